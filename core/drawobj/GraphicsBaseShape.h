@@ -1,0 +1,117 @@
+#pragma once
+
+#include "drawobj/GraphicsRectItem.h"
+#include "records/MARK_PARAM.h"
+#include "records/fillParam.h"
+
+#include <QList>
+#include <QMap>
+#include <QPolygonF>
+#include <QQueue>
+#include <QString>
+#include <QTransform>
+
+class QStyleOptionGraphicsItem;
+
+// Common base of every marking shape. A shape is generated once as a source path; resizing,
+// rotating, shearing and mirroring only move a quadrilateral frame around it. The outline that is
+// shown, filled and marked is the source path seen through the frame transform, flattened and
+// centred on the item's position.
+class GraphicsBaseShape : public GraphicsRectItem
+{
+    Q_OBJECT
+public:
+    explicit GraphicsBaseShape(QGraphicsItem *parent = nullptr, const QRect &rect = QRect(0, 0, 1, 1));
+
+    void updatehandles() override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void control(int dir, const QPointF &delta) override;
+    void stretch(int handle, double sx, double sy, const QPointF &origin) override;
+    void updateCoordinate(bool force = false) override;
+    virtual void refreshItem();
+
+    void createItem(const QPainterPath &path);
+    void setWidth(double w);
+    void setHeght(double h);
+    void setWidthHeght(double w, double h);
+    void setRotate(double angle, double dx = 0, double dy = 0);
+    void setShear(double value);
+    void setTilt(double value);
+    void setHMirror(bool on, double dx = 0, double dy = 0);
+    void setVMirror(bool on, double dx = 0, double dy = 0);
+
+    static QTransform transformFromLine(const QPointF &a1, const QPointF &a2, const QPointF &b1,
+                                        const QPointF &b2);
+    static QTransform transformFromLine(const QPolygonF &from, const QPolygonF &to);
+
+    QList<QPolygonF> getListPolygon() const { return m_listPolygon; }
+    QList<QPolygonF> getTransformedPolygons() const;
+    MARK_PARAM getBaseParam() const { return m_param; }
+    void setBaseParam(const MARK_PARAM &param) { m_param = param; }
+    QString getIndexlayer() const { return m_indexlayer; }
+    void setIndexlayer(const QString &layer);
+    QRectF realBoundRect() const { return QRectF(0, 0, m_width, m_height); }
+    void movoToCenter() {}
+    void saveTransAttributes(QXmlStreamWriter *xml);
+    void loadTransAttributes(QXmlStreamReader *xml);
+
+    // Item arrays: lay out the single copy into all copies.
+    void genArray();
+    void genArray(QList<QList<QPolygonF>> &groups, QList<QList<QPointF>> &pointGroups,
+                  QList<QMap<int, QString>> &maps);
+
+    static void createNBezierCurve(const QList<QPointF> &points, QList<QPointF> &output, double step);
+    void optimizationPoints();
+
+    // Hatch fill of the outline polygons and its layer lookup (defined with the fill engine).
+    void fillPolygon();
+    static QString getCustomLayer(QList<int> limits, QList<QString> names, int value, QString fallback,
+                                  QList<fillParam> fills);
+
+    static void graphicsItem_highlightSelected(QGraphicsItem *item, QPainter *painter,
+                                               const QStyleOptionGraphicsItem *option);
+
+    double getRotate() const { return m_rotate; }
+    double getShear() const { return m_shear; }
+    bool getHMirror() const { return m_bHmirror; }
+    bool getVMirror() const { return m_bVmirror; }
+    double getDx() const { return m_dx; }
+    double getDy() const { return m_dy; }
+    double handleAngle() const { return m_handleAngle; }
+    QList<fillParam> getFillParams() const { return m_fillParams; }
+
+    QQueue<QString> getNetStrList() const { return m_netStrList; }
+    void setNetStrList(const QQueue<QString> &list) { m_netStrList = list; }
+    QMap<int, QString> getNetTcpStrList() const { return m_netTcpStrList; }
+    void setNetTcpStrList(const QMap<int, QString> &map) { m_netTcpStrList = map; }
+    int getNetCounts() const { return m_netCounts; }
+    void setNetCounts(int counts) { m_netCounts = counts; }
+    QQueue<QString> getScanStrList() const { return m_scanStrList; }
+    void setScanStrList(const QQueue<QString> &list) { m_scanStrList = list; }
+    bool getB_foreceOutline() const { return m_bForeceOutline; }
+    void setB_foreceOutline(bool on) { m_bForeceOutline = on; }
+    bool getBSerialCutSingal() const { return m_bSerialCutSingal; }
+    void setBSerialCutSingal(bool on) { m_bSerialCutSingal = on; }
+    bool getBTXTReadFinish() const { return m_bTXTReadFinish; }
+    void setBTXTReadFinish(bool on) { m_bTXTReadFinish = on; }
+    int getRepeatCount() const { return m_repeatCount; }
+    void setRepeatCount(int count) { m_repeatCount = count; }
+    bool getBserialAdd() const { return m_bserialAdd; }
+    void setBserialAdd(bool on) { m_bserialAdd = on; }
+
+protected:
+    // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
+    void deriveFrameTransform();
+    bool baseFrameHasArea() const;
+    // Text, code and image kinds regenerate from their own parameters; the others refresh the outline.
+    void regenerate(bool includeImage);
+    QPointF arrayOffset(int k, int row) const;
+
+    MARK_PARAM m_param;
+    bool m_bserialAdd = false;
+    int m_repeatCount = 1;
+};
+
+// True when all points lie on one line (fewer than three points always do).
+bool checkStraightLine(const QList<QPointF> &points);

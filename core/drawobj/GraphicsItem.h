@@ -1,0 +1,133 @@
+#pragma once
+
+#include "drawobj/AbstractShapeType.h"
+#include "records/fillParam.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
+#include <QQueue>
+#include <QTransform>
+
+// State shared by every single shape on the canvas: outline and fill geometry, the transform
+// frame, array layout, layer and variable-text bookkeeping, and the nine size handles.
+// Width and height of a shape are the m_width/m_height of AbstractShapeType.
+class GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
+{
+    Q_OBJECT
+public:
+    enum { Type = QGraphicsItem::UserType + 1 };
+
+    explicit GraphicsItem(QGraphicsItem *parent = nullptr);
+    ~GraphicsItem() override;
+
+    int type() const override { return Type; }
+    virtual QPixmap image();
+    void updatehandles() override;
+    int collidesWithHandle(const QPointF &point, QGraphicsView *view = nullptr) const override;
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+
+    bool readBaseAttributes(QXmlStreamReader *xml);
+    bool writeBaseAttributes(QXmlStreamWriter *xml);
+
+    QMap<int, QString> getPointsMap() const { return m_pointsMap; }
+
+    // Outline colour of a layer number ("1" is the first entry of CommonApi::GlobalItemColor).
+    // A layer outside the colour list, or an empty list, gives black instead of failing.
+    static QColor layerColor(const QString &layer);
+
+    int kind() const { return m_kind; }
+    void setKind(int kind) { m_kind = kind; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    const QPainterPath &outlinePath() const { return m_path; }
+    const QPainterPath &displayPath() const { return m_displayPath; }
+    QList<QPointF> fillPoints() const { return m_listPoints; }
+    QTransform frameTransform() const { return m_frameTransform; }
+    QPolygonF currentFrame() const { return m_curFrame; }
+    QPolygonF baseFrame() const { return m_baseFrame; }
+    bool lockWH() const { return m_bLockWH; }
+    void setLockWH(bool on) { m_bLockWH = on; }
+    bool rotating() const { return m_bRotating; }
+
+    // Single copy and layout of an item array.
+    int arrayCols() const { return m_array_cols; }
+    int arrayRows() const { return m_array_rows; }
+    // Sets the grid and resets the per-copy offsets to C x R zeros.
+    void setArrayGrid(int cols, int rows, double colMargin, double rowMargin, int mode);
+    void setArrayOffset(int col, int row, double dx, double dy);
+    double arrayWidth() const { return m_arrayWidth; }
+    double arrayHeight() const { return m_arrayHeight; }
+    const QPainterPath &arrayPath() const { return m_arrayPath; }
+    void setSingleCopy(const QList<QPolygonF> &polygons, const QList<QPointF> &points,
+                       const QMap<int, QString> &texts);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void resetArrayOffsets();
+
+    QList<QPointF> m_listPoints;          // fill points (hatch segments as pairs)
+    QMap<int, QString> m_pointsMap;       // point texts: layer name keyed by fill point count
+    QList<QPolygonF> m_listPolygon;       // outline polygons
+    QList<QPolygonF> m_listFillPolygon;   // fill polygons / indented-outline list
+    QPainterPath m_path;                  // flattened outline, centred on the item
+    QPainterPath m_displayPath;           // outline as shown (stretched while a handle is dragged)
+    QPainterPath m_extraPath;             // further path kept by subclasses
+    fillParam m_fill;                     // the fill hatch generation starts from
+    fillParam m_fill1;
+    fillParam m_fill2;
+    QList<fillParam> m_fillParams;        // the shape's fill entries
+    double m_rotate = 0;
+    double m_handleAngle = 0;             // rotation handle angle during a drag
+    double m_dx = 0;                      // item to centre of the last rotation
+    double m_dy = 0;
+    double m_shear = 0;
+    bool m_bHmirror = false;
+    bool m_bVmirror = false;
+    QTransform m_frameTransform;          // source path -> item coordinates
+    QPolygonF m_baseFrame;
+    QPolygonF m_curFrame;
+    QPainterPath m_rotatePreviewPath;
+    bool m_bLockWH = true;                // stretches keep the aspect ratio
+    bool m_bRotating = false;             // rotation handle is being dragged
+    QPainterPath m_sourcePath;
+    QList<QPolygonF> m_singlePolygons;
+    QList<QPointF> m_singlePoints;
+    QMap<int, QString> m_singlePointsMap;
+    double m_sourceWidth = 0;
+    double m_sourceHeight = 0;
+    double m_arrayWidth = 0;
+    double m_arrayHeight = 0;
+    int m_array_mode = 0;
+    int m_kind = 0;                       // DrawShape value
+    int m_array_cols = 1;
+    int m_array_rows = 1;
+    double m_array_col_margin = 400;
+    double m_array_row_margin = 400;
+    QList<QList<double>> m_array_x_offset; // [column][row]
+    QList<QList<double>> m_array_y_offset;
+    QPainterPath m_arrayPath;
+    bool m_bPrint = true;
+    bool m_bDisplay = true;
+    bool m_bInterval = false;
+    int m_iInterval = 1;
+    QString m_indexlayer = QStringLiteral("1"); // layer number
+    QQueue<QString> m_netStrList;
+    QMap<int, QString> m_netTcpStrList;
+    int m_netCounts = 0;
+    QQueue<QString> m_scanStrList;
+    bool m_bForeceOutline = false;
+    bool m_bSerialCutSingal = false;
+    bool m_bTXTReadFinish = false;
+    int m_paintCycleLimit = -1;
+    int m_varTextStep = 1;
+    double m_m11 = 0, m_m12 = 0, m_m13 = 0;
+    double m_m21 = 0, m_m22 = 0, m_m23 = 0;
+    double m_m31 = 0, m_m32 = 0, m_m33 = 0;
+    bool bVarText = false;
+};
