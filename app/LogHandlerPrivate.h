@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QMutex>
+#include <QObject>
+#include <QTimer>
+
+class QFile;
+class QTextStream;
+class QWidget;
+
+// The writer behind LogHandler: owns the day's file and the one-second flush timer.
+class LogHandlerPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    LogHandlerPrivate();
+    ~LogHandlerPrivate() override;
+
+    static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg);
+
+    void openAndBackupLogFile();
+    // Deletes dated ".txt" files of the log folder that are more than 30 days old.
+    void autoDeleteLog();
+    // The date after the first "__" of a log file name, at local midnight; invalid when none.
+    static QDateTime getDateFromFileName(const QString &fileName);
+    static bool exportTodayLog(QWidget *parent);
+
+    static QString logFolder();
+    static QString todayFileName();
+    // The edition name that every log file carries.
+    static const QString prefix;
+
+    static QMutex logMutex;
+    static QFile *logFile;
+    static QTextStream *logOut;
+
+private:
+    QDir m_logDir;
+    QString m_logPath;
+    QTimer m_flushTimer;
+};

@@ -1,0 +1,25 @@
+# varnex_library(NAME <shared lib> DIR <folder> [EXPORT_MACRO_PREFIX <P>] LIBS ...)
+# Builds the folder's sources once as an object library, then
+#   <NAME>          the shared library (hidden visibility, only <P>_EXPORT symbols exported)
+#   <name>_static   a static archive of the same objects, through which tests reach the internals.
+function(varnex_library)
+  cmake_parse_arguments(A "" "NAME;DIR;PREFIX" "LIBS;EXTRA_SOURCES;PCH" ${ARGN})
+  string(TOLOWER ${A_NAME} lower)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.ui ${A_DIR}/*.qrc)
+  add_library(${lower}_obj OBJECT ${srcs} ${A_EXTRA_SOURCES})
+  target_compile_definitions(${lower}_obj PRIVATE ${A_PREFIX}_BUILDING)
+  target_include_directories(${lower}_obj PUBLIC ${A_DIR})
+  target_link_libraries(${lower}_obj PUBLIC ${A_LIBS})
+  if(A_PCH)
+    target_precompile_headers(${lower}_obj PRIVATE ${A_PCH})
+  endif()
+  add_library(${A_NAME} SHARED $<TARGET_OBJECTS:${lower}_obj>)
+  target_link_libraries(${A_NAME} PUBLIC ${A_LIBS})
+  target_include_directories(${A_NAME} PUBLIC ${A_DIR})
+  add_library(${lower}_static STATIC $<TARGET_OBJECTS:${lower}_obj>)
+  target_link_libraries(${lower}_static PUBLIC ${A_LIBS})
+  target_include_directories(${lower}_static PUBLIC ${A_DIR})
+endfunction()
+
+set(VARNEX_QT_PCH <QtCore> <QtGui> <QtWidgets>)
