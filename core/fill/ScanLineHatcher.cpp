@@ -1,0 +1,292 @@
+#include "fill/ScanLineHatcher.h"
+
+#include "fill/EndpointTree.h"
+
+#include <QDebug>
+#include <QThreadPool>
+#include <QVector>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Edge
+{
+    double y0, y1; // y0 < y1; the edge crosses lines with y0 <= y < y1
+    double x0;     // x at y0
+    double dxdy;
+};
+
+// Scan frame: the polygons turned by the angle so that the hatch lines are horizontal.
+struct Frame
+{
+    double c = 1, s = 0;
+
+    explicit Frame(int angle)
+    {
+        const int a = ((angle % 360) + 360) % 360;
+        // Right angles exactly, so axis-parallel hatches carry no rounding noise.
+        switch (a) {
+        case 0: c = 1; s = 0; break;
+        case 90: c = 0; s = 1; break;
+        case 180: c = -1; s = 0; break;
+        case 270: c = 0; s = -1; break;
+        default: {
+            const double r = a * M_PI / 180.0;
+            c = std::cos(r);
+            s = std::sin(r);
+        }
+        }
+    }
+    QPointF toScan(const QPointF &p) const { return {p.x() * c - p.y() * s, p.x() * s + p.y() * c}; }
+    QPointF fromScan(double x, double y) const { return {x * c + y * s, -x * s + y * c}; }
+};
+
+struct Chunk
+{
+    qint64 first = 0, last = 0; // line range [first, last)
+    QVector<QPointF> points;
+    QVector<int> lineEnds;      // size of points after each line that produced segments
+};
+
+struct Job
+{
+    const QVector<Edge> *edges = nullptr; // sorted by y0
+    Frame frame{0};
+    double firstY = 0;
+    double spacing = 0;
+    bool alternate = false;
+    bool keepMinLength = true;
+    double minLength = 0;
+    double farLimit = 0;
+};
+
+bool finitePolygons(const QList<QPolygonF> &polygons)
+{
+    for (const QPolygonF &polygon : polygons)
+        for (const QPointF &p : polygon)
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                return false;
+    return true;
+}
+
+void scanChunk(const Job &job, Chunk &chunk)
+{
+    const QVector<Edge> &edges = *job.edges;
+    QVector<int> active;
+    QVector<double> xs;
+    double y = job.firstY + chunk.first * job.spacing;
+
+    // Edges that start at or below the chunk's first line and are still open there.
+    const auto startIt = std::upper_bound(edges.begin(), edges.end(), y,
+                                          [](double v, const Edge &e) { return v < e.y0; });
+    qsizetype next = startIt - edges.begin();
+    for (qsizetype i = 0; i < next; ++i)
+        if (edges[i].y1 > y)
+            active.append(int(i));
+
+    for (qint64 line = chunk.first; line < chunk.last; ++line) {
+        y = job.firstY + line * job.spacing;
+        while (next < edges.size() && edges[next].y0 <= y) {
+            if (edges[next].y1 > y)
+                active.append(int(next));
+            ++next;
+        }
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](int i) { return edges[i].y1 <= y; }),
+                     active.end());
+        if (active.size() < 2)
+            continue;
+
+        xs.resize(active.size());
+        for (qsizetype i = 0; i < active.size(); ++i) {
+            const Edge &e = edges[active[i]];
+            xs[i] = e.x0 + (y - e.y0) * e.dxdy;
+        }
+        std::sort(xs.begin(), xs.end());
+
+        const qsizetype lineStart = chunk.points.size();
+        auto push = [&](double a, double b) {
+            const QPointF pa = job.frame.fromScan(a, y);
+            const QPointF pb = job.frame.fromScan(b, y);
+            if (job.farLimit > 0
+                && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
+                    || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit))
+                return;
+            chunk.points.append(pa);
+            chunk.points.append(pb);
+        };
+        auto longEnough = [&](double len) {
+            return job.keepMinLength ? len >= job.minLength : len > job.minLength;
+        };
+        const qsizetype pairs = xs.size() / 2;
+        if (job.alternate && (line & 1)) {
+            for (qsizetype k = pairs - 1; k >= 0; --k)
+                if (longEnough(xs[2 * k + 1] - xs[2 * k]))
+                    push(xs[2 * k + 1], xs[2 * k]);
+        } else {
+            for (qsizetype k = 0; k < pairs; ++k)
+                if (longEnough(xs[2 * k + 1] - xs[2 * k]))
+                    push(xs[2 * k], xs[2 * k + 1]);
+        }
+        if (chunk.points.size() > lineStart)
+            chunk.lineEnds.append(int(chunk.points.size()));
+    }
+}
+
+double distance(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// Greedy nearest-neighbour order: from the pen position, the nearest end of any remaining segment
+// is taken next (ties to the lower segment index, its start before its end) and the segment is run
+// from that end. The pen starts at the first scanned segment's start.
+void orderNearest(const QVector<QPointF> &segments, bool join, double joinBelow, QList<QPointF> &out)
+{
+    if (segments.isEmpty())
+        return;
+    EndpointTree tree(segments);
+    QPointF pen = segments.first();
+    bool first = true;
+    while (tree.aliveCount() > 0) {
+        const int id = tree.nearest(pen);
+        const QPointF from = segments[id];
+        const QPointF to = segments[id ^ 1];
+        tree.remove(id);
+        tree.remove(id ^ 1);
+        if (join && !first) {
+            const double gap = distance(pen, from);
+            if (gap < joinBelow && gap > 0)
+                out << pen << from;
+        }
+        out << from << to;
+        pen = to;
+        first = false;
+    }
+}
+
+} // namespace
+
+QPointF ScanLineHatcher::direction(int angle)
+{
+    const Frame frame(angle);
+    return frame.fromScan(1, 0);
+}
+
+void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &settings,
+                            QList<QPointF> &out)
+{
+    const double spacing = settings.spacing;
+    if (!(spacing > 0) || !std::isfinite(spacing) || polygons.isEmpty())
+        return;
+    if (!finitePolygons(polygons)) {
+        qWarning() << "fill.cpp/ScanLineHatcher.cpp ScanLineHatcher::hatch: non-finite coordinate, no hatch";
+        return;
+    }
+
+    Job job;
+    job.frame = Frame(settings.angle);
+    job.spacing = spacing;
+    job.keepMinLength = settings.keepMinLength;
+    job.minLength = settings.minLength;
+    job.farLimit = settings.farLimit;
+    const int pattern = settings.pattern;
+    job.alternate = pattern == 1 || pattern == 2 || pattern == 5;
+
+    QVector<Edge> edges;
+    double minY = std::numeric_limits<double>::max();
+    double maxY = std::numeric_limits<double>::lowest();
+    for (const QPolygonF &polygon : polygons) {
+        const qsizetype n = polygon.size();
+        if (n < 2)
+            continue;
+        QPointF prev = job.frame.toScan(polygon.last());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPointF cur = job.frame.toScan(polygon[i]);
+            minY = std::min(minY, cur.y());
+            maxY = std::max(maxY, cur.y());
+            if (cur.y() != prev.y()) {
+                const QPointF &lo = cur.y() < prev.y() ? cur : prev;
+                const QPointF &hi = cur.y() < prev.y() ? prev : cur;
+                edges.append({lo.y(), hi.y(), lo.x(), (hi.x() - lo.x()) / (hi.y() - lo.y())});
+            }
+            prev = cur;
+        }
+    }
+    if (edges.size() < 2)
+        return;
+    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
+    job.edges = &edges;
+
+    job.firstY = minY + settings.firstOffset;
+    const double lastY = maxY - settings.lastOffset;
+    if (job.firstY > lastY)
+        return;
+    const double span = std::floor((lastY - job.firstY) / spacing);
+    if (!(span < double(kMaxLines))) {
+        qWarning() << "fill.cpp/ScanLineHatcher.cpp ScanLineHatcher::hatch: spacing" << spacing
+                   << "needs more than" << kMaxLines << "lines, no hatch";
+        return;
+    }
+    const qint64 lines = qint64(span) + 1;
+
+    // Chunks of consecutive lines; small hatches stay on the caller's thread.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const qint64 threads = std::max(1, pool->maxThreadCount());
+    const qint64 perChunk = std::max<qint64>(256, (lines + threads * 4 - 1) / (threads * 4));
+    QVector<Chunk> chunks;
+    for (qint64 first = 0; first < lines; first += perChunk) {
+        Chunk c;
+        c.first = first;
+        c.last = std::min(lines, first + perChunk);
+        chunks.append(c);
+    }
+    if (chunks.size() == 1 || threads == 1) {
+        for (Chunk &c : chunks)
+            scanChunk(job, c);
+    } else {
+        QtConcurrent::blockingMap(pool, chunks, [&job](Chunk &c) { scanChunk(job, c); });
+    }
+
+    qsizetype total = 0;
+    for (const Chunk &c : chunks)
+        total += c.points.size();
+
+    const double joinBelow = 2.0 * spacing;
+    if (pattern == 3 || pattern == 4) {
+        QVector<QPointF> segments;
+        segments.reserve(total);
+        for (const Chunk &c : chunks)
+            segments += c.points;
+        out.reserve(out.size() + total * (pattern == 4 ? 2 : 1));
+        orderNearest(segments, pattern == 4, joinBelow, out);
+        return;
+    }
+
+    out.reserve(out.size() + total * (pattern == 2 ? 2 : 1));
+    bool havePrev = false;
+    QPointF prevEnd;
+    for (const Chunk &c : chunks) {
+        if (pattern != 2) {
+            out.append(c.points);
+            continue;
+        }
+        int begin = 0;
+        for (int end : c.lineEnds) {
+            const QPointF &start = c.points[begin];
+            if (havePrev) {
+                const double gap = distance(prevEnd, start);
+                if (gap < joinBelow && gap > 0)
+                    out << prevEnd << start;
+            }
+            for (int i = begin; i < end; ++i)
+                out.append(c.points[i]);
+            prevEnd = c.points[end - 1];
+            havePrev = true;
+            begin = end;
+        }
+    }
+}
