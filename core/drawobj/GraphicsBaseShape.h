@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawobj/GraphicsRectItem.h"
+#include "drawobj/ShapeGeometryUtils.h"
 #include "records/MARK_PARAM.h"
 #include "records/fillParam.h"
 
@@ -112,6 +113,3 @@ protected:
     bool m_bserialAdd = false;
     int m_repeatCount = 1;
 };
-
-// True when all points lie on one line (fewer than three points always do).
-bool checkStraightLine(const QList<QPointF> &points);

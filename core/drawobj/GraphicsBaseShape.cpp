@@ -1,0 +1,391 @@
+#include "drawobj/GraphicsBaseShape.h"
+
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QPainterPathStroker>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtMath>
+
+namespace {
+constexpr double kTiny = 0.00001;
+
+// Qt's quadToQuad writes a half-built result into its output when the second step fails.
+bool safeQuadToQuad(const QPolygonF &from, const QPolygonF &to, QTransform &out)
+{
+    if (from.size() != 4 || to.size() != 4)
+        return false;
+    QTransform t;
+    if (!QTransform::quadToQuad(from, to, t))
+        return false;
+    out = t;
+    return true;
+}
+
+QPolygonF scaledFrame(const QPolygonF &frame, double sx, double sy)
+{
+    return QTransform::fromScale(sx, sy).map(frame);
+}
+}
+
+GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
+{
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    resetArrayOffsets();
+}
+
+bool GraphicsBaseShape::baseFrameHasArea() const
+{
+    const QRectF r = m_baseFrame.boundingRect();
+    return r.width() != 0 && r.height() != 0;
+}
+
+void GraphicsBaseShape::deriveFrameTransform()
+{
+    if (baseFrameHasArea()) {
+        if (!safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform))
+            qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::deriveFrameTransform: degenerate frame kept the last transform";
+    } else if (!m_baseFrame.isEmpty() && !m_curFrame.isEmpty()) {
+        m_frameTransform = transformFromLine(m_baseFrame, m_curFrame);
+    }
+}
+
+void GraphicsBaseShape::regenerate(bool includeImage)
+{
+    const bool inSet = m_kind == 9 || m_kind == 10 || m_kind == 11 || m_kind == 16 || (includeImage && m_kind == 12);
+    if (inSet) {
+        genItemByParam();
+    } else {
+        refreshItem();
+        updateArrayList();
+    }
+}
+
+void GraphicsBaseShape::createItem(const QPainterPath &path)
+{
+    const QRectF r = path.boundingRect();
+    const QPainterPath centred = path.translated(-(r.x() + r.width() / 2), -(r.y() + r.height() / 2));
+    const QRectF c = centred.boundingRect();
+    m_baseFrame.clear();
+    m_baseFrame << c.topLeft() << c.topRight();
+    if (m_kind != 2)
+        m_baseFrame << c.bottomRight() << c.bottomLeft();
+    m_curFrame = m_baseFrame;
+    m_sourcePath = centred;
+    m_sourceWidth = r.width();
+    m_sourceHeight = r.height();
+}
+
+void GraphicsBaseShape::refreshItem()
+{
+    const QList<QPolygonF> polys = m_sourcePath.toSubpathPolygons(m_frameTransform);
+    QPainterPath outline;
+    for (const QPolygonF &p : polys)
+        outline.addPolygon(p);
+    m_curFrame = m_frameTransform.map(m_baseFrame);
+
+    const QPointF c = outline.boundingRect().center();
+    outline.translate(-c);
+    m_curFrame.translate(-c);
+    m_path = outline;
+    m_listPolygon = m_path.toSubpathPolygons();
+
+    fillPolygon();
+
+    prepareGeometryChange();
+    m_localRect = m_path.boundingRect();
+    m_width = qAbs(m_localRect.width()) < kTiny ? 0 : m_localRect.width();
+    m_height = qAbs(m_localRect.height()) < kTiny ? 0 : m_localRect.height();
+    m_displayPath = m_path;
+    updatehandles();
+
+    m_m11 = m_frameTransform.m11();
+    m_m12 = m_frameTransform.m12();
+    m_m13 = m_frameTransform.m13();
+    m_m21 = m_frameTransform.m21();
+    m_m22 = m_frameTransform.m22();
+    m_m23 = m_frameTransform.m23();
+    m_m31 = m_frameTransform.m31();
+    m_m32 = m_frameTransform.m32();
+    m_m33 = m_frameTransform.m33();
+}
+
+void GraphicsBaseShape::updateCoordinate(bool force)
+{
+    const QPainterPath scenePath = mapToScene(m_displayPath);
+    if (parentItem() && !force)
+        return;
+
+    const QRectF outlineBox = m_path.boundingRect();
+    const double sx = qAbs(m_localRect.width()) > 0.001 && outlineBox.width() != 0
+                          ? m_localRect.width() / outlineBox.width() : 1;
+    const double sy = qAbs(m_localRect.height()) > 0.001 && outlineBox.height() != 0
+                          ? m_localRect.height() / outlineBox.height() : 1;
+    if (baseFrameHasArea()) {
+        m_curFrame = scaledFrame(m_curFrame, sx, sy);
+        safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform);
+    } else {
+        const double s = (sy == 1) ? sx : sy;
+        m_curFrame = scaledFrame(m_curFrame, s, s);
+        if (!m_baseFrame.isEmpty() && !m_curFrame.isEmpty())
+            m_frameTransform = transformFromLine(m_baseFrame, m_curFrame);
+    }
+    genItemByParam();
+    setPos(scenePath.boundingRect().center());
+    updatehandles();
+}
+
+void GraphicsBaseShape::stretch(int handle, double sx, double sy, const QPointF &origin)
+{
+    if (handle == 2 || handle == 6)
+        sx = 1;
+    else if (handle == 4 || handle == 9)
+        sy = 1;
+    m_isResizing = true;
+
+    QTransform trans;
+    if (m_width != 0 && m_height != 0) {
+        const bool free = handle == -1 || (!m_bLockWH && baseFrameHasArea());
+        trans.translate(origin.x(), origin.y());
+        trans.scale(sx, free ? sy : sx);
+        trans.translate(-origin.x(), -origin.y());
+    } else if (m_width == 0) {
+        trans.translate(origin.x(), origin.y());
+        trans.scale(1, sy);
+        trans.translate(-origin.x(), -origin.y());
+    } else {
+        trans.translate(origin.x(), origin.y());
+        trans.scale(sx, 1);
+        trans.translate(-origin.x(), -origin.y());
+    }
+    prepareGeometryChange();
+    m_displayPath = trans.map(m_path);
+    m_localRect = m_displayPath.boundingRect();
+    updatehandles();
+}
+
+void GraphicsBaseShape::setWidth(double w)
+{
+    if (m_width == 0) {
+        qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::setWidth: shape has no width to scale";
+        return;
+    }
+    m_curFrame = scaledFrame(m_curFrame, w / m_width, 1);
+    deriveFrameTransform();
+    m_width = w;
+    genItemByParam();
+}
+
+void GraphicsBaseShape::setHeght(double h)
+{
+    if (m_height == 0) {
+        qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::setHeght: shape has no height to scale";
+        return;
+    }
+    m_curFrame = scaledFrame(m_curFrame, 1, h / m_height);
+    deriveFrameTransform();
+    m_height = h;
+    genItemByParam();
+    prepareGeometryChange();
+    m_localRect = m_path.boundingRect();
+    m_width = m_localRect.width();
+    m_height = m_localRect.height();
+    updatehandles();
+}
+
+void GraphicsBaseShape::setWidthHeght(double w, double h)
+{
+    if (m_width == 0 || m_height == 0) {
+        qWarning() << "drawobj.cpp/GraphicsBaseShape.cpp GraphicsBaseShape::setWidthHeght: shape has no area to scale";
+        return;
+    }
+    m_curFrame = scaledFrame(m_curFrame, w / m_width, h / m_height);
+    deriveFrameTransform();
+    m_height = h;
+    m_width = w;
+    genItemByParam();
+    prepareGeometryChange();
+    m_localRect = m_path.boundingRect();
+    m_width = m_localRect.width();
+    m_height = m_localRect.height();
+    updatehandles();
+}
+
+void GraphicsBaseShape::setRotate(double angle, double dx, double dy)
+{
+    m_bRotating = false;
+    m_handleAngle = 0;
+    const double old = m_rotate;
+    m_curFrame = QTransform().rotate(angle - old).map(m_curFrame);
+    deriveFrameTransform();
+    m_rotate = angle;
+    m_dx = dx;
+    m_dy = dy;
+    regenerate(true);
+
+    const double delta = qDegreesToRadians(angle - old);
+    const double s = qSin(delta);
+    const double c = qCos(delta);
+    moveBy(dx - c * dx + s * dy, dy - s * dx - c * dy);
+    updatehandles();
+}
+
+void GraphicsBaseShape::setShear(double value)
+{
+    m_curFrame = QTransform().shear(value - m_shear, 0).map(m_curFrame);
+    safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform);
+    m_shear = value;
+    regenerate(false);
+}
+
+void GraphicsBaseShape::setTilt(double value)
+{
+    m_shear = value;
+    regenerate(false);
+    prepareGeometryChange();
+    m_localRect = m_path.boundingRect();
+    m_width = m_localRect.width();
+    m_height = m_localRect.height();
+    updatehandles();
+}
+
+void GraphicsBaseShape::setHMirror(bool on, double dx, double dy)
+{
+    Q_UNUSED(dy);
+    qDebug() << "pos:" << pos();
+    m_curFrame = scaledFrame(m_curFrame, -1, 1);
+    if (!safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform))
+        m_frameTransform.scale(-1, 1);
+    m_bHmirror = on;
+    regenerate(true);
+    qDebug() << "pos:" << pos();
+    moveBy(2 * dx, 0);
+}
+
+void GraphicsBaseShape::setVMirror(bool on, double dx, double dy)
+{
+    Q_UNUSED(dx);
+    m_curFrame = scaledFrame(m_curFrame, 1, -1);
+    if (!safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform))
+        m_frameTransform.scale(1, -1);
+    m_bVmirror = on;
+    regenerate(true);
+    moveBy(0, 2 * dy);
+}
+
+void GraphicsBaseShape::control(int dir, const QPointF &delta)
+{
+    m_bRotating = true;
+    const QPointF local = mapFromScene(delta);
+    double newAngle = 0;
+    if (dir == 8 || dir == 9) {
+        const QPointF c = m_localRect.center();
+        newAngle = qRadiansToDegrees(qAtan2(local.y() - c.y(), local.x() - c.x()));
+    }
+    prepareGeometryChange();
+    m_rotatePreviewPath = QTransform().rotate(newAngle - m_handleAngle).map(m_rotatePreviewPath);
+    m_handleAngle = newAngle;
+    updatehandles();
+}
+
+void GraphicsBaseShape::updatehandles()
+{
+    GraphicsItem::updatehandles();
+    for (SizeHandleRect *h : std::as_const(m_handles)) {
+        if (h->dir() == 8) {
+            const QPointF p = QTransform().rotate(m_handleAngle).map(QPointF(m_width / 2 + 200, 0));
+            h->move(p.x(), p.y());
+        }
+    }
+    update();
+}
+
+QRectF GraphicsBaseShape::boundingRect() const
+{
+    if (m_array_cols > 1 || m_array_rows > 1)
+        return m_arrayPath.boundingRect();
+    if (m_kind == 10 || m_kind == 11)
+        return m_path.boundingRect().adjusted(-10, -10, 10, 10);
+    const double pad = baseFrameHasArea() ? 10 : 100;
+    return m_localRect.adjusted(-pad, -pad, pad, pad);
+}
+
+QPainterPath GraphicsBaseShape::shape() const
+{
+    QPainterPath path;
+    if (m_array_cols > 1 || m_array_rows > 1) {
+        path.addRect(m_arrayPath.boundingRect().adjusted(-30, -30, 30, 30));
+    } else if (m_kind == 10 || m_kind == 11) {
+        path.addRect(m_path.boundingRect().adjusted(-10, -10, 10, 10));
+        path.closeSubpath();
+    } else if (m_kind == 2) {
+        path.addRect(m_sourcePath.boundingRect().adjusted(-30, -30, 30, 30));
+    } else if (baseFrameHasArea()) {
+        path.addPolygon(m_curFrame);
+        path.closeSubpath();
+    } else {
+        path.addRect(m_path.boundingRect().adjusted(-100, -100, 100, 100));
+    }
+
+    if (path.isEmpty() || m_pen.style() == Qt::NoPen)
+        return path;
+    QPainterPathStroker stroker;
+    stroker.setCapStyle(m_pen.capStyle());
+    stroker.setJoinStyle(m_pen.joinStyle());
+    stroker.setMiterLimit(m_pen.miterLimit());
+    stroker.setWidth(m_pen.widthF() <= 0 ? 0.00000001 : m_pen.widthF());
+    QPainterPath result = stroker.createStroke(path);
+    result.addPath(path);
+    return result;
+}
+
+QList<QPolygonF> GraphicsBaseShape::getTransformedPolygons() const
+{
+    const QTransform t = sceneTransform();
+    QList<QPolygonF> result;
+    result.reserve(m_listPolygon.size());
+    for (const QPolygonF &p : m_listPolygon)
+        result.append(t.map(p));
+    return result;
+}
+
+void GraphicsBaseShape::setIndexlayer(const QString &layer)
+{
+    m_indexlayer = layer;
+    update();
+}
+
+void GraphicsBaseShape::saveTransAttributes(QXmlStreamWriter *xml)
+{
+    const auto num = [](double v) { return QString::number(v, 'g', 6); };
+    xml->writeAttribute(QStringLiteral("m_m11"), num(m_m11));
+    xml->writeAttribute(QStringLiteral("m_m12"), num(m_m12));
+    xml->writeAttribute(QStringLiteral("m_m13"), num(m_m13));
+    xml->writeAttribute(QStringLiteral("m_m21"), num(m_m21));
+    xml->writeAttribute(QStringLiteral("m_m22"), num(m_m22));
+    xml->writeAttribute(QStringLiteral("m_m23"), num(m_m23));
+    xml->writeAttribute(QStringLiteral("m_m31"), num(m_m31));
+    xml->writeAttribute(QStringLiteral("m_m32"), num(m_m32));
+    xml->writeAttribute(QStringLiteral("m_m33"), num(m_m33));
+    xml->writeAttribute(QStringLiteral("bVarText"), bVarText ? QStringLiteral("1") : QStringLiteral("0"));
+    xml->writeAttribute(QStringLiteral("useLayer"), property("useLayer").toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void GraphicsBaseShape::loadTransAttributes(QXmlStreamReader *xml)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    const auto val = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+    m_m11 = val("m_m11");
+    m_m12 = val("m_m12");
+    m_m13 = val("m_m13");
+    m_m21 = val("m_m21");
+    m_m22 = val("m_m22");
+    m_m23 = val("m_m23");
+    m_m31 = val("m_m31");
+    m_m32 = val("m_m32");
+    m_m33 = val("m_m33");
+    m_frameTransform.reset();
+    m_frameTransform.setMatrix(m_m11, m_m12, m_m13, m_m21, m_m22, m_m23, m_m31, m_m32, m_m33);
+    bVarText = a.value(QLatin1String("bVarText")).toInt() != 0;
+    setProperty("useLayer", a.value(QLatin1String("useLayer")).toInt());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QMimeData>
+
+class QGraphicsItem;
+
+// Clipboard carrier of copied shapes and groups; it owns the copies.
+class ShapeMimeData : public QMimeData
+{
+    Q_OBJECT
+public:
+    explicit ShapeMimeData(const QList<QGraphicsItem *> &items);
+    ~ShapeMimeData() override;
+
+    QList<QGraphicsItem *> items() const { return m_items; }
+    bool bKeep() const { return m_bKeep; }
+    void setBKeep(bool keep) { m_bKeep = keep; }
+
+private:
+    QList<QGraphicsItem *> m_items;
+    bool m_bKeep = false;
+};
