@@ -1,0 +1,389 @@
+#include "ComNetwork.h"
+
+#include "FileTransfer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageLogger>
+#include <QMetaEnum>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QSerialPortInfo>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#define NET_LOG QMessageLogger("Device.cpp/ComNetwork.cpp", __LINE__, Q_FUNC_INFO)
+
+ComNetwork::ComNetwork(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<dev_info>("dev_info");
+    qRegisterMetaType<uint8_t>("uint8_t");
+    qRegisterMetaType<uint32_t>("uint32_t");
+
+    m_udpSocket = new QUdpSocket(this);
+    connect(m_udpSocket, &QUdpSocket::readyRead, this, &ComNetwork::BroadcastReceive);
+    connect(m_udpSocket, &QUdpSocket::errorOccurred, this, &ComNetwork::onDiscoveryError);
+
+    m_tcpClient = new QTcpSocket(this);
+    connect(m_tcpClient, &QTcpSocket::disconnected, this, &ComNetwork::DestroyConnection);
+    connect(m_tcpClient, &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
+
+    m_telnetClient = new QTcpSocket(this);
+    connect(m_telnetClient, &QTcpSocket::disconnected, this, &ComNetwork::DestroyTelnet);
+    connect(m_telnetClient, &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
+    connect(m_telnetClient, &QTcpSocket::readyRead, this, &ComNetwork::ReceiveTelnet);
+
+    m_transfer = new FileTransfer(this);
+    connect(m_transfer, &FileTransfer::sendData, this, &ComNetwork::sendData);
+    connect(m_tcpClient, &QTcpSocket::readyRead, this, &ComNetwork::TCPReceive);
+    connect(this, &ComNetwork::readData, m_transfer, &FileTransfer::onReadData);
+    connect(m_tcpClient, &QTcpSocket::disconnected, m_transfer, &FileTransfer::onDisconnect);
+    connect(m_transfer, &FileTransfer::updateProgress, this, &ComNetwork::updateProgress);
+    connect(m_transfer, &FileTransfer::sendFinish, this, [this](uint32_t type) { emit sendFinish(int(type)); });
+    connect(m_transfer, &FileTransfer::abort, this, [this] { emit sendAbort(m_transfer->lastError()); });
+
+    connect(&m_cmdPort, &QSerialPort::readyRead, this, &ComNetwork::ReceiveTelnet);
+    connect(&m_dataPort, &QSerialPort::readyRead, this, &ComNetwork::TCPReceive);
+    connect(&m_cmdPort, &QSerialPort::errorOccurred, this, &ComNetwork::onCommandPortError);
+
+    updateSerialPorts();
+}
+
+ComNetwork::~ComNetwork()
+{
+    // The transfer must not hear the sockets' last signals while they are torn down.
+    m_tcpClient->disconnect(this);
+    m_tcpClient->disconnect(m_transfer);
+    m_telnetClient->disconnect(this);
+    m_cmdPort.disconnect(this);
+    delete m_udpSocket;
+    m_udpSocket = nullptr;
+}
+
+void ComNetwork::setDiscoveryTarget(const QHostAddress &address, quint16 port)
+{
+    m_discoveryAddress = address;
+    m_discoveryPort = port;
+}
+
+void ComNetwork::setSerialPortNames(const QString &cmdPort, const QString &dataPort)
+{
+    m_fixedCmdPort = cmdPort;
+    m_fixedDataPort = dataPort;
+}
+
+void ComNetwork::setTransferTimeouts(int readMs, int sendMs)
+{
+    m_transfer->setTimeouts(readMs, sendMs);
+}
+
+// ---- discovery ----
+
+void ComNetwork::findDevice()
+{
+    NET_LOG.info("[%s]Start find device", "findDevice");
+    static const QByteArray probe("DEV?\r\n");
+    if (m_udpSocket->writeDatagram(probe, m_discoveryAddress, m_discoveryPort) != probe.size())
+        NET_LOG.warning() << "UDP write failed:" << m_udpSocket->errorString();
+}
+
+void ComNetwork::BroadcastReceive()
+{
+    NET_LOG.info("[%s]Start BroadcastReceive", "BroadcastReceive");
+    while (m_udpSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_udpSocket->receiveDatagram();
+        PackageParse(datagram.data(), datagram.senderAddress());
+    }
+}
+
+void ComNetwork::PackageParse(const QByteArray &datagram, const QHostAddress &sender)
+{
+    const qsizetype textLength = qstrnlen(datagram.constData(), size_t(datagram.size()));
+    if (textLength < 4) {
+        NET_LOG.warning("[%s]Receive data too short:%d", "PackageParse", int(textLength));
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QString::fromUtf8(datagram).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || doc.isNull() || !doc.isObject())
+        return;
+    const QJsonObject obj = doc.object();
+    dev_info info;
+    info.model = obj.value("Model").toString();
+    info.sn = obj.value("SN").toString();
+    info.ip = sender;
+    info.mac = obj.value("MAC").toString();
+    info.hwVer = obj.value("HW Ver").toString();
+    info.swVer = obj.value("SW Ver").toString();
+    info.firmware = obj.value("Firmware").toString();
+    info.kernel = obj.value("Kernel").toString();
+    if (!info.model.isEmpty())
+        emit foundDevices(info);
+}
+
+void ComNetwork::onDiscoveryError(QAbstractSocket::SocketError error)
+{
+    // A refused or unreachable probe says nothing about the board link.
+    NET_LOG.warning() << "discovery socket error:" << error << m_udpSocket->errorString();
+}
+
+// ---- network channels ----
+
+void ComNetwork::connectDevice(const QHostAddress &address)
+{
+    if (!m_tcpClient)
+        return;
+    m_tcpClient->connectToHost(address, m_dataPortNumber, QIODevice::ReadWrite);
+    NET_LOG.info("[%s]Connect Host:%s", "connectDevice", address.toString().toUtf8().constData());
+    m_dataAddress = address;
+}
+
+void ComNetwork::connectTelnet(const QHostAddress &address)
+{
+    if (!m_telnetClient)
+        return;
+    m_telnetClient->connectToHost(address, m_telnetPortNumber, QIODevice::ReadWrite);
+    NET_LOG.info("[%s]Connect Host:%s", "connectTelnet", address.toString().toUtf8().constData());
+    m_telnetAddress = address;
+}
+
+void ComNetwork::reconnect()
+{
+    if (m_dataAddress.toString().isEmpty())
+        return;
+    m_tcpClient->abort();
+    m_tcpClient->connectToHost(m_dataAddress, m_dataPortNumber, QIODevice::ReadWrite);
+}
+
+void ComNetwork::reconnetTelnet()
+{
+    if (m_telnetAddress.toString().isEmpty())
+        return;
+    m_telnetClient->abort();
+    m_telnetClient->connectToHost(m_telnetAddress, m_telnetPortNumber, QIODevice::ReadWrite);
+}
+
+void ComNetwork::DestroyConnection()
+{
+    m_tcpClient->abort();
+    m_tcpClient->close();
+}
+
+void ComNetwork::DestroyTelnet()
+{
+    m_telnetClient->abort();
+    m_telnetClient->close();
+    m_telnetBuffer.clear();
+}
+
+bool ComNetwork::isConnected() const
+{
+    if (m_mode == MODE_USB)
+        return m_dataPort.isOpen();
+    return m_tcpClient && m_tcpClient->state() == QAbstractSocket::ConnectedState;
+}
+
+bool ComNetwork::isConnectedTelnet() const
+{
+    if (m_mode == MODE_USB)
+        return m_cmdPort.isOpen();
+    return m_telnetClient && m_telnetClient->state() == QAbstractSocket::ConnectedState;
+}
+
+bool ComNetwork::isConnected(const QHostAddress &address) const
+{
+    if (m_mode == MODE_USB)
+        return m_cmdPort.isOpen();
+    return m_tcpClient && m_tcpClient->isOpen() && m_dataAddress == address;
+}
+
+void ComNetwork::TCPError(QAbstractSocket::SocketError error)
+{
+    NET_LOG.debug() << " TCPError : " << QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(error);
+    emit tcpError();
+}
+
+// ---- traffic ----
+
+void ComNetwork::sendTelnet(const QByteArray &data)
+{
+    if (m_mode == MODE_USB)
+        m_cmdPort.write(data);
+    else
+        m_telnetClient->write(data);
+}
+
+void ComNetwork::sendData(const QByteArray &data)
+{
+    if (m_mode == MODE_USB)
+        m_dataPort.write(data);
+    else
+        m_tcpClient->write(data);
+}
+
+void ComNetwork::ReceiveTelnet()
+{
+    m_telnetBuffer.append(m_mode == MODE_USB ? m_cmdPort.readAll() : m_telnetClient->readAll());
+    // Hand on whole lines only; a reply cut between reads waits for its end.
+    const qsizetype end = m_telnetBuffer.lastIndexOf("\r\n");
+    if (end < 0)
+        return;
+    const QByteArray lines = m_telnetBuffer.left(end + 2);
+    m_telnetBuffer.remove(0, end + 2);
+    emit readTelnet(QString::fromUtf8(lines));
+}
+
+void ComNetwork::TCPReceive()
+{
+    const QByteArray bytes = m_mode == MODE_USB ? m_dataPort.readAll() : m_tcpClient->readAll();
+    if (!bytes.isEmpty())
+        emit readData(0, bytes);
+}
+
+bool ComNetwork::writeLaserBytes(FilePacketType type, const QByteArray &bytes)
+{
+    if (!isConnected()) {
+        NET_LOG.warning("[%s]data link closed, nothing sent", "writeLaserBytes");
+        return false;
+    }
+    return m_transfer->SendFile(type, bytes, FileTransfer::DefaultChunkSize);
+}
+
+qint64 ComNetwork::writeBytes(const QByteArray &bytes)
+{
+    if (!isConnected())
+        return 0;
+    const qint64 written = m_mode == MODE_USB ? m_dataPort.write(bytes) : m_tcpClient->write(bytes);
+    return written < 0 ? 0 : written;
+}
+
+void ComNetwork::StopSendData()
+{
+    m_transfer->stop();
+}
+
+void ComNetwork::useTimeOut(bool on)
+{
+    m_transfer->useTimeOut(on);
+}
+
+QString ComNetwork::findWifiIp() const
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        const auto flags = iface.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || iface.type() != QNetworkInterface::Wifi)
+            continue;
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return entry.ip().toString();
+        }
+        return QString();
+    }
+    return QString();
+}
+
+// ---- USB serial ports ----
+
+bool ComNetwork::pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort)
+{
+    cmdPort.clear();
+    dataPort.clear();
+    int smallest = 9;
+    int largest = -1;
+    for (const QString &name : portNames) {
+        if (!name.startsWith(QLatin1String("tty.usbmodem")) || !name.back().isDigit())
+            continue;
+        const int digit = name.back().digitValue();
+        NET_LOG.debug() << "找到usbmodem端口:" << name;
+        NET_LOG.debug() << "最后一位数字:" << digit;
+        if (digit < smallest) {
+            smallest = digit;
+            cmdPort = name;
+        }
+        if (digit > largest) {
+            largest = digit;
+            dataPort = name;
+        }
+    }
+    if (!cmdPort.isEmpty() && !dataPort.isEmpty() && cmdPort != dataPort) {
+        NET_LOG.debug() << "Mac串口分配(按末尾数字): cmdPort =" << cmdPort << ", dataPort =" << dataPort;
+        return true;
+    }
+    NET_LOG.warning() << "未找到两个tty.usbmodem设备（末尾数字规则匹配失败）";
+    cmdPort.clear();
+    dataPort.clear();
+    return false;
+}
+
+void ComNetwork::SerialPortHardwareID(QString &cmdPort, QString &dataPort)
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports)
+        names << info.portName();
+    pickSerialPorts(names, cmdPort, dataPort);
+}
+
+void ComNetwork::updateSerialPorts()
+{
+    if (m_cmdPort.isOpen())
+        m_cmdPort.close();
+    if (m_dataPort.isOpen())
+        m_dataPort.close();
+    QString cmdName = m_fixedCmdPort;
+    QString dataName = m_fixedDataPort;
+    if (cmdName.isEmpty() && dataName.isEmpty())
+        SerialPortHardwareID(cmdName, dataName);
+    m_cmdPort.setPortName(cmdName);
+    m_dataPort.setPortName(dataName);
+
+    if (!cmdName.isEmpty() && m_cmdPort.open(QIODevice::ReadWrite))
+        NET_LOG.debug() << "串口打开成功" << "指令端口号：" << cmdName;
+    else
+        NET_LOG.debug() << "串口打开失败，错误信息：" << m_cmdPort.errorString();
+
+    if (!dataName.isEmpty() && m_dataPort.open(QIODevice::ReadWrite)) {
+        NET_LOG.debug() << "串口打开成功" << "数据端口号：" << dataName;
+        m_portStatus = true;
+    } else {
+        NET_LOG.debug() << "串口打开失败，错误信息：" << m_dataPort.errorString();
+        emit sendOpenFail();
+    }
+    m_dataPort.setBaudRate(QSerialPort::Baud19200, QSerialPort::AllDirections);
+}
+
+void ComNetwork::disconnectSerialPorts()
+{
+    if (m_cmdPort.isOpen()) {
+        m_cmdPort.close();
+        NET_LOG.debug() << "指令串口已关闭";
+    }
+    if (m_dataPort.isOpen()) {
+        m_dataPort.close();
+        NET_LOG.debug() << "数据串口已关闭";
+        if (m_mode == MODE_USB)
+            m_transfer->onDisconnect();
+    }
+    m_portStatus = false;
+    NET_LOG.debug() << "串口连接已全部断开";
+}
+
+void ComNetwork::onCommandPortError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::DeviceNotFoundError && error != QSerialPort::ResourceError)
+        return;
+    NET_LOG.debug() << "串口错误发生，关闭连接:" << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+    emit SPortError();
+    m_portStatus = false;
+    const bool dataWasOpen = m_dataPort.isOpen();
+    if (m_cmdPort.isOpen())
+        m_cmdPort.close();
+    if (dataWasOpen)
+        m_dataPort.close();
+    // Closing the data port ends a transfer that can no longer be acknowledged.
+    if (dataWasOpen && m_mode == MODE_USB)
+        m_transfer->onDisconnect();
+}

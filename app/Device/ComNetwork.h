@@ -1,0 +1,113 @@
+#pragma once
+
+#include "FilePacketType.h"
+#include "dev_info.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QSerialPort>
+#include <QStringList>
+
+class QTcpSocket;
+class QUdpSocket;
+class FileTransfer;
+
+// The application's link to the marking board: UDP discovery, the TCP data channel and the telnet
+// command channel, or the board's two USB serial ports. Moves bytes only; the command language
+// belongs to its users.
+class ComNetwork : public QObject
+{
+    Q_OBJECT
+public:
+    enum CONNECT_MODE : int { MODE_NETWORK = 0, MODE_USB = 1 };
+    Q_ENUM(CONNECT_MODE)
+
+    explicit ComNetwork(QObject *parent = nullptr);
+    ~ComNetwork() override;
+
+    void findDevice();
+    void connectDevice(const QHostAddress &address);
+    void connectTelnet(const QHostAddress &address);
+    void reconnect();
+    void reconnetTelnet();
+
+    QTcpSocket *getPTcpClient() const { return m_tcpClient; }
+    QTcpSocket *getTelnetClient() const { return m_telnetClient; }
+    FileTransfer *transfer() const { return m_transfer; }
+
+    bool isConnected() const;
+    bool isConnectedTelnet() const;
+    bool isConnected(const QHostAddress &address) const;
+
+    CONNECT_MODE mode() const { return m_mode; }
+    void setMode(CONNECT_MODE mode) { m_mode = mode; }
+
+    void updateSerialPorts();
+    void disconnectSerialPorts();
+    void SetSPortStatus(bool status) { m_portStatus = status; }
+    bool GetSPortStatus() const { return m_portStatus; }
+
+    bool writeLaserBytes(FilePacketType type, const QByteArray &bytes);
+    qint64 writeBytes(const QByteArray &bytes);
+    void StopSendData();
+    QString findWifiIp() const;
+    void SerialPortHardwareID(QString &cmdPort, QString &dataPort);
+    // The usbmodem rule on a list of port names: smallest last digit commands, largest carries data.
+    static bool pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort);
+
+    // Link settings; the defaults are the boards' own.
+    void setDataPort(quint16 port) { m_dataPortNumber = port; }
+    void setTelnetPort(quint16 port) { m_telnetPortNumber = port; }
+    void setDiscoveryTarget(const QHostAddress &address, quint16 port);
+    // Fixed serial port names (full paths allowed) instead of the usbmodem rule; empty restores the rule.
+    void setSerialPortNames(const QString &cmdPort, const QString &dataPort);
+    void setTransferTimeouts(int readMs, int sendMs);
+
+public slots:
+    void DestroyConnection();
+    void DestroyTelnet();
+    void sendData(const QByteArray &data);
+    void sendTelnet(const QByteArray &data);
+    void useTimeOut(bool on);
+    void BroadcastReceive();
+    void TCPReceive();
+    void ReceiveTelnet();
+    void TCPError(QAbstractSocket::SocketError error);
+
+signals:
+    void foundDevices(const dev_info &info);
+    void readData(uint8_t client, const QByteArray &data);
+    void readTelnet(const QString &text);
+    void updateProgress(int percent);
+    void sendFinish(int type);
+    void sendAbort(const QString &reason);
+    void tcpError();
+    void sendOpenFail();
+    void SPortError();
+
+private:
+    void PackageParse(const QByteArray &datagram, const QHostAddress &sender);
+    void onDiscoveryError(QAbstractSocket::SocketError error);
+    void onCommandPortError(QSerialPort::SerialPortError error);
+
+    QTcpSocket *m_tcpClient = nullptr;
+    QHostAddress m_dataAddress;
+    QTcpSocket *m_telnetClient = nullptr;
+    QHostAddress m_telnetAddress;
+    QUdpSocket *m_udpSocket = nullptr;
+    QSerialPort m_cmdPort;
+    QSerialPort m_dataPort;
+    FileTransfer *m_transfer = nullptr;
+    CONNECT_MODE m_mode = MODE_NETWORK;
+    bool m_portStatus = false;
+    QByteArray m_telnetBuffer;
+
+    quint16 m_dataPortNumber = 8989;
+    quint16 m_telnetPortNumber = 23;
+    QHostAddress m_discoveryAddress = QHostAddress(QHostAddress::Broadcast);
+    quint16 m_discoveryPort = 8952;
+    QString m_fixedCmdPort;
+    QString m_fixedDataPort;
+};

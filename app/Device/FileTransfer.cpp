@@ -1,0 +1,376 @@
+#include "FileTransfer.h"
+
+#include <QMessageLogger>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+
+#define FT_LOG QMessageLogger("Device.cpp/FileTransfer.cpp", __LINE__, Q_FUNC_INFO)
+
+namespace {
+
+uint32_t readU32(const char *p)
+{
+    return qFromLittleEndian<quint32>(p);
+}
+
+void appendU32(QByteArray &out, uint32_t v)
+{
+    char b[4];
+    qToLittleEndian<quint32>(v, b);
+    out.append(b, 4);
+}
+
+const QByteArray &headBytes()
+{
+    static const QByteArray head = [] {
+        QByteArray b;
+        appendU32(b, FileTransfer::HeadMarker);
+        return b;
+    }();
+    return head;
+}
+
+} // namespace
+
+FileTransfer::FileTransfer(QObject *parent)
+    : QObject(parent)
+{
+    m_readTimer.setSingleShot(true);
+    m_sendTimer.setSingleShot(true);
+    connect(&m_readTimer, &QTimer::timeout, this, &FileTransfer::onReadTimeout);
+    connect(&m_sendTimer, &QTimer::timeout, this, &FileTransfer::onSendTimeout);
+}
+
+uint32_t FileTransfer::unsignedSum(const char *data, qsizetype length)
+{
+    uint32_t sum = 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < length; ++i)
+        sum += p[i];
+    return sum;
+}
+
+uint32_t FileTransfer::signedSum(const char *data, qsizetype length)
+{
+    uint32_t sum = 0;
+    const auto *p = reinterpret_cast<const signed char *>(data);
+    for (qsizetype i = 0; i < length; ++i)
+        sum += static_cast<uint32_t>(static_cast<int32_t>(p[i]));
+    return sum;
+}
+
+QByteArray FileTransfer::buildFrame(uint32_t total, uint32_t type, uint32_t index, const char *payload,
+                                    int length, uint32_t checksum)
+{
+    QByteArray frame;
+    frame.reserve(length + FrameOverhead);
+    appendU32(frame, HeadMarker);
+    appendU32(frame, total);
+    appendU32(frame, type);
+    appendU32(frame, index);
+    appendU32(frame, uint32_t(length + FrameOverhead));
+    appendU32(frame, checksum);
+    frame.append(payload, length);
+    appendU32(frame, TailMarker);
+    return frame;
+}
+
+void FileTransfer::setTimeouts(int readMs, int sendMs)
+{
+    m_readTimeoutMs = readMs;
+    m_sendTimeoutMs = sendMs;
+}
+
+void FileTransfer::useTimeOut(bool on)
+{
+    m_useTimeOut = on;
+    if (!on) {
+        m_readTimer.stop();
+        m_sendTimer.stop();
+    }
+}
+
+bool FileTransfer::SendFile(FilePacketType type, const QByteArray &bytes, int chunkSize)
+{
+    FT_LOG.info("[%s]Start %lld", "SendFile", static_cast<long long>(bytes.size()));
+    if (!isIdle()) {
+        FT_LOG.warning("[%s]transfer busy, refused", "SendFile");
+        return false;
+    }
+    if (bytes.isEmpty() || quint64(bytes.size()) > std::numeric_limits<uint32_t>::max()) {
+        FT_LOG.warning("[%s]nothing to send or too large: %lld", "SendFile", static_cast<long long>(bytes.size()));
+        return false;
+    }
+    m_sendBytes = bytes;
+    m_sendOffset = 0;
+    m_sendType = uint32_t(type);
+    m_total = uint32_t(bytes.size());
+    m_chunkCount = 0;
+    m_sentBytes = 0;
+    m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
+    m_lastError.clear();
+    SendFileStream(false);
+    return true;
+}
+
+bool FileTransfer::SendFile(FilePacketType type, const QString &path, int chunkSize)
+{
+    FT_LOG.info("[%s]Start %s", "SendFile", path.toLocal8Bit().constData());
+    if (!isIdle()) {
+        FT_LOG.warning("[%s]transfer busy, refused", "SendFile");
+        return false;
+    }
+    m_sendFile.setFileName(path);
+    if (!m_sendFile.open(QIODevice::ReadOnly)) {
+        FT_LOG.warning("[%s]open file error: %s", "SendFile", path.toLocal8Bit().constData());
+        return false;
+    }
+    const qint64 size = m_sendFile.size();
+    if (size <= 0 || quint64(size) > std::numeric_limits<uint32_t>::max()) {
+        FT_LOG.warning("[%s]nothing to send or too large: %lld", "SendFile", static_cast<long long>(size));
+        m_sendFile.close();
+        return false;
+    }
+    m_sendBytes.clear();
+    m_sendOffset = 0;
+    m_sendType = uint32_t(type);
+    m_total = uint32_t(size);
+    m_chunkCount = 0;
+    m_sentBytes = 0;
+    m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
+    m_lastError.clear();
+    SendFileStream(false);
+    return true;
+}
+
+void FileTransfer::SendFileStream(bool resend)
+{
+    if (isIdle())
+        return;
+    if (!resend) {
+        if (m_sendFile.isOpen()) {
+            m_chunk = m_sendFile.read(m_chunkSize);
+        } else {
+            const qsizetype n = std::min<qsizetype>(m_chunkSize, m_sendBytes.size() - m_sendOffset);
+            m_chunk = m_sendBytes.mid(m_sendOffset, n);
+            m_sendOffset += n;
+        }
+        if (m_chunk.isEmpty()) {
+            // The source ran dry before the announced size (a file shrank while being sent).
+            failTransfer(QStringLiteral("source ended after %1 of %2 bytes").arg(m_sentBytes).arg(m_total));
+            return;
+        }
+        m_resendLeft = MaxResends;
+        ++m_chunkCount;
+        m_sentBytes += uint32_t(m_chunk.size());
+        emit updateProgress(int(quint64(m_sentBytes) * 100 / m_total));
+    }
+    emit sendData(buildFrame(m_total, m_sendType, m_chunkCount - 1, m_chunk.constData(), int(m_chunk.size()),
+                             unsignedSum(m_chunk.constData(), m_chunk.size())));
+    if (m_useTimeOut && !isIdle())
+        m_sendTimer.start(m_sendTimeoutMs);
+}
+
+void FileTransfer::SendAck(const char *text)
+{
+    const int len = int(qstrlen(text));
+    emit sendData(buildFrame(0, uint32_t(FilePacketType::Ack), 0, text, len, signedSum(text, len)));
+}
+
+void FileTransfer::onReadData(uint8_t client, const QByteArray &data)
+{
+    Q_UNUSED(client);
+    if (m_useTimeOut)
+        m_readTimer.start(m_readTimeoutMs);
+    ParsePackage(data);
+}
+
+void FileTransfer::ParsePackage(const QByteArray &data)
+{
+    m_recvBuffer.append(data);
+    // Work on a private copy: a handler called below may stop() and clear the shared buffer.
+    const QByteArray buf = std::exchange(m_recvBuffer, QByteArray());
+    const quint64 stopCount = m_stopCount;
+    const char *base = buf.constData();
+    qsizetype pos = 0;
+    const qsizetype size = buf.size();
+
+    while (size - pos >= 4) {
+        if (readU32(base + pos) != HeadMarker) {
+            const qsizetype next = buf.indexOf(headBytes(), pos + 1);
+            pos = next < 0 ? size - 3 : next;
+            continue;
+        }
+        if (size - pos < HeaderSize)
+            break;
+        const uint32_t length = readU32(base + pos + 16);
+        if (length < uint32_t(FrameOverhead) || length > MaxFrameLength) {
+            FT_LOG.warning("[%s]package size error: %d", "ParsePackage", int(length));
+            ++pos;
+            continue;
+        }
+        if (size - pos < qsizetype(length))
+            break;
+        const char *frame = base + pos;
+        if (readU32(frame + length - 4) != TailMarker) {
+            FT_LOG.warning("[%s]package tail error", "ParsePackage");
+            ++pos;
+            continue;
+        }
+        const uint32_t total = readU32(frame + 4);
+        const uint32_t type = readU32(frame + 8);
+        const uint32_t index = readU32(frame + 12);
+        const char *payload = frame + HeaderSize;
+        const uint32_t payloadLength = length - FrameOverhead;
+        const uint32_t sum = signedSum(payload, payloadLength);
+        if (sum != readU32(frame + 20)) {
+            FT_LOG.warning("[%s]package checksum error %x", "ParsePackage", sum);
+            if (type != uint32_t(FilePacketType::Ack))
+                SendAck("ChecksumError\n");
+            ++pos;
+            continue;
+        }
+        pos += length;
+        if (type < 7)
+            WriteFileStream(type, total, index, payload, payloadLength);
+        else if (type == uint32_t(FilePacketType::Ack))
+            handleAck(QByteArray(payload, payloadLength));
+        else
+            FT_LOG.warning("[%s]package type unknow: %d", "ParsePackage", int(type));
+        if (m_stopCount != stopCount)
+            return;  // stopped meanwhile: the rest of this read belongs to nothing
+    }
+    if (pos < size)
+        m_recvBuffer.prepend(buf.mid(pos));
+}
+
+void FileTransfer::WriteFileStream(uint32_t type, uint32_t total, uint32_t index, const char *data,
+                                   uint32_t length)
+{
+    Q_UNUSED(type);
+    Q_UNUSED(total);
+    Q_UNUSED(data);
+    Q_UNUSED(length);
+    // The application takes no incoming transfers; the board is told so and our own transfer,
+    // if any, carries on.
+    if (index == 0) {
+        SendAck("TypeError\n");
+        FT_LOG.warning("[%s]Unsupported data types", "WriteFileStream");
+    } else {
+        SendAck("IndexError\n");
+        FT_LOG.warning("[%s]file is close", "WriteFileStream");
+    }
+}
+
+void FileTransfer::handleAck(const QByteArray &text)
+{
+    if (isIdle()) {
+        FT_LOG.debug("[%s]acknowledgement without transfer ignored", "handleAck");
+        return;
+    }
+    if (text.contains("Ok\n")) {
+        m_sendTimer.stop();
+        if (m_sentBytes >= m_total)
+            finishTransfer();
+        else
+            SendFileStream(false);
+    } else if (text.contains("ChecksumError\n")) {
+        if (m_resendLeft == 0) {
+            failTransfer(QStringLiteral("chunk %1 rejected with ChecksumError after %2 resends")
+                             .arg(m_chunkCount - 1)
+                             .arg(MaxResends));
+            return;
+        }
+        FT_LOG.warning("[%s]ChecksumError resend: %d", "handleAck", int(m_resendLeft));
+        --m_resendLeft;
+        SendFileStream(true);
+    } else {
+        FT_LOG.warning("[%s]FileTransfer abort: %s", "handleAck", text.constData());
+        failTransfer(QStringLiteral("board answered %1").arg(QString::fromLatin1(text).trimmed()));
+    }
+}
+
+void FileTransfer::finishTransfer()
+{
+    const uint32_t type = m_sendType;
+    FT_LOG.info("[%s]Send file finish", "SendFileStream");
+    resetToIdle();
+    m_readTimer.stop();
+    emit sendFinish(type);
+}
+
+void FileTransfer::failTransfer(const QString &reason)
+{
+    FT_LOG.warning("[%s]transfer aborted: %s", "failTransfer", reason.toUtf8().constData());
+    resetToIdle();
+    m_lastError = reason;
+    emit abort();
+}
+
+void FileTransfer::resetToIdle()
+{
+    if (m_sendFile.isOpen())
+        m_sendFile.close();
+    m_sendBytes = QByteArray();
+    m_sendOffset = 0;
+    m_chunk = QByteArray();
+    m_total = 0;
+    m_resendLeft = 0;
+    m_sendTimer.stop();
+}
+
+void FileTransfer::stop()
+{
+    ++m_stopCount;
+    const bool running = !isIdle();
+    m_recvBuffer.clear();
+    m_readTimer.stop();
+    if (running)
+        failTransfer(QStringLiteral("transfer stopped"));
+    else
+        resetToIdle();
+}
+
+void FileTransfer::onDisconnect()
+{
+    FT_LOG.warning("[%s]Disconnect, abort transfer", "onDisconnect");
+    ++m_stopCount;
+    const bool running = !isIdle();
+    m_recvBuffer.clear();
+    m_readTimer.stop();
+    if (running)
+        failTransfer(QStringLiteral("data link closed"));
+}
+
+void FileTransfer::onSendTimeout()
+{
+    m_sendTimer.stop();
+    if (isIdle())
+        return;
+    FT_LOG.warning("[%s]File send timeout", "onSendTimeout");
+    if (m_resendLeft > 0) {
+        FT_LOG.warning("[%s]Send retry %d", "onSendTimeout", int(m_resendLeft));
+        --m_resendLeft;
+        SendFileStream(true);
+        return;
+    }
+    failTransfer(QStringLiteral("no acknowledgement for chunk %1 after %2 resends")
+                     .arg(m_chunkCount - 1)
+                     .arg(MaxResends));
+}
+
+void FileTransfer::onReadTimeout()
+{
+    m_readTimer.stop();
+    const bool partial = !m_recvBuffer.isEmpty();
+    m_recvBuffer.clear();
+    if (isIdle()) {
+        if (partial)
+            FT_LOG.warning("[%s]package read timeout", "onReadTimeout");
+        return;
+    }
+    FT_LOG.warning("[%s]package read timeout", "onReadTimeout");
+    failTransfer(QStringLiteral("board silent for %1 ms").arg(m_readTimeoutMs));
+}
