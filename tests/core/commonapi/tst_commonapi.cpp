@@ -1,0 +1,275 @@
+#include "TestEnvironment.h"
+
+#include "services/CommonApi.h"
+
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+class TestCommonApi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void unitsRoundTrip();
+    void parseLanguageChoosesCodec_data();
+    void parseLanguageChoosesCodec();
+    void weekNumberIsIsoAndMonotonic_data();
+    void weekNumberIsIsoAndMonotonic();
+    void dateTimeMapExpandsTokens_data();
+    void dateTimeMapExpandsTokens();
+    void copyFileRespectsOverwrite();
+    void loadFilePointerReadsTextLines();
+    void loadFilePointerReadsCsvRows();
+    void workbookEmptyCellKeepsLaterRows();
+    void workbookSharedStringsAndRelations();
+    void missingOrBrokenFileLeavesTableAlone();
+    void fontFamilyFallsBackToPath();
+
+private:
+    QString write(const QString &name, const QByteArray &content);
+    QTemporaryDir m_dir;
+};
+
+void TestCommonApi::initTestCase()
+{
+    CommonApi::instance();
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestCommonApi::write(const QString &name, const QByteArray &content)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(content);
+    return path;
+}
+
+void TestCommonApi::unitsRoundTrip()
+{
+    QCOMPARE(CommonApi::drawToMetric(5000), 100.0);
+    QCOMPARE(CommonApi::metricToDraw(110), 5500.0);
+    QCOMPARE(CommonApi::DPIToDraw(254), 5.0);
+    for (double mm : {0.02, 1.0, 37.5, 300.0})
+        QCOMPARE(CommonApi::drawToMetric(CommonApi::metricToDraw(mm)), mm);
+    QCOMPARE(CommonApi::GlobalSource1PM.size(), 11);
+    QCOMPARE(CommonApi::GlobalSource2PM.value(100), 100.0);
+    QCOMPARE(CommonApi::scene_area_width, CommonApi::max_area_size * 50);
+    QCOMPARE(CommonApi::max_scene_area_width, 50000);
+}
+
+void TestCommonApi::parseLanguageChoosesCodec_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("bigFont");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("empty") << QString() << "turkish.shx" << "unicode-x.shx" << QByteArray("GBK") << 0;
+    QTest::newRow("ascii") << "HELLO 123" << "txt.shx" << "gbcbig.shx" << QByteArray("GBK") << 0;
+    QTest::newRow("cjk") << "中文ABC" << "txt.shx" << "" << QByteArray("GBK") << 0;
+    QTest::newRow("cyrillic") << "Привет" << "txt.shx" << "" << QByteArray("windows-1251") << 1;
+    QTest::newRow("korean") << "한글" << "txt.shx" << "" << QByteArray("EUC-KR") << 2;
+    QTest::newRow("latin1") << "éàü" << "txt.shx" << "" << QByteArray("ISO-8859-1") << 3;
+    QTest::newRow("thai") << "ภาษา" << "txt.shx" << "" << QByteArray("windows-874") << 4;
+    QTest::newRow("arabic") << "عربي" << "txt.shx" << "" << QByteArray("ISO-8859-6") << 5;
+    QTest::newRow("unicode big font") << "A" << "txt.shx" << "my-unicode-big.shx" << QByteArray("UTF-16BE") << 7;
+    QTest::newRow("traditional") << "A" << "txt.shx" << "繁体中文.shx" << QByteArray("Big5") << 0;
+    QTest::newRow("vietnam") << "A" << "vietnam.shx" << "" << QByteArray("UTF-8") << 6;
+    QTest::newRow("Turkish capital is not turkish") << "HELLO" << "Turkish.shx" << "" << QByteArray("GBK") << 0;
+    QTest::newRow("greek") << "A" << "greek.shx" << "" << QByteArray("ISO-8859-7") << 1;
+    QTest::newRow("mixed scripts") << "Привет한글" << "txt.shx" << "" << QByteArray("GBK") << 0;
+}
+
+void TestCommonApi::parseLanguageChoosesCodec()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, font);
+    QFETCH(QString, bigFont);
+    QFETCH(QByteArray, codec);
+    QFETCH(int, code);
+
+    QTextCodec *chosen = nullptr;
+    QCOMPARE(CommonApi::ParseLanguage(text, &chosen, font, bigFont), code);
+    QVERIFY2(chosen, "every rule must yield a codec");
+    QCOMPARE(chosen, QTextCodec::codecForName(codec));
+}
+
+void TestCommonApi::weekNumberIsIsoAndMonotonic_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("week");
+    QTest::newRow("2025-01-01") << QDate(2025, 1, 1) << 1;
+    QTest::newRow("2025-01-07") << QDate(2025, 1, 7) << 2;
+    QTest::newRow("2025-01-08") << QDate(2025, 1, 8) << 2;
+    QTest::newRow("2021-01-01 belongs to 2020") << QDate(2021, 1, 1) << 53;
+    QTest::newRow("2024-12-30 belongs to 2025") << QDate(2024, 12, 30) << 1;
+}
+
+void TestCommonApi::weekNumberIsIsoAndMonotonic()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, week);
+    QCOMPARE(CommonApi::getWeek(date.startOfDay()), week);
+
+    // Never goes backwards from one day to the next within a week-year.
+    int y = 0;
+    int previous = date.weekNumber(&y);
+    for (QDate d = date.addDays(1); d <= date.addDays(60); d = d.addDays(1)) {
+        int year = 0;
+        const int w = CommonApi::getWeek(d.startOfDay());
+        d.weekNumber(&year);
+        if (year == y)
+            QVERIFY2(w >= previous, qPrintable(d.toString(Qt::ISODate)));
+        previous = w;
+        y = year;
+    }
+}
+
+void TestCommonApi::dateTimeMapExpandsTokens_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("expected");
+
+    const QDateTime may(QDate(2025, 5, 3), QTime(7, 8, 9));
+    QTest::newRow("date with dashes") << "yyyy-MM-dd" << may << "2025-5-3";
+    QTest::newRow("time") << "hh:mm:ss" << may << "7:8:9";
+    QTest::newRow("four d is weekday then d") << "dddd" << may << "Sat-d";
+    QTest::newRow("three y copied") << "yyy" << may << "yyy";
+    QTest::newRow("single letters copied") << "M d h" << may << "M d h";
+    QTest::newRow("week on 1 January") << "W" << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << "01";
+    QTest::newRow("day of year on 1 February") << "D" << QDateTime(QDate(2025, 2, 1), QTime(0, 0)) << "032";
+    QTest::newRow("missing entry is empty") << "[yyyy]" << QDateTime(QDate(1999, 1, 1), QTime(0, 0)) << "[]";
+}
+
+void TestCommonApi::dateTimeMapExpandsTokens()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, expected);
+
+    auto numbers = [](int from, int to) {
+        QMap<QString, QVariant> m;
+        for (int i = from; i <= to; ++i)
+            m.insert(QString::number(i), QString::number(i));
+        return m;
+    };
+    CommonApi::GlobalyearMap = numbers(2000, 2100);
+    CommonApi::GlobalmonMap = numbers(1, 12);
+    CommonApi::GlobaldayMap = numbers(1, 31);
+    CommonApi::GlobalhourMap = numbers(0, 23);
+    CommonApi::GlobalminMap = numbers(0, 59);
+    CommonApi::GlobalsecMap = numbers(0, 59);
+    CommonApi::GlobalweekMap.clear();
+    CommonApi::GlobalweekMap.insert(QStringLiteral("6"), QStringLiteral("Sat-"));
+
+    s_datetime element;
+    element.value = pattern;
+    QCOMPARE(CommonApi::dateTimeMap(moment, element), expected);
+    // Lookups never insert into the shared maps.
+    QCOMPARE(CommonApi::GlobalyearMap.size(), 101);
+    QCOMPARE(CommonApi::GlobalweekMap.size(), 1);
+}
+
+void TestCommonApi::copyFileRespectsOverwrite()
+{
+    const QString src = write(QStringLiteral("src.txt"), "new");
+    const QString dst = write(QStringLiteral("dst.txt"), "old");
+    QVERIFY(CommonApi::copyFileToNewPath(src, src, false));
+    QVERIFY(!CommonApi::copyFileToNewPath(src, dst, false));
+    QVERIFY(CommonApi::copyFileToNewPath(src, dst, true));
+    QFile f(dst);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new"));
+    QVERIFY(!CommonApi::copyFileToNewPath(m_dir.filePath(QStringLiteral("absent")), dst, true));
+}
+
+void TestCommonApi::loadFilePointerReadsTextLines()
+{
+    const QString path = write(QStringLiteral("LIST.TXT"), "one\n\ntwo\r\nthree");
+    QStringList lines{QStringLiteral("kept")};
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    QVERIFY(CommonApi::loadFilePointer(path, lines, kind, table));
+    QCOMPARE(kind, QStringLiteral("txt"));
+    QCOMPARE(lines, (QStringList{"kept", "one", "two", "three"}));
+    QVERIFY(table.isEmpty());
+}
+
+void TestCommonApi::loadFilePointerReadsCsvRows()
+{
+    const QString path = write(QStringLiteral("rows.csv"), "a,b,,c\n\n\"x\"\"y\",\"p,q\"\n");
+    QStringList lines;
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    table[9][0] = QStringLiteral("stale");
+    QVERIFY(CommonApi::loadFilePointer(path, lines, kind, table));
+    QCOMPARE(kind, QStringLiteral("excel"));
+    QCOMPARE(table.keys(), (QList<int>{0, 2}));
+    QCOMPARE(table[0].values(), (QStringList{"a", "b", "", "c"}));
+    QCOMPARE(table[2].values(), (QStringList{"x\"y", "p", "q"}));
+}
+
+void TestCommonApi::workbookEmptyCellKeepsLaterRows()
+{
+    QStringList lines;
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    QVERIFY(CommonApi::loadFilePointer(TestEnvironment::sourcePath(QStringLiteral("core/commonapi/fixtures/serials.xlsx")),
+                                       lines, kind, table));
+    QCOMPARE(kind, QStringLiteral("excel"));
+    QCOMPARE(table.size(), 4);
+    QCOMPARE(table[0].values(), (QStringList{"SN-001", "12", "Ω unicode"}));
+    QCOMPARE(table[1].values(), (QStringList{"SN-002", "2.5", "x\"y"}));
+    QCOMPARE(table[2].value(0), QStringLiteral("SN-003"));
+    QCOMPARE(table[2].value(1), QString());
+    QCOMPARE(table[2].value(2), QStringLiteral("after empty"));
+    QCOMPARE(table[3].values(), (QStringList{"SN-004", "7", "last"}));
+}
+
+void TestCommonApi::workbookSharedStringsAndRelations()
+{
+    QStringList lines;
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    QVERIFY(CommonApi::loadFilePointer(TestEnvironment::sourcePath(QStringLiteral("core/commonapi/fixtures/shared.xlsx")),
+                                       lines, kind, table));
+    QCOMPARE(table.size(), 2);
+    QCOMPARE(table[0].values(), (QStringList{"alpha", "TRUE"}));
+    QCOMPARE(table[1].values(), (QStringList{"beta", "3"}));
+}
+
+void TestCommonApi::missingOrBrokenFileLeavesTableAlone()
+{
+    QStringList lines{QStringLiteral("x")};
+    QString kind = QStringLiteral("before");
+    QMap<int, QMap<int, QString>> table;
+    table[0][0] = QStringLiteral("keep");
+
+    QVERIFY(!CommonApi::loadFilePointer(m_dir.filePath(QStringLiteral("gone.csv")), lines, kind, table));
+    QCOMPARE(kind, QStringLiteral("excel"));
+    QVERIFY(!CommonApi::loadFilePointer(m_dir.filePath(QStringLiteral("gone.dat")), lines, kind, table));
+    QCOMPARE(kind, QString());
+
+    const QString broken = write(QStringLiteral("broken.xlsx"), "PK\x03\x04 not really a zip");
+    QVERIFY(!CommonApi::loadFilePointer(broken, lines, kind, table));
+    QCOMPARE(table[0][0], QStringLiteral("keep"));
+    QCOMPARE(lines, QStringList{QStringLiteral("x")});
+}
+
+void TestCommonApi::fontFamilyFallsBackToPath()
+{
+    const QString missing = m_dir.filePath(QStringLiteral("nofont.ttf"));
+    QCOMPARE(CommonApi::loadFontFamilyFromFiles(missing), missing);
+    QCOMPARE(CommonApi::loadFontFamilyFromFiles(missing), missing);
+    const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (QFile::exists(dejavu))
+        QCOMPARE(CommonApi::loadFontFamilyFromFiles(dejavu), QStringLiteral("DejaVu Sans"));
+}
+
+VARNEX_TEST_MAIN(TestCommonApi)
+#include "tst_commonapi.moc"
