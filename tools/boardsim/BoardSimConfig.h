@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+
+// Identity, ports and injected faults of a simulated board. Ports of 0 take any free port.
+struct BoardSimConfig
+{
+    QString model = QStringLiteral("KQ-D");  // "KQ-L", "KQ-LM", "KQ-D" or "KQ-Dx"
+    QString id = QStringLiteral("5A17B0A4D0C3");
+    QString sn = QStringLiteral("SIM20240001");
+    QString mac = QStringLiteral("02:4B:51:AB:CD:EF");
+    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
+    quint16 discoveryPort = 0;
+    quint16 dataPort = 0;
+    quint16 telnetPort = 0;
+
+    int faultChunk = 0;         // chunk index the chunk faults below apply to
+    int checksumErrors = 0;     // answer "ChecksumError\n" this often for that chunk; < 0: always
+    int dropAcks = 0;           // swallow this many acknowledgements from that chunk on; < 0: all
+    int closeAfterFrames = -1;  // close the data connection when the frame after this many arrives
+    int replyDelayMs = 0;       // delay of every acknowledgement and command reply
+    int jobDurationMs = 200;    // time between "Run" and "Finish" of a mark job
+
+    QString loginToken;         // expected "$LI=" token; empty accepts any well-formed token
+    bool requireLogin = true;   // refuse parameter assignments until a login line was accepted
+};

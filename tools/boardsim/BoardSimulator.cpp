@@ -1,0 +1,375 @@
+#include "BoardSimulator.h"
+
+#include "PtySimLink.h"
+#include "SimCommandSession.h"
+#include "SimDataSession.h"
+#include "TcpSimLink.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+namespace {
+
+const QByteArray ReplyEnd("\nok\r\n");
+
+QMap<QString, QString> completeParameters()
+{
+    QMap<QString, QString> p;
+    p["$130"] = "110.000";
+    p["$FM01"] = "110.000";
+    p["$FM11"] = "175.000";
+    p["$HW05"] = "0";
+    p["$M206"] = "0.000";
+    p["$VC016"] = "0.100";
+    p["$VC116"] = "0.100";
+    for (int i = 0; i < 4; ++i)
+        p[QStringLiteral("$FUN%1").arg(i)] = "0";
+    p["$LATY"] = "0";
+    p["$FRTY"] = "0";
+    p["$CF00"] = "1.000";
+    for (const char *axis : {"1X", "1Y", "2X", "2Y"}) {
+        for (int i = 0; i <= 8; ++i)
+            p[QStringLiteral("$CF%1%2").arg(QLatin1String(axis)).arg(i)] = "0.000";
+    }
+    for (int i = 7; i <= 12; ++i)
+        p[QStringLiteral("$CF%1").arg(i, 2, 10, QChar('0'))] = "1.000";
+    for (int i = 27; i <= 32; ++i)
+        p[QStringLiteral("$CF%1").arg(i)] = "1.000";
+    for (int i = 100; i <= 103; ++i)
+        p[QStringLiteral("$%1").arg(i)] = "1000.000";
+    return p;
+}
+
+QMap<QString, QString> defaultPortParameters()
+{
+    QMap<QString, QString> p;
+    for (const char *prefix : {"$IPF", "$IPI", "$OPF", "$SIL"}) {
+        for (int i = 0; i < 4; ++i)
+            p[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)] = "0";
+    }
+    return p;
+}
+
+bool isPortKey(const QString &key)
+{
+    return key.startsWith("$IPF") || key.startsWith("$IPI") || key.startsWith("$OPF") || key.startsWith("$SIL");
+}
+
+} // namespace
+
+BoardSimulator::BoardSimulator(const BoardSimConfig &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+    , m_params(completeParameters())
+    , m_portParams(defaultPortParameters())
+{
+    m_jobTimer.setSingleShot(true);
+    connect(&m_jobTimer, &QTimer::timeout, this, &BoardSimulator::finishJob);
+}
+
+BoardSimulator::~BoardSimulator() = default;
+
+bool BoardSimulator::start()
+{
+    m_discovery = new QUdpSocket(this);
+    if (!m_discovery->bind(m_config.address, m_config.discoveryPort))
+        return false;
+    connect(m_discovery, &QUdpSocket::readyRead, this, &BoardSimulator::onDiscovery);
+
+    m_dataServer = new QTcpServer(this);
+    if (!m_dataServer->listen(m_config.address, m_config.dataPort))
+        return false;
+    connect(m_dataServer, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_dataServer->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            attachData(new TcpSimLink(socket, this));
+        }
+    });
+
+    m_telnetServer = new QTcpServer(this);
+    if (!m_telnetServer->listen(m_config.address, m_config.telnetPort))
+        return false;
+    connect(m_telnetServer, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_telnetServer->nextPendingConnection())
+            attachCommand(new TcpSimLink(socket, this));
+    });
+    return true;
+}
+
+bool BoardSimulator::startSerial()
+{
+    m_cmdPty = new PtySimLink(this);
+    m_dataPty = new PtySimLink(this);
+    if (!m_cmdPty->open() || !m_dataPty->open())
+        return false;
+    attachCommand(m_cmdPty);
+    attachData(m_dataPty);
+    return true;
+}
+
+quint16 BoardSimulator::discoveryPort() const { return m_discovery ? m_discovery->localPort() : 0; }
+quint16 BoardSimulator::dataPort() const { return m_dataServer ? m_dataServer->serverPort() : 0; }
+quint16 BoardSimulator::telnetPort() const { return m_telnetServer ? m_telnetServer->serverPort() : 0; }
+QString BoardSimulator::commandPtyName() const { return m_cmdPty ? m_cmdPty->slaveName() : QString(); }
+QString BoardSimulator::dataPtyName() const { return m_dataPty ? m_dataPty->slaveName() : QString(); }
+
+void BoardSimulator::attachData(SimLink *link)
+{
+    new SimDataSession(this, link);
+    connect(link, &SimLink::closed, this, [this, link] {
+        emit dataConnectionClosed();
+        if (link != m_dataPty)
+            link->deleteLater();
+    });
+}
+
+void BoardSimulator::attachCommand(SimLink *link)
+{
+    m_commandSessions.append(new SimCommandSession(this, link));
+    connect(link, &SimLink::closed, this, [this, link] {
+        m_commandSessions.removeIf(
+            [link](const QPointer<SimCommandSession> &s) { return s.isNull() || s->link() == link; });
+        if (link != m_cmdPty)
+            link->deleteLater();
+    });
+}
+
+void BoardSimulator::reply(SimLink *link, const QByteArray &bytes)
+{
+    if (m_config.replyDelayMs <= 0) {
+        link->write(bytes);
+        return;
+    }
+    QTimer::singleShot(m_config.replyDelayMs, link, [link, bytes] { link->write(bytes); });
+}
+
+void BoardSimulator::broadcast(const QByteArray &bytes)
+{
+    for (const QPointer<SimCommandSession> &session : std::as_const(m_commandSessions)) {
+        if (session)
+            reply(session->link(), bytes);
+    }
+}
+
+// ---- discovery ----
+
+void BoardSimulator::onDiscovery()
+{
+    while (m_discovery->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_discovery->receiveDatagram();
+        if (datagram.data() != "DEV?\r\n")
+            continue;
+        QJsonObject obj;
+        obj["Model"] = m_config.model;
+        obj["SN"] = m_config.sn;
+        obj["MAC"] = m_config.mac;
+        obj["HW Ver"] = "1.0";
+        obj["SW Ver"] = "1.0.0";
+        obj["Firmware"] = "1.0.0";
+        obj["Kernel"] = "sim";
+        obj["DevModel"] = m_config.model;
+        m_discovery->writeDatagram(QJsonDocument(obj).toJson(QJsonDocument::Compact), datagram.senderAddress(),
+                                   quint16(datagram.senderPort()));
+    }
+}
+
+// ---- data channel ----
+
+void BoardSimulator::noteFrame(uint32_t type, uint32_t index)
+{
+    ++m_framesTotal;
+    ++m_framesPerIndex[index];
+    emit frameReceived(type, index);
+}
+
+bool BoardSimulator::injectCloseNow()
+{
+    if (m_closeDone || m_config.closeAfterFrames < 0 || m_framesTotal < m_config.closeAfterFrames)
+        return false;
+    m_closeDone = true;
+    return true;
+}
+
+bool BoardSimulator::injectChecksumError(uint32_t index)
+{
+    if (m_config.checksumErrors == 0 || index != uint32_t(m_config.faultChunk))
+        return false;
+    if (m_config.checksumErrors > 0 && m_checksumErrorsSent >= m_config.checksumErrors)
+        return false;
+    ++m_checksumErrorsSent;
+    return true;
+}
+
+bool BoardSimulator::injectDroppedAck(uint32_t index)
+{
+    if (m_config.dropAcks == 0 || index < uint32_t(m_config.faultChunk))
+        return false;
+    if (m_config.dropAcks > 0 && m_acksDropped >= m_config.dropAcks)
+        return false;
+    ++m_acksDropped;
+    return true;
+}
+
+void BoardSimulator::completeTransfer(uint32_t type, const QByteArray &data)
+{
+    m_lastTransfer = data;
+    m_lastTransferType = type;
+    ++m_transfers;
+    emit transferReceived(type, data);
+    if (type == 0 || type == 2)
+        startJob();
+    else if (type == 1 || type == 7)
+        setState("Frame");
+}
+
+// ---- jobs and state ----
+
+QString BoardSimulator::statusLine() const
+{
+    return QStringLiteral("<%1|WPos:%2,%3,%4|FM:%5|Er:%6>")
+        .arg(m_state)
+        .arg(m_pos[0], 0, 'f', 3)
+        .arg(m_pos[1], 0, 'f', 3)
+        .arg(m_pos[2], 0, 'f', 3)
+        .arg(m_fm)
+        .arg(m_errorCode);
+}
+
+void BoardSimulator::setState(const QString &state)
+{
+    m_state = state;
+    broadcast(statusLine().toUtf8() + "\r\n");
+}
+
+void BoardSimulator::setPosition(double x, double y, double z)
+{
+    m_pos[0] = x;
+    m_pos[1] = y;
+    m_pos[2] = z;
+    m_params["$M206"] = QString::number(z, 'f', 3);
+}
+
+void BoardSimulator::sendInterrupt(int irq)
+{
+    if (irq == 1)
+        broadcast("IRQ:1\r\n");
+    else
+        broadcast(QStringLiteral("<IRQ:%1>\r\n").arg(irq).toUtf8());
+}
+
+void BoardSimulator::startJob()
+{
+    setState("Run");
+    m_jobRemainingMs = m_config.jobDurationMs;
+    m_jobClock.start();
+    m_jobTimer.start(m_jobRemainingMs);
+}
+
+void BoardSimulator::finishJob()
+{
+    setState("Finish");
+    m_state = QStringLiteral("Idle");
+}
+
+void BoardSimulator::realtime(char c)
+{
+    if (c == '!' && m_state == "Run") {
+        m_jobRemainingMs = std::max(0, m_jobRemainingMs - int(m_jobClock.elapsed()));
+        m_jobTimer.stop();
+        setState("Hold");
+    } else if (c == '~' && m_state == "Hold") {
+        setState("Run");
+        m_jobClock.start();
+        m_jobTimer.start(m_jobRemainingMs);
+    } else if (c == '\x18') {
+        m_jobTimer.stop();
+        setState("Idle");
+    }
+}
+
+// ---- command channel ----
+
+void BoardSimulator::setLens(int fm)
+{
+    m_fm = fm == 0 ? 0 : 1;
+    m_params["$HW05"] = QString::number(m_fm);
+    m_params["$130"] = m_params.value(m_fm ? "$FM11" : "$FM01");
+}
+
+bool BoardSimulator::checkLogin(const QByteArray &token) const
+{
+    // A well-formed token is the Base64 form of a 30-byte block.
+    if (token.size() != 40)
+        return false;
+    const auto decoded = QByteArray::fromBase64Encoding(token, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != 30)
+        return false;
+    return m_config.loginToken.isEmpty() || token == m_config.loginToken.toLatin1();
+}
+
+QByteArray BoardSimulator::deviceInfoJson(const QString &ip) const
+{
+    QJsonObject obj;
+    obj["ID"] = m_config.id;
+    obj["Model"] = m_config.model;
+    obj["IP"] = ip;
+    obj["MAC"] = m_config.mac;
+    obj["SN"] = m_config.sn;
+    obj["HW Ver"] = "1.0";
+    obj["SW Ver"] = "1.0.0";
+    obj["Kernel"] = "sim";
+    obj["Firmware"] = "1.0.0";
+    obj["WiFi"] = "";
+    obj["DevModel"] = m_config.model;
+    return QJsonDocument(obj).toJson(QJsonDocument::Compact);
+}
+
+QByteArray BoardSimulator::dump(const QMap<QString, QString> &params) const
+{
+    // Lines end in a bare line feed: only the closing "\r\n" marks the end of the reply.
+    QByteArray out;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (!out.isEmpty())
+            out.append('\n');
+        out.append(it.key().toUtf8()).append('=').append(it.value().toUtf8());
+    }
+    return out;
+}
+
+QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray &line)
+{
+    emit commandReceived(line);
+    if (line == "?")
+        return statusLine().toUtf8() + ReplyEnd;
+    if (line == "$AI")
+        return deviceInfoJson(session->link()->localAddress()) + ReplyEnd;
+    if (line == "$$A")
+        return dump(m_params) + ReplyEnd;
+    if (line == "$$H")
+        return dump(m_portParams) + ReplyEnd;
+    if (line.startsWith("$LI=")) {
+        const bool ok = checkLogin(line.mid(4));
+        session->setLoggedIn(ok);
+        emit loginChecked(ok);
+        return ok ? QByteArray("ok\r\n") : QByteArray("error:login\r\n");
+    }
+    const qsizetype eq = line.indexOf('=');
+    if (line.startsWith('$') && eq > 1) {
+        if (m_config.requireLogin && !session->loggedIn())
+            return "error:login\r\n";
+        const QString key = QString::fromUtf8(line.left(eq));
+        const QString value = QString::fromUtf8(line.mid(eq + 1));
+        if (key == "$FM" || key == "$HW05")
+            setLens(value.trimmed().toInt());
+        else if (isPortKey(key))
+            m_portParams[key] = value;
+        else
+            m_params[key] = value;
+        return "ok\r\n";
+    }
+    return "ok\r\n";
+}

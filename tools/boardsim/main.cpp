@@ -1,0 +1,114 @@
+// boardsim: a simulated marking controller board for use by hand and from tests.
+// Prints one line "boardsim <model> discovery=<port> data=<port> telnet=<port>" (or the two
+// pseudo-terminal names with --serial) once it listens, then obeys lines on standard input:
+// "irq 1|2|4", "state <word>", "error <code>", "pos <x> <y> <z>", "quit".
+#include "BoardSimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("boardsim");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Simulated marking controller board");
+    parser.addHelpOption();
+    const QList<QCommandLineOption> options = {
+        {"model", "Board model: KQ-L, KQ-LM, KQ-D or KQ-Dx.", "model", "KQ-D"},
+        {"address", "Address to listen on.", "address", "127.0.0.1"},
+        {"discovery-port", "UDP discovery port (0: any).", "port", "8952"},
+        {"data-port", "TCP data port (0: any).", "port", "8989"},
+        {"telnet-port", "TCP command port (0: any).", "port", "23"},
+        {"serial", "Serve the two streams on pseudo-terminals instead of the network."},
+        {"checksum-errors", "Answer ChecksumError this often for the fault chunk (-1: always).", "n", "0"},
+        {"fault-chunk", "Chunk index the chunk faults apply to.", "index", "0"},
+        {"drop-acks", "Swallow this many acknowledgements from the fault chunk on (-1: all).", "n", "0"},
+        {"close-after", "Close the data connection when the frame after this many arrives.", "frames", "-1"},
+        {"delay", "Delay every reply by this many milliseconds.", "ms", "0"},
+        {"job-ms", "Duration of a mark job.", "ms", "200"},
+        {"login-token", "Expected $LI= token (default: any well-formed token).", "token"},
+        {"no-login-required", "Accept parameter assignments before a login line."},
+    };
+    parser.addOptions(options);
+    parser.process(app);
+
+    BoardSimConfig config;
+    config.model = parser.value("model");
+    config.address = QHostAddress(parser.value("address"));
+    config.discoveryPort = quint16(parser.value("discovery-port").toUInt());
+    config.dataPort = quint16(parser.value("data-port").toUInt());
+    config.telnetPort = quint16(parser.value("telnet-port").toUInt());
+    config.checksumErrors = parser.value("checksum-errors").toInt();
+    config.faultChunk = parser.value("fault-chunk").toInt();
+    config.dropAcks = parser.value("drop-acks").toInt();
+    config.closeAfterFrames = parser.value("close-after").toInt();
+    config.replyDelayMs = parser.value("delay").toInt();
+    config.jobDurationMs = parser.value("job-ms").toInt();
+    config.loginToken = parser.value("login-token");
+    config.requireLogin = !parser.isSet("no-login-required");
+    if (!QStringList{"KQ-L", "KQ-LM", "KQ-D", "KQ-Dx"}.contains(config.model)) {
+        std::fprintf(stderr, "boardsim: unknown model %s\n", qPrintable(config.model));
+        return 2;
+    }
+
+    BoardSimulator board(config);
+    QTextStream out(stdout);
+    if (parser.isSet("serial")) {
+        if (!board.startSerial()) {
+            std::fprintf(stderr, "boardsim: cannot open pseudo-terminals\n");
+            return 1;
+        }
+        out << "boardsim " << config.model << " command=" << board.commandPtyName()
+            << " data=" << board.dataPtyName() << Qt::endl;
+    } else {
+        if (!board.start()) {
+            std::fprintf(stderr, "boardsim: cannot listen on %s\n", qPrintable(config.address.toString()));
+            return 1;
+        }
+        out << "boardsim " << config.model << " discovery=" << board.discoveryPort() << " data=" << board.dataPort()
+            << " telnet=" << board.telnetPort() << Qt::endl;
+    }
+
+    QObject::connect(&board, &BoardSimulator::transferReceived, [&out](uint32_t type, const QByteArray &data) {
+        out << "transfer type=" << type << " bytes=" << data.size() << Qt::endl;
+    });
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buf[256];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            input.setEnabled(false);  // stdin closed: keep serving until killed
+            return;
+        }
+        pending.append(buf, n);
+        qsizetype nl;
+        while ((nl = pending.indexOf('\n')) >= 0) {
+            const QStringList words = QString::fromUtf8(pending.left(nl)).simplified().split(' ', Qt::SkipEmptyParts);
+            pending.remove(0, nl + 1);
+            if (words.isEmpty())
+                continue;
+            if (words[0] == "quit")
+                app.quit();
+            else if (words[0] == "irq" && words.size() == 2)
+                board.sendInterrupt(words[1].toInt());
+            else if (words[0] == "state" && words.size() == 2)
+                board.setState(words[1]);
+            else if (words[0] == "error" && words.size() == 2)
+                board.setErrorCode(words[1]);
+            else if (words[0] == "pos" && words.size() == 4)
+                board.setPosition(words[1].toDouble(), words[2].toDouble(), words[3].toDouble());
+            else
+                out << "unknown command" << Qt::endl;
+        }
+    });
+    return app.exec();
+}
