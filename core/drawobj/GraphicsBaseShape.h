@@ -13,6 +13,7 @@
 #include <QTransform>
 
 class QStyleOptionGraphicsItem;
+class QXmlStreamAttributes;
 
 // Common base of every marking shape. A shape is generated once as a source path; resizing,
 // rotating, shearing and mirroring only move a quadrilateral frame around it. The outline that is
@@ -81,6 +82,28 @@ public:
     double getDy() const { return m_dy; }
     double handleAngle() const { return m_handleAngle; }
     QList<fillParam> getFillParams() const { return m_fillParams; }
+    // Replaces the three fill entries; the current fill follows entry 0, with fill and outline on
+    // when any entry has them on.
+    void setFillParams(const QList<fillParam> &entries);
+
+    // Element blocks of the project file shared by the shape kinds (GraphicsBaseShapeXml.cpp).
+    // Readers take the reader on the block's start tag and leave it on the block's end tag.
+    enum class FillForm { Single, Short, Full }; // unnumbered only; 8 a entry; 14 a entry
+    static QString xmlReal(double value);
+    static QString xmlFlag(bool on);
+    static double xmlToReal(const QXmlStreamAttributes &attrs, const QString &name);
+    static int xmlToInt(const QXmlStreamAttributes &attrs, const QString &name);
+    static bool xmlToFlag(const QXmlStreamAttributes &attrs, const QString &name);
+    void writePlacementAttributes(QXmlStreamWriter *xml) const;
+    void readPlacementAttributes(QXmlStreamReader *xml);
+    void writeMarkAttributes(QXmlStreamWriter *xml, bool pulseBeforeFreq) const;
+    void readMarkAttributes(QXmlStreamReader *xml);
+    void writePropertyAttributes(QXmlStreamWriter *xml, bool withInterval) const;
+    void readPropertyAttributes(QXmlStreamReader *xml, bool withInterval);
+    void writeArrayBlock(QXmlStreamWriter *xml) const;
+    bool readArrayBlock(QXmlStreamReader *xml);
+    void writeFillBlock(QXmlStreamWriter *xml, FillForm form) const;
+    void readFillBlock(QXmlStreamReader *xml, FillForm form);
 
     QQueue<QString> getNetStrList() const { return m_netStrList; }
     void setNetStrList(const QQueue<QString> &list) { m_netStrList = list; }
@@ -108,6 +131,7 @@ protected:
     // Text, code and image kinds regenerate from their own parameters; the others refresh the outline.
     void regenerate(bool includeImage);
     QPointF arrayOffset(int k, int row) const;
+    QList<fillParam> threeFillEntries() const;
 
     MARK_PARAM m_param;
     bool m_bserialAdd = false;

@@ -1,0 +1,174 @@
+#include "drawRectObj/GraphicsBaseRectShape.h"
+
+#include "services/CommonApi.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+constexpr double kTemplateSide = 400;
+}
+
+GraphicsBaseRectShape::GraphicsBaseRectShape(bool withGeometry, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent)
+{
+    m_kind = 3;
+    if (withGeometry) {
+        m_width = CommonApi::metricToDraw(30);
+        m_height = m_width;
+        // Built from the rebuild template, scaled by the frame, so that a later rebuild keeps
+        // the size instead of falling back to the template's.
+        createItem(templatePath(kTemplateSide));
+        m_curFrame = QTransform::fromScale(m_width / kTemplateSide, m_height / kTemplateSide).map(m_baseFrame);
+        m_frameTransform = QTransform::fromScale(m_width / kTemplateSide, m_height / kTemplateSide);
+        refreshItem();
+        m_singlePolygons = m_listPolygon;
+        m_singlePoints = m_listPoints;
+        m_singlePointsMap = m_pointsMap;
+        if (m_array_cols > 1 || m_array_rows > 1)
+            genArray();
+    }
+    updatehandles();
+}
+
+QPainterPath GraphicsBaseRectShape::templatePath(double side) const
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(-side / 2, -side / 2, side, side), m_round, m_round, Qt::RelativeSize);
+    return path;
+}
+
+void GraphicsBaseRectShape::genItemByParam()
+{
+    createItem(templatePath(kTemplateSide));
+    m_curFrame = m_frameTransform.map(m_baseFrame);
+    refreshItem();
+    m_singlePolygons = m_listPolygon;
+    m_singlePoints = m_listPoints;
+    m_singlePointsMap = m_pointsMap;
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+}
+
+void GraphicsBaseRectShape::setFilePTextParam()
+{
+    genItemByParam();
+}
+
+QGraphicsItem *GraphicsBaseRectShape::duplicate() const
+{
+    auto *copy = new GraphicsBaseRectShape(true);
+    copy->m_fill = m_fill;
+    copy->m_fillParams[0] = m_fill;
+    copy->m_path = m_path;
+    copy->m_listPolygon = m_listPolygon;
+    copy->m_listPoints = m_listPoints;
+    copy->m_width = m_width;
+    copy->m_height = m_height;
+    // The frame carries size, mirror, rotation and shear; re-applying them through the setters
+    // would turn a default-sized copy instead of reproducing this shape.
+    copy->m_baseFrame = m_baseFrame;
+    copy->m_curFrame = m_curFrame;
+    copy->m_frameTransform = m_frameTransform;
+    copy->m_bHmirror = m_bHmirror;
+    copy->m_bVmirror = m_bVmirror;
+    copy->m_rotate = m_rotate;
+    copy->m_dx = m_dx;
+    copy->m_dy = m_dy;
+    copy->m_shear = m_shear;
+    copy->m_arrayWidth = m_arrayWidth;
+    copy->m_arrayHeight = m_arrayHeight;
+    copy->m_array_mode = m_array_mode;
+    copy->m_array_cols = m_array_cols;
+    copy->m_array_rows = m_array_rows;
+    copy->m_array_col_margin = m_array_col_margin;
+    copy->m_array_row_margin = m_array_row_margin;
+    copy->m_array_x_offset = m_array_x_offset;
+    copy->m_array_y_offset = m_array_y_offset;
+    copy->m_param = m_param;
+    copy->setPos(pos());
+    copy->genItemByParam();
+    return copy;
+}
+
+void GraphicsBaseRectShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    painter->setPen(QPen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath((m_array_cols > 1 || m_array_rows > 1) ? m_arrayPath : m_path);
+
+    const QList<QColor> colors = CommonApi::GlobalItemColor;
+    const QColor last = colors.isEmpty() ? QColor(Qt::magenta) : colors.last();
+    if (m_isResizing) {
+        painter->save();
+        painter->setPen(QPen(QBrush(last), 0));
+        painter->drawRect(m_localRect);
+        painter->restore();
+    }
+    if (m_bRotating) {
+        painter->save();
+        painter->setPen(QPen(QBrush(last), 0));
+        painter->drawPath(m_rotatePreviewPath);
+        painter->restore();
+    }
+    if (option && (option->state & QStyle::State_Selected) && !m_isResizing && !m_bRotating)
+        graphicsItem_highlightSelected(this, painter, option);
+}
+
+void GraphicsBaseRectShape::writeBaseAttributes(QXmlStreamWriter *xml)
+{
+    writePlacementAttributes(xml);
+}
+
+void GraphicsBaseRectShape::readBaseAttributes(QXmlStreamReader *xml)
+{
+    readPlacementAttributes(xml);
+}
+
+bool GraphicsBaseRectShape::saveToXml(QXmlStreamWriter *xml)
+{
+    xml->writeStartElement(QStringLiteral("rect"));
+    writeBaseAttributes(xml);
+    saveTransAttributes(xml);
+    xml->writeStartElement(QStringLiteral("property"));
+    writePropertyAttributes(xml, false);
+    xml->writeEndElement();
+    xml->writeStartElement(QStringLiteral("param"));
+    xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
+    xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
+    xml->writeEndElement();
+    writeArrayBlock(xml);
+    writeFillBlock(xml, FillForm::Short);
+    xml->writeEndElement();
+    return true;
+}
+
+bool GraphicsBaseRectShape::loadFromXml(QXmlStreamReader *xml)
+{
+    readBaseAttributes(xml);
+    loadTransAttributes(xml);
+    while (xml->readNextStartElement()) {
+        const QStringView name = xml->name();
+        if (name == QLatin1String("property")) {
+            readPropertyAttributes(xml, false);
+            xml->skipCurrentElement();
+        } else if (name == QLatin1String("param")) {
+            const QXmlStreamAttributes a = xml->attributes();
+            m_width = xmlToReal(a, QStringLiteral("width"));
+            m_height = xmlToReal(a, QStringLiteral("height"));
+            xml->skipCurrentElement();
+        } else if (name == QLatin1String("array")) {
+            readArrayBlock(xml);
+        } else if (name == QLatin1String("fill")) {
+            readFillBlock(xml, FillForm::Short);
+        } else {
+            xml->skipCurrentElement();
+        }
+    }
+    setFilePTextParam();
+    updatehandles();
+    return true;
+}
