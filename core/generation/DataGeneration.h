@@ -1,0 +1,164 @@
+#pragma once
+
+#include "generation/ShapeSnapshot.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+class QGraphicsItem;
+
+// Light source of the shape being generated; 3 while a pointer-light preview is generated.
+extern int BLUE_LIGHT;
+
+// Turns shapes into the device words a marking board executes, with the segment table of a job
+// and its time estimate. One generator serves one request; the class-wide values below and the
+// shared rotary state make the routines non-reentrant: one generation at a time.
+// The item-based calls read the items on the calling thread into snapshots; callers that run the
+// generation elsewhere take the snapshots on the scene's thread and pass those.
+class DataGeneration : public QObject
+{
+    Q_OBJECT
+public:
+    struct FillContourInfo
+    {
+        QList<QPointF> points;
+        int startIndex = 0;
+    };
+
+    DataGeneration();
+
+    void setMode(int mode) { m_mode = mode; }
+    int mode() const { return m_mode; }
+    void setMaxAreaMetric(int metric) { m_maxAreaMetric = metric; }
+    int maxAreaMetric() const { return m_maxAreaMetric; }
+    void setRedLightMode(int mode) { m_redLightMode = mode; }
+    int axisSelect() const { return m_axisSelect; }
+
+    double getPrintSpeed() const { return m_printSpeed; }
+    void setPrintSpeed(double v) { m_printSpeed = v; }
+    double getJumpSpeed() const { return m_jumpSpeed; }
+    void setJumpSpeed(double v) { m_jumpSpeed = v; }
+    double getPrintDelay() const { return m_printDelay; }
+    void setPrintDelay(double us) { m_printDelay = us / 1000000.0; }
+    double getDotDelay() const { return m_dotDelay; }
+    void setDotDelay(double us) { m_dotDelay = us / 1000000.0; }
+    double getJumpDelay() const { return m_jumpDelay; }
+    void setJumpDelay(double us) { m_jumpDelay = us / 1000000.0; }
+    double getCornerDelay() const { return m_cornerDelay; }
+    void setCornerDelay(double us) { m_cornerDelay = us / 1000000.0; }
+    double getCloseDelay() const { return m_closeDelay; }
+    void setCloseDelay(double us) { m_closeDelay = us / 1000000.0; }
+    double getOpenDelay() const { return m_openDelay; }
+    // Only a negative laser-on delay counts, as its magnitude.
+    void setOpenDelay(double us) { m_openDelay = us < 0 ? -us / 1000000.0 : 0.0; }
+    double getNeedtime() const { return m_needTime; }
+    void setNeedtime(double s) { m_needTime = s; }
+
+    void reversePoint(bool, bool, QPointF) {}
+
+    static double PowerMapping(int source, int value);
+    // Encoded power of a shape or fill entry (duty count with prescaler code, or an 8-bit level).
+    static double encodePower(double freq, int light, int percent, double stored);
+
+    // Vector mark job.
+    QList<quint64> genLaserDate(const QList<QGraphicsItem *> &items, QJsonArray &segments, int unused);
+    QList<quint64> genLaserDate(QList<ShapeSnapshot> shapes, QJsonArray &segments, int unused);
+    void getMaxMin(const QList<QGraphicsItem *> &items, double &maxX, double &minX, bool mirrorX,
+                   bool mirrorY);
+    void getMaxMin(const QList<ShapeSnapshot> &shapes, double &maxX, double &minX, bool mirrorX,
+                   bool mirrorY);
+
+    // Contour and fill emission. The shape's param.power carries the encoded power in use.
+    void genContourData(const QList<QPointF> &points, const ShapeSnapshot &shape, int axisSelect,
+                        unsigned int startDelay, QPointF &current, QPointF &previous, bool mirrorX,
+                        bool mirrorY, QList<quint64> &words, double &accTime, unsigned int &lastCorner);
+    static QList<FillContourInfo> fillToContour(const QList<QPointF> &points,
+                                                const ShapeSnapshot *shape = nullptr);
+    static QString getCustomLayer(const QList<int> &limits, const QList<QString> &names, int index,
+                                  const QString &fallback);
+    void switchNormalPrintParam(QString &layer, QList<quint64> &words, ShapeSnapshot &shape, int fibre,
+                                int mopa, int uv);
+    void switchFillPrintParam(QString layer, QList<quint64> &words, ShapeSnapshot &shape, int fibre,
+                              int mopa, int uv);
+
+    // Rotary-axis ramps (device units), appended by the caller.
+    QList<quint64> RotateAccInterpolation(double x, double y, double speed, unsigned char direction);
+    QList<quint64> RotateDecInterpolation(double x, double y, double speed, unsigned char direction);
+
+    // Pointer-light preview: bare words, and words with a segment table.
+    QList<unsigned long long> genRedLightDate(const QList<QGraphicsItem *> &items, int unused, bool boxMode);
+    QList<unsigned long long> genRedLightDate(const QList<ShapeSnapshot> &shapes, int unused, bool boxMode);
+    QList<unsigned long long> genRedLightProject(const QList<QGraphicsItem *> &items, QJsonArray &segments,
+                                                 int unused, bool boxMode);
+    QList<unsigned long long> genRedLightProject(const QList<ShapeSnapshot> &shapes, QJsonArray &segments,
+                                                 int unused, bool boxMode);
+
+    // Scene millimetres to device units with the active correction pair, mirroring, axis swap and
+    // the rotary shift. The two unnamed values are not used.
+    QPointF getOscillatingMirrorPoint(double range, double fieldSize, QPointF point, bool keepAxes,
+                                      bool mirrorX, bool mirrorY, double, double, double xShift) const;
+    void getMaxMinRedLight(const QList<QGraphicsItem *> &items, double &maxX, double &minX, bool mirrorX,
+                           bool mirrorY);
+    void getMaxMinRedLight(const QList<ShapeSnapshot> &shapes, double &maxX, double &minX, bool mirrorX,
+                           bool mirrorY);
+
+    // Loads the correction pair of a light source and "$HW05" into the class-wide values.
+    static void loadCorrectionPair(int light);
+    static void loadPointerCorrection();
+
+    // Order of elements by their smallest x ("LtoR" 1, ties last-first) or largest x ("LtoR" 2,
+    // descending, ties last-first), as the mark job sorts glyphs and outlines; other values keep
+    // the order.
+    static QList<int> markOrder(const QList<double> &keys, int ltor);
+    // The preview's order: the same keys, ties keep their list order.
+    static QList<int> previewOrder(const QList<double> &keys, int ltor);
+    static QList<double> orderKeys(const QList<QList<QPolygonF>> &elements, int ltor);
+
+    static double m_NRotio1;
+    static double m_NRotio2;
+    static double m_Nfirst_x_diff;
+    static double m_Nfirst_y_diff;
+    static double m_Item_x_diff;
+    static double m_Item_y_diff;
+
+signals:
+    void updateProgress(int p);
+
+private:
+    struct MarkRun;
+    struct PreviewSetup;
+
+    double moveTime(const QPointF &a, const QPointF &b, double speed) const;
+    QPointF devicePoint(const QPointF &itemPoint, const QPointF &pos, bool mirrorX, bool mirrorY) const;
+    void markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments);
+    // Returns whether the shape's geometry range closes right after it.
+    bool markGeometry(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words);
+    void emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<QPointF> &points,
+                   const QMap<int, QString> &texts, QList<quint64> &words);
+    void closeGeometryRange(MarkRun &run, double repeat, bool addClosingMove, QList<quint64> &words,
+                            QJsonArray &segments);
+    QList<quint64> delayStepWords(const MarkRun &run, const ShapeSnapshot &shape, double &accTime) const;
+    double speedInForce(const MarkRun &run, const ShapeSnapshot &shape) const;
+
+    PreviewSetup previewSetup(const QList<ShapeSnapshot> &shapes);
+    QList<unsigned long long> genPreview(const QList<ShapeSnapshot> &shapes, QJsonArray *segments,
+                                         bool boxMode);
+
+    int m_maxAreaMetric = 100;
+    int m_redLightMode = 0;
+    int m_mode = 0;
+    double m_printSpeed = 1000.0;
+    double m_printDelay = 1000.0;
+    double m_jumpSpeed = 1000.0;
+    double m_dotDelay = 1000.0;
+    double m_jumpDelay = 1000.0;
+    double m_cornerDelay = 1000.0;
+    double m_openDelay = 1000.0;
+    double m_closeDelay = 1000.0;
+    double m_needTime = 0;
+    int m_axisSelect = -1;
+};

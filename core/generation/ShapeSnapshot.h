@@ -1,0 +1,58 @@
+#pragma once
+
+#include "records/MARK_PARAM.h"
+#include "records/fillParam.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+class QGraphicsItem;
+
+// What generation reads of one scene item, copied on the caller's thread so that the generator
+// never touches a live item. Geometry is in item coordinates (scene units), pos in scene units.
+struct ShapeSnapshot
+{
+    bool isShape = false; // false for null entries, groups and other non-shape items
+    int kind = 0;         // DrawShape value
+    bool print = true;
+    QPointF pos;
+    double width = 0;
+    double height = 0;
+    MARK_PARAM param;
+    fillParam fill = fillParam::newShapeDefault(); // the current fill record
+    QList<fillParam> fills;                        // the three fill entries
+    QString layer = QStringLiteral("1");
+    QList<QPolygonF> polygons;     // outline polygons of all array copies
+    QList<QPointF> fillPoints;     // hatch segments as point pairs, all array copies
+    QMap<int, QString> pointTexts; // layer name keyed by hatch point count
+    int arrayCols = 1;
+    int arrayRows = 1;
+    QRectF arrayBounds;                 // bounding rectangle of the array path
+    QList<QPolygonF> outlinePathPolygons; // sub-paths of the outline path (barcodes)
+    QPolygonF frame;                    // current frame (images)
+    QList<QPolygonF> cropOutline;       // crop path mapped into item coordinates (images)
+
+    int delayTime = 0; // delay shapes
+    int delayType = 0;
+
+    // Text laid out glyph by glyph (text parameter type 1).
+    bool glyphwise = false;
+    bool arcText = false;
+    QList<QList<QPolygonF>> glyphPolygons;
+    QList<QList<QPointF>> glyphPoints;
+    QList<QMap<int, QString>> glyphTexts;
+
+    // QR codes: whether the caption asks for the outline, and how many leading polygons are code.
+    bool qrCaptionOutline = false;
+    int qrcodeLen = 0;
+
+    bool isArray() const { return arrayCols >= 2 || arrayRows >= 2; }
+
+    // Reads an item. Call on the thread that owns the scene.
+    static ShapeSnapshot fromItem(const QGraphicsItem *item);
+    static QList<ShapeSnapshot> fromItems(const QList<QGraphicsItem *> &items);
+};
