@@ -112,7 +112,10 @@ void ComNetwork::PackageParse(const QByteArray &datagram, const QHostAddress &se
     dev_info info;
     info.model = obj.value("Model").toString();
     info.sn = obj.value("SN").toString();
-    info.ip = sender;
+    // The discovery socket is dual-stack: show IPv4 boards by their plain IPv4 address.
+    bool isV4 = false;
+    const quint32 v4 = sender.toIPv4Address(&isV4);
+    info.ip = isV4 ? QHostAddress(v4) : sender;
     info.mac = obj.value("MAC").toString();
     info.hwVer = obj.value("HW Ver").toString();
     info.swVer = obj.value("SW Ver").toString();

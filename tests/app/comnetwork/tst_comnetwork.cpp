@@ -1,0 +1,511 @@
+#include "BoardSimulator.h"
+#include "Device/ComNetwork.h"
+#include "Device/FileTransfer.h"
+#include "TestEnvironment.h"
+
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<BoardSimulator> startBoard(BoardSimConfig config = BoardSimConfig())
+{
+    config.address = QHostAddress(QHostAddress::LocalHost);
+    config.discoveryPort = config.dataPort = config.telnetPort = 0;
+    auto board = std::make_unique<BoardSimulator>(config);
+    if (!board->start())
+        return nullptr;
+    return board;
+}
+
+// Points the link at the board's loopback ports, with short transfer time-outs.
+void aimAt(ComNetwork &net, const BoardSimulator &board, int sendTimeoutMs = 2000)
+{
+    net.setDataPort(board.dataPort());
+    net.setTelnetPort(board.telnetPort());
+    net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
+    net.setTransferTimeouts(5000, sendTimeoutMs);
+}
+
+bool connectBoth(ComNetwork &net)
+{
+    net.connectDevice(QHostAddress(QHostAddress::LocalHost));
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    return QTest::qWaitFor([&] { return net.isConnected() && net.isConnectedTelnet(); }, 5000);
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    QRandomGenerator rng(seed);
+    rng.fillRange(reinterpret_cast<quint32 *>(b.data()), size / 4);
+    return b;
+}
+
+QString deviceItemText(const dev_info &info)
+{
+    QString mac = info.mac;
+    mac.remove(':');
+    return QStringLiteral("%1_%2").arg(info.model, mac.right(6));
+}
+
+QString joinedTelnet(const QSignalSpy &spy)
+{
+    QString all;
+    for (const auto &args : spy)
+        all += args.at(0).toString();
+    return all;
+}
+
+} // namespace
+
+class TestComNetwork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void discoveryListsBoardAsModelAndMacTail_data();
+    void discoveryListsBoardAsModelAndMacTail();
+    void discoveryRepliesAreFiltered_data();
+    void discoveryRepliesAreFiltered();
+    void largeTransferArrivesByteIdentical();
+    void checksumErrorsOnOneChunk_data();
+    void checksumErrorsOnOneChunk();
+    void lostAcknowledgementIsRecoveredByResend_data();
+    void lostAcknowledgementIsRecoveredByResend();
+    void droppedConnectionMidTransferReportsFailure();
+    void silentBoardHitsTheTimeOut();
+    void writeLaserBytesReportsTheTransferResult();
+    void commandChannelDeliversWholeRepliesOnly();
+    void parameterDumpsArriveAsOneReply();
+    void boardReportsStatusInterruptsAndJobs();
+    void loginLineIsChecked();
+    void usbModeRunsOverPseudoTerminals();
+    void serialPortsFollowTheUsbmodemRule_data();
+    void serialPortsFollowTheUsbmodemRule();
+    void childProcessBoardAnswersDiscovery();
+};
+
+void TestComNetwork::discoveryListsBoardAsModelAndMacTail_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *m : {"KQ-L", "KQ-LM", "KQ-D", "KQ-Dx"})
+        QTest::newRow(m) << QString::fromLatin1(m);
+}
+
+void TestComNetwork::discoveryListsBoardAsModelAndMacTail()
+{
+    QFETCH(QString, model);
+    BoardSimConfig config;
+    config.model = model;
+    config.mac = "AA:BB:CC:DD:EE:FF";
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QSignalSpy found(&net, &ComNetwork::foundDevices);
+    net.findDevice();
+    QTRY_COMPARE(found.size(), 1);
+    const dev_info info = found.at(0).at(0).value<dev_info>();
+    QCOMPARE(deviceItemText(info), model + "_DDEEFF");
+    QCOMPARE(info.ip, QHostAddress(QHostAddress::LocalHost));
+    QCOMPARE(info.sn, config.sn);
+}
+
+void TestComNetwork::discoveryRepliesAreFiltered_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("found");
+    QTest::newRow("three bytes") << QByteArray("{}x") << 0;
+    QTest::newRow("short before a NUL") << QByteArray("{\"M\0\"Model\":\"X\"}", 16) << 0;
+    QTest::newRow("not JSON") << QByteArray("hello board") << 0;
+    QTest::newRow("empty object") << QByteArray("{}  ") << 0;
+    QTest::newRow("array") << QByteArray("[1,2]") << 0;
+    QTest::newRow("object without model") << QByteArray("{\"SN\":\"1\"}") << 0;
+    QTest::newRow("object with model") << QByteArray("{\"Model\":\"X\",\"MAC\":\"01:02:03:04:05:06\"}") << 1;
+}
+
+void TestComNetwork::discoveryRepliesAreFiltered()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, found);
+    QUdpSocket peer;
+    QVERIFY(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    ComNetwork net;
+    net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), peer.localPort());
+    QSignalSpy spy(&net, &ComNetwork::foundDevices);
+    net.findDevice();
+    QTRY_VERIFY(peer.hasPendingDatagrams());
+    const QNetworkDatagram probe = peer.receiveDatagram();
+    QCOMPARE(probe.data(), QByteArray("DEV?\r\n"));
+    peer.writeDatagram(reply, probe.senderAddress(), quint16(probe.senderPort()));
+    peer.writeDatagram(QByteArray("{\"Model\":\"end\"}"), probe.senderAddress(), quint16(probe.senderPort()));
+    QTRY_COMPARE(spy.size(), found + 1);  // the closing reply proves the first was handled
+    QCOMPARE(spy.last().at(0).value<dev_info>().model, QStringLiteral("end"));
+}
+
+void TestComNetwork::largeTransferArrivesByteIdentical()
+{
+    auto board = startBoard();
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+    QSignalSpy progress(&net, &ComNetwork::updateProgress);
+    const QByteArray job = randomBytes(20 * 1024 * 1024 + 12, 9);
+
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, job));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(FilePacketType::MarkDiy));
+    QCOMPARE(aborted.size(), 0);
+    QCOMPARE(board->transfersReceived(), 1);
+    QCOMPARE(board->lastTransferType(), 2u);
+    QVERIFY(board->lastTransfer() == job);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QCOMPARE(progress.size(), 321);
+}
+
+void TestComNetwork::checksumErrorsOnOneChunk_data()
+{
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("three complaints, three resends") << 3 << true;
+    QTest::newRow("complaints never stop") << -1 << false;
+}
+
+void TestComNetwork::checksumErrorsOnOneChunk()
+{
+    QFETCH(int, errors);
+    QFETCH(bool, succeeds);
+    BoardSimConfig config;
+    config.faultChunk = 1;
+    config.checksumErrors = errors;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+    const QByteArray job = randomBytes(3 * 65536, 3);
+
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, job));
+    QTRY_COMPARE(finished.size() + aborted.size(), 1);
+    QCOMPARE(board->framesReceived(1), 4);  // first send and three resends
+    if (succeeds) {
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(board->lastTransfer() == job);
+    } else {
+        QCOMPARE(aborted.size(), 1);
+        QVERIFY(aborted.at(0).at(0).toString().contains("ChecksumError"));
+        QCOMPARE(board->framesReceived(2), 0);
+        QCOMPARE(board->transfersReceived(), 0);
+    }
+    QVERIFY(net.transfer()->isIdle());
+}
+
+void TestComNetwork::lostAcknowledgementIsRecoveredByResend_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("middle chunk") << 1;
+    QTest::newRow("last chunk") << 2;
+}
+
+void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
+{
+    QFETCH(int, chunk);
+    BoardSimConfig config;
+    config.faultChunk = chunk;
+    config.dropAcks = 1;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board, 100);
+    QVERIFY(connectBoth(net));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    const QByteArray job = randomBytes(3 * 65536 - 4, 4);
+
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(board->framesReceived(uint32_t(chunk)), 2);
+    QCOMPARE(board->transfersReceived(), 1);
+    QVERIFY(board->lastTransfer() == job);
+}
+
+void TestComNetwork::droppedConnectionMidTransferReportsFailure()
+{
+    BoardSimConfig config;
+    config.closeAfterFrames = 3;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+    QSignalSpy linkError(&net, &ComNetwork::tcpError);
+
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(10 * 65536, 5)));
+    QTRY_COMPARE(aborted.size(), 1);
+    QVERIFY(linkError.size() >= 1);
+    QVERIFY(!net.isConnected());
+    QVERIFY(net.transfer()->isIdle());
+    QTest::qWait(100);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(board->transfersReceived(), 0);
+}
+
+void TestComNetwork::silentBoardHitsTheTimeOut()
+{
+    BoardSimConfig config;
+    config.dropAcks = -1;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board, 50);
+    QVERIFY(connectBoth(net));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(1000, 6)));
+    QTRY_COMPARE(aborted.size(), 1);
+    QCOMPARE(board->framesReceived(0), 4);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(net.transfer()->isIdle());
+    QVERIFY(net.isConnected());  // silence is not a lost link
+}
+
+void TestComNetwork::writeLaserBytesReportsTheTransferResult()
+{
+    BoardSimConfig config;
+    config.replyDelayMs = 300;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QSignalSpy frames(net.transfer(), &FileTransfer::sendData);
+    QVERIFY(!net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
+    QCOMPARE(frames.size(), 0);
+    QVERIFY(connectBoth(net));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
+    QVERIFY(!net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));  // busy
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(board->lastTransferType(), 7u);
+}
+
+void TestComNetwork::commandChannelDeliversWholeRepliesOnly()
+{
+    // A peer that writes its replies in awkward pieces.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    ComNetwork net;
+    net.setTelnetPort(server.serverPort());
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+    QTRY_VERIFY(net.isConnectedTelnet());
+
+    const QList<QByteArray> pieces = {"<Idle|WP", "os:1,2,3>\nok", "\r\n<Ru", "n|WPos:0,0,0>\r", "\n"};
+    for (const QByteArray &piece : pieces) {
+        peer->write(piece);
+        peer->flush();
+        QTest::qWait(30);
+    }
+    QTRY_COMPARE(replies.size(), 2);
+    QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<Idle|WPos:1,2,3>\nok\r\n"));
+    QCOMPARE(replies.at(1).at(0).toString(), QStringLiteral("<Run|WPos:0,0,0>\r\n"));
+}
+
+void TestComNetwork::parameterDumpsArriveAsOneReply()
+{
+    auto board = startBoard();
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+
+    net.sendTelnet("$$A\n");
+    QTRY_COMPARE(replies.size(), 1);
+    const QString complete = replies.at(0).at(0).toString();
+    QVERIFY(complete.endsWith("\nok\r\n"));
+    QVERIFY(complete.count('=') >= 60);
+    QVERIFY(!complete.contains("$IPF"));
+
+    net.sendTelnet("$$H\n");
+    QTRY_COMPARE(replies.size(), 2);
+    const QString ports = replies.at(1).at(0).toString();
+    QVERIFY(ports.endsWith("\nok\r\n"));
+    QVERIFY(ports.contains("$IPF0="));
+    QVERIFY(ports.count('=') >= 10 && ports.count('=') < 60);
+
+    net.sendTelnet("$AI\n");
+    QTRY_COMPARE(replies.size(), 3);
+    QString info = replies.at(2).at(0).toString();
+    info.chop(5);
+    const QJsonObject obj = QJsonDocument::fromJson(info.toUtf8()).object();
+    QCOMPARE(obj.value("DevModel").toString(), QStringLiteral("KQ-D"));
+    QCOMPARE(obj.value("ID").toString(), board->config().id);
+    QCOMPARE(obj.value("IP").toString(), QStringLiteral("127.0.0.1"));
+}
+
+void TestComNetwork::boardReportsStatusInterruptsAndJobs()
+{
+    BoardSimConfig config;
+    config.jobDurationMs = 50;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+
+    board->setPosition(1.5, -2, 12.5);
+    board->setErrorCode("12");
+    net.sendTelnet("?\n");
+    QTRY_COMPARE(replies.size(), 1);
+    QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<Idle|WPos:1.500,-2.000,12.500|FM:0|Er:12>\nok\r\n"));
+
+    for (int irq : {1, 2, 4})
+        board->sendInterrupt(irq);
+    QTRY_VERIFY(joinedTelnet(replies).contains("<IRQ:4>\r\n"));
+    QVERIFY(joinedTelnet(replies).contains("IRQ:1\r\n<IRQ:2>\r\n<IRQ:4>\r\n"));
+
+    replies.clear();
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(70000, 11)));
+    QTRY_VERIFY(joinedTelnet(replies).contains("<Finish|"));
+    const QString road = joinedTelnet(replies);
+    QVERIFY(road.indexOf("<Run|") >= 0 && road.indexOf("<Run|") < road.indexOf("<Finish|"));
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestComNetwork::loginLineIsChecked()
+{
+    auto board = startBoard();
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    QSignalSpy logins(board.get(), &BoardSimulator::loginChecked);
+
+    net.sendTelnet("$M206=3.000\n");
+    QTRY_COMPARE(replies.size(), 1);
+    QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("error:login\r\n"));
+    QCOMPARE(board->parameters().value("$M206"), QStringLiteral("0.000"));
+
+    net.sendTelnet("$LI=not-a-token\n");
+    QTRY_COMPARE(logins.size(), 1);
+    QCOMPARE(logins.at(0).at(0).toBool(), false);
+
+    net.sendTelnet("$LI=" + QByteArray(30, '\x5A').toBase64() + "\n");
+    QTRY_COMPARE(logins.size(), 2);
+    QCOMPARE(logins.at(1).at(0).toBool(), true);
+    net.sendTelnet("$M206=3.000\n");
+    QTRY_COMPARE(board->parameters().value("$M206"), QStringLiteral("3.000"));
+}
+
+void TestComNetwork::usbModeRunsOverPseudoTerminals()
+{
+    BoardSimulator board;
+    QVERIFY(board.startSerial());
+    ComNetwork net;
+    net.setSerialPortNames(board.commandPtyName(), board.dataPtyName());
+    net.setMode(ComNetwork::MODE_USB);
+    net.setTransferTimeouts(5000, 2000);
+    net.updateSerialPorts();
+    QVERIFY(net.isConnected());
+    QVERIFY(net.isConnectedTelnet());
+    QVERIFY(net.GetSPortStatus());
+
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    net.sendTelnet("?\n");
+    QTRY_COMPARE(replies.size(), 1);
+    QVERIFY(replies.at(0).at(0).toString().startsWith("<Idle|WPos:"));
+
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    const QByteArray job = randomBytes(200000, 12);
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QVERIFY(board.lastTransfer() == job);
+
+    net.disconnectSerialPorts();
+    QVERIFY(!net.isConnected());
+    QVERIFY(!net.writeLaserBytes(FilePacketType::MarkStatic, job));
+}
+
+void TestComNetwork::serialPortsFollowTheUsbmodemRule_data()
+{
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QString>("cmd");
+    QTest::addColumn<QString>("data");
+    QTest::newRow("1 and 3") << QStringList{"tty.usbmodem3", "tty.usbmodem1"} << "tty.usbmodem1" << "tty.usbmodem3";
+    QTest::newRow("3, 1, 2") << QStringList{"tty.usbmodem3", "tty.usbmodem1", "tty.usbmodem2"} << "tty.usbmodem1"
+                             << "tty.usbmodem3";
+    QTest::newRow("single port") << QStringList{"tty.usbmodem1"} << "" << "";
+    QTest::newRow("none") << QStringList() << "" << "";
+    QTest::newRow("both end in 9") << QStringList{"tty.usbmodemA9", "tty.usbmodemB9"} << "" << "";
+    QTest::newRow("other names ignored")
+        << QStringList{"ttyUSB0", "cu.usbmodem1", "tty.usbmodem5", "tty.usbmodem7x", "tty.usbmodem8"}
+        << "tty.usbmodem5" << "tty.usbmodem8";
+}
+
+void TestComNetwork::serialPortsFollowTheUsbmodemRule()
+{
+    QFETCH(QStringList, ports);
+    QFETCH(QString, cmd);
+    QFETCH(QString, data);
+    QString gotCmd = "x", gotData = "x";
+    QCOMPARE(ComNetwork::pickSerialPorts(ports, gotCmd, gotData), !cmd.isEmpty());
+    QCOMPARE(gotCmd, cmd);
+    QCOMPARE(gotData, data);
+}
+
+void TestComNetwork::childProcessBoardAnswersDiscovery()
+{
+    QProcess child;
+    child.start(QStringLiteral(BOARDSIM_EXE),
+                {"--model", "KQ-Dx", "--discovery-port", "0", "--data-port", "0", "--telnet-port", "0"});
+    QVERIFY(child.waitForStarted(5000));
+    QVERIFY(child.waitForReadyRead(5000));
+    const QString banner = QString::fromUtf8(child.readLine()).trimmed();
+    const QRegularExpressionMatch m =
+        QRegularExpression("^boardsim KQ-Dx discovery=(\\d+) data=(\\d+) telnet=(\\d+)$").match(banner);
+    QVERIFY2(m.hasMatch(), qPrintable(banner));
+
+    ComNetwork net;
+    net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), quint16(m.captured(1).toUInt()));
+    net.setTelnetPort(quint16(m.captured(3).toUInt()));
+    QSignalSpy found(&net, &ComNetwork::foundDevices);
+    net.findDevice();
+    QTRY_COMPARE(found.size(), 1);
+    QCOMPARE(found.at(0).at(0).value<dev_info>().model, QStringLiteral("KQ-Dx"));
+
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(net.isConnectedTelnet());
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    child.write("irq 2\n");
+    QTRY_COMPARE(replies.size(), 1);
+    QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<IRQ:2>\r\n"));
+
+    child.write("quit\n");
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitCode(), 0);
+}
+
+VARNEX_TEST_MAIN(TestComNetwork)
+#include "tst_comnetwork.moc"
