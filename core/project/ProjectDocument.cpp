@@ -1,0 +1,122 @@
+#include "project/ProjectDocument.h"
+
+#include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
+
+#include <QGraphicsScene>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+QString decimal(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+} // namespace
+
+bool ProjectDocument::isTopLevel(const QGraphicsItem *item)
+{
+    if (!item || item->type() == QGraphicsRectItem::Type)
+        return false;
+    const QGraphicsItem *parent = item->parentItem();
+    return !parent || !dynamic_cast<const QGraphicsItemGroup *>(parent);
+}
+
+QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, const QList<QGraphicsItem *> &resultItems)
+{
+    QList<QGraphicsItem *> items;
+    const QList<QGraphicsItem *> stacked = scene ? scene->items(Qt::AscendingOrder) : QList<QGraphicsItem *>();
+    if (resultItems.isEmpty()) {
+        for (QGraphicsItem *item : stacked) {
+            if (isTopLevel(item))
+                items.append(item);
+        }
+        return items;
+    }
+    const QSet<QGraphicsItem *> wanted(resultItems.cbegin(), resultItems.cend());
+    QSet<QGraphicsItem *> placed;
+    for (QGraphicsItem *item : stacked) {
+        if (wanted.contains(item) && isTopLevel(item)) {
+            items.append(item);
+            placed.insert(item);
+        }
+    }
+    for (QGraphicsItem *item : resultItems) {
+        if (!placed.contains(item) && isTopLevel(item)) {
+            items.append(item);
+            placed.insert(item);
+        }
+    }
+    return items;
+}
+
+void ProjectDocument::collectFiles(QGraphicsItem *item, QStringList &files)
+{
+    if (!item)
+        return;
+    if (item->type() == GraphicsItemGroup::Type) {
+        const QList<QGraphicsItem *> children = item->childItems();
+        for (QGraphicsItem *child : children)
+            collectFiles(child, files);
+    } else if (item->type() == GraphicsItem::Type) {
+        if (auto *shape = dynamic_cast<GraphicsItem *>(item)) {
+            const QString path = shape->getFilePath();
+            if (!path.isEmpty())
+                files.append(path);
+        }
+    }
+}
+
+QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE Laser>"));
+    xml.writeStartElement(QStringLiteral("canvas"));
+    xml.writeAttribute(QStringLiteral("width"), decimal(canvas.sceneRect.width()));
+    xml.writeAttribute(QStringLiteral("height"), decimal(canvas.sceneRect.height()));
+    xml.writeAttribute(QStringLiteral("planeType"), QString::number(canvas.planeType));
+    xml.writeAttribute(QStringLiteral("plate"), QString::number(canvas.plate));
+    xml.writeAttribute(QStringLiteral("plateDiam"), decimal(canvas.plateDiam));
+    for (QGraphicsItem *item : items) {
+        if (item->type() == GraphicsItemGroup::Type) {
+            if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
+                group->saveToXml(&xml);
+        } else if (item->type() == GraphicsItem::Type) {
+            if (auto *shape = dynamic_cast<GraphicsItem *>(item))
+                shape->saveToXml(&xml);
+        }
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return out;
+}
+
+QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed)
+{
+    if (renamed.isEmpty())
+        return xml;
+    QXmlStreamReader in(xml);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    writer.setAutoFormatting(true);
+    while (!in.atEnd()) {
+        in.readNext();
+        if (in.isStartElement()) {
+            writer.writeStartElement(in.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = in.attributes();
+            for (const QXmlStreamAttribute &a : attributes) {
+                const QString value = a.value().toString();
+                writer.writeAttribute(a.qualifiedName().toString(), renamed.value(value, value));
+            }
+        } else if (in.isWhitespace()) {
+            continue; // the writer indents again
+        } else if (!in.hasError()) {
+            writer.writeCurrentToken(in);
+        }
+    }
+    return in.hasError() ? xml : out;
+}

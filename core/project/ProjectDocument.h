@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QGraphicsItem;
+class QGraphicsScene;
+
+// Writing side of the ".prj" document: which items are written, in which order, which files they
+// draw on, and the XML text itself.
+class ProjectDocument
+{
+public:
+    struct Canvas
+    {
+        QRectF sceneRect;
+        int planeType = 0;
+        int plate = 0;
+        double plateDiam = 10.0;
+    };
+
+    // Top-level items to write, bottom first so that a load stacks them as they were. With a
+    // non-empty result list only its top-level items are written, those in the scene in stacking
+    // order and the others after them in list order.
+    static QList<QGraphicsItem *> itemsToWrite(QGraphicsScene *scene, const QList<QGraphicsItem *> &resultItems);
+    // Not the hover rectangle or a handle, and not a member of a group.
+    static bool isTopLevel(const QGraphicsItem *item);
+    // Appends the non-empty file paths of a shape, or of a group's shapes in child order.
+    static void collectFiles(QGraphicsItem *item, QStringList &files);
+    static QByteArray write(const QList<QGraphicsItem *> &items, const Canvas &canvas);
+    // Replaces attribute values equal to a key of renamed (a full path) by its value.
+    static QByteArray renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed);
+};
