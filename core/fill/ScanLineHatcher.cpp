@@ -44,11 +44,22 @@ struct Frame
     QPointF fromScan(double x, double y) const { return {x * c + y * s, -x * s + y * c}; }
 };
 
+struct LineEnds
+{
+    QPointF first, last;
+    bool joinBefore = false; // a join from the previous line's last point precedes the line
+    QPointF joinFrom;
+};
+
+// A run of consecutive scan lines. The hatch is laid in two passes over the chunks: the first
+// counts what each chunk keeps, the second writes it straight into its place in the output, so
+// the (large) result is touched once and never copied.
 struct Chunk
 {
     qint64 first = 0, last = 0; // line range [first, last)
-    QVector<QPointF> points;
-    QVector<int> lineEnds;      // size of points after each line that produced segments
+    qsizetype points = 0;       // points the chunk writes, joins included
+    qsizetype offset = 0;       // where they go in the output
+    QVector<LineEnds> ends;     // bow pattern: ends of the lines that hold segments
 };
 
 struct Job
@@ -72,11 +83,15 @@ bool finitePolygons(const QList<QPolygonF> &polygons)
     return true;
 }
 
-void scanChunk(const Job &job, Chunk &chunk)
+// Calls onLine(line, points) for every line of the chunk that keeps segments; points holds them as
+// start/end pairs in scene coordinates, in the order they are to be marked.
+template<typename OnLine>
+void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
 {
     const QVector<Edge> &edges = *job.edges;
     QVector<int> active;
     QVector<double> xs;
+    QVector<QPointF> kept;
     double y = job.firstY + chunk.first * job.spacing;
 
     // Edges that start at or below the chunk's first line and are still open there.
@@ -86,6 +101,20 @@ void scanChunk(const Job &job, Chunk &chunk)
     for (qsizetype i = 0; i < next; ++i)
         if (edges[i].y1 > y)
             active.append(int(i));
+
+    auto push = [&](double a, double b) {
+        const double len = b > a ? b - a : a - b;
+        if (job.keepMinLength ? len < job.minLength : len <= job.minLength)
+            return;
+        const QPointF pa = job.frame.fromScan(a, y);
+        const QPointF pb = job.frame.fromScan(b, y);
+        if (job.farLimit > 0
+            && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
+                || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit))
+            return;
+        kept.append(pa);
+        kept.append(pb);
+    };
 
     for (qint64 line = chunk.first; line < chunk.last; ++line) {
         y = job.firstY + line * job.spacing;
@@ -107,32 +136,17 @@ void scanChunk(const Job &job, Chunk &chunk)
         }
         std::sort(xs.begin(), xs.end());
 
-        const qsizetype lineStart = chunk.points.size();
-        auto push = [&](double a, double b) {
-            const QPointF pa = job.frame.fromScan(a, y);
-            const QPointF pb = job.frame.fromScan(b, y);
-            if (job.farLimit > 0
-                && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
-                    || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit))
-                return;
-            chunk.points.append(pa);
-            chunk.points.append(pb);
-        };
-        auto longEnough = [&](double len) {
-            return job.keepMinLength ? len >= job.minLength : len > job.minLength;
-        };
+        kept.clear();
         const qsizetype pairs = xs.size() / 2;
         if (job.alternate && (line & 1)) {
             for (qsizetype k = pairs - 1; k >= 0; --k)
-                if (longEnough(xs[2 * k + 1] - xs[2 * k]))
-                    push(xs[2 * k + 1], xs[2 * k]);
+                push(xs[2 * k + 1], xs[2 * k]);
         } else {
             for (qsizetype k = 0; k < pairs; ++k)
-                if (longEnough(xs[2 * k + 1] - xs[2 * k]))
-                    push(xs[2 * k], xs[2 * k + 1]);
+                push(xs[2 * k], xs[2 * k + 1]);
         }
-        if (chunk.points.size() > lineStart)
-            chunk.lineEnds.append(int(chunk.points.size()));
+        if (!kept.isEmpty())
+            onLine(line, kept);
     }
 }
 
@@ -244,49 +258,82 @@ void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         c.last = std::min(lines, first + perChunk);
         chunks.append(c);
     }
-    if (chunks.size() == 1 || threads == 1) {
-        for (Chunk &c : chunks)
-            scanChunk(job, c);
-    } else {
-        QtConcurrent::blockingMap(pool, chunks, [&job](Chunk &c) { scanChunk(job, c); });
+    const bool parallel = chunks.size() > 1 && threads > 1;
+    auto forEachChunk = [&](auto &&work) {
+        if (parallel)
+            QtConcurrent::blockingMap(pool, chunks, work);
+        else
+            for (Chunk &c : chunks)
+                work(c);
+    };
+
+    const bool bow = pattern == 2;
+    forEachChunk([&job, bow](Chunk &c) {
+        scanChunk(job, c, [&c, bow](qint64, const QVector<QPointF> &points) {
+            c.points += points.size();
+            if (bow)
+                c.ends.append({points.first(), points.last()});
+        });
+    });
+
+    // Bow: a join from each line's last point to the next line's first, when they are close.
+    const double joinBelow = 2.0 * spacing;
+    if (bow) {
+        bool havePrevious = false;
+        QPointF previous;
+        for (Chunk &c : chunks) {
+            for (LineEnds &ends : c.ends) {
+                if (havePrevious) {
+                    const double gap = distance(previous, ends.first);
+                    // A zero-length join would only burn a dot.
+                    if (gap < joinBelow && gap > 0) {
+                        ends.joinBefore = true;
+                        ends.joinFrom = previous;
+                        c.points += 2;
+                    }
+                }
+                previous = ends.last;
+                havePrevious = true;
+            }
+        }
     }
 
     qsizetype total = 0;
-    for (const Chunk &c : chunks)
-        total += c.points.size();
+    for (Chunk &c : chunks) {
+        c.offset = total;
+        total += c.points;
+    }
+    if (total == 0)
+        return;
 
-    const double joinBelow = 2.0 * spacing;
-    if (pattern == 3 || pattern == 4) {
-        QVector<QPointF> segments;
-        segments.reserve(total);
-        for (const Chunk &c : chunks)
-            segments += c.points;
+    const bool nearest = pattern == 3 || pattern == 4;
+    QVector<QPointF> segments;
+    QPointF *target = nullptr;
+    if (nearest) {
+        segments.resize(total);
+        target = segments.data();
+    } else {
+        const qsizetype start = out.size();
+        out.resize(start + total);
+        target = out.data() + start;
+    }
+    forEachChunk([&job, target, bow](Chunk &c) {
+        QPointF *dst = target + c.offset;
+        qsizetype lineIndex = 0;
+        scanChunk(job, c, [&](qint64, const QVector<QPointF> &points) {
+            if (bow) {
+                const LineEnds &ends = c.ends[lineIndex++];
+                if (ends.joinBefore) {
+                    *dst++ = ends.joinFrom;
+                    *dst++ = points.first();
+                }
+            }
+            dst = std::copy(points.cbegin(), points.cend(), dst);
+        });
+    });
+
+    if (nearest) {
         out.reserve(out.size() + total * (pattern == 4 ? 2 : 1));
         orderNearest(segments, pattern == 4, joinBelow, out);
-        return;
-    }
-
-    out.reserve(out.size() + total * (pattern == 2 ? 2 : 1));
-    bool havePrev = false;
-    QPointF prevEnd;
-    for (const Chunk &c : chunks) {
-        if (pattern != 2) {
-            out.append(c.points);
-            continue;
-        }
-        int begin = 0;
-        for (int end : c.lineEnds) {
-            const QPointF &start = c.points[begin];
-            if (havePrev) {
-                const double gap = distance(prevEnd, start);
-                if (gap < joinBelow && gap > 0)
-                    out << prevEnd << start;
-            }
-            for (int i = begin; i < end; ++i)
-                out.append(c.points[i]);
-            prevEnd = c.points[end - 1];
-            havePrev = true;
-            begin = end;
-        }
     }
 }
