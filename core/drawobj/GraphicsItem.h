@@ -53,6 +53,8 @@ public:
     bool lockWH() const { return m_bLockWH; }
     void setLockWH(bool on) { m_bLockWH = on; }
     bool rotating() const { return m_bRotating; }
+    // Start of a rotation-handle drag: the preview turns from the outline as it is.
+    void resetRotatePreview() { m_rotatePreviewPath = m_path; }
 
     // Single copy and layout of an item array.
     int arrayCols() const { return m_array_cols; }
