@@ -47,16 +47,17 @@ void GraphicsBaseShape::genArray()
     polys.reserve(qsizetype(single.size()) * cols * rows);
     points.reserve(qsizetype(singlePoints.size()) * cols * rows);
     QPainterPath arrayPath;
+    // One path of the single copy, appended whole per copy: much cheaper than polygon by polygon.
+    QPainterPath singlePath;
+    const qsizetype n = single.size();
+    for (qsizetype i = 0; i < n; ++i)
+        singlePath.addPolygon(single.at(m_array_mode == 0 ? i : n - 1 - i));
 
     forEachCopy(cols, rows, m_array_mode, [&](int k, int r) {
         const QPointF off = arrayOffset(k, r);
-        const qsizetype n = single.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QPolygonF &src = single.at(m_array_mode == 0 ? i : n - 1 - i);
-            QPolygonF moved = src.translated(off);
-            arrayPath.addPolygon(moved);
-            polys.append(std::move(moved));
-        }
+        for (qsizetype i = 0; i < n; ++i)
+            polys.append(single.at(m_array_mode == 0 ? i : n - 1 - i).translated(off));
+        arrayPath.addPath(singlePath.translated(off));
         for (const QPointF &p : singlePoints)
             points.append(p + off);
     });

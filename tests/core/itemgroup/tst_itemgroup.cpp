@@ -1,0 +1,222 @@
+#include "TestEnvironment.h"
+#include "TestShapeFixture.h"
+
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ShapeMimeData.h"
+#include "drawobj/SizeHandleRect.h"
+
+#include <QGraphicsScene>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+namespace {
+TestShape *square(double side, const QPointF &pos)
+{
+    auto *s = new TestShape(polygonPath(QPolygonF(QRectF(0, 0, side, side))));
+    s->setPos(pos);
+    return s;
+}
+}
+
+class TestItemGroup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void boxCoversMembers();
+    void emptyGroupHasEmptyBox();
+    void nestedGroupHasMemberBox();
+    void stretchOfGroupStretchesEachMember();
+    void createGroupLeavesGroupedItemsAlone();
+    void duplicateCopiesMembersAbove();
+    void rotationHandleNeverHits();
+    void nestedGroupIsNeverSelected();
+    void savesGroupElement();
+    void mimeDataCopiesShapesAndGroupsOnly();
+};
+
+void TestItemGroup::boxCoversMembers()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(20, QPointF(0, 0));
+    TestShape *b = square(40, QPointF(100, 50));
+    scene.addItem(a);
+    scene.addItem(b);
+    GraphicsItemGroup *g = GraphicsItemGroup::createGroup({a, b});
+    scene.addItem(g);
+    QCOMPARE(g->boundingRect(), QRectF(-10, -10, 130, 80));
+    g->setSelected(true);
+    QCOMPARE(g->handlePos(5), QPointF(120, 70));
+    QCOMPARE(g->handlePos(2), QPointF(55, -10));
+}
+
+void TestItemGroup::emptyGroupHasEmptyBox()
+{
+    GraphicsItemGroup g;
+    QVERIFY(g.boundingRect().isEmpty());
+}
+
+void TestItemGroup::nestedGroupHasMemberBox()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(30, QPointF(5, 5));
+    scene.addItem(a);
+    GraphicsItemGroup *inner = GraphicsItemGroup::createGroup({a});
+    scene.addItem(inner);
+    GraphicsItemGroup *outer = GraphicsItemGroup::createGroup({inner});
+    scene.addItem(outer);
+    QCOMPARE(outer->boundingRect(), QRectF(-10, -10, 30, 30));
+}
+
+void TestItemGroup::stretchOfGroupStretchesEachMember()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(20, QPointF(0, 0));
+    TestShape *b = square(40, QPointF(100, 50));
+    TestShape *refA = square(20, QPointF(0, 0));
+    TestShape *refB = square(40, QPointF(100, 50));
+    for (TestShape *s : {a, b, refA, refB}) {
+        s->setLockWH(false);
+        scene.addItem(s);
+    }
+    GraphicsItemGroup *g = GraphicsItemGroup::createGroup({a, b});
+    scene.addItem(g);
+    g->setPos(30, 0); // the fixed point must be mapped into each member's coordinates
+    const QPointF fixed = g->opposite(2);
+
+    g->stretch(2, 2, 3, fixed);
+    QVERIFY(g->isResizing());
+    QVERIFY(!a->isResizing() && !b->isResizing());
+    refA->stretch(2, 1, 3, refA->mapFromScene(g->mapToScene(fixed)) - QPointF(30, 0));
+    refB->stretch(2, 1, 3, refB->mapFromScene(g->mapToScene(fixed)) - QPointF(30, 0));
+    QCOMPARE(a->displayPath(), refA->displayPath());
+    QCOMPARE(b->displayPath(), refB->displayPath());
+    QCOMPARE(a->displayPath().boundingRect().height(), 60.0);
+    QCOMPARE(a->displayPath().boundingRect().width(), 20.0);
+
+    // While resizing, the box follows the members' stretched outlines.
+    const QRectF box = g->boundingRect();
+    QCOMPARE(box.height(), b->displayPath().boundingRect().bottom() + 50 - (a->displayPath().boundingRect().top()));
+}
+
+void TestItemGroup::createGroupLeavesGroupedItemsAlone()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(10, QPointF(0, 0));
+    TestShape *b = square(10, QPointF(50, 0));
+    TestShape *c = square(10, QPointF(90, 0));
+    for (TestShape *s : {a, b, c})
+        scene.addItem(s);
+    GraphicsItemGroup *first = GraphicsItemGroup::createGroup({a});
+    scene.addItem(first);
+    a->setSelected(true);
+    GraphicsItemGroup *second = GraphicsItemGroup::createGroup({a, b, c});
+    scene.addItem(second);
+    QCOMPARE(a->parentItem(), first);
+    QCOMPARE(b->parentItem(), second);
+    QCOMPARE(c->parentItem(), second);
+    QCOMPARE(b->scenePos(), QPointF(50, 0));
+}
+
+void TestItemGroup::duplicateCopiesMembersAbove()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(10, QPointF(0, 0));
+    TestShape *b = square(10, QPointF(50, 0));
+    scene.addItem(a);
+    scene.addItem(b);
+    GraphicsItemGroup *g = GraphicsItemGroup::createGroup({a, b});
+    scene.addItem(g);
+    g->setZValue(5);
+    g->setProperty("keep", true);
+    auto *copy = static_cast<GraphicsItemGroup *>(g->duplicate());
+    QVERIFY(copy);
+    QCOMPARE(copy->type(), int(GraphicsItemGroup::Type));
+    QCOMPARE(copy->zValue(), 5.1);
+    QCOMPARE(copy->property("keep").toBool(), true);
+    QCOMPARE(copy->duplicateItems().size(), 2);
+    QCOMPARE(copy->boundingRect(), g->boundingRect());
+    QVERIFY(!copy->scene());
+    delete copy;
+}
+
+void TestItemGroup::rotationHandleNeverHits()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(100, QPointF(0, 0));
+    scene.addItem(a);
+    GraphicsItemGroup *g = GraphicsItemGroup::createGroup({a});
+    scene.addItem(g);
+    g->setSelected(true);
+    g->handles().at(7)->move(300, 300);
+    QCOMPARE(g->collidesWithHandle(QPointF(300, 300)), 0);
+    QCOMPARE(g->collidesWithHandle(QPointF(50, 50)), 5);
+}
+
+void TestItemGroup::nestedGroupIsNeverSelected()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(10, QPointF(0, 0));
+    scene.addItem(a);
+    GraphicsItemGroup *inner = GraphicsItemGroup::createGroup({a});
+    scene.addItem(inner);
+    GraphicsItemGroup *outer = GraphicsItemGroup::createGroup({inner});
+    scene.addItem(outer);
+    inner->setSelected(true);
+    QVERIFY(!inner->isSelected());
+    outer->setSelected(true);
+    QVERIFY(outer->isSelected());
+    QVERIFY(outer->handles().first()->isVisible());
+    QVERIFY(!outer->handles().at(7)->isVisible());
+}
+
+void TestItemGroup::savesGroupElement()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(10, QPointF(0, 0));
+    scene.addItem(a);
+    GraphicsItemGroup *g = GraphicsItemGroup::createGroup({a});
+    scene.addItem(g);
+    g->setPos(12.5, 1234.5678);
+    QString text;
+    QXmlStreamWriter w(&text);
+    g->saveToXml(&w);
+    QXmlStreamReader r(text);
+    QVERIFY(r.readNextStartElement());
+    QCOMPARE(r.name().toString(), QStringLiteral("group"));
+    QStringList names;
+    for (const QXmlStreamAttribute &at : r.attributes())
+        names << at.name().toString() + "=" + at.value().toString();
+    QCOMPARE(names, QStringList({"x=12.5", "y=1234.57", "rotate=0", "keep=0"}));
+    QVERIFY(r.readNextStartElement());
+    QCOMPARE(r.name().toString(), QStringLiteral("rect")); // the member's own element inside
+}
+
+void TestItemGroup::mimeDataCopiesShapesAndGroupsOnly()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(10, QPointF(0, 0));
+    TestShape *b = square(10, QPointF(50, 0));
+    scene.addItem(a);
+    scene.addItem(b);
+    GraphicsItemGroup *g = GraphicsItemGroup::createGroup({b});
+    scene.addItem(g);
+    auto *handle = new SizeHandleRect(nullptr, 1);
+    scene.addItem(handle);
+
+    QPointer<QObject> copyOfShape;
+    {
+        ShapeMimeData mime({a, g, handle, nullptr});
+        QCOMPARE(mime.items().size(), 2);
+        QVERIFY(!mime.items().contains(a));
+        QCOMPARE(mime.items().at(0)->type(), int(GraphicsItem::Type));
+        QCOMPARE(mime.items().at(1)->type(), int(GraphicsItemGroup::Type));
+        copyOfShape = static_cast<GraphicsItem *>(mime.items().at(0));
+        QVERIFY(!mime.bKeep());
+    }
+    QVERIFY(copyOfShape.isNull()); // deleting the mime data deleted its copies
+    QCOMPARE(scene.items().size(), 4 + 27); // originals untouched: 2 shapes, group, handle and their 27 handles
+}
+
+VARNEX_TEST_MAIN(TestItemGroup)
+#include "tst_itemgroup.moc"
