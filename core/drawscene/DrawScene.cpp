@@ -1,0 +1,435 @@
+#include "drawscene/DrawScene.h"
+
+#include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawscene/BBoxSort.h"
+#include "drawscene/GridTool.h"
+#include "services/CommonApi.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+DrawScene::ToolDispatch DrawScene::s_toolDispatch;
+
+namespace {
+bool isMember(const QGraphicsItem *item)
+{
+    return item->type() == GraphicsItem::Type || item->type() == GraphicsItemGroup::Type;
+}
+
+bool isGroup(QGraphicsItem *item)
+{
+    return dynamic_cast<QGraphicsItemGroup *>(item) != nullptr;
+}
+
+QList<QGraphicsItem *> memberChildren(QGraphicsItem *group)
+{
+    QList<QGraphicsItem *> out;
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *c : children) {
+        if (isMember(c))
+            out.append(c);
+    }
+    return out;
+}
+
+double area(const QGraphicsItem *item)
+{
+    const QRectF r = item->boundingRect();
+    return r.width() * r.height();
+}
+
+void updateMemberCoordinate(QGraphicsItem *item, bool force)
+{
+    if (auto *shape = dynamic_cast<GraphicsItem *>(item)) {
+        shape->updateCoordinate(force);
+        shape->setResizing(false);
+    } else if (auto *group = dynamic_cast<GraphicsItemGroup *>(item)) {
+        group->updateCoordinate(force);
+        group->setResizing(false);
+    }
+}
+}
+
+void DrawScene::setToolDispatch(ToolDispatch dispatch)
+{
+    s_toolDispatch = std::move(dispatch);
+}
+
+DrawScene::DrawScene(QObject *parent) : QGraphicsScene(parent)
+{
+    m_grid = new GridTool(QSize(3200, 2400), QSize(250, 250));
+    // A plain item that takes hover events, so that hovering reaches the shapes from the start.
+    QGraphicsRectItem *hover = addRect(QRectF());
+    hover->setAcceptHoverEvents(true);
+}
+
+DrawScene::~DrawScene()
+{
+    delete m_grid;
+}
+
+void DrawScene::refreshBackground()
+{
+    invalidate(sceneRect(), QGraphicsScene::AllLayers);
+    update();
+}
+
+void DrawScene::setBGrid(bool on)
+{
+    m_bGrid = on;
+    refreshBackground();
+}
+
+void DrawScene::setGridSize(const QSizeF &size)
+{
+    m_gridSize = size * 50;
+    m_grid->setSpace(m_gridSize);
+    refreshBackground();
+}
+
+QSize DrawScene::gridSpace() const
+{
+    return m_grid->space();
+}
+
+void DrawScene::setCrosshair(bool on)
+{
+    m_bCrosshair = on;
+    refreshBackground();
+}
+
+void DrawScene::setBackground(const QImage &image)
+{
+    m_background = image;
+    refreshBackground();
+}
+
+void DrawScene::setRotateSceneSize(double length, int mode)
+{
+    m_rotateLength = length;
+    m_rotateMode = mode;
+    refreshBackground();
+}
+
+QRectF DrawScene::workAreaRect() const
+{
+    const double w = CommonApi::scene_area_width;
+    QSizeF size(w, w);
+    if (m_rotateMode == 2)
+        size = QSizeF(w, m_rotateLength * 50);
+    else if (m_rotateMode == 1)
+        size = QSizeF(m_rotateLength * 50, w);
+    const QRectF scene = sceneRect();
+    return QRectF(QPointF((scene.width() - size.width()) / 2, (scene.height() - size.height()) / 2), size);
+}
+
+void DrawScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    const QRectF area = workAreaRect();
+    painter->fillRect(area, Qt::white);
+
+    if (m_bGrid) {
+        const int x = qRound(area.x());
+        const int y = qRound(area.y());
+        const int w = qRound(area.width() + (area.x() - x) / 2);
+        const int h = qRound(area.height() + (area.y() - y) / 2);
+        m_grid->paintGrid(painter, QRect(x, y, w, h));
+    }
+    if (m_bCrosshair) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(QBrush(Qt::lightGray, Qt::SolidPattern), 0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+        const QPointF c = area.center();
+        painter->drawLine(QLine(int(area.left()), int(c.y()), int(area.right()), int(c.y())));
+        painter->drawLine(QLine(int(c.x()), int(area.top()), int(c.x()), int(area.bottom())));
+        painter->restore();
+    }
+    if (!m_background.isNull())
+        painter->drawImage(area, m_background);
+}
+
+void DrawScene::keyPressEvent(QKeyEvent *event)
+{
+    m_bMoved = false;
+    QPointF step;
+    switch (event->key()) {
+    case Qt::Key_Left: step = QPointF(-1, 0); break;
+    case Qt::Key_Up: step = QPointF(0, -1); break;
+    case Qt::Key_Right: step = QPointF(1, 0); break;
+    case Qt::Key_Down: step = QPointF(0, 1); break;
+    default: break;
+    }
+    if (!step.isNull()) {
+        m_bMoved = true;
+        m_moved += step;
+        const QList<QGraphicsItem *> selected = selectedItems();
+        for (QGraphicsItem *item : selected)
+            item->moveBy(step.x(), step.y());
+    }
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void DrawScene::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_bMoved && !selectedItems().isEmpty())
+        emit itemMoved(nullptr, m_moved);
+    m_moved = QPointF(0, 0);
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+void DrawScene::mouseEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    switch (mouseEvent->type()) {
+    case QEvent::GraphicsSceneMouseMove:
+        QGraphicsScene::mouseMoveEvent(mouseEvent);
+        break;
+    case QEvent::GraphicsSceneMouseRelease:
+        QGraphicsScene::mouseReleaseEvent(mouseEvent);
+        break;
+    case QEvent::GraphicsSceneMousePress:
+        QGraphicsScene::mousePressEvent(mouseEvent);
+        break;
+    default:
+        break;
+    }
+    if (m_view && m_view->viewport())
+        m_view->viewport()->update();
+    update();
+}
+
+void DrawScene::mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    if (s_toolDispatch)
+        s_toolDispatch(mouseEvent, this);
+    else
+        QGraphicsScene::mousePressEvent(mouseEvent);
+}
+
+void DrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    if (s_toolDispatch)
+        s_toolDispatch(mouseEvent, this);
+    else
+        QGraphicsScene::mouseMoveEvent(mouseEvent);
+}
+
+void DrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    if (s_toolDispatch)
+        s_toolDispatch(mouseEvent, this);
+    else
+        QGraphicsScene::mouseReleaseEvent(mouseEvent);
+    emit mouseRelease();
+}
+
+void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
+{
+    if (s_toolDispatch)
+        s_toolDispatch(mouseEvent, this);
+    else
+        QGraphicsScene::mouseDoubleClickEvent(mouseEvent);
+}
+
+GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd)
+{
+    QList<QGraphicsItem *> images;
+    QList<QGraphicsItem *> others;
+    for (QGraphicsItem *item : items) {
+        auto *shape = item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsItem *>(item) : nullptr;
+        (shape && shape->kind() == 12 ? images : others).append(item);
+    }
+    const auto larger = [](QGraphicsItem *a, QGraphicsItem *b) { return area(a) > area(b); };
+    std::sort(images.begin(), images.end(), larger);
+    std::sort(others.begin(), others.end(), larger);
+    const QList<QGraphicsItem *> order = images + others;
+
+    QGraphicsItem *parent = nullptr;
+    if (!items.isEmpty()) {
+        QList<QGraphicsItem *> chain;
+        for (QGraphicsItem *p = items.first()->parentItem(); p; p = p->parentItem())
+            chain.append(p);
+        if (!chain.isEmpty() && items.size() > 1) {
+            QGraphicsItem *met = nullptr;
+            bool all = true;
+            for (qsizetype i = 1; i < items.size() && all; ++i) {
+                met = nullptr;
+                for (QGraphicsItem *p = items.at(i); p; p = p->parentItem()) {
+                    if (chain.contains(p)) {
+                        met = p;
+                        break;
+                    }
+                }
+                all = met != nullptr;
+            }
+            if (all)
+                parent = met;
+        }
+    }
+
+    auto *group = new GraphicsItemGroup(parent);
+    if (!parent && isAdd)
+        addItem(group);
+    for (QGraphicsItem *item : order) {
+        item->setSelected(false);
+        if (!item->parentItem() || !isGroup(item->parentItem()))
+            group->addToGroup(item);
+    }
+    group->updateCoordinate(false);
+    return group;
+}
+
+void DrawScene::destroyGroup(QGraphicsItemGroup *group)
+{
+    if (!group)
+        return;
+    group->setSelected(false);
+    // Only the members leave; the group's own size handles stay its children.
+    const QList<QGraphicsItem *> members = memberChildren(group);
+    for (QGraphicsItem *item : members) {
+        item->setSelected(false);
+        group->removeFromGroup(item);
+    }
+    if (group->scene() == this)
+        removeItem(group);
+}
+
+void DrawScene::destroyGroup(QGraphicsItemGroup *group, bool unused)
+{
+    Q_UNUSED(unused);
+    destroyGroup(group);
+}
+
+void DrawScene::removeAddItems(GraphicsItemGroup *group, QList<QGraphicsItem *> items)
+{
+    Q_UNUSED(items);
+    if (!group)
+        return;
+
+    struct Record
+    {
+        GraphicsItemGroup *group;
+        QList<QGraphicsItem *> children;
+        QList<QPointF> scenePositions;
+    };
+    QList<Record> records;
+    std::function<void(GraphicsItemGroup *)> visit = [&](GraphicsItemGroup *g) {
+        Record r{g, memberChildren(g), {}};
+        for (QGraphicsItem *c : std::as_const(r.children))
+            r.scenePositions.append(c->scenePos());
+        records.append(r);
+        for (QGraphicsItem *c : std::as_const(r.children)) {
+            if (c->type() == GraphicsItemGroup::Type)
+                visit(static_cast<GraphicsItemGroup *>(c));
+        }
+    };
+    visit(group);
+
+    for (const Record &r : std::as_const(records)) {
+        r.group->setSelected(false);
+        for (qsizetype i = 0; i < r.children.size(); ++i) {
+            QGraphicsItem *c = r.children.at(i);
+            r.group->removeFromGroup(c);
+            if (c->type() == GraphicsItem::Type)
+                c->setPos(r.scenePositions.at(i));
+            updateMemberCoordinate(c, true);
+        }
+    }
+    for (auto it = records.crbegin(); it != records.crend(); ++it) {
+        GraphicsItemGroup *g = it->group;
+        g->setPos(0, 0);
+        g->setRotation(0);
+        g->setScale(1);
+        g->setTransform(QTransform());
+        g->initHandles(); // the previous handles are deleted there
+        for (QGraphicsItem *c : it->children) {
+            g->addToGroup(c);
+            g->updateCoordinate(false);
+        }
+    }
+    group->setSelected(true);
+}
+
+void DrawScene::align(AlignType alignType)
+{
+    QList<QGraphicsItem *> items = selectedItems();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (isGroup(items.at(i)))
+            items = memberChildren(items.at(i));
+    }
+    if (items.size() < 2)
+        return;
+
+    QGraphicsItem *ref = items.first();
+    const QRectF r0 = ref->mapRectToScene(ref->boundingRect());
+    const QPointF c0 = r0.center();
+    const double w0 = r0.width();
+    const double h0 = r0.height();
+    const QPointF t0(std::trunc(c0.x()), std::trunc(c0.y()));
+
+    if (alignType >= AlignTop && alignType <= AlignVertical) {
+        for (QGraphicsItem *item : std::as_const(items)) {
+            if (isGroup(item))
+                continue;
+            const QRectF r = item->mapRectToScene(item->boundingRect());
+            const QPointF c = r.center();
+            const double w = r.width();
+            const double h = r.height();
+            QPointF target;
+            switch (alignType) {
+            case AlignTop: target = QPointF(c.x(), t0.y() + (h - h0) / 2); break;
+            case AlignBottom: target = QPointF(c.x(), t0.y() + (h0 - h) / 2); break;
+            case AlignLeft: target = QPointF(t0.x() + (w - w0) / 2, c.y()); break;
+            case AlignRight: target = QPointF(t0.x() + (w0 - w) / 2, c.y()); break;
+            case AlignCenter: target = c0; break;
+            case AlignHorizon: target = QPointF(c.x(), c0.y()); break;
+            default: target = QPointF(c0.x(), c.y()); break;
+            }
+            const QPointF d = target - c;
+            if (d.x() != 0 || d.y() != 0) {
+                item->moveBy(d.x(), d.y());
+                emit itemMoved(item, d);
+            }
+        }
+        return;
+    }
+    if (alignType != DistributeHorizontalGaps && alignType != DistributeVerticalGaps)
+        return;
+
+    const bool alongX = alignType == DistributeHorizontalGaps;
+    QList<BBoxSort> boxes;
+    for (QGraphicsItem *item : std::as_const(items)) {
+        if (isGroup(item))
+            continue;
+        BBoxSort b;
+        b.item = item;
+        b.rect = item->mapRectToScene(item->boundingRect());
+        b.start = alongX ? b.rect.left() : b.rect.top();
+        b.size = alongX ? b.rect.width() : b.rect.height();
+        b.end = b.start + b.size;
+        b.anchor = b.start / 2 + b.end / 2;
+        b.align = alignType;
+        boxes.append(b);
+    }
+    if (boxes.size() < 2)
+        return;
+    std::sort(boxes.begin(), boxes.end());
+    float total = 0;
+    for (const BBoxSort &b : std::as_const(boxes))
+        total += float(b.size);
+    const float gap = (float(boxes.last().end - boxes.first().start) - total) / float(boxes.size() - 1);
+    float g = float(boxes.first().start);
+    for (const BBoxSort &b : std::as_const(boxes)) {
+        const double shift = double(g) - b.start;
+        const QPointF d = alongX ? QPointF(shift, 0) : QPointF(0, shift);
+        b.item->moveBy(d.x(), d.y());
+        emit itemMoved(b.item, d);
+        g = float(g + float(b.size)) + gap;
+    }
+}

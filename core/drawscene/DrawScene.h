@@ -1,0 +1,94 @@
+#pragma once
+
+#include "drawscene/AlignType.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPointF>
+#include <QSizeF>
+#include <functional>
+
+class GraphicsItemGroup;
+class GridTool;
+class QGraphicsView;
+
+// The canvas: every shape lives here. Paints the work area behind the shapes, hands mouse input
+// to the drawing tool of the active kind, moves the selection with the arrow keys, groups and
+// aligns, and announces edits through signals that become undo commands.
+class DrawScene : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    // Receives every mouse press, move, release and double click (told apart by the event type)
+    // once the drawing tools have installed it; without it the scene handles the mouse itself.
+    using ToolDispatch = std::function<void(QGraphicsSceneMouseEvent *event, DrawScene *scene)>;
+    static void setToolDispatch(ToolDispatch dispatch);
+
+    explicit DrawScene(QObject *parent = nullptr);
+    ~DrawScene() override;
+
+    QGraphicsView *view() const { return m_view; }
+    void setView(QGraphicsView *view) { m_view = view; }
+
+    void align(AlignType alignType);
+    // The scene's own mouse handling, for the selection tool's rubber band and item drags.
+    void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
+    GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true);
+    void destroyGroup(QGraphicsItemGroup *group);
+    void destroyGroup(QGraphicsItemGroup *group, bool unused);
+    void removeAddItems(GraphicsItemGroup *group, QList<QGraphicsItem *> items);
+
+    bool bGrid() const { return m_bGrid; }
+    void setBGrid(bool on);
+    QSizeF GridSize() const { return m_gridSize; }
+    // Millimetres.
+    void setGridSize(const QSizeF &size);
+    void setCrosshair(bool on);
+    QImage getBackground() const { return m_background; }
+    void setBackground(const QImage &image);
+    // Length of the unrolled rotary surface in millimetres; mode 1 along x, 2 along y.
+    void setRotateSceneSize(double length, int mode);
+    bool bCanMoved() const { return m_bCanMoved; }
+    void setCanMoved(bool on) { m_bCanMoved = on; }
+
+    // The work area drawn behind the shapes, in scene units.
+    QRectF workAreaRect() const;
+    QSize gridSpace() const;
+
+signals:
+    void itemMoved(QGraphicsItem *item, const QPointF &oldPosition);
+    void itemRotate(QGraphicsItem *item, double oldAngle);
+    void itemAdded(QGraphicsItem *item);
+    void itemResize(QGraphicsItem *item, int handle, double w, double h);
+    void itemResize(QGraphicsItem *item, int handle, const QPointF &scale);
+    void itemControl(QGraphicsItem *item, int handle, const QPointF &newPos, const QPointF &lastPos_);
+    void itemEditor(int ed);
+    void mouseRelease();
+    void itemTapAndHold();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void refreshBackground();
+
+    QGraphicsView *m_view = nullptr;
+    QPointF m_moved;
+    bool m_bMoved = false;
+    GridTool *m_grid = nullptr;
+    bool m_bCanMoved = true;
+    QImage m_background;
+    bool m_bGrid = false;
+    QSizeF m_gridSize = QSizeF(250, 250);
+    bool m_bCrosshair = false;
+    double m_rotateLength = 0;
+    int m_rotateMode = 0;
+
+    static ToolDispatch s_toolDispatch;
+};

@@ -1,0 +1,182 @@
+#include "drawview/DrawView.h"
+
+#include "drawobj/QtCornerBox.h"
+#include "drawobj/QtRuleBar.h"
+#include "services/CommonApi.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+constexpr int kRulerSize = 30;
+}
+
+int DrawView::sequenceNumber = 1;
+
+DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
+{
+    m_hruler = new QtRuleBar(Qt::Horizontal, this, this);
+    m_vruler = new QtRuleBar(Qt::Vertical, this, this);
+    m_box = new QtCornerBox(this);
+    setViewport(new QWidget);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_isUntitled = true;
+    m_modified = false;
+    Original();
+}
+
+double DrawView::fitFactor()
+{
+    const QSize screen = CommonApi::availableGeometry();
+    const double side = qMin(0.7 * screen.width(), 0.7 * screen.height());
+    const double target = int(side - 30) * 0.8;
+    if (target <= 0 || CommonApi::scene_area_width <= 0)
+        return 1.0; // no screen to fit to
+    return 1.0 / (CommonApi::scene_area_width / target);
+}
+
+void DrawView::Original()
+{
+    resetTransform();
+    const double f = fitFactor();
+    scale(f, f);
+    updateRuler();
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
+}
+
+void DrawView::adjustZoom()
+{
+    const double f = fitFactor();
+    setTransform(QTransform::fromScale(f, f), true);
+    updateRuler();
+}
+
+void DrawView::zoomIn()
+{
+    scale(1.2, 1.2);
+    updateRuler();
+}
+
+void DrawView::zoomOut()
+{
+    scale(1 / 1.2, 1 / 1.2);
+    updateRuler();
+}
+
+void DrawView::scaleAbout(const QPointF &scenePoint, const QPoint &viewPoint, double factor)
+{
+    const ViewportAnchor anchor = transformationAnchor();
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    QTransform local;
+    local.translate(scenePoint.x(), scenePoint.y());
+    local.scale(factor, factor);
+    local.translate(-scenePoint.x(), -scenePoint.y());
+    setTransform(local * transform());
+    // The view absorbs the transform's translation into its scroll range; scroll the point back.
+    const QPoint drift = mapFromScene(scenePoint) - viewPoint;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
+    setTransformationAnchor(anchor);
+}
+
+void DrawView::zoomAt(const QPointF &scenePoint, double factor)
+{
+    scaleAbout(scenePoint, mapFromScene(scenePoint), factor);
+}
+
+void DrawView::updateRuler()
+{
+    if (!scene())
+        return;
+    const QPoint o = mapFromScene(scene()->sceneRect().topLeft());
+    const double m11 = transform().m11();
+    const double s = m11 != 0 ? 1.0 / m11 : 1.0;
+    double lower = (0 - o.x()) * s;
+    double upper = ((width() - kRulerSize) - o.x()) * s;
+    m_hruler->setRange(lower, upper, upper - lower);
+    m_hruler->update();
+    lower = (0 - o.y()) * s;
+    upper = ((height() - kRulerSize) - o.y()) * s;
+    m_vruler->setRange(lower, upper, upper - lower);
+    m_vruler->update();
+}
+
+void DrawView::wheelEvent(QWheelEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    const QPointF sp = mapToScene(p);
+    const double factor = event->angleDelta().y() > 0 ? 1.1 : 0.9;
+    scaleAbout(sp, p, factor);
+    updateRuler();
+    event->accept();
+}
+
+void DrawView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    m_hruler->updatePosition(p);
+    m_vruler->updatePosition(p);
+    const QPointF sp = mapToScene(p);
+    emit positionChanged(sp.x(), sp.y());
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void DrawView::resizeEvent(QResizeEvent *event)
+{
+    if (event->size().width() < 100 || event->size().height() < 100)
+        return;
+    translate(event->oldSize().width() - event->size().width(), 0);
+    QGraphicsView::resizeEvent(event);
+    // The rulers overlap the viewport by one pixel.
+    setViewportMargins(kRulerSize - 1, kRulerSize - 1, 0, 0);
+    m_hruler->resize(width() - kRulerSize - 1, kRulerSize);
+    m_hruler->move(kRulerSize, 0);
+    m_vruler->resize(kRulerSize, height() - kRulerSize - 1);
+    m_vruler->move(0, kRulerSize);
+    m_box->resize(kRulerSize, kRulerSize);
+    m_box->move(0, 0);
+    updateRuler();
+}
+
+void DrawView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    updateRuler();
+}
+
+void DrawView::showEvent(QShowEvent *event)
+{
+    qDebug() << "drawview.cpp/DrawView.cpp DrawView::showEvent: Width: " << width() << " Height: " << height();
+    QGraphicsView::showEvent(event);
+}
+
+void DrawView::newFile()
+{
+    m_isUntitled = true;
+    m_curFile = tr("drawing%1.xml").arg(sequenceNumber++);
+    setWindowTitle(m_curFile + QStringLiteral("[*]"));
+}
+
+void DrawView::setCurrentFile(const QString &fileName)
+{
+    m_curFile = QFileInfo(fileName).canonicalFilePath();
+    m_isUntitled = false;
+    m_modified = false;
+    setWindowModified(false);
+    setWindowTitle(userFriendlyCurrentFile() + QStringLiteral("[*]"));
+}
+
+QString DrawView::userFriendlyCurrentFile() const
+{
+    return strippedName(m_curFile);
+}
+
+QString DrawView::strippedName(const QString &fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}

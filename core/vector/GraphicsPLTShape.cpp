@@ -1,0 +1,406 @@
+#include "vector/GraphicsPLTShape.h"
+
+#include "services/CommonApi.h"
+#include "vector/HpglReader.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyleOptionGraphicsItem>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+const char *kSource = "vector.cpp/GraphicsPLTShape.cpp";
+
+QString numbered(const char *name, qsizetype i)
+{
+    return QLatin1String(name) + QString::number(i);
+}
+}
+
+GraphicsPLTShape::GraphicsPLTShape(const QString &name, bool build, const QPainterPath &path, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(-200, -200, 400, 400))
+{
+    m_kind = 14;
+    if (build)
+        buildFromSource(name, path);
+}
+
+GraphicsPLTShape::~GraphicsPLTShape() = default;
+
+QString GraphicsPLTShape::elementName(int kind)
+{
+    switch (kind) {
+    case 3: return QStringLiteral("rect");
+    case 4: return QStringLiteral("roundrect");
+    case 5: return QStringLiteral("ellipse");
+    case 6: return QStringLiteral("bezier");
+    case 7: return QStringLiteral("polygon");
+    case 8: return QStringLiteral("polyline");
+    default: return QStringLiteral("plt");
+    }
+}
+
+void GraphicsPLTShape::report(SourceStatus status, const QString &text)
+{
+    m_status = status;
+    m_statusText = text;
+    if (status != SourceStatus::Ok && status != SourceStatus::Empty)
+        qWarning() << kSource << "GraphicsPLTShape:" << text;
+}
+
+void GraphicsPLTShape::buildFromSource(const QString &name, const QPainterPath &path)
+{
+    const QString suffix = QFileInfo(name.toLower()).suffix();
+    if (suffix.contains(QLatin1String("plt"))) {
+        HpglReader reader;
+        if (!reader.readFile(name)) {
+            m_commandList.clear();
+            m_polygonList.clear();
+            m_filePath.clear();
+            report(QFileInfo::exists(name) ? SourceStatus::FileUnreadable : SourceStatus::FileMissing,
+                   tr("Cannot read the plot file %1: %2").arg(name, reader.errorString()));
+            return;
+        }
+        m_commandList = reader.commands();
+        m_polygonList = reader.polylines();
+        m_filePath.clear();
+        QPainterPath yUp;
+        for (const QPolygonF &poly : std::as_const(m_polygonList))
+            yUp.addPolygon(poly);
+        if (m_polygonList.isEmpty()) {
+            report(SourceStatus::FileUnreadable, tr("The plot file %1 draws nothing").arg(name));
+            return;
+        }
+        setOutlineFromYUp(yUp);
+        report(SourceStatus::Ok, QString());
+        return;
+    }
+    if (suffix.contains(QLatin1String("svg")) || suffix.contains(QLatin1String("ai"))) {
+        m_filePath = name;
+        report(QFileInfo::exists(name) ? SourceStatus::NotSupportedYet : SourceStatus::FileMissing,
+               QFileInfo::exists(name) ? tr("Reading %1 files is not supported yet: %2").arg(suffix, name)
+                                       : tr("The vector file %1 does not exist").arg(name));
+        return;
+    }
+    if (!name.isEmpty()) {
+        report(SourceStatus::UnknownType, tr("Unknown vector file type: %1").arg(name));
+        return;
+    }
+    if (path.elementCount() == 0)
+        return; // an empty shape for a loader or a copy to fill
+    const QPainterPath yUp = QTransform::fromScale(1, -1).map(path);
+    m_polygonList = yUp.toSubpathPolygons();
+    setOutlineFromYUp(yUp);
+    report(SourceStatus::Ok, QString());
+}
+
+void GraphicsPLTShape::setOutlineFromYUp(const QPainterPath &path)
+{
+    const QRectF r = path.boundingRect();
+    m_width = r.width();
+    m_height = r.height();
+    createItem(QTransform::fromScale(1, -1).map(path));
+    refreshItem();
+    updateArrayList();
+}
+
+void GraphicsPLTShape::refreshItem()
+{
+    GraphicsBaseShape::refreshItem();
+    m_paintCacheValid = false;
+}
+
+void GraphicsPLTShape::updateArrayList()
+{
+    m_singlePolygons = m_listPolygon;
+    m_singlePoints = m_listPoints;
+    m_singlePointsMap = m_pointsMap;
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+    m_paintCacheValid = false;
+    updatehandles();
+}
+
+void GraphicsPLTShape::genItemByParam()
+{
+    refreshItem();
+    updateArrayList();
+}
+
+QGraphicsItem *GraphicsPLTShape::duplicate() const
+{
+    auto *copy = new GraphicsPLTShape(QString(), true, QPainterPath());
+    copy->m_fill = m_fill;
+    copy->m_fillParams = m_fillParams;
+    copy->m_listPoints = m_listPoints;
+    copy->m_pointsMap = m_pointsMap;
+    copy->m_path = m_path;
+    copy->m_displayPath = m_displayPath;
+    copy->m_sourcePath = m_sourcePath;
+    copy->m_listPolygon = m_listPolygon;
+    copy->m_listFillPolygon = m_listFillPolygon;
+    copy->m_singlePolygons = m_singlePolygons;
+    copy->m_singlePoints = m_singlePoints;
+    copy->m_singlePointsMap = m_singlePointsMap;
+    copy->m_baseFrame = m_baseFrame;
+    copy->m_curFrame = m_curFrame;
+    copy->m_frameTransform = m_frameTransform;
+    copy->m_localRect = m_localRect;
+    copy->m_width = m_width;
+    copy->m_height = m_height;
+    copy->m_sourceWidth = m_sourceWidth;
+    copy->m_sourceHeight = m_sourceHeight;
+    copy->m_bHmirror = m_bHmirror;
+    copy->m_bVmirror = m_bVmirror;
+    copy->m_rotate = m_rotate;
+    copy->m_dx = m_dx;
+    copy->m_dy = m_dy;
+    copy->m_shear = m_shear;
+    copy->m_array_mode = m_array_mode;
+    copy->m_array_cols = m_array_cols;
+    copy->m_array_rows = m_array_rows;
+    copy->m_array_col_margin = m_array_col_margin;
+    copy->m_array_row_margin = m_array_row_margin;
+    copy->m_array_x_offset = m_array_x_offset;
+    copy->m_array_y_offset = m_array_y_offset;
+    copy->m_indexlayer = m_indexlayer;
+    copy->m_kind = m_kind;
+    // A copy marks like its source when it does not follow the layer's parameters.
+    copy->m_param = m_param;
+    copy->m_commandList = m_commandList;
+    copy->m_filePath = m_filePath;
+    copy->m_polygonList = m_polygonList;
+    copy->m_status = m_status;
+    copy->m_statusText = m_statusText;
+    copy->setProperty("useLayer", property("useLayer").toBool());
+    copy->setProperty("round", property("round"));
+    copy->genItemByParam();
+    copy->setPos(pos());
+    return copy;
+}
+
+void GraphicsPLTShape::rebuildPaintCache() const
+{
+    m_hatchRuns.clear();
+    const qsizetype colorCount = CommonApi::GlobalItemColor.size();
+    bool custom = false;
+    for (const fillParam &f : m_fillParams)
+        custom = custom || f.useCustom;
+
+    QString current = m_indexlayer;
+    HatchRun run{current, {}};
+    run.lines.reserve(m_listPoints.size() / 2);
+    const QList<int> limits = m_pointsMap.keys();
+    const QList<QString> names = m_pointsMap.values();
+    for (qsizetype k = 0; k + 1 < m_listPoints.size(); k += 2) {
+        if (custom && !m_pointsMap.isEmpty()) {
+            const QString layer = getCustomLayer(limits, names, int(k), current, m_fillParams);
+            if (layer != current && layer.toInt() <= colorCount) {
+                current = layer;
+                if (!run.lines.isEmpty())
+                    m_hatchRuns.append(run);
+                run = HatchRun{current, {}};
+            }
+        }
+        run.lines.append(QLineF(m_listPoints.at(k), m_listPoints.at(k + 1)));
+    }
+    if (!run.lines.isEmpty())
+        m_hatchRuns.append(run);
+    m_cacheLayer = m_indexlayer;
+    m_cacheColorCount = colorCount;
+    m_paintCacheValid = true;
+}
+
+void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    if (!m_paintCacheValid || m_cacheLayer != m_indexlayer || m_cacheColorCount != CommonApi::GlobalItemColor.size())
+        rebuildPaintCache();
+
+    painter->save();
+    QPen pen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    if (m_fill.enableOutline) {
+        for (const QPolygonF &poly : std::as_const(m_listPolygon))
+            painter->drawPolyline(poly);
+    }
+    for (const HatchRun &run : std::as_const(m_hatchRuns)) {
+        pen.setColor(layerColor(run.layer));
+        painter->setPen(pen);
+        painter->drawLines(run.lines.constData(), int(run.lines.size()));
+    }
+    painter->restore();
+
+    const QPen preview(QBrush(QColor(255, 0, 255)), 0);
+    if (m_isResizing) {
+        painter->save();
+        painter->setPen(preview);
+        painter->drawPath(m_displayPath);
+        painter->restore();
+    }
+    if (m_bRotating) {
+        painter->save();
+        painter->setPen(preview);
+        painter->drawPath(m_rotatePreviewPath);
+        painter->restore();
+    }
+    if (option && (option->state & QStyle::State_Selected) && !m_isResizing && !m_bRotating)
+        graphicsItem_highlightSelected(this, painter, option);
+}
+
+void GraphicsPLTShape::writeBaseAttributes(QXmlStreamWriter *xml)
+{
+    writePlacementAttributes(xml);
+    writeMarkAttributes(xml, true);
+}
+
+void GraphicsPLTShape::readBaseAttributes(QXmlStreamReader *xml)
+{
+    readMarkAttributes(xml);
+    readPlacementAttributes(xml);
+}
+
+bool GraphicsPLTShape::saveToXml(QXmlStreamWriter *xml)
+{
+    xml->writeStartElement(elementName(m_kind));
+    if (m_kind == 4) {
+        xml->writeAttribute(QStringLiteral("round"),
+                            QString::number(property("round").toDouble(), 'g', QLocale::FloatingPointShortest));
+    }
+    writeBaseAttributes(xml);
+    saveTransAttributes(xml);
+
+    xml->writeStartElement(QStringLiteral("property"));
+    writePropertyAttributes(xml, true);
+    xml->writeEndElement();
+    writeArrayBlock(xml);
+
+    xml->writeStartElement(QStringLiteral("param"));
+    xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
+    xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
+    xml->writeAttribute(QStringLiteral("svgPath"), m_filePath);
+    xml->writeStartElement(QStringLiteral("data"));
+    xml->writeAttribute(QStringLiteral("path"), m_commandList.join(QLatin1Char('@')));
+    xml->writeEndElement();
+    xml->writeStartElement(QStringLiteral("data1"));
+    xml->writeAttribute(QStringLiteral("len"), QString::number(m_polygonList.size()));
+    for (qsizetype i = 0; i < m_polygonList.size(); ++i) {
+        const QPolygonF &poly = m_polygonList.at(i);
+        xml->writeStartElement(numbered("data", i));
+        xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
+        for (qsizetype j = 0; j < poly.size(); ++j) {
+            xml->writeAttribute(numbered("x", j), xmlReal(poly.at(j).x()));
+            xml->writeAttribute(numbered("y", j), xmlReal(poly.at(j).y()));
+        }
+        xml->writeEndElement();
+    }
+    xml->writeEndElement();
+    xml->writeEndElement();
+
+    writeFillBlock(xml, FillForm::Full);
+    xml->writeEndElement();
+    return true;
+}
+
+void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    m_width = xmlToReal(a, QStringLiteral("width"));
+    m_height = xmlToReal(a, QStringLiteral("height"));
+    m_filePath = a.value(QLatin1String("svgPath")).toString();
+
+    // Every step stays inside "param": readNextStartElement stops at its end tag.
+    if (!xml->readNextStartElement())
+        return;
+    if (xml->name() == QLatin1String("data"))
+        m_commandList = xml->attributes().value(QLatin1String("path")).toString().split(QLatin1Char('@'));
+    xml->skipCurrentElement();
+    if (!xml->readNextStartElement())
+        return;
+    const int len = xml->name() == QLatin1String("data1") ? xmlToInt(xml->attributes(), QStringLiteral("len")) : 0;
+    if (len >= 1) {
+        bool open = true;
+        for (int i = 0; i < len; ++i) {
+            if (!xml->readNextStartElement()) {
+                open = false; // fewer polygons than announced: "data1" has ended
+                break;
+            }
+            if (xml->name() == numbered("data", i)) {
+                const QXmlStreamAttributes p = xml->attributes();
+                // A point count beyond the attributes present cannot be real data.
+                const qsizetype count = qMin<qsizetype>(xmlToInt(p, QStringLiteral("len")), p.size());
+                QPolygonF poly;
+                for (qsizetype j = 0; j < count; ++j)
+                    poly.append(QPointF(xmlToReal(p, numbered("x", j)), xmlToReal(p, numbered("y", j))));
+                m_polygonList.append(poly);
+            }
+            xml->skipCurrentElement();
+        }
+        if (open)
+            xml->skipCurrentElement();
+    } else {
+        xml->skipCurrentElement();
+    }
+    xml->skipCurrentElement(); // the rest of "param"
+}
+
+bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
+{
+    readBaseAttributes(xml);
+    loadTransAttributes(xml);
+    while (xml->readNextStartElement()) {
+        const QStringView name = xml->name();
+        if (name == QLatin1String("property")) {
+            readPropertyAttributes(xml, true);
+            xml->skipCurrentElement();
+        } else if (name == QLatin1String("fill")) {
+            readFillBlock(xml, FillForm::Full);
+        } else if (name == QLatin1String("array")) {
+            readArrayBlock(xml);
+        } else if (name == QLatin1String("param")) {
+            readParam(xml);
+        } else {
+            xml->skipCurrentElement();
+        }
+    }
+    setFilePTextParam();
+    updatehandles();
+    return true;
+}
+
+void GraphicsPLTShape::setFilePTextParam()
+{
+    const QString suffix = QFileInfo(m_filePath).suffix().toLower();
+    if (suffix.contains(QLatin1String("svg")) || suffix.contains(QLatin1String("ai"))) {
+        // Projects carry their vector files by name; loading unpacks them into the temp folder.
+        if (!m_filePath.startsWith(QLatin1Char(':'))) {
+            m_filePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/temp/")
+                         + QFileInfo(m_filePath).fileName();
+        }
+        if (!QFile::exists(m_filePath)) {
+            report(SourceStatus::FileMissing, tr("The vector file %1 does not exist").arg(m_filePath));
+            return;
+        }
+        report(SourceStatus::NotSupportedYet, tr("Reading %1 files is not supported yet: %2").arg(suffix, m_filePath));
+        return;
+    }
+    if (!m_filePath.isEmpty()) {
+        report(SourceStatus::UnknownType, tr("Unknown vector file type: %1").arg(m_filePath));
+        return;
+    }
+    if (m_polygonList.isEmpty()) {
+        report(SourceStatus::Empty, QString());
+        return;
+    }
+    QPainterPath yUp;
+    for (const QPolygonF &poly : std::as_const(m_polygonList))
+        yUp.addPolygon(poly);
+    setOutlineFromYUp(yUp);
+    report(SourceStatus::Ok, QString());
+}

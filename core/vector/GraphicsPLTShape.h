@@ -1,0 +1,67 @@
+#pragma once
+
+#include "drawobj/GraphicsBaseShape.h"
+
+#include <QLineF>
+#include <QStringList>
+
+// Shape whose outline is a fixed set of polylines: an HPGL plot file, a vector file, or a path
+// handed over by a drawing tool (the finished rectangle, ellipse, polygon, polyline and Bezier).
+// The polygon list is kept y-up, as plot files are; the outline is it mirrored into the scene.
+class GraphicsPLTShape : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    // Outcome of the last build from a source, for the caller to show.
+    enum class SourceStatus { Ok, Empty, FileUnreadable, FileMissing, NotSupportedYet, UnknownType };
+
+    GraphicsPLTShape(const QString &name, bool build, const QPainterPath &path, QGraphicsItem *parent = nullptr);
+    ~GraphicsPLTShape() override;
+
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    QGraphicsItem *duplicate() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void updateArrayList() override;
+    void genItemByParam() override;
+    QString getFilePath() const override { return m_filePath; }
+    void refreshItem() override;
+
+    void writeBaseAttributes(QXmlStreamWriter *xml);
+    void readBaseAttributes(QXmlStreamReader *xml);
+    // Rebuilds the outline from the stored sources (after a load, or after the polygon list changed).
+    void setFilePTextParam();
+
+    QStringList commandList() const { return m_commandList; }
+    QList<QPolygonF> polygonList() const { return m_polygonList; }
+    void setPolygonList(const QList<QPolygonF> &polygons) { m_polygonList = polygons; }
+    SourceStatus sourceStatus() const { return m_status; }
+    QString sourceError() const { return m_statusText; }
+
+    // Element name of the project file for a shape kind.
+    static QString elementName(int kind);
+
+private:
+    void buildFromSource(const QString &name, const QPainterPath &path);
+    void setOutlineFromYUp(const QPainterPath &path);
+    void report(SourceStatus status, const QString &text);
+    void readParam(QXmlStreamReader *xml);
+    void rebuildPaintCache() const;
+
+    QStringList m_commandList;
+    QString m_filePath;
+    QList<QPolygonF> m_polygonList;
+    SourceStatus m_status = SourceStatus::Empty;
+    QString m_statusText;
+
+    // Hatch lines grouped in runs of one layer, rebuilt only when the fill or the layers change.
+    struct HatchRun
+    {
+        QString layer;
+        QList<QLineF> lines;
+    };
+    mutable QList<HatchRun> m_hatchRuns;
+    mutable bool m_paintCacheValid = false;
+    mutable QString m_cacheLayer;
+    mutable qsizetype m_cacheColorCount = -1;
+};
