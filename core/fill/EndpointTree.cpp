@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace {
 constexpr int kLeafSize = 8;
@@ -17,15 +16,17 @@ double boxDistance2(double px, double py, double minX, double minY, double maxX,
 } // namespace
 
 EndpointTree::EndpointTree(const QVector<QPointF> &points)
-    : m_points(points), m_order(points.size()), m_position(points.size()), m_alive(points.size(), true)
+    : m_position(points.size()), m_alive(points.size(), 1)
 {
-    std::iota(m_order.begin(), m_order.end(), 0);
-    if (!m_points.isEmpty()) {
-        m_nodes.reserve(2 * (m_points.size() / kLeafSize + 1));
-        build(0, int(m_points.size()));
+    m_items.reserve(points.size());
+    for (int i = 0; i < points.size(); ++i)
+        m_items.append({points[i].x(), points[i].y(), i});
+    if (!m_items.isEmpty()) {
+        m_nodes.reserve(4 * (m_items.size() / kLeafSize + 1));
+        build(0, int(m_items.size()));
     }
-    for (int i = 0; i < m_order.size(); ++i)
-        m_position[m_order[i]] = i;
+    for (int i = 0; i < m_items.size(); ++i)
+        m_position[m_items[i].id] = i;
 }
 
 int EndpointTree::build(int lo, int hi)
@@ -34,11 +35,11 @@ int EndpointTree::build(int lo, int hi)
               std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(),
               lo, hi, -1, -1, hi - lo};
     for (int i = lo; i < hi; ++i) {
-        const QPointF &p = m_points[m_order[i]];
-        node.minX = std::min(node.minX, p.x());
-        node.minY = std::min(node.minY, p.y());
-        node.maxX = std::max(node.maxX, p.x());
-        node.maxY = std::max(node.maxY, p.y());
+        const Item &p = m_items[i];
+        node.minX = std::min(node.minX, p.x);
+        node.minY = std::min(node.minY, p.y);
+        node.maxX = std::max(node.maxX, p.x);
+        node.maxY = std::max(node.maxY, p.y);
     }
     const int index = int(m_nodes.size());
     m_nodes.append(node);
@@ -47,11 +48,8 @@ int EndpointTree::build(int lo, int hi)
 
     const bool splitX = (node.maxX - node.minX) >= (node.maxY - node.minY);
     const int mid = lo + (hi - lo) / 2;
-    std::nth_element(m_order.begin() + lo, m_order.begin() + mid, m_order.begin() + hi,
-                     [this, splitX](int a, int b) {
-                         return splitX ? m_points[a].x() < m_points[b].x()
-                                       : m_points[a].y() < m_points[b].y();
-                     });
+    std::nth_element(m_items.begin() + lo, m_items.begin() + mid, m_items.begin() + hi,
+                     [splitX](const Item &a, const Item &b) { return splitX ? a.x < b.x : a.y < b.y; });
     const int left = build(lo, mid);
     const int right = build(mid, hi);
     m_nodes[index].left = left;
@@ -66,10 +64,12 @@ int EndpointTree::aliveCount() const
 
 void EndpointTree::remove(int id)
 {
-    if (id < 0 || id >= m_alive.size() || !m_alive[id])
+    if (id < 0 || id >= m_position.size())
         return;
-    m_alive[id] = false;
     const int pos = m_position[id];
+    if (!m_alive[pos])
+        return;
+    m_alive[pos] = 0;
     int node = 0;
     while (node >= 0) {
         Node &n = m_nodes[node];
@@ -100,15 +100,15 @@ void EndpointTree::search(int index, double px, double py, double &bestD2, int &
         return;
     if (n.left < 0) {
         for (int i = n.lo; i < n.hi; ++i) {
-            const int id = m_order[i];
-            if (!m_alive[id])
+            if (!m_alive[i])
                 continue;
-            const double dx = m_points[id].x() - px;
-            const double dy = m_points[id].y() - py;
+            const Item &item = m_items[i];
+            const double dx = item.x - px;
+            const double dy = item.y - py;
             const double d2 = dx * dx + dy * dy;
-            if (d2 < bestD2 || (d2 == bestD2 && id < bestId)) {
+            if (d2 < bestD2 || (d2 == bestD2 && item.id < bestId)) {
                 bestD2 = d2;
-                bestId = id;
+                bestId = item.id;
             }
         }
         return;

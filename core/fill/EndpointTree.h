@@ -19,7 +19,7 @@ private:
     struct Node
     {
         double minX, minY, maxX, maxY;
-        int lo, hi;      // range in m_order
+        int lo, hi;      // range in m_items
         int left, right; // child nodes, -1 for a leaf
         int alive;
     };
@@ -27,9 +27,14 @@ private:
     int build(int lo, int hi);
     void search(int node, double px, double py, double &bestD2, int &bestId) const;
 
-    QVector<QPointF> m_points;
-    QVector<int> m_order;    // point ids, grouped by node
-    QVector<int> m_position; // id -> index in m_order
-    QVector<bool> m_alive;
+    struct Item
+    {
+        double x, y;
+        int id;
+    };
+
+    QVector<Item> m_items;   // the points, grouped by node
+    QVector<int> m_position; // id -> index in m_items
+    QVector<char> m_alive;   // by index in m_items
     QVector<Node> m_nodes;
 };

@@ -89,8 +89,14 @@ template<typename OnLine>
 void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
 {
     const QVector<Edge> &edges = *job.edges;
-    QVector<int> active;
-    QVector<double> xs;
+    // Active edges with their crossing x, kept in x order from line to line: the order only changes
+    // where edges meet, so an insertion sort restores it in about linear time.
+    struct Crossing
+    {
+        double x;
+        int edge;
+    };
+    QVector<Crossing> active;
     QVector<QPointF> kept;
     double y = job.firstY + chunk.first * job.spacing;
 
@@ -100,7 +106,7 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
     qsizetype next = startIt - edges.begin();
     for (qsizetype i = 0; i < next; ++i)
         if (edges[i].y1 > y)
-            active.append(int(i));
+            active.append({0.0, int(i)});
 
     auto push = [&](double a, double b) {
         const double len = b > a ? b - a : a - b;
@@ -118,32 +124,43 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
 
     for (qint64 line = chunk.first; line < chunk.last; ++line) {
         y = job.firstY + line * job.spacing;
+        active.erase(std::remove_if(active.begin(), active.end(),
+                                    [&](const Crossing &c) { return edges[c.edge].y1 <= y; }),
+                     active.end());
         while (next < edges.size() && edges[next].y0 <= y) {
             if (edges[next].y1 > y)
-                active.append(int(next));
+                active.append({0.0, int(next)});
             ++next;
         }
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [&](int i) { return edges[i].y1 <= y; }),
-                     active.end());
         if (active.size() < 2)
             continue;
 
-        xs.resize(active.size());
-        for (qsizetype i = 0; i < active.size(); ++i) {
-            const Edge &e = edges[active[i]];
-            xs[i] = e.x0 + (y - e.y0) * e.dxdy;
+        for (Crossing &c : active) {
+            const Edge &e = edges[c.edge];
+            c.x = e.x0 + (y - e.y0) * e.dxdy;
         }
-        std::sort(xs.begin(), xs.end());
+        qsizetype moves = 0;
+        const qsizetype budget = 8 * active.size() + 64;
+        for (qsizetype i = 1; i < active.size() && moves <= budget; ++i) {
+            const Crossing c = active[i];
+            qsizetype j = i;
+            for (; j > 0 && active[j - 1].x > c.x; --j)
+                active[j] = active[j - 1];
+            active[j] = c;
+            moves += i - j;
+        }
+        if (moves > budget) // far from sorted (first line of a chunk, self-crossing input)
+            std::sort(active.begin(), active.end(),
+                      [](const Crossing &a, const Crossing &b) { return a.x < b.x; });
 
         kept.clear();
-        const qsizetype pairs = xs.size() / 2;
+        const qsizetype pairs = active.size() / 2;
         if (job.alternate && (line & 1)) {
             for (qsizetype k = pairs - 1; k >= 0; --k)
-                push(xs[2 * k + 1], xs[2 * k]);
+                push(active[2 * k + 1].x, active[2 * k].x);
         } else {
             for (qsizetype k = 0; k < pairs; ++k)
-                push(xs[2 * k], xs[2 * k + 1]);
+                push(active[2 * k].x, active[2 * k + 1].x);
         }
         if (!kept.isEmpty())
             onLine(line, kept);
