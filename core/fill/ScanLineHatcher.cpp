@@ -289,7 +289,7 @@ void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         scanChunk(job, c, [&c, bow](qint64, const QVector<QPointF> &points) {
             c.points += points.size();
             if (bow)
-                c.ends.append({points.first(), points.last()});
+                c.ends.append({points.first(), points.last(), false, QPointF()});
         });
     });
 
