@@ -288,6 +288,104 @@ QString ComNetwork::findWifiIp() const
     return QString();
 }
 
+// ---- identity commands ----
+
+bool ComNetwork::identityCommand(const char *command, const QByteArray &value, QByteArray *reply)
+{
+    if (!m_tcpClient || !m_tcpClient->isOpen() || m_tcpClient->state() != QAbstractSocket::ConnectedState)
+        return false;
+    // The board's command buffer holds 128 bytes: two letters, the value, CR, LF and a NUL.
+    if (value.size() > 123)
+        return false;
+    const QByteArray line = QByteArray(command) + value + "\r\n";
+    // The data channel's reader must not take the reply while we wait for it here.
+    const QSignalBlocker blocker(m_tcpClient);
+    m_tcpClient->readAll();
+    m_tcpClient->write(line);
+    if (!m_tcpClient->waitForReadyRead(1000))
+        return false;
+    const QByteArray answer = m_tcpClient->readAll();
+    if (answer.size() < 4 || answer[0] != command[0] || answer[1] != command[1] || answer[2] != '\0')
+        return false;
+    const QByteArray text = answer.mid(4);
+    const qsizetype nul = text.indexOf('\0');
+    *reply = nul < 0 ? text : text.left(nul);
+    return true;
+}
+
+QString ComNetwork::getMAC()
+{
+    QByteArray reply;
+    if (!identityCommand("RM", QByteArray(), &reply)) {
+        NET_LOG.warning("[%s]Get MAC error", "getMAC");
+        return QString();
+    }
+    NET_LOG.info("[%s]MAC=%s", "getMAC", reply.constData());
+    return QString::fromUtf8(reply);
+}
+
+bool ComNetwork::setMAC(const QString &mac)
+{
+    QByteArray reply;
+    if (!identityCommand("WM", mac.toUtf8(), &reply) || reply != "X") {
+        NET_LOG.warning("[%s]Set MAC error", "setMAC");
+        return false;
+    }
+    return true;
+}
+
+QString ComNetwork::getSN()
+{
+    QByteArray reply;
+    if (!identityCommand("RS", QByteArray(), &reply)) {
+        NET_LOG.warning("[%s]Get SN error", "getSN");
+        return QString();
+    }
+    NET_LOG.info("[%s]SN=%s", "getSN", reply.constData());
+    return QString::fromUtf8(reply);
+}
+
+bool ComNetwork::setSN(const QString &sn)
+{
+    QByteArray reply;
+    if (!identityCommand("WS", sn.toUtf8(), &reply) || reply != "X") {
+        NET_LOG.warning("[%s]Set SN error", "setSN");
+        return false;
+    }
+    return true;
+}
+
+QString ComNetwork::getHwVersios()
+{
+    QByteArray reply;
+    if (!identityCommand("RH", QByteArray(), &reply)) {
+        NET_LOG.warning("[%s]Get HW versions error", "getHwVersios");
+        return QString();
+    }
+    NET_LOG.info("[%s]HW versions=%s", "getHwVersios", reply.constData());
+    return QString::fromUtf8(reply);
+}
+
+bool ComNetwork::setHwVersios(const QString &version)
+{
+    QByteArray reply;
+    if (!identityCommand("WH", version.toUtf8(), &reply) || reply != "X") {
+        NET_LOG.warning("[%s]Set HW versions error", "setHwVersios");
+        return false;
+    }
+    return true;
+}
+
+bool ComNetwork::setDateTime(int dateTime)
+{
+    QByteArray reply;
+    if (!identityCommand("WD", QByteArray::number(dateTime), &reply) || reply != "X") {
+        NET_LOG.warning("[%s]Set datetime error", "setDateTime");
+        return false;
+    }
+    return true;
+}
+
 // ---- USB serial ports ----
 
 bool ComNetwork::pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort)

@@ -57,6 +57,15 @@ public:
     // The usbmodem rule on a list of port names: smallest last digit commands, largest carries data.
     static bool pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort);
 
+    // Identity commands on the data socket; each blocks for up to a second waiting for the reply.
+    QString getMAC();
+    bool setMAC(const QString &mac);
+    QString getSN();
+    bool setSN(const QString &sn);
+    QString getHwVersios();
+    bool setHwVersios(const QString &version);
+    bool setDateTime(int dateTime);
+
     // Link settings; the defaults are the boards' own.
     void setDataPort(quint16 port) { m_dataPortNumber = port; }
     void setTelnetPort(quint16 port) { m_telnetPortNumber = port; }
@@ -91,6 +100,7 @@ private:
     void PackageParse(const QByteArray &datagram, const QHostAddress &sender);
     void onDiscoveryError(QAbstractSocket::SocketError error);
     void onCommandPortError(QSerialPort::SerialPortError error);
+    bool identityCommand(const char *command, const QByteArray &value, QByteArray *reply);
 
     QTcpSocket *m_tcpClient = nullptr;
     QHostAddress m_dataAddress;

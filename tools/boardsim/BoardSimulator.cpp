@@ -167,7 +167,7 @@ void BoardSimulator::onDiscovery()
         obj["Model"] = m_config.model;
         obj["SN"] = m_config.sn;
         obj["MAC"] = m_config.mac;
-        obj["HW Ver"] = "1.0";
+        obj["HW Ver"] = m_hwVersion;
         obj["SW Ver"] = "1.0.0";
         obj["Firmware"] = "1.0.0";
         obj["Kernel"] = "sim";
@@ -291,6 +291,34 @@ void BoardSimulator::realtime(char c)
     }
 }
 
+// ---- identity commands on the data channel ----
+
+QByteArray BoardSimulator::identityCommand(const QByteArray &line)
+{
+    const QByteArray cmd = line.left(2);
+    const QString value = QString::fromUtf8(line.mid(2));
+    QByteArray text = "X";
+    if (cmd == "RM")
+        text = m_config.mac.toUtf8();
+    else if (cmd == "RS")
+        text = m_config.sn.toUtf8();
+    else if (cmd == "RH")
+        text = m_hwVersion.toUtf8();
+    else if (cmd == "WM")
+        m_config.mac = value;
+    else if (cmd == "WS")
+        m_config.sn = value;
+    else if (cmd == "WH")
+        m_hwVersion = value;
+    else if (cmd == "WD")
+        m_dateTime = value.toLongLong();
+    else
+        text = "?";
+    QByteArray out = cmd;
+    out.append('\0').append('\0').append(text).append('\0');
+    return out;
+}
+
 // ---- command channel ----
 
 void BoardSimulator::setLens(int fm)
@@ -319,7 +347,7 @@ QByteArray BoardSimulator::deviceInfoJson(const QString &ip) const
     obj["IP"] = ip;
     obj["MAC"] = m_config.mac;
     obj["SN"] = m_config.sn;
-    obj["HW Ver"] = "1.0";
+    obj["HW Ver"] = m_hwVersion;
     obj["SW Ver"] = "1.0.0";
     obj["Kernel"] = "sim";
     obj["Firmware"] = "1.0.0";

@@ -57,6 +57,7 @@ public:
     void reply(SimLink *link, const QByteArray &bytes);
     QByteArray command(SimCommandSession *session, const QByteArray &line);
     void realtime(char c);
+    QByteArray identityCommand(const QByteArray &line);
     void noteFrame(uint32_t type, uint32_t index);
     void completeTransfer(uint32_t type, const QByteArray &data);
     bool injectCloseNow();
@@ -92,6 +93,8 @@ private:
 
     QString m_state = QStringLiteral("Idle");
     QString m_errorCode = QStringLiteral("0");
+    QString m_hwVersion = QStringLiteral("1.0");
+    qint64 m_dateTime = 0;
     double m_pos[3] = {0.0, 0.0, 0.0};
     int m_fm = 0;
     QMap<QString, QString> m_params;

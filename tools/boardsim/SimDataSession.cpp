@@ -31,6 +31,17 @@ void SimDataSession::onReceived(const QByteArray &bytes)
     m_buffer.append(bytes);
     qsizetype pos = 0;
     for (;;) {
+        if (!m_active && m_buffer.size() - pos >= 2 && (m_buffer[pos] == 'R' || m_buffer[pos] == 'W')) {
+            // A short identity command ("RM\r\n", "WS<value>\r\n" ...) between transfers.
+            const qsizetype end = m_buffer.indexOf("\r\n", pos);
+            if (end < 0 && m_buffer.size() - pos <= 128)
+                break;
+            if (end >= 0 && end - pos <= 126) {
+                m_board->reply(m_link, m_board->identityCommand(m_buffer.mid(pos, end - pos)));
+                pos = end + 2;
+                continue;
+            }
+        }
         SimFrame frame;
         qsizetype consumed = 0;
         const SimFrame::Parse result = SimFrame::parse(m_buffer, pos, &frame, &consumed);

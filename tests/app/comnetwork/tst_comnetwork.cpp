@@ -90,7 +90,8 @@ private slots:
     void usbModeRunsOverPseudoTerminals();
     void serialPortsFollowTheUsbmodemRule_data();
     void serialPortsFollowTheUsbmodemRule();
-    void childProcessBoardAnswersDiscovery();
+    void childProcessBoardAnswersDiscoveryAndIdentity();
+    void identityCommandsNeedTheDataSocket();
 };
 
 void TestComNetwork::discoveryListsBoardAsModelAndMacTail_data()
@@ -475,7 +476,7 @@ void TestComNetwork::serialPortsFollowTheUsbmodemRule()
     QCOMPARE(gotData, data);
 }
 
-void TestComNetwork::childProcessBoardAnswersDiscovery()
+void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
 {
     QProcess child;
     child.start(QStringLiteral(BOARDSIM_EXE),
@@ -489,6 +490,7 @@ void TestComNetwork::childProcessBoardAnswersDiscovery()
 
     ComNetwork net;
     net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), quint16(m.captured(1).toUInt()));
+    net.setDataPort(quint16(m.captured(2).toUInt()));
     net.setTelnetPort(quint16(m.captured(3).toUInt()));
     QSignalSpy found(&net, &ComNetwork::foundDevices);
     net.findDevice();
@@ -502,9 +504,35 @@ void TestComNetwork::childProcessBoardAnswersDiscovery()
     QTRY_COMPARE(replies.size(), 1);
     QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<IRQ:2>\r\n"));
 
+    // The identity commands block while they wait, so they need a board outside this thread.
+    net.connectDevice(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(net.isConnected());
+    QCOMPARE(net.getMAC(), BoardSimConfig().mac);
+    QVERIFY(net.setSN("SN-NEW-1"));
+    QCOMPARE(net.getSN(), QStringLiteral("SN-NEW-1"));
+    QVERIFY(net.setHwVersios("2.1"));
+    QCOMPARE(net.getHwVersios(), QStringLiteral("2.1"));
+    QVERIFY(net.setDateTime(1700000000));
+    QVERIFY(!net.setMAC(QString(124, 'A')));  // longer than the board's command buffer
+
+    // The framed transfer still reads the data socket afterwards.
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QVERIFY(net.writeLaserBytes(FilePacketType::Firmware, randomBytes(100000, 13)));
+    QTRY_COMPARE(finished.size(), 1);
+
     child.write("quit\n");
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitCode(), 0);
+}
+
+void TestComNetwork::identityCommandsNeedTheDataSocket()
+{
+    ComNetwork net;
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(net.getMAC(), QString());
+    QVERIFY(!net.setSN("1"));
+    QVERIFY(t.elapsed() < 500);
 }
 
 VARNEX_TEST_MAIN(TestComNetwork)
