@@ -1,0 +1,193 @@
+#include "TestEnvironment.h"
+
+#include "services/CommonApi.h"
+#include "vector/GraphicsPLTShape.h"
+#include "vector/HpglReader.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QtTest>
+#include <polyclipping/clipper.hpp>
+
+namespace {
+QPolygonF poly(std::initializer_list<QPointF> pts)
+{
+    return QPolygonF(QList<QPointF>(pts));
+}
+
+// Area of the union of the closed outlines, computed by Clipper (an independent geometry oracle).
+double unionArea(const QList<QPolygonF> &polygons)
+{
+    ClipperLib::Paths paths;
+    for (const QPolygonF &p : polygons) {
+        ClipperLib::Path path;
+        for (const QPointF &pt : p)
+            path.push_back(ClipperLib::IntPoint(qRound64(pt.x() * 100), qRound64(pt.y() * 100)));
+        paths.push_back(path);
+    }
+    ClipperLib::Clipper c;
+    c.AddPaths(paths, ClipperLib::ptSubject, true);
+    ClipperLib::Paths out;
+    c.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    double area = 0;
+    for (const ClipperLib::Path &p : out)
+        area += ClipperLib::Area(p);
+    return std::abs(area) / 10000.0;
+}
+}
+
+class TestPltShape : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CommonApi::GlobalItemColor = {Qt::black, Qt::red};
+    }
+
+    void handDrawnPlotGivesItsPolylines()
+    {
+        const QString file = QFINDTESTDATA("shapes.plt");
+        QVERIFY(!file.isEmpty());
+        HpglReader reader;
+        QVERIFY(reader.readFile(file));
+        const QList<QPolygonF> expected = {
+            poly({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}),
+            poly({{2000, 0}, {2500, 500}, {3000, 0}}),
+            poly({{4000, 0}, {4000, 1000.5}, {4500, 1500}}),
+            poly({{5000, 0}, {5100, 0}, {5100, 100}}),
+        };
+        QCOMPARE(reader.polylines(), expected);
+        QCOMPARE(reader.commands().first(), QStringLiteral("IN"));
+        QCOMPARE(reader.commands().last(), QString()); // the empty piece after the last ";"
+    }
+
+    void penCommands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QPolygonF>>("expected");
+        QTest::newRow("pen up to the current point continues")
+            << "IN;SP1;PU0,0;PD4000,0;PD4000,4000;PU;"
+            << QList<QPolygonF>{poly({{0, 0}, {4000, 0}, {4000, 4000}})};
+        QTest::newRow("first draw starts at the origin") << "PD100,100;" << QList<QPolygonF>{poly({{0, 0}, {100, 100}})};
+        QTest::newRow("every pair, decimals") << "PU0,0;PD10.5,20,30,40;"
+                                               << QList<QPolygonF>{poly({{0, 0}, {10.5, 20}, {30, 40}})};
+        QTest::newRow("commands without separators") << "PU0,0PD100,0PD100,100"
+                                                      << QList<QPolygonF>{poly({{0, 0}, {100, 0}, {100, 100}})};
+        QTest::newRow("signed pen up") << "PU-50,+20;PD0,0;" << QList<QPolygonF>{poly({{-50, 20}, {0, 0}})};
+        QTest::newRow("absolute plot with the pen down") << "PD;PA100,100;" << QList<QPolygonF>{poly({{0, 0}, {100, 100}})};
+        QTest::newRow("relative plot") << "PU10,10;PR;PD5,0,0,5;" << QList<QPolygonF>{poly({{10, 10}, {15, 10}, {15, 15}})};
+        QTest::newRow("lower case is no command") << "pu0,0;pd100,100;" << QList<QPolygonF>{};
+        QTest::newRow("last pen up adds nothing") << "PD10,0;PU50,50;" << QList<QPolygonF>{poly({{0, 0}, {10, 0}})};
+        QTest::newRow("new sub-path per pen up") << "PD10,0;PU50,50;PD60,50;"
+                                                  << QList<QPolygonF>{poly({{0, 0}, {10, 0}}), poly({{50, 50}, {60, 50}})};
+    }
+
+    void penCommands()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QPolygonF>, expected);
+        HpglReader reader;
+        reader.parse(text);
+        QCOMPARE(reader.polylines(), expected);
+    }
+
+    void plotShowsUprightAndCentred()
+    {
+        const QString file = QFINDTESTDATA("shapes.plt");
+        GraphicsPLTShape shape(file, true, QPainterPath());
+        QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::Ok);
+        QCOMPARE(shape.polygonList().size(), 4);
+        QCOMPARE(shape.width(), 5100.0);
+        QCOMPARE(shape.height(), 1500.0);
+        // The square's y-up corner (0, 1000) lies at the top of the drawing on the canvas.
+        const QRectF box = shape.outlinePath().boundingRect();
+        QCOMPARE(box.center(), QPointF(0, 0));
+        const QPolygonF square = shape.getListPolygon().first();
+        QVERIFY(square.contains(QPointF(-2550, 750) + QPointF(0, -1000)));
+        QCOMPARE(unionArea({square}), 1000.0 * 1000.0);
+    }
+
+    void missingOrUnsupportedSourcesAreReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::newRow("missing plot") << "/nonexistent/logo.PLT" << int(GraphicsPLTShape::SourceStatus::FileMissing);
+        QTest::newRow("missing svg") << "/nonexistent/logo.svg" << int(GraphicsPLTShape::SourceStatus::FileMissing);
+        QTest::newRow("svg not yet") << "@svg" << int(GraphicsPLTShape::SourceStatus::NotSupportedYet);
+        QTest::newRow("ai not yet") << "@ai" << int(GraphicsPLTShape::SourceStatus::NotSupportedYet);
+        QTest::newRow("unknown type") << "/tmp/x.doc" << int(GraphicsPLTShape::SourceStatus::UnknownType);
+    }
+
+    void missingOrUnsupportedSourcesAreReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        if (name.startsWith(QLatin1Char('@'))) {
+            name = QDir::temp().filePath(QStringLiteral("art.") + name.mid(1));
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<svg/>");
+        }
+        GraphicsPLTShape shape(name, true, QPainterPath());
+        QCOMPARE(int(shape.sourceStatus()), status);
+        QVERIFY(!shape.sourceError().isEmpty());
+        QVERIFY(shape.getListPolygon().isEmpty());
+    }
+
+    void projectLookupOfVectorFileGoesToTempFolder()
+    {
+        const QString xml = QStringLiteral("<plt><param svgPath=\"/Users/a/art/logo.svg\"/></plt>");
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        GraphicsPLTShape shape(QString(), false, QPainterPath());
+        shape.loadFromXml(&r);
+        const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 + QStringLiteral("/temp/logo.svg");
+        QCOMPARE(shape.getFilePath(), expected);
+        QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::FileMissing);
+    }
+
+    void drawnPathKeepsItsOutlineThroughTheElement()
+    {
+        QPainterPath p;
+        p.addRect(QRectF(100, 100, 800, 400));
+        p.addEllipse(QRectF(1000, 100, 300, 300));
+        GraphicsPLTShape shape(QString(), true, p);
+        shape.setKind(3);
+        QString xml;
+        QXmlStreamWriter w(&xml);
+        shape.saveToXml(&w);
+        QVERIFY(xml.startsWith(QLatin1String("<rect ")));
+
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        GraphicsPLTShape back(QString(), false, QPainterPath());
+        back.setKind(3);
+        back.loadFromXml(&r);
+        QCOMPARE(back.getListPolygon().size(), shape.getListPolygon().size());
+        QVERIFY(qAbs(unionArea(back.getListPolygon()) - unionArea(shape.getListPolygon())) < 1.0);
+        QVERIFY(qAbs(unionArea(shape.getListPolygon()) - (800 * 400 + M_PI * 150 * 150)) < 300);
+    }
+
+    void hatchedDuplicateMatchesSource()
+    {
+        QPainterPath p;
+        p.addRect(QRectF(0, 0, 1000, 500));
+        GraphicsPLTShape shape(QString(), true, p);
+        QList<fillParam> f = shape.getFillParams();
+        f[0].enableFill = true;
+        f[0].dist = 50;
+        shape.setFillParams(f);
+        shape.setIndexlayer(QStringLiteral("2"));
+        shape.genItemByParam();
+        QVERIFY(shape.fillPoints().size() > 10);
+        std::unique_ptr<GraphicsPLTShape> copy(static_cast<GraphicsPLTShape *>(shape.duplicate()));
+        QCOMPARE(copy->fillPoints(), shape.fillPoints());
+        QCOMPARE(copy->getIndexlayer(), QStringLiteral("2"));
+        QVERIFY(copy->scene() == nullptr);
+    }
+};
+
+VARNEX_TEST_MAIN(TestPltShape)
+#include "tst_pltshape.moc"
