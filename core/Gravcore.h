@@ -1,0 +1,155 @@
+#pragma once
+
+#include "GravcoreExport.h"
+#include "records/MARK_PARAM.h"
+#include "records/fillParam.h"
+#include "records/s_arrayParam.h"
+#include "records/s_genDataParam.h"
+#include "records/s_itemPropety.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPainterPath>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QGraphicsItem;
+class QGraphicsView;
+class QUndoStack;
+struct GravcorePrivate;
+
+// The core library as the application sees it: the canvas and its shapes, the shapes' records,
+// the device parameters, projects, and job generation on Qt's global thread pool. Every call
+// runs on the GUI thread; generation results come back through queued signals.
+class GRAVCORE_EXPORT Gravcore : public QObject
+{
+    Q_OBJECT
+public:
+    enum DragMode { DragRubber = 0, DragScroll = 1 };
+    Q_ENUM(DragMode)
+
+    explicit Gravcore(QObject *parent = nullptr);
+    ~Gravcore() override;
+
+    // Canvas.
+    QGraphicsView *CreateGraphicsView();
+    void setUndoStack(QUndoStack *stack);
+    void sceneZoom(bool zoomIn);
+    void sceneOriginal();
+    void setGrid(bool on);
+    void setCrosshair(bool on);
+    void setViewDragMode(Gravcore::DragMode mode);
+    void setSceneBackground(const QImage &image, double opacity);
+    void setRotateSceneSize(double size, int orientation);
+    void setSceneSize(int fieldSize);
+
+    // Selection and item records.
+    QMap<QGraphicsItem *, s_itemPropety> selectedItems() const;
+    s_itemPropety getItemPropety(QGraphicsItem *item) const;
+    QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
+    QList<QGraphicsItem *> getGraphicsItems() const;
+    QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
+    QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
+    void setSelected(QGraphicsItem *item, bool selected);
+    void removeSceneItem(QGraphicsItem *item);
+
+    MARK_PARAM getBaseParam(QGraphicsItem *item) const;
+    void setBaseParam(QGraphicsItem *item, MARK_PARAM param);
+    void setBaseParam(MARK_PARAM param);
+    QList<fillParam> getFillParam() const;
+    void setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer);
+    void setIndexLayer(QGraphicsItem *item, int layer);
+    void setIndexLayer(int layer);
+    void setUseLayer(QGraphicsItem *item, bool on);
+    void setPrint(QGraphicsItem *item, bool on);
+    void setItemWHLock(QGraphicsItem *item, bool on);
+    double getRectRoundRatio(QGraphicsItem *item) const;
+    void setRectRoundRatio(QGraphicsItem *item, double ratio);
+    quint32 getDelay(QGraphicsItem *item) const;
+    void setDelay(QGraphicsItem *item, unsigned int milliseconds);
+    void genItemByParam(QGraphicsItem *item);
+    void updateAllItems();
+    void updateTimeItems();
+
+    // Adding shapes; every added shape is reported by itemAdded.
+    QGraphicsItem *addScenePathItem(const QPainterPath &path, bool select);
+    void addLineToScene();
+    void addPolygonToScene(bool interactive, int corners);
+    void addPLineToScene(bool snap);
+    void addBezierToScene(bool snap);
+    void addRectRoundToScene();
+    void addEllipseToScene();
+    void addDelayToScene(unsigned int time);
+    void addShapeToScene(const QString &path);
+
+    // Projects.
+    void newProject();
+    bool openProject(const QString &path);
+    bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
+    QString getProjectFile() const;
+    s_genDataParam getDataParam() const;
+    void setDataParam(s_genDataParam param);
+
+    // Device parameters and library-wide values.
+    void setGlobaDevParam(const QMap<QString, QVariant> &params);
+    QList<int> getLaserSources() const;
+    QByteArray grblLogin(const QString &identity) const;
+    void setSource1PM(QMap<int, double> table);
+    void setSource2PM(QMap<int, double> table);
+    void setLayerColor(QList<QColor> colors);
+    void setDateTimeMaps(QMap<QString, QVariant> year, QMap<QString, QVariant> month,
+                         QMap<QString, QVariant> day, QMap<QString, QVariant> weekday,
+                         QMap<QString, QVariant> hour, QMap<QString, QVariant> minute,
+                         QMap<QString, QVariant> second);
+    void setFontsRootPath(const QString &path);
+    void setSHXSmallFonts(QList<QString> paths);
+    void setSHXBigFonts(QList<QString> paths);
+    void setTTFFonts(QList<QString> paths);
+
+    // Job generation. Each call returns at once; the newest request wins.
+    void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);
+    void genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);
+    void genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline);
+    void genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> items, bool outline);
+    double getMarkEVTime() const;
+    // Why the last finished generation produced no buffer; empty after a success.
+    QString lastGenerationError() const;
+
+    // G-code test patterns for the field of "$130".
+    QByteArray genGRBLRect(int light, int side, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLCircle9(int light, int radius, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLCircle81(int light, int radius, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLText(int light, int size, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLDot(int light, int size, int power, int speed, unsigned int time, int frequency,
+                          int pulse) const;
+
+    // Results of the last finished mark and preview generation: a packed buffer ending in
+    // little-endian 64-bit device words.
+    QByteArray markResult;
+    QByteArray previewResult;
+    QByteArray &m_markData = markResult;
+
+    // Size of the head of a mark job and of a preview project.
+    static constexpr int kHeadSize = 10240;
+
+signals:
+    void itemSelected();
+    void itemAdded(QGraphicsItem *item);
+    void genMDataProgress(int percent);
+    void genMDataFinish();
+    void genPDataProgress(int percent);
+    void genPDataFinish();
+
+private:
+    friend struct GravcorePrivate;
+    void onSceneItemAdded(QGraphicsItem *item);
+    void placeWithTool(int kind);
+
+    std::unique_ptr<GravcorePrivate> d;
+};

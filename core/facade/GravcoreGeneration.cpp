@@ -1,0 +1,234 @@
+#include "Gravcore.h"
+
+#include "facade/GravcorePrivate.h"
+#include "generation/DataGeneration.h"
+#include "services/CommonApi.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QThreadPool>
+#include <QtConcurrent>
+#include <QtEndian>
+
+namespace {
+const char *kSource = "core.cpp/Gravcore.cpp";
+constexpr int kWordBytes = 8;
+
+QByteArray packWords(const QList<quint64> &words, qsizetype offset, QByteArray buffer)
+{
+    buffer.resize(offset + words.size() * kWordBytes);
+    qToLittleEndian<quint64>(words.constData(), words.size(), buffer.data() + offset);
+    return buffer;
+}
+
+// The head is compact JSON padded with NUL bytes to its fixed size; false when it does not fit.
+bool packHead(const QJsonObject &head, QByteArray &buffer, QString &error)
+{
+    const QByteArray json = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    if (json.size() > Gravcore::kHeadSize) {
+        error = QStringLiteral("The job description needs %1 bytes, more than the %2 bytes of its head")
+                    .arg(json.size())
+                    .arg(Gravcore::kHeadSize);
+        return false;
+    }
+    buffer = json;
+    buffer.append(QByteArray(Gravcore::kHeadSize - json.size(), '\0'));
+    return true;
+}
+
+// Generator mode for a plane type: the rotary kinds 1 to 3, flat for everything else.
+int generatorMode(int planeType)
+{
+    return planeType >= 1 && planeType <= 3 ? planeType : 0;
+}
+} // namespace
+
+void Gravcore::genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven)
+{
+    d->request(GravcorePrivate::JobKind::MarkData, param, items, !onlyGiven, false);
+}
+
+void Gravcore::genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven)
+{
+    d->request(GravcorePrivate::JobKind::MarkProject, param, items, !onlyGiven, false);
+}
+
+void Gravcore::genPreviewData(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
+{
+    d->request(GravcorePrivate::JobKind::PreviewData, param, items, true, outline);
+}
+
+void Gravcore::genPreviewProject(s_genDataParam param, QList<QGraphicsItem *> items, bool outline)
+{
+    d->request(GravcorePrivate::JobKind::PreviewProject, param, items, true, outline);
+}
+
+double Gravcore::getMarkEVTime() const
+{
+    return d->markSeconds;
+}
+
+QString Gravcore::lastGenerationError() const
+{
+    return d->lastError;
+}
+
+void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
+                              bool takeAllWhenEmpty, bool outline)
+{
+    Request r;
+    r.id = latestRequest.fetch_add(1) + 1;
+    r.kind = kind;
+    r.param = param;
+    r.param.bPlate = qMax(1, param.bPlate);
+    // Batch marking is generated as flat; the preview project keeps it and flattens type 5 instead.
+    if (kind == JobKind::PreviewProject) {
+        if (r.param.planeType == 5)
+            r.param.planeType = 0;
+    } else if (r.param.planeType == 4) {
+        r.param.planeType = 0;
+    }
+    r.outline = outline;
+    const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
+    // Read on the GUI thread: the worker never touches a live item.
+    r.shapes = ShapeSnapshot::fromItems(leafShapes(chosen));
+    if (running) {
+        pending = std::move(r);
+        hasPending = true;
+        return;
+    }
+    start(std::move(r));
+}
+
+void GravcorePrivate::start(Request r)
+{
+    running = true;
+    const std::atomic<int> *latest = &latestRequest;
+    QPointer<Gravcore> facade(q);
+    const int id = r.id;
+    const JobKind kind = r.kind;
+    auto report = [facade, id, kind](int percent) {
+        QMetaObject::invokeMethod(
+            facade.data(), [facade, id, kind, percent] {
+                if (facade)
+                    facade->d->progress(id, kind, percent);
+            },
+            Qt::QueuedConnection);
+    };
+    task = QtConcurrent::run(QThreadPool::globalInstance(), [facade, latest, report, r = std::move(r)] {
+        const Outcome outcome = GravcorePrivate::run(r, *latest, report);
+        QMetaObject::invokeMethod(
+            facade.data(), [facade, outcome] {
+                if (facade)
+                    facade->d->finished(outcome);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomic<int> &latest,
+                                              const std::function<void(int)> &report)
+{
+    Outcome out;
+    out.id = r.id;
+    out.kind = r.kind;
+    if (latest.load() != r.id) {
+        out.cancelled = true;
+        return out;
+    }
+    report(0);
+
+    DataGeneration gen;
+    gen.setMode(generatorMode(r.param.planeType));
+    gen.setMaxAreaMetric(CommonApi::max_area_size);
+    QObject::connect(&gen, &DataGeneration::updateProgress, &gen, [&report](int p) { report(qBound(0, p, 99)); },
+                     Qt::DirectConnection);
+
+    QJsonArray segments;
+    QList<quint64> words;
+    switch (r.kind) {
+    case JobKind::MarkData:
+    case JobKind::MarkProject:
+        words = gen.genLaserDate(r.shapes, segments, 1);
+        break;
+    case JobKind::PreviewData:
+        words = gen.genRedLightDate(r.shapes, 1, !r.outline);
+        break;
+    case JobKind::PreviewProject:
+        words = gen.genRedLightProject(r.shapes, segments, 1, !r.outline);
+        break;
+    }
+    if (latest.load() != r.id) {
+        out.cancelled = true;
+        return out;
+    }
+    out.seconds = gen.getNeedtime();
+
+    QByteArray head;
+    QJsonObject json;
+    switch (r.kind) {
+    case JobKind::MarkData:
+        json.insert(QStringLiteral("ver"), 1);
+        json.insert(QStringLiteral("mode"), r.param.planeType);
+        json.insert(QStringLiteral("diam"), r.param.plateDiam);
+        json.insert(QStringLiteral("cycle"), r.param.bPlate);
+        json.insert(QStringLiteral("time"), out.seconds);
+        json.insert(QStringLiteral("len"), qint64(words.size()) * kWordBytes);
+        json.insert(QStringLiteral("start"), Gravcore::kHeadSize);
+        json.insert(QStringLiteral("data"), segments);
+        if (!packHead(json, head, out.error))
+            return out;
+        break;
+    case JobKind::PreviewProject:
+        json.insert(QStringLiteral("mode"), r.param.planeType);
+        json.insert(QStringLiteral("diam"), r.param.plateDiam);
+        json.insert(QStringLiteral("cycle"), r.param.bPlate);
+        json.insert(QStringLiteral("data"), segments);
+        if (!packHead(json, head, out.error))
+            return out;
+        break;
+    default:
+        break;
+    }
+    out.buffer = packWords(words, head.size(), head);
+    return out;
+}
+
+void GravcorePrivate::progress(int id, JobKind kind, int percent)
+{
+    if (id != latestRequest.load())
+        return;
+    if (isMarkKind(kind))
+        emit q->genMDataProgress(percent);
+    else
+        emit q->genPDataProgress(percent);
+}
+
+void GravcorePrivate::finished(const Outcome &outcome)
+{
+    running = false;
+    const QList<std::function<void()>> writes = std::exchange(deferredWrites, {});
+    for (const auto &write : writes)
+        write();
+
+    if (!outcome.cancelled && outcome.id == latestRequest.load()) {
+        lastError = outcome.error;
+        if (!outcome.error.isEmpty())
+            qWarning() << kSource << "generation failed:" << outcome.error;
+        if (isMarkKind(outcome.kind)) {
+            q->markResult = outcome.buffer;
+            markSeconds = outcome.seconds;
+            emit q->genMDataProgress(100);
+            emit q->genMDataFinish();
+        } else {
+            q->previewResult = outcome.buffer;
+            emit q->genPDataProgress(100);
+            emit q->genPDataFinish();
+        }
+    }
+    if (hasPending) {
+        hasPending = false;
+        start(std::exchange(pending, Request()));
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Gravcore.h"
+#include "generation/ShapeSnapshot.h"
+
+#include <QFuture>
+#include <QJsonArray>
+#include <QPointer>
+#include <QUndoStack>
+
+#include <atomic>
+#include <functional>
+
+class DrawScene;
+class DrawView;
+class GraphicsBaseShape;
+
+// State of the facade. Generation runs one request at a time: a request that arrives while
+// another runs waits as the pending request (a newer one replaces it), and the running one is
+// told to stop. Library-wide values that generation reads are written only while nothing runs.
+struct GravcorePrivate
+{
+    enum class JobKind { MarkData, MarkProject, PreviewData, PreviewProject };
+
+    struct Request
+    {
+        int id = 0;
+        JobKind kind = JobKind::MarkData;
+        s_genDataParam param;
+        QList<ShapeSnapshot> shapes;
+        bool outline = false;
+    };
+
+    struct Outcome
+    {
+        int id = 0;
+        JobKind kind = JobKind::MarkData;
+        bool cancelled = false;
+        QByteArray buffer;
+        double seconds = 0;
+        QString error;
+    };
+
+    explicit GravcorePrivate(Gravcore *facade) : q(facade) {}
+
+    static bool isMarkKind(JobKind kind) { return kind == JobKind::MarkData || kind == JobKind::MarkProject; }
+    // The shape behind an item, or null for groups, handles and foreign items.
+    static GraphicsBaseShape *shapeOf(QGraphicsItem *item);
+    static bool isGroup(const QGraphicsItem *item);
+    // Leaf shapes of the items, groups opened, nulls and other items left out.
+    static QList<QGraphicsItem *> leafShapes(const QList<QGraphicsItem *> &items);
+    // Top-level shapes and groups of the scene, bottom first.
+    QList<QGraphicsItem *> topLevelItems() const;
+    QPointF workAreaCentre() const;
+
+    void request(JobKind kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
+                 bool takeAllWhenEmpty, bool outline);
+    void start(Request request);
+    void finished(const Outcome &outcome);
+    void progress(int id, JobKind kind, int percent);
+    static Outcome run(const Request &request, const std::atomic<int> &latest,
+                       const std::function<void(int)> &report);
+
+    // Runs now when no generation is running, else once the running one has ended.
+    void writeLibraryValues(std::function<void()> write);
+    void applyFieldSize(int size);
+
+    Gravcore *q;
+    DrawScene *scene = nullptr;
+    QPointer<DrawView> view;
+    QPointer<QUndoStack> undoStack;
+    QMap<QString, QVariant> devParam;
+    int fieldSize = 0; // millimetres; 0 until a size was set
+
+    std::atomic<int> latestRequest{0};
+    bool running = false;
+    bool hasPending = false;
+    Request pending;
+    QFuture<void> task;
+    QList<std::function<void()>> deferredWrites;
+    double markSeconds = 0;
+    QString lastError;
+};

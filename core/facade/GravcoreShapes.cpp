@@ -1,0 +1,187 @@
+#include "Gravcore.h"
+
+#include "drawscene/DrawScene.h"
+#include "drawtool/DelayTool.h"
+#include "drawtool/DrawTool.h"
+#include "drawtool/PolygonTool.h"
+#include "drawview/DrawView.h"
+#include "facade/GravcorePrivate.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QDebug>
+#include <QGraphicsSceneMouseEvent>
+#include <QtMath>
+
+namespace {
+const char *kSource = "core.cpp/Gravcore.cpp";
+
+bool isEmptyPath(const QPainterPath &path)
+{
+    return path.elementCount() == 0 || (path.elementCount() == 1 && path.elementAt(0).isMoveTo());
+}
+} // namespace
+
+// Places a shape of the kind the way a user would: a press and a release of the kind's tool at the
+// centre of the work area, with the view disabled meanwhile.
+void Gravcore::placeWithTool(int kind)
+{
+    DrawTool *tool = DrawTool::findTool(DrawShape(kind));
+    if (!d->scene || !tool)
+        return;
+    const QPointF centre = d->workAreaCentre();
+    const bool enabled = d->view && d->view->isEnabled();
+    if (d->view)
+        d->view->setEnabled(false);
+    DrawTool::c_drawShape = DrawShape(kind);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(centre);
+    tool->mousePressEvent(&press, d->scene);
+    QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+    release.setButton(Qt::LeftButton);
+    release.setScenePos(centre);
+    tool->mouseReleaseEvent(&release, d->scene);
+    DrawTool::c_drawShape = DrawShape::select;
+    if (d->view)
+        d->view->setEnabled(enabled);
+}
+
+QGraphicsItem *Gravcore::addScenePathItem(const QPainterPath &path, bool select)
+{
+    if (isEmptyPath(path))
+        return nullptr;
+    auto *shape = new GraphicsPLTShape(QString(), true, path, nullptr);
+    shape->setPos(d->workAreaCentre());
+    if (select && d->scene) {
+        d->scene->clearSelection();
+        shape->setSelected(true);
+        emit d->scene->itemAdded(shape);
+    }
+    return shape;
+}
+
+void Gravcore::addLineToScene()
+{
+    DrawTool::endDraw();
+    QPainterPath line;
+    line.moveTo(-1000, 0);
+    line.lineTo(1000, 0);
+    addScenePathItem(line, true);
+    emit itemSelected();
+}
+
+void Gravcore::addPolygonToScene(bool interactive, int corners)
+{
+    DrawTool::endDraw();
+    auto *tool = static_cast<PolygonTool *>(DrawTool::findTool(DrawShape::polygon));
+    if (!d->scene || !tool)
+        return;
+    if (interactive) {
+        tool->setPresetPoints({});
+        d->scene->clearSelection();
+        DrawTool::c_drawShape = DrawShape::polygon;
+        return;
+    }
+    if (corners < 3)
+        return;
+    QList<QPointF> points;
+    for (int i = 0; i < corners; ++i) {
+        const double a = qDegreesToRadians(i * 360.0 / corners + 180.0 / corners + 90.0);
+        points.append(QPointF(800 * qCos(a), 800 * qSin(a)));
+    }
+    tool->setPresetPoints(points);
+    placeWithTool(int(DrawShape::polygon));
+    tool->setPresetPoints({});
+}
+
+namespace {
+void armDrawingTool(DrawScene *scene, DrawShape kind, bool snap)
+{
+    DrawTool::endDraw();
+    if (!scene)
+        return;
+    scene->clearSelection();
+    if (auto *tool = static_cast<PolygonTool *>(DrawTool::findTool(kind)))
+        tool->setSnapToGrid(snap);
+    DrawTool::c_drawShape = kind;
+}
+} // namespace
+
+void Gravcore::addPLineToScene(bool snap)
+{
+    armDrawingTool(d->scene, DrawShape::polyline, snap);
+}
+
+void Gravcore::addBezierToScene(bool snap)
+{
+    armDrawingTool(d->scene, DrawShape::bezier, snap);
+}
+
+void Gravcore::addRectRoundToScene()
+{
+    DrawTool::endDraw();
+    if (!d->scene)
+        return;
+    d->scene->clearSelection();
+    DrawTool::c_drawShape = DrawShape::rectRound;
+}
+
+void Gravcore::addEllipseToScene()
+{
+    DrawTool::endDraw();
+    if (!d->scene)
+        return;
+    d->scene->clearSelection();
+    DrawTool::c_drawShape = DrawShape::ellipse;
+}
+
+void Gravcore::addDelayToScene(unsigned int time)
+{
+    DrawTool::endDraw();
+    auto *tool = static_cast<DelayTool *>(DrawTool::findTool(DrawShape::delay));
+    if (!tool)
+        return;
+    tool->setDelayTime(int(time));
+    tool->setType(0);
+    placeWithTool(int(DrawShape::delay));
+}
+
+void Gravcore::addShapeToScene(const QString &path)
+{
+    DrawTool::endDraw();
+    DrawTool *tool = DrawTool::findTool(DrawShape::plt);
+    if (!tool)
+        return;
+    tool->setParam(path.toUtf8());
+    placeWithTool(int(DrawShape::plt));
+}
+
+void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
+{
+    GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
+    if (!shape)
+        return;
+    shape->setProperty("round", ratio);
+    auto *plt = dynamic_cast<GraphicsPLTShape *>(shape);
+    if (!plt)
+        return;
+    // The new outline keeps the source rectangle, so the shape's frame (size, turn, mirror) stays.
+    QRectF source;
+    for (const QPolygonF &poly : plt->polygonList())
+        source |= poly.boundingRect();
+    if (source.isEmpty()) {
+        qDebug() << kSource << "setRectRoundRatio: the shape has no outline";
+        return;
+    }
+    const double radius = qBound(0.0, ratio, 1.0) * qMin(source.width(), source.height()) / 2;
+    QPainterPath yUp;
+    if (radius > 0)
+        yUp.addRoundedRect(source, radius, radius);
+    else
+        yUp.addRect(source);
+    plt->setPolygonList(yUp.toSubpathPolygons());
+    plt->createItem(QTransform::fromScale(1, -1).map(yUp));
+    plt->genItemByParam();
+    plt->update();
+}
