@@ -1,5 +1,6 @@
 #include "generation/ShapeSnapshot.h"
 
+#include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "records/DrawShape.h"
 
@@ -58,6 +59,10 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
         s.frame = shape->currentFrame();
         if (!s.frame.isEmpty() && !s.frame.isClosed())
             s.frame.append(s.frame.first());
+    }
+    if (const auto *delay = dynamic_cast<const GraphicsDelayShape *>(shape)) {
+        s.delayTime = delay->delayTime();
+        s.delayType = delay->getType();
     }
     return s;
 }

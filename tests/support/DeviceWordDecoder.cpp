@@ -21,7 +21,8 @@ DeviceWordDecoder::Entry DeviceWordDecoder::decodeWord(quint64 word, int index)
     Entry e;
     e.word = word;
     e.index = index;
-    const int top = int(word >> 56);
+    // The kind lives in bits 59..63 only; bits 56..58 belong to a point word's power field.
+    const int top = int(word >> 59) << 3;
     switch (top) {
     case 0x08: case 0x10: case 0x18: case 0x20: case 0x28: case 0x30: case 0x38:
     case 0x40: case 0x48: case 0x50: case 0x58: case 0x60: case 0x68: case 0x70:
@@ -30,7 +31,7 @@ DeviceWordDecoder::Entry DeviceWordDecoder::decodeWord(quint64 word, int index)
     default:
         e.kind = Kind::Unknown;
     }
-    e.payload = word & 0x00FFFFFFFFFFFFFFULL;
+    e.payload = word & ((quint64(1) << 59) - 1);
     if (e.isPoint()) {
         e.x = signed23(word);
         e.y = signed23(word >> 23);

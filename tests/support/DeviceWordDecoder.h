@@ -8,7 +8,7 @@
 #include <QString>
 
 // Independent reader of the board's 64-bit word stream, written from the word table alone: the
-// kind in bits 59..63 (given as the top byte), points as X bits 0..22, Y bits 23..45 (both signed
+// kind in bits 59..63 (named by the top byte it gives), points as X bits 0..22, Y bits 23..45 (both signed
 // 23-bit), power bits 46..58. It maps device units back to scene millimetres and draws the marks.
 class DeviceWordDecoder
 {
@@ -39,7 +39,7 @@ public:
         int x = 0; // point kinds
         int y = 0;
         int power = 0;
-        quint64 payload = 0; // low 56 bits for the other kinds
+        quint64 payload = 0; // bits 0..58
         quint64 delayType = 0;
         quint64 delayCount = 0;
         bool isPoint() const;

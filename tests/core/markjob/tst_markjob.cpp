@@ -1,0 +1,441 @@
+#include "GenerationFixtures.h"
+#include "TestEnvironment.h"
+
+#include "drawdelayobj/GraphicsDelayShape.h"
+#include "generation/DataGeneration.h"
+#include "generation/DeviceWords.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <algorithm>
+
+using Dec = DeviceWordDecoder;
+
+// Mark jobs of known shapes read back through the independent word decoder.
+class TestMarkJob : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { GenFixtures::resetDevice(); }
+
+    void squareOutlineLandsOnShape();
+    void hatchLinesFollowSpacingAndAngle_data();
+    void hatchLinesFollowSpacingAndAngle();
+    void cornerDelayFollowsTurnAngle_data();
+    void cornerDelayFollowsTurnAngle();
+    void arrayCopiesLandAtPitch();
+    void fillEntryParametersSwitchAtRuns();
+    void customEntryOfNextShapeIsEmittedAgain();
+    void shapePowerIsNotOverwritten();
+    void delayShapesWriteTheirCounts();
+    void zeroConveyorSettingsGiveZeroCount();
+    void hatchOnlyShapeRangeSharesSeamWithNext();
+    void unprintableAndNonShapeItemsAreSkipped();
+    void markOrderMatchesExchangeSort_data();
+    void markOrderMatchesExchangeSort();
+    void previewOrderKeepsTiesInListOrder();
+};
+
+namespace {
+
+struct Job
+{
+    QList<quint64> words;
+    QJsonArray segments;
+    QList<Dec::Entry> entries;
+    double time = 0;
+};
+
+Job generate(const QList<QGraphicsItem *> &items)
+{
+    Job job;
+    DataGeneration gen;
+    gen.setMode(0);
+    gen.setMaxAreaMetric(100);
+    job.words = gen.genLaserDate(items, job.segments, 1);
+    job.entries = Dec::decode(job.words);
+    job.time = gen.getNeedtime();
+    return job;
+}
+
+void verifyFrame(const Job &job)
+{
+    QVERIFY(!job.entries.isEmpty());
+    QCOMPARE(job.entries.last().kind, Dec::Kind::End);
+    QCOMPARE(job.entries.last().x, 32768);
+    QCOMPARE(job.entries.last().y, 32768);
+    QCOMPARE(Dec::checkCoverage(job.segments, int(job.words.size())), QString());
+}
+
+double devicePerMm()
+{
+    return 65535.0 / 100.0;
+}
+
+// Strokes of a job that lie along a direction (0: horizontal, 1: vertical) within a device unit.
+QList<Dec::Stroke> strokesAlong(const QList<Dec::Stroke> &all, int axis)
+{
+    QList<Dec::Stroke> out;
+    for (const Dec::Stroke &s : all) {
+        const QPointF d = s.to - s.from;
+        if (axis == 0 ? std::fabs(d.y()) <= 1 && std::fabs(d.x()) > 1 : std::fabs(d.x()) <= 1 && std::fabs(d.y()) > 1)
+            out.append(s);
+    }
+    return out;
+}
+
+} // namespace
+
+void TestMarkJob::squareOutlineLandsOnShape()
+{
+    GenShape square(GenFixtures::squarePath(20));
+    square.setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({&square});
+    verifyFrame(job);
+
+    const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
+    QCOMPARE(strokes.size(), 4);
+    const QList<QPointF> corners = {{490, 490}, {510, 490}, {510, 510}, {490, 510}};
+    const double tol = 1.0 / devicePerMm() + 1e-9;
+    for (const Dec::Stroke &s : strokes) {
+        for (const QPointF &end : {s.from, s.to}) {
+            const QPointF mm = Dec::toMillimetres(end, GenFixtures::geometry());
+            const bool onCorner = std::any_of(corners.begin(), corners.end(), [&](const QPointF &c) {
+                return std::fabs(c.x() - mm.x()) <= tol && std::fabs(c.y() - mm.y()) <= tol;
+            });
+            QVERIFY2(onCorner, qPrintable(QStringLiteral("(%1, %2)").arg(mm.x()).arg(mm.y())));
+        }
+    }
+    // The four strokes cover a closed outline: area through the rasterised marks.
+    const QImage img = Dec::rasterise(strokes, GenFixtures::geometry(), QRectF(480, 480, 40, 40), 10);
+    QCOMPARE(img.pixelColor(100, 100).value(), 255);  // corner at (490, 490)
+    QCOMPARE(img.pixelColor(200, 200).value(), 0);    // centre is not marked
+}
+
+void TestMarkJob::hatchLinesFollowSpacingAndAngle_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("axis");
+    QTest::newRow("0 degrees") << 0.0 << 0;
+    QTest::newRow("90 degrees") << 90.0 << 1;
+}
+
+void TestMarkJob::hatchLinesFollowSpacingAndAngle()
+{
+    QFETCH(double, angle);
+    QFETCH(int, axis);
+    GenShape circle(GenFixtures::circlePath(10));
+    circle.setFillEntry(0, GenFixtures::hatch(0.5, angle));
+    circle.setOutline(false);
+    circle.rebuild();
+    circle.setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({&circle});
+    verifyFrame(job);
+
+    const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
+    QVERIFY(strokes.size() >= 35);
+    QCOMPARE(strokesAlong(strokes, axis).size(), strokes.size());
+
+    QList<double> lines;
+    const QPointF centre(32767.5, 32767.5);
+    for (const Dec::Stroke &s : strokes) {
+        lines.append(axis == 0 ? s.from.y() : s.from.x());
+        for (const QPointF &end : {s.from, s.to})
+            QVERIFY(QLineF(centre, end).length() <= 10 * devicePerMm() * 1.0005 + 1); // Bezier circle bulges 0.03 %
+    }
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end(), [](double a, double b) { return std::fabs(a - b) <= 1; }),
+                lines.end());
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        QVERIFY2(std::fabs(lines[i] - lines[i - 1] - 0.5 * devicePerMm()) <= 1.5,
+                 qPrintable(QString::number(lines[i] - lines[i - 1])));
+}
+
+void TestMarkJob::cornerDelayFollowsTurnAngle_data()
+{
+    QTest::addColumn<QPointF>("third");
+    QTest::addColumn<int>("delay");
+    // "$L108" = 100 us: full corner delay 200 half microseconds.
+    QTest::newRow("right angle") << QPointF(100, 100) << 200;
+    QTest::newRow("135 degrees") << QPointF(200, 100) << 99;
+    QTest::newRow("straight") << QPointF(200, 0) << 0;
+    QTest::newRow("reversal") << QPointF(50, 0) << 200;
+}
+
+void TestMarkJob::cornerDelayFollowsTurnAngle()
+{
+    QFETCH(QPointF, third);
+    QFETCH(int, delay);
+    ShapeSnapshot s;
+    s.isShape = true;
+    s.kind = 8;
+    s.pos = GenFixtures::sceneAt(500, 500);
+    s.polygons = {QPolygonF({QPointF(0, 0), QPointF(100, 0), third})};
+    DataGeneration gen;
+    QJsonArray segments;
+    const QList<Dec::Entry> entries = Dec::decode(gen.genLaserDate(QList<ShapeSnapshot>{s}, segments, 1));
+
+    const QList<Dec::Entry> marks = Dec::ofKind(entries, Dec::Kind::Mark);
+    QCOMPARE(marks.size(), 2);
+    quint64 inForce = 0;
+    for (const Dec::Entry &e : entries) {
+        if (e.index > marks[0].index + 1)
+            break;
+        if (e.kind == Dec::Kind::CornerDelay)
+            inForce = e.payload;
+    }
+    QVERIFY2(std::abs(int(inForce) - delay) <= 1, qPrintable(QString::number(inForce)));
+}
+
+void TestMarkJob::arrayCopiesLandAtPitch()
+{
+    GenShape square(GenFixtures::squarePath(5));
+    square.setArray(3, 2, 400, 400);
+    square.setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({&square});
+    verifyFrame(job);
+
+    // Contour starts: a jump followed by the start-delay word.
+    QList<QPointF> starts;
+    for (qsizetype i = 0; i + 1 < job.entries.size(); ++i) {
+        if (job.entries[i].kind == Dec::Kind::Jump && job.entries[i + 1].kind == Dec::Kind::Delay)
+            starts.append(Dec::toMillimetres(QPointF(job.entries[i].x, job.entries[i].y), GenFixtures::geometry()));
+    }
+    QCOMPARE(starts.size(), 6);
+    QList<double> xs, ys;
+    for (const QPointF &p : starts) {
+        xs.append(std::round(p.x() * 100) / 100);
+        ys.append(std::round(p.y() * 100) / 100);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    QCOMPARE(xs.size(), 3);
+    QCOMPARE(ys.size(), 2);
+    QVERIFY(std::fabs(xs[1] - xs[0] - 8) < 0.01 && std::fabs(xs[2] - xs[1] - 8) < 0.01);
+    QVERIFY(std::fabs(ys[1] - ys[0] - 8) < 0.01);
+    QCOMPARE(Dec::strokes(job.entries).size(), 24);
+}
+
+void TestMarkJob::fillEntryParametersSwitchAtRuns()
+{
+    CommonApi::GlobaDevParam["$LATY"] = 0;
+    GenShape square(GenFixtures::squarePath(10));
+    MARK_PARAM p = square.getBaseParam();
+    p.light = 0;
+    p.speed = 1000;
+    p.freq = 30;
+    p.powerMin = 60;
+    square.setBaseParam(p);
+    square.setFillEntry(0, GenFixtures::hatch(1, 0));
+    fillParam custom = GenFixtures::hatch(1, 90);
+    custom.useCustom = true;
+    custom.speed = 500;
+    custom.freq = 50;
+    custom.power = 80;
+    square.setFillEntry(2, custom);
+    square.rebuild();
+    square.setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({&square});
+    verifyFrame(job);
+
+    const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
+    const quint64 normalSpeed = DeviceWords::speedCount(1000);
+    const quint64 customSpeed = DeviceWords::speedCount(500);
+    // Hatch runs: entry 0 horizontal, entry 2 vertical, then the outline at the shape's values.
+    int horizontal = 0, vertical = 0;
+    for (qsizetype i = 0; i < strokes.size(); ++i) {
+        const Dec::Stroke &s = strokes[i];
+        const bool isVertical = std::fabs(s.to.x() - s.from.x()) <= 1;
+        const bool isOutline = i >= strokes.size() - 4;
+        if (isVertical && !isOutline) {
+            ++vertical;
+            QCOMPARE(s.speed, customSpeed);
+            QCOMPARE(s.period, quint64(1999));
+            QCOMPARE(s.power, 0x400 | 800);
+        } else {
+            horizontal += isOutline ? 0 : 1;
+            QCOMPARE(s.speed, normalSpeed);
+            QCOMPARE(s.period, quint64(3332));
+            QCOMPARE(s.power, 0x800 | 499);
+        }
+    }
+    QVERIFY(horizontal >= 9);
+    QVERIFY(vertical >= 9);
+    // Runs are contiguous: every vertical stroke comes after every horizontal hatch stroke.
+    int lastHorizontal = -1, firstVertical = INT_MAX;
+    for (qsizetype i = 0; i + 4 < strokes.size(); ++i) {
+        if (std::fabs(strokes[i].to.x() - strokes[i].from.x()) <= 1)
+            firstVertical = qMin(firstVertical, int(i));
+        else
+            lastHorizontal = int(i);
+    }
+    QVERIFY(lastHorizontal < firstVertical);
+}
+
+void TestMarkJob::customEntryOfNextShapeIsEmittedAgain()
+{
+    QList<GenShape *> shapes;
+    for (double speed : {500.0, 700.0}) {
+        auto *s = new GenShape(GenFixtures::squarePath(5));
+        fillParam custom = GenFixtures::hatch(1, 90);
+        custom.useCustom = true;
+        custom.speed = speed;
+        s->setFillEntry(0, fillParam::newShapeDefault());
+        s->setFillEntry(2, custom);
+        s->setOutline(false);
+        s->rebuild();
+        s->setPos(GenFixtures::sceneAt(speed == 500 ? 480 : 520, 500));
+        shapes.append(s);
+    }
+    const Job job = generate({shapes[0], shapes[1]});
+    verifyFrame(job);
+    const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
+    QVERIFY(!strokes.isEmpty());
+    for (const Dec::Stroke &s : strokes) {
+        const bool second = Dec::toMillimetres(s.from, GenFixtures::geometry()).x() > 500;
+        QCOMPARE(s.speed, DeviceWords::speedCount(second ? 700 : 500));
+    }
+    qDeleteAll(shapes);
+}
+
+void TestMarkJob::shapePowerIsNotOverwritten()
+{
+    CommonApi::GlobaDevParam["$LATY"] = 0;
+    GenShape square(GenFixtures::squarePath(10));
+    square.setPos(GenFixtures::sceneAt(500, 500));
+    MARK_PARAM p = square.getBaseParam();
+    p.light = 0;
+    p.power = 42;
+    square.setBaseParam(p);
+    const Job job = generate({&square});
+    QCOMPARE(square.getBaseParam().power, 42.0);
+    const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
+    QCOMPARE(strokes.size(), 4);
+    QCOMPARE(strokes.first().power, 0x800 | 499); // 30 kHz, 60 % of the second source
+}
+
+void TestMarkJob::delayShapesWriteTheirCounts()
+{
+    GenShape square(GenFixtures::squarePath(10));
+    square.setPos(GenFixtures::sceneAt(500, 500));
+    const Job plain = generate({&square});
+
+    GraphicsDelayShape pause(250, true);
+    pause.setType(0);
+    const Job job = generate({&square, &pause});
+    verifyFrame(job);
+    const QList<Dec::Entry> delays = Dec::ofKind(job.entries, Dec::Kind::Delay);
+    const auto timed = std::find_if(delays.begin(), delays.end(),
+                                    [](const Dec::Entry &e) { return e.delayCount == 499999; });
+    QVERIFY(timed != delays.end());
+    QCOMPARE(timed->delayType, quint64(0));
+    // The jump before it parks at the previous point, truncated.
+    QCOMPARE(job.entries[timed->index - 1].kind, Dec::Kind::Jump);
+    QVERIFY(job.time - plain.time > 0.25 - 1e-6);
+
+    ConfigSettings ini(QStringLiteral("asembly_line.ini"));
+    ini.Set(QStringLiteral("line"), QStringLiteral("LineSpeed"), 60.0); // 1 mm/s
+    pause.setType(1);
+    pause.setDelayTime(10);
+    const Job distance = generate({&pause});
+    const QList<Dec::Entry> d = Dec::ofKind(distance.entries, Dec::Kind::Delay);
+    QCOMPARE(d.size(), 1);
+    QCOMPARE(d[0].delayType, quint64(1));
+    QCOMPARE(d[0].delayCount, quint64(10240));
+}
+
+void TestMarkJob::zeroConveyorSettingsGiveZeroCount()
+{
+    GraphicsDelayShape pause(10, true);
+    pause.setType(1);
+    ConfigSettings ini(QStringLiteral("asembly_line.ini"));
+    for (bool encoder : {false, true}) {
+        ini.Set(QStringLiteral("line"), QStringLiteral("UseEncode"), encoder);
+        const Job job = generate({&pause});
+        verifyFrame(job);
+        const QList<Dec::Entry> d = Dec::ofKind(job.entries, Dec::Kind::Delay);
+        QCOMPARE(d.size(), 1);
+        QCOMPARE(d[0].delayCount, quint64(0));
+    }
+}
+
+void TestMarkJob::hatchOnlyShapeRangeSharesSeamWithNext()
+{
+    GenShape first(GenFixtures::squarePath(5));
+    first.setFillEntry(0, GenFixtures::hatch(1, 0));
+    first.setOutline(false);
+    first.rebuild();
+    first.setPos(GenFixtures::sceneAt(490, 500));
+    GenShape second(GenFixtures::squarePath(5));
+    second.setPos(GenFixtures::sceneAt(510, 500));
+    const Job job = generate({&first, &second});
+    verifyFrame(job);
+    // params A, geometry A, params B, geometry B, final
+    QCOMPARE(job.segments.size(), 5);
+    const QJsonObject geoA = job.segments[1].toObject();
+    const QJsonObject paramsB = job.segments[2].toObject();
+    const qint64 geoEnd = geoA["start"].toInteger() + geoA["len"].toInteger();
+    QVERIFY(geoEnd > paramsB["start"].toInteger());
+    // B's light-source word opens its range and sits inside A's geometry range.
+    QCOMPARE(job.entries[paramsB["start"].toInteger() / 8].kind, Dec::Kind::LightSource);
+    QCOMPARE(job.entries[geoEnd / 8 - 1].kind, Dec::Kind::Jump);
+}
+
+void TestMarkJob::unprintableAndNonShapeItemsAreSkipped()
+{
+    GenShape hidden(GenFixtures::squarePath(5));
+    hidden.setPrint(false);
+    QGraphicsRectItem plain(0, 0, 10, 10);
+    const Job job = generate({nullptr, &hidden, &plain});
+    QCOMPARE(job.words, QList<quint64>{0x1800004000008000ULL});
+}
+
+void TestMarkJob::markOrderMatchesExchangeSort_data()
+{
+    QTest::addColumn<int>("ltor");
+    QTest::newRow("left to right") << 1;
+    QTest::newRow("right to left") << 2;
+}
+
+void TestMarkJob::markOrderMatchesExchangeSort()
+{
+    QFETCH(int, ltor);
+    // Pinned tie order: equal keys end last-first.
+    QCOMPARE(DataGeneration::markOrder({1.0, 1.0}, ltor), (QList<int>{1, 0}));
+    QCOMPARE(DataGeneration::markOrder({2.0, 1.0, 2.0, 1.0}, 1), (QList<int>{3, 1, 2, 0}));
+
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 200; ++round) {
+        const int n = rng.bounded(1, 12);
+        QList<double> keys;
+        for (int i = 0; i < n; ++i)
+            keys.append(rng.bounded(4));
+        // The pairwise exchange the order is defined by.
+        QList<int> expected(n);
+        std::iota(expected.begin(), expected.end(), 0);
+        QList<double> k = keys;
+        for (int i = 0; i + 1 < n; ++i) {
+            for (int j = i + 1; j < n; ++j) {
+                if (ltor == 1 ? k[j] <= k[i] : k[j] >= k[i]) {
+                    std::swap(k[i], k[j]);
+                    std::swap(expected[i], expected[j]);
+                }
+            }
+        }
+        QCOMPARE(DataGeneration::markOrder(keys, ltor), expected);
+    }
+    QCOMPARE(DataGeneration::markOrder({3.0, 1.0, 2.0}, 0), (QList<int>{0, 1, 2}));
+}
+
+void TestMarkJob::previewOrderKeepsTiesInListOrder()
+{
+    QCOMPARE(DataGeneration::previewOrder({1.0, 1.0, 0.0}, 1), (QList<int>{2, 0, 1}));
+    QCOMPARE(DataGeneration::previewOrder({1.0, 3.0, 3.0}, 2), (QList<int>{1, 2, 0}));
+    QCOMPARE(DataGeneration::previewOrder({3.0, 1.0}, 5), (QList<int>{0, 1}));
+}
+
+VARNEX_TEST_MAIN(TestMarkJob)
+#include "tst_markjob.moc"
