@@ -3,8 +3,12 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+class GraphicsItemGroup;
+class QUndoStack;
+class QXmlStreamReader;
 class QtCornerBox;
 class QtRuleBar;
 
@@ -46,6 +50,20 @@ public:
     void setImage(const QImage &image) { Q_UNUSED(image); }
     void saveImage(const QString &path) { Q_UNUSED(path); }
 
+    // Project files (DrawViewProject.cpp).
+    bool saveFile(const QString &fileName);
+    bool loadFile(const QString &fileName);
+    bool mergeFiles(const QList<QString> &files, const QString &fileName);
+    bool extractFiles(const QString &fileName);
+    void loadCanvas(QXmlStreamReader *xml);
+    GraphicsItemGroup *loadGroupFromXML(QXmlStreamReader *xml);
+    void setResultItems(const QList<QGraphicsItem *> &items);
+    QList<QGraphicsItem *> getResultItems() const;
+    // The modified flag follows the stack's clean state; saving marks it clean, loading clears it.
+    void setUndoStack(QUndoStack *stack);
+    // Why the last project save or load failed.
+    QString lastError() const;
+
     QtRuleBar *horizontalRuler() const { return m_hruler; }
     QtRuleBar *verticalRuler() const { return m_vruler; }
 
@@ -75,6 +93,12 @@ private:
     int m_planeType = 0;
     int m_bPlate = 0;
     double m_bPlateDiam = 10.0;
+
+    void replaceItems(const QList<QGraphicsItem *> &items);
+    QList<QGraphicsItem *> m_resultItems;
+    QPointer<QUndoStack> m_undoStack;
+    QString m_lastError;
+    bool m_loading = false;
 
     static int sequenceNumber;
 };
