@@ -1,0 +1,481 @@
+#include "Gravcore.h"
+#include "TestEnvironment.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMessageAuthenticationCode>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+struct ContainerEntry
+{
+    QString name;
+    QByteArray data;
+};
+
+// The ".pty" layout read and written independently of the library: big-endian entry count, then
+// per entry name length, UTF-8 name, data length and data.
+QList<ContainerEntry> readContainer(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream in(&f);
+    qint32 count = 0;
+    in >> count;
+    QList<ContainerEntry> entries;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 n = 0;
+        in >> n;
+        QByteArray name(n, Qt::Uninitialized);
+        in.readRawData(name.data(), n);
+        qint32 len = 0;
+        in >> len;
+        QByteArray data(len, Qt::Uninitialized);
+        in.readRawData(data.data(), len);
+        entries.append({QString::fromUtf8(name), data});
+    }
+    return entries;
+}
+
+void writeContainer(const QString &path, const QList<ContainerEntry> &entries)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&f);
+    out << qint32(entries.size());
+    for (const ContainerEntry &e : entries) {
+        const QByteArray name = e.name.toUtf8();
+        out << qint32(name.size());
+        out.writeRawData(name.constData(), int(name.size()));
+        out << qint32(e.data.size());
+        out.writeRawData(e.data.constData(), int(e.data.size()));
+    }
+}
+
+QPainterPath rectPath(double w, double h)
+{
+    QPainterPath p;
+    p.addRect(0, 0, w, h);
+    return p;
+}
+
+} // namespace
+
+class TestFacade : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addedShapeIsSelectedRecordedAndUndoable();
+    void placedShapesReportTheirKinds();
+    void pathItemWithoutCanvasStaysOutsideTheScene();
+    void recordCallsChangeOnlyShapes();
+    void groupRecordTakesFirstMemberValues();
+    void setSelectedLeavesOnlyThatItemSelected();
+    void dragModeClearsSelectionAndSetsViewMode();
+    void laserSourcesFollowTheTypeMask_data();
+    void laserSourcesFollowTheTypeMask();
+    void workAreaFollowsOnlyAChangedFieldSize();
+    void dataParamDefaultsForMissingValues();
+    void loginLineIsDerivedFromIdentity();
+    void newProjectEmptiesSceneAndHistory();
+    void unreadableProjectClearsTheScene();
+
+private:
+    Gravcore *m_core = nullptr;
+    QGraphicsView *m_view = nullptr;
+    QUndoStack *m_stack = nullptr;
+};
+
+void TestFacade::init()
+{
+    m_core = new Gravcore;
+    m_view = m_core->CreateGraphicsView();
+    m_stack = new QUndoStack(m_core);
+    m_core->setUndoStack(m_stack);
+}
+
+void TestFacade::cleanup()
+{
+    delete m_core;
+    m_core = nullptr;
+}
+
+void TestFacade::addedShapeIsSelectedRecordedAndUndoable()
+{
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    QGraphicsItem *item = m_core->addScenePathItem(rectPath(1000, 500), true);
+    QVERIFY(item);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.first().first().value<QGraphicsItem *>(), item);
+    QCOMPARE(item->scene(), m_view->scene());
+    QCOMPARE(m_stack->count(), 1);
+
+    const auto selection = m_core->selectedItems();
+    QCOMPARE(selection.size(), 1);
+    const s_itemPropety p = selection.value(item);
+    QCOMPARE(p.objType, 14);
+    QCOMPARE(p.width, 20.0);
+    QCOMPARE(p.height, 10.0);
+    // Placed at the centre of the work area, which is the record's origin.
+    QCOMPARE(p.x, 0.0);
+    QCOMPARE(p.y, 0.0);
+    QCOMPARE(p.layer, QStringLiteral("1"));
+    QVERIFY(!p.keep);
+
+    m_stack->undo();
+    QVERIFY(!item->scene());
+    QVERIFY(m_core->selectedItems().isEmpty());
+    m_stack->redo();
+    QCOMPARE(item->scene(), m_view->scene());
+    QCOMPARE(m_core->allGraphicsItems().size(), 1);
+}
+
+void TestFacade::placedShapesReportTheirKinds()
+{
+    m_core->addPolygonToScene(false, 4);
+    m_core->addDelayToScene(500);
+    m_core->addLineToScene();
+
+    const QList<QGraphicsItem *> shapes = m_core->getGraphicsItems();
+    QCOMPARE(shapes.size(), 3);
+    QMap<int, QGraphicsItem *> byKind;
+    for (QGraphicsItem *s : shapes)
+        byKind.insert(m_core->getItemPropety(s).objType, s);
+    QVERIFY(byKind.contains(7));
+    QVERIFY(byKind.contains(15));
+    QVERIFY(byKind.contains(14));
+
+    // Four corners at radius 800 make an axis-parallel square of side 800 * sqrt(2).
+    const s_itemPropety square = m_core->getItemPropety(byKind.value(7));
+    QCOMPARE(square.x, 0.0);
+    QVERIFY(qAbs(square.width - 800 * std::sqrt(2.0) / 50) < 0.01);
+    QVERIFY(qAbs(square.height - square.width) < 0.01);
+
+    QCOMPARE(m_core->getDelay(byKind.value(15)), 500u);
+    m_core->setDelay(byKind.value(15), 20);
+    QCOMPARE(m_core->getDelay(byKind.value(15)), 20u);
+    QCOMPARE(m_core->getDelay(byKind.value(7)), 0u);
+
+    const s_itemPropety line = m_core->getItemPropety(byKind.value(14));
+    QCOMPARE(line.width, 40.0);
+    QCOMPARE(line.height, 0.0);
+    QCOMPARE(m_stack->count(), 3);
+}
+
+void TestFacade::pathItemWithoutCanvasStaysOutsideTheScene()
+{
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    QVERIFY(!m_core->addScenePathItem(QPainterPath(), true));
+    QPainterPath moveOnly;
+    moveOnly.moveTo(5, 5);
+    QVERIFY(!m_core->addScenePathItem(moveOnly, true));
+
+    QGraphicsItem *item = m_core->addScenePathItem(rectPath(100, 100), false);
+    QVERIFY(item);
+    QVERIFY(!item->scene());
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(item->pos(), m_view->scene()->sceneRect().center());
+    delete item;
+}
+
+void TestFacade::recordCallsChangeOnlyShapes()
+{
+    QGraphicsItem *item = m_core->addScenePathItem(rectPath(1000, 1000), true);
+    MARK_PARAM m;
+    m.speed = 321;
+    m.powerMin = 12;
+    m.freq = 55;
+    m_core->setBaseParam(item, m);
+    QCOMPARE(m_core->getBaseParam(item).speed, 321.0);
+
+    fillParam f = fillParam::newShapeDefault();
+    f.enableFill = true;
+    f.dist = 10;
+    f.angle = 45;
+    m_core->setFillParam(item, f, true, 1);
+    m_core->setIndexLayer(item, 7);
+    m_core->setUseLayer(item, true);
+    m_core->setPrint(item, false);
+    m_core->setRectRoundRatio(item, 0.5);
+
+    const s_itemPropety p = m_core->getItemPropety(item);
+    QCOMPARE(p.markParam.powerMin, 12.0);
+    QCOMPARE(p.markParam.freq, 55.0);
+    QVERIFY(p.fill.enableFill);
+    QCOMPARE(p.fill.angle, 45.0);
+    QCOMPARE(p.layer, QStringLiteral("7"));
+    QVERIFY(p.useLayer);
+    QVERIFY(!p.bPrint);
+    QCOMPARE(m_core->getRectRoundRatio(item), 0.5);
+    QCOMPARE(m_core->getFillParam().size(), 3);
+    QCOMPARE(m_core->getFillParam().first().dist, 10.0f);
+    // Rounded corners leave the frame: same size, no longer touching the corners of the box.
+    QCOMPARE(p.width, 20.0);
+    QVERIFY(!item->shape().contains(item->boundingRect().adjusted(1, 1, -1, -1).topLeft()));
+
+    // Entries outside 1..3 replace nothing.
+    fillParam other = f;
+    other.angle = 10;
+    m_core->setFillParam(item, other, false, 4);
+    QCOMPARE(m_core->getItemPropety(item).fill.angle, 45.0);
+
+    // Non-shapes: defaults out, nothing in, and no crash on null.
+    QGraphicsRectItem foreign;
+    QCOMPARE(m_core->getBaseParam(&foreign).speed, MARK_PARAM().speed);
+    m_core->setBaseParam(&foreign, m);
+    m_core->setBaseParam(nullptr, m);
+    QCOMPARE(m_core->getBaseParam(nullptr).dpi, 300.0);
+    QCOMPARE(m_core->getItemPropety(nullptr).objType, 0);
+    QVERIFY(m_core->getGroupItems(item).isEmpty());
+    QVERIFY(m_core->getGroupSingleItems(item).isEmpty());
+
+    // The selection overloads reach every selected shape.
+    MARK_PARAM all;
+    all.speed = 99;
+    m_core->setBaseParam(all);
+    m_core->setIndexLayer(3);
+    QCOMPARE(m_core->getItemPropety(item).markParam.speed, 99.0);
+    QCOMPARE(m_core->getItemPropety(item).layer, QStringLiteral("3"));
+}
+
+void TestFacade::groupRecordTakesFirstMemberValues()
+{
+    QGraphicsItem *a = m_core->addScenePathItem(rectPath(1000, 1000), true);
+    QGraphicsItem *b = m_core->addScenePathItem(rectPath(500, 500), true);
+    a->moveBy(-2500, 0);
+    b->moveBy(2500, 0);
+    MARK_PARAM ma;
+    ma.speed = 111;
+    m_core->setBaseParam(a, ma);
+    m_core->setIndexLayer(a, 5);
+    fillParam fa = fillParam::newShapeDefault();
+    fa.angle = 30;
+    m_core->setFillParam(a, fa, false, 1);
+    m_core->setIndexLayer(b, 9);
+
+    // Save, wrap the two shape elements into a kept group, and open the result.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.pty"));
+    QVERIFY(m_core->saveProject(path, {}));
+    QCOMPARE(m_core->getProjectFile(), QFileInfo(path).canonicalFilePath());
+    QList<ContainerEntry> entries = readContainer(path);
+    QCOMPARE(entries.size(), 1);
+    QByteArray xml = entries.first().data;
+    const qsizetype open = xml.indexOf("<canvas");
+    const qsizetype body = xml.indexOf('>', open) + 1;
+    const qsizetype close = xml.lastIndexOf("</canvas>");
+    QVERIFY(open > 0 && close > body);
+    xml.insert(close, "</group>\n");
+    xml.insert(body, "\n<group keep=\"1\">");
+    entries.first().data = xml;
+    writeContainer(path, entries);
+
+    QSignalSpy selected(m_core, &Gravcore::itemSelected);
+    QVERIFY(m_core->openProject(path));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(m_stack->count(), 0);
+
+    const auto all = m_core->allGraphicsItems();
+    QCOMPARE(all.size(), 1);
+    QGraphicsItem *group = all.first().firstKey();
+    const s_itemPropety g = all.first().first();
+    QCOMPARE(g.objType, 18);
+    QVERIFY(g.keep);
+    QCOMPARE(g.rotate, 0.0);
+    // The bottom-most member is the first one; its values stand for the group.
+    QCOMPARE(g.layer, QStringLiteral("5"));
+    QCOMPARE(g.markParam.speed, 111.0);
+    QCOMPARE(g.fill.angle, 30.0);
+    // Box from the left edge of a (-60 mm) to the right edge of b (+55 mm).
+    QVERIFY(qAbs(g.width - 115) < 0.01);
+    QVERIFY(qAbs(g.x - (-2.5)) < 0.01);
+
+    QCOMPARE(m_core->getGroupItems(group).size(), 2);
+    QCOMPARE(m_core->getGroupSingleItems(group).size(), 2);
+    QCOMPARE(m_core->getGraphicsItems().size(), 2);
+    QCOMPARE(m_core->getBaseParam(group).speed, MARK_PARAM().speed);
+
+    m_core->setSelected(group, true);
+    const auto sel = m_core->selectedItems();
+    QCOMPARE(sel.size(), 1);
+    QCOMPARE(sel.firstKey(), group);
+}
+
+void TestFacade::setSelectedLeavesOnlyThatItemSelected()
+{
+    QGraphicsItem *a = m_core->addScenePathItem(rectPath(100, 100), true);
+    QGraphicsItem *b = m_core->addScenePathItem(rectPath(100, 100), true);
+    a->setSelected(true);
+    QSignalSpy selected(m_core, &Gravcore::itemSelected);
+    m_core->setSelected(b, true);
+    QCOMPARE(selected.count(), 1);
+    QVERIFY(!a->isSelected());
+    QVERIFY(b->isSelected());
+    m_core->setSelected(b, false);
+    QVERIFY(m_view->scene()->selectedItems().isEmpty());
+    QVERIFY(m_core->selectedItems().isEmpty());
+
+    m_core->blockSignals(true);
+    m_core->setSelected(a, true);
+    m_core->blockSignals(false);
+    QCOMPARE(selected.count(), 2);
+}
+
+void TestFacade::dragModeClearsSelectionAndSetsViewMode()
+{
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    QSignalSpy selected(m_core, &Gravcore::itemSelected);
+    m_core->setViewDragMode(Gravcore::DragScroll);
+    QCOMPARE(selected.count(), 1);
+    QVERIFY(m_view->scene()->selectedItems().isEmpty());
+    QCOMPARE(m_view->property("DragMode").toString(), QStringLiteral("Scroll"));
+    QCOMPARE(m_view->dragMode(), QGraphicsView::ScrollHandDrag);
+    m_core->setViewDragMode(Gravcore::DragRubber);
+    QCOMPARE(m_view->property("DragMode").toString(), QStringLiteral("Rubber"));
+}
+
+void TestFacade::laserSourcesFollowTheTypeMask_data()
+{
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::newRow("no parameters yet") << QVariantMap() << QList<int>{1, 0};
+    QTest::newRow("no $LATY") << QVariantMap{{"$130", 110}} << QList<int>{};
+    QTest::newRow("zero") << QVariantMap{{"$LATY", 0}} << QList<int>{};
+    QTest::newRow("fibre") << QVariantMap{{"$LATY", 0x1}} << QList<int>{1};
+    QTest::newRow("fibre and blue") << QVariantMap{{"$LATY", 0x101}} << QList<int>{1, 0};
+    QTest::newRow("every bit, table order") << QVariantMap{{"$LATY", 0xF07}} << QList<int>{1, 0, 2, 3, 4, 5, 7};
+    QTest::newRow("text value") << QVariantMap{{"$LATY", "514"}} << QList<int>{2, 3};
+    QTest::newRow("unknown bits only") << QVariantMap{{"$LATY", 0x18F8}} << QList<int>{7};
+}
+
+void TestFacade::laserSourcesFollowTheTypeMask()
+{
+    QFETCH(QVariantMap, params);
+    QFETCH(QList<int>, codes);
+    if (!params.isEmpty())
+        m_core->setGlobaDevParam(params);
+    QCOMPARE(m_core->getLaserSources(), codes);
+}
+
+void TestFacade::workAreaFollowsOnlyAChangedFieldSize()
+{
+    m_core->setGlobaDevParam({{"$130", 110}});
+    const double fitted = m_view->transform().m11();
+    m_core->sceneZoom(true);
+    const double zoomed = m_view->transform().m11();
+    QVERIFY(zoomed > fitted);
+
+    // The same size again: the view keeps its zoom.
+    m_core->setGlobaDevParam({{"$130", 110.4}, {"$LATY", 1}});
+    QCOMPARE(m_view->transform().m11(), zoomed);
+    // Below 1 counts as 110: still unchanged.
+    m_core->setGlobaDevParam({{"$130", 0}});
+    QCOMPARE(m_view->transform().m11(), zoomed);
+
+    // A larger field is fitted anew, at a smaller scale.
+    m_core->setGlobaDevParam({{"$130", 220}});
+    QVERIFY(qAbs(m_view->transform().m11() - fitted / 2) < fitted * 0.01);
+    QCOMPARE(m_view->scene()->sceneRect(), QRectF(0, 0, 50000, 50000));
+
+    m_core->setSceneSize(220);
+    QVERIFY(qAbs(m_view->transform().m11() - fitted / 2) < fitted * 0.01);
+    // The G-code patterns use the new field: a 300 mm square is cut down to 220 mm.
+    const QByteArray rect = m_core->genGRBLRect(1, 300, 50, 100, 20, 200);
+    QVERIFY(rect.contains("G0 X0.000Y0.000\n"));
+    m_core->setGlobaDevParam({{"$130", 100}});
+}
+
+void TestFacade::dataParamDefaultsForMissingValues()
+{
+    s_genDataParam p;
+    p.planeType = 2;
+    p.plateDiam = 0;
+    p.bPlate = 0;
+    m_core->setDataParam(p);
+    const s_genDataParam back = m_core->getDataParam();
+    QCOMPARE(back.planeType, 2);
+    QCOMPARE(back.plateDiam, 14.0);
+    QCOMPARE(back.bPlate, 1);
+    p.plateDiam = 30;
+    p.bPlate = 4;
+    m_core->setDataParam(p);
+    QCOMPARE(m_core->getDataParam().plateDiam, 30.0);
+    QCOMPARE(m_core->getDataParam().bPlate, 4);
+}
+
+void TestFacade::loginLineIsDerivedFromIdentity()
+{
+    QVERIFY(m_core->grblLogin(QString()).isEmpty());
+    const QByteArray line = m_core->grblLogin(QStringLiteral("5A17B0A4D0C3"));
+    QVERIFY(line.startsWith("$LI="));
+    QVERIFY(line.endsWith("\n"));
+    const QByteArray token = line.mid(4, line.size() - 5);
+    QCOMPARE(token.size(), 40);
+    const auto decoded = QByteArray::fromBase64Encoding(token, QByteArray::AbortOnBase64DecodingErrors);
+    QVERIFY(decoded);
+    QCOMPARE(decoded.decoded.size(), 30);
+    QCOMPARE(m_core->grblLogin(QStringLiteral("5A17B0A4D0C3")), line);
+    QVERIFY(m_core->grblLogin(QStringLiteral("5A17B0A4D0C4")) != line);
+
+    // The documented derivation: HMAC-SHA256 keyed with the handshake constant, first 30 bytes.
+    const QByteArray key = QByteArray::fromHex("c1326970896773b32d57c4ea00f10ada75d3fedca4011e08570aaafac0f9");
+    const QByteArray mac = QMessageAuthenticationCode::hash("5A17B0A4D0C3", key, QCryptographicHash::Sha256);
+    QCOMPARE(decoded.decoded, mac.left(30));
+
+    // A handshake constant in the setting replaces the built-in one.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/config";
+    QVERIFY(QDir().mkpath(folder));
+    QFile ini(folder + "/device.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray other(30, '\x5a');
+    ini.write("[login]\nhandshake=" + other.toHex() + "\n");
+    ini.close();
+    const QByteArray changed = m_core->grblLogin(QStringLiteral("5A17B0A4D0C3"));
+    QFile::remove(ini.fileName());
+    const QByteArray expected = QMessageAuthenticationCode::hash("5A17B0A4D0C3", other, QCryptographicHash::Sha256);
+    QCOMPARE(changed, "$LI=" + expected.left(30).toBase64() + "\n");
+}
+
+void TestFacade::newProjectEmptiesSceneAndHistory()
+{
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    QCOMPARE(m_stack->count(), 2);
+    m_core->newProject();
+    QCOMPARE(m_stack->count(), 0);
+    QVERIFY(m_core->allGraphicsItems().isEmpty());
+    QVERIFY(m_core->getProjectFile().isEmpty());
+}
+
+void TestFacade::unreadableProjectClearsTheScene()
+{
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.pty"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\x00\x00\x00\x05garbage", 11);
+    f.close();
+    QSignalSpy selected(m_core, &Gravcore::itemSelected);
+    QVERIFY(!m_core->openProject(path));
+    QVERIFY(m_core->allGraphicsItems().isEmpty());
+    QCOMPARE(m_stack->count(), 0);
+    QCOMPARE(selected.count(), 1);
+    QVERIFY(m_core->getProjectFile().isEmpty());
+}
+
+VARNEX_TEST_MAIN(TestFacade)
+#include "tst_facade.moc"
