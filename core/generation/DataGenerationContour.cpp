@@ -136,6 +136,7 @@ QList<DataGeneration::FillContourInfo> DataGeneration::fillToContour(const QList
 {
     Q_UNUSED(shape);
     QList<FillContourInfo> out;
+    out.reserve(points.size() / 2);
     FillContourInfo building;
     for (qsizetype k = 0; 2 * k + 1 < points.size(); ++k) {
         const QPointF &s = points[2 * k];
@@ -143,14 +144,16 @@ QList<DataGeneration::FillContourInfo> DataGeneration::fillToContour(const QList
                            && sameCoordinate(s.y(), building.points.last().y());
         if (!joins) {
             if (!building.points.isEmpty())
-                out.append(building);
-            building.points = {s};
+                out.append(std::move(building));
+            building = FillContourInfo();
+            building.points.reserve(2);
+            building.points.append(s);
             building.startIndex = int(2 * k);
         }
         building.points.append(points[2 * k + 1]);
     }
     if (!building.points.isEmpty())
-        out.append(building);
+        out.append(std::move(building));
     return out;
 }
 

@@ -37,12 +37,10 @@ struct DataGeneration::MarkRun
     unsigned int lastCorner = 0;
     QString layerName = QStringLiteral("0");
     double prevRepeat = 1.0;
-    QJsonObject geometry;
-
-    bool geometryOpen() const
-    {
-        return geometry.contains(QStringLiteral("start")) && !geometry.contains(QStringLiteral("len"));
-    }
+    // The open geometry range: its start in bytes and its repeat count.
+    bool geometryOpen = false;
+    qint64 geometryStart = 0;
+    double geometryTimes = 1.0;
 };
 
 namespace {
@@ -123,6 +121,14 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     run.uv = (laty >> 2) & 0x1;
 
     QList<quint64> words;
+    // Three words per hatch segment and one per outline vertex, plus the parameter blocks.
+    qsizetype expected = 2;
+    for (const ShapeSnapshot &shape : std::as_const(shapes)) {
+        expected += 32 + shape.fillPoints.size() * 3 / 2;
+        for (const QPolygonF &poly : shape.polygons)
+            expected += poly.size() + 2;
+    }
+    words.reserve(expected);
     for (ShapeSnapshot &shape : shapes) {
         if (!shape.isShape || !shape.print)
             continue;
@@ -133,7 +139,7 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
         markShape(run, shape, words, segments);
     }
 
-    if (run.geometryOpen())
+    if (run.geometryOpen)
         closeGeometryRange(run, run.prevRepeat, true, words, segments);
 
     QJsonObject last;
@@ -183,7 +189,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     if (isFillCode(run.layerName))
         run.layerName = shape.layer;
 
-    if (run.geometryOpen())
+    if (run.geometryOpen)
         closeGeometryRange(run, run.prevRepeat, false, words, segments);
     run.prevRepeat = p.repeat;
 
@@ -197,12 +203,13 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     params.insert(QStringLiteral("times"), 1);
     segments.append(params);
 
-    run.geometry.insert(QStringLiteral("start"), wordBytes(words));
-    run.geometry.insert(QStringLiteral("times"), p.repeat);
+    run.geometryOpen = true;
+    run.geometryStart = wordBytes(words);
+    run.geometryTimes = p.repeat;
 
     if (shape.kind == int(DrawShape::delay))
         words.append(delayStepWords(run, shape, run.accTime));
-    if (markGeometry(run, shape, words) && run.geometryOpen())
+    if (markGeometry(run, shape, words) && run.geometryOpen)
         closeGeometryRange(run, p.repeat, true, words, segments);
 }
 
@@ -212,11 +219,12 @@ void DataGeneration::closeGeometryRange(MarkRun &run, double repeat, bool addClo
     words.append(pointWord(Jump, run.current.x(), run.current.y()));
     if (addClosingMove)
         run.accTime += moveTime(run.previous, run.current, m_jumpSpeed) + m_jumpDelay + m_openDelay;
-    run.geometry.insert(QStringLiteral("len"),
-                        wordBytes(words) - run.geometry.value(QStringLiteral("start")).toInteger());
-    segments.append(run.geometry);
-    run.geometry.remove(QStringLiteral("len"));
-    run.geometry.remove(QStringLiteral("start"));
+    QJsonObject range;
+    range.insert(QStringLiteral("start"), run.geometryStart);
+    range.insert(QStringLiteral("len"), wordBytes(words) - run.geometryStart);
+    range.insert(QStringLiteral("times"), run.geometryTimes);
+    segments.append(range);
+    run.geometryOpen = false;
     m_needTime += run.accTime * repeat;
     run.accTime = 0;
 }

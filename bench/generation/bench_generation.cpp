@@ -1,0 +1,89 @@
+// Mark-job generation throughput: words per second, and generation time against the job's own
+// estimated marking time. Plain program; prints one line per case.
+#include "fill/FillPolygonDry.h"
+#include "generation/DataGeneration.h"
+#include "services/CommonApi.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPainterPath>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void setDevice(int fieldMm)
+{
+    CommonApi::max_area_size = fieldMm;
+    CommonApi::scene_area_width = fieldMm * 50;
+    CommonApi::max_scene_area_width = 50000;
+    auto &p = CommonApi::GlobaDevParam;
+    p.clear();
+    p["$130"] = fieldMm;
+    for (const char *k : {"$CF07", "$CF08", "$CF09", "$CF10"})
+        p[QLatin1String(k)] = 1.0;
+    p["$L101"] = 5000; // jump speed, mm/s
+    p["$L105"] = 100;  // jump delay, us
+    p["$L108"] = 100;  // corner delay, us
+    p["$L110"] = 100;  // laser-off delay, us
+}
+
+ShapeSnapshot hatchedShape(const QPolygonF &outline, QPointF posMm, double spacingMm)
+{
+    ShapeSnapshot s;
+    s.isShape = true;
+    s.kind = 14;
+    s.pos = posMm * 50;
+    s.polygons = {outline};
+    s.fills = {fillParam::newShapeDefault(), fillParam::newShapeDefault(), fillParam::newShapeDefault()};
+    FillPolygonDry filler;
+    QList<QPolygonF> offsets;
+    filler.listScanLineGetPoints({outline}, s.fillPoints, offsets, float(spacingMm * 50), 0, 0, false);
+    s.pointTexts.insert(int(s.fillPoints.size()), s.layer);
+    return s;
+}
+
+void run(const char *name, const QList<ShapeSnapshot> &shapes)
+{
+    DataGeneration gen;
+    gen.setMaxAreaMetric(CommonApi::max_area_size);
+    QJsonArray segments;
+    QElapsedTimer timer;
+    timer.start();
+    const QList<quint64> words = gen.genLaserDate(shapes, segments, 1);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double marking = gen.getNeedtime();
+    std::printf("%-34s %9lld words  %8.3f s  %6.2f Mwords/s  marking %9.1f s  generation/marking %.4f %%\n",
+                name, qlonglong(words.size()), seconds, words.size() / seconds / 1e6, marking,
+                100.0 * seconds / marking);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}"));
+
+    setDevice(100);
+    QList<ShapeSnapshot> shapes;
+    QPainterPath circle;
+    circle.addEllipse(QPointF(0, 0), 4.5 * 50, 4.5 * 50);
+    const QPolygonF round = circle.toFillPolygon();
+    for (int i = 0; i < 2000; ++i) {
+        const QPointF at(455 + (i % 45) * 2.0, 455 + (i / 45) * 2.0);
+        shapes.append(hatchedShape(round, at, 0.05));
+    }
+    run("2000 hatched circles, 0.05 mm", shapes);
+
+    setDevice(300);
+    const QPolygonF square(QRectF(-150 * 50, -150 * 50, 300 * 50, 300 * 50));
+    run("300 mm square hatched at 0.01 mm", {hatchedShape(square, QPointF(500, 500), 0.01)});
+    return 0;
+}
