@@ -1,0 +1,254 @@
+#include "Gravcore.h"
+#include "TestEnvironment.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+constexpr int kHead = 10240;
+
+QPainterPath squarePath(double side)
+{
+    QPainterPath p;
+    p.addRect(0, 0, side, side);
+    return p;
+}
+
+QJsonObject headOf(const QByteArray &buffer)
+{
+    const QByteArray head = buffer.left(kHead);
+    const qsizetype end = head.indexOf('\0');
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(end < 0 ? head : head.left(end), &error);
+    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
+}
+
+bool onlyNulAfterJson(const QByteArray &buffer)
+{
+    const QByteArray head = buffer.left(kHead);
+    const qsizetype end = head.indexOf('\0');
+    return end > 0 && head.mid(end).count('\0') == kHead - end;
+}
+
+quint64 lastWord(const QByteArray &buffer)
+{
+    return qFromLittleEndian<quint64>(buffer.constData() + buffer.size() - 8);
+}
+
+} // namespace
+
+class TestFacadeGen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void markJobHasFixedHeadAndWords();
+    void markHeadCarriesRequestValues_data();
+    void markHeadCarriesRequestValues();
+    void markProjectIsBareWords();
+    void previewsEndInEndWord();
+    void newerRequestPreemptsOlder();
+    void oversizedHeadFailsClearly();
+
+private:
+    QList<QGraphicsItem *> addSquares(int count);
+    QByteArray markFor(const s_genDataParam &param, const QList<QGraphicsItem *> &items);
+
+    Gravcore *m_core = nullptr;
+};
+
+void TestFacadeGen::init()
+{
+    m_core = new Gravcore;
+    m_core->CreateGraphicsView();
+    m_core->setGlobaDevParam({{"$130", 100}, {"$LATY", 1}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 2000},
+                              {"$L300", 1000}, {"$L303", 20}, {"$L302", 50}});
+}
+
+void TestFacadeGen::cleanup()
+{
+    delete m_core;
+    m_core = nullptr;
+}
+
+QList<QGraphicsItem *> TestFacadeGen::addSquares(int count)
+{
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < count; ++i) {
+        QGraphicsItem *item = m_core->addScenePathItem(squarePath(500), true);
+        item->moveBy((i % 20 - 10) * 100, (i / 20 - 10) * 100);
+        items.append(item);
+    }
+    return items;
+}
+
+QByteArray TestFacadeGen::markFor(const s_genDataParam &param, const QList<QGraphicsItem *> &items)
+{
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(param, items, true);
+    if (!done.wait(20000))
+        return QByteArray();
+    return m_core->markResult;
+}
+
+void TestFacadeGen::markJobHasFixedHeadAndWords()
+{
+    const QList<QGraphicsItem *> items = addSquares(3);
+    QSignalSpy progress(m_core, &Gravcore::genMDataProgress);
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), {}, false);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().first().toInt(), 100);
+
+    const QByteArray buffer = m_core->markResult;
+    QCOMPARE(m_core->m_markData, buffer);
+    QVERIFY(buffer.size() > kHead);
+    QVERIFY(onlyNulAfterJson(buffer));
+    const QJsonObject head = headOf(buffer);
+    QCOMPARE(head.value("ver").toInt(), 1);
+    QCOMPARE(head.value("start").toInt(), kHead);
+    QCOMPARE(head.value("len").toInteger() + head.value("start").toInteger(), qint64(buffer.size()));
+    QCOMPARE((buffer.size() - kHead) % 8, 0);
+    QCOMPARE(head.value("time").toDouble(), m_core->getMarkEVTime());
+    QVERIFY(m_core->getMarkEVTime() > 0);
+    QVERIFY(m_core->lastGenerationError().isEmpty());
+
+    // Every segment lies inside the word data.
+    const QJsonArray segments = head.value("data").toArray();
+    QVERIFY(!segments.isEmpty());
+    for (const QJsonValue &v : segments) {
+        const QJsonObject s = v.toObject();
+        QVERIFY(s.value("start").toInteger() >= 0);
+        QVERIFY(s.value("start").toInteger() + s.value("len").toInteger() <= head.value("len").toInteger());
+    }
+    QCOMPARE(lastWord(buffer) >> 56, quint64(0x18));
+
+    // All shapes (false, empty list) equals the explicit list of the same shapes.
+    QCOMPARE(markFor(s_genDataParam(), items), buffer);
+}
+
+void TestFacadeGen::markHeadCarriesRequestValues_data()
+{
+    QTest::addColumn<int>("planeType");
+    QTest::addColumn<double>("diam");
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("cycle");
+    QTest::newRow("flat") << 0 << 12.5 << 3 << 0 << 3;
+    QTest::newRow("batch is flat") << 4 << 0.0 << 1 << 0 << 1;
+    QTest::newRow("no plate count is one") << 0 << 20.0 << 0 << 0 << 1;
+}
+
+void TestFacadeGen::markHeadCarriesRequestValues()
+{
+    QFETCH(int, planeType);
+    QFETCH(double, diam);
+    QFETCH(int, plates);
+    QFETCH(int, mode);
+    QFETCH(int, cycle);
+    const QList<QGraphicsItem *> items = addSquares(1);
+    s_genDataParam p;
+    p.planeType = planeType;
+    p.plateDiam = diam;
+    p.bPlate = plates;
+    const QJsonObject head = headOf(markFor(p, items));
+    QCOMPARE(head.value("mode").toInt(), mode);
+    QCOMPARE(head.value("diam").toDouble(), diam);
+    QCOMPARE(head.value("cycle").toInt(), cycle);
+}
+
+void TestFacadeGen::markProjectIsBareWords()
+{
+    const QList<QGraphicsItem *> items = addSquares(2);
+    const QByteArray withHead = markFor(s_genDataParam(), items);
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkProject(s_genDataParam(), items, true);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(m_core->markResult, withHead.mid(kHead));
+}
+
+void TestFacadeGen::previewsEndInEndWord()
+{
+    const QList<QGraphicsItem *> items = addSquares(2);
+    QSignalSpy progress(m_core, &Gravcore::genPDataProgress);
+    QSignalSpy done(m_core, &Gravcore::genPDataFinish);
+    QSignalSpy markDone(m_core, &Gravcore::genMDataFinish);
+
+    m_core->genPreviewData(s_genDataParam(), items, true);
+    QVERIFY(done.wait(20000));
+    const QByteArray data = m_core->previewResult;
+    QVERIFY(data.size() >= 8);
+    QCOMPARE(data.size() % 8, 0);
+    QCOMPARE(lastWord(data) >> 56, quint64(0x18));
+    QCOMPARE(progress.last().first().toInt(), 100);
+
+    s_genDataParam p;
+    p.planeType = 4;
+    p.plateDiam = 8;
+    m_core->genPreviewProject(p, items, true);
+    QVERIFY(done.wait(20000));
+    const QByteArray project = m_core->previewResult;
+    QVERIFY(onlyNulAfterJson(project));
+    const QJsonObject head = headOf(project);
+    QCOMPARE(head.value("mode").toInt(), 4);
+    QCOMPARE(head.value("diam").toDouble(), 8.0);
+    QCOMPARE(head.value("cycle").toInt(), 1);
+    const QJsonArray segments = head.value("data").toArray();
+    QVERIFY(!segments.isEmpty());
+    // The segments cover the words one after the other.
+    qint64 covered = 0;
+    for (const QJsonValue &v : segments) {
+        QCOMPARE(v.toObject().value("start").toInteger(), covered);
+        covered += v.toObject().value("len").toInteger();
+    }
+    QCOMPARE(covered + kHead, qint64(project.size()));
+    QCOMPARE(markDone.count(), 0);
+}
+
+void TestFacadeGen::newerRequestPreemptsOlder()
+{
+    const QList<QGraphicsItem *> items = addSquares(40);
+    const QByteArray expected = markFor(s_genDataParam(), items.mid(0, 3));
+    m_core->markResult.clear();
+
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), items, true);
+    m_core->genMarkData(s_genDataParam(), items.mid(0, 5), true);
+    m_core->genMarkData(s_genDataParam(), items.mid(0, 3), true);
+    QVERIFY(done.wait(20000));
+    // Give any dropped request time to report by mistake.
+    QTest::qWait(300);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(m_core->markResult, expected);
+}
+
+void TestFacadeGen::oversizedHeadFailsClearly()
+{
+    const QList<QGraphicsItem *> items = addSquares(400);
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), items, true);
+    QVERIFY(done.wait(60000));
+    QVERIFY(m_core->markResult.isEmpty());
+    QVERIFY(m_core->lastGenerationError().contains(QStringLiteral("10240")));
+
+    // The bare-word form has no head to overflow.
+    m_core->genMarkProject(s_genDataParam(), items, true);
+    QVERIFY(done.wait(60000));
+    QVERIFY(!m_core->markResult.isEmpty());
+    QVERIFY(m_core->lastGenerationError().isEmpty());
+}
+
+VARNEX_TEST_MAIN(TestFacadeGen)
+#include "tst_facadegen.moc"
