@@ -22,6 +22,6 @@ struct BoardSimConfig
     int replyDelayMs = 0;       // delay of every acknowledgement and command reply
     int jobDurationMs = 200;    // time between "Run" and "Finish" of a mark job
 
-    QString loginToken;         // expected "$LI=" token; empty accepts any well-formed token
+    QByteArray handshakeKey;    // 30-byte login key; empty: the application's default
     bool requireLogin = true;   // refuse parameter assignments until a login line was accepted
 };

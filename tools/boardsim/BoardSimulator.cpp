@@ -4,6 +4,7 @@
 #include "SimCommandSession.h"
 #include "SimDataSession.h"
 #include "TcpSimLink.h"
+#include "services/DeviceLogin.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -330,13 +331,10 @@ void BoardSimulator::setLens(int fm)
 
 bool BoardSimulator::checkLogin(const QByteArray &token) const
 {
-    // A well-formed token is the Base64 form of a 30-byte block.
-    if (token.size() != 40)
-        return false;
-    const auto decoded = QByteArray::fromBase64Encoding(token, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != 30)
-        return false;
-    return m_config.loginToken.isEmpty() || token == m_config.loginToken.toLatin1();
+    // The token must be the one derived from this board's identity with the shared handshake key.
+    const QByteArray key =
+        m_config.handshakeKey.isEmpty() ? DeviceLogin::defaultHandshakeKey() : m_config.handshakeKey;
+    return token == DeviceLogin::token(m_config.id, key);
 }
 
 QByteArray BoardSimulator::deviceInfoJson(const QString &ip) const

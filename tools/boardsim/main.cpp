@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         {"close-after", "Close the data connection when the frame after this many arrives.", "frames", "-1"},
         {"delay", "Delay every reply by this many milliseconds.", "ms", "0"},
         {"job-ms", "Duration of a mark job.", "ms", "200"},
-        {"login-token", "Expected $LI= token (default: any well-formed token).", "token"},
+        {"handshake", "Login handshake key as 60 hexadecimal digits (default: the application's).", "hex"},
         {"no-login-required", "Accept parameter assignments before a login line."},
     };
     parser.addOptions(options);
@@ -51,7 +51,11 @@ int main(int argc, char *argv[])
     config.closeAfterFrames = parser.value("close-after").toInt();
     config.replyDelayMs = parser.value("delay").toInt();
     config.jobDurationMs = parser.value("job-ms").toInt();
-    config.loginToken = parser.value("login-token");
+    config.handshakeKey = QByteArray::fromHex(parser.value("handshake").toLatin1());
+    if (parser.isSet("handshake") && config.handshakeKey.size() != 30) {
+        std::fprintf(stderr, "boardsim: the handshake key takes 60 hexadecimal digits\n");
+        return 2;
+    }
     config.requireLogin = !parser.isSet("no-login-required");
     if (!QStringList{"KQ-L", "KQ-LM", "KQ-D", "KQ-Dx"}.contains(config.model)) {
         std::fprintf(stderr, "boardsim: unknown model %s\n", qPrintable(config.model));

@@ -2,6 +2,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
 #include "TestEnvironment.h"
+#include "services/DeviceLogin.h"
 
 #include <QNetworkDatagram>
 #include <QProcess>
@@ -410,12 +411,18 @@ void TestComNetwork::loginLineIsChecked()
     QCOMPARE(board->parameters().value("$M206"), QStringLiteral("0.000"));
 
     net.sendTelnet("$LI=not-a-token\n");
-    QTRY_COMPARE(logins.size(), 1);
-    QCOMPARE(logins.at(0).at(0).toBool(), false);
-
-    net.sendTelnet("$LI=" + QByteArray(30, '\x5A').toBase64() + "\n");
+    net.sendTelnet("$LI=" + QByteArray(30, '\x5A').toBase64() + "\n");  // well formed, wrong key
+    net.sendTelnet("$M206=2.000\n");
     QTRY_COMPARE(logins.size(), 2);
-    QCOMPARE(logins.at(1).at(0).toBool(), true);
+    QCOMPARE(logins.at(0).at(0).toBool(), false);
+    QCOMPARE(logins.at(1).at(0).toBool(), false);
+
+    const QByteArray token = DeviceLogin::token(board->config().id, DeviceLogin::defaultHandshakeKey());
+    QCOMPARE(token.size(), 40);
+    net.sendTelnet("$LI=" + token + "\n");
+    QTRY_COMPARE(logins.size(), 3);
+    QCOMPARE(logins.at(2).at(0).toBool(), true);
+    QCOMPARE(board->parameters().value("$M206"), QStringLiteral("0.000"));
     net.sendTelnet("$M206=3.000\n");
     QTRY_COMPARE(board->parameters().value("$M206"), QStringLiteral("3.000"));
 }
