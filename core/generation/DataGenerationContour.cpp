@@ -43,7 +43,9 @@ double DataGeneration::moveTime(const QPointF &a, const QPointF &b, double speed
     if (std::fabs(float(dx)) <= 1e-5f && std::fabs(float(dy)) <= 1e-5f)
         return 0;
     const double k = CommonApi::scene_width_rotia * 65535.0 / CommonApi::max_area_size / 1000000.0;
-    return (std::sqrt(dx * dx + dy * dy) / (speed * k) + 10.12) / 1000000.0;
+    // A speed of 0 (a device that sent no jump speed) must not turn the estimate infinite.
+    const double travel = speed * k > 0 ? std::sqrt(dx * dx + dy * dy) / (speed * k) : 0.0;
+    return (travel + 10.12) / 1000000.0;
 }
 
 void DataGeneration::genContourData(const QList<QPointF> &points, const ShapeSnapshot &shape, int axisSelect,

@@ -32,6 +32,8 @@ private slots:
     void zeroConveyorSettingsGiveZeroCount();
     void hatchOnlyShapeRangeSharesSeamWithNext();
     void unprintableAndNonShapeItemsAreSkipped();
+    void glyphsFollowLeftToRightUnlessOnArc();
+    void missingSpeedsKeepEstimateFinite();
     void markOrderMatchesExchangeSort_data();
     void markOrderMatchesExchangeSort();
     void previewOrderKeepsTiesInListOrder();
@@ -391,6 +393,44 @@ void TestMarkJob::unprintableAndNonShapeItemsAreSkipped()
     QGraphicsRectItem plain(0, 0, 10, 10);
     const Job job = generate({nullptr, &hidden, &plain});
     QCOMPARE(job.words, QList<quint64>{0x1800004000008000ULL});
+}
+
+void TestMarkJob::glyphsFollowLeftToRightUnlessOnArc()
+{
+    ShapeSnapshot text;
+    text.isShape = true;
+    text.kind = 9;
+    text.glyphwise = true;
+    text.pos = GenFixtures::sceneAt(500, 500);
+    // Text order: a glyph at the right, then one at the left.
+    text.glyphPolygons = {{QPolygonF({QPointF(200, 0), QPointF(250, 0)})}, {QPolygonF({QPointF(-200, 0), QPointF(-150, 0)})}};
+    text.glyphPoints = {{}, {}};
+    text.glyphTexts = {{}, {}};
+    ConfigSettings(QStringLiteral("asembly_line.ini")).Set(QStringLiteral("line"), QStringLiteral("LtoR"), 1);
+
+    auto firstJumpX = [](const ShapeSnapshot &s) {
+        DataGeneration gen;
+        QJsonArray segments;
+        const QList<Dec::Entry> e = Dec::decode(gen.genLaserDate(QList<ShapeSnapshot>{s}, segments, 1));
+        const QList<Dec::Entry> jumps = Dec::ofKind(e, Dec::Kind::Jump);
+        return Dec::toMillimetres(QPointF(jumps.first().x, jumps.first().y), GenFixtures::geometry()).x();
+    };
+    QVERIFY(std::fabs(firstJumpX(text) - 496) < 0.01);
+    text.arcText = true;
+    QVERIFY(std::fabs(firstJumpX(text) - 504) < 0.01);
+}
+
+void TestMarkJob::missingSpeedsKeepEstimateFinite()
+{
+    CommonApi::GlobaDevParam.remove(QStringLiteral("$L101"));
+    GenShape square(GenFixtures::squarePath(10));
+    square.setPos(GenFixtures::sceneAt(500, 500));
+    MARK_PARAM p = square.getBaseParam();
+    p.speed = 0;
+    square.setBaseParam(p);
+    const Job job = generate({&square});
+    QVERIFY(std::isfinite(job.time));
+    QVERIFY(job.time > 0);
 }
 
 void TestMarkJob::markOrderMatchesExchangeSort_data()
