@@ -73,6 +73,7 @@ QGraphicsView *Gravcore::CreateGraphicsView()
     view->setDragMode(QGraphicsView::RubberBandDrag);
     d->scene->setView(view);
     d->view = view;
+    view->setUndoStack(d->undoStack);
     d->fieldSize = CommonApi::max_area_size;
 
     connect(d->scene, &DrawScene::itemAdded, this, &Gravcore::onSceneItemAdded);
@@ -83,6 +84,8 @@ QGraphicsView *Gravcore::CreateGraphicsView()
 void Gravcore::setUndoStack(QUndoStack *stack)
 {
     d->undoStack = stack;
+    if (d->view)
+        d->view->setUndoStack(stack);
 }
 
 void Gravcore::onSceneItemAdded(QGraphicsItem *item)

@@ -64,6 +64,8 @@ struct GravcorePrivate
     // Runs now when no generation is running, else once the running one has ended.
     void writeLibraryValues(std::function<void()> write);
     void applyFieldSize(int size);
+    // Empties the history and the scene and makes the project untitled.
+    void clearCanvas();
 
     Gravcore *q;
     DrawScene *scene = nullptr;
