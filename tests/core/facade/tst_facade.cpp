@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMessageAuthenticationCode>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ private slots:
     void cleanup();
 
     void addedShapeIsSelectedRecordedAndUndoable();
+    void undoneShapeIsDeletedWithItsCommand();
     void placedShapesReportTheirKinds();
     void pathItemWithoutCanvasStaysOutsideTheScene();
     void recordCallsChangeOnlyShapes();
@@ -141,6 +143,27 @@ void TestFacade::addedShapeIsSelectedRecordedAndUndoable()
     m_stack->redo();
     QCOMPARE(item->scene(), m_view->scene());
     QCOMPARE(m_core->allGraphicsItems().size(), 1);
+}
+
+void TestFacade::undoneShapeIsDeletedWithItsCommand()
+{
+    QGraphicsItem *item = m_core->addScenePathItem(rectPath(100, 100), true);
+    QPointer<QObject> guard(dynamic_cast<QObject *>(item));
+    QVERIFY(guard);
+    m_stack->undo();
+    QVERIFY(guard);
+    // A new command drops the undone one, and with it the shape nobody else holds.
+    QGraphicsItem *kept = m_core->addScenePathItem(rectPath(100, 100), true);
+    QVERIFY(!guard);
+    QPointer<QObject> keptGuard(dynamic_cast<QObject *>(kept));
+
+    // A shape deleted by the scene is not deleted again when the history goes.
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    m_stack->undo();
+    m_view->scene()->clear();
+    QVERIFY(!keptGuard);
+    m_core->newProject();
+    QCOMPARE(m_stack->count(), 0);
 }
 
 void TestFacade::placedShapesReportTheirKinds()
