@@ -59,6 +59,7 @@ private slots:
     void previewsEndInEndWord();
     void newerRequestPreemptsOlder();
     void oversizedHeadFailsClearly();
+    void singleRunsMergeSoLargeJobsFit();
 
 private:
     QList<QGraphicsItem *> addSquares(int count);
@@ -236,7 +237,13 @@ void TestFacadeGen::newerRequestPreemptsOlder()
 
 void TestFacadeGen::oversizedHeadFailsClearly()
 {
+    // Shapes that repeat keep a range each, so 400 of them cannot be described in the head.
     const QList<QGraphicsItem *> items = addSquares(400);
+    for (QGraphicsItem *item : items) {
+        MARK_PARAM p = m_core->getBaseParam(item);
+        p.repeat = 2;
+        m_core->setBaseParam(item, p);
+    }
     QSignalSpy done(m_core, &Gravcore::genMDataFinish);
     m_core->genMarkData(s_genDataParam(), items, true);
     QVERIFY(done.wait(60000));
@@ -248,6 +255,36 @@ void TestFacadeGen::oversizedHeadFailsClearly()
     QVERIFY(done.wait(60000));
     QVERIFY(!m_core->markResult.isEmpty());
     QVERIFY(m_core->lastGenerationError().isEmpty());
+}
+
+void TestFacadeGen::singleRunsMergeSoLargeJobsFit()
+{
+    const QList<QGraphicsItem *> items = addSquares(400);
+    MARK_PARAM twice = m_core->getBaseParam(items.at(7));
+    twice.repeat = 2;
+    m_core->setBaseParam(items.at(7), twice);
+
+    const QByteArray buffer = markFor(s_genDataParam(), items);
+    QVERIFY2(!buffer.isEmpty(), qPrintable(m_core->lastGenerationError()));
+    const QJsonObject head = headOf(buffer);
+    const QJsonArray segments = head.value("data").toArray();
+    QVERIFY(segments.size() < 10);
+
+    // Ranges that run once are contiguous and together with the repeated one cover every word.
+    qint64 next = 0;
+    int repeated = 0;
+    for (const QJsonValue &v : segments) {
+        const QJsonObject s = v.toObject();
+        const qint64 start = s.value("start").toInteger();
+        QVERIFY(start <= next);
+        if (s.value("times").toDouble() == 2.0)
+            ++repeated;
+        else
+            QCOMPARE(s.value("times").toDouble(), 1.0);
+        next = qMax(next, start + s.value("len").toInteger());
+    }
+    QCOMPARE(repeated, 1);
+    QCOMPARE(next, head.value("len").toInteger());
 }
 
 VARNEX_TEST_MAIN(TestFacadeGen)
