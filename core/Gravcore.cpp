@@ -350,16 +350,6 @@ QPointF GravcorePrivate::workAreaCentre() const
     return QPointF(half, half);
 }
 
-namespace {
-// The print and variable-text switches have no accessors on the shape classes; a member pointer
-// formed through a derived class reaches them.
-struct ShapeSwitches : GraphicsBaseShape
-{
-    static bool &print(GraphicsItem &s) { return s.*(&ShapeSwitches::m_bPrint); }
-    static bool &varText(GraphicsItem &s) { return s.*(&ShapeSwitches::bVarText); }
-};
-} // namespace
-
 s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
 {
     s_itemPropety p;
@@ -376,9 +366,9 @@ s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
         p.height = recordValue(shape->height());
         p.rotate = shape->getRotate();
         p.lock = shape->lockWH();
-        p.bPrint = ShapeSwitches::print(*shape);
+        p.bPrint = shape->isPrint();
         p.useLayer = shape->property("useLayer").toBool();
-        p.bVarText = ShapeSwitches::varText(*shape);
+        p.bVarText = shape->isVarText();
         p.fill = shape->getFillParams().value(0, fillParam::newShapeDefault());
         p.markParam = shape->getBaseParam();
         return p;
@@ -556,7 +546,7 @@ void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 void Gravcore::setPrint(QGraphicsItem *item, bool on)
 {
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
-        ShapeSwitches::print(*shape) = on;
+        shape->setPrint(on);
         shape->update();
     }
 }

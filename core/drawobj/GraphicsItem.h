@@ -68,6 +68,11 @@ public:
     void setSingleCopy(const QList<QPolygonF> &polygons, const QList<QPointF> &points,
                        const QMap<int, QString> &texts);
 
+    bool isPrint() const { return m_bPrint; }
+    void setPrint(bool on) { m_bPrint = on; }
+    bool isVarText() const { return bVarText; }
+    const fillParam &getFill() const { return m_fill; }
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;

@@ -8,15 +8,6 @@
 
 namespace {
 
-// The print switch and the current fill record have no public accessor on the shape classes;
-// a pointer to the protected member, formed through a derived class, reads them without a copy
-// of the class layout.
-struct ShapeFieldAccess : GraphicsBaseShape
-{
-    static bool print(const GraphicsItem &s) { return s.*(&ShapeFieldAccess::m_bPrint); }
-    static fillParam currentFill(const GraphicsItem &s) { return s.*(&ShapeFieldAccess::m_fill); }
-};
-
 QList<QPolygonF> subPathPolygons(const QPainterPath &path)
 {
     QList<QPolygonF> out;
@@ -39,12 +30,12 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
 
     s.isShape = true;
     s.kind = shape->kind();
-    s.print = ShapeFieldAccess::print(*shape);
+    s.print = shape->isPrint();
     s.pos = shape->pos();
     s.width = shape->width();
     s.height = shape->height();
     s.param = shape->getBaseParam();
-    s.fill = ShapeFieldAccess::currentFill(*shape);
+    s.fill = shape->getFill();
     s.fills = shape->getFillParams();
     s.layer = shape->getIndexlayer();
     s.polygons = shape->getListPolygon();
