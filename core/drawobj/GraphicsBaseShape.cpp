@@ -389,3 +389,20 @@ void GraphicsBaseShape::loadTransAttributes(QXmlStreamReader *xml)
     bVarText = a.value(QLatin1String("bVarText")).toInt() != 0;
     setProperty("useLayer", a.value(QLatin1String("useLayer")).toInt());
 }
+
+void GraphicsBaseShape::copyTransformAndArrayTo(GraphicsBaseShape *copy) const
+{
+    copy->m_bHmirror = m_bHmirror;
+    copy->m_bVmirror = m_bVmirror;
+    copy->m_rotate = m_rotate;
+    copy->m_dx = m_dx;
+    copy->m_dy = m_dy;
+    copy->m_shear = m_shear;
+    copy->m_array_mode = m_array_mode;
+    copy->m_array_cols = m_array_cols;
+    copy->m_array_rows = m_array_rows;
+    copy->m_array_col_margin = m_array_col_margin;
+    copy->m_array_row_margin = m_array_row_margin;
+    copy->m_array_x_offset = m_array_x_offset;
+    copy->m_array_y_offset = m_array_y_offset;
+}

@@ -125,6 +125,9 @@ public:
     void setBserialAdd(bool on) { m_bserialAdd = on; }
 
 protected:
+    // Copies the transform state (mirror, rotation, shear, rotation centre) and the array layout
+    // into a duplicate of this shape.
+    void copyTransformAndArrayTo(GraphicsBaseShape *copy) const;
     // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
     void deriveFrameTransform();
     bool baseFrameHasArea() const;

@@ -155,19 +155,7 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     copy->m_height = m_height;
     copy->m_sourceWidth = m_sourceWidth;
     copy->m_sourceHeight = m_sourceHeight;
-    copy->m_bHmirror = m_bHmirror;
-    copy->m_bVmirror = m_bVmirror;
-    copy->m_rotate = m_rotate;
-    copy->m_dx = m_dx;
-    copy->m_dy = m_dy;
-    copy->m_shear = m_shear;
-    copy->m_array_mode = m_array_mode;
-    copy->m_array_cols = m_array_cols;
-    copy->m_array_rows = m_array_rows;
-    copy->m_array_col_margin = m_array_col_margin;
-    copy->m_array_row_margin = m_array_row_margin;
-    copy->m_array_x_offset = m_array_x_offset;
-    copy->m_array_y_offset = m_array_y_offset;
+    copyTransformAndArrayTo(copy);
     copy->m_indexlayer = m_indexlayer;
     copy->m_kind = m_kind;
     // A copy marks like its source when it does not follow the layer's parameters.
