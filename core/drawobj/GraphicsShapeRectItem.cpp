@@ -2,8 +2,6 @@
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <QtMath>
 
 GraphicsShapeRectItem::GraphicsShapeRectItem(const QRect &rect, bool isRound, QGraphicsItem *parent)
@@ -136,33 +134,6 @@ QGraphicsItem *GraphicsShapeRectItem::duplicate() const
 QString GraphicsShapeRectItem::displayName() const
 {
     return tr("rectangle");
-}
-
-bool GraphicsShapeRectItem::saveToXml(QXmlStreamWriter *xml)
-{
-    if (m_isRound) {
-        xml->writeStartElement(QStringLiteral("roundrect"));
-        xml->writeAttribute(QStringLiteral("rx"), QString::number(m_fRatioX, 'g', 6));
-        xml->writeAttribute(QStringLiteral("ry"), QString::number(m_fRatioY, 'g', 6));
-    } else {
-        xml->writeStartElement(QStringLiteral("rect"));
-    }
-    writeBaseAttributes(xml);
-    xml->writeEndElement();
-    return true;
-}
-
-bool GraphicsShapeRectItem::loadFromXml(QXmlStreamReader *xml)
-{
-    m_isRound = (xml->name() == QLatin1String("roundrect"));
-    if (m_isRound) {
-        m_fRatioX = xml->attributes().value(QLatin1String("rx")).toDouble();
-        m_fRatioY = xml->attributes().value(QLatin1String("ry")).toDouble();
-    }
-    readBaseAttributes(xml);
-    updateCoordinate(false);
-    xml->skipCurrentElement();
-    return true;
 }
 
 void GraphicsShapeRectItem::paintStretchPreview(QPainter *painter) const

@@ -11,8 +11,6 @@ public:
     GraphicsShapeRectItem(const QRect &rect, bool isRound = false, QGraphicsItem *parent = nullptr);
 
     void updatehandles() override;
-    bool loadFromXml(QXmlStreamReader *xml) override;
-    bool saveToXml(QXmlStreamWriter *xml) override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void control(int dir, const QPointF &delta) override;
