@@ -3,7 +3,7 @@
 #   <NAME>          the shared library (hidden visibility, only <P>_EXPORT symbols exported)
 #   <name>_static   a static archive of the same objects, through which tests reach the internals.
 function(varnex_library)
-  cmake_parse_arguments(A "" "NAME;DIR;PREFIX" "LIBS;EXTRA_SOURCES;PCH" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;DIR;PREFIX" "LIBS;EXTRA_SOURCES" ${ARGN})
   string(TOLOWER ${A_NAME} lower)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.ui ${A_DIR}/*.qrc)
@@ -11,9 +11,6 @@ function(varnex_library)
   target_compile_definitions(${lower}_obj PRIVATE ${A_PREFIX}_BUILDING)
   target_include_directories(${lower}_obj PUBLIC ${A_DIR})
   target_link_libraries(${lower}_obj PUBLIC ${A_LIBS})
-  if(A_PCH)
-    target_precompile_headers(${lower}_obj PRIVATE ${A_PCH})
-  endif()
   add_library(${A_NAME} SHARED $<TARGET_OBJECTS:${lower}_obj>)
   target_link_libraries(${A_NAME} PUBLIC ${A_LIBS})
   target_include_directories(${A_NAME} PUBLIC ${A_DIR})
@@ -22,4 +19,11 @@ function(varnex_library)
   target_include_directories(${lower}_static PUBLIC ${A_DIR})
 endfunction()
 
-set(VARNEX_QT_PCH <QtCore> <QtGui> <QtWidgets>)
+# Headers precompiled once for all test programs. The libraries build faster without one: a
+# precompiled header of the Qt GUI headers is some hundred megabytes that every source maps in.
+set(VARNEX_TEST_PCH
+  <QObject> <QString> <QStringList> <QList> <QMap> <QHash> <QVariant> <QDebug> <QFile>
+  <QPointF> <QRectF> <QPolygonF> <QTransform> <QPainterPath> <QPainter> <QColor> <QImage>
+  <QGraphicsItem> <QGraphicsScene> <QGraphicsView> <QGraphicsSceneMouseEvent>
+  <QStyleOptionGraphicsItem> <QXmlStreamReader> <QXmlStreamWriter>
+  <QJsonObject> <QJsonArray> <QJsonDocument>)

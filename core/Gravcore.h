@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QGraphicsItem> // signals carry QGraphicsItem*: its metatype must be declared here
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -19,7 +20,6 @@
 
 #include <memory>
 
-class QGraphicsItem;
 class QGraphicsView;
 class QUndoStack;
 struct GravcorePrivate;

@@ -2,6 +2,7 @@
 
 #include "drawscene/AlignType.h"
 
+#include <QGraphicsItem> // signals carry QGraphicsItem*: its metatype must be declared here
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPointF>

@@ -1,5 +1,6 @@
 #include "generation/LaserFieldLensCompensator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <iostream>
