@@ -30,6 +30,10 @@ public:
 
     void newFile();
     void setCurrentFile(const QString &fileName);
+    bool save();
+    bool saveAs();
+    // Asks to save unsaved changes; false when the user cancels or the save fails.
+    bool maybeSave();
     QString getCurFile() const { return m_curFile; }
     void setCurFile(const QString &fileName) { m_curFile = fileName; }
     bool getIsUntitled() const { return m_isUntitled; }
@@ -79,6 +83,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -96,6 +98,7 @@ private slots:
     void refusedDocumentLeavesSceneUntouched();
     void canvasValuesAndUnknownElements();
     void modifiedFollowsUndoStack();
+    void closingAsksToSaveUnsavedWork();
     void loadedShapesLiveOnGuiThreadAndGuiKeepsRunning();
 
 private:
@@ -411,6 +414,50 @@ void TestProjectRoundTrip::modifiedFollowsUndoStack()
     QVERIFY(m_view->loadFile(path));
     QCOMPARE(stack.count(), 0);
     QVERIFY(!m_view->isModified());
+}
+
+// Answers the next modal message box with the given button.
+static void answerNextBox(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(button)->click();
+    });
+}
+
+static bool closeAccepted(QWidget *view)
+{
+    QCloseEvent event;
+    QApplication::sendEvent(view, &event);
+    return event.isAccepted();
+}
+
+void TestProjectRoundTrip::closingAsksToSaveUnsavedWork()
+{
+    QUndoStack stack;
+    m_view->setUndoStack(&stack);
+    QVERIFY(closeAccepted(m_view)); // nothing to save: no question
+
+    const QString path = m_dir.filePath(QStringLiteral("asked.pty"));
+    m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 80), {200, 200}));
+    QVERIFY(m_view->saveFile(path));
+    const QDateTime saved = QFileInfo(path).lastModified();
+    stack.push(new NoteCommand);
+
+    answerNextBox(QMessageBox::Cancel);
+    QVERIFY(!closeAccepted(m_view));
+    QVERIFY(m_view->isModified());
+
+    answerNextBox(QMessageBox::Discard);
+    QVERIFY(closeAccepted(m_view));
+    QVERIFY(m_view->isModified());
+
+    QTest::qWait(1100); // a later save gets a later time stamp
+    answerNextBox(QMessageBox::Save);
+    QVERIFY(m_view->maybeSave());
+    QVERIFY(!m_view->isModified());
+    QVERIFY(QFileInfo(path).lastModified() > saved);
 }
 
 void TestProjectRoundTrip::loadedShapesLiveOnGuiThreadAndGuiKeepsRunning()

@@ -1,0 +1,39 @@
+#include "drawview/DrawView.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+
+bool DrawView::save()
+{
+    return m_isUntitled ? saveAs() : saveFile(m_curFile);
+}
+
+bool DrawView::saveAs()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), m_curFile);
+    if (fileName.isEmpty())
+        return false;
+    return saveFile(fileName);
+}
+
+bool DrawView::maybeSave()
+{
+    if (!m_modified)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, tr("MDI"),
+        tr("'%1' has been modified.\nDo you want to save your changes?").arg(userFriendlyCurrentFile()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return m_isUntitled ? saveAs() : saveFile(m_curFile);
+    return answer == QMessageBox::Discard;
+}
+
+void DrawView::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
