@@ -71,22 +71,8 @@ void GraphicsBaseEllipseShape::setAngle(int angle)
 QGraphicsItem *GraphicsBaseEllipseShape::duplicate() const
 {
     auto *copy = new GraphicsBaseEllipseShape(true);
-    copy->m_fill = m_fill;
-    copy->m_fillParams[0] = m_fill;
-    copy->m_path = m_path;
-    copy->m_listPolygon = m_listPolygon;
-    copy->m_listPoints = m_listPoints;
-    copy->m_width = m_width;
-    copy->m_height = m_height;
+    copyShapeStateTo(copy);
     copy->m_angle = m_angle;
-    // The frame carries size, mirror, rotation and shear (see the rectangle's duplicate).
-    copy->m_baseFrame = m_baseFrame;
-    copy->m_curFrame = m_curFrame;
-    copy->m_frameTransform = m_frameTransform;
-    copyTransformAndArrayTo(copy);
-    copy->m_arrayWidth = m_arrayWidth;
-    copy->m_arrayHeight = m_arrayHeight;
-    copy->m_param = m_param;
     copy->setPos(pos());
     copy->genItemByParam();
     return copy;

@@ -60,22 +60,7 @@ void GraphicsBaseRectShape::setFilePTextParam()
 QGraphicsItem *GraphicsBaseRectShape::duplicate() const
 {
     auto *copy = new GraphicsBaseRectShape(true);
-    copy->m_fill = m_fill;
-    copy->m_fillParams[0] = m_fill;
-    copy->m_path = m_path;
-    copy->m_listPolygon = m_listPolygon;
-    copy->m_listPoints = m_listPoints;
-    copy->m_width = m_width;
-    copy->m_height = m_height;
-    // The frame carries size, mirror, rotation and shear; re-applying them through the setters
-    // would turn a default-sized copy instead of reproducing this shape.
-    copy->m_baseFrame = m_baseFrame;
-    copy->m_curFrame = m_curFrame;
-    copy->m_frameTransform = m_frameTransform;
-    copyTransformAndArrayTo(copy);
-    copy->m_arrayWidth = m_arrayWidth;
-    copy->m_arrayHeight = m_arrayHeight;
-    copy->m_param = m_param;
+    copyShapeStateTo(copy);
     copy->setPos(pos());
     copy->genItemByParam();
     return copy;

@@ -406,3 +406,21 @@ void GraphicsBaseShape::copyTransformAndArrayTo(GraphicsBaseShape *copy) const
     copy->m_array_x_offset = m_array_x_offset;
     copy->m_array_y_offset = m_array_y_offset;
 }
+
+void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
+{
+    copy->m_fill = m_fill;
+    copy->m_fillParams[0] = m_fill;
+    copy->m_path = m_path;
+    copy->m_listPolygon = m_listPolygon;
+    copy->m_listPoints = m_listPoints;
+    copy->m_width = m_width;
+    copy->m_height = m_height;
+    copy->m_baseFrame = m_baseFrame;
+    copy->m_curFrame = m_curFrame;
+    copy->m_frameTransform = m_frameTransform;
+    copyTransformAndArrayTo(copy);
+    copy->m_arrayWidth = m_arrayWidth;
+    copy->m_arrayHeight = m_arrayHeight;
+    copy->m_param = m_param;
+}

@@ -128,6 +128,10 @@ protected:
     // Copies the transform state (mirror, rotation, shear, rotation centre) and the array layout
     // into a duplicate of this shape.
     void copyTransformAndArrayTo(GraphicsBaseShape *copy) const;
+    // Copies everything a frame-built duplicate needs: fill, outline, size, frame (which carries
+    // size, mirror, rotation and shear: re-applying them through the setters would turn a
+    // default-sized copy), transform state, array layout and marking parameters.
+    void copyShapeStateTo(GraphicsBaseShape *copy) const;
     // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
     void deriveFrameTransform();
     bool baseFrameHasArea() const;
