@@ -231,21 +231,7 @@ int GraphicsItemGroup::collidesWithHandle(const QPointF &point, QGraphicsView *v
 
 void GraphicsItemGroup::updatehandles()
 {
-    const QRectF r = boundingRect();
-    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    for (SizeHandleRect *hr : std::as_const(m_handles)) {
-        switch (hr->dir()) {
-        case 1: hr->move(x, y); break;
-        case 2: hr->move(x + w / 2, y); break;
-        case 3: hr->move(x + w, y); break;
-        case 4: hr->move(x + w, y + h / 2); break;
-        case 5: hr->move(x + w, y + h); break;
-        case 6: hr->move(x + w / 2, y + h); break;
-        case 7: hr->move(x, y + h); break;
-        case 9: hr->move(x, y + h / 2); break;
-        default: break;
-        }
-    }
+    SizeHandleRect::placeOnRect(m_handles, boundingRect());
 }
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)

@@ -117,3 +117,21 @@ void SizeHandleRect::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     QToolTip::hideText();
     QGraphicsRectItem::hoverLeaveEvent(event);
 }
+
+void SizeHandleRect::placeOnRect(const QList<SizeHandleRect *> &handles, const QRectF &rect)
+{
+    const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    for (SizeHandleRect *hr : handles) {
+        switch (hr->dir()) {
+        case 1: hr->move(x, y); break;
+        case 2: hr->move(x + w / 2, y); break;
+        case 3: hr->move(x + w, y); break;
+        case 4: hr->move(x + w, y + h / 2); break;
+        case 5: hr->move(x + w, y + h); break;
+        case 6: hr->move(x + w / 2, y + h); break;
+        case 7: hr->move(x, y + h); break;
+        case 9: hr->move(x, y + h / 2); break;
+        default: break;
+        }
+    }
+}

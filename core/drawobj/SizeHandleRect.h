@@ -19,6 +19,9 @@ public:
     void setHandleOff();
     bool isHandleOff() const { return m_bOff; }
     void move(qreal x, qreal y);
+    // Puts the eight sizing handles on the corners and edge midpoints of rect; the rotation handle
+    // (8) is placed by its shape.
+    static void placeOnRect(const QList<SizeHandleRect *> &handles, const QRectF &rect);
     qreal scaleFactor() const { return m_scale; }
     QColor fillColor() const { return m_fillColor; }
 
