@@ -55,10 +55,10 @@ QByteArray circle(const QPointF &c, double r, const Laser &l, bool fullWords)
 QList<QPolygonF> testWordStrokes()
 {
     const QList<QList<QPolygonF>> letters = {
-        {QPolygonF({{0, 0}, {4, 0}}), QPolygonF({{2, 0}, {2, 5}})},
-        {QPolygonF({{4, 0}, {0, 0}, {0, 5}, {4, 5}}), QPolygonF({{0, 2.5}, {3, 2.5}})},
-        {QPolygonF({{4, 0}, {0, 0}, {0, 2.5}, {4, 2.5}, {4, 5}, {0, 5}})},
-        {QPolygonF({{0, 0}, {4, 0}}), QPolygonF({{2, 0}, {2, 5}})},
+        {QPolygonF(QList<QPointF>{{0, 0}, {4, 0}}), QPolygonF(QList<QPointF>{{2, 0}, {2, 5}})},
+        {QPolygonF(QList<QPointF>{{4, 0}, {0, 0}, {0, 5}, {4, 5}}), QPolygonF(QList<QPointF>{{0, 2.5}, {3, 2.5}})},
+        {QPolygonF(QList<QPointF>{{4, 0}, {0, 0}, {0, 2.5}, {4, 2.5}, {4, 5}, {0, 5}})},
+        {QPolygonF(QList<QPointF>{{0, 0}, {4, 0}}), QPolygonF(QList<QPointF>{{2, 0}, {2, 5}})},
     };
     QList<QPolygonF> strokes;
     for (qsizetype i = 0; i < letters.size(); ++i) {
