@@ -91,6 +91,12 @@ bool GraphicsItemGroup::loadFromXml(QXmlStreamReader *xml)
     return true;
 }
 
+bool GraphicsItemGroup::loadPlacement(const QXmlStreamAttributes &attributes)
+{
+    setProperty("keep", attributes.value(QLatin1String("keep")).toInt() != 0);
+    return true;
+}
+
 bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)
 {
     xml->writeStartElement(QStringLiteral("group"));

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QStyleOptionGraphicsItem;
+class QXmlStreamAttributes;
 
 // Shapes (and nested groups) bound into one unit. It has no geometry of its own: its box is derived
 // from the members whenever it is asked for.
@@ -29,6 +30,10 @@ public:
     int collidesWithHandle(const QPointF &point, QGraphicsView *view = nullptr) const override;
     void updatehandles() override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // Placement of a saved group (the "x", "y", "rotate" and "keep" of its element), applied once its
+    // members are gathered; false when a value is unusable.
+    bool loadPlacement(const QXmlStreamAttributes &attributes);
 
     void initHandles();
     QList<QGraphicsItem *> duplicateItems() const;

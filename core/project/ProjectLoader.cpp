@@ -121,7 +121,7 @@ QList<QGraphicsItem *> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
 
 GraphicsItemGroup *ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml)
 {
-    const int keep = toInt(xml->attributes().value(QLatin1String("keep")));
+    const QXmlStreamAttributes placement = xml->attributes();
     QList<QGraphicsItem *> members;
     while (m_error.isEmpty() && xml->readNextStartElement()) {
         if (QGraphicsItem *item = loadElement(xml, true))
@@ -134,7 +134,7 @@ GraphicsItemGroup *ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml)
     if (members.isEmpty())
         return nullptr;
     GraphicsItemGroup *group = m_scene->createGroup(members, false);
-    group->setProperty("keep", keep != 0);
+    group->loadPlacement(placement);
     return group;
 }
 
