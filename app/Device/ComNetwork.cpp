@@ -12,6 +12,8 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
+
 #define NET_LOG QMessageLogger("Device.cpp/ComNetwork.cpp", __LINE__, Q_FUNC_INFO)
 
 ComNetwork::ComNetwork(QObject *parent)
@@ -46,6 +48,11 @@ ComNetwork::ComNetwork(QObject *parent)
     connect(&m_cmdPort, &QSerialPort::readyRead, this, &ComNetwork::ReceiveTelnet);
     connect(&m_dataPort, &QSerialPort::readyRead, this, &ComNetwork::TCPReceive);
     connect(&m_cmdPort, &QSerialPort::errorOccurred, this, &ComNetwork::onCommandPortError);
+
+    m_identityTimer.setSingleShot(true);
+    connect(&m_identityTimer, &QTimer::timeout, this, [this] {
+        finishIdentity(false, QByteArray(), QStringLiteral("no answer within %1 ms").arg(m_identityTimeoutMs));
+    });
 
     updateSerialPorts();
 }
@@ -171,13 +178,14 @@ void ComNetwork::DestroyConnection()
 {
     m_tcpClient->abort();
     m_tcpClient->close();
+    failIdentityRequests(QStringLiteral("data link closed"));
 }
 
 void ComNetwork::DestroyTelnet()
 {
     m_telnetClient->abort();
     m_telnetClient->close();
-    m_telnetBuffer.clear();
+    m_telnetLines.clear();
 }
 
 bool ComNetwork::isConnected() const
@@ -227,20 +235,21 @@ void ComNetwork::sendData(const QByteArray &data)
 
 void ComNetwork::ReceiveTelnet()
 {
-    m_telnetBuffer.append(m_mode == MODE_USB ? m_cmdPort.readAll() : m_telnetClient->readAll());
     // Hand on whole lines only; a reply cut between reads waits for its end.
-    const qsizetype end = m_telnetBuffer.lastIndexOf("\r\n");
-    if (end < 0)
-        return;
-    const QByteArray lines = m_telnetBuffer.left(end + 2);
-    m_telnetBuffer.remove(0, end + 2);
-    emit readTelnet(QString::fromUtf8(lines));
+    const QList<QByteArray> lines =
+        m_telnetLines.append(m_mode == MODE_USB ? m_cmdPort.readAll() : m_telnetClient->readAll());
+    if (!lines.isEmpty())
+        emit readTelnet(QString::fromUtf8(lines.join()));
 }
 
 void ComNetwork::TCPReceive()
 {
     const QByteArray bytes = m_mode == MODE_USB ? m_dataPort.readAll() : m_tcpClient->readAll();
-    if (!bytes.isEmpty())
+    if (bytes.isEmpty())
+        return;
+    if (m_mode != MODE_USB && m_identityTimer.isActive())
+        takeIdentityBytes(bytes);
+    else
         emit readData(0, bytes);
 }
 
@@ -248,6 +257,11 @@ bool ComNetwork::writeLaserBytes(FilePacketType type, const QByteArray &bytes)
 {
     if (!isConnected()) {
         NET_LOG.warning("[%s]data link closed, nothing sent", "writeLaserBytes");
+        return false;
+    }
+    if (m_identityTimer.isActive()) {
+        // The answer of the identity command on the wire would be taken for the board's acknowledgement.
+        NET_LOG.warning("[%s]identity command waiting for its answer, nothing sent", "writeLaserBytes");
         return false;
     }
     return m_transfer->SendFile(type, bytes, FileTransfer::DefaultChunkSize);
@@ -290,100 +304,131 @@ QString ComNetwork::findWifiIp() const
 
 // ---- identity commands ----
 
-bool ComNetwork::identityCommand(const char *command, const QByteArray &value, QByteArray *reply)
+namespace {
+
+// The board's command buffer holds 128 bytes: two letters, the value, CR, LF and a NUL.
+constexpr qsizetype kMaxIdentityValue = 123;
+constexpr qsizetype kMaxIdentityReply = 128;
+
+} // namespace
+
+void ComNetwork::identityCommand(const char *command, const QByteArray &value)
 {
-    if (!m_tcpClient || !m_tcpClient->isOpen() || m_tcpClient->state() != QAbstractSocket::ConnectedState)
-        return false;
-    // The board's command buffer holds 128 bytes: two letters, the value, CR, LF and a NUL.
-    if (value.size() > 123)
-        return false;
-    const QByteArray line = QByteArray(command) + value + "\r\n";
-    // The data channel's reader must not take the reply while we wait for it here.
-    const QSignalBlocker blocker(m_tcpClient);
-    m_tcpClient->readAll();
-    m_tcpClient->write(line);
-    if (!m_tcpClient->waitForReadyRead(1000))
-        return false;
-    const QByteArray answer = m_tcpClient->readAll();
-    if (answer.size() < 4 || answer[0] != command[0] || answer[1] != command[1] || answer[2] != '\0')
-        return false;
-    const QByteArray text = answer.mid(4);
-    const qsizetype nul = text.indexOf('\0');
-    *reply = nul < 0 ? text : text.left(nul);
-    return true;
+    m_identityQueue.append({QByteArray(command), value});
+    if (m_identityQueue.size() == 1)
+        QMetaObject::invokeMethod(this, &ComNetwork::sendNextIdentity, Qt::QueuedConnection);
 }
 
-QString ComNetwork::getMAC()
+void ComNetwork::sendNextIdentity()
 {
-    QByteArray reply;
-    if (!identityCommand("RM", QByteArray(), &reply)) {
-        NET_LOG.warning("[%s]Get MAC error", "getMAC");
-        return QString();
+    while (!m_identityQueue.isEmpty() && !m_identityTimer.isActive()) {
+        const IdentityRequest &request = m_identityQueue.first();
+        QString error;
+        if (!m_tcpClient || m_tcpClient->state() != QAbstractSocket::ConnectedState)
+            error = QStringLiteral("data link closed");
+        else if (request.value.size() > kMaxIdentityValue)
+            error = QStringLiteral("value longer than %1 bytes").arg(kMaxIdentityValue);
+        else if (request.value.contains('\r') || request.value.contains('\n') || request.value.contains('\0'))
+            error = QStringLiteral("value holds a line end or NUL");
+        else if (!m_transfer->isIdle())
+            error = QStringLiteral("a transfer is running");
+        if (!error.isEmpty()) {
+            finishIdentity(false, QByteArray(), error);
+            continue;
+        }
+        m_identityBuffer.clear();
+        m_tcpClient->readAll();  // nothing read before the request can be its answer
+        m_tcpClient->write(request.command + request.value + "\r\n");
+        m_identityTimer.start(m_identityTimeoutMs);
     }
-    NET_LOG.info("[%s]MAC=%s", "getMAC", reply.constData());
-    return QString::fromUtf8(reply);
 }
 
-bool ComNetwork::setMAC(const QString &mac)
+void ComNetwork::takeIdentityBytes(const QByteArray &bytes)
 {
-    QByteArray reply;
-    if (!identityCommand("WM", mac.toUtf8(), &reply) || reply != "X") {
-        NET_LOG.warning("[%s]Set MAC error", "setMAC");
-        return false;
+    m_identityBuffer.append(bytes);
+    const QByteArray command = m_identityQueue.first().command;
+    // An answer: two letters, NUL, one more byte, the value, NUL.
+    for (;;) {
+        const QByteArray &answer = m_identityBuffer;
+        if (answer.size() >= 3 && answer.at(2) != '\0') {
+            finishIdentity(false, QByteArray(), QStringLiteral("malformed answer"));
+            return;
+        }
+        const qsizetype nul = answer.size() > 4 ? answer.indexOf('\0', 4) : -1;
+        if (nul < 0) {
+            if (answer.size() >= kMaxIdentityReply)
+                finishIdentity(false, QByteArray(), QStringLiteral("answer longer than %1 bytes").arg(kMaxIdentityReply));
+            return;  // the rest is still on its way
+        }
+        if (!answer.startsWith(command)) {
+            // The late answer of a request that already timed out.
+            m_identityBuffer.remove(0, nul + 1);
+            continue;
+        }
+        const QByteArray value = answer.mid(4, nul - 4);
+        if (value == "?")
+            finishIdentity(false, QByteArray(), QStringLiteral("board does not know the command"));
+        else if (command.startsWith('W') && value != "X")
+            finishIdentity(false, QByteArray(), QStringLiteral("board refused the value"));
+        else
+            finishIdentity(true, command.startsWith('W') ? QByteArray() : value, QString());
+        return;
     }
-    return true;
 }
 
-QString ComNetwork::getSN()
+void ComNetwork::finishIdentity(bool ok, const QByteArray &value, const QString &error)
 {
-    QByteArray reply;
-    if (!identityCommand("RS", QByteArray(), &reply)) {
-        NET_LOG.warning("[%s]Get SN error", "getSN");
-        return QString();
-    }
-    NET_LOG.info("[%s]SN=%s", "getSN", reply.constData());
-    return QString::fromUtf8(reply);
+    m_identityTimer.stop();
+    m_identityBuffer.clear();
+    const QByteArray command = m_identityQueue.takeFirst().command;
+    if (ok)
+        NET_LOG.info("[%s]%s answered", "identityCommand", command.constData());
+    else
+        NET_LOG.warning("[%s]%s failed: %s", "identityCommand", command.constData(), error.toUtf8().constData());
+    if (!m_identityQueue.isEmpty())
+        QMetaObject::invokeMethod(this, &ComNetwork::sendNextIdentity, Qt::QueuedConnection);
+    emit identityReply(QString::fromLatin1(command), ok, QString::fromUtf8(value), error);
 }
 
-bool ComNetwork::setSN(const QString &sn)
+void ComNetwork::failIdentityRequests(const QString &error)
 {
-    QByteArray reply;
-    if (!identityCommand("WS", sn.toUtf8(), &reply) || reply != "X") {
-        NET_LOG.warning("[%s]Set SN error", "setSN");
-        return false;
-    }
-    return true;
+    while (!m_identityQueue.isEmpty())
+        finishIdentity(false, QByteArray(), error);
 }
 
-QString ComNetwork::getHwVersios()
+void ComNetwork::getMAC()
 {
-    QByteArray reply;
-    if (!identityCommand("RH", QByteArray(), &reply)) {
-        NET_LOG.warning("[%s]Get HW versions error", "getHwVersios");
-        return QString();
-    }
-    NET_LOG.info("[%s]HW versions=%s", "getHwVersios", reply.constData());
-    return QString::fromUtf8(reply);
+    identityCommand("RM", QByteArray());
 }
 
-bool ComNetwork::setHwVersios(const QString &version)
+void ComNetwork::setMAC(const QString &mac)
 {
-    QByteArray reply;
-    if (!identityCommand("WH", version.toUtf8(), &reply) || reply != "X") {
-        NET_LOG.warning("[%s]Set HW versions error", "setHwVersios");
-        return false;
-    }
-    return true;
+    identityCommand("WM", mac.toUtf8());
 }
 
-bool ComNetwork::setDateTime(int dateTime)
+void ComNetwork::getSN()
 {
-    QByteArray reply;
-    if (!identityCommand("WD", QByteArray::number(dateTime), &reply) || reply != "X") {
-        NET_LOG.warning("[%s]Set datetime error", "setDateTime");
-        return false;
-    }
-    return true;
+    identityCommand("RS", QByteArray());
+}
+
+void ComNetwork::setSN(const QString &sn)
+{
+    identityCommand("WS", sn.toUtf8());
+}
+
+void ComNetwork::getHwVersios()
+{
+    identityCommand("RH", QByteArray());
+}
+
+void ComNetwork::setHwVersios(const QString &version)
+{
+    identityCommand("WH", version.toUtf8());
+}
+
+void ComNetwork::setDateTime(int dateTime)
+{
+    identityCommand("WD", QByteArray::number(dateTime));
 }
 
 // ---- USB serial ports ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilePacketType.h"
+#include "LineReader.h"
 #include "dev_info.h"
 
 #include <QAbstractSocket>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QSerialPort>
 #include <QStringList>
+#include <QTimer>
 
 class QTcpSocket;
 class QUdpSocket;
@@ -57,14 +59,16 @@ public:
     // The usbmodem rule on a list of port names: smallest last digit commands, largest carries data.
     static bool pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort);
 
-    // Identity commands on the data socket; each blocks for up to a second waiting for the reply.
-    QString getMAC();
-    bool setMAC(const QString &mac);
-    QString getSN();
-    bool setSN(const QString &sn);
-    QString getHwVersios();
-    bool setHwVersios(const QString &version);
-    bool setDateTime(int dateTime);
+    // Identity commands on the data socket. Each answers once through identityReply ("RM", "WM", "RS",
+    // "WS", "RH", "WH" or "WD"); a refused request, a time-out or a malformed answer is a failed reply.
+    // Requests wait their turn; none is sent while a framed transfer runs.
+    void getMAC();
+    void setMAC(const QString &mac);
+    void getSN();
+    void setSN(const QString &sn);
+    void getHwVersios();
+    void setHwVersios(const QString &version);
+    void setDateTime(int dateTime);
 
     // Link settings; the defaults are the boards' own.
     void setDataPort(quint16 port) { m_dataPortNumber = port; }
@@ -73,6 +77,10 @@ public:
     // Fixed serial port names (full paths allowed) instead of the usbmodem rule; empty restores the rule.
     void setSerialPortNames(const QString &cmdPort, const QString &dataPort);
     void setTransferTimeouts(int readMs, int sendMs);
+    void setIdentityTimeout(int ms) { m_identityTimeoutMs = ms; }
+
+    // The command channel's line splitter (its pending bytes stay within maxLine()).
+    const LineReader &telnetLines() const { return m_telnetLines; }
 
 public slots:
     void DestroyConnection();
@@ -95,12 +103,23 @@ signals:
     void tcpError();
     void sendOpenFail();
     void SPortError();
+    // value: what a read command returned (empty for a write); error: why ok is false.
+    void identityReply(const QString &command, bool ok, const QString &value, const QString &error);
 
 private:
     void PackageParse(const QByteArray &datagram, const QHostAddress &sender);
     void onDiscoveryError(QAbstractSocket::SocketError error);
     void onCommandPortError(QSerialPort::SerialPortError error);
-    bool identityCommand(const char *command, const QByteArray &value, QByteArray *reply);
+    struct IdentityRequest
+    {
+        QByteArray command;  // two letters
+        QByteArray value;
+    };
+    void identityCommand(const char *command, const QByteArray &value);
+    void sendNextIdentity();
+    void takeIdentityBytes(const QByteArray &bytes);
+    void finishIdentity(bool ok, const QByteArray &value, const QString &error);
+    void failIdentityRequests(const QString &error);
 
     QTcpSocket *m_tcpClient = nullptr;
     QHostAddress m_dataAddress;
@@ -112,7 +131,12 @@ private:
     FileTransfer *m_transfer = nullptr;
     CONNECT_MODE m_mode = MODE_NETWORK;
     bool m_portStatus = false;
-    QByteArray m_telnetBuffer;
+    LineReader m_telnetLines;
+
+    QList<IdentityRequest> m_identityQueue;  // the first one is on the wire while the timer runs
+    QByteArray m_identityBuffer;
+    QTimer m_identityTimer;
+    int m_identityTimeoutMs = 1000;
 
     quint16 m_dataPortNumber = 8989;
     quint16 m_telnetPortNumber = 23;

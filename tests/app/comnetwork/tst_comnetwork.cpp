@@ -58,6 +58,31 @@ QString deviceItemText(const dev_info &info)
     return QStringLiteral("%1_%2").arg(info.model, mac.right(6));
 }
 
+// Waits for the transfer's end, whichever it is; an abort ends the wait at once with its reason.
+bool transferFinished(const QSignalSpy &finished, const QSignalSpy &aborted, int timeoutMs, QString *reason)
+{
+    QTest::qWaitFor([&] { return !finished.isEmpty() || !aborted.isEmpty(); }, timeoutMs);
+    if (!aborted.isEmpty())
+        *reason = QStringLiteral("aborted: ") + aborted.first().at(0).toString();
+    else if (finished.isEmpty())
+        *reason = QStringLiteral("neither finished nor aborted within %1 ms").arg(timeoutMs);
+    return aborted.isEmpty() && finished.size() == 1;
+}
+
+struct IdentityAnswer
+{
+    QString command;
+    bool ok;
+    QString value;
+    QString error;
+};
+
+IdentityAnswer identityAnswer(const QSignalSpy &spy, int i)
+{
+    const QList<QVariant> &a = spy.at(i);
+    return {a.at(0).toString(), a.at(1).toBool(), a.at(2).toString(), a.at(3).toString()};
+}
+
 QString joinedTelnet(const QSignalSpy &spy)
 {
     QString all;
@@ -77,8 +102,8 @@ private slots:
     void discoveryRepliesAreFiltered_data();
     void discoveryRepliesAreFiltered();
     void largeTransferArrivesByteIdentical();
-    void checksumErrorsOnOneChunk_data();
-    void checksumErrorsOnOneChunk();
+    void checksumErrorsOnOneChunkAreResentThenGiveUp_data();
+    void checksumErrorsOnOneChunkAreResentThenGiveUp();
     void lostAcknowledgementIsRecoveredByResend_data();
     void lostAcknowledgementIsRecoveredByResend();
     void droppedConnectionMidTransferReportsFailure();
@@ -92,7 +117,12 @@ private slots:
     void serialPortsFollowTheUsbmodemRule_data();
     void serialPortsFollowTheUsbmodemRule();
     void childProcessBoardAnswersDiscoveryAndIdentity();
+    void identityCommandsAnswerWhileTheEventLoopRuns();
+    void silentBoardFailsTheIdentityCommandAtItsTimeOut();
+    void identityAnswersAreParsed_data();
+    void identityAnswersAreParsed();
     void identityCommandsNeedTheDataSocket();
+    void endlessCommandLineIsDroppedAndLaterLinesArrive();
 };
 
 void TestComNetwork::discoveryListsBoardAsModelAndMacTail_data()
@@ -166,9 +196,9 @@ void TestComNetwork::largeTransferArrivesByteIdentical()
     const QByteArray job = randomBytes(20 * 1024 * 1024 + 12, 9);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, job));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 60000, &reason), qPrintable(reason));
     QCOMPARE(finished.at(0).at(0).toInt(), int(FilePacketType::MarkDiy));
-    QCOMPARE(aborted.size(), 0);
     QCOMPARE(board->transfersReceived(), 1);
     QCOMPARE(board->lastTransferType(), 2u);
     QVERIFY(board->lastTransfer() == job);
@@ -176,7 +206,7 @@ void TestComNetwork::largeTransferArrivesByteIdentical()
     QCOMPARE(progress.size(), 321);
 }
 
-void TestComNetwork::checksumErrorsOnOneChunk_data()
+void TestComNetwork::checksumErrorsOnOneChunkAreResentThenGiveUp_data()
 {
     QTest::addColumn<int>("errors");
     QTest::addColumn<bool>("succeeds");
@@ -184,7 +214,7 @@ void TestComNetwork::checksumErrorsOnOneChunk_data()
     QTest::newRow("complaints never stop") << -1 << false;
 }
 
-void TestComNetwork::checksumErrorsOnOneChunk()
+void TestComNetwork::checksumErrorsOnOneChunkAreResentThenGiveUp()
 {
     QFETCH(int, errors);
     QFETCH(bool, succeeds);
@@ -234,10 +264,12 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
     aimAt(net, *board, 100);
     QVERIFY(connectBoth(net));
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     const QByteArray job = randomBytes(3 * 65536 - 4, 4);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
-    QTRY_COMPARE(finished.size(), 1);
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
     QCOMPARE(board->framesReceived(uint32_t(chunk)), 2);
     QCOMPARE(board->transfersReceived(), 1);
     QVERIFY(board->lastTransfer() == job);
@@ -299,11 +331,14 @@ void TestComNetwork::writeLaserBytesReportsTheTransferResult()
     QCOMPARE(frames.size(), 0);
     QVERIFY(connectBoth(net));
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
     QVERIFY(!net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));  // busy
-    QTRY_COMPARE(finished.size(), 1);
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
     QVERIFY(net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));
-    QTRY_COMPARE(finished.size(), 2);
+    QTRY_COMPARE(finished.size() + aborted.size(), 2);
+    QCOMPARE(aborted.size(), 0);
     QCOMPARE(board->lastTransferType(), 7u);
 }
 
@@ -446,9 +481,11 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     QVERIFY(replies.at(0).at(0).toString().startsWith("<Idle|WPos:"));
 
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     const QByteArray job = randomBytes(200000, 12);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 20000, &reason), qPrintable(reason));
     QVERIFY(board.lastTransfer() == job);
 
     net.disconnectSerialPorts();
@@ -511,35 +548,206 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QTRY_COMPARE(replies.size(), 1);
     QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<IRQ:2>\r\n"));
 
-    // The identity commands block while they wait, so they need a board outside this thread.
     net.connectDevice(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY(net.isConnected());
-    QCOMPARE(net.getMAC(), BoardSimConfig().mac);
-    QVERIFY(net.setSN("SN-NEW-1"));
-    QCOMPARE(net.getSN(), QStringLiteral("SN-NEW-1"));
-    QVERIFY(net.setHwVersios("2.1"));
-    QCOMPARE(net.getHwVersios(), QStringLiteral("2.1"));
-    QVERIFY(net.setDateTime(1700000000));
-    QVERIFY(!net.setMAC(QString(124, 'A')));  // longer than the board's command buffer
+    QSignalSpy identity(&net, &ComNetwork::identityReply);
+    net.getMAC();
+    net.setSN("SN-NEW-1");
+    net.getSN();
+    QTRY_COMPARE(identity.size(), 3);
+    QCOMPARE(identityAnswer(identity, 0).value, BoardSimConfig().mac);
+    QVERIFY(identityAnswer(identity, 1).ok);
+    QCOMPARE(identityAnswer(identity, 2).value, QStringLiteral("SN-NEW-1"));
 
     // The framed transfer still reads the data socket afterwards.
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::Firmware, randomBytes(100000, 13)));
-    QTRY_COMPARE(finished.size(), 1);
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
 
     child.write("quit\n");
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitCode(), 0);
 }
 
+void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
+{
+    // The board lives on this thread: a request that blocked the thread could never be answered.
+    auto board = startBoard();
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    QVERIFY(connectBoth(net));
+    QSignalSpy identity(&net, &ComNetwork::identityReply);
+
+    net.getMAC();
+    net.setSN("SN-NEW-1");
+    net.getSN();
+    net.setHwVersios("2.1");
+    net.getHwVersios();
+    net.setDateTime(1700000000);
+    net.setMAC(QString(124, 'A'));           // longer than the board's command buffer
+    net.setSN(QStringLiteral("1\r\nWMxx"));  // would smuggle in a second command
+    QCOMPARE(identity.size(), 0);           // every answer comes later, through the signal
+    QTRY_COMPARE(identity.size(), 8);
+
+    const QStringList commands{"RM", "WS", "RS", "WH", "RH", "WD", "WM", "WS"};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(identityAnswer(identity, i).command, commands.at(i));
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(identityAnswer(identity, i).ok, qPrintable(identityAnswer(identity, i).error));
+    QCOMPARE(identityAnswer(identity, 0).value, BoardSimConfig().mac);
+    QCOMPARE(identityAnswer(identity, 2).value, QStringLiteral("SN-NEW-1"));
+    QCOMPARE(identityAnswer(identity, 4).value, QStringLiteral("2.1"));
+    QVERIFY(!identityAnswer(identity, 6).ok);
+    QVERIFY(!identityAnswer(identity, 7).ok);
+    QCOMPARE(board->config().sn, QStringLiteral("SN-NEW-1"));
+    QCOMPARE(board->config().mac, BoardSimConfig().mac);
+
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100000, 14)));
+    net.getSN();  // refused while the transfer runs: its answer would be read as an acknowledgement
+    QTRY_COMPARE(identity.size(), 9);
+    QVERIFY(!identityAnswer(identity, 8).ok);
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+}
+
+void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
+{
+    BoardSimConfig config;
+    config.replyDelayMs = 400;
+    auto board = startBoard(config);
+    QVERIFY(board);
+    ComNetwork net;
+    aimAt(net, *board);
+    net.setIdentityTimeout(100);
+    QVERIFY(connectBoth(net));
+    QSignalSpy identity(&net, &ComNetwork::identityReply);
+    net.getSN();
+    QTRY_COMPARE(identity.size(), 1);
+    QVERIFY(!identityAnswer(identity, 0).ok);
+    QVERIFY(identityAnswer(identity, 0).error.contains("100 ms"));
+
+    // The late answer is not taken for the next request's.
+    net.setIdentityTimeout(2000);
+    net.getMAC();
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 2, 3000);
+    QVERIFY(identityAnswer(identity, 1).ok);
+    QCOMPARE(identityAnswer(identity, 1).value, BoardSimConfig().mac);
+}
+
+void TestComNetwork::identityAnswersAreParsed_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("value");
+
+    using Pieces = QList<QByteArray>;
+    const QByteArray nul(1, '\0');
+    QTest::newRow("whole answer") << QByteArray("RS") << Pieces{"RS" + nul + nul + "SN9" + nul} << true << "SN9";
+    QTest::newRow("answer in pieces") << QByteArray("RS") << Pieces{"R", "S" + nul, nul + "SN", "9" + nul + "junk"}
+                                      << true << "SN9";
+    QTest::newRow("empty value") << QByteArray("RH") << Pieces{"RH" + nul + nul + nul} << true << "";
+    QTest::newRow("write accepted") << QByteArray("WS") << Pieces{"WS" + nul + nul + "X" + nul} << true << "";
+    QTest::newRow("write refused") << QByteArray("WS") << Pieces{"WS" + nul + nul + "E" + nul} << false << "";
+    QTest::newRow("unknown command") << QByteArray("RM") << Pieces{"RM" + nul + nul + "?" + nul} << false << "";
+    QTest::newRow("late answer of another command skipped")
+        << QByteArray("RM") << Pieces{"RS" + nul + nul + "SN9" + nul, "RM" + nul + nul + "02:4B" + nul} << true
+        << "02:4B";
+    QTest::newRow("only another command's answer") << QByteArray("RM") << Pieces{"RS" + nul + nul + "SN9" + nul}
+                                                   << false << "";
+    QTest::newRow("no NUL after the letters") << QByteArray("RM") << Pieces{"RMxxAB" + nul} << false << "";
+    QTest::newRow("never ends") << QByteArray("RM") << Pieces{"RM" + nul + nul + QByteArray(300, 'A')} << false
+                                << "";
+}
+
+void TestComNetwork::identityAnswersAreParsed()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(bool, ok);
+    QFETCH(QString, value);
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    ComNetwork net;
+    net.setDataPort(server.serverPort());
+    net.setIdentityTimeout(500);
+    net.connectDevice(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+    QTRY_VERIFY(net.isConnected());
+
+    QSignalSpy identity(&net, &ComNetwork::identityReply);
+    if (command == "RS")
+        net.getSN();
+    else if (command == "RH")
+        net.getHwVersios();
+    else if (command == "RM")
+        net.getMAC();
+    else
+        net.setSN(QStringLiteral("SN9"));
+    QByteArray request;
+    QTRY_VERIFY((request += peer->readAll()).endsWith("\r\n"));
+    QVERIFY(request.startsWith(command));
+    for (const QByteArray &piece : pieces) {
+        peer->write(piece);
+        peer->flush();
+        QTest::qWait(20);
+    }
+    QTRY_COMPARE(identity.size(), 1);
+    const IdentityAnswer answer = identityAnswer(identity, 0);
+    QCOMPARE(answer.command, QString::fromLatin1(command));
+    QVERIFY2(answer.ok == ok, qPrintable(answer.error));
+    QCOMPARE(answer.value, value);
+    QCOMPARE(answer.error.isEmpty(), ok);
+}
+
 void TestComNetwork::identityCommandsNeedTheDataSocket()
 {
     ComNetwork net;
+    QSignalSpy identity(&net, &ComNetwork::identityReply);
     QElapsedTimer t;
     t.start();
-    QCOMPARE(net.getMAC(), QString());
-    QVERIFY(!net.setSN("1"));
+    net.getMAC();
+    net.setSN("1");
+    QTRY_COMPARE(identity.size(), 2);
     QVERIFY(t.elapsed() < 500);
+    QVERIFY(!identityAnswer(identity, 0).ok);
+    QVERIFY(!identityAnswer(identity, 1).ok);
+    QCOMPARE(identityAnswer(identity, 1).command, QStringLiteral("WS"));
+}
+
+void TestComNetwork::endlessCommandLineIsDroppedAndLaterLinesArrive()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    ComNetwork net;
+    net.setTelnetPort(server.serverPort());
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(server.hasPendingConnections());
+    QTcpSocket *peer = server.nextPendingConnection();
+    QTRY_VERIFY(net.isConnectedTelnet());
+
+    const QByteArray block(256 * 1024, 'x');
+    qsizetype maxPending = 0;
+    for (int i = 0; i < 64; ++i) {  // 16 MiB without a line end
+        peer->write(block);
+        QVERIFY(QTest::qWaitFor([&] {
+            maxPending = std::max(maxPending, net.telnetLines().pending());
+            return peer->bytesToWrite() == 0;
+        }, 5000));
+    }
+    peer->write("still the same line\r\n<Idle|WPos:0,0,0>\nok\r\n");
+    QTRY_COMPARE(replies.size(), 1);
+    QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<Idle|WPos:0,0,0>\nok\r\n"));
+    QVERIFY(maxPending <= net.telnetLines().maxLine());
+    QCOMPARE(net.telnetLines().droppedLines(), qsizetype(1));
 }
 
 VARNEX_TEST_MAIN(TestComNetwork)
