@@ -22,5 +22,6 @@ private:
     BoardSimulator *m_board;
     SimLink *m_link;
     QByteArray m_line;
+    bool m_overlong = false;  // inside a dropped line, up to its line feed
     bool m_loggedIn = false;
 };

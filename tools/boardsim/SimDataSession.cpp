@@ -4,7 +4,13 @@
 #include "SimFrame.h"
 #include "SimLink.h"
 
+#include <algorithm>
+
 namespace {
+
+// Room reserved up front for a transfer; the rest grows with the bytes that really arrive, so an
+// announced total costs nothing until it is sent.
+constexpr qsizetype kMaxReserve = 16 * qsizetype(SimFrame::MaxLength);
 
 bool knownDataType(uint32_t type)
 {
@@ -32,13 +38,15 @@ void SimDataSession::onReceived(const QByteArray &bytes)
     qsizetype pos = 0;
     for (;;) {
         if (!m_active && m_buffer.size() - pos >= 2 && (m_buffer[pos] == 'R' || m_buffer[pos] == 'W')) {
-            // A short identity command ("RM\r\n", "WS<value>\r\n" ...) between transfers.
-            const qsizetype end = m_buffer.indexOf("\r\n", pos);
+            // A short identity command ("RM\r\n", "WS<value>\r\n" ...) between transfers; its end is
+            // looked for within the board's 128-byte command buffer only.
+            const qsizetype end = QByteArrayView(m_buffer).sliced(pos, std::min<qsizetype>(m_buffer.size() - pos, 128))
+                                      .indexOf("\r\n");
             if (end < 0 && m_buffer.size() - pos <= 128)
                 break;
-            if (end >= 0 && end - pos <= 126) {
-                m_board->reply(m_link, m_board->identityCommand(m_buffer.mid(pos, end - pos)));
-                pos = end + 2;
+            if (end >= 0 && end <= 126) {
+                m_board->reply(m_link, m_board->identityCommand(m_buffer.mid(pos, end)));
+                pos += end + 2;
                 continue;
             }
         }
@@ -92,7 +100,8 @@ void SimDataSession::onFrame(uint32_t total, uint32_t type, uint32_t index, uint
         m_total = total;
         m_next = 0;
         m_data.clear();
-        m_data.reserve(total);
+        m_data = QByteArray();
+        m_data.reserve(std::min<qsizetype>(qsizetype(total), kMaxReserve));
     } else if (!m_active) {
         answer("IndexError\n");
         return;

@@ -13,6 +13,8 @@ class SimDataSession : public QObject
     Q_OBJECT
 public:
     SimDataSession(BoardSimulator *board, SimLink *link);
+    // Memory held for the transfer being reassembled.
+    qsizetype reservedBytes() const { return m_data.capacity(); }
 
 private:
     void onReceived(const QByteArray &bytes);
