@@ -1,5 +1,6 @@
 #include "CommonApi.h"
 
+#include "services/ConfigSettings.h"
 #include "services/XlsxReader.h"
 
 #include <QFile>
@@ -212,7 +213,7 @@ bool CommonApi::copyFileToNewPath(const QString &source, QString target, bool ov
 }
 
 bool CommonApi::loadFilePointer(const QString &path, QStringList &lines, QString &kind,
-                                QMap<int, QMap<int, QString>> &table)
+                                QMap<int, QMap<int, QString>> &table, QString *error)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix.contains(QLatin1String("txt")))
@@ -222,12 +223,15 @@ bool CommonApi::loadFilePointer(const QString &path, QStringList &lines, QString
     else
         kind.clear();
 
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
+        if (error)
+            *error = QStringLiteral("file not found: %1").arg(path);
         return false;
+    }
 
     const QString lower = path.toLower();
     if (lower.contains(QLatin1String(".xlsx")) || lower.contains(QLatin1String(".csv"))) {
-        return lower.contains(QLatin1String("xlsx")) ? readWorkbook(path, table)
+        return lower.contains(QLatin1String("xlsx")) ? readWorkbook(path, table, error)
                                                      : readCsv(path, table);
     }
 
@@ -273,25 +277,27 @@ bool CommonApi::readCsv(const QString &path, QMap<int, QMap<int, QString>> &tabl
     return true;
 }
 
-// Reads every row of the first sheet's used range. An empty cell is kept as an empty entry and
-// does not end the reading; only trailing rows with nothing but empty cells are dropped.
-bool CommonApi::readWorkbook(const QString &path, QMap<int, QMap<int, QString>> &table)
+// Reads every row of the first sheet that holds cells, keyed from 0 by its place in the sheet. An
+// empty cell is kept as an empty entry and does not end the reading; only trailing rows with
+// nothing but empty cells are dropped.
+bool CommonApi::readWorkbook(const QString &path, QMap<int, QMap<int, QString>> &table, QString *error)
 {
     XlsxReader reader;
+    const qint64 limit = ConfigSettings(QStringLiteral("import.ini"))
+                             .Get(QStringLiteral("workbook"), QStringLiteral("maxCells"), XlsxReader::DefaultMaxCells)
+                             .toLongLong();
+    reader.setMaxCells(limit > 0 ? limit : XlsxReader::DefaultMaxCells);
     if (!reader.load(path)) {
         qWarning().noquote() << "services/CommonApi.cpp" << "loadFilePointer:" << reader.errorString();
+        if (error)
+            *error = reader.errorString();
         return false;
     }
-    const QRect used = reader.dimension();
     QMap<int, QMap<int, QString>> rows;
-    for (int r = 0; r < used.height(); ++r) {
-        QMap<int, QString> row;
-        for (int c = 0; c < used.width(); ++c) {
-            if (reader.hasCell(r + 1, c + 1))
-                row.insert(c, reader.cellText(r + 1, c + 1));
-        }
-        if (!row.isEmpty())
-            rows.insert(r, row);
+    for (auto row = reader.rows().cbegin(); row != reader.rows().cend(); ++row) {
+        QMap<int, QString> &out = rows[row.key() - 1];
+        for (auto cell = row->cbegin(); cell != row->cend(); ++cell)
+            out.insert(cell.key() - 1, cell.value());
     }
     while (!rows.isEmpty()) {
         const QMap<int, QString> &last = rows.last();

@@ -38,9 +38,11 @@ public:
     static int getWeek(const QDateTime &dateTime);
     static QString dateTimeMap(const QDateTime &dateTime, const s_datetime &element);
     static bool copyFileToNewPath(const QString &source, QString target, bool overwrite);
-    // Reads a variable-text data file: "txt" lines, or "excel" rows (csv or xlsx) into table.
+    // Reads a variable-text data file: "txt" lines, or "excel" rows (csv or xlsx) into table. A
+    // workbook may hold at most "maxCells" cells (group "workbook" of the core library's
+    // "import.ini"); error, when given, says why a file was refused.
     static bool loadFilePointer(const QString &path, QStringList &lines, QString &kind,
-                                QMap<int, QMap<int, QString>> &table);
+                                QMap<int, QMap<int, QString>> &table, QString *error = nullptr);
 
     static int max_area_size;
     static int scene_area_width;
@@ -66,7 +68,7 @@ public:
 private:
     CommonApi();
     static bool readCsv(const QString &path, QMap<int, QMap<int, QString>> &table);
-    static bool readWorkbook(const QString &path, QMap<int, QMap<int, QString>> &table);
+    static bool readWorkbook(const QString &path, QMap<int, QMap<int, QString>> &table, QString *error);
 
     static CommonApi *self;
 };

@@ -1,6 +1,7 @@
 #include "XlsxReader.h"
 
 #include <QBuffer>
+#include <QtNumeric>
 #include <QXmlStreamReader>
 
 #include <quazip/quazip.h>
@@ -60,7 +61,7 @@ QString resolveTarget(const QString &target)
 bool XlsxReader::fail(const QString &message)
 {
     m_error = message;
-    m_cells.clear();
+    m_rows.clear();
     m_dimension = QRect();
     return false;
 }
@@ -89,18 +90,19 @@ bool XlsxReader::parseReference(const QString &ref, int *row, int *column)
 
 bool XlsxReader::hasCell(int row, int column) const
 {
-    return m_cells.contains(key(row, column));
+    const auto it = m_rows.constFind(row);
+    return it != m_rows.cend() && it->contains(column);
 }
 
 QString XlsxReader::cellText(int row, int column) const
 {
-    return m_cells.value(key(row, column));
+    return m_rows.value(row).value(column);
 }
 
 bool XlsxReader::load(const QString &path)
 {
     m_error.clear();
-    m_cells.clear();
+    m_rows.clear();
     m_dimension = QRect();
 
     QuaZip zip(path);
@@ -154,35 +156,30 @@ bool XlsxReader::load(const QString &path)
         return fail(QStringLiteral("sheet part missing: %1").arg(sheetPart));
 
     QXmlStreamReader xml(data);
-    QRect declared;
     QRect seen;
+    qint64 cellCount = 0;
     int currentRow = 0;
+    int lastColumn = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("dimension")) {
-            const QStringList refs = xml.attributes().value(QLatin1String("ref")).toString().split(QLatin1Char(':'));
-            int r1, c1, r2, c2;
-            if (!refs.isEmpty() && parseReference(refs.first(), &r1, &c1)) {
-                r2 = r1;
-                c2 = c1;
-                if (refs.size() > 1 && !parseReference(refs.at(1), &r2, &c2)) {
-                    r2 = r1;
-                    c2 = c1;
-                }
-                declared = QRect(QPoint(c1, r1), QPoint(c2, r2));
-            }
-        } else if (xml.name() == QLatin1String("row")) {
+        if (xml.name() == QLatin1String("row")) {
+            // A row or cell without its reference follows the one before it.
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
             currentRow = ok ? r : currentRow + 1;
+            lastColumn = 0;
         } else if (xml.name() == QLatin1String("c")) {
             const QXmlStreamAttributes attrs = xml.attributes();
-            int row = currentRow, col = 0;
-            const QString ref = attrs.value(QLatin1String("r")).toString();
-            if (!parseReference(ref, &row, &col))
+            int row = currentRow, col = lastColumn + 1;
+            const QStringView ref = attrs.value(QLatin1String("r"));
+            if (!ref.isEmpty() ? !parseReference(ref.toString(), &row, &col)
+                               : (row < 1 || row > 1048576 || col > 16384)) {
+                xml.skipCurrentElement();
                 continue;
+            }
+            lastColumn = col;
             const QString type = attrs.value(QLatin1String("t")).toString();
             QString value;
             QString inlineText;
@@ -211,15 +208,19 @@ bool XlsxReader::load(const QString &path)
             } else {
                 bool ok = false;
                 const double number = value.toDouble(&ok);
-                text = ok ? QString::number(number, 'g', 15) : value;
+                text = ok && qIsFinite(number) ? QString::number(number, 'g', 15) : value;
             }
-            m_cells.insert(key(row, col), text);
+            QMap<int, QString> &cells = m_rows[row];
+            if (!cells.contains(col) && ++cellCount > m_maxCells)
+                return fail(QStringLiteral("sheet holds more than %1 cells, the most a workbook may hold")
+                                .arg(m_maxCells));
+            cells.insert(col, text);
             seen = seen.isNull() ? QRect(col, row, 1, 1) : seen.united(QRect(col, row, 1, 1));
         }
     }
     if (xml.hasError())
         return fail(QStringLiteral("sheet unreadable: %1").arg(xml.errorString()));
 
-    m_dimension = declared.isValid() ? declared : seen;
+    m_dimension = seen;
     return true;
 }

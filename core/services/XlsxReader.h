@@ -1,19 +1,27 @@
 #pragma once
 
-#include <QHash>
+#include <QMap>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 // Reads the cells of an .xlsx workbook's first sheet as text: shared strings, inline strings,
-// numbers, booleans and cached formula results. Rows and columns are counted from 1.
+// numbers, booleans and cached formula results. Rows and columns are counted from 1. Only the
+// cells the sheet holds are read, by their references; the range a sheet declares is not trusted.
 class XlsxReader
 {
 public:
+    static constexpr qint64 DefaultMaxCells = 1000000;
+
+    // A sheet holding more cells than this is refused.
+    void setMaxCells(qint64 cells) { m_maxCells = cells; }
+    qint64 maxCells() const { return m_maxCells; }
+
     bool load(const QString &path);
     QString errorString() const { return m_error; }
 
-    // The sheet's used range ("dimension"), or the bounding box of its cells when it declares none.
+    // Row -> column -> text of every cell present, in order.
+    const QMap<int, QMap<int, QString>> &rows() const { return m_rows; }
+    // Bounding box of the cells present (null for an empty sheet).
     QRect dimension() const { return m_dimension; }
     bool hasCell(int row, int column) const;
     QString cellText(int row, int column) const;
@@ -23,9 +31,9 @@ public:
 
 private:
     bool fail(const QString &message);
-    static quint64 key(int row, int column) { return (quint64(quint32(row)) << 32) | quint32(column); }
 
+    qint64 m_maxCells = DefaultMaxCells;
     QString m_error;
     QRect m_dimension;
-    QHash<quint64, QString> m_cells;
+    QMap<int, QMap<int, QString>> m_rows;
 };

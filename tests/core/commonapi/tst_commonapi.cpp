@@ -1,10 +1,62 @@
 #include "TestEnvironment.h"
 
 #include "services/CommonApi.h"
+#include "services/ConfigSettings.h"
 
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+// A minimal workbook package around the given <sheetData> content, written without the reader's help.
+bool writeWorkbook(const QString &path, const QByteArray &dimension, const QByteArray &sheetData)
+{
+    const QList<QPair<QString, QByteArray>> parts{
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+         "<sheets><sheet name=\"S\" sheetId=\"1\"/></sheets></workbook>"},
+        {"xl/worksheets/sheet1.xml",
+         "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+             + (dimension.isEmpty() ? QByteArray() : "<dimension ref=\"" + dimension + "\"/>") + "<sheetData>"
+             + sheetData + "</sheetData></worksheet>"},
+    };
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    for (const auto &part : parts) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(part.first)) || file.write(part.second) != part.second.size())
+            return false;
+        file.close();
+    }
+    zip.close();
+    return zip.getZipError() == UNZ_OK;
+}
+
+// "row,column=text" for every entry, in order.
+QStringList flatten(const QMap<int, QMap<int, QString>> &table)
+{
+    QStringList out;
+    for (auto row = table.cbegin(); row != table.cend(); ++row) {
+        for (auto cell = row->cbegin(); cell != row->cend(); ++cell)
+            out << QStringLiteral("%1,%2=%3").arg(row.key()).arg(cell.key()).arg(cell.value());
+    }
+    return out;
+}
+
+QByteArray inlineCell(const char *ref, const char *text)
+{
+    return QByteArray("<c r=\"") + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+}
+
+} // namespace
 
 class TestCommonApi : public QObject
 {
@@ -23,6 +75,9 @@ private slots:
     void loadFilePointerReadsCsvRows();
     void workbookEmptyCellKeepsLaterRows();
     void workbookSharedStringsAndRelations();
+    void workbookCellsAreReadByTheirReferences_data();
+    void workbookCellsAreReadByTheirReferences();
+    void workbookAboveTheCellLimitIsRefusedWithItsReason();
     void missingOrBrokenFileLeavesTableAlone();
     void fontFamilyFallsBackToPath();
 
@@ -241,6 +296,83 @@ void TestCommonApi::workbookSharedStringsAndRelations()
     QCOMPARE(table.size(), 2);
     QCOMPARE(table[0].values(), (QStringList{"alpha", "TRUE"}));
     QCOMPARE(table[1].values(), (QStringList{"beta", "3"}));
+}
+
+void TestCommonApi::workbookCellsAreReadByTheirReferences_data()
+{
+    QTest::addColumn<QByteArray>("dimension");
+    QTest::addColumn<QByteArray>("sheetData");
+    QTest::addColumn<QStringList>("entries");
+
+    // The reader used to walk the declared range from A1: 56 s for this one, and 1 of 3 rows for B2:C4.
+    QTest::newRow("declares all 17 billion cells")
+        << QByteArray("A1:XFD1048576")
+        << "<row r=\"1\">" + inlineCell("A1", "first") + "</row><row r=\"1048576\">" + inlineCell("XFD1048576", "last")
+               + "</row>"
+        << QStringList{"0,0=first", "1048575,16383=last"};
+    QTest::newRow("starts at B2")
+        << QByteArray("B2:C4")
+        << "<row r=\"2\">" + inlineCell("B2", "b2") + inlineCell("C2", "c2") + "</row><row r=\"3\">"
+               + inlineCell("C3", "c3") + "</row><row r=\"4\">" + inlineCell("B4", "b4") + "</row>"
+        << QStringList{"1,1=b2", "1,2=c2", "2,2=c3", "3,1=b4"};
+    QTest::newRow("declared range smaller than the cells")
+        << QByteArray("A1") << "<row r=\"1\">" + inlineCell("A1", "a") + "</row><row r=\"9\">" + inlineCell("D9", "d")
+                                  + "</row>"
+        << QStringList{"0,0=a", "8,3=d"};
+    QTest::newRow("empty row keeps the rows below")
+        << QByteArray() << "<row r=\"1\">" + inlineCell("A1", "x") + "</row><row r=\"2\">" + inlineCell("A2", "")
+                               + "</row><row r=\"3\">" + inlineCell("A3", "y") + "</row><row r=\"4\">"
+                               + inlineCell("A4", "") + "</row>"
+        << QStringList{"0,0=x", "1,0=", "2,0=y"};
+    QTest::newRow("rows and cells without references follow their neighbours")
+        << QByteArray() << QByteArray("<row><c><v>1</v></c><c><v>2</v></c></row><row><c r=\"C2\"><v>3</v></c>"
+                                      "<c><v>4</v></c></row>")
+        << QStringList{"0,0=1", "0,1=2", "1,2=3", "1,3=4"};
+    QTest::newRow("reference out of the grid skipped")
+        << QByteArray() << "<row r=\"1\">" + inlineCell("XFE1", "wide") + inlineCell("A1", "ok") + "</row>"
+        << QStringList{"0,0=ok"};
+    QTest::newRow("non-finite number kept as written")
+        << QByteArray() << QByteArray("<row r=\"1\"><c r=\"A1\"><v>inf</v></c><c r=\"B1\"><v>2.50</v></c></row>")
+        << QStringList{"0,0=inf", "0,1=2.5"};
+}
+
+void TestCommonApi::workbookCellsAreReadByTheirReferences()
+{
+    QFETCH(QByteArray, dimension);
+    QFETCH(QByteArray, sheetData);
+    QFETCH(QStringList, entries);
+    const QString path = m_dir.filePath(QStringLiteral("%1.xlsx").arg(QTest::currentDataTag()));
+    QVERIFY(writeWorkbook(path, dimension, sheetData));
+    QStringList lines;
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    QString error;
+    QVERIFY2(CommonApi::loadFilePointer(path, lines, kind, table, &error), qPrintable(error));
+    QCOMPARE(flatten(table), entries);
+}
+
+void TestCommonApi::workbookAboveTheCellLimitIsRefusedWithItsReason()
+{
+    ConfigSettings settings(QStringLiteral("import.ini"));
+    settings.Set(QStringLiteral("workbook"), QStringLiteral("maxCells"), 3);
+    const QString path = m_dir.filePath(QStringLiteral("four.xlsx"));
+    QVERIFY(writeWorkbook(path, QByteArray("A1:B2"),
+                          "<row r=\"1\">" + inlineCell("A1", "1") + inlineCell("B1", "2") + "</row><row r=\"2\">"
+                              + inlineCell("A2", "3") + inlineCell("B2", "4") + "</row>"));
+    QStringList lines;
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    table[0][0] = QStringLiteral("keep");
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more than 3 cells"));
+    QVERIFY(!CommonApi::loadFilePointer(path, lines, kind, table, &error));
+    QVERIFY2(error.contains(QStringLiteral("more than 3 cells")), qPrintable(error));
+    QCOMPARE(flatten(table), QStringList{"0,0=keep"});
+
+    settings.Set(QStringLiteral("workbook"), QStringLiteral("maxCells"), 4);
+    QVERIFY(CommonApi::loadFilePointer(path, lines, kind, table, &error));
+    QCOMPARE(table.size(), 2);
+    settings.Remove(QStringLiteral("workbook"), QStringLiteral("maxCells"));
 }
 
 void TestCommonApi::missingOrBrokenFileLeavesTableAlone()
