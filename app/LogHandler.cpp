@@ -24,3 +24,13 @@ void LogHandler::uninstallMessageHandler()
     delete d;
     d = nullptr;
 }
+
+void LogHandler::setEchoToStdout(bool on)
+{
+    LogHandlerPrivate::echoToStdout.store(on);
+}
+
+bool LogHandler::echoToStdout() const
+{
+    return LogHandlerPrivate::echoToStdout.load();
+}

@@ -3,7 +3,7 @@
 class LogHandlerPrivate;
 
 // Routes Qt's messages of the whole process into one log file per day under the
-// application-local data folder ("logs"), and echoes them to standard output.
+// application-local data folder ("logs"); echoes them to standard output only when asked.
 class LogHandler
 {
 public:
@@ -11,6 +11,9 @@ public:
 
     void installMessageHandler();
     void uninstallMessageHandler();
+    // Off by default: standard output belongs to the program, not to its log.
+    void setEchoToStdout(bool on);
+    bool echoToStdout() const;
 
 private:
     LogHandler() = default;

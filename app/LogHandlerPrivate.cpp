@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -11,6 +14,7 @@ const QString LogHandlerPrivate::prefix = QStringLiteral("PellixMark");
 QMutex LogHandlerPrivate::logMutex;
 QFile *LogHandlerPrivate::logFile = nullptr;
 QTextStream *LogHandlerPrivate::logOut = nullptr;
+std::atomic<bool> LogHandlerPrivate::echoToStdout{false};
 
 QString LogHandlerPrivate::logFolder()
 {
@@ -105,9 +109,11 @@ void LogHandlerPrivate::messageHandler(QtMsgType type, const QMessageLogContext 
     case QtInfoMsg: level = "INFO "; break;
     }
 
-    std::fputs(msg.toLocal8Bit().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    if (echoToStdout.load()) {
+        std::fputs(msg.toLocal8Bit().constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
 
     if (!logOut)
         return;
@@ -127,36 +133,66 @@ void LogHandlerPrivate::messageHandler(QtMsgType type, const QMessageLogContext 
 
 bool LogHandlerPrivate::exportTodayLog(QWidget *parent)
 {
-    {
-        QMutexLocker lock(&logMutex);
-        if (logOut)
-            logOut->flush();
-    }
-    const QString source = logFolder() + QLatin1Char('/') + todayFileName();
-    if (!QFile::exists(source)) {
-        qWarning() << "[exportTodayLog] 当天日志文件不存在:" << source;
-        return false;
-    }
     const QString proposal = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                              + QLatin1Char('/') + prefix + QStringLiteral("_Log_")
                              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                              + QStringLiteral(".txt");
-    const QString target = QFileDialog::getSaveFileName(parent, QStringLiteral("导出当天日志"), proposal,
-                                                        QStringLiteral("文本文件 (*.txt)"));
+    const QString target = QFileDialog::getSaveFileName(parent, tr("导出当天日志"), proposal, tr("文本文件 (*.txt)"));
     if (target.isEmpty())
         return false;
+    QString error;
+    if (exportTodayLogTo(target, &error))
+        return true;
+    QMessageBox::warning(parent, tr("导出当天日志"), tr("日志导出失败：%1").arg(error));
+    return false;
+}
 
+bool LogHandlerPrivate::exportTodayLogTo(const QString &target, QString *error)
+{
+    auto failed = [error](const QString &why) {
+        qWarning().noquote() << "[exportTodayLog]" << why;
+        if (error)
+            *error = why;
+        return false;
+    };
+    {
+        QMutexLocker lock(&logMutex);
+        if (logOut) {
+            logOut->flush();
+            logFile->flush();
+        }
+    }
+    const QString source = logFolder() + QLatin1Char('/') + todayFileName();
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "[exportTodayLog] 无法读取源日志:" << source;
-        return false;
+    if (!in.exists())
+        return failed(tr("当天日志文件不存在：%1").arg(source));
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(tr("无法读取源日志 %1：%2").arg(source, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return failed(tr("无法读取源日志 %1：%2").arg(source, in.errorString()));
+
+    // Written beside the target and renamed over it only when complete: a failed export leaves no
+    // truncated copy behind. The rename would replace a device or pipe, so only files are targets.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && !targetInfo.isFile())
+        return failed(tr("目标不是普通文件：%1").arg(target));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(tr("无法创建目标文件 %1：%2").arg(target, out.errorString()));
+    // The write may only fill a buffer: the flush is where a full disk shows.
+    const qint64 written = out.write(bytes);
+    if (written != bytes.size() || !out.flush()) {
+        const QString why = tr("写入目标文件 %1 失败（%2/%3 字节）：%4")
+                                .arg(target)
+                                .arg(qMax<qint64>(written, 0))
+                                .arg(bytes.size())
+                                .arg(out.errorString());
+        out.cancelWriting();
+        return failed(why);
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning() << "[exportTodayLog] 无法创建目标文件:" << target;
-        return false;
-    }
-    out.write(in.readAll());
-    qDebug() << "[exportTodayLog] 已导出到" << target;
+    if (!out.commit())
+        return failed(tr("无法保存目标文件 %1：%2").arg(target, out.errorString()));
+    qInfo().noquote() << "[exportTodayLog] exported to" << target;
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+
 class QFile;
 class QTextStream;
 class QWidget;
@@ -25,7 +27,10 @@ public:
     void autoDeleteLog();
     // The date after the first "__" of a log file name, at local midnight; invalid when none.
     static QDateTime getDateFromFileName(const QString &fileName);
+    // Asks where to save a copy of today's log; a failure is shown to the operator and returned.
     static bool exportTodayLog(QWidget *parent);
+    // Copies today's log to target; on failure error says why.
+    static bool exportTodayLogTo(const QString &target, QString *error);
 
     static QString logFolder();
     static QString todayFileName();
@@ -35,6 +40,7 @@ public:
     static QMutex logMutex;
     static QFile *logFile;
     static QTextStream *logOut;
+    static std::atomic<bool> echoToStdout;
 
 private:
     QDir m_logDir;

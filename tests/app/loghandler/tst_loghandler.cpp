@@ -4,21 +4,53 @@
 #include "LogHandlerPrivate.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What the process writes to standard output while body runs.
+template<typename Body>
+QByteArray capturedStdout(Body body)
+{
+    QTemporaryFile sink;
+    if (!sink.open())
+        return "capture failed";
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(sink.handle(), STDOUT_FILENO);
+    body();
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    sink.seek(0);
+    return sink.readAll();
+}
+
+} // namespace
 
 class TestLogHandler : public QObject
 {
     Q_OBJECT
 private slots:
     void cleanup();
-    void dateFromFileName_data();
-    void dateFromFileName();
+    void dateIsReadAfterTheFirstDoubleUnderscore_data();
+    void dateIsReadAfterTheFirstDoubleUnderscore();
     void oldFilesDeletedAtInstall();
     void linesCarryTimeLevelSourceAndMessage();
     void errorsReachDiskWithoutWaitingForFlush();
     void threadsNeverInterleaveLines();
     void reinstallAppendsToTodaysFile();
+    void standardOutputGetsMessagesOnlyWhenAsked();
+    void exportCopiesTodaysLogOrSaysWhy_data();
+    void exportCopiesTodaysLogOrSaysWhy();
 
 private:
     static QString todayPath();
@@ -28,6 +60,7 @@ private:
 void TestLogHandler::cleanup()
 {
     LogHandler::Get().uninstallMessageHandler();
+    LogHandler::Get().setEchoToStdout(false);
 }
 
 QString TestLogHandler::todayPath()
@@ -43,7 +76,7 @@ QStringList TestLogHandler::fileLines()
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void TestLogHandler::dateFromFileName_data()
+void TestLogHandler::dateIsReadAfterTheFirstDoubleUnderscore_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QDate>("date");
@@ -54,7 +87,7 @@ void TestLogHandler::dateFromFileName_data()
     QTest::newRow("no date") << "PellixMark__today.txt" << QDate();
 }
 
-void TestLogHandler::dateFromFileName()
+void TestLogHandler::dateIsReadAfterTheFirstDoubleUnderscore()
 {
     QFETCH(QString, name);
     QFETCH(QDate, date);
@@ -168,6 +201,70 @@ void TestLogHandler::reinstallAppendsToTodaysFile()
     QCOMPARE(lines.size(), count + 1);
     QVERIFY(lines.at(count - 1).endsWith(QStringLiteral("first run")));
     QVERIFY(lines.last().endsWith(QStringLiteral("second run")));
+}
+
+void TestLogHandler::standardOutputGetsMessagesOnlyWhenAsked()
+{
+    LogHandler::Get().installMessageHandler();
+    QVERIFY(!LogHandler::Get().echoToStdout());
+    QCOMPARE(capturedStdout([] { qWarning() << "quiet by default"; }), QByteArray());
+    LogHandler::Get().setEchoToStdout(true);
+    QCOMPARE(capturedStdout([] { qWarning() << "echoed when asked"; }), QByteArray("echoed when asked\n"));
+    LogHandler::Get().uninstallMessageHandler();
+    QVERIFY(fileLines().last().endsWith(QStringLiteral("echoed when asked")));  // the file gets it either way
+}
+
+void TestLogHandler::exportCopiesTodaysLogOrSaysWhy_data()
+{
+    QTest::addColumn<QString>("target");  // "@" stands for a fresh temporary folder
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("file in a folder") << "@/copy.txt" << false << true;
+    QTest::newRow("folder that does not exist") << "@/missing/copy.txt" << false << false;
+    QTest::newRow("target is a folder") << "@" << false << false;
+    QTest::newRow("target is a pipe") << "@/pipe" << false << false;
+    QTest::newRow("disk full after a few bytes") << "@/copy.txt" << true << false;
+}
+
+void TestLogHandler::exportCopiesTodaysLogOrSaysWhy()
+{
+    // The export ignored its write result and reported success.
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, ok);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(mkfifo(dir.filePath(QStringLiteral("pipe")).toLocal8Bit().constData(), 0600), 0);
+    target.replace(QLatin1Char('@'), dir.path());
+
+    LogHandler::Get().installMessageHandler();
+    qInfo() << "line to export";
+    QString error;
+    bool exported = false;
+    if (diskFull) {
+        // Files may grow to 16 bytes only: writes past that fail as on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+        exported = LogHandlerPrivate::exportTodayLogTo(target, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!QFile::exists(target));  // no truncated copy left behind
+    } else {
+        exported = LogHandlerPrivate::exportTodayLogTo(target, &error);
+    }
+    LogHandler::Get().uninstallMessageHandler();
+    QCOMPARE(exported, ok);
+    QCOMPARE(error.isEmpty(), ok);
+    if (ok) {
+        QFile copy(target);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QVERIFY(copy.readAll().contains("line to export"));
+    } else {
+        QVERIFY2(error.contains(target), qPrintable(error));  // the operator is told which file failed
+    }
 }
 
 VARNEX_TEST_MAIN(TestLogHandler)
