@@ -1,50 +1,108 @@
 #include "BoardSimulator.h"
 #include "Gravcore.h"
 #include "TestEnvironment.h"
+#include "services/DeviceLogin.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTcpSocket>
 #include <QtTest>
 
-// The facade's login line against the simulated board on loopback, which derives the token it
-// expects from its own identity.
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+namespace {
+
+// The handshake key as the program finds it: the "handshake" entry of group "login" in the core
+// library's device.ini, when it is 60 hexadecimal digits; the built-in constant otherwise.
+QString deviceIniPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config/device.ini");
+}
+
+QByteArray keyInForce()
+{
+    const QSettings ini(deviceIniPath(), QSettings::IniFormat);
+    const QByteArray hex = ini.value(QStringLiteral("login/handshake")).toString().toLatin1();
+    const QByteArray key = QByteArray::fromHex(hex);
+    return hex.size() == 60 && key.size() == 30 ? key : DeviceLogin::defaultHandshakeKey();
+}
+
+// "$LI=" line computed with OpenSSL: Base64 of the first 30 bytes of HMAC-SHA256(key, identity).
+QByteArray expectedLoginLine(const QString &identity, const QByteArray &key)
+{
+    const QByteArray message = identity.toUtf8();
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()), reinterpret_cast<const unsigned char *>(message.constData()),
+              size_t(message.size()), mac, &length)
+        || length != 32)
+        return QByteArray();
+    return "$LI=" + QByteArray(reinterpret_cast<const char *>(mac), 30).toBase64() + "\n";
+}
+
+} // namespace
+
+// The facade's login line, checked against an independently computed HMAC and against the
+// simulated board on loopback.
 class TestFacadeLogin : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void boardAcceptsTheLoginOfItsOwnIdentity_data();
-    void boardAcceptsTheLoginOfItsOwnIdentity();
+    void loginLineIsTheHmacOfTheIdentityUnderTheKeyInForce_data();
+    void loginLineIsTheHmacOfTheIdentityUnderTheKeyInForce();
 };
 
-void TestFacadeLogin::boardAcceptsTheLoginOfItsOwnIdentity_data()
+void TestFacadeLogin::loginLineIsTheHmacOfTheIdentityUnderTheKeyInForce_data()
 {
-    QTest::addColumn<QString>("identity");
-    QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("own identity") << QString() << QByteArray("ok\r\n");
-    QTest::newRow("another identity") << QStringLiteral("000000000000") << QByteArray("error:login\r\n");
+    QTest::addColumn<QString>("setting");   // the "handshake" entry; empty: none
+    QTest::addColumn<QString>("identity");  // empty: the board's own
+    QTest::addColumn<bool>("accepted");
+
+    const QString custom = QStringLiteral("00112233445566778899aabbccddeeff00112233445566778899aabbccdd");
+    QTest::newRow("built-in key, own identity") << QString() << QString() << true;
+    QTest::newRow("built-in key, another identity") << QString() << QStringLiteral("000000000000") << false;
+    QTest::newRow("key from the setting") << custom << QString() << true;
+    QTest::newRow("malformed setting falls back to the built-in key") << custom.left(59) << QString() << true;
 }
 
-void TestFacadeLogin::boardAcceptsTheLoginOfItsOwnIdentity()
+void TestFacadeLogin::loginLineIsTheHmacOfTheIdentityUnderTheKeyInForce()
 {
+    QFETCH(QString, setting);
     QFETCH(QString, identity);
-    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+    {
+        QSettings ini(deviceIniPath(), QSettings::IniFormat);
+        if (setting.isEmpty())
+            ini.remove(QStringLiteral("login/handshake"));
+        else
+            ini.setValue(QStringLiteral("login/handshake"), setting);
+    }
+    const QByteArray key = keyInForce();
+    QCOMPARE(key.size(), 30);
+
     BoardSimConfig config;
     config.discoveryPort = 0;
     config.dataPort = 0;
     config.telnetPort = 0;
+    config.handshakeKey = key;
     BoardSimulator board(config);
     QVERIFY(board.start());
     if (identity.isEmpty())
         identity = board.config().id;
 
     Gravcore core;
+    const QByteArray line = core.grblLogin(identity);
+    QCOMPARE(line, expectedLoginLine(identity, key));
+
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, board.telnetPort());
     QVERIFY(socket.waitForConnected(5000));
-    socket.write(core.grblLogin(identity));
+    socket.write(line);
     QByteArray answer;
     QTRY_VERIFY_WITH_TIMEOUT((answer += socket.readAll()).contains("\r\n"), 5000);
-    QVERIFY2(answer.endsWith(reply), answer.constData());
+    QCOMPARE(answer, accepted ? QByteArray("ok\r\n") : QByteArray("error:login\r\n"));
 }
 
 VARNEX_TEST_MAIN(TestFacadeLogin)
