@@ -348,8 +348,9 @@ void ComNetwork::takeIdentityBytes(const QByteArray &bytes)
     m_identityBuffer.append(bytes);
     const QByteArray command = m_identityQueue.first().command;
     // An answer: two letters, NUL, one more byte, the value, NUL.
+    qsizetype at = 0;
     for (;;) {
-        const QByteArray &answer = m_identityBuffer;
+        const QByteArrayView answer = QByteArrayView(m_identityBuffer).sliced(at);
         if (answer.size() >= 3 && answer.at(2) != '\0') {
             finishIdentity(false, QByteArray(), QStringLiteral("malformed answer"));
             return;
@@ -358,14 +359,16 @@ void ComNetwork::takeIdentityBytes(const QByteArray &bytes)
         if (nul < 0) {
             if (answer.size() >= kMaxIdentityReply)
                 finishIdentity(false, QByteArray(), QStringLiteral("answer longer than %1 bytes").arg(kMaxIdentityReply));
-            return;  // the rest is still on its way
+            else
+                m_identityBuffer.remove(0, at);  // the rest is still on its way
+            return;
         }
         if (!answer.startsWith(command)) {
             // The late answer of a request that already timed out.
-            m_identityBuffer.remove(0, nul + 1);
+            at += nul + 1;
             continue;
         }
-        const QByteArray value = answer.mid(4, nul - 4);
+        const QByteArray value = answer.sliced(4, nul - 4).toByteArray();
         if (value == "?")
             finishIdentity(false, QByteArray(), QStringLiteral("board does not know the command"));
         else if (command.startsWith('W') && value != "X")

@@ -63,7 +63,7 @@ class TestCommonApi : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void unitsRoundTrip();
+    void sceneUnitsConvertToMillimetresAndBack();
     void parseLanguageChoosesCodec_data();
     void parseLanguageChoosesCodec();
     void weekNumberIsIsoAndMonotonic_data();
@@ -102,7 +102,7 @@ QString TestCommonApi::write(const QString &name, const QByteArray &content)
     return path;
 }
 
-void TestCommonApi::unitsRoundTrip()
+void TestCommonApi::sceneUnitsConvertToMillimetresAndBack()
 {
     QCOMPARE(CommonApi::drawToMetric(5000), 100.0);
     QCOMPARE(CommonApi::metricToDraw(110), 5500.0);
