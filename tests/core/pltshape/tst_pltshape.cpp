@@ -47,8 +47,8 @@ private slots:
 
     void handDrawnPlotGivesItsPolylines()
     {
-        const QString file = QFINDTESTDATA("shapes.plt");
-        QVERIFY(!file.isEmpty());
+        const QString file = TestEnvironment::sourcePath(QStringLiteral("core/pltshape/shapes.plt"));
+        QVERIFY(QFile::exists(file));
         HpglReader reader;
         QVERIFY(reader.readFile(file));
         const QList<QPolygonF> expected = {
@@ -94,7 +94,7 @@ private slots:
 
     void plotShowsUprightAndCentred()
     {
-        const QString file = QFINDTESTDATA("shapes.plt");
+        const QString file = TestEnvironment::sourcePath(QStringLiteral("core/pltshape/shapes.plt"));
         GraphicsPLTShape shape(file, true, QPainterPath());
         QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::Ok);
         QCOMPARE(shape.polygonList().size(), 4);
