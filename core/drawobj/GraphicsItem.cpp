@@ -212,9 +212,9 @@ void GraphicsItem::refuseField(const QXmlStreamReader *xml, const QString &field
     const QString block = xml->name().toString();
     const QString element = m_loadElement.isEmpty() ? block : m_loadElement;
     if (block.isEmpty() || block == element)
-        refuseLoad(tr("The %1 element cannot be loaded: its %2 %3.").arg(element, field, problem));
+        refuseLoad(tr("The %1 element cannot be loaded: its attribute %2 %3.").arg(element, field, problem));
     else
-        refuseLoad(tr("The %1 element cannot be loaded: %2 %3 of its %4 block.").arg(element, field, problem, block));
+        refuseLoad(tr("The %1 element cannot be loaded: attribute %2 of its %3 block %4.").arg(element, field, block, problem));
 }
 
 double GraphicsItem::readReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi)
