@@ -194,14 +194,20 @@ bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
                        .arg(rows)
                        .arg(kMaxArrayCopies));
     }
+    m_array_col_margin = readReal(xml, QStringLiteral("m_array_col_margin"), -kMaxCoord, kMaxCoord);
+    m_array_row_margin = readReal(xml, QStringLiteral("m_array_row_margin"), -kMaxCoord, kMaxCoord);
+    // Copies laid out past the coordinate bound are as far off the field as a far position.
+    const auto span = [](int copies, double margin) { return double(qMax(0, copies - 1)) * std::abs(margin); };
+    if (span(cols, m_array_col_margin) > kMaxCoord)
+        refuseField(xml, QStringLiteral("m_array_col_margin"), tr("lays %1 columns out past %2").arg(cols).arg(kMaxCoord));
+    if (span(rows, m_array_row_margin) > kMaxCoord)
+        refuseField(xml, QStringLiteral("m_array_row_margin"), tr("lays %1 rows out past %2").arg(rows).arg(kMaxCoord));
     if (loadRefused() || cols < 1 || rows < 1) {
         cols = 1;
         rows = 1;
     }
     m_array_cols = cols;
     m_array_rows = rows;
-    m_array_col_margin = readReal(xml, QStringLiteral("m_array_col_margin"), -kMaxCoord, kMaxCoord);
-    m_array_row_margin = readReal(xml, QStringLiteral("m_array_row_margin"), -kMaxCoord, kMaxCoord);
     m_array_mode = readInt(xml, QStringLiteral("m_array_mode"), std::numeric_limits<int>::min(),
                            std::numeric_limits<int>::max());
 

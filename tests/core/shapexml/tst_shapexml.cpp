@@ -458,6 +458,8 @@ private slots:
         QTest::newRow("count past int") << "<plt><array m_array_cols=\"99999999999\"/></plt>" << "m_array_cols" << false;
         QTest::newRow("far array offset") << "<plt><array m_array_cols=\"1\" m_array_rows=\"2\"><array_offset>"
                                              "<data0 x0=\"0\" y1=\"5e8\"/></array_offset></array></plt>" << "y1" << false;
+        QTest::newRow("copies laid out past the bound") << "<plt><array m_array_cols=\"1000\" m_array_rows=\"1\""
+                                                          " m_array_col_margin=\"-200000\"/></plt>" << "m_array_col_margin" << false;
         QTest::newRow("negative point count") << "<plt><param><data/><data1 len=\"-1\"/></param></plt>" << "len" << false;
         QTest::newRow("ellipse of a million turns") << "<ellipse><property m_angle=\"360000000\"/></ellipse>" << "m_angle" << false;
         QTest::newRow("delay of a month") << "<delay><property delayTime=\"2592000000\"/></delay>" << "delayTime" << false;
