@@ -145,7 +145,7 @@ void GraphicsBaseShape::writePropertyAttributes(QXmlStreamWriter *xml, bool with
 
 void GraphicsBaseShape::readPropertyAttributes(QXmlStreamReader *xml, bool withInterval)
 {
-    // The shear is a factor or an angle depending on the editor that set it: bounded like an angle.
+    // The shear is bounded like an angle: far past any slant an edit makes.
     m_rotate = readReal(xml, QStringLiteral("m_rotate"), -kMaxAngle, kMaxAngle);
     m_shear = readReal(xml, QStringLiteral("m_shear"), -kMaxAngle, kMaxAngle);
     m_bVmirror = readFlag(xml, QStringLiteral("m_bVmirror"));
