@@ -1,8 +1,12 @@
-// Benchmarks of the shape hot paths: the outline rebuild that runs on every edit, and the item
-// array layout. Run: bench_shapes [-iterations N] (QTest benchmark options apply).
+// Benchmarks of the shape hot paths: the outline rebuild that runs on every edit, the item
+// array layout, and reading a path element of a project file. Run: bench_shapes [-iterations N]
+// (QTest benchmark options apply).
 #include "drawobj/GraphicsBaseShape.h"
+#include "vector/GraphicsPLTShape.h"
 
 #include <QApplication>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtMath>
 #include <QtTest>
 
@@ -60,6 +64,8 @@ private slots:
     void rotateEdit();
     void genArray_data();
     void genArray();
+    void readPathElement_data();
+    void readPathElement();
 };
 
 void BenchShapes::refreshItem_data()
@@ -118,6 +124,51 @@ void BenchShapes::genArray()
         shape.genArray();
     }
     QCOMPARE(shape.polygonCount(), cols * rows);
+}
+
+void BenchShapes::readPathElement_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("40k polygon built directly (reference)") << 40000 << 0;
+    QTest::newRow("40k path element, XML tokens only (reference)") << 40000 << 1;
+    QTest::newRow("40k path element read") << 40000 << 2;
+    QTest::newRow("20k path element read") << 20000 << 2;
+}
+
+// Loading a vector path from its project element, next to building the same shape from the
+// polygon in memory and to only tokenising the element (Qt 6.4's reader compares each attribute
+// name with all earlier ones of its tag, so one tag of many points costs quadratic time there).
+void BenchShapes::readPathElement()
+{
+    QFETCH(int, points);
+    QFETCH(int, mode);
+    QPolygonF open;
+    open.reserve(points);
+    for (int i = 0; i < points; ++i)
+        open << QPointF(i, (i * 7919) % 1000 - 500);
+    QPainterPath path;
+    path.addPolygon(open);
+    GraphicsPLTShape source(QString(), true, path);
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    source.saveToXml(&writer);
+
+    QBENCHMARK {
+        if (mode == 0) {
+            GraphicsPLTShape shape(QString(), true, path);
+        } else if (mode == 1) {
+            QXmlStreamReader reader(xml);
+            while (!reader.atEnd())
+                reader.readNext();
+        } else {
+            GraphicsPLTShape shape(QString(), false, QPainterPath());
+            QXmlStreamReader reader(xml);
+            reader.readNextStartElement();
+            if (!shape.loadFromXml(&reader))
+                QFAIL(qPrintable(shape.loadError()));
+        }
+    }
 }
 
 int main(int argc, char *argv[])

@@ -165,18 +165,18 @@ bool GraphicsBaseEllipseShape::saveToXml(QXmlStreamWriter *xml)
 
 bool GraphicsBaseEllipseShape::loadFromXml(QXmlStreamReader *xml)
 {
+    beginLoad(xml);
     readBaseAttributes(xml);
     double width = 0, height = 0;
     while (xml->readNextStartElement()) {
         const QStringView name = xml->name();
         if (name == QLatin1String("property")) {
             readPropertyAttributes(xml, true);
-            m_angle = xmlToInt(xml->attributes(), QStringLiteral("m_angle"));
+            m_angle = readInt(xml, QStringLiteral("m_angle"), -int(kMaxFileAngle), int(kMaxFileAngle));
             xml->skipCurrentElement();
         } else if (name == QLatin1String("param")) {
-            const QXmlStreamAttributes a = xml->attributes();
-            width = xmlToReal(a, QStringLiteral("width"));
-            height = xmlToReal(a, QStringLiteral("height"));
+            width = readReal(xml, QStringLiteral("width"), 0, kMaxFileCoordinate);
+            height = readReal(xml, QStringLiteral("height"), 0, kMaxFileCoordinate);
             xml->skipCurrentElement();
         } else if (name == QLatin1String("array")) {
             readArrayBlock(xml);
@@ -189,11 +189,12 @@ bool GraphicsBaseEllipseShape::loadFromXml(QXmlStreamReader *xml)
     // The element has no transform: the stored size is put back through the frame, otherwise
     // every reloaded ellipse would come back at the template's size.
     m_frameTransform.reset();
-    setFilePTextParam();
-    if (width > 0 && height > 0 && m_width > 0 && m_height > 0
-        && (qAbs(width - m_width) > 1e-9 || qAbs(height - m_height) > 1e-9)) {
-        m_frameTransform = QTransform::fromScale(width / m_width, height / m_height);
+    return buildLoadedGeometry([this, width, height] {
         setFilePTextParam();
-    }
-    return true;
+        if (width > 0 && height > 0 && m_width > 0 && m_height > 0
+            && (qAbs(width - m_width) > 1e-9 || qAbs(height - m_height) > 1e-9)) {
+            m_frameTransform = QTransform::fromScale(width / m_width, height / m_height);
+            setFilePTextParam();
+        }
+    });
 }

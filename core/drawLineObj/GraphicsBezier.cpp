@@ -80,7 +80,8 @@ bool GraphicsBezier::saveToXml(QXmlStreamWriter *xml)
 bool GraphicsBezier::loadFromXml(QXmlStreamReader *xml)
 {
     m_bBezier = xml->name() == QLatin1String("bezier");
-    readPointElements(xml);
+    if (!readPointElements(xml))
+        return false;
     updateCoordinate(false);
     return true;
 }

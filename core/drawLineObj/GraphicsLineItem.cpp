@@ -145,7 +145,8 @@ bool GraphicsLineItem::saveToXml(QXmlStreamWriter *xml)
 
 bool GraphicsLineItem::loadFromXml(QXmlStreamReader *xml)
 {
-    readPointElements(xml);
+    if (!readPointElements(xml))
+        return false;
     updateCoordinate(true);
     updatehandles();
     return true;

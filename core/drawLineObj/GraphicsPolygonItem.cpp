@@ -233,22 +233,32 @@ bool GraphicsPolygonItem::saveToXml(QXmlStreamWriter *xml)
     return true;
 }
 
-void GraphicsPolygonItem::readPointElements(QXmlStreamReader *xml)
+bool GraphicsPolygonItem::readPointElements(QXmlStreamReader *xml)
 {
+    beginLoad(xml);
     GraphicsItem::readBaseAttributes(xml);
+    QList<QPointF> points;
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("point")) {
-            const QXmlStreamAttributes a = xml->attributes();
-            m_points.append(QPointF(xmlToReal(a, QStringLiteral("x")), xmlToReal(a, QStringLiteral("y"))));
-            appendPointHandle(false);
+            const double x = readReal(xml, QStringLiteral("x"), -kMaxFileCoordinate, kMaxFileCoordinate);
+            const double y = readReal(xml, QStringLiteral("y"), -kMaxFileCoordinate, kMaxFileCoordinate);
+            points.append(QPointF(x, y));
         }
         xml->skipCurrentElement();
     }
+    if (loadRefused())
+        return false;
+    for (const QPointF &p : std::as_const(points)) {
+        m_points.append(p);
+        appendPointHandle(false);
+    }
+    return true;
 }
 
 bool GraphicsPolygonItem::loadFromXml(QXmlStreamReader *xml)
 {
-    readPointElements(xml);
+    if (!readPointElements(xml))
+        return false;
     updateCoordinate(false);
     return true;
 }

@@ -33,7 +33,7 @@ protected:
     // Handle of a new point: the polygon keeps its nine frame handles in front of the point handles.
     virtual void appendPointHandle(bool drawing);
     void copyPointsInto(GraphicsPolygonItem *copy) const;
-    void readPointElements(QXmlStreamReader *xml);
+    bool readPointElements(QXmlStreamReader *xml);
     QPainterPath shapeFromPath(const QPainterPath &path) const;
     void placePointHandles(int firstIndex);
 

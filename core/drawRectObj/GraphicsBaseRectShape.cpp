@@ -121,6 +121,7 @@ bool GraphicsBaseRectShape::saveToXml(QXmlStreamWriter *xml)
 
 bool GraphicsBaseRectShape::loadFromXml(QXmlStreamReader *xml)
 {
+    beginLoad(xml);
     readBaseAttributes(xml);
     loadTransAttributes(xml);
     while (xml->readNextStartElement()) {
@@ -129,9 +130,8 @@ bool GraphicsBaseRectShape::loadFromXml(QXmlStreamReader *xml)
             readPropertyAttributes(xml, false);
             xml->skipCurrentElement();
         } else if (name == QLatin1String("param")) {
-            const QXmlStreamAttributes a = xml->attributes();
-            m_width = xmlToReal(a, QStringLiteral("width"));
-            m_height = xmlToReal(a, QStringLiteral("height"));
+            m_width = readReal(xml, QStringLiteral("width"), 0, kMaxFileCoordinate);
+            m_height = readReal(xml, QStringLiteral("height"), 0, kMaxFileCoordinate);
             xml->skipCurrentElement();
         } else if (name == QLatin1String("array")) {
             readArrayBlock(xml);
@@ -141,7 +141,8 @@ bool GraphicsBaseRectShape::loadFromXml(QXmlStreamReader *xml)
             xml->skipCurrentElement();
         }
     }
-    setFilePTextParam();
+    if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
+        return false;
     updatehandles();
     return true;
 }

@@ -3,6 +3,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+namespace {
+// A wait of a day (milliseconds), or as many pieces for a counted delay, is past any real job.
+constexpr int kMaxDelay = 86400000;
+constexpr int kMaxInterval = 1000000;
+}
+
 GraphicsDelayShape::GraphicsDelayShape(int delayTime, bool initial, QGraphicsItem *parent)
     : GraphicsBaseShape(parent, QRect())
 {
@@ -39,17 +45,17 @@ bool GraphicsDelayShape::saveToXml(QXmlStreamWriter *xml)
 
 bool GraphicsDelayShape::loadFromXml(QXmlStreamReader *xml)
 {
+    beginLoad(xml);
     // Other children are skipped whole, so the reader always ends on the end tag of "delay".
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("property")) {
-            const QXmlStreamAttributes a = xml->attributes();
-            m_delayTime = xmlToInt(a, QStringLiteral("delayTime"));
-            m_bPrint = xmlToFlag(a, QStringLiteral("m_bPrint"));
-            m_bInterval = xmlToFlag(a, QStringLiteral("m_bInterval"));
-            m_iInterval = xmlToInt(a, QStringLiteral("m_iInterval"));
-            m_type = xmlToInt(a, QStringLiteral("type"));
+            m_delayTime = readInt(xml, QStringLiteral("delayTime"), 0, kMaxDelay);
+            m_bPrint = readFlag(xml, QStringLiteral("m_bPrint"));
+            m_bInterval = readFlag(xml, QStringLiteral("m_bInterval"));
+            m_iInterval = readInt(xml, QStringLiteral("m_iInterval"), 0, kMaxInterval);
+            m_type = readInt(xml, QStringLiteral("type"), 0, 1);
         }
         xml->skipCurrentElement();
     }
-    return true;
+    return !loadRefused();
 }

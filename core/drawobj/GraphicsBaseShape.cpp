@@ -252,13 +252,11 @@ void GraphicsBaseShape::setTilt(double value)
 void GraphicsBaseShape::setHMirror(bool on, double dx, double dy)
 {
     Q_UNUSED(dy);
-    qDebug() << "pos:" << pos();
     m_curFrame = scaledFrame(m_curFrame, -1, 1);
     if (!safeQuadToQuad(m_baseFrame, m_curFrame, m_frameTransform))
         m_frameTransform.scale(-1, 1);
     m_bHmirror = on;
     regenerate(true);
-    qDebug() << "pos:" << pos();
     moveBy(2 * dx, 0);
 }
 
@@ -371,23 +369,32 @@ void GraphicsBaseShape::saveTransAttributes(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("useLayer"), property("useLayer").toBool() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void GraphicsBaseShape::loadTransAttributes(QXmlStreamReader *xml)
+bool GraphicsBaseShape::loadTransAttributes(QXmlStreamReader *xml)
 {
-    const QXmlStreamAttributes a = xml->attributes();
-    const auto val = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
-    m_m11 = val("m_m11");
-    m_m12 = val("m_m12");
-    m_m13 = val("m_m13");
-    m_m21 = val("m_m21");
-    m_m22 = val("m_m22");
-    m_m23 = val("m_m23");
-    m_m31 = val("m_m31");
-    m_m32 = val("m_m32");
-    m_m33 = val("m_m33");
+    const double c = kMaxFileCoordinate;
+    double m[9];
+    static const char *const names[9] = {"m_m11", "m_m12", "m_m13", "m_m21", "m_m22",
+                                         "m_m23", "m_m31", "m_m32", "m_m33"};
+    for (int i = 0; i < 9; ++i)
+        m[i] = readReal(xml, QLatin1String(names[i]), -c, c);
+    const bool varText = readFlag(xml, QStringLiteral("bVarText"));
+    const bool useLayer = readFlag(xml, QStringLiteral("useLayer"));
+    if (loadRefused())
+        return false;
+    m_m11 = m[0];
+    m_m12 = m[1];
+    m_m13 = m[2];
+    m_m21 = m[3];
+    m_m22 = m[4];
+    m_m23 = m[5];
+    m_m31 = m[6];
+    m_m32 = m[7];
+    m_m33 = m[8];
     m_frameTransform.reset();
     m_frameTransform.setMatrix(m_m11, m_m12, m_m13, m_m21, m_m22, m_m23, m_m31, m_m32, m_m33);
-    bVarText = a.value(QLatin1String("bVarText")).toInt() != 0;
-    setProperty("useLayer", a.value(QLatin1String("useLayer")).toInt());
+    bVarText = varText;
+    setProperty("useLayer", int(useLayer));
+    return true;
 }
 
 void GraphicsBaseShape::copyTransformAndArrayTo(GraphicsBaseShape *copy) const

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
+
 class QStyleOptionGraphicsItem;
 class QXmlStreamAttributes;
 
@@ -56,7 +58,8 @@ public:
     QRectF realBoundRect() const { return QRectF(0, 0, m_width, m_height); }
     void movoToCenter() {}
     void saveTransAttributes(QXmlStreamWriter *xml);
-    void loadTransAttributes(QXmlStreamReader *xml);
+    // False, with loadError(), when a matrix entry is not finite or beyond kMaxFileCoordinate.
+    bool loadTransAttributes(QXmlStreamReader *xml);
 
     // Item arrays: lay out the single copy into all copies.
     void genArray();
@@ -104,6 +107,19 @@ public:
     bool readArrayBlock(QXmlStreamReader *xml);
     void writeFillBlock(QXmlStreamWriter *xml, FillForm form) const;
     void readFillBlock(QXmlStreamReader *xml, FillForm form);
+    // The pairs x0 y0 x1 y1 ... of the element the reader is on, count of them at most (and no
+    // more than it has attributes), read in one pass over the attributes. A missing or
+    // non-numeric coordinate reads as 0; a number that is not finite or beyond
+    // kMaxFileCoordinate refuses the element.
+    QList<QPointF> readPointTable(const QXmlStreamReader *xml, qsizetype count);
+
+    // An array grid beyond this many copies cannot come from the array dialog.
+    static constexpr qint64 kMaxArrayCopies = 1000000;
+    // Default of the "load/maxArrayPoints" setting (limits.ini): the most points (outline and
+    // fill, all copies) one element's array may ask for. No real job comes near it; a 24 GiB
+    // machine still lays it out.
+    static constexpr qint64 kDefaultMaxArrayPoints = 50000000;
+    static qint64 maxArrayPoints();
 
     QQueue<QString> getNetStrList() const { return m_netStrList; }
     void setNetStrList(const QQueue<QString> &list) { m_netStrList = list; }
@@ -139,6 +155,10 @@ protected:
     void regenerate(bool includeImage);
     QPointF arrayOffset(int k, int row) const;
     QList<fillParam> threeFillEntries() const;
+    // Ends loadFromXml: builds the single copy, then lays out the array read from the element
+    // unless its copies would hold more than maxArrayPoints() points. False when the element is
+    // refused (loadError() says why); nothing is built for a refused element.
+    bool buildLoadedGeometry(const std::function<void()> &buildSingleCopy);
 
     MARK_PARAM m_param;
     bool m_bserialAdd = false;

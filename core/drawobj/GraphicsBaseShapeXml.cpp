@@ -1,12 +1,32 @@
 #include "drawobj/GraphicsBaseShape.h"
 
+#include "services/ConfigSettings.h"
+
 #include <QDebug>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 namespace {
-// A grid beyond this many copies cannot come from the array dialog; reading it would exhaust memory.
-constexpr qint64 kMaxArrayCopies = 1000000;
+constexpr double kMaxCoord = GraphicsItem::kMaxFileCoordinate;
+constexpr double kMaxAngle = GraphicsItem::kMaxFileAngle;
+
+// Ranges of the marking parameters: speeds in mm/s, powers in percent, frequencies in kHz, pulse
+// widths in ns, delays in microseconds, repeats a count. Each is far past what a source or a
+// galvanometer does; the bound only keeps absurd values of a damaged file from the board.
+constexpr double kMaxSpeed = 1e6;
+constexpr double kMaxPower = 100;
+constexpr double kMaxFreq = 1e5;
+constexpr double kMaxPulse = 1e6;
+constexpr double kMaxDelay = 1e7;
+constexpr double kMaxRepeat = 1e6;
+constexpr double kMaxDpi = 1e5;
+constexpr int kMaxInterval = 1000000;
+constexpr int kLastFillPattern = 5; // 0 one way ... 5 contour rings
+constexpr int kLastLightSource = 2;
 
 // A table smaller than the grid (columns or rows changed without rebuilding it) reads as zero.
 double tableValue(const QList<QList<double>> &table, int c, int r)
@@ -36,7 +56,7 @@ double GraphicsBaseShape::xmlToReal(const QXmlStreamAttributes &attrs, const QSt
 {
     bool ok = false;
     const double v = attrs.value(name).toDouble(&ok);
-    return ok ? v : 0.0;
+    return ok && std::isfinite(v) ? v : 0.0;
 }
 
 int GraphicsBaseShape::xmlToInt(const QXmlStreamAttributes &attrs, const QString &name)
@@ -61,8 +81,13 @@ void GraphicsBaseShape::writePlacementAttributes(QXmlStreamWriter *xml) const
 
 void GraphicsBaseShape::readPlacementAttributes(QXmlStreamReader *xml)
 {
-    const QXmlStreamAttributes a = xml->attributes();
-    setPos(xmlToReal(a, QStringLiteral("x")), xmlToReal(a, QStringLiteral("y")));
+    const double x = readReal(xml, QStringLiteral("x"), -kMaxCoord, kMaxCoord);
+    const double y = readReal(xml, QStringLiteral("y"), -kMaxCoord, kMaxCoord);
+    // Not used by the shape, but by whoever places it: checked with the rest of the element.
+    readReal(xml, QStringLiteral("z"), -kMaxCoord, kMaxCoord);
+    readReal(xml, QStringLiteral("rotate"), -kMaxAngle, kMaxAngle);
+    if (!loadRefused())
+        setPos(x, y);
 }
 
 void GraphicsBaseShape::writeMarkAttributes(QXmlStreamWriter *xml, bool pulseBeforeFreq) const
@@ -87,19 +112,19 @@ void GraphicsBaseShape::writeMarkAttributes(QXmlStreamWriter *xml, bool pulseBef
 
 void GraphicsBaseShape::readMarkAttributes(QXmlStreamReader *xml)
 {
-    const QXmlStreamAttributes a = xml->attributes();
     MARK_PARAM p; // the power slot is not stored and keeps the record's default
-    p.dpi = xmlToReal(a, QStringLiteral("DPI"));
-    p.speed = xmlToReal(a, QStringLiteral("SPEED"));
-    p.ddelay = xmlToReal(a, QStringLiteral("DDELAY"));
-    p.repeat = xmlToReal(a, QStringLiteral("REPEAT"));
-    p.powerMax = xmlToReal(a, QStringLiteral("POWER_MAX"));
-    p.powerMin = xmlToReal(a, QStringLiteral("POWER_MIN"));
-    p.freq = xmlToReal(a, QStringLiteral("FREQ"));
-    p.light = xmlToInt(a, QStringLiteral("BLUE_LIGHT"));
-    p.pluse = xmlToReal(a, QStringLiteral("PLUSE"));
-    p.mspeed = xmlToReal(a, QStringLiteral("MSPEED"));
-    setBaseParam(p);
+    p.dpi = readReal(xml, QStringLiteral("DPI"), 0, kMaxDpi);
+    p.speed = readReal(xml, QStringLiteral("SPEED"), 0, kMaxSpeed);
+    p.ddelay = readReal(xml, QStringLiteral("DDELAY"), 0, kMaxDelay);
+    p.repeat = readReal(xml, QStringLiteral("REPEAT"), 0, kMaxRepeat);
+    p.powerMax = readReal(xml, QStringLiteral("POWER_MAX"), 0, kMaxPower);
+    p.powerMin = readReal(xml, QStringLiteral("POWER_MIN"), 0, kMaxPower);
+    p.freq = readReal(xml, QStringLiteral("FREQ"), 0, kMaxFreq);
+    p.light = readInt(xml, QStringLiteral("BLUE_LIGHT"), 0, kLastLightSource);
+    p.pluse = readReal(xml, QStringLiteral("PLUSE"), 0, kMaxPulse);
+    p.mspeed = readReal(xml, QStringLiteral("MSPEED"), 0, kMaxSpeed);
+    if (!loadRefused())
+        setBaseParam(p);
 }
 
 void GraphicsBaseShape::writePropertyAttributes(QXmlStreamWriter *xml, bool withInterval) const
@@ -120,20 +145,20 @@ void GraphicsBaseShape::writePropertyAttributes(QXmlStreamWriter *xml, bool with
 
 void GraphicsBaseShape::readPropertyAttributes(QXmlStreamReader *xml, bool withInterval)
 {
-    const QXmlStreamAttributes a = xml->attributes();
-    m_rotate = xmlToReal(a, QStringLiteral("m_rotate"));
-    m_shear = xmlToReal(a, QStringLiteral("m_shear"));
-    m_bVmirror = xmlToFlag(a, QStringLiteral("m_bVmirror"));
-    m_bHmirror = xmlToFlag(a, QStringLiteral("m_bHmirror"));
-    m_bPrint = xmlToFlag(a, QStringLiteral("m_bPrint"));
+    // The shear is bounded like an angle: far past any slant an edit makes.
+    m_rotate = readReal(xml, QStringLiteral("m_rotate"), -kMaxAngle, kMaxAngle);
+    m_shear = readReal(xml, QStringLiteral("m_shear"), -kMaxAngle, kMaxAngle);
+    m_bVmirror = readFlag(xml, QStringLiteral("m_bVmirror"));
+    m_bHmirror = readFlag(xml, QStringLiteral("m_bHmirror"));
+    m_bPrint = readFlag(xml, QStringLiteral("m_bPrint"));
     if (withInterval) {
-        m_bInterval = xmlToFlag(a, QStringLiteral("m_bInterval"));
-        m_iInterval = xmlToInt(a, QStringLiteral("m_iInterval"));
+        m_bInterval = readFlag(xml, QStringLiteral("m_bInterval"));
+        m_iInterval = readInt(xml, QStringLiteral("m_iInterval"), 0, kMaxInterval);
     }
-    const QString layer = a.value(QLatin1String("m_indexlayer")).toString();
+    const QString layer = readLayer(xml, QStringLiteral("m_indexlayer"));
     m_indexlayer = (layer.isEmpty() || layer == QLatin1String("0")) ? QStringLiteral("1") : layer;
-    m_dx = xmlToReal(a, QStringLiteral("m_dx"));
-    m_dy = xmlToReal(a, QStringLiteral("m_dy"));
+    m_dx = readReal(xml, QStringLiteral("m_dx"), -kMaxCoord, kMaxCoord);
+    m_dy = readReal(xml, QStringLiteral("m_dy"), -kMaxCoord, kMaxCoord);
 }
 
 void GraphicsBaseShape::writeArrayBlock(QXmlStreamWriter *xml) const
@@ -159,26 +184,36 @@ void GraphicsBaseShape::writeArrayBlock(QXmlStreamWriter *xml) const
 
 bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
 {
-    const QXmlStreamAttributes a = xml->attributes();
-    int cols = xmlToInt(a, QStringLiteral("m_array_cols"));
-    int rows = xmlToInt(a, QStringLiteral("m_array_rows"));
-    bool sane = true;
-    if (cols < 1 || rows < 1 || qint64(cols) * rows > kMaxArrayCopies) {
-        qWarning() << "drawobj.cpp/GraphicsBaseShapeXml.cpp GraphicsBaseShape::readArrayBlock: array of"
-                   << cols << "x" << rows << "copies refused, kept a single copy";
+    // A missing or non-numeric count reads as 0 and keeps a single copy, as it always has.
+    int cols = readInt(xml, QStringLiteral("m_array_cols"), 1, std::numeric_limits<int>::max());
+    int rows = readInt(xml, QStringLiteral("m_array_rows"), 1, std::numeric_limits<int>::max());
+    if (qint64(cols) * rows > kMaxArrayCopies) {
+        refuseLoad(tr("The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.")
+                       .arg(m_loadElement)
+                       .arg(cols)
+                       .arg(rows)
+                       .arg(kMaxArrayCopies));
+    }
+    m_array_col_margin = readReal(xml, QStringLiteral("m_array_col_margin"), -kMaxCoord, kMaxCoord);
+    m_array_row_margin = readReal(xml, QStringLiteral("m_array_row_margin"), -kMaxCoord, kMaxCoord);
+    // Copies laid out past the coordinate bound are as far off the field as a far position.
+    const auto span = [](int copies, double margin) { return double(qMax(0, copies - 1)) * std::abs(margin); };
+    if (span(cols, m_array_col_margin) > kMaxCoord)
+        refuseField(xml, QStringLiteral("m_array_col_margin"), tr("lays %1 columns out past %2").arg(cols).arg(kMaxCoord));
+    if (span(rows, m_array_row_margin) > kMaxCoord)
+        refuseField(xml, QStringLiteral("m_array_row_margin"), tr("lays %1 rows out past %2").arg(rows).arg(kMaxCoord));
+    if (loadRefused() || cols < 1 || rows < 1) {
         cols = 1;
         rows = 1;
-        sane = false;
     }
     m_array_cols = cols;
     m_array_rows = rows;
-    m_array_col_margin = xmlToReal(a, QStringLiteral("m_array_col_margin"));
-    m_array_row_margin = xmlToReal(a, QStringLiteral("m_array_row_margin"));
-    m_array_mode = xmlToInt(a, QStringLiteral("m_array_mode"));
+    m_array_mode = readInt(xml, QStringLiteral("m_array_mode"), std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max());
 
     // Every read below stays inside "array": readNextStartElement stops at its end tag.
     if (!xml->readNextStartElement())
-        return sane;
+        return !loadRefused();
     if (xml->name() == QLatin1String("array_offset")) {
         resetArrayOffsets();
         bool open = true;
@@ -188,10 +223,10 @@ bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
                 break;
             }
             if (xml->name() == numbered("data", c)) {
-                const QXmlStreamAttributes d = xml->attributes();
-                for (int r = 0; r < m_array_rows; ++r) {
-                    m_array_x_offset[c][r] = xmlToReal(d, numbered("x", r));
-                    m_array_y_offset[c][r] = xmlToReal(d, numbered("y", r));
+                const QList<QPointF> offsets = readPointTable(xml, m_array_rows);
+                for (qsizetype r = 0; r < offsets.size(); ++r) {
+                    m_array_x_offset[c][r] = offsets.at(r).x();
+                    m_array_y_offset[c][r] = offsets.at(r).y();
                 }
             }
             xml->skipCurrentElement();
@@ -202,7 +237,95 @@ bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
         xml->skipCurrentElement();
     }
     xml->skipCurrentElement(); // the rest of "array"
-    return sane;
+    return !loadRefused();
+}
+
+QList<QPointF> GraphicsBaseShape::readPointTable(const QXmlStreamReader *xml, qsizetype count)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    count = qBound<qsizetype>(0, count, a.size());
+    QList<QPointF> points(count, QPointF(0, 0));
+    std::vector<char> seen(size_t(2 * count), 0);
+    for (const QXmlStreamAttribute &attr : a) {
+        const QStringView name = attr.name();
+        if (name.size() < 2 || name.size() > 19 || (name[0] != QLatin1Char('x') && name[0] != QLatin1Char('y')))
+            continue;
+        // Only the names the writer makes: "x" or "y" and a decimal index without leading zeros.
+        if (name[1] == QLatin1Char('0') && name.size() > 2)
+            continue;
+        qsizetype index = 0;
+        bool digits = true;
+        for (qsizetype i = 1; i < name.size() && digits; ++i) {
+            const char16_t ch = name[i].unicode();
+            digits = ch >= u'0' && ch <= u'9';
+            index = index * 10 + (ch - u'0');
+        }
+        if (!digits || index >= count)
+            continue;
+        const bool isY = name[0] == QLatin1Char('y');
+        char &done = seen[size_t(2 * index + (isY ? 1 : 0))];
+        if (done)
+            continue; // the first of repeated names counts, as a lookup by name would find it
+        done = 1;
+        bool ok = false;
+        const double v = attr.value().toDouble(&ok);
+        if (!ok)
+            continue;
+        if (!std::isfinite(v) || v < -kMaxCoord || v > kMaxCoord) {
+            refuseField(xml, name.toString(),
+                        std::isfinite(v) ? tr("is %1, outside %2 to %3").arg(attr.value().left(24)).arg(-kMaxCoord).arg(kMaxCoord)
+                                         : tr("is \"%1\", not a finite number").arg(attr.value().left(24)));
+            continue;
+        }
+        if (isY)
+            points[index].setY(v);
+        else
+            points[index].setX(v);
+    }
+    return points;
+}
+
+qint64 GraphicsBaseShape::maxArrayPoints()
+{
+    const ConfigSettings settings(QStringLiteral("limits.ini"));
+    bool ok = false;
+    const qint64 v = settings.Get(QStringLiteral("load"), QStringLiteral("maxArrayPoints"), kDefaultMaxArrayPoints)
+                         .toLongLong(&ok);
+    return ok && v > 0 ? v : kDefaultMaxArrayPoints;
+}
+
+bool GraphicsBaseShape::buildLoadedGeometry(const std::function<void()> &buildSingleCopy)
+{
+    if (loadRefused())
+        return false;
+    const int cols = m_array_cols;
+    const int rows = m_array_rows;
+    m_array_cols = 1;
+    m_array_rows = 1;
+    buildSingleCopy();
+    if (cols <= 1 && rows <= 1)
+        return true;
+
+    qint64 points = m_singlePoints.size();
+    for (const QPolygonF &p : std::as_const(m_singlePolygons))
+        points += p.size();
+    const qint64 copies = qint64(cols) * rows;
+    const qint64 limit = maxArrayPoints();
+    if (points > 0 && copies > limit / points) {
+        refuseLoad(tr("The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 "
+                      "points, more than the %6 one element may hold (setting maxArrayPoints).")
+                       .arg(m_loadElement)
+                       .arg(cols)
+                       .arg(rows)
+                       .arg(points)
+                       .arg(copies * points)
+                       .arg(limit));
+        return false;
+    }
+    m_array_cols = cols;
+    m_array_rows = rows;
+    genArray();
+    return true;
 }
 
 void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) const
@@ -244,49 +367,54 @@ void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) con
 void GraphicsBaseShape::readFillBlock(QXmlStreamReader *xml, FillForm form)
 {
     const QXmlStreamAttributes a = xml->attributes();
+    const auto readEntry = [&](fillParam &f, const QString &suffix) {
+        const auto field = [&suffix](const char *name) { return QLatin1String(name) + suffix; };
+        // The spacing is kept in single precision: the bound keeps it finite there too.
+        f.dist = float(readReal(xml, field("dist"), 0, kMaxCoord));
+        f.type = readInt(xml, field("type"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        f.angle = readReal(xml, field("angle"), -kMaxAngle, kMaxAngle);
+        f.enableFill = readFlag(xml, field("enableFill"));
+        f.enableOutline = readFlag(xml, field("enableOutline"));
+        f.indent = readReal(xml, field("indent"), -kMaxCoord, kMaxCoord);
+        f.index = readInt(xml, field("index"), 0, kLastFillPattern);
+        f.useCustom = readFlag(xml, field("useCustom"));
+    };
     QList<fillParam> entries = threeFillEntries();
     for (int i = 0; i < 3; ++i) {
         fillParam &f = entries[i];
-        f.dist = float(xmlToReal(a, numbered("dist", i)));
-        f.type = xmlToInt(a, numbered("type", i));
-        f.angle = xmlToReal(a, numbered("angle", i));
-        f.enableFill = xmlToFlag(a, numbered("enableFill", i));
-        f.enableOutline = xmlToFlag(a, numbered("enableOutline", i));
-        f.indent = xmlToReal(a, numbered("indent", i));
-        f.index = xmlToInt(a, numbered("index", i));
-        f.useCustom = xmlToFlag(a, numbered("useCustom", i));
+        const QString suffix = QString::number(i);
+        readEntry(f, suffix);
         if (form == FillForm::Full) {
-            f.speed = xmlToReal(a, numbered("speed", i));
-            f.power = xmlToReal(a, numbered("power", i));
-            f.freq = xmlToReal(a, numbered("freq", i));
-            f.pulse = xmlToReal(a, numbered("pulse", i));
-            f.enbaleindentOutline = xmlToFlag(a, numbered("enbaleindentOutline", i));
-            f.fillLayer = a.value(numbered("fillLayer", i)).toString();
+            f.speed = readReal(xml, numbered("speed", i), 0, kMaxSpeed);
+            f.power = readReal(xml, numbered("power", i), 0, kMaxPower);
+            f.freq = readReal(xml, numbered("freq", i), 0, kMaxFreq);
+            f.pulse = readReal(xml, numbered("pulse", i), 0, kMaxPulse);
+            f.enbaleindentOutline = readFlag(xml, numbered("enbaleindentOutline", i));
+            f.fillLayer = readLayer(xml, numbered("fillLayer", i));
         }
     }
     // The one-entry layout of older files has no numbered attributes at all; a real spacing of 0
     // in entry 0 of the current layout must not wipe entries 1 and 2.
     if (!a.hasAttribute(QLatin1String("dist0"))) {
         fillParam &f = entries[0];
-        f.dist = float(xmlToReal(a, QStringLiteral("dist")));
-        f.type = xmlToInt(a, QStringLiteral("type"));
-        f.angle = xmlToReal(a, QStringLiteral("angle"));
-        f.enableFill = xmlToFlag(a, QStringLiteral("enableFill"));
-        f.enableOutline = xmlToFlag(a, QStringLiteral("enableOutline"));
-        f.indent = xmlToReal(a, QStringLiteral("indent"));
-        f.index = xmlToInt(a, QStringLiteral("index"));
-        f.useCustom = xmlToFlag(a, QStringLiteral("useCustom"));
+        readEntry(f, QString());
         entries[1] = f;
         entries[2] = f;
         entries[1].enableFill = false;
         entries[2].enableFill = false;
+    } else {
+        // The unnumbered copy of entry 0 is written with the numbered ones; it must be sound too.
+        fillParam unused = entries[0];
+        readEntry(unused, QString());
     }
+    xml->skipCurrentElement();
+    if (loadRefused())
+        return;
     m_fillParams = entries;
     m_fill = entries.at(0);
     m_fill.enableFill = entries.at(0).enableFill || entries.at(1).enableFill || entries.at(2).enableFill;
     m_fill.enableOutline = entries.at(0).enableOutline || entries.at(1).enableOutline
                            || entries.at(2).enableOutline;
-    xml->skipCurrentElement();
 }
 
 QList<fillParam> GraphicsBaseShape::threeFillEntries() const

@@ -10,10 +10,19 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 QString realText(double v)
 {
     return QString::number(v, 'g', 6);
+}
+
+// A value as it may be quoted in a message: short, whatever the file holds.
+QString quoted(QStringView text)
+{
+    return text.size() <= 24 ? text.toString() : text.left(24).toString() + QStringLiteral("...");
 }
 }
 
@@ -165,13 +174,103 @@ bool GraphicsItem::writeBaseAttributes(QXmlStreamWriter *xml)
 
 bool GraphicsItem::readBaseAttributes(QXmlStreamReader *xml)
 {
-    const QXmlStreamAttributes a = xml->attributes();
-    const double x = a.value(QLatin1String("x")).toDouble();
-    const double y = a.value(QLatin1String("y")).toDouble();
-    m_width = a.value(QLatin1String("width")).toDouble();
-    m_height = a.value(QLatin1String("height")).toDouble();
-    setZValue(a.value(QLatin1String("z")).toDouble());
-    setRotation(a.value(QLatin1String("rotate")).toDouble());
+    const double c = kMaxFileCoordinate;
+    const double x = readReal(xml, QStringLiteral("x"), -c, c);
+    const double y = readReal(xml, QStringLiteral("y"), -c, c);
+    const double z = readReal(xml, QStringLiteral("z"), -c, c);
+    const double rotate = readReal(xml, QStringLiteral("rotate"), -kMaxFileAngle, kMaxFileAngle);
+    const double width = readReal(xml, QStringLiteral("width"), 0, c);
+    const double height = readReal(xml, QStringLiteral("height"), 0, c);
+    if (loadRefused())
+        return false;
+    m_width = width;
+    m_height = height;
+    setZValue(z);
+    setRotation(rotate);
     setPos(x, y);
     return true;
+}
+
+void GraphicsItem::beginLoad(const QXmlStreamReader *xml)
+{
+    m_loadElement = xml->name().toString();
+    m_loadError.clear();
+}
+
+void GraphicsItem::refuseLoad(const QString &reason)
+{
+    if (!m_loadError.isEmpty())
+        return;
+    m_loadError = reason;
+    qWarning() << "drawobj.cpp/GraphicsItem.cpp GraphicsItem::refuseLoad:" << reason;
+}
+
+void GraphicsItem::refuseField(const QXmlStreamReader *xml, const QString &field, const QString &problem)
+{
+    if (loadRefused())
+        return;
+    const QString block = xml->name().toString();
+    const QString element = m_loadElement.isEmpty() ? block : m_loadElement;
+    if (block.isEmpty() || block == element)
+        refuseLoad(tr("The %1 element cannot be loaded: its attribute %2 %3.").arg(element, field, problem));
+    else
+        refuseLoad(tr("The %1 element cannot be loaded: attribute %2 of its %3 block %4.").arg(element, field, block, problem));
+}
+
+double GraphicsItem::readReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    const QStringView text = a.value(field);
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok)
+        return 0.0;
+    if (!std::isfinite(v)) {
+        refuseField(xml, field, tr("is \"%1\", not a finite number").arg(quoted(text)));
+        return 0.0;
+    }
+    if (v < lo || v > hi) {
+        refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text), realText(lo), realText(hi)));
+        return 0.0;
+    }
+    return v;
+}
+
+int GraphicsItem::readInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi)
+{
+    const QXmlStreamAttributes a = xml->attributes();
+    const QStringView text = a.value(field);
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (ok) {
+        if (v < lo || v > hi) {
+            refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text)).arg(lo).arg(hi));
+            return 0;
+        }
+        return v;
+    }
+    // Not an int: a number past the int range, "nan" or "inf" is refused; other text reads as 0.
+    const double d = text.toDouble(&ok);
+    if (ok && !std::isfinite(d))
+        refuseField(xml, field, tr("is \"%1\", not a finite number").arg(quoted(text)));
+    else if (ok && (d < lo || d > hi))
+        refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text)).arg(lo).arg(hi));
+    return 0;
+}
+
+bool GraphicsItem::readFlag(const QXmlStreamReader *xml, const QString &field)
+{
+    return readInt(xml, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) != 0;
+}
+
+QString GraphicsItem::readLayer(const QXmlStreamReader *xml, const QString &field)
+{
+    const QString text = xml->attributes().value(field).toString();
+    bool ok = false;
+    const double n = text.toDouble(&ok);
+    if (ok && (!std::isfinite(n) || n < 0 || n > kMaxFileLayer)) {
+        refuseField(xml, field, tr("is \"%1\", not a layer from 0 to %2").arg(quoted(text)).arg(kMaxFileLayer));
+        return QString();
+    }
+    return text;
 }

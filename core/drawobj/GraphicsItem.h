@@ -34,6 +34,18 @@ public:
     bool readBaseAttributes(QXmlStreamReader *xml);
     bool writeBaseAttributes(QXmlStreamWriter *xml);
 
+    // Why the last loadFromXml refused its element, naming the element and the field; empty when
+    // the element loaded.
+    QString loadError() const { return m_loadError; }
+
+    // Bounds of the numbers a shape element may hold. Coordinates, sizes and offsets in scene
+    // units (2 km): far beyond any field, well inside what the hatch and the board arithmetic
+    // take exactly. Angles in degrees: a hundred turns.
+    static constexpr double kMaxFileCoordinate = 1e8;
+    static constexpr double kMaxFileAngle = 36000;
+    // Layer numbers name a pen of the layer table; "0" and "" read as the first layer.
+    static constexpr int kMaxFileLayer = 65535;
+
     QMap<int, QString> getPointsMap() const { return m_pointsMap; }
 
     // Outline colour of a layer number ("1" is the first entry of CommonApi::GlobalItemColor).
@@ -74,6 +86,19 @@ public:
     const fillParam &getFill() const { return m_fill; }
 
 protected:
+    // Field reads of loadFromXml. A missing or non-numeric value reads as 0; a number that is not
+    // finite, or lies outside [lo, hi], refuses the element: the first such field is kept as the
+    // reason and the read gives 0. The reader must be on the element holding the attributes.
+    void beginLoad(const QXmlStreamReader *xml);
+    bool loadRefused() const { return !m_loadError.isEmpty(); }
+    void refuseLoad(const QString &reason);
+    void refuseField(const QXmlStreamReader *xml, const QString &field, const QString &problem);
+    double readReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi);
+    int readInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi);
+    bool readFlag(const QXmlStreamReader *xml, const QString &field);
+    // A layer name: numbers must lie in 0..kMaxFileLayer; other text is kept as it is.
+    QString readLayer(const QXmlStreamReader *xml, const QString &field);
+
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
     void resetArrayOffsets();
@@ -137,4 +162,6 @@ protected:
     double m_m21 = 0, m_m22 = 0, m_m23 = 0;
     double m_m31 = 0, m_m32 = 0, m_m33 = 0;
     bool bVarText = false;
+    QString m_loadElement;                // element of the load in progress
+    QString m_loadError;
 };

@@ -153,12 +153,18 @@ bool GraphicsRectItem::saveToXml(QXmlStreamWriter *xml)
 
 bool GraphicsRectItem::loadFromXml(QXmlStreamReader *xml)
 {
-    m_isRound = (xml->name() == QLatin1String("roundrect"));
-    if (m_isRound) {
-        m_fRatioX = xml->attributes().value(QLatin1String("rx")).toDouble();
-        m_fRatioY = xml->attributes().value(QLatin1String("ry")).toDouble();
+    beginLoad(xml);
+    const bool round = xml->name() == QLatin1String("roundrect");
+    // Corner radii as a share of the side: Qt takes at most half of it.
+    const double rx = round ? readReal(xml, QStringLiteral("rx"), 0, 1) : m_fRatioX;
+    const double ry = round ? readReal(xml, QStringLiteral("ry"), 0, 1) : m_fRatioY;
+    if (!readBaseAttributes(xml)) {
+        xml->skipCurrentElement();
+        return false;
     }
-    readBaseAttributes(xml);
+    m_isRound = round;
+    m_fRatioX = rx;
+    m_fRatioY = ry;
     updateCoordinate(false);
     xml->skipCurrentElement();
     return true;

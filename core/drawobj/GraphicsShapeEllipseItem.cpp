@@ -92,10 +92,16 @@ bool GraphicsShapeEllipseItem::saveToXml(QXmlStreamWriter *xml)
 
 bool GraphicsShapeEllipseItem::loadFromXml(QXmlStreamReader *xml)
 {
-    m_startAngle = xml->attributes().value(QLatin1String("startAngle")).toInt();
-    m_spanAngle = xml->attributes().value(QLatin1String("spanAngle")).toInt();
-    readBaseAttributes(xml);
+    beginLoad(xml);
+    const int maxAngle = int(kMaxFileAngle);
+    const int start = readInt(xml, QStringLiteral("startAngle"), -maxAngle, maxAngle);
+    const int span = readInt(xml, QStringLiteral("spanAngle"), -maxAngle, maxAngle);
+    const bool placed = readBaseAttributes(xml);
     xml->skipCurrentElement();
+    if (!placed || loadRefused())
+        return false;
+    m_startAngle = start;
+    m_spanAngle = span;
     updateCoordinate(false);
     return true;
 }

@@ -13,6 +13,11 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <limits>
+
+static_assert(HpglReader::kMaxCoordinate == GraphicsItem::kMaxFileCoordinate,
+              "a plot file read must stay loadable once saved in a project");
+
 namespace {
 const char *kSource = "vector.cpp/GraphicsPLTShape.cpp";
 
@@ -298,10 +303,10 @@ bool GraphicsPLTShape::saveToXml(QXmlStreamWriter *xml)
 
 void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
 {
-    const QXmlStreamAttributes a = xml->attributes();
-    m_width = xmlToReal(a, QStringLiteral("width"));
-    m_height = xmlToReal(a, QStringLiteral("height"));
-    m_filePath = a.value(QLatin1String("svgPath")).toString();
+    const double c = kMaxFileCoordinate;
+    m_width = readReal(xml, QStringLiteral("width"), 0, c);
+    m_height = readReal(xml, QStringLiteral("height"), 0, c);
+    m_filePath = xml->attributes().value(QLatin1String("svgPath")).toString();
 
     // Every step stays inside "param": readNextStartElement stops at its end tag.
     if (!xml->readNextStartElement())
@@ -311,7 +316,8 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
     xml->skipCurrentElement();
     if (!xml->readNextStartElement())
         return;
-    const int len = xml->name() == QLatin1String("data1") ? xmlToInt(xml->attributes(), QStringLiteral("len")) : 0;
+    const int len = xml->name() == QLatin1String("data1")
+                        ? readInt(xml, QStringLiteral("len"), 0, std::numeric_limits<int>::max()) : 0;
     if (len >= 1) {
         bool open = true;
         for (int i = 0; i < len; ++i) {
@@ -320,13 +326,9 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
                 break;
             }
             if (xml->name() == numbered("data", i)) {
-                const QXmlStreamAttributes p = xml->attributes();
                 // A point count beyond the attributes present cannot be real data.
-                const qsizetype count = qMin<qsizetype>(xmlToInt(p, QStringLiteral("len")), p.size());
-                QPolygonF poly;
-                for (qsizetype j = 0; j < count; ++j)
-                    poly.append(QPointF(xmlToReal(p, numbered("x", j)), xmlToReal(p, numbered("y", j))));
-                m_polygonList.append(poly);
+                const int count = readInt(xml, QStringLiteral("len"), 0, std::numeric_limits<int>::max());
+                m_polygonList.append(QPolygonF(readPointTable(xml, count)));
             }
             xml->skipCurrentElement();
         }
@@ -340,6 +342,11 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
 
 bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
 {
+    beginLoad(xml);
+    if (xml->attributes().hasAttribute(QLatin1String("round"))) {
+        // Read by the project loader for the rounded rectangle; checked here with the element.
+        readReal(xml, QStringLiteral("round"), -kMaxFileCoordinate, kMaxFileCoordinate);
+    }
     readBaseAttributes(xml);
     loadTransAttributes(xml);
     while (xml->readNextStartElement()) {
@@ -357,7 +364,8 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
             xml->skipCurrentElement();
         }
     }
-    setFilePTextParam();
+    if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
+        return false;
     updatehandles();
     return true;
 }

@@ -1,7 +1,11 @@
 #include "vector/HpglReader.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 bool isUpper(QChar c)
@@ -36,11 +40,18 @@ QList<double> numbers(QStringView text)
             while (i < n && isDigit(text[i]))
                 ++i;
         }
-        // A lone sign or point parses as nothing.
+        // A lone sign or point parses as nothing; digits too many for a double read as infinite,
+        // so that the range check refuses them rather than the pairs shifting.
+        const QStringView token = text.mid(start, i - start);
         bool ok = false;
-        const double v = text.mid(start, i - start).toDouble(&ok);
+        const double v = token.toDouble(&ok);
+        bool hasDigit = false;
+        for (QChar c : token)
+            hasDigit = hasDigit || isDigit(c);
         if (ok)
             out.append(v);
+        else if (hasDigit)
+            out.append(std::numeric_limits<double>::infinity());
         if (i == start)
             ++i;
     }
@@ -56,12 +67,12 @@ bool HpglReader::readFile(const QString &path)
         qDebug() << "vector.cpp/HpglReader.cpp HpglReader::readFile: plt file error :" << m_error;
         return false;
     }
-    parse(QString::fromUtf8(file.readAll()));
-    return true;
+    return parse(QString::fromUtf8(file.readAll()));
 }
 
-void HpglReader::parse(const QString &text)
+bool HpglReader::parse(const QString &text)
 {
+    m_error.clear();
     m_commands.clear();
     m_polylines.clear();
     m_current.clear();
@@ -83,7 +94,17 @@ void HpglReader::parse(const QString &text)
                 qsizetype end = i + 2;
                 while (end < n && !isAsciiLetter(piece[end]))
                     ++end;
-                runCommand(mnemonic, QStringView(piece).mid(i + 2, end - i - 2));
+                if (!runCommand(mnemonic, QStringView(piece).mid(i + 2, end - i - 2))) {
+                    m_error = QCoreApplication::translate("HpglReader",
+                                                          "Command %1 of the plot file (\"%2\") reaches beyond %3 plotter units.")
+                                  .arg(m_commands.size())
+                                  .arg(piece.left(40))
+                                  .arg(kMaxCoordinate);
+                    qWarning() << "vector.cpp/HpglReader.cpp HpglReader::parse:" << m_error;
+                    m_polylines.clear();
+                    m_current.clear();
+                    return false;
+                }
                 i = end;
             } else {
                 ++i;
@@ -91,9 +112,10 @@ void HpglReader::parse(const QString &text)
         }
     }
     finishPolyline();
+    return true;
 }
 
-void HpglReader::runCommand(QStringView mnemonic, QStringView params)
+bool HpglReader::runCommand(QStringView mnemonic, QStringView params)
 {
     if (mnemonic == QLatin1String("PU"))
         m_penDown = false;
@@ -104,15 +126,19 @@ void HpglReader::runCommand(QStringView mnemonic, QStringView params)
     else if (mnemonic == QLatin1String("PR"))
         m_relative = true;
     else
-        return;
+        return true;
 
     const QList<double> values = numbers(params);
     for (qsizetype k = 0; k + 1 < values.size(); k += 2) {
         QPointF p(values.at(k), values.at(k + 1));
         if (m_relative)
             p += m_pen;
+        // Negated so that NaN fails too.
+        if (!(std::abs(p.x()) <= kMaxCoordinate && std::abs(p.y()) <= kMaxCoordinate))
+            return false;
         plot(p);
     }
+    return true;
 }
 
 void HpglReader::plot(const QPointF &target)

@@ -10,9 +10,14 @@
 class HpglReader
 {
 public:
-    // False, with errorString(), when the file cannot be opened.
+    // Largest coordinate a plot may reach, in plotter units (2.5 km): past it a file is damaged.
+    static constexpr double kMaxCoordinate = 1e8;
+
+    // False, with errorString(), when the file cannot be opened or parse() refuses it.
     bool readFile(const QString &path);
-    void parse(const QString &text);
+    // Reads plot text in one pass. False, with errorString() naming the command, when a
+    // coordinate is beyond kMaxCoordinate (or no number at all); polylines() is then empty.
+    bool parse(const QString &text);
 
     // The text cut at every ";", each piece trimmed; empty pieces are kept.
     QStringList commands() const { return m_commands; }
@@ -21,7 +26,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    void runCommand(QStringView mnemonic, QStringView params);
+    bool runCommand(QStringView mnemonic, QStringView params);
     void plot(const QPointF &target);
     void finishPolyline();
 

@@ -5,6 +5,7 @@
 #include "vector/HpglReader.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 #include <polyclipping/clipper.hpp>
@@ -34,6 +35,21 @@ double unionArea(const QList<QPolygonF> &polygons)
         area += ClipperLib::Area(p);
     return std::abs(area) / 10000.0;
 }
+
+QString save(GraphicsItem *item)
+{
+    QString out;
+    QXmlStreamWriter w(&out);
+    item->saveToXml(&w);
+    return out;
+}
+
+bool load(GraphicsItem *item, const QString &xml)
+{
+    QXmlStreamReader r(xml);
+    r.readNextStartElement();
+    return item->loadFromXml(&r);
+}
 }
 
 class TestPltShape : public QObject
@@ -48,7 +64,7 @@ private slots:
     void handDrawnPlotGivesItsPolylines()
     {
         const QString file = TestEnvironment::sourcePath(QStringLiteral("core/pltshape/shapes.plt"));
-        QVERIFY(!file.isEmpty());
+        QVERIFY(QFile::exists(file));
         HpglReader reader;
         QVERIFY(reader.readFile(file));
         const QList<QPolygonF> expected = {
@@ -90,6 +106,93 @@ private slots:
         HpglReader reader;
         reader.parse(text);
         QCOMPARE(reader.polylines(), expected);
+    }
+
+    void plotBeyondItsRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("at the bound") << "PU0,0;PD100000000,-100000000;" << true;
+        QTest::newRow("past the bound") << "PU0,0;PD100000001,0;" << false;
+        QTest::newRow("digits past a double") << QStringLiteral("PU0,0;PD1%1,0;").arg(QString(400, QLatin1Char('0'))) << false;
+        QTest::newRow("relative steps adding up past it") << "PR;PD60000000,0,60000000,0;" << false;
+        QTest::newRow("pen up past it") << "PU0,0;PU-200000000,0;PD0,0;" << false;
+    }
+
+    void plotBeyondItsRangeIsRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, reads);
+        HpglReader reader;
+        QCOMPARE(reader.parse(text), reads);
+        if (reads) {
+            QCOMPARE(reader.polylines().size(), 1);
+            QVERIFY(reader.errorString().isEmpty());
+        } else {
+            QVERIFY(reader.polylines().isEmpty());
+            QVERIFY2(reader.errorString().contains(QLatin1String("Command 2")), qPrintable(reader.errorString()));
+        }
+    }
+
+    void plotFileBeyondItsRangeGivesNoShape()
+    {
+        const QString name = QDir::temp().filePath(QStringLiteral("far.plt"));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("IN;PU0,0;PD4000,0;PD900000000,0;");
+        f.close();
+        GraphicsPLTShape shape(name, true, QPainterPath());
+        QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::FileUnreadable);
+        QVERIFY2(shape.sourceError().contains(QLatin1String("Command 4")), qPrintable(shape.sourceError()));
+        QVERIFY(shape.getListPolygon().isEmpty());
+    }
+
+    // A NaN point in a 2 x 1 mm rectangle reached the board as 113 mm of marks to the field edge.
+    void nanPointRefusesThePath()
+    {
+        QPainterPath p;
+        p.addRect(QRectF(0, 0, 100, 50));
+        GraphicsPLTShape shape(QString(), true, p);
+        QString xml = save(&shape);
+        QVERIFY(xml.contains(QLatin1String(" x1=\"")));
+        xml.replace(QRegularExpression(QStringLiteral(" x1=\"[^\"]*\"")), QStringLiteral(" x1=\"nan\""));
+        GraphicsPLTShape back(QString(), false, QPainterPath());
+        QVERIFY(!load(&back, xml));
+        QVERIFY2(back.loadError().contains(QLatin1String("attribute x1 of its data0 block")), qPrintable(back.loadError()));
+        QVERIFY(back.getListPolygon().isEmpty());
+    }
+
+    // Points are found by their names in one pass; a path of 40,000 points must come back whole.
+    void fortyThousandPointPathLoadsEveryPoint()
+    {
+        QPolygonF zigzag;
+        for (int i = 0; i < 40000; ++i)
+            zigzag << QPointF(i, (i * 7919) % 1000 - 500);
+        GraphicsPLTShape shape(QString(), true, QPainterPath());
+        shape.setPolygonList({zigzag});
+        shape.setFilePTextParam();
+        const QString xml = save(&shape);
+        GraphicsPLTShape back(QString(), false, QPainterPath());
+        QVERIFY(load(&back, xml));
+        QCOMPARE(back.polygonList().size(), 1);
+        QCOMPARE(back.polygonList().first(), zigzag);
+    }
+
+    void pointTableReadsOnlyTheWrittenNames()
+    {
+        // x01 and x-1 are no names the writer makes; y1 is missing and reads as 0; the count
+        // announced past the attributes present is cut to them.
+        const QString xml = QStringLiteral("<plt><param><data path=\"\"/><data1 len=\"1\">"
+                                           "<data0 len=\"99\" x0=\"1\" y0=\"2\" x1=\"3\" x01=\"7\" x-1=\"8\" xx=\"9\"/>"
+                                           "</data1></param></plt>");
+        GraphicsPLTShape back(QString(), false, QPainterPath());
+        QVERIFY(load(&back, xml));
+        const QPolygonF got = back.polygonList().value(0);
+        QCOMPARE(got.size(), 7); // len="99" cut to the seven attributes present
+        QCOMPARE(got.at(0), QPointF(1, 2));
+        QCOMPARE(got.at(1), QPointF(3, 0));
+        for (int i = 2; i < got.size(); ++i)
+            QCOMPARE(got.at(i), QPointF(0, 0));
     }
 
     void plotShowsUprightAndCentred()

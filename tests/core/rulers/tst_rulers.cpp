@@ -159,7 +159,7 @@ void TestRulers::labelScaleFollowsZoom_data()
     QTest::addColumn<double>("increment");
     QTest::addColumn<double>("needed");
     QTest::addColumn<double>("scale");
-    QTest::newRow("spec case") << 0.1 << 162.0 << 2500.0;
+    QTest::newRow("zoomed out takes the first scale wider than a label") << 0.1 << 162.0 << 2500.0;
     QTest::newRow("1:1") << 1.0 << 162.0 << 250.0;
     QTest::newRow("zoomed in") << 100.0 << 162.0 << 2.0;
     QTest::newRow("far in") << 200.0 << 162.0 << 1.0;

@@ -6,7 +6,10 @@
 #include "drawLineObj/GraphicsPolygonItem.h"
 #include "drawRectObj/GraphicsBaseRectShape.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawobj/GraphicsRectItem.h"
+#include "drawobj/GraphicsShapeEllipseItem.h"
 #include "services/CommonApi.h"
+#include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QtTest>
@@ -46,6 +49,48 @@ QPainterPath rectPath(double w, double h)
     QPainterPath p;
     p.addRect(QRectF(-w / 2, -h / 2, w, h));
     return p;
+}
+
+// Attributes of xml whose value reads as a number, in document order, as "element/attribute".
+QStringList numericFields(const QString &xml)
+{
+    QStringList fields;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute &a : r.attributes()) {
+            bool ok = false;
+            a.value().toDouble(&ok);
+            if (ok)
+                fields << r.name().toString() + QLatin1Char('/') + a.name().toString();
+        }
+    }
+    return fields;
+}
+
+// xml with the value of its n-th numeric attribute (numericFields order) replaced.
+QString withValue(const QString &xml, int n, const QString &value)
+{
+    QString out;
+    QXmlStreamWriter w(&out);
+    QXmlStreamReader r(xml);
+    int seen = 0;
+    while (!r.atEnd()) {
+        const QXmlStreamReader::TokenType t = r.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            w.writeStartElement(r.name().toString());
+            for (const QXmlStreamAttribute &a : r.attributes()) {
+                bool ok = false;
+                a.value().toDouble(&ok);
+                const bool hit = ok && seen++ == n;
+                w.writeAttribute(a.name().toString(), hit ? value : a.value().toString());
+            }
+        } else if (t == QXmlStreamReader::EndElement) {
+            w.writeEndElement();
+        }
+    }
+    return out;
 }
 
 // A fill whose three entries all differ, so that losing or merging one shows.
@@ -281,6 +326,258 @@ private slots:
         QCOMPARE(load(&s, xml), QXmlStreamReader::EndElement);
         QCOMPARE(s.getIndexlayer(), QStringLiteral("4"));
         QVERIFY(s.arrayCols() * s.arrayRows() <= 3);
+    }
+
+    // Every number the writers put into an element, replaced by one that is not finite, refuses
+    // the element with a reason naming the element and the field, and leaves the reader on the
+    // element's end tag.
+    void nonFiniteNumberRefusesTheElement_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<std::function<GraphicsItem *()>>("blank");
+
+        using Make = std::function<GraphicsItem *()>;
+        struct Kind
+        {
+            const char *name;
+            Make make;
+            Make blank;
+        };
+        const auto polygonOf = [](GraphicsPolygonItem *s) {
+            s->addPoint(QPointF(0, 0));
+            s->addPoint(QPointF(300, 0));
+            s->addPoint(QPointF(300, 250));
+            s->endPoint(QPointF());
+            s->updateCoordinate(true);
+            return s;
+        };
+        const QList<Kind> kinds = {
+            {"rect", [] {
+                 auto *s = new GraphicsBaseRectShape(true);
+                 s->setFillParams(threeFills());
+                 s->setArrayGrid(2, 2, 2000, 1500, 0);
+                 s->genItemByParam();
+                 return s;
+             }, [] { return new GraphicsBaseRectShape(false); }},
+            {"ellipse", [] {
+                 auto *s = new GraphicsBaseEllipseShape(true);
+                 s->setArrayGrid(1, 2, 2000, 1500, 0);
+                 s->setAngle(450);
+                 return s;
+             }, [] { return new GraphicsBaseEllipseShape(false); }},
+            {"plt", [] {
+                 auto *s = new GraphicsPLTShape(QString(), true, rectPath(100, 50));
+                 s->setFillParams(threeFills());
+                 s->setArrayGrid(2, 1, 2000, 1500, 1);
+                 s->genItemByParam();
+                 return s;
+             }, [] { return new GraphicsPLTShape(QString(), false, QPainterPath()); }},
+            {"roundrect", [] {
+                 auto *s = new GraphicsPLTShape(QString(), true, rectPath(100, 50));
+                 s->setKind(4);
+                 s->setProperty("round", 0.25);
+                 return s;
+             }, [] {
+                 auto *s = new GraphicsPLTShape(QString(), false, QPainterPath());
+                 s->setKind(4);
+                 return s;
+             }},
+            {"polygon", [=] { return polygonOf(new GraphicsPolygonItem); }, [] { return new GraphicsPolygonItem; }},
+            {"bezier", [=] { return polygonOf(new GraphicsBezier(true)); }, [] { return new GraphicsBezier(true); }},
+            {"line", [] {
+                 auto *s = new GraphicsLineItem;
+                 s->addPoint(QPointF(-100, 5));
+                 s->addPoint(QPointF(400, 80));
+                 s->endPoint(QPointF());
+                 s->updateCoordinate(true);
+                 return s;
+             }, [] { return new GraphicsLineItem; }},
+            {"delay", [] { return new GraphicsDelayShape(250, true); }, [] { return new GraphicsDelayShape(0, false); }},
+            {"roundrect item", [] { return new GraphicsRectItem(QRect(0, 0, 100, 50), true); },
+             [] { return new GraphicsRectItem(QRect(0, 0, 1, 1)); }},
+            {"ellipse item", [] { return new GraphicsShapeEllipseItem(QRect(-50, -25, 100, 50)); },
+             [] { return new GraphicsShapeEllipseItem(QRect(0, 0, 1, 1)); }},
+        };
+        for (const Kind &kind : kinds) {
+            std::unique_ptr<GraphicsItem> source(kind.make());
+            const QString xml = save(source.get());
+            const QStringList fields = numericFields(xml);
+            QVERIFY2(fields.size() >= 3, kind.name);
+            QXmlStreamReader root(xml);
+            root.readNextStartElement();
+            const QString element = root.name().toString();
+            for (int n = 0; n < fields.size(); ++n) {
+                for (const char *value : {"nan", "inf", "-inf"}) {
+                    QTest::addRow("%s %s=%s", kind.name, qPrintable(fields.at(n)), value)
+                        << withValue(xml, n, QLatin1String(value)) << element
+                        << fields.at(n).section(QLatin1Char('/'), 1) << kind.blank;
+                }
+            }
+        }
+    }
+
+    void nonFiniteNumberRefusesTheElement()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, element);
+        QFETCH(QString, field);
+        QFETCH(std::function<GraphicsItem *()>, blank);
+        std::unique_ptr<GraphicsItem> item(blank());
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        QVERIFY(!item->loadFromXml(&r));
+        QCOMPARE(r.tokenType(), QXmlStreamReader::EndElement);
+        QCOMPARE(r.name().toString(), element);
+        const QString why = item->loadError();
+        QVERIFY2(why.contains(element + QLatin1String(" element")), qPrintable(why));
+        QVERIFY2(why.contains(QLatin1Char(' ') + field + QLatin1Char(' ')), qPrintable(why));
+    }
+
+    void numbersOutsideTheirFieldRefuseTheElement_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("far position") << "<plt x=\"1e9\"/>" << "x" << false;
+        QTest::newRow("position at the bound") << "<plt x=\"-1e8\"/>" << "x" << true;
+        QTest::newRow("negative size") << "<plt><param width=\"-5\"/></plt>" << "width" << false;
+        QTest::newRow("power above 100 percent") << "<plt POWER_MAX=\"101\"/>" << "POWER_MAX" << false;
+        QTest::newRow("full power") << "<plt POWER_MAX=\"100\"/>" << "POWER_MAX" << true;
+        QTest::newRow("negative speed") << "<plt SPEED=\"-1\"/>" << "SPEED" << false;
+        QTest::newRow("unknown light source") << "<plt BLUE_LIGHT=\"7\"/>" << "BLUE_LIGHT" << false;
+        QTest::newRow("layer past the table") << "<plt><property m_indexlayer=\"70000\"/></plt>" << "m_indexlayer" << false;
+        QTest::newRow("negative layer") << "<plt><property m_indexlayer=\"-2\"/></plt>" << "m_indexlayer" << false;
+        QTest::newRow("layer name kept") << "<plt><property m_indexlayer=\"pen\"/></plt>" << "m_indexlayer" << true;
+        QTest::newRow("rotation of a thousand turns") << "<plt><property m_rotate=\"360000\"/></plt>" << "m_rotate" << false;
+        QTest::newRow("rotation of a hundred turns") << "<plt><property m_rotate=\"-36000\"/></plt>" << "m_rotate" << true;
+        QTest::newRow("unknown fill pattern") << "<plt><fill index1=\"9\"/></plt>" << "index1" << false;
+        QTest::newRow("fill layer past the table") << "<plt><fill fillLayer2=\"1e6\"/></plt>" << "fillLayer2" << false;
+        QTest::newRow("no copies") << "<plt><array m_array_cols=\"0\" m_array_rows=\"1\"/></plt>" << "m_array_cols" << false;
+        QTest::newRow("count past int") << "<plt><array m_array_cols=\"99999999999\"/></plt>" << "m_array_cols" << false;
+        QTest::newRow("far array offset") << "<plt><array m_array_cols=\"1\" m_array_rows=\"2\"><array_offset>"
+                                             "<data0 x0=\"0\" y1=\"5e8\"/></array_offset></array></plt>" << "y1" << false;
+        QTest::newRow("copies laid out past the bound") << "<plt><array m_array_cols=\"1000\" m_array_rows=\"1\""
+                                                          " m_array_col_margin=\"-200000\"/></plt>" << "m_array_col_margin" << false;
+        QTest::newRow("negative point count") << "<plt><param><data/><data1 len=\"-1\"/></param></plt>" << "len" << false;
+        QTest::newRow("ellipse of a million turns") << "<ellipse><property m_angle=\"360000000\"/></ellipse>" << "m_angle" << false;
+        QTest::newRow("delay of a month") << "<delay><property delayTime=\"2592000000\"/></delay>" << "delayTime" << false;
+        QTest::newRow("corner ratio above one") << "<roundrect rx=\"3\"/>" << "rx" << false;
+    }
+
+    void numbersOutsideTheirFieldRefuseTheElement()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, field);
+        QFETCH(bool, loads);
+        std::unique_ptr<GraphicsItem> item;
+        if (xml.startsWith(QLatin1String("<ellipse")))
+            item = std::make_unique<GraphicsBaseEllipseShape>(false);
+        else if (xml.startsWith(QLatin1String("<delay")))
+            item = std::make_unique<GraphicsDelayShape>(0, false);
+        else if (xml.startsWith(QLatin1String("<roundrect")))
+            item = std::make_unique<GraphicsRectItem>(QRect(0, 0, 1, 1));
+        else
+            item = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath());
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        QCOMPARE(item->loadFromXml(&r), loads);
+        QCOMPARE(r.tokenType(), QXmlStreamReader::EndElement);
+        if (loads) {
+            QCOMPARE(item->loadError(), QString());
+        } else {
+            QVERIFY2(item->loadError().contains(QLatin1Char(' ') + field + QLatin1Char(' ')), qPrintable(item->loadError()));
+        }
+    }
+
+    // Non-numeric text keeps reading as 0, as files always have.
+    void malformedNumbersStillReadAsZero()
+    {
+        GraphicsPLTShape s(QString(), false, QPainterPath());
+        QXmlStreamReader r(QStringLiteral("<plt x=\"abc\" SPEED=\"fast\"><property m_rotate=\"\"/>"
+                                          "<array m_array_cols=\"many\"/></plt>"));
+        r.readNextStartElement();
+        QVERIFY(s.loadFromXml(&r));
+        QCOMPARE(s.pos().x(), 0.0);
+        QCOMPARE(s.getBaseParam().speed, 0.0);
+        QCOMPARE(s.arrayCols(), 1);
+    }
+
+    void arrayAboveTheCopyLimitIsRefused()
+    {
+        GraphicsPLTShape s(QString(), false, QPainterPath());
+        QString xml = QStringLiteral("<plt><array m_array_cols=\"1001\" m_array_rows=\"1000\"/></plt>");
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        QVERIFY(!s.loadFromXml(&r));
+        QVERIFY2(s.loadError().contains(QLatin1String("1001 x 1000 copies")), qPrintable(s.loadError()));
+        QCOMPARE(s.arrayCols() * s.arrayRows(), 1);
+    }
+
+    // A 1,000 x 1,000 array is under the copy limit: filled, its points decide.
+    void filledMillionCopyArrayIsRefusedByItsPoints()
+    {
+        GraphicsPLTShape small(QString(), true, rectPath(100, 50));
+        QList<fillParam> f = small.getFillParams();
+        f[0].enableFill = true;
+        f[0].dist = 2;
+        small.setFillParams(f);
+        small.genItemByParam();
+        QVERIFY(small.fillPoints().size() > 50);
+        QString xml = save(&small);
+        xml.replace(QLatin1String("m_array_cols=\"1\""), QLatin1String("m_array_cols=\"1000\""));
+        xml.replace(QLatin1String("m_array_rows=\"1\""), QLatin1String("m_array_rows=\"1000\""));
+        GraphicsPLTShape back(QString(), false, QPainterPath());
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        QVERIFY(!back.loadFromXml(&r));
+        QVERIFY2(back.loadError().contains(QLatin1String("maxArrayPoints")), qPrintable(back.loadError()));
+        QVERIFY(back.getListPolygon().size() <= 1);
+    }
+
+    void arrayPointsBoundIsASetting_data()
+    {
+        QTest::addColumn<int>("slack");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("at the bound") << 0 << true;
+        QTest::newRow("one point over") << -1 << false;
+    }
+
+    void arrayPointsBoundIsASetting()
+    {
+        QFETCH(int, slack);
+        QFETCH(bool, loads);
+        GraphicsPLTShape single(QString(), true, rectPath(100, 50));
+        QList<fillParam> f = single.getFillParams();
+        f[0].enableFill = true;
+        f[0].dist = 5;
+        single.setFillParams(f);
+        single.genItemByParam();
+        qint64 points = single.fillPoints().size();
+        for (const QPolygonF &p : single.getListPolygon())
+            points += p.size();
+
+        GraphicsPLTShape grid(QString(), true, rectPath(100, 50));
+        grid.setFillParams(f);
+        grid.setArrayGrid(20, 30, 200, 100, 0);
+        grid.genItemByParam();
+        const QString xml = save(&grid);
+
+        ConfigSettings limits(QStringLiteral("limits.ini"));
+        limits.Set(QStringLiteral("load"), QStringLiteral("maxArrayPoints"), 600 * points + slack);
+        GraphicsPLTShape back(QString(), false, QPainterPath());
+        QXmlStreamReader r(xml);
+        r.readNextStartElement();
+        const bool loaded = back.loadFromXml(&r);
+        limits.Remove(QStringLiteral("load"), QStringLiteral("maxArrayPoints"));
+        QCOMPARE(loaded, loads);
+        if (loads) {
+            QCOMPARE(back.getListPolygon().size(), 600 * single.getListPolygon().size());
+            QCOMPARE(back.fillPoints().size(), 600 * single.fillPoints().size());
+        } else {
+            QVERIFY2(back.loadError().contains(QLatin1String("20 x 30 copies")), qPrintable(back.loadError()));
+        }
     }
 
     void markParametersReadBackExceptPower()
