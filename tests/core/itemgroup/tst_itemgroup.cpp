@@ -187,7 +187,7 @@ void TestItemGroup::savesGroupElement()
     QStringList names;
     for (const QXmlStreamAttribute &at : r.attributes())
         names << at.name().toString() + "=" + at.value().toString();
-    QCOMPARE(names, QStringList({"x=12.5", "y=1234.57", "rotate=0", "keep=0"}));
+    QCOMPARE(names, QStringList({"x=12.5", "y=1234.5678", "rotate=0", "keep=0"}));
     QVERIFY(r.readNextStartElement());
     QCOMPARE(r.name().toString(), QStringLiteral("rect")); // the member's own element inside
 }
