@@ -58,7 +58,14 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
     }
 }
 
-GraphicsItemGroup::~GraphicsItemGroup() = default;
+GraphicsItemGroup::~GraphicsItemGroup()
+{
+    // The members die in the base destructor, when this object is no longer a group.
+    for (QGraphicsItem *child : childItems()) {
+        if (auto *object = isMember(child) ? dynamic_cast<QObject *>(child) : nullptr)
+            disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
+    }
+}
 
 void GraphicsItemGroup::initHandles()
 {
@@ -422,9 +429,18 @@ void GraphicsItemGroup::updatehandles()
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
-        const auto *child = value.value<QGraphicsItem *>();
-        if (child && isMember(child))
+        QGraphicsItem *child = value.value<QGraphicsItem *>();
+        if (child && isMember(child)) {
             invalidateBox();
+            // A member deleted inside a scene leaves without this notice; its QObject end still tells.
+            if (auto *object = dynamic_cast<QObject *>(child)) {
+                if (change == QGraphicsItem::ItemChildAddedChange)
+                    connect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox,
+                            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+                else
+                    disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
+            }
+        }
     }
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
         if (dynamic_cast<QGraphicsItemGroup *>(parentItem())) {
