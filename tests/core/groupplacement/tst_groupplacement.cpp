@@ -37,7 +37,7 @@ private slots:
     void unusablePlacementIsRefused();
 
 private:
-    enum Scenario { Dragged, ArrowKeys, Turned, TurnedThenDragged, TurnedAboutCorner, Nested, NestedTurnedInside };
+    enum Scenario { Dragged, ArrowKeys, Turned, TurnedThenDragged, TurnedAboutCorner, DraggedThenResized, Nested, NestedTurnedInside };
     struct Built
     {
         QList<QGraphicsItem *> leaves;
@@ -48,7 +48,8 @@ private:
     Built build(Scenario scenario);
     GraphicsPLTShape *rect(const QRectF &r);
     GraphicsItemGroup *group(const QList<QGraphicsItem *> &items);
-    void drag(QGraphicsItem *grip, const QPointF &by);
+    void drag(QGraphicsItem *grip, const QPointF &by) { drag(grip, QPointF(), by); }
+    void drag(QGraphicsItem *grip, const QPointF &at, const QPointF &by);
     void arrows(int right, int down);
     void mouse(QEvent::Type type, const QPointF &pos);
 
@@ -176,10 +177,10 @@ void TestGroupPlacement::mouse(QEvent::Type type, const QPointF &pos)
     QCoreApplication::sendEvent(m_scene, &event);
 }
 
-// A select-tool drag that grips the group by one of its members.
-void TestGroupPlacement::drag(QGraphicsItem *grip, const QPointF &by)
+// A select-tool drag that grips the group by one of its members, or at a point.
+void TestGroupPlacement::drag(QGraphicsItem *grip, const QPointF &at, const QPointF &by)
 {
-    const QPointF from = grip->mapToScene(QPointF(0, 0));
+    const QPointF from = grip ? grip->mapToScene(QPointF(0, 0)) : at;
     mouse(QEvent::GraphicsSceneMousePress, from);
     mouse(QEvent::GraphicsSceneMouseMove, from + by / 2);
     mouse(QEvent::GraphicsSceneMouseMove, from + by);
@@ -208,6 +209,8 @@ void TestGroupPlacement::placements()
     QTest::newRow("turned about its centre") << int(Turned);
     QTest::newRow("turned, then dragged") << int(TurnedThenDragged);
     QTest::newRow("turned about a corner") << int(TurnedAboutCorner);
+    // Resizing a moved group put its members off by the group's move.
+    QTest::newRow("dragged, then resized by a corner handle") << int(DraggedThenResized);
     QTest::newRow("nested: inner dragged, outer turned and moved by keys") << int(Nested);
     QTest::newRow("nested: inner turned, outer turned and dragged") << int(NestedTurnedInside);
 }
@@ -250,6 +253,17 @@ TestGroupPlacement::Built TestGroupPlacement::build(Scenario scenario)
         drag(a, QPointF(-400, 120));
         apply(shown, QTransform::fromTranslate(-400, 120), 2);
         break;
+    case DraggedThenResized: {
+        drag(a, QPointF(250, -150));
+        apply(shown, QTransform::fromTranslate(250, -150), 2);
+        // The bottom-right handle pulled out along the diagonal: 1.1 times about the top-left corner.
+        const QRectF box = united(shown);
+        const QPointF corner = g->mapToScene(g->handlePos(5));
+        drag(nullptr, corner, QPointF(250, 100));
+        apply(shown, QTransform::fromTranslate(-box.left(), -box.top()) * QTransform::fromScale(1.1, 1.1)
+                         * QTransform::fromTranslate(box.left(), box.top()), 2);
+        break;
+    }
     case TurnedAboutCorner:
         // A pivot other than the box centre, which the saved element cannot name.
         g->setTransformOriginPoint(ra.topLeft());
@@ -291,6 +305,7 @@ TestGroupPlacement::Built TestGroupPlacement::build(Scenario scenario)
     return out;
 }
 
+// Members of a moved group were marked where the group was before the move.
 void TestGroupPlacement::placedGroupIsMarkedWhereShown()
 {
     QFETCH(int, scenario);
@@ -298,6 +313,7 @@ void TestGroupPlacement::placedGroupIsMarkedWhereShown()
     verifyMarksOnCorners(generate(built.leaves), built.expected);
 }
 
+// A saved group loaded where it was before it was moved.
 void TestGroupPlacement::savedGroupLoadsWhereItWasShown()
 {
     QFETCH(int, scenario);
