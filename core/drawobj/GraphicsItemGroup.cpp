@@ -429,9 +429,11 @@ void GraphicsItemGroup::updatehandles()
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
+        // Also for children still being built, whose type cannot be told yet (a group made inside
+        // a group): the box above must not stay valid while theirs is not.
+        invalidateBox();
         QGraphicsItem *child = value.value<QGraphicsItem *>();
         if (child && isMember(child)) {
-            invalidateBox();
             // A member deleted inside a scene leaves without this notice; its QObject end still tells.
             if (auto *object = dynamic_cast<QObject *>(child)) {
                 if (change == QGraphicsItem::ItemChildAddedChange)

@@ -102,7 +102,11 @@ void TestItemGroup::nestedBoxFollowsMembersJoiningMovingAndLeaving()
 
     delete b;
     QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 20, 20));
-    delete c;
+
+    // A group made inside a group, then given a member.
+    auto *made = new GraphicsItemGroup(outer);
+    made->addMember(c);
+    QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 20, 215));
 }
 
 void TestItemGroup::stretchOfGroupStretchesEachMember()
