@@ -1,6 +1,8 @@
 // Project save and load of 5,000 basic shapes (half of them in groups of five): wall time of
 // each, the container size, and the longest stretch the GUI thread went without running its
 // event loop during a load (the shapes are rebuilt on the global pool meanwhile).
+// Then nested groups built as a load builds them (createGroup, one level at a time, outside the
+// scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
 //   bench_project [shape count, default 5000] [runs, default 3]
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -57,6 +61,83 @@ double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
+}
+
+GraphicsPLTShape *groupMember(int i)
+{
+    auto *shape = new GraphicsPLTShape(QString(), true, shapePath(3, i));
+    shape->setKind(3);
+    shape->setPos(1000.0 + (i % 50) * 400, 1000.0 + (i / 50) * 300);
+    return shape;
+}
+
+struct GroupTimes
+{
+    double build = 0, add = 0, select = 0, paint = 0, destroy = 0;
+};
+
+// depth > 0: a chain of that many groups, each holding the one below and a shape; depth 0: one
+// group of members shapes.
+GroupTimes groupRun(int depth, int members)
+{
+    GroupTimes times;
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 50000, 50000);
+    QElapsedTimer t;
+    t.start();
+    GraphicsItemGroup *top = nullptr;
+    if (depth > 0) {
+        QGraphicsItem *below = groupMember(0);
+        for (int level = 1; level <= depth; ++level)
+            below = top = scene.createGroup({below, groupMember(level)}, false);
+    } else {
+        QList<QGraphicsItem *> shapes;
+        for (int i = 0; i < members; ++i)
+            shapes.append(groupMember(i));
+        top = scene.createGroup(shapes, false);
+    }
+    times.build = t.nsecsElapsed() / 1e6;
+    t.restart();
+    scene.addItem(top);
+    times.add = t.nsecsElapsed() / 1e6;
+    t.restart();
+    top->setSelected(true);
+    times.select = t.nsecsElapsed() / 1e6;
+    t.restart();
+    // Through a view, as the canvas paints (the scene's own render sorts every item first).
+    QGraphicsView view(&scene);
+    view.resize(400, 400);
+    view.fitInView(top->sceneBoundingRect());
+    t.restart();
+    const QPixmap shot = view.viewport()->grab();
+    times.paint = t.nsecsElapsed() / 1e6;
+    Q_UNUSED(shot);
+    t.restart();
+    delete top;
+    times.destroy = t.nsecsElapsed() / 1e6;
+    return times;
+}
+
+void groupTable(int runs)
+{
+    std::printf("\ngroups (median of %d, ms)        build      add   select    paint   delete\n", runs);
+    for (int depth : {64, 1000}) {
+        for (bool nested : {true, false}) {
+            QList<double> build, add, select, paint, destroy;
+            for (int r = 0; r < runs; ++r) {
+                const GroupTimes g = groupRun(nested ? depth : 0, depth + 1);
+                build.append(g.build);
+                add.append(g.add);
+                select.append(g.select);
+                paint.append(g.paint);
+                destroy.append(g.destroy);
+            }
+            std::printf("%-28s %8.2f %8.2f %8.2f %8.2f %8.2f\n",
+                        qPrintable(nested ? QStringLiteral("nested, depth %1").arg(depth)
+                                          : QStringLiteral("flat, %1 shapes").arg(depth + 1)),
+                        median(build), median(add), median(select), median(paint), median(destroy));
+        }
+    }
 }
 
 } // namespace
@@ -113,5 +194,6 @@ int main(int argc, char *argv[])
     std::printf("save   median %8.1f ms\n", median(saves));
     std::printf("load   median %8.1f ms (scene cleared, shapes rebuilt on the pool, added to the scene)\n", median(loads));
     std::printf("longest GUI-thread gap during a load: median %.1f ms\n", median(gaps));
+    groupTable(runs);
     return 0;
 }

@@ -110,7 +110,7 @@ void GraphicsPolygonItem::updateCoordinate(bool force)
         m_width = m_localRect.width();
         m_height = m_localRect.height();
         refreshItem();
-        setPos(c);
+        setPos(parentItem() ? parentItem()->mapFromScene(c) : c);
         updatehandles();
     }
     m_initialPoints = m_points;

@@ -131,7 +131,9 @@ void GraphicsBaseShape::updateCoordinate(bool force)
             m_frameTransform = transformFromLine(m_baseFrame, m_curFrame);
     }
     genItemByParam();
-    setPos(scenePath.boundingRect().center());
+    // Inside a group, pos is in the group's coordinates.
+    const QPointF centre = scenePath.boundingRect().center();
+    setPos(parentItem() ? parentItem()->mapFromScene(centre) : centre);
     updatehandles();
 }
 

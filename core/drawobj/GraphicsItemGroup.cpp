@@ -3,15 +3,45 @@
 #include "drawobj/GraphicsBaseShape.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QGraphicsTransform>
+#include <QMatrix4x4>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr int kShapeType = QGraphicsItem::UserType + 1;
 constexpr int kGroupType = QGraphicsItem::UserType + 2;
+// Far beyond any work area; a larger placement is damage, and would overflow once mapped.
+constexpr double kMaxPlacement = 1e9;
+
+bool isMember(const QGraphicsItem *item)
+{
+    return item->type() == kShapeType || item->type() == kGroupType;
+}
+
+// Absent reads as 0, as it did before groups were placed; present, it must be a usable number.
+bool placementValue(const QXmlStreamAttributes &attributes, const char *name, double &value)
+{
+    value = 0;
+    if (!attributes.hasAttribute(QLatin1String(name)))
+        return true;
+    bool ok = false;
+    value = attributes.value(QLatin1String(name)).trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) && std::fabs(value) <= kMaxPlacement;
+}
+
+// Shortest text that reads back to the same double: a saved group lands exactly where it was.
+QString exactReal(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 }
 
 GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
@@ -25,6 +55,15 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
     if (QCoreApplication *app = QCoreApplication::instance()) {
         if (QThread::currentThread() != app->thread())
             moveToThread(app->thread());
+    }
+}
+
+GraphicsItemGroup::~GraphicsItemGroup()
+{
+    // The members die in the base destructor, when this object is no longer a group.
+    for (QGraphicsItem *child : childItems()) {
+        if (auto *object = isMember(child) ? dynamic_cast<QObject *>(child) : nullptr)
+            disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
     }
 }
 
@@ -73,11 +112,136 @@ void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath 
     }
 }
 
+QRectF GraphicsItemGroup::measureBox() const
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto include = [&](const QRectF &r) {
+        if (!any) {
+            left = r.left();
+            top = r.top();
+            right = r.right();
+            bottom = r.bottom();
+            any = true;
+            return;
+        }
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    };
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *item : children) {
+        if (item->type() == kShapeType) {
+            auto *shape = static_cast<GraphicsItem *>(item);
+            double w, h;
+            if (auto *base = dynamic_cast<GraphicsBaseShape *>(shape)) {
+                w = base->realBoundRect().width();
+                h = base->realBoundRect().height();
+            } else {
+                w = shape->width();
+                h = shape->height();
+            }
+            const QPointF c = shape->pos();
+            include(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+        } else if (item->type() == kGroupType) {
+            // A nested group's box is kept in its own coordinates; only the mapping is done here.
+            auto *group = static_cast<GraphicsItemGroup *>(item);
+            const QRectF box = group->boundingRect();
+            if (group->m_boxHasMembers)
+                include(group->mapRectToParent(box));
+        }
+    }
+    m_boxHasMembers = any;
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
 QRectF GraphicsItemGroup::boundingRect() const
 {
-    QPainterPath path;
-    addMemberBoxes(this, path);
-    return path.boundingRect();
+    // While a handle is dragged the members show stretched outlines that are not kept anywhere.
+    if (m_isResizing) {
+        QPainterPath path;
+        addMemberBoxes(this, path);
+        return path.boundingRect();
+    }
+    if (!m_boxValid) {
+        m_box = measureBox();
+        m_boxValid = true;
+    }
+    return m_box;
+}
+
+void GraphicsItemGroup::invalidateBox()
+{
+    // An invalid box has invalid boxes above it, so the walk up stops at the first one.
+    for (QGraphicsItem *item = this; item && item->type() == kGroupType; item = item->parentItem()) {
+        auto *group = static_cast<GraphicsItemGroup *>(item);
+        if (!group->m_boxValid)
+            break;
+        group->prepareGeometryChange();
+        group->m_boxValid = false;
+    }
+}
+
+void GraphicsItemGroup::addMember(QGraphicsItem *item)
+{
+    if (!item || item == this)
+        return;
+    // As QGraphicsItemGroup::addToGroup, without its measuring of the member's whole subtree.
+    bool ok = false;
+    const QTransform itemTransform = item->itemTransform(this, &ok);
+    if (!ok) {
+        qWarning() << "drawobj.cpp/GraphicsItemGroup.cpp GraphicsItemGroup::addMember: member cannot be mapped into the group";
+        return;
+    }
+    QTransform newItemTransform(itemTransform);
+    item->setPos(mapFromItem(item, 0, 0));
+    item->setParentItem(this);
+    if (!item->pos().isNull())
+        newItemTransform *= QTransform::fromTranslate(-item->x(), -item->y());
+    const QPointF origin = item->transformOriginPoint();
+    QMatrix4x4 m;
+    const QList<QGraphicsTransform *> transformList = item->transformations();
+    for (QGraphicsTransform *t : transformList)
+        t->applyTo(&m);
+    newItemTransform *= m.toTransform().inverted();
+    newItemTransform.translate(origin.x(), origin.y());
+    newItemTransform.rotate(-item->rotation());
+    newItemTransform.scale(1 / item->scale(), 1 / item->scale());
+    newItemTransform.translate(-origin.x(), -origin.y());
+    item->setTransform(newItemTransform);
+    invalidateBox();
+    update();
+}
+
+void GraphicsItemGroup::removeMember(QGraphicsItem *item)
+{
+    if (!item || item->parentItem() != this)
+        return;
+    QGraphicsItem *newParent = parentItem();
+    bool ok = true;
+    QTransform itemTransform = newParent ? item->itemTransform(newParent, &ok) : item->sceneTransform();
+    if (!ok) {
+        qWarning() << "drawobj.cpp/GraphicsItemGroup.cpp GraphicsItemGroup::removeMember: member cannot be mapped out of the group";
+        return;
+    }
+    const QPointF oldPos = item->mapToItem(newParent, 0, 0);
+    item->setParentItem(newParent);
+    item->setPos(oldPos);
+    if (!item->pos().isNull())
+        itemTransform *= QTransform::fromTranslate(-item->x(), -item->y());
+    const QPointF origin = item->transformOriginPoint();
+    QMatrix4x4 m;
+    const QList<QGraphicsTransform *> transformList = item->transformations();
+    for (QGraphicsTransform *t : transformList)
+        t->applyTo(&m);
+    itemTransform *= m.toTransform().inverted();
+    itemTransform.translate(origin.x(), origin.y());
+    itemTransform.rotate(-item->rotation());
+    itemTransform.scale(1 / item->scale(), 1 / item->scale());
+    itemTransform.translate(-origin.x(), -origin.y());
+    item->setTransform(itemTransform);
+    invalidateBox();
 }
 
 QString GraphicsItemGroup::displayName() const
@@ -93,16 +257,35 @@ bool GraphicsItemGroup::loadFromXml(QXmlStreamReader *xml)
 
 bool GraphicsItemGroup::loadPlacement(const QXmlStreamAttributes &attributes)
 {
+    double x, y, angle;
+    if (!placementValue(attributes, "x", x) || !placementValue(attributes, "y", y)
+        || !placementValue(attributes, "rotate", angle))
+        return false;
+    // Members arrive in the group's own coordinates; the box centre is the pivot a rotation
+    // used when the file was written.
+    setTransformOriginPoint(boundingRect().center());
+    setRotation(angle);
+    setPos(x, y);
     setProperty("keep", attributes.value(QLatin1String("keep")).toInt() != 0);
     return true;
 }
 
 bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)
 {
+    // The element holds a position and an angle only, and the pivot is implied to be the box centre:
+    // the position written is the one that turns about that centre to where the group is shown.
+    const QPointF centre = boundingRect().center();
+    const QPointF placed = mapToParent(centre) - centre;
+    const QTransform toParent = parentItem() ? itemTransform(parentItem()) : sceneTransform();
+    const QTransform turn = QTransform().rotate(rotation());
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9; };
+    if (!near(toParent.m11(), turn.m11()) || !near(toParent.m12(), turn.m12()) || !near(toParent.m21(), turn.m21())
+        || !near(toParent.m22(), turn.m22()) || toParent.type() == QTransform::TxProject)
+        qWarning() << "drawobj.cpp/GraphicsItemGroup.cpp GraphicsItemGroup::saveToXml: a group's scale or mirror is not saved";
     xml->writeStartElement(QStringLiteral("group"));
-    xml->writeAttribute(QStringLiteral("x"), QString::number(pos().x(), 'g', 6));
-    xml->writeAttribute(QStringLiteral("y"), QString::number(pos().y(), 'g', 6));
-    xml->writeAttribute(QStringLiteral("rotate"), QString::number(rotation(), 'g', 6));
+    xml->writeAttribute(QStringLiteral("x"), exactReal(placed.x()));
+    xml->writeAttribute(QStringLiteral("y"), exactReal(placed.y()));
+    xml->writeAttribute(QStringLiteral("rotate"), exactReal(rotation()));
     xml->writeAttribute(QStringLiteral("keep"), property("keep").toBool() ? QStringLiteral("1") : QStringLiteral("0"));
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *item : children) {
@@ -176,7 +359,7 @@ GraphicsItemGroup *GraphicsItemGroup::createGroup(const QList<QGraphicsItem *> &
         item->setSelected(false);
         if (dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
             continue;
-        group->addToGroup(item);
+        group->addMember(item);
     }
     return group;
 }
@@ -190,6 +373,8 @@ void GraphicsItemGroup::control(int dir, const QPointF &delta)
 
 void GraphicsItemGroup::stretch(int handle, double sx, double sy, const QPointF &origin)
 {
+    // Before the members: a nested group then finds this box stale and stops its walk up here.
+    invalidateBox();
     m_isResizing = true;
     if (handle == 2 || handle == 6)
         sx = 1;
@@ -213,6 +398,7 @@ void GraphicsItemGroup::stretch(int handle, double sx, double sy, const QPointF 
 
 void GraphicsItemGroup::updateCoordinate(bool force)
 {
+    invalidateBox();
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *item : children) {
         if (item->type() == kShapeType)
@@ -242,6 +428,22 @@ void GraphicsItemGroup::updatehandles()
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
+        // Also for children still being built, whose type cannot be told yet (a group made inside
+        // a group): the box above must not stay valid while theirs is not.
+        invalidateBox();
+        QGraphicsItem *child = value.value<QGraphicsItem *>();
+        if (child && isMember(child)) {
+            // A member deleted inside a scene leaves without this notice; its QObject end still tells.
+            if (auto *object = dynamic_cast<QObject *>(child)) {
+                if (change == QGraphicsItem::ItemChildAddedChange)
+                    connect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox,
+                            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+                else
+                    disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
+            }
+        }
+    }
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
         if (dynamic_cast<QGraphicsItemGroup *>(parentItem())) {
             setSelected(false);

@@ -8,8 +8,9 @@
 class QStyleOptionGraphicsItem;
 class QXmlStreamAttributes;
 
-// Shapes (and nested groups) bound into one unit. It has no geometry of its own: its box is derived
-// from the members whenever it is asked for.
+// Shapes (and nested groups) bound into one unit. It has no geometry of its own: its box is the
+// union of the members' boxes, kept until a member is added, removed or edited through the group, so
+// that building, painting and selecting a deep nest of groups stays linear in its size.
 class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItemGroup>
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     enum { Type = QGraphicsItem::UserType + 2 };
 
     explicit GraphicsItemGroup(QGraphicsItem *parent = nullptr);
+    ~GraphicsItemGroup() override;
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
@@ -32,8 +34,17 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Placement of a saved group (the "x", "y", "rotate" and "keep" of its element), applied once its
-    // members are gathered; false when a value is unusable.
+    // members are gathered; false when a value is unusable. Rotation turns about the box centre, as
+    // saveToXml writes it.
     bool loadPlacement(const QXmlStreamAttributes &attributes);
+
+    // addToGroup without re-measuring the member's subtree: the member keeps where it is shown.
+    void addMember(QGraphicsItem *item);
+    // removeFromGroup likewise: the member goes to this group's parent and stays where it is shown.
+    void removeMember(QGraphicsItem *item);
+    // Call after editing a member other than through the group: the boxes of this group and of the
+    // groups around it are measured again when next asked for.
+    void invalidateBox();
 
     void initHandles();
     QList<QGraphicsItem *> duplicateItems() const;
@@ -44,4 +55,9 @@ protected:
 
 private:
     void addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const;
+    QRectF measureBox() const;
+
+    mutable QRectF m_box;
+    mutable bool m_boxValid = false;
+    mutable bool m_boxHasMembers = false;
 };

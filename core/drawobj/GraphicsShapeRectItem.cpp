@@ -83,7 +83,7 @@ void GraphicsShapeRectItem::updateCoordinate(bool force)
         prepareGeometryChange();
         m_localRect = QRectF(-m_width / 2, -m_height / 2, m_width, m_height);
         refreshItem();
-        setPos(centre);
+        setPos(parentItem() ? parentItem()->mapFromScene(centre) : centre);
         updatehandles();
     }
     m_initialRect = m_localRect;

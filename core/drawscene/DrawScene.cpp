@@ -44,6 +44,14 @@ double area(const QGraphicsItem *item)
     return r.width() * r.height();
 }
 
+// A member moved inside its group changes the group's box, which the group keeps.
+void moveMember(QGraphicsItem *item, const QPointF &d)
+{
+    item->moveBy(d.x(), d.y());
+    if (QGraphicsItem *parent = item->parentItem(); parent && parent->type() == GraphicsItemGroup::Type)
+        static_cast<GraphicsItemGroup *>(parent)->invalidateBox();
+}
+
 void updateMemberCoordinate(QGraphicsItem *item, bool force)
 {
     if (auto *shape = dynamic_cast<GraphicsItem *>(item)) {
@@ -171,7 +179,7 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
         m_moved += step;
         const QList<QGraphicsItem *> selected = selectedItems();
         for (QGraphicsItem *item : selected)
-            item->moveBy(step.x(), step.y());
+            moveMember(item, step);
     }
     QGraphicsScene::keyPressEvent(event);
 }
@@ -279,9 +287,16 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     for (QGraphicsItem *item : order) {
         item->setSelected(false);
         if (!item->parentItem() || !isGroup(item->parentItem()))
-            group->addToGroup(item);
+            group->addMember(item);
     }
-    group->updateCoordinate(false);
+    // Only the new level is brought up to date: nested groups already are, and walking them at
+    // every level would make building a deep nest quadratic.
+    const QList<QGraphicsItem *> members = memberChildren(group);
+    for (QGraphicsItem *item : members) {
+        if (item->type() == GraphicsItem::Type)
+            static_cast<GraphicsItem *>(item)->updateCoordinate(false);
+    }
+    group->updatehandles();
     return group;
 }
 
@@ -292,9 +307,13 @@ void DrawScene::destroyGroup(QGraphicsItemGroup *group)
     group->setSelected(false);
     // Only the members leave; the group's own size handles stay its children.
     const QList<QGraphicsItem *> members = memberChildren(group);
+    auto *ours = group->type() == GraphicsItemGroup::Type ? static_cast<GraphicsItemGroup *>(group) : nullptr;
     for (QGraphicsItem *item : members) {
         item->setSelected(false);
-        group->removeFromGroup(item);
+        if (ours)
+            ours->removeMember(item);
+        else
+            group->removeFromGroup(item);
     }
     if (group->scene() == this)
         removeItem(group);
@@ -335,7 +354,7 @@ void DrawScene::removeAddItems(GraphicsItemGroup *group, QList<QGraphicsItem *> 
         r.group->setSelected(false);
         for (qsizetype i = 0; i < r.children.size(); ++i) {
             QGraphicsItem *c = r.children.at(i);
-            r.group->removeFromGroup(c);
+            r.group->removeMember(c);
             if (c->type() == GraphicsItem::Type)
                 c->setPos(r.scenePositions.at(i));
             updateMemberCoordinate(c, true);
@@ -349,7 +368,7 @@ void DrawScene::removeAddItems(GraphicsItemGroup *group, QList<QGraphicsItem *> 
         g->setTransform(QTransform());
         g->initHandles(); // the previous handles are deleted there
         for (QGraphicsItem *c : it->children) {
-            g->addToGroup(c);
+            g->addMember(c);
             g->updateCoordinate(false);
         }
     }
@@ -393,7 +412,7 @@ void DrawScene::align(AlignType alignType)
             }
             const QPointF d = target - c;
             if (d.x() != 0 || d.y() != 0) {
-                item->moveBy(d.x(), d.y());
+                moveMember(item, d);
                 emit itemMoved(item, d);
             }
         }
@@ -428,7 +447,7 @@ void DrawScene::align(AlignType alignType)
     for (const BBoxSort &b : std::as_const(boxes)) {
         const double shift = double(g) - b.start;
         const QPointF d = alongX ? QPointF(shift, 0) : QPointF(0, shift);
-        b.item->moveBy(d.x(), d.y());
+        moveMember(b.item, d);
         emit itemMoved(b.item, d);
         g = float(g + float(b.size)) + gap;
     }

@@ -17,6 +17,37 @@ QList<QPolygonF> subPathPolygons(const QPainterPath &path)
     return out;
 }
 
+void mapAll(const QTransform &t, QList<QPolygonF> &polygons)
+{
+    for (QPolygonF &p : polygons)
+        p = t.map(p);
+}
+
+void mapAll(const QTransform &t, QList<QPointF> &points)
+{
+    for (QPointF &p : points)
+        p = t.map(p);
+}
+
+// Turns (or mirrors, or scales) the geometry by what the item and the groups around it add to a
+// plain move, so that pos + point is where the point is shown.
+void place(ShapeSnapshot &s, const QTransform &local)
+{
+    mapAll(local, s.polygons);
+    mapAll(local, s.fillPoints);
+    mapAll(local, s.outlinePathPolygons);
+    mapAll(local, s.cropOutline);
+    for (QList<QPolygonF> &g : s.glyphPolygons)
+        mapAll(local, g);
+    for (QList<QPointF> &g : s.glyphPoints)
+        mapAll(local, g);
+    s.frame = local.map(s.frame);
+    s.arrayBounds = local.mapRect(s.arrayBounds);
+    const QRectF box = local.mapRect(QRectF(-s.width / 2, -s.height / 2, s.width, s.height));
+    s.width = box.width();
+    s.height = box.height();
+}
+
 } // namespace
 
 ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
@@ -31,7 +62,9 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
     s.isShape = true;
     s.kind = shape->kind();
     s.print = shape->isPrint();
-    s.pos = shape->pos();
+    // Where the shape is shown: a member of a moved or turned group is placed by its groups too.
+    const QTransform scene = shape->sceneTransform();
+    s.pos = scene.map(QPointF(0, 0));
     s.width = shape->width();
     s.height = shape->height();
     s.param = shape->getBaseParam();
@@ -55,6 +88,8 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
         s.delayTime = delay->delayTime();
         s.delayType = delay->getType();
     }
+    if (scene.type() > QTransform::TxTranslate)
+        place(s, scene * QTransform::fromTranslate(-s.pos.x(), -s.pos.y()));
     return s;
 }
 

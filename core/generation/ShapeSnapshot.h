@@ -13,7 +13,8 @@
 class QGraphicsItem;
 
 // What generation reads of one scene item, copied on the caller's thread so that the generator
-// never touches a live item. Geometry is in item coordinates (scene units), pos in scene units.
+// never touches a live item. pos is where the item's origin is shown (scene units); geometry is
+// relative to it, turned as shown when the item or a group around it is rotated.
 struct ShapeSnapshot
 {
     bool isShape = false; // false for null entries, groups and other non-shape items

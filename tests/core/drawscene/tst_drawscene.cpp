@@ -259,6 +259,40 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("[*]"));
         view->close();
     }
+
+    // Building such a chain re-measured every level below at each step and never finished.
+    void deepChainOfGroupsGetsEveryBox()
+    {
+        DrawScene scene;
+        scene.setSceneRect(0, 0, 50000, 50000);
+        const auto rectAt = [](int i) {
+            return QRectF(3000 + (i % 37) * 90 - (i % 5) * 200, 3000 + (i % 23) * 70 - (i % 3) * 150, 40 + i % 11, 20 + i % 13);
+        };
+        const int depth = 1000;
+        QList<GraphicsItemGroup *> levels;
+        QGraphicsItem *below = box(scene, rectAt(0));
+        for (int level = 1; level <= depth; ++level) {
+            levels.append(scene.createGroup({below, box(scene, rectAt(level))}));
+            below = levels.last();
+        }
+        QRectF expected = rectAt(0);
+        for (int level = 1; level <= depth; ++level) {
+            expected |= rectAt(level);
+            GraphicsItemGroup *g = levels.at(level - 1);
+            const QRectF got = g->mapRectToScene(g->boundingRect());
+            if (got != expected)
+                QFAIL(qPrintable(QStringLiteral("level %1: box (%2, %3, %4, %5)").arg(level).arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
+        }
+        QCOMPARE(levels.last()->parentItem(), nullptr);
+        QCOMPARE(levels.first()->parentItem(), levels.at(1));
+
+        // A shape joining the innermost group widens every box above it.
+        GraphicsPLTShape *far = box(scene, QRectF(40000, 40000, 10, 10));
+        levels.first()->addMember(far);
+        QCOMPARE(levels.last()->boundingRect(), expected | QRectF(40000, 40000, 10, 10));
+        levels.last()->setSelected(true);
+        QVERIFY(levels.last()->isSelected());
+    }
 };
 
 VARNEX_TEST_MAIN(TestDrawScene)

@@ -26,6 +26,7 @@ private slots:
     void boxCoversMembers();
     void emptyGroupHasEmptyBox();
     void nestedGroupHasMemberBox();
+    void nestedBoxFollowsMembersJoiningMovingAndLeaving();
     void stretchOfGroupStretchesEachMember();
     void createGroupLeavesGroupedItemsAlone();
     void duplicateCopiesMembersAbove();
@@ -66,6 +67,46 @@ void TestItemGroup::nestedGroupHasMemberBox()
     GraphicsItemGroup *outer = GraphicsItemGroup::createGroup({inner});
     scene.addItem(outer);
     QCOMPARE(outer->boundingRect(), QRectF(-10, -10, 30, 30));
+}
+
+// Boxes are kept between edits: each change below must reach the outer group's box.
+void TestItemGroup::nestedBoxFollowsMembersJoiningMovingAndLeaving()
+{
+    QGraphicsScene scene;
+    TestShape *a = square(20, QPointF(0, 0));
+    TestShape *b = square(10, QPointF(100, 0));
+    scene.addItem(a);
+    scene.addItem(b);
+    GraphicsItemGroup *inner = GraphicsItemGroup::createGroup({a});
+    scene.addItem(inner);
+    GraphicsItemGroup *outer = GraphicsItemGroup::createGroup({inner, b});
+    scene.addItem(outer);
+    QCOMPARE(outer->boundingRect(), QRectF(-10, -10, 115, 20));
+
+    TestShape *c = square(10, QPointF(0, 200));
+    scene.addItem(c);
+    inner->addMember(c);
+    QCOMPARE(c->scenePos(), QPointF(0, 200));
+    QCOMPARE(outer->boundingRect(), QRectF(-10, -10, 115, 215));
+
+    inner->setPos(-50, 0); // a nested group moved by its parent's edit
+    inner->invalidateBox();
+    QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 165, 215));
+
+    inner->removeMember(c);
+    QCOMPARE(c->parentItem(), outer);
+    QCOMPARE(c->scenePos(), QPointF(-50, 200));
+    outer->removeMember(c);
+    QCOMPARE(c->parentItem(), nullptr);
+    QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 165, 20));
+
+    delete b;
+    QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 20, 20));
+
+    // A group made inside a group, then given a member.
+    auto *made = new GraphicsItemGroup(outer);
+    made->addMember(c);
+    QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 20, 215));
 }
 
 void TestItemGroup::stretchOfGroupStretchesEachMember()
@@ -187,7 +228,7 @@ void TestItemGroup::savesGroupElement()
     QStringList names;
     for (const QXmlStreamAttribute &at : r.attributes())
         names << at.name().toString() + "=" + at.value().toString();
-    QCOMPARE(names, QStringList({"x=12.5", "y=1234.57", "rotate=0", "keep=0"}));
+    QCOMPARE(names, QStringList({"x=12.5", "y=1234.5678", "rotate=0", "keep=0"}));
     QVERIFY(r.readNextStartElement());
     QCOMPARE(r.name().toString(), QStringLiteral("rect")); // the member's own element inside
 }
