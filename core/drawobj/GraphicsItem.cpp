@@ -28,7 +28,6 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptHoverEvents(true);
-
 }
 
 GraphicsItem::~GraphicsItem() = default;
