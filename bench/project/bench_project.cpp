@@ -1,6 +1,7 @@
 // Project save and load of 5,000 basic shapes (half of them in groups of five): wall time of
-// each, the container size, and the longest stretch the GUI thread went without running its
-// event loop during a load (the shapes are rebuilt on the global pool meanwhile).
+// each from the call to its finished signal, the container size, and the longest stretch the GUI
+// thread went without running its event loop during a load (the shapes are rebuilt on the global
+// pool meanwhile, the groups and the scene on the GUI thread at the end).
 //   bench_project [shape count, default 5000] [runs, default 3]
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -53,6 +55,22 @@ void fill(DrawScene &scene, int count)
     }
 }
 
+// Runs the event loop until the view reports the outcome of the started save or load.
+template<typename Signal>
+bool finished(DrawView &view, bool started, Signal signal)
+{
+    if (!started)
+        return false;
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&view, signal, &loop, [&](bool success, const QString &) {
+        ok = success;
+        loop.quit();
+    });
+    loop.exec();
+    return ok;
+}
+
 double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -81,7 +99,7 @@ int main(int argc, char *argv[])
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        if (!sourceView.saveFile(path)) {
+        if (!finished(sourceView, sourceView.saveFile(path), &DrawView::saveFinished)) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(sourceView.lastError()));
             return 1;
         }
@@ -100,7 +118,7 @@ int main(int argc, char *argv[])
         ticker.start(0);
         sinceTick.start();
         t.restart();
-        if (!view.loadFile(path)) {
+        if (!finished(view, view.loadFile(path), &DrawView::loadFinished)) {
             std::fprintf(stderr, "load failed: %s\n", qPrintable(view.lastError()));
             return 1;
         }

@@ -32,6 +32,11 @@ void GravcorePrivate::watchProject()
     if (projectWatched || !view)
         return;
     projectWatched = true;
+    // A view closed mid-load never reports: values held back for the load are written then.
+    QObject::connect(view, &QObject::destroyed, q, [this] {
+        if (std::exchange(loadingProject, false))
+            flushLibraryValues();
+    });
     QObject::connect(view, &DrawView::projectProgress, q, &Gravcore::projectProgress);
     QObject::connect(view, &DrawView::loadFinished, q,
                      [this](bool ok, const QString &reason) { projectOpened(ok, reason); });
