@@ -165,6 +165,10 @@ void DrawView::showEvent(QShowEvent *event)
 void DrawView::newFile()
 {
     m_stopLoad = true;
+    if (m_saving) {
+        m_closedFolder = std::move(m_projectFolder);
+        m_saveOfCurrentProject = false;
+    }
     m_projectFolder.reset();
     m_isUntitled = true;
     m_curFile = tr("drawing%1.xml").arg(sequenceNumber++);

@@ -139,6 +139,10 @@ private:
     QString m_pendingFile; // of the running save or load
     std::atomic<bool> m_stopLoad{false};
     std::unique_ptr<QTemporaryDir> m_projectFolder;
+    // A running save may still be packing files of a project that was closed meanwhile: its
+    // folder goes when the save ends, and the save no longer names the current project.
+    std::unique_ptr<QTemporaryDir> m_closedFolder;
+    bool m_saveOfCurrentProject = false;
     QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
     QFutureWatcher<QString> m_saveWatcher;
 

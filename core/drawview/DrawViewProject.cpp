@@ -211,6 +211,7 @@ bool DrawView::saveFile(const QString &fileName)
     entries.append(document);
 
     m_saving = true;
+    m_saveOfCurrentProject = true;
     m_pendingFile = fileName;
     m_savedIndex = m_undoStack ? m_undoStack->index() : -1;
     m_saveWatcher.setFuture(QtConcurrent::run(
@@ -231,6 +232,7 @@ bool DrawView::saveFile(const QString &fileName)
 void DrawView::saveDone(const QString &fileName, const QString &error)
 {
     m_saving = false;
+    m_closedFolder.reset();
     const bool closing = std::exchange(m_closeAfterSave, false);
     if (!error.isEmpty()) {
         // A failed pack leaves the earlier container as it was, and it stays the current file.
@@ -239,6 +241,10 @@ void DrawView::saveDone(const QString &fileName, const QString &error)
         if (closing)
             warn(this, error);
         emit saveFinished(false, error);
+        return;
+    }
+    if (!m_saveOfCurrentProject) {
+        emit saveFinished(true, QString());
         return;
     }
     setCurrentFile(fileName);

@@ -167,6 +167,7 @@ private slots:
     void closingAsksToSaveUnsavedWork();
     void loadedShapesLiveOnGuiThreadAndGuiKeepsRunning();
     void secondOpenOrSaveWhileOneRunsIsRefused();
+    void workDoneDuringASaveStaysUnsaved();
 
 private:
     void buildEveryKind(DrawScene &scene);
@@ -743,6 +744,32 @@ void TestProjectRoundTrip::secondOpenOrSaveWhileOneRunsIsRefused()
     QCOMPARE(written.count(), 1);
     QVERIFY(written.first().first().toBool());
     QCOMPARE(opened.count(), 1);
+}
+
+void TestProjectRoundTrip::workDoneDuringASaveStaysUnsaved()
+{
+    QUndoStack stack;
+    m_view->setUndoStack(&stack);
+    m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 80), {200, 200}));
+    stack.push(new NoteCommand);
+    const QString path = m_dir.filePath(QStringLiteral("during.pty"));
+    QSignalSpy done(m_view, &DrawView::saveFinished);
+    QVERIFY(m_view->saveFile(path));
+    stack.push(new NoteCommand); // after the document was taken
+    QVERIFY(done.wait(60000));
+    QVERIFY(done.first().first().toBool());
+    QCOMPARE(m_view->getCurFile(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(m_view->isModified());
+
+    // A new project started during a save stays untitled; the save still completes.
+    const QString other = m_dir.filePath(QStringLiteral("during-other.pty"));
+    QVERIFY(m_view->saveFile(other));
+    m_view->newFile();
+    QVERIFY(done.wait(60000));
+    QVERIFY(done.last().first().toBool());
+    QVERIFY(m_view->getIsUntitled());
+    QVERIFY(!documentIn(other).isEmpty());
+    m_view->setUndoStack(nullptr);
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)
