@@ -203,7 +203,15 @@ bool DrawView::saveFile(const QString &fileName)
     canvas.plate = getBPlate();
     canvas.plateDiam = getBPlateDiam();
     // The document is read from the live items here; only the file work goes to the pool.
-    QList<ProjectContainer::Entry> entries = containerEntries(files);
+    // Referenced files are never the document, whatever their suffix: uniqueEntryNames saw to it.
+    QList<ProjectContainer::Entry> entries;
+    QSet<QString> stored;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        // One file referenced by several shapes is stored once.
+        if (!stored.contains(names.at(i)))
+            entries.append({names.at(i), files.at(i), {}, false});
+        stored.insert(names.at(i));
+    }
     ProjectContainer::Entry document;
     document.name = documentName;
     document.data = ProjectDocument::renamePaths(ProjectDocument::write(items, canvas), renamed);
