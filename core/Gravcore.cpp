@@ -271,9 +271,18 @@ void Gravcore::setTTFFonts(QList<QString> paths)
 
 void GravcorePrivate::writeLibraryValues(std::function<void()> write)
 {
-    if (running)
+    if (libraryValuesInUse())
         deferredWrites.append(std::move(write));
     else
+        write();
+}
+
+void GravcorePrivate::flushLibraryValues()
+{
+    if (libraryValuesInUse())
+        return;
+    const QList<std::function<void()>> writes = std::exchange(deferredWrites, {});
+    for (const auto &write : writes)
         write();
 }
 

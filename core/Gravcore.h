@@ -88,10 +88,15 @@ public:
     void addDelayToScene(unsigned int time);
     void addShapeToScene(const QString &path);
 
-    // Projects.
+    // Projects. Opening and saving run off the GUI thread, one at a time, and report through
+    // projectProgress and projectOpened / projectSaved. openProject and saveProject return true
+    // when the work started (its finished signal follows) and false when it could not start
+    // (another open or save runs, or there is no canvas; lastProjectError says why). A refused
+    // project leaves the canvas, the history, the current file and the modified state as they were.
     void newProject();
     bool openProject(const QString &path);
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
+    QString lastProjectError() const;
     QString getProjectFile() const;
     s_genDataParam getDataParam() const;
     void setDataParam(s_genDataParam param);
@@ -145,6 +150,9 @@ signals:
     void genMDataFinish();
     void genPDataProgress(int percent);
     void genPDataFinish();
+    void projectProgress(int percent);
+    void projectOpened(bool ok, const QString &reason);
+    void projectSaved(bool ok, const QString &reason);
 
 private:
     friend struct GravcorePrivate;

@@ -15,6 +15,22 @@
 
 namespace {
 
+// Runs the event loop until the facade reports the outcome of the started open or save.
+template<typename Signal>
+bool finished(Gravcore &core, bool started, Signal signal)
+{
+    if (!started)
+        return false;
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&core, signal, &loop, [&](bool success, const QString &) {
+        ok = success;
+        loop.quit();
+    });
+    loop.exec();
+    return ok;
+}
+
 // A project of n squares of 2 mm with hatch fill, laid out in a grid over the field.
 bool writeSample(Gravcore &core, int count, const QString &path)
 {
@@ -31,7 +47,7 @@ bool writeSample(Gravcore &core, int count, const QString &path)
         fill.angle = 45;
         core.setFillParam(item, fill, true, 1);
     }
-    return core.saveProject(path, {});
+    return finished(core, core.saveProject(path, {}), &Gravcore::projectSaved);
 }
 
 } // namespace
@@ -69,13 +85,13 @@ int main(int argc, char *argv[])
                            {"$L101", 3000}, {"$L300", 1000}, {"$L302", 50}, {"$L303", 20}});
 
     if (parser.isSet("sample") && !writeSample(core, parser.value("sample").toInt(), args.at(0))) {
-        err << "cannot write the sample project " << args.at(0) << "\n";
+        err << "cannot write the sample project " << args.at(0) << ": " << core.lastProjectError() << "\n";
         return 1;
     }
     QElapsedTimer clock;
     clock.start();
-    if (!core.openProject(args.at(0))) {
-        err << "cannot open " << args.at(0) << "\n";
+    if (!finished(core, core.openProject(args.at(0)), &Gravcore::projectOpened)) {
+        err << "cannot open " << args.at(0) << ": " << core.lastProjectError() << "\n";
         return 1;
     }
     const qint64 loadMs = clock.elapsed();

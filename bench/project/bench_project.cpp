@@ -1,6 +1,7 @@
 // Project save and load of 5,000 basic shapes (half of them in groups of five): wall time of
-// each, the container size, and the longest stretch the GUI thread went without running its
-// event loop during a load (the shapes are rebuilt on the global pool meanwhile).
+// each from the call to its finished signal, the container size, and the longest stretch the GUI
+// thread went without running its event loop during a load (the shapes are rebuilt on the global
+// pool meanwhile, the groups and the scene on the GUI thread at the end).
 // Then nested groups built as a load builds them (createGroup, one level at a time, outside the
 // scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
 //   bench_project [shape count, default 5000] [runs, default 3]
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPixmap>
@@ -55,6 +57,22 @@ void fill(DrawScene &scene, int count)
             }
         }
     }
+}
+
+// Runs the event loop until the view reports the outcome of the started save or load.
+template<typename Signal>
+bool finished(DrawView &view, bool started, Signal signal)
+{
+    if (!started)
+        return false;
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&view, signal, &loop, [&](bool success, const QString &) {
+        ok = success;
+        loop.quit();
+    });
+    loop.exec();
+    return ok;
 }
 
 double median(QList<double> v)
@@ -162,7 +180,7 @@ int main(int argc, char *argv[])
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        if (!sourceView.saveFile(path)) {
+        if (!finished(sourceView, sourceView.saveFile(path), &DrawView::saveFinished)) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(sourceView.lastError()));
             return 1;
         }
@@ -181,7 +199,7 @@ int main(int argc, char *argv[])
         ticker.start(0);
         sinceTick.start();
         t.restart();
-        if (!view.loadFile(path)) {
+        if (!finished(view, view.loadFile(path), &DrawView::loadFinished)) {
             std::fprintf(stderr, "load failed: %s\n", qPrintable(view.lastError()));
             return 1;
         }

@@ -2,11 +2,9 @@
 
 #include "services/CommonApi.h"
 
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QThread>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -39,13 +37,6 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setAcceptHoverEvents(true);
-
-    // Shapes built by a loading task must live on the GUI thread before they join a scene; only the
-    // creating thread may hand the object over, so do it here.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        if (QThread::currentThread() != app->thread())
-            moveToThread(app->thread());
-    }
 }
 
 GraphicsItem::~GraphicsItem() = default;

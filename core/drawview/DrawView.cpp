@@ -6,6 +6,8 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUndoStack>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -26,6 +28,11 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     setAttribute(Qt::WA_DeleteOnClose);
     m_isUntitled = true;
     m_modified = false;
+    connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
+    connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
+    connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &DrawView::loadDone);
+    connect(&m_saveWatcher, &QFutureWatcherBase::finished, this,
+            [this] { saveDone(m_pendingFile, m_saveWatcher.future().result()); });
     Original();
 }
 
@@ -157,6 +164,12 @@ void DrawView::showEvent(QShowEvent *event)
 
 void DrawView::newFile()
 {
+    m_stopLoad = true;
+    if (m_saving) {
+        m_closedFolder = std::move(m_projectFolder);
+        m_saveOfCurrentProject = false;
+    }
+    m_projectFolder.reset();
     m_isUntitled = true;
     m_curFile = tr("drawing%1.xml").arg(sequenceNumber++);
     setWindowTitle(m_curFile + QStringLiteral("[*]"));
@@ -167,8 +180,19 @@ void DrawView::setCurrentFile(const QString &fileName)
     m_curFile = QFileInfo(fileName).canonicalFilePath();
     m_isUntitled = false;
     m_modified = false;
-    setWindowModified(false);
+    setWindowModified(isModified());
     setWindowTitle(userFriendlyCurrentFile() + QStringLiteral("[*]"));
+}
+
+bool DrawView::isModified() const
+{
+    return m_undoStack ? !m_undoStack->isClean() : m_modified;
+}
+
+void DrawView::setModified(bool on)
+{
+    m_modified = on;
+    setWindowModified(isModified());
 }
 
 QString DrawView::userFriendlyCurrentFile() const

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QGraphicsView>
 #include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class GraphicsItemGroup;
+class QTemporaryDir;
 class QUndoStack;
+struct LoadedProject;
 class QXmlStreamReader;
 class QtCornerBox;
 class QtRuleBar;
@@ -19,6 +25,8 @@ class DrawView : public QGraphicsView
     Q_OBJECT
 public:
     explicit DrawView(QGraphicsScene *scene);
+    // Waits for a running save, stops a running load.
+    ~DrawView() override;
 
     void zoomIn();
     void zoomOut();
@@ -28,18 +36,22 @@ public:
     // Scale that shows the work area at its fitted size on this screen.
     static double fitFactor();
 
+    // An untitled project: a running load is stopped and the project's working folder goes.
     void newFile();
     void setCurrentFile(const QString &fileName);
+    // Start a save (see saveFile); false when none was started.
     bool save();
     bool saveAs();
-    // Asks to save unsaved changes; false when the user cancels or the save fails.
+    // Asks about unsaved changes: true when there are none or the user discards them; false when
+    // the user cancels or chose to save, which then runs and reports through saveFinished.
     bool maybeSave();
     QString getCurFile() const { return m_curFile; }
     void setCurFile(const QString &fileName) { m_curFile = fileName; }
     bool getIsUntitled() const { return m_isUntitled; }
     void setIsUntitled(bool on) { m_isUntitled = on; }
-    bool isModified() const { return m_modified; }
-    void setModified(bool on) { m_modified = on; }
+    // With an undo stack: whether the stack is away from its clean state. Without: the flag.
+    bool isModified() const;
+    void setModified(bool on);
     QString userFriendlyCurrentFile() const;
     static QString strippedName(const QString &fullFileName);
 
@@ -54,19 +66,29 @@ public:
     void setImage(const QImage &image) { Q_UNUSED(image); }
     void saveImage(const QString &path) { Q_UNUSED(path); }
 
-    // Project files (DrawViewProject.cpp).
+    // Project files (DrawViewProject.cpp). Saves and loads run on the global pool; the GUI thread
+    // never waits for them. One runs at a time: a call while one runs is refused.
+    // Starts saving the scene (or the result items) to a ".pty" container; true when started,
+    // and saveFinished follows. The document is written here, the container on the pool.
     bool saveFile(const QString &fileName);
+    // Starts opening a ".pty" container; true when started, and loadFinished follows. The scene,
+    // history, current file and modified state change only when the whole project loaded.
     bool loadFile(const QString &fileName);
+    bool isBusy() const { return m_loading || m_saving; }
+    // Packs the files into a container, the ".prj" among them as the document; blocks.
     bool mergeFiles(const QList<QString> &files, const QString &fileName);
-    bool extractFiles(const QString &fileName);
+    // Replace the scene's items by those of a "canvas" element, or read one "group" element, on
+    // the calling thread.
     void loadCanvas(QXmlStreamReader *xml);
     GraphicsItemGroup *loadGroupFromXML(QXmlStreamReader *xml);
     void setResultItems(const QList<QGraphicsItem *> &items);
     QList<QGraphicsItem *> getResultItems() const;
-    // The modified flag follows the stack's clean state; saving marks it clean, loading clears it.
+    // The modified state follows the stack's clean state; saving marks it clean, loading clears it.
     void setUndoStack(QUndoStack *stack);
-    // Why the last project save or load failed.
+    // Why the last project save or load failed, or why one could not start.
     QString lastError() const;
+    // Folder the open project's files were unpacked into; empty when none was opened.
+    QString projectFolder() const;
 
     QtRuleBar *horizontalRuler() const { return m_hruler; }
     QtRuleBar *verticalRuler() const { return m_vruler; }
@@ -77,6 +99,10 @@ public slots:
 
 signals:
     void positionChanged(double x, double y);
+    // Percent done of the running save or load.
+    void projectProgress(int percent);
+    void loadFinished(bool ok, const QString &reason);
+    void saveFinished(bool ok, const QString &reason);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -100,10 +126,25 @@ private:
     double m_bPlateDiam = 10.0;
 
     void replaceItems(const QList<QGraphicsItem *> &items);
+    void loadDone();
+    void saveDone(const QString &fileName, const QString &error);
+    bool refuseWhileBusy();
     QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
     QString m_lastError;
     bool m_loading = false;
+    bool m_saving = false;
+    bool m_closeAfterSave = false;
+    int m_savedIndex = -1; // the stack's index when the running save took its document
+    QString m_pendingFile; // of the running save or load
+    std::atomic<bool> m_stopLoad{false};
+    std::unique_ptr<QTemporaryDir> m_projectFolder;
+    // A running save may still be packing files of a project that was closed meanwhile: its
+    // folder goes when the save ends, and the save no longer names the current project.
+    std::unique_ptr<QTemporaryDir> m_closedFolder;
+    bool m_saveOfCurrentProject = false;
+    QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
+    QFutureWatcher<QString> m_saveWatcher;
 
     static int sequenceNumber;
 };

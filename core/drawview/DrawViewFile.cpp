@@ -19,21 +19,30 @@ bool DrawView::saveAs()
 
 bool DrawView::maybeSave()
 {
-    if (!m_modified)
+    if (!isModified())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::warning(
         this, tr("MDI"),
         tr("'%1' has been modified.\nDo you want to save your changes?").arg(userFriendlyCurrentFile()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Save)
-        return m_isUntitled ? saveAs() : saveFile(m_curFile);
+    if (answer == QMessageBox::Save) {
+        save();
+        return false;
+    }
     return answer == QMessageBox::Discard;
 }
 
 void DrawView::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave())
-        event->accept();
-    else
+    // A running save or load finishes first; a save chosen here closes the view once it succeeded.
+    if (isBusy()) {
         event->ignore();
+        return;
+    }
+    if (maybeSave()) {
+        event->accept();
+        return;
+    }
+    m_closeAfterSave = m_saving;
+    event->ignore();
 }

@@ -2,100 +2,55 @@
 
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
+#include "drawtool/DrawTool.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectLoader.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMessageBox>
-#include <QPointer>
-#include <QSaveFile>
+#include <QPromise>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUndoStack>
 #include <QXmlStreamReader>
 #include <QtConcurrent>
 
-namespace {
-
-// Keeps the view open while a load waits for its worker: the wait runs an event loop, and a
-// close there would delete the view under the load.
-class CloseBlocker : public QObject
+// What a load hands to the GUI thread: the built project and the folder its files were unpacked
+// into. Whatever is not taken is deleted on the GUI thread by discard().
+struct LoadedProject
 {
-public:
-    using QObject::QObject;
+    ProjectLoader::Result result;
+    std::unique_ptr<QTemporaryDir> folder;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void discard()
     {
-        if (event->type() == QEvent::Close) {
-            event->ignore();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
+        result.discard();
+        folder.reset();
     }
 };
 
-// Waits for the task while the GUI keeps painting; user input stays queued until the load ends.
-template<typename T>
-void waitFor(QWidget *view, const QFuture<T> &future)
-{
-    CloseBlocker blocker;
-    view->installEventFilter(&blocker);
-    QFutureWatcher<T> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(future);
-    if (!future.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    view->removeEventFilter(&blocker);
-}
+namespace {
+
+const char *kSource = "drawview.cpp/DrawViewProject.cpp";
+
+// Shares of the progress: unpacking, then reading the document.
+constexpr int UnpackShare = 30;
 
 void warn(QWidget *view, const QString &text)
 {
-    // Not modal-blocking: a load is often started from code that must not stall on a dialog.
+    // Not modal-blocking: the outcome of a load or save arrives while other work may go on.
     auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Qt Drawing"), text, QMessageBox::Ok, view);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
-} // namespace
-
-void DrawView::setResultItems(const QList<QGraphicsItem *> &items)
-{
-    m_resultItems = items;
-}
-
-QList<QGraphicsItem *> DrawView::getResultItems() const
-{
-    return m_resultItems;
-}
-
-QString DrawView::lastError() const
-{
-    return m_lastError;
-}
-
-void DrawView::setUndoStack(QUndoStack *stack)
-{
-    if (m_undoStack)
-        disconnect(m_undoStack, nullptr, this, nullptr);
-    m_undoStack = stack;
-    if (!stack)
-        return;
-    connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        m_modified = !clean;
-        setWindowModified(!clean);
-    });
-    m_modified = !stack->isClean();
-    setWindowModified(m_modified);
-}
-
-bool DrawView::mergeFiles(const QList<QString> &files, const QString &fileName)
+// Container entries for the files and the document: each referenced file once under its own
+// distinct name, the ".prj" under its bare name.
+QList<ProjectContainer::Entry> containerEntries(const QStringList &files)
 {
     QStringList referenced;
     for (const QString &path : files) {
@@ -120,16 +75,114 @@ bool DrawView::mergeFiles(const QList<QString> &files, const QString &fileName)
         stored.insert(entry.name);
         entries.append(entry);
     }
-    return ProjectContainer::pack(entries, fileName, &m_lastError);
+    return entries;
+}
+
+void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QString &fileName,
+                 ProjectLoader::Options options)
+{
+    auto loaded = std::make_shared<LoadedProject>();
+    promise.setProgressRange(0, 100);
+    QString error;
+    loaded->folder = ProjectContainer::createProjectFolder(&error);
+    const QString document = ProjectContainer::documentName(fileName);
+    const auto unpacked = [&promise](qint64 done, qint64 total) {
+        if (total > 0)
+            promise.setProgressValue(int(UnpackShare * done / total));
+    };
+    if (!loaded->folder
+        || !ProjectContainer::unpack(fileName, loaded->folder->path(), document, &error, unpacked)) {
+        loaded->folder.reset();
+        loaded->result.error = error;
+        promise.addResult(loaded);
+        return;
+    }
+    QFile file(loaded->folder->filePath(document));
+    if (!file.open(QIODevice::ReadOnly)) {
+        loaded->result.error = QStringLiteral("Cannot read file %1:\n%2.").arg(file.fileName(), file.errorString());
+        loaded->folder.reset();
+        promise.addResult(loaded);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    options.sourceFolder = loaded->folder->path();
+    options.progress = [&promise](int percent) {
+        promise.setProgressValue(UnpackShare + (100 - UnpackShare - 1) * percent / 100);
+    };
+    ProjectLoader loader(options);
+    loaded->result = loader.load(bytes);
+    if (!loaded->result.ok)
+        loaded->folder.reset();
+    promise.addResult(loaded);
+}
+
+} // namespace
+
+DrawView::~DrawView()
+{
+    m_stopLoad = true;
+    m_saveWatcher.waitForFinished();
+    m_loadWatcher.waitForFinished();
+    // The built shapes now belong to this thread: delete them here, not on the pool.
+    if (m_loadWatcher.future().resultCount() > 0) {
+        if (const std::shared_ptr<LoadedProject> loaded = m_loadWatcher.future().result())
+            loaded->discard();
+    }
+}
+
+void DrawView::setResultItems(const QList<QGraphicsItem *> &items)
+{
+    m_resultItems = items;
+}
+
+QList<QGraphicsItem *> DrawView::getResultItems() const
+{
+    return m_resultItems;
+}
+
+QString DrawView::lastError() const
+{
+    return m_lastError;
+}
+
+QString DrawView::projectFolder() const
+{
+    return m_projectFolder ? m_projectFolder->path() : QString();
+}
+
+void DrawView::setUndoStack(QUndoStack *stack)
+{
+    if (m_undoStack)
+        disconnect(m_undoStack, nullptr, this, nullptr);
+    m_undoStack = stack;
+    if (stack)
+        connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    setWindowModified(isModified());
+}
+
+bool DrawView::refuseWhileBusy()
+{
+    if (!isBusy())
+        return false;
+    m_lastError = m_loading ? QStringLiteral("A project is being opened; try again when it has finished.")
+                            : QStringLiteral("A project is being saved; try again when it has finished.");
+    return true;
+}
+
+bool DrawView::mergeFiles(const QList<QString> &files, const QString &fileName)
+{
+    return ProjectContainer::pack(containerEntries(files), fileName, &m_lastError);
 }
 
 bool DrawView::saveFile(const QString &fileName)
 {
+    if (refuseWhileBusy())
+        return false;
+    // Renamed files are named under the shared folder, as they always were: a load only looks at
+    // the bare name.
     const QString folder = ProjectContainer::workingFolder();
-    const QString xmlPath = folder + ProjectContainer::documentName(fileName);
-    qDebug() << "tempPath:" << folder;
-    qDebug() << "prjPath:" << xmlPath;
-    QDir().mkpath(folder);
+    const QString documentName = ProjectContainer::documentName(fileName);
 
     const QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(scene(), m_resultItems);
     QStringList files;
@@ -149,78 +202,132 @@ bool DrawView::saveFile(const QString &fileName)
     canvas.planeType = getPlaneType();
     canvas.plate = getBPlate();
     canvas.plateDiam = getBPlateDiam();
-    const QByteArray document = ProjectDocument::renamePaths(ProjectDocument::write(items, canvas), renamed);
-
-    QSaveFile xmlFile(xmlPath);
-    if (!xmlFile.open(QIODevice::WriteOnly) || xmlFile.write(document) != document.size() || !xmlFile.commit()) {
-        m_lastError = QStringLiteral("Cannot write file %1:\n%2.").arg(xmlPath, xmlFile.errorString());
-        qDebug().noquote() << m_lastError;
-        return false;
+    // The document is read from the live items here; only the file work goes to the pool.
+    // Referenced files are never the document, whatever their suffix: uniqueEntryNames saw to it.
+    QList<ProjectContainer::Entry> entries;
+    QSet<QString> stored;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        // One file referenced by several shapes is stored once.
+        if (!stored.contains(names.at(i)))
+            entries.append({names.at(i), files.at(i), {}, false});
+        stored.insert(names.at(i));
     }
-    // A failed pack leaves the earlier container as it was, and it stays the current file.
-    if (!mergeFiles(files + QStringList{xmlPath}, fileName))
-        return false;
-    setCurrentFile(fileName);
-    if (m_undoStack)
-        m_undoStack->setClean();
+    ProjectContainer::Entry document;
+    document.name = documentName;
+    document.data = ProjectDocument::renamePaths(ProjectDocument::write(items, canvas), renamed);
+    document.fromData = true;
+    entries.append(document);
+
+    m_saving = true;
+    m_saveOfCurrentProject = true;
+    m_pendingFile = fileName;
+    m_savedIndex = m_undoStack ? m_undoStack->index() : -1;
+    m_saveWatcher.setFuture(QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        [](QPromise<QString> &promise, const QList<ProjectContainer::Entry> &entries, const QString &path) {
+            promise.setProgressRange(0, 100);
+            QString error;
+            const bool ok = ProjectContainer::pack(entries, path, &error, [&promise](qint64 done, qint64 total) {
+                if (total > 0)
+                    promise.setProgressValue(int(99 * done / total));
+            });
+            promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
+        },
+        entries, fileName));
     return true;
 }
 
-bool DrawView::extractFiles(const QString &fileName)
+void DrawView::saveDone(const QString &fileName, const QString &error)
 {
-    return ProjectContainer::unpack(fileName, ProjectContainer::workingFolder(),
-                                    ProjectContainer::documentName(fileName), &m_lastError);
+    m_saving = false;
+    m_closedFolder.reset();
+    const bool closing = std::exchange(m_closeAfterSave, false);
+    if (!error.isEmpty()) {
+        // A failed pack leaves the earlier container as it was, and it stays the current file.
+        m_lastError = error;
+        qWarning().noquote() << kSource << "DrawView::saveFile:" << fileName << error;
+        if (closing)
+            warn(this, error);
+        emit saveFinished(false, error);
+        return;
+    }
+    if (!m_saveOfCurrentProject) {
+        emit saveFinished(true, QString());
+        return;
+    }
+    setCurrentFile(fileName);
+    // Commands pushed while the container was written are not in it.
+    if (m_undoStack) {
+        if (m_undoStack->index() == m_savedIndex)
+            m_undoStack->setClean();
+        else
+            m_undoStack->resetClean();
+    }
+    setWindowModified(isModified());
+    emit projectProgress(100);
+    emit saveFinished(true, QString());
+    if (closing)
+        close();
 }
 
 bool DrawView::loadFile(const QString &fileName)
 {
-    if (m_loading) {
-        m_lastError = QStringLiteral("A project is being loaded.");
+    if (refuseWhileBusy())
         return false;
-    }
-    const QString xmlPath = ProjectContainer::workingFolder() + ProjectContainer::documentName(fileName);
-    if (!extractFiles(fileName))
-        return false;
-    QFile file(xmlPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Cannot read file %1:\n%2.").arg(xmlPath, file.errorString());
-        warn(this, m_lastError);
-        return false;
-    }
-    const QByteArray document = file.readAll();
-    file.close();
-
-    DrawScene *drawScene = qobject_cast<DrawScene *>(scene());
-    if (!drawScene) {
+    if (!qobject_cast<DrawScene *>(scene())) {
         m_lastError = QStringLiteral("The view has no drawing scene.");
         return false;
     }
-    QThread *gui = thread();
+    ProjectLoader::Options options;
+    options.maxGroupDepth = ProjectLoader::configuredMaxGroupDepth();
+    options.target = thread();
+    options.stop = &m_stopLoad;
+    m_stopLoad = false;
     m_loading = true;
-    const QFuture<ProjectLoader::Result> future = QtConcurrent::run([drawScene, gui, document] {
-        ProjectLoader loader(drawScene, gui);
-        return loader.load(document);
-    });
-    waitFor(this, future);
+    m_pendingFile = fileName;
+    m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
+    return true;
+}
+
+void DrawView::loadDone()
+{
     m_loading = false;
-    ProjectLoader::Result result = future.result();
-    if (!result.ok) {
-        m_lastError = result.error;
-        qWarning().noquote() << "drawview.cpp/DrawViewProject.cpp DrawView::loadFile:" << fileName << result.error;
-        warn(this, result.error);
-        return false;
+    const QString fileName = m_pendingFile;
+    const std::shared_ptr<LoadedProject> loaded = m_loadWatcher.future().result();
+    ProjectLoader::Result &result = loaded->result;
+    auto *drawScene = qobject_cast<DrawScene *>(scene());
+    if (m_stopLoad) {
+        result.ok = false;
+        result.error = QStringLiteral("The load was stopped.");
     }
-    replaceItems(result.items);
+    if (result.ok && !ProjectLoader::assemble(result, drawScene))
+        result.ok = false;
+    if (!result.ok) {
+        const QString error = result.error;
+        loaded->discard();
+        m_lastError = error;
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << error;
+        if (!m_stopLoad)
+            warn(this, error);
+        emit loadFinished(false, error);
+        return;
+    }
+    replaceItems(std::exchange(result.items, {}));
+    // The earlier project's files go only now that no shape points at them.
+    m_projectFolder = std::move(loaded->folder);
     drawScene->setSceneRect(result.sceneRect);
     setPlaneType(result.planeType);
     setBPlate(result.plate);
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
-    return true;
+    emit projectProgress(100);
+    emit loadFinished(true, QString());
 }
 
 void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
 {
+    // A shape being drawn lives in the scene; the tool lets go of it first.
+    DrawTool::endDraw();
     // Undo commands may own items that are out of the scene; they go before the scene is cleared.
     if (m_undoStack)
         m_undoStack->clear();
@@ -235,32 +342,35 @@ void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
 
 void DrawView::loadCanvas(QXmlStreamReader *xml)
 {
-    DrawScene *drawScene = qobject_cast<DrawScene *>(scene());
-    if (!drawScene || m_loading)
+    auto *drawScene = qobject_cast<DrawScene *>(scene());
+    if (!drawScene || refuseWhileBusy())
         return;
-    QThread *gui = thread();
-    m_loading = true;
-    const QFuture<ProjectLoader::Result> future = QtConcurrent::run([drawScene, gui, xml] {
-        ProjectLoader loader(drawScene, gui);
-        ProjectLoader::Result result;
-        result.items = loader.loadCanvas(xml);
-        result.error = loader.error();
-        result.ok = result.error.isEmpty();
-        loader.handOver(result.items);
-        return result;
-    });
-    waitFor(this, future);
-    m_loading = false;
-    const ProjectLoader::Result result = future.result();
-    if (!result.ok) {
+    ProjectLoader loader;
+    ProjectLoader::Result result;
+    result.nodes = loader.loadCanvas(xml);
+    result.error = loader.error();
+    if (!result.error.isEmpty() || !ProjectLoader::assemble(result, drawScene)) {
         m_lastError = result.error;
         return;
     }
-    replaceItems(result.items);
+    replaceItems(std::exchange(result.items, {}));
 }
 
 GraphicsItemGroup *DrawView::loadGroupFromXML(QXmlStreamReader *xml)
 {
-    ProjectLoader loader(qobject_cast<DrawScene *>(scene()), thread());
-    return loader.loadGroupFromXML(xml);
+    auto *drawScene = qobject_cast<DrawScene *>(scene());
+    if (!drawScene)
+        return nullptr;
+    ProjectLoader loader;
+    ProjectLoader::Node node;
+    if (!loader.loadGroupFromXML(xml, &node)) {
+        m_lastError = loader.error();
+        QList<ProjectLoader::Node> nodes{std::move(node)};
+        ProjectLoader::deleteNodes(nodes);
+        return nullptr;
+    }
+    QString error;
+    QGraphicsItem *group = ProjectLoader::assembleNode(node, drawScene, &error);
+    m_lastError = error;
+    return static_cast<GraphicsItemGroup *>(group);
 }

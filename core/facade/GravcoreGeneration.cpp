@@ -240,9 +240,7 @@ void GravcorePrivate::progress(int id, JobKind kind, int percent)
 void GravcorePrivate::finished(const Outcome &outcome)
 {
     running = false;
-    const QList<std::function<void()>> writes = std::exchange(deferredWrites, {});
-    for (const auto &write : writes)
-        write();
+    flushLibraryValues();
 
     if (!outcome.cancelled && outcome.id == latestRequest.load()) {
         lastError = outcome.error;

@@ -61,11 +61,17 @@ struct GravcorePrivate
     static Outcome run(const Request &request, const std::atomic<int> &latest,
                        const std::function<void(int)> &report);
 
-    // Runs now when no generation is running, else once the running one has ended.
+    // Runs now when no generation or project load is running, else once none runs.
     void writeLibraryValues(std::function<void()> write);
+    bool libraryValuesInUse() const { return running || loadingProject; }
+    // Runs the deferred writes unless a generation or a load still reads the values.
+    void flushLibraryValues();
     void applyFieldSize(int size);
     // Empties the history and the scene and makes the project untitled.
     void clearCanvas();
+    // Connects the view's project signals to the facade's, once.
+    void watchProject();
+    void projectOpened(bool ok, const QString &reason);
 
     Gravcore *q;
     DrawScene *scene = nullptr;
@@ -80,6 +86,9 @@ struct GravcorePrivate
     Request pending;
     QFuture<void> task;
     QList<std::function<void()>> deferredWrites;
+    bool loadingProject = false;
+    bool projectWatched = false;
+    QString projectError;
     double markSeconds = 0;
     QString lastError;
 };

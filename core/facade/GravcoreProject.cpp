@@ -27,6 +27,48 @@ void GravcorePrivate::clearCanvas()
     }
 }
 
+void GravcorePrivate::watchProject()
+{
+    if (projectWatched || !view)
+        return;
+    projectWatched = true;
+    // A view closed mid-load never reports: values held back for the load are written then.
+    QObject::connect(view, &QObject::destroyed, q, [this] {
+        if (std::exchange(loadingProject, false))
+            flushLibraryValues();
+    });
+    QObject::connect(view, &DrawView::projectProgress, q, &Gravcore::projectProgress);
+    QObject::connect(view, &DrawView::loadFinished, q,
+                     [this](bool ok, const QString &reason) { projectOpened(ok, reason); });
+    QObject::connect(view, &DrawView::saveFinished, q, [this](bool ok, const QString &reason) {
+        if (!ok) {
+            projectError = reason;
+            qWarning().noquote() << kSource << "saveProject:" << reason;
+        }
+        emit q->projectSaved(ok, reason);
+    });
+}
+
+void GravcorePrivate::projectOpened(bool ok, const QString &reason)
+{
+    loadingProject = false;
+    flushLibraryValues();
+    if (!ok) {
+        projectError = reason;
+        qWarning().noquote() << kSource << "openProject:" << reason;
+        emit q->projectOpened(false, reason);
+        return;
+    }
+    if (view)
+        view->Original();
+    if (scene) {
+        scene->clearSelection();
+        scene->update();
+    }
+    emit q->itemSelected();
+    emit q->projectOpened(true, QString());
+}
+
 void Gravcore::newProject()
 {
     d->clearCanvas();
@@ -41,28 +83,41 @@ QString Gravcore::getProjectFile() const
     return d->view->getCurFile();
 }
 
+QString Gravcore::lastProjectError() const
+{
+    return d->projectError;
+}
+
 bool Gravcore::openProject(const QString &path)
 {
-    d->clearCanvas();
-    if (!d->view || !d->scene)
+    if (!d->view || !d->scene) {
+        d->projectError = QStringLiteral("There is no canvas to open a project on.");
         return false;
-    const bool ok = d->view->loadFile(path);
-    if (!ok)
-        qWarning() << kSource << "openProject:" << path << d->view->lastError();
-    d->view->Original();
-    d->scene->clearSelection();
-    d->scene->update();
-    emit itemSelected();
-    return ok;
+    }
+    d->watchProject();
+    // Nothing is cleared here: the view replaces the canvas only once the project has loaded.
+    if (!d->view->loadFile(path)) {
+        d->projectError = d->view->lastError();
+        qWarning().noquote() << kSource << "openProject:" << path << d->projectError;
+        return false;
+    }
+    // The shapes are built from library-wide values meanwhile: changes to those wait.
+    d->loadingProject = true;
+    return true;
 }
 
 bool Gravcore::saveProject(const QString &path, const QList<QGraphicsItem *> &items)
 {
-    if (!d->view)
+    if (!d->view) {
+        d->projectError = QStringLiteral("There is no canvas to save.");
         return false;
+    }
+    d->watchProject();
     d->view->setResultItems(items);
-    const bool ok = d->view->saveFile(path);
-    if (!ok)
-        qWarning() << kSource << "saveProject:" << path << d->view->lastError();
-    return ok;
+    if (!d->view->saveFile(path)) {
+        d->projectError = d->view->lastError();
+        qWarning().noquote() << kSource << "saveProject:" << path << d->projectError;
+        return false;
+    }
+    return true;
 }

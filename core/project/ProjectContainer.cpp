@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -40,8 +41,9 @@ bool readInt(QIODevice &in, qint32 *value)
     return true;
 }
 
-// Copies exactly len bytes; a source that ends early fails.
-bool copyBytes(QIODevice &in, QIODevice &out, qint64 len)
+// Copies exactly len bytes; a source that ends early fails. done grows by what was copied.
+bool copyBytes(QIODevice &in, QIODevice &out, qint64 len, qint64 *done = nullptr, qint64 total = 0,
+               const ProjectContainer::Progress &progress = {})
 {
     QByteArray buffer;
     while (len > 0) {
@@ -49,6 +51,11 @@ bool copyBytes(QIODevice &in, QIODevice &out, qint64 len)
         if (buffer.isEmpty() || out.write(buffer) != buffer.size())
             return false;
         len -= buffer.size();
+        if (done) {
+            *done += buffer.size();
+            if (progress)
+                progress(*done, total);
+        }
     }
     return true;
 }
@@ -65,6 +72,21 @@ struct Located
 QString ProjectContainer::workingFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/temp/");
+}
+
+std::unique_ptr<QTemporaryDir> ProjectContainer::createProjectFolder(QString *error)
+{
+    const QString parent = workingFolder();
+    if (!QDir().mkpath(parent)) {
+        fail(error, QStringLiteral("Cannot create folder %1").arg(parent));
+        return nullptr;
+    }
+    auto folder = std::make_unique<QTemporaryDir>(parent + QStringLiteral("project-XXXXXX"));
+    if (!folder->isValid()) {
+        fail(error, QStringLiteral("Cannot create a working folder in %1: %2").arg(parent, folder->errorString()));
+        return nullptr;
+    }
+    return folder;
 }
 
 QString ProjectContainer::documentName(const QString &projectPath)
@@ -132,8 +154,13 @@ QStringList ProjectContainer::uniqueEntryNames(const QStringList &paths)
     return names;
 }
 
-bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containerPath, QString *error)
+bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containerPath, QString *error,
+                            const Progress &progress)
 {
+    qint64 total = 0;
+    for (const Entry &entry : entries)
+        total += entry.fromData ? entry.data.size() : QFileInfo(entry.sourcePath).size();
+    qint64 done = 0;
     QSaveFile out(containerPath);
     if (!out.open(QIODevice::WriteOnly)) {
         fail(error, QStringLiteral("Cannot write file %1:\n%2.").arg(containerPath, out.errorString()));
@@ -168,8 +195,14 @@ bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containe
         }
         bool ok = writeInt(out, qint32(name.size())) && out.write(name) == name.size()
                   && writeInt(out, qint32(length));
-        if (ok)
-            ok = entry.fromData ? out.write(entry.data) == entry.data.size() : copyBytes(in, out, length);
+        if (ok && entry.fromData) {
+            ok = out.write(entry.data) == entry.data.size();
+            done += entry.data.size();
+            if (progress)
+                progress(done, total);
+        } else if (ok) {
+            ok = copyBytes(in, out, length, &done, total, progress);
+        }
         if (!ok) {
             fail(error, QStringLiteral("Failed to write entry %1 to %2: %3")
                             .arg(entry.name, containerPath, entry.fromData || in.error() == QFile::NoError
@@ -186,7 +219,7 @@ bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containe
 }
 
 bool ProjectContainer::unpack(const QString &containerPath, const QString &targetFolder,
-                              const QString &documentName, QString *error)
+                              const QString &documentName, QString *error, const Progress &progress)
 {
     if (!hasProjectSuffix(containerPath) || !QFileInfo(containerPath).isFile()) {
         fail(error, QStringLiteral("Not a project file: %1").arg(containerPath));
@@ -198,47 +231,83 @@ bool ProjectContainer::unpack(const QString &containerPath, const QString &targe
         return false;
     }
     const qint64 size = in.size();
+    // Messages say what is wrong and where, so that a damaged file is told from a program fault.
+    const auto damaged = [&](const QString &what) {
+        fail(error, QStringLiteral("%1 is damaged: %2.").arg(containerPath, what));
+        return false;
+    };
+    const auto cutShort = [&](qint32 entry, qint32 count, const char *part) {
+        return damaged(QStringLiteral("it is cut short at byte %1, in the %2 of entry %3 of %4")
+                           .arg(size).arg(QLatin1String(part)).arg(entry).arg(count));
+    };
 
     // Every length and name is checked before the first byte is written.
+    if (size == 0) {
+        fail(error, QStringLiteral("%1 is empty: it is not a project file.").arg(containerPath));
+        return false;
+    }
     qint32 count = 0;
-    if (!readInt(in, &count) || count < 0) {
-        fail(error, QStringLiteral("Failed to read file name data"));
+    if (!readInt(in, &count)) {
+        fail(error, QStringLiteral("%1 is not a project file: it is only %2 bytes long.").arg(containerPath).arg(size));
+        return false;
+    }
+    // The smallest entry is a one-byte name and two lengths.
+    constexpr qint64 SmallestEntry = 9;
+    if (count < 0 || count > (size - 4) / SmallestEntry) {
+        fail(error, QStringLiteral("%1 is not a project file: it announces %2 entries in %3 bytes.")
+                        .arg(containerPath).arg(count).arg(size));
         return false;
     }
     QList<Located> located;
-    bool hasDocument = false;
-    for (qint32 i = 0; i < count; ++i) {
+    qint32 document = 0; // entry number of the ".prj" entry, counted from 1
+    for (qint32 i = 1; i <= count; ++i) {
+        const qint64 at = in.pos();
         qint32 nameLen = 0;
-        if (!readInt(in, &nameLen) || nameLen <= 0 || nameLen > MaxNameBytes || nameLen > size - in.pos()) {
-            fail(error, QStringLiteral("Failed to read file name data"));
-            return false;
-        }
+        if (!readInt(in, &nameLen))
+            return at == size ? damaged(QStringLiteral("it is cut short at byte %1, where entry %2 of %3 should begin")
+                                            .arg(size).arg(i).arg(count))
+                              : cutShort(i, count, "name length");
+        if (nameLen <= 0 || nameLen > MaxNameBytes)
+            return damaged(QStringLiteral("entry %1 gives its name a length of %2 bytes at byte %3 (1 to %4 expected)")
+                               .arg(i).arg(nameLen).arg(at).arg(MaxNameBytes));
+        if (nameLen > size - in.pos())
+            return damaged(QStringLiteral("entry %1's name of %2 bytes from byte %3 runs past the end at byte %4")
+                               .arg(i).arg(nameLen).arg(in.pos()).arg(size));
         const QByteArray raw = in.read(nameLen);
+        if (raw.size() != nameLen)
+            return cutShort(i, count, "name");
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString name = utf8(raw);
-        if (raw.size() != nameLen || utf8.hasError() || !isValidEntryName(name)) {
-            fail(error, raw.size() != nameLen ? QStringLiteral("Failed to read file name data")
-                                              : QStringLiteral("Unusable entry name in %1").arg(containerPath));
-            return false;
-        }
+        if (utf8.hasError() || !isValidEntryName(name))
+            return damaged(QStringLiteral("entry %1's name at byte %2 is not a plain file name").arg(i).arg(at + 4));
+        const qint64 lengthAt = in.pos();
         qint32 dataLen = 0;
-        if (!readInt(in, &dataLen) || dataLen < 0 || dataLen > size - in.pos()) {
-            fail(error, QStringLiteral("Failed to read file data"));
-            return false;
+        if (!readInt(in, &dataLen))
+            return cutShort(i, count, "data length");
+        if (dataLen < 0)
+            return damaged(QStringLiteral("entry %1 (%2) gives a negative length (%3) at byte %4")
+                               .arg(i).arg(name).arg(dataLen).arg(lengthAt));
+        if (dataLen > size - in.pos())
+            return damaged(QStringLiteral("entry %1 (%2) is %3 bytes long from byte %4, which runs past the end at byte %5")
+                               .arg(i).arg(name).arg(dataLen).arg(in.pos()).arg(size));
+        if (isDocumentEntry(name)) {
+            if (document) {
+                fail(error, QStringLiteral("%1 holds two project documents (entries %2 and %3); a project has one.")
+                                .arg(containerPath).arg(document).arg(i));
+                return false;
+            }
+            document = i;
         }
         Located entry;
         entry.name = isDocumentEntry(name) ? documentName : name;
         entry.offset = in.pos();
         entry.length = dataLen;
-        hasDocument = hasDocument || isDocumentEntry(name);
         located.append(entry);
-        if (!in.seek(in.pos() + dataLen)) {
-            fail(error, QStringLiteral("Failed to read file data"));
-            return false;
-        }
+        if (!in.seek(in.pos() + dataLen))
+            return cutShort(i, count, "data");
     }
-    if (!hasDocument) {
-        fail(error, QStringLiteral("No project document in %1").arg(containerPath));
+    if (!document) {
+        fail(error, QStringLiteral("%1 holds no project document.").arg(containerPath));
         return false;
     }
 
@@ -246,6 +315,10 @@ bool ProjectContainer::unpack(const QString &containerPath, const QString &targe
         fail(error, QStringLiteral("Cannot create folder %1").arg(targetFolder));
         return false;
     }
+    qint64 total = 0;
+    for (const Located &entry : std::as_const(located))
+        total += entry.length;
+    qint64 done = 0;
     const QString folder = QDir(targetFolder).absolutePath() + QLatin1Char('/');
     for (const Located &entry : std::as_const(located)) {
         const QString target = folder + entry.name;
@@ -254,8 +327,8 @@ bool ProjectContainer::unpack(const QString &containerPath, const QString &targe
         if (info.isSymLink() || (info.exists() && !info.isWritable()))
             QFile::remove(target);
         QSaveFile out(target);
-        if (!in.seek(entry.offset) || !out.open(QIODevice::WriteOnly) || !copyBytes(in, out, entry.length)
-            || !out.commit()) {
+        if (!in.seek(entry.offset) || !out.open(QIODevice::WriteOnly)
+            || !copyBytes(in, out, entry.length, &done, total, progress) || !out.commit()) {
             fail(error, QStringLiteral("Failed to open output file: %1 %2").arg(target, out.errorString()));
             return false;
         }

@@ -5,13 +5,18 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
 #include "records/DrawShape.h"
+#include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
 
-#include <QDebug>
 #include <QThread>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 namespace {
+
+constexpr int DefaultGroupDepth = 64;
+constexpr int LargestGroupDepth = 1000;
 
 int pathKind(QStringView name)
 {
@@ -46,30 +51,93 @@ int toInt(QStringView text)
     return ok ? v : 0;
 }
 
-double toReal(QStringView text)
+// Text that is no number reads as 0, as it always has; a number that is not finite is refused.
+bool toReal(QStringView text, double *value)
 {
     bool ok = false;
     const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
+    *value = ok ? v : 0.0;
+    return std::isfinite(*value);
 }
 
-void deleteAll(QList<QGraphicsItem *> &items)
+void handOverShape(QGraphicsItem *item, QThread *target)
 {
-    qDeleteAll(items);
-    items.clear();
+    if (auto *object = dynamic_cast<QObject *>(item)) {
+        if (object->thread() != target)
+            object->moveToThread(target);
+    }
 }
 
 } // namespace
 
-ProjectLoader::ProjectLoader(DrawScene *scene, QThread *target)
-    : m_scene(scene)
-    , m_target(target)
+ProjectLoader::Result::Result(Result &&other) noexcept
 {
+    *this = std::move(other);
+}
+
+ProjectLoader::Result &ProjectLoader::Result::operator=(Result &&other) noexcept
+{
+    if (this != &other) {
+        discard();
+        ok = other.ok;
+        error = std::move(other.error);
+        sceneRect = other.sceneRect;
+        planeType = other.planeType;
+        plate = other.plate;
+        plateDiam = other.plateDiam;
+        nodes = std::exchange(other.nodes, {});
+        items = std::exchange(other.items, {});
+    }
+    return *this;
+}
+
+ProjectLoader::Result::~Result()
+{
+    discard();
+}
+
+void ProjectLoader::Result::discard()
+{
+    deleteNodes(nodes);
+    qDeleteAll(items);
+    items.clear();
+}
+
+ProjectLoader::ProjectLoader(Options options)
+    : m_options(std::move(options))
+{
+}
+
+int ProjectLoader::configuredMaxGroupDepth()
+{
+    const ConfigSettings settings(QStringLiteral("project.ini"));
+    bool ok = false;
+    const int depth = settings.Get(QStringLiteral("load"), QStringLiteral("maxGroupDepth"), DefaultGroupDepth).toInt(&ok);
+    return ok ? qBound(1, depth, LargestGroupDepth) : DefaultGroupDepth;
+}
+
+void ProjectLoader::deleteNodes(QList<Node> &nodes)
+{
+    for (Node &node : nodes) {
+        delete node.shape;
+        deleteNodes(node.members);
+    }
+    nodes.clear();
+}
+
+bool ProjectLoader::stopped()
+{
+    if (m_options.stop && m_options.stop->load()) {
+        m_error = QStringLiteral("The load was stopped.");
+        return true;
+    }
+    return false;
 }
 
 ProjectLoader::Result ProjectLoader::load(const QByteArray &document)
 {
     Result result;
+    m_documentSize = document.size();
     QXmlStreamReader xml(document);
     while (!xml.atEnd() && !xml.isStartElement()) {
         xml.readNext();
@@ -84,90 +152,128 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &document)
         return result;
     }
     const QXmlStreamAttributes a = xml.attributes();
-    result.sceneRect = QRectF(0, 0, toReal(a.value(QLatin1String("width"))), toReal(a.value(QLatin1String("height"))));
+    double width = 0, height = 0;
+    const bool finite = toReal(a.value(QLatin1String("width")), &width)
+                        && toReal(a.value(QLatin1String("height")), &height)
+                        && toReal(a.value(QLatin1String("plateDiam")), &result.plateDiam);
+    if (!finite) {
+        result.error = QStringLiteral("The canvas element has a size or plate diameter that is not a finite number.");
+        return result;
+    }
+    result.sceneRect = QRectF(0, 0, width, height);
     result.planeType = toInt(a.value(QLatin1String("planeType")));
     result.plate = toInt(a.value(QLatin1String("plate")));
-    result.plateDiam = toReal(a.value(QLatin1String("plateDiam")));
 
-    QList<QGraphicsItem *> items = loadCanvas(&xml);
+    QList<Node> nodes = loadCanvas(&xml);
     // Reading to the end also catches damage after the canvas element.
     while (m_error.isEmpty() && !xml.atEnd() && !xml.hasError())
         xml.readNext();
     if (m_error.isEmpty() && xml.hasError())
         m_error = QStringLiteral("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    if (m_error.isEmpty())
+        stopped();
     if (!m_error.isEmpty()) {
-        deleteAll(items);
+        deleteNodes(nodes);
         result.error = m_error;
         return result;
     }
-    handOver(items);
-    result.items = items;
+    handOver(nodes);
+    result.nodes = std::move(nodes);
     result.ok = true;
     return result;
 }
 
-QList<QGraphicsItem *> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
+QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
 {
     m_error.clear();
-    QList<QGraphicsItem *> items;
-    while (m_error.isEmpty() && xml->readNextStartElement()) {
-        if (QGraphicsItem *item = loadElement(xml, false))
-            items.append(item);
+    QList<Node> nodes;
+    while (m_error.isEmpty() && !stopped() && xml->readNextStartElement()) {
+        Node node;
+        if (loadElement(xml, 0, &node))
+            nodes.append(std::move(node));
+        if (m_options.progress && m_documentSize > 0) {
+            const int percent = int(100 * xml->characterOffset() / m_documentSize);
+            if (percent != m_lastPercent) {
+                m_lastPercent = percent;
+                m_options.progress(qBound(0, percent, 100));
+            }
+        }
     }
+    if (m_error.isEmpty() && xml->hasError())
+        m_error = QStringLiteral("Line %1: %2").arg(xml->lineNumber()).arg(xml->errorString());
     if (!m_error.isEmpty())
-        deleteAll(items);
-    return items;
+        deleteNodes(nodes);
+    return nodes;
 }
 
-GraphicsItemGroup *ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml)
+bool ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml, Node *group)
 {
-    const QXmlStreamAttributes placement = xml->attributes();
-    QList<QGraphicsItem *> members;
-    while (m_error.isEmpty() && xml->readNextStartElement()) {
-        if (QGraphicsItem *item = loadElement(xml, true))
-            members.append(item);
-    }
-    if (!m_error.isEmpty()) {
-        deleteAll(members);
-        return nullptr;
-    }
-    if (members.isEmpty())
-        return nullptr;
-    GraphicsItemGroup *group = m_scene->createGroup(members, false);
-    group->loadPlacement(placement);
-    return group;
+    m_error.clear();
+    return loadElement(xml, 0, group) && !group->shape;
 }
 
-QGraphicsItem *ProjectLoader::loadElement(QXmlStreamReader *xml, bool inGroup)
+// Fills node from the element on which the reader stands; false when the element gave nothing
+// (an empty group) or was refused (m_error says why).
+bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
 {
     const QString name = xml->name().toString();
-    // Kinds that are never members of a group.
-    if (inGroup && (name == QLatin1String("delay") || name == QLatin1String("ColorImg") || name == QLatin1String("model3D"))) {
-        qDebug() << "project.cpp/ProjectLoader.cpp ProjectLoader::loadElement: skipped a" << name << "inside a group";
-        xml->skipCurrentElement();
-        return nullptr;
-    }
+    node->line = xml->lineNumber();
+    const bool inGroup = depth > 0;
     if (name == QLatin1String("group")) {
-        GraphicsItemGroup *group = loadGroupFromXML(xml);
-        if (group)
-            group->loadFromXml(xml);
-        return group;
+        if (depth >= m_options.maxGroupDepth) {
+            m_error = QStringLiteral("Line %1: groups are nested deeper than the limit of %2 levels.")
+                          .arg(node->line)
+                          .arg(m_options.maxGroupDepth);
+            return false;
+        }
+        node->placement = xml->attributes();
+        while (m_error.isEmpty() && !stopped() && xml->readNextStartElement()) {
+            Node member;
+            if (loadElement(xml, depth + 1, &member))
+                node->members.append(std::move(member));
+        }
+        if (!m_error.isEmpty()) {
+            deleteNodes(node->members);
+            return false;
+        }
+        // A group without members carries nothing that could be lost.
+        return !node->members.isEmpty();
     }
     if (unavailable(name)) {
-        m_error = QStringLiteral("The project holds a \"%1\" element, a kind of shape this version cannot load.")
+        m_error = QStringLiteral("Line %1: the project holds a \"%2\" element, a kind of shape this version cannot load.")
+                      .arg(node->line)
                       .arg(name);
-        return nullptr;
+        return false;
+    }
+    if (inGroup && name == QLatin1String("delay")) {
+        m_error = QStringLiteral("Line %1: a \"delay\" element cannot be a member of a group.").arg(node->line);
+        return false;
     }
     const QXmlStreamAttributes attributes = xml->attributes();
+    if (!toReal(attributes.value(QLatin1String("z")), &node->z)) {
+        m_error = QStringLiteral("Line %1: the \"%2\" element's stacking value is not a finite number.")
+                      .arg(node->line)
+                      .arg(name);
+        return false;
+    }
     GraphicsItem *shape = nullptr;
     const int kind = pathKind(name);
     if (kind >= 0) {
         auto *plt = new GraphicsPLTShape(QString(), false, QPainterPath(), nullptr);
         if (kind > 0)
             plt->setKind(kind);
+        plt->setSourceFolder(m_options.sourceFolder);
         // Kept inside groups too: dropping it there would lose the corner radius setting.
-        if (kind == int(DrawShape::rectRound))
-            plt->setProperty("round", toReal(attributes.value(QLatin1String("round"))));
+        if (kind == int(DrawShape::rectRound)) {
+            double round = 0;
+            if (!toReal(attributes.value(QLatin1String("round")), &round)) {
+                delete plt;
+                m_error = QStringLiteral("Line %1: the \"roundrect\" element's corner ratio is not a finite number.")
+                              .arg(node->line);
+                return false;
+            }
+            node->round = round;
+        }
         shape = plt;
     } else if (name == QLatin1String("line")) {
         shape = new GraphicsLineItem(nullptr);
@@ -175,34 +281,77 @@ QGraphicsItem *ProjectLoader::loadElement(QXmlStreamReader *xml, bool inGroup)
     } else if (name == QLatin1String("delay")) {
         shape = new GraphicsDelayShape(0, true, nullptr);
     } else {
-        xml->skipCurrentElement();
-        return nullptr;
+        m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
+        return false;
     }
     if (!shape->loadFromXml(xml)) {
-        qDebug() << "project.cpp/ProjectLoader.cpp ProjectLoader::loadElement: dropped a" << name << "that did not load";
+        const QString why = shape->loadError();
+        m_error = QStringLiteral("Line %1: the \"%2\" element could not be read%3")
+                      .arg(node->line)
+                      .arg(name, why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
         delete shape;
+        return false;
+    }
+    node->shape = shape;
+    return true;
+}
+
+void ProjectLoader::handOver(const QList<Node> &nodes)
+{
+    if (!m_options.target)
+        return;
+    for (const Node &node : nodes) {
+        if (node.shape)
+            handOverShape(node.shape, m_options.target);
+        handOver(node.members);
+    }
+}
+
+QGraphicsItem *ProjectLoader::assembleNode(Node &node, DrawScene *scene, QString *error)
+{
+    if (QGraphicsItem *shape = std::exchange(node.shape, nullptr)) {
+        shape->setZValue(node.z);
+        if (node.round)
+            dynamic_cast<QObject *>(shape)->setProperty("round", *node.round);
+        return shape;
+    }
+    QList<QGraphicsItem *> members;
+    for (Node &member : node.members) {
+        QGraphicsItem *item = error->isEmpty() ? assembleNode(member, scene, error) : nullptr;
+        if (item)
+            members.append(item);
+    }
+    deleteNodes(node.members); // those after a refused member
+    if (!error->isEmpty() || members.isEmpty()) {
+        qDeleteAll(members);
         return nullptr;
     }
-    shape->setZValue(toReal(attributes.value(QLatin1String("z"))));
-    return shape;
-}
-
-void ProjectLoader::handOver(const QList<QGraphicsItem *> &items)
-{
-    for (QGraphicsItem *item : items)
-        handOverItem(item);
-}
-
-// Shapes are QObjects: they must live on the thread of the scene they join.
-void ProjectLoader::handOverItem(QGraphicsItem *item)
-{
-    if (!m_target)
-        return;
-    if (auto *object = dynamic_cast<QObject *>(item)) {
-        if (object->thread() != m_target)
-            object->moveToThread(m_target);
+    GraphicsItemGroup *group = scene->createGroup(members, false);
+    if (!group->loadPlacement(node.placement)) {
+        *error = QStringLiteral("Line %1: the group's placement is not usable.").arg(node.line);
+        delete group;
+        return nullptr;
     }
-    const QList<QGraphicsItem *> children = item->childItems();
-    for (QGraphicsItem *child : children)
-        handOverItem(child);
+    return group;
+}
+
+bool ProjectLoader::assemble(Result &result, DrawScene *scene)
+{
+    QString error;
+    QList<QGraphicsItem *> items;
+    for (Node &node : result.nodes) {
+        if (!error.isEmpty())
+            break;
+        if (QGraphicsItem *item = assembleNode(node, scene, &error))
+            items.append(item);
+    }
+    result.discard(); // members of a refused group, and whatever came after it
+    if (!error.isEmpty()) {
+        qDeleteAll(items);
+        result.ok = false;
+        result.error = error;
+        return false;
+    }
+    result.items = items;
+    return true;
 }

@@ -4,6 +4,11 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QXmlStreamAttributes>
+
+#include <atomic>
+#include <functional>
+#include <optional>
 
 class DrawScene;
 class GraphicsItemGroup;
@@ -11,44 +16,90 @@ class QGraphicsItem;
 class QThread;
 class QXmlStreamReader;
 
-// Reading side of the ".prj" document: builds the items of the "canvas" element without touching
-// any scene. Runs on a worker thread; the built items are handed to the given thread at the end.
+// Reading side of the ".prj" document, in two steps. load() parses on any thread and builds the
+// shapes as unparented objects that no scene or other thread knows; groups, stacking and
+// properties are only recorded. assemble() then runs on the thread of the scene the items join:
+// it creates the groups and sets what load() recorded. All or nothing: anything the document
+// holds that cannot be built refuses the whole load, naming the element.
 class ProjectLoader
 {
 public:
+    struct Options
+    {
+        int maxGroupDepth = 64;  // groups inside groups, the outermost counting as one
+        QString sourceFolder;    // where the project's files were unpacked; empty: paths stay
+        QThread *target = nullptr; // thread the shapes are handed to; null: the loading thread
+        const std::atomic<bool> *stop = nullptr; // set from elsewhere to give up between elements
+        std::function<void(int)> progress; // percent of the document read
+    };
+
+    // One top-level item or group member: a shape, or a group of members.
+    struct Node
+    {
+        QGraphicsItem *shape = nullptr; // null for a group
+        QXmlStreamAttributes placement; // the group element's attributes
+        qint64 line = 0;
+        double z = 0;
+        std::optional<double> round;    // corner ratio of a rounded rectangle
+        QList<Node> members;
+    };
+
+    // Owns the shapes it holds until they are taken; move-only.
     struct Result
     {
+        Result() = default;
+        Result(Result &&other) noexcept;
+        Result &operator=(Result &&other) noexcept;
+        Result(const Result &) = delete;
+        Result &operator=(const Result &) = delete;
+        ~Result();
+        // Deletes what was not taken; must run on the thread that owns the shapes.
+        void discard();
+
         bool ok = false;
         QString error;              // why nothing was loaded
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;
         double plateDiam = 0;
-        QList<QGraphicsItem *> items; // owned by the caller when ok, empty otherwise
+        QList<Node> nodes;            // from load(), until assemble()
+        QList<QGraphicsItem *> items; // from assemble(), bottom first, until taken
     };
 
-    // scene: groups are built with its createGroup and never added to it.
-    ProjectLoader(DrawScene *scene, QThread *target);
+    ProjectLoader() = default;
+    explicit ProjectLoader(Options options);
 
-    // All or nothing: an XML error, an entity declaration, a root other than "canvas" or an
-    // element whose shape kind is not available deletes what was built and reports why.
+    // Group depth from the "load/maxGroupDepth" setting of "project.ini", 64 when unset; clamped
+    // to 1..1000 since the reader descends once per level.
+    static int configuredMaxGroupDepth();
+
+    // Parses a whole document: an XML error, an entity declaration, a root other than "canvas",
+    // an unknown element or one that does not load, a group nested too deep or a canvas value that
+    // is not a finite number refuses it with the reason and deletes what was built.
     Result load(const QByteArray &document);
+    // Creates the recorded groups with the scene's createGroup and sets the recorded values;
+    // result.items then holds the top-level items. On the scene's thread; false (and the result
+    // emptied) when a group's placement is refused.
+    static bool assemble(Result &result, DrawScene *scene);
 
     // The items of the "canvas" element on which the reader stands.
-    QList<QGraphicsItem *> loadCanvas(QXmlStreamReader *xml);
-    // A group from the "group" element on which the reader stands; null when no member loaded.
-    GraphicsItemGroup *loadGroupFromXML(QXmlStreamReader *xml);
+    QList<Node> loadCanvas(QXmlStreamReader *xml);
+    // The group element on which the reader stands; false when it was refused or has no member.
+    bool loadGroupFromXML(QXmlStreamReader *xml, Node *group);
     // Why the last loadCanvas or loadGroupFromXML gave up, or empty.
     QString error() const { return m_error; }
-    // Moves the items (shapes are QObjects) and their members to the target thread; must run on
-    // the thread that built them.
-    void handOver(const QList<QGraphicsItem *> &items);
+    // Builds one recorded group and its members; null when the placement is refused (the members
+    // are then deleted too).
+    static QGraphicsItem *assembleNode(Node &node, DrawScene *scene, QString *error);
+    static void deleteNodes(QList<Node> &nodes);
 
 private:
-    QGraphicsItem *loadElement(QXmlStreamReader *xml, bool inGroup);
-    void handOverItem(QGraphicsItem *item);
+    bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
+    bool stopped();
+    void handOver(const QList<Node> &nodes);
 
-    DrawScene *m_scene;
-    QThread *m_target;
+    Options m_options;
     QString m_error;
+    qint64 m_documentSize = 0;
+    int m_lastPercent = -1;
 };

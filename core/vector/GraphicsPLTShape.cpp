@@ -374,11 +374,9 @@ void GraphicsPLTShape::setFilePTextParam()
 {
     const QString suffix = QFileInfo(m_filePath).suffix().toLower();
     if (suffix.contains(QLatin1String("svg")) || suffix.contains(QLatin1String("ai"))) {
-        // Projects carry their vector files by name; loading unpacks them into the temp folder.
-        if (!m_filePath.startsWith(QLatin1Char(':'))) {
-            m_filePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/temp/")
-                         + QFileInfo(m_filePath).fileName();
-        }
+        // Projects carry their vector files by name; loading unpacks them into the project's folder.
+        if (!m_sourceFolder.isEmpty() && !m_filePath.startsWith(QLatin1Char(':')))
+            m_filePath = m_sourceFolder + QLatin1Char('/') + QFileInfo(m_filePath).fileName();
         if (!QFile::exists(m_filePath)) {
             report(SourceStatus::FileMissing, tr("The vector file %1 does not exist").arg(m_filePath));
             return;

@@ -25,6 +25,8 @@ public:
     void updateArrayList() override;
     void genItemByParam() override;
     QString getFilePath() const override { return m_filePath; }
+    // Folder a project's vector files were unpacked into; a loaded file name is looked up there.
+    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
     void refreshItem() override;
 
     void writeBaseAttributes(QXmlStreamWriter *xml);
@@ -50,6 +52,7 @@ private:
 
     QStringList m_commandList;
     QString m_filePath;
+    QString m_sourceFolder;
     QList<QPolygonF> m_polygonList;
     SourceStatus m_status = SourceStatus::Empty;
     QString m_statusText;

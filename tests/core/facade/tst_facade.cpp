@@ -11,10 +11,70 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUndoStack>
 #include <QtTest>
 
+
+#include <atomic>
+
 namespace {
+
+// Starts an open or a save through the facade and waits for its outcome.
+bool opened(Gravcore *core, const QString &path)
+{
+    QSignalSpy done(core, &Gravcore::projectOpened);
+    return core->openProject(path) && done.wait(60000) && done.first().first().toBool();
+}
+
+bool savedProject(Gravcore *core, const QString &path)
+{
+    QSignalSpy done(core, &Gravcore::projectSaved);
+    return core->saveProject(path, {}) && done.wait(60000) && done.first().first().toBool();
+}
+
+// Flags an event sent to an object of the GUI thread from another thread (a property set, a
+// child added), and Qt's warnings about objects used across threads.
+class CrossThreadGuard : public QObject
+{
+public:
+    CrossThreadGuard()
+    {
+        s_self = this;
+        qApp->installEventFilter(this);
+        m_previous = qInstallMessageHandler(&CrossThreadGuard::message);
+    }
+    ~CrossThreadGuard() override
+    {
+        qInstallMessageHandler(m_previous);
+        qApp->removeEventFilter(this);
+        s_self = nullptr;
+    }
+    int violations() const { return m_violations.load(); }
+
+protected:
+    // Application filters see only objects of the GUI thread; another current thread is a
+    // worker reaching into one of them.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (QThread::currentThread() != qApp->thread())
+            ++m_violations;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void message(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_self && (text.contains(QLatin1String("different thread")) || text.contains(QLatin1String("another thread"))))
+            ++s_self->m_violations;
+        if (s_self && s_self->m_previous)
+            s_self->m_previous(type, context, text);
+    }
+
+    static inline CrossThreadGuard *s_self = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    std::atomic<int> m_violations{0};
+};
 
 struct ContainerEntry
 {
@@ -93,7 +153,10 @@ private slots:
     void dataParamDefaultsForMissingValues();
     void loginLineIsDerivedFromIdentity();
     void newProjectEmptiesSceneAndHistory();
-    void unreadableProjectClearsTheScene();
+    void refusedProjectLeavesWorkUntouched();
+    void openAndSaveRunOneAtATime();
+    void libraryValuesWaitForARunningLoad();
+    void loadAndGenerationTouchNoObjectOfTheOtherThread();
 
 private:
     Gravcore *m_core = nullptr;
@@ -292,7 +355,7 @@ void TestFacade::groupRecordTakesFirstMemberValues()
     // Save, wrap the two shape elements into a kept group, and open the result.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("job.pty"));
-    QVERIFY(m_core->saveProject(path, {}));
+    QVERIFY(savedProject(m_core, path));
     QCOMPARE(m_core->getProjectFile(), QFileInfo(path).canonicalFilePath());
     QList<ContainerEntry> entries = readContainer(path);
     QCOMPARE(entries.size(), 1);
@@ -307,7 +370,7 @@ void TestFacade::groupRecordTakesFirstMemberValues()
     writeContainer(path, entries);
 
     QSignalSpy selected(m_core, &Gravcore::itemSelected);
-    QVERIFY(m_core->openProject(path));
+    QVERIFY(opened(m_core, path));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(m_stack->count(), 0);
 
@@ -483,21 +546,110 @@ void TestFacade::newProjectEmptiesSceneAndHistory()
     QVERIFY(m_core->getProjectFile().isEmpty());
 }
 
-void TestFacade::unreadableProjectClearsTheScene()
+// A failed open cleared the canvas and the history before the file was even read.
+void TestFacade::refusedProjectLeavesWorkUntouched()
 {
-    m_core->addScenePathItem(rectPath(100, 100), true);
     QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.pty"));
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    QVERIFY(savedProject(m_core, good));
+    m_core->addScenePathItem(rectPath(200, 100), true); // unsaved work
+    const QList<QGraphicsItem *> before = m_core->getGraphicsItems();
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(m_stack->count(), 2);
+    QVERIFY(!m_stack->isClean());
+
     const QString path = dir.filePath(QStringLiteral("broken.pty"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("\x00\x00\x00\x05garbage", 11);
+    f.write("\x00\x00\x00\x01\x00\x00\x00\x05garbage", 15);
     f.close();
     QSignalSpy selected(m_core, &Gravcore::itemSelected);
+    QSignalSpy done(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.first().at(0).toBool(), false);
+    const QString reason = done.first().at(1).toString();
+    QVERIFY2(reason.contains(QStringLiteral("damaged")), qPrintable(reason));
+    QCOMPARE(m_core->lastProjectError(), reason);
+    QCOMPARE(m_core->getGraphicsItems(), before);
+    QCOMPARE(m_stack->count(), 2);
+    QVERIFY(!m_stack->isClean());
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(m_core->getProjectFile(), QFileInfo(good).canonicalFilePath());
+
+    // The undo history still works on the kept shapes.
+    m_stack->undo();
+    QCOMPARE(m_core->getGraphicsItems().size(), 1);
+}
+
+void TestFacade::openAndSaveRunOneAtATime()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one.pty"));
+    for (int i = 0; i < 50; ++i)
+        m_core->addScenePathItem(rectPath(100, 100), true);
+    QVERIFY(savedProject(m_core, path));
+
+    QSignalSpy opening(m_core, &Gravcore::projectOpened);
+    QSignalSpy saving(m_core, &Gravcore::projectSaved);
+    QSignalSpy progress(m_core, &Gravcore::projectProgress);
+    QVERIFY(m_core->openProject(path));
     QVERIFY(!m_core->openProject(path));
-    QVERIFY(m_core->allGraphicsItems().isEmpty());
+    QVERIFY(!m_core->saveProject(dir.filePath(QStringLiteral("two.pty")), {}));
+    QVERIFY(!m_core->lastProjectError().isEmpty());
+    QVERIFY(opening.wait(60000));
+    QCOMPARE(opening.count(), 1);
+    QVERIFY(opening.first().first().toBool());
+    QCOMPARE(saving.count(), 0);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(m_core->getGraphicsItems().size(), 50);
     QCOMPARE(m_stack->count(), 0);
-    QCOMPARE(selected.count(), 1);
-    QVERIFY(m_core->getProjectFile().isEmpty());
+}
+
+// Library-wide values were written while a load's worker read them.
+void TestFacade::libraryValuesWaitForARunningLoad()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("colors.pty"));
+    m_core->addScenePathItem(rectPath(100, 100), true);
+    QVERIFY(savedProject(m_core, path));
+
+    m_core->setGlobaDevParam({{"$130", 110}});
+    const double fitted = m_view->transform().m11();
+    QSignalSpy done(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    // A larger field waits for the load, then the view is fitted to it.
+    m_core->setGlobaDevParam({{"$130", 220}});
+    QCOMPARE(m_view->transform().m11(), fitted);
+    QVERIFY(done.wait(60000));
+    QVERIFY(qAbs(m_view->transform().m11() - fitted / 2) < fitted * 0.01);
+    m_core->setGlobaDevParam({{"$130", 110}});
+}
+
+// The loader set properties on shapes that already belonged to the GUI thread.
+void TestFacade::loadAndGenerationTouchNoObjectOfTheOtherThread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("threads.pty"));
+    m_core->setGlobaDevParam({{"$130", 110}, {"$LATY", 1}});
+    for (int i = 0; i < 200; ++i) {
+        QGraphicsItem *item = m_core->addScenePathItem(rectPath(100, 100), true);
+        item->moveBy((i % 20) * 150 - 1500, (i / 20) * 150 - 750);
+        m_core->setRectRoundRatio(item, 0.25);
+    }
+    QVERIFY(savedProject(m_core, path));
+
+    CrossThreadGuard guard;
+    QSignalSpy generated(m_core, &Gravcore::genMDataFinish);
+    QSignalSpy done(m_core, &Gravcore::projectOpened);
+    m_core->genMarkData(m_core->getDataParam(), {}, false);
+    QVERIFY(m_core->openProject(path));
+    QVERIFY(done.wait(60000));
+    QVERIFY(generated.count() > 0 || generated.wait(60000));
+    QVERIFY(done.first().first().toBool());
+    QCOMPARE(m_core->getGraphicsItems().size(), 200);
+    QCOMPARE(guard.violations(), 0);
 }
 
 VARNEX_TEST_MAIN(TestFacade)

@@ -7,6 +7,8 @@
 #include "generation/DataGeneration.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectLoader.h"
+
+#include <utility>
 #include "records/DrawShape.h"
 #include "vector/GraphicsPLTShape.h"
 
@@ -132,6 +134,18 @@ void verifyMarksOnCorners(const Job &job, const QList<QPolygonF> &expected)
         }
     }
     QVERIFY(!reached.contains(false));
+}
+
+// Loads a document as a project load does (parse, then assemble for the scene); the caller owns the
+// items, none of which is in the scene. Empty when the load was refused.
+QList<QGraphicsItem *> loadItems(const QByteArray &document, DrawScene *scene)
+{
+    ProjectLoader::Result loaded = ProjectLoader().load(document);
+    if (!loaded.ok || !ProjectLoader::assemble(loaded, scene)) {
+        qWarning() << "load refused:" << loaded.error;
+        return {};
+    }
+    return std::exchange(loaded.items, {});
 }
 
 } // namespace
@@ -322,11 +336,10 @@ void TestGroupPlacement::savedGroupLoadsWhereItWasShown()
 
     const QByteArray document = ProjectDocument::write(ProjectDocument::itemsToWrite(m_scene, {}), {});
     DrawScene other;
-    ProjectLoader loader(&other, nullptr);
-    const ProjectLoader::Result loaded = loader.load(document);
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
-    const Job after = generate(leavesOf(loaded.items));
-    qDeleteAll(loaded.items);
+    const QList<QGraphicsItem *> items = loadItems(document, &other);
+    QVERIFY(!items.isEmpty());
+    const Job after = generate(leavesOf(items));
+    qDeleteAll(items);
 
     verifyMarksOnCorners(after, built.expected);
     QCOMPARE(after.words, before.words);
@@ -346,16 +359,14 @@ void TestGroupPlacement::placementOfEarlierFilesIsApplied()
     }
     const QByteArray document = "<canvas width=\"50000\" height=\"50000\"><group x=\"100\" y=\"-40\" rotate=\"90\" keep=\"1\">"
                                 + members + "</group></canvas>";
-    ProjectLoader loader(m_scene, nullptr);
-    const ProjectLoader::Result loaded = loader.load(document);
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
-    QCOMPARE(loaded.items.size(), 1);
-    QCOMPARE(loaded.items.first()->type(), int(GraphicsItemGroup::Type));
-    QCOMPARE(static_cast<GraphicsItemGroup *>(loaded.items.first())->property("keep").toBool(), true);
+    const QList<QGraphicsItem *> items = loadItems(document, m_scene);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->type(), int(GraphicsItemGroup::Type));
+    QCOMPARE(static_cast<GraphicsItemGroup *>(items.first())->property("keep").toBool(), true);
 
     const QTransform placed = turnAbout((ra | rb).center(), 90) * QTransform::fromTranslate(100, -40);
-    const Job job = generate(leavesOf(loaded.items));
-    qDeleteAll(loaded.items);
+    const Job job = generate(leavesOf(items));
+    qDeleteAll(items);
     verifyMarksOnCorners(job, {placed.map(corners(ra)), placed.map(corners(rb))});
 }
 

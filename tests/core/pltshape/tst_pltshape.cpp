@@ -238,16 +238,17 @@ private slots:
         QVERIFY(shape.getListPolygon().isEmpty());
     }
 
-    void projectLookupOfVectorFileGoesToTempFolder()
+    void projectLookupOfVectorFileGoesToProjectFolder()
     {
         const QString xml = QStringLiteral("<plt><param svgPath=\"/Users/a/art/logo.svg\"/></plt>");
         QXmlStreamReader r(xml);
         r.readNextStartElement();
         GraphicsPLTShape shape(QString(), false, QPainterPath());
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               + QStringLiteral("/temp/project-1");
+        shape.setSourceFolder(folder);
         shape.loadFromXml(&r);
-        const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                                 + QStringLiteral("/temp/logo.svg");
-        QCOMPARE(shape.getFilePath(), expected);
+        QCOMPARE(shape.getFilePath(), folder + QStringLiteral("/logo.svg"));
         QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::FileMissing);
     }
 

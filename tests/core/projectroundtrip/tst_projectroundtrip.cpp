@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -49,6 +51,67 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+// The ".prj" entry of a container, read by the byte layout rather than by the library.
+QByteArray documentIn(const QString &containerPath)
+{
+    QFile f(containerPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream in(&f);
+    qint32 count = 0;
+    in >> count;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 n = 0;
+        in >> n;
+        QByteArray name(qMax(0, n), Qt::Uninitialized);
+        in.readRawData(name.data(), int(name.size()));
+        qint32 len = 0;
+        in >> len;
+        QByteArray data(qMax(0, len), Qt::Uninitialized);
+        in.readRawData(data.data(), int(data.size()));
+        if (name.endsWith(".prj"))
+            return data;
+    }
+    return {};
+}
+
+// Starts a save or a load and waits for its outcome; the reason of a failure is in lastError.
+bool saved(DrawView &view, const QString &path)
+{
+    QSignalSpy done(&view, &DrawView::saveFinished);
+    if (!view.saveFile(path))
+        return false;
+    return done.wait(60000) && done.first().first().toBool();
+}
+
+bool loaded(DrawView &view, const QString &path)
+{
+    QSignalSpy done(&view, &DrawView::loadFinished);
+    if (!view.loadFile(path))
+        return false;
+    return done.wait(60000) && done.first().first().toBool();
+}
+
+// Groups nested depth levels deep around one rectangle.
+QByteArray nestedGroups(int depth)
+{
+    QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">";
+    for (int i = 0; i < depth; ++i)
+        doc += "<group keep=\"0\">";
+    doc += "<rect x=\"1\"/>";
+    for (int i = 0; i < depth; ++i)
+        doc += "</group>";
+    return doc + "</canvas>";
 }
 
 // Element names of the top-level items in stacking order, bottom first, with group members.
@@ -96,10 +159,15 @@ private slots:
     void failedSaveKeepsOldFileAndCurrentFile();
     void refusedDocumentLeavesSceneUntouched_data();
     void refusedDocumentLeavesSceneUntouched();
-    void canvasValuesAndUnknownElements();
+    void canvasValuesAndGroupsAreRead();
+    void groupDepthLimitComesFromTheSetting();
+    void eachProjectUnpacksIntoItsOwnFolder();
     void modifiedFollowsUndoStack();
+    void viewGivenUnsavedHistoryReadsModified();
     void closingAsksToSaveUnsavedWork();
     void loadedShapesLiveOnGuiThreadAndGuiKeepsRunning();
+    void secondOpenOrSaveWhileOneRunsIsRefused();
+    void workDoneDuringASaveStaysUnsaved();
 
 private:
     void buildEveryKind(DrawScene &scene);
@@ -212,12 +280,12 @@ void TestProjectRoundTrip::saveLoadSaveGivesSameDocument()
     QCOMPARE(before.size(), 9); // six path shapes, the line, the delay and the outer group
     QCOMPARE(before.last(), QStringLiteral("bezier")); // raised above the rest
     const QString first = m_dir.filePath(QStringLiteral("first.pty"));
-    QVERIFY2(m_view->saveFile(first), qPrintable(m_view->lastError()));
+    QVERIFY2(saved(*m_view, first), qPrintable(m_view->lastError()));
 
     DrawScene scene;
     DrawView view(&scene);
     scene.setView(&view);
-    QVERIFY2(view.loadFile(first), qPrintable(view.lastError()));
+    QVERIFY2(loaded(view, first), qPrintable(view.lastError()));
     QCOMPARE(describe(scene), before);
     QCOMPARE(view.getPlaneType(), 2);
     QCOMPARE(view.getBPlate(), 4);
@@ -226,10 +294,9 @@ void TestProjectRoundTrip::saveLoadSaveGivesSameDocument()
     QCOMPARE(view.getCurFile(), QFileInfo(first).canonicalFilePath());
 
     const QString second = m_dir.filePath(QStringLiteral("second.pty"));
-    QVERIFY2(view.saveFile(second), qPrintable(view.lastError()));
-    const QString folder = ProjectContainer::workingFolder();
-    const QByteArray a = readAll(folder + QStringLiteral("first.prj"));
-    const QByteArray b = readAll(folder + QStringLiteral("second.prj"));
+    QVERIFY2(saved(view, second), qPrintable(view.lastError()));
+    const QByteArray a = documentIn(first);
+    const QByteArray b = documentIn(second);
     QVERIFY(!a.isEmpty());
     if (a != b) {
         const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
@@ -247,7 +314,7 @@ void TestProjectRoundTrip::savedContainerParsesWithOracle()
 {
     buildEveryKind(*m_scene);
     const QString path = m_dir.filePath(QStringLiteral("oracle.pty"));
-    QVERIFY(m_view->saveFile(path));
+    QVERIFY(saved(*m_view, path));
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
             {TestEnvironment::sourcePath(QStringLiteral("core/ptycontainer/pty_oracle.py")), QStringLiteral("read"), path});
@@ -256,7 +323,7 @@ void TestProjectRoundTrip::savedContainerParsesWithOracle()
     const QJsonArray entries = QJsonDocument::fromJson(p.readAllStandardOutput()).object().value(QStringLiteral("entries")).toArray();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.last().toObject().value(QStringLiteral("name")).toString(), QStringLiteral("oracle.prj"));
-    const QByteArray doc = readAll(ProjectContainer::workingFolder() + QStringLiteral("oracle.prj"));
+    const QByteArray doc = documentIn(path);
     QCOMPARE(entries.last().toObject().value(QStringLiteral("size")).toInt(), doc.size());
     QVERIFY(doc.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Laser>\n<canvas "));
 }
@@ -265,8 +332,8 @@ void TestProjectRoundTrip::emptySceneSavesDocumentOnly()
 {
     m_scene->clear(); // also the hover rectangle, which is never written anyway
     const QString path = m_dir.filePath(QStringLiteral("Empty.PTY"));
-    QVERIFY(m_view->saveFile(path));
-    const QByteArray doc = readAll(ProjectContainer::workingFolder() + QStringLiteral("Empty.prj"));
+    QVERIFY(saved(*m_view, path));
+    const QByteArray doc = documentIn(path);
     QXmlStreamReader r(doc);
     QVERIFY(r.readNextStartElement());
     QCOMPARE(r.name(), QLatin1String("canvas"));
@@ -274,7 +341,7 @@ void TestProjectRoundTrip::emptySceneSavesDocumentOnly()
     QCOMPARE(r.attributes().value(QLatin1String("plateDiam")), QLatin1String("10"));
     QVERIFY(!r.readNextStartElement());
     // The suffix test ignores case: the upper-case project loads back.
-    QVERIFY(m_view->loadFile(path));
+    QVERIFY(loaded(*m_view, path));
 }
 
 void TestProjectRoundTrip::sameFileNamesComeBackSeparately()
@@ -294,14 +361,16 @@ void TestProjectRoundTrip::sameFileNamesComeBackSeparately()
     m_scene->addItem(s1);
     m_scene->addItem(s2);
     const QString path = m_dir.filePath(QStringLiteral("art.pty"));
-    QVERIFY(m_view->saveFile(path));
-    QVERIFY(m_view->loadFile(path));
+    QVERIFY(saved(*m_view, path));
+    QVERIFY(loaded(*m_view, path));
 
     QStringList files;
     for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
         ProjectDocument::collectFiles(item, files);
     QCOMPARE(files.size(), 2);
     QVERIFY(files[0] != files[1]);
+    for (const QString &file : std::as_const(files))
+        QCOMPARE(QFileInfo(file).absolutePath(), m_view->projectFolder());
     QCOMPARE(readAll(files[0]), QByteArray("<svg id='one'/>"));
     QCOMPARE(readAll(files[1]), QByteArray("<svg id='two'/>"));
 }
@@ -316,15 +385,15 @@ void TestProjectRoundTrip::failedSaveKeepsOldFileAndCurrentFile()
     }
     m_scene->addItem(new GraphicsPLTShape(art, true, QPainterPath()));
     const QString good = m_dir.filePath(QStringLiteral("good.pty"));
-    QVERIFY(m_view->saveFile(good));
+    QVERIFY(saved(*m_view, good));
     const QByteArray old = readAll(good);
     QVERIFY(QFile::remove(art));
     m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 100), {0, 0}));
 
-    QVERIFY(!m_view->saveFile(good));
+    QVERIFY(!saved(*m_view, good));
     QCOMPARE(readAll(good), old);
     QVERIFY(m_view->lastError().contains(QStringLiteral("Failed to open input file:")));
-    QVERIFY(!m_view->saveFile(m_dir.filePath(QStringLiteral("other.pty"))));
+    QVERIFY(!saved(*m_view, m_dir.filePath(QStringLiteral("other.pty"))));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("other.pty"))));
     QCOMPARE(m_view->getCurFile(), QFileInfo(good).canonicalFilePath());
 }
@@ -337,6 +406,15 @@ void TestProjectRoundTrip::refusedDocumentLeavesSceneUntouched_data()
     QTest::newRow("shape kind not available") << head + "<rect x=\"1\"/><text x=\"2\"/></canvas>" << QStringLiteral("\"text\"");
     QTest::newRow("unavailable kind inside a group")
         << head + "<group keep=\"0\"><rect/><qrcode/></group></canvas>" << QStringLiteral("\"qrcode\"");
+    QTest::newRow("unknown element") << head + "<rect/><unknown><rect/></unknown></canvas>" << QStringLiteral("unknown \"unknown\"");
+    QTest::newRow("unknown element inside a group")
+        << head + "<group keep=\"1\"><rect/>\n<mystery/></group></canvas>" << QStringLiteral("Line 4: the project holds an unknown \"mystery\"");
+    QTest::newRow("delay inside a group")
+        << head + "<group keep=\"1\"><rect/><delay/></group></canvas>" << QStringLiteral("\"delay\" element cannot be a member");
+    QTest::newRow("groups nested too deep") << nestedGroups(65) << QStringLiteral("limit of 64 levels");
+    QTest::newRow("canvas size not finite")
+        << QByteArray("<?xml version=\"1.0\"?>\n<canvas width=\"nan\" height=\"5000\"/>") << QStringLiteral("finite");
+    QTest::newRow("stacking value not finite") << head + "<rect z=\"inf\"/></canvas>" << QStringLiteral("finite");
     QTest::newRow("malformed") << head + "<rect x=\"1\"><param></rect></canvas>" << QString();
     QTest::newRow("cut short") << head + "<rect x=\"1\"/>" << QString();
     QTest::newRow("no canvas") << QByteArray("<?xml version=\"1.0\"?>\n<other/>") << QStringLiteral("canvas");
@@ -349,38 +427,50 @@ void TestProjectRoundTrip::refusedDocumentLeavesSceneUntouched()
 {
     QFETCH(QByteArray, document);
     QFETCH(QString, reason);
+    QUndoStack stack;
+    m_view->setUndoStack(&stack);
     auto *keep = pathShape(DrawShape::rect, rectPath(100, 100), {300, 300});
     m_scene->addItem(keep);
     const QString good = m_dir.filePath(QStringLiteral("current.pty"));
-    QVERIFY(m_view->saveFile(good));
+    QVERIFY(saved(*m_view, good));
+    QVERIFY(loaded(*m_view, good));
+    stack.push(new NoteCommand); // unsaved work
+    const QString folder = m_view->projectFolder();
     const QList<QGraphicsItem *> before = m_scene->items();
     const QString path = pack(QStringLiteral("refused"), document);
     QVERIFY(!path.isEmpty());
 
-    QVERIFY(!m_view->loadFile(path));
+    QSignalSpy done(m_view, &DrawView::loadFinished);
+    QVERIFY(!loaded(*m_view, path));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.first().at(1).toString(), m_view->lastError());
     QCOMPARE(m_scene->items(), before);
     QCOMPARE(m_scene->sceneRect(), QRectF(0, 0, 50000, 50000));
     QCOMPARE(m_view->getCurFile(), QFileInfo(good).canonicalFilePath());
+    QCOMPARE(stack.count(), 1);
+    QVERIFY(m_view->isModified());
+    QCOMPARE(m_view->projectFolder(), folder);
+    QVERIFY(QFileInfo(folder).isDir());
     QVERIFY2(m_view->lastError().contains(reason), qPrintable(m_view->lastError()));
+    m_view->setUndoStack(nullptr);
 }
 
-void TestProjectRoundTrip::canvasValuesAndUnknownElements()
+void TestProjectRoundTrip::canvasValuesAndGroupsAreRead()
 {
     const QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n"
                            "<canvas width=\"5500.5\" height=\"4000\" planeType=\"x\" plate=\"3\">"
-                           "<unknown><rect/></unknown>"
                            "<roundrect x=\"10\" y=\"20\" round=\"0.25\"/>"
-                           "<group keep=\"1\"><roundrect round=\"0.5\"/><delay/><mystery/><polygon/></group>"
-                           "<group keep=\"0\"><mystery/></group>"
+                           "<group keep=\"1\"><roundrect round=\"0.5\"/><polygon/></group>"
+                           "<group keep=\"0\"></group>"
                            "</canvas>";
     const QString path = pack(QStringLiteral("values"), doc);
-    QVERIFY(m_view->loadFile(path));
+    QVERIFY(loaded(*m_view, path));
     QCOMPARE(m_scene->sceneRect(), QRectF(0, 0, 5500.5, 4000));
     QCOMPARE(m_view->getPlaneType(), 0);
     QCOMPARE(m_view->getBPlate(), 3);
     QCOMPARE(m_view->getBPlateDiam(), 0.0);
     const QList<QGraphicsItem *> top = ProjectDocument::itemsToWrite(m_scene, {});
-    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.size(), 2); // the empty group carries nothing
     QCOMPARE(static_cast<GraphicsItem *>(dynamic_cast<GraphicsPLTShape *>(top[0]))->kind(), int(DrawShape::rectRound));
     QCOMPARE(top[0]->pos(), QPointF(10, 20));
     QCOMPARE(dynamic_cast<QObject *>(top[0])->property("round").toDouble(), 0.25);
@@ -392,7 +482,92 @@ void TestProjectRoundTrip::canvasValuesAndUnknownElements()
         if (auto *s = dynamic_cast<GraphicsPLTShape *>(child))
             members.append(s);
     }
-    QCOMPARE(members.size(), 2); // the delay and the unknown element are not members
+    QCOMPARE(members.size(), 2);
+    QCOMPARE(members.first()->property("round").toDouble(), 0.5);
+}
+
+void TestProjectRoundTrip::groupDepthLimitComesFromTheSetting()
+{
+    QVERIFY(loaded(*m_view, pack(QStringLiteral("deep64"), nestedGroups(64))));
+    int depth = 0;
+    QGraphicsItem *item = ProjectDocument::itemsToWrite(m_scene, {}).value(0);
+    while (item && item->type() == GraphicsItemGroup::Type) {
+        ++depth;
+        const QList<QGraphicsItem *> children = item->childItems();
+        const auto member = std::find_if(children.begin(), children.end(), [](QGraphicsItem *child) {
+            return child->type() == GraphicsItemGroup::Type || child->type() == GraphicsItem::Type;
+        });
+        item = member == children.end() ? nullptr : *member;
+    }
+    QCOMPARE(depth, 64);
+    QVERIFY(item);
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/config");
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("/project.ini"), "[load]\nmaxGroupDepth=3\n");
+    const bool three = loaded(*m_view, pack(QStringLiteral("deep3"), nestedGroups(3)));
+    const bool four = loaded(*m_view, pack(QStringLiteral("deep4"), nestedGroups(4)));
+    QFile::remove(folder + QStringLiteral("/project.ini"));
+    QVERIFY(three);
+    QVERIFY(!four);
+    QVERIFY2(m_view->lastError().contains(QStringLiteral("limit of 3 levels")), qPrintable(m_view->lastError()));
+}
+
+// All projects unpacked into one shared folder: a second project, or a refused one, overwrote
+// the files the open project's shapes point at.
+void TestProjectRoundTrip::eachProjectUnpacksIntoItsOwnFolder()
+{
+    const QString one = m_dir.filePath(QStringLiteral("own/one/art.svg"));
+    const QString two = m_dir.filePath(QStringLiteral("own/two/art.svg"));
+    writeFile(one, "<svg id='one'/>");
+    writeFile(two, "<svg id='two'/>");
+    const auto project = [this](const QString &art, const QString &name) {
+        DrawScene scene;
+        DrawView view(&scene);
+        scene.addItem(new GraphicsPLTShape(art, true, QPainterPath()));
+        const QString path = m_dir.filePath(name);
+        return saved(view, path) ? path : QString();
+    };
+    const QString first = project(one, QStringLiteral("own1.pty"));
+    const QString second = project(two, QStringLiteral("own2.pty"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    // The packed name stays the bare name of the file.
+    QVERIFY(documentIn(first).contains("art.svg"));
+
+    const auto fileOf = [](QGraphicsScene &scene) {
+        QStringList files;
+        for (QGraphicsItem *item : ProjectDocument::itemsToWrite(&scene, {}))
+            ProjectDocument::collectFiles(item, files);
+        return files.value(0);
+    };
+    QVERIFY(loaded(*m_view, first));
+    const QString firstFolder = m_view->projectFolder();
+    QVERIFY(!firstFolder.isEmpty());
+    QCOMPARE(fileOf(*m_scene), firstFolder + QStringLiteral("/art.svg"));
+
+    DrawScene otherScene;
+    DrawView other(&otherScene);
+    QVERIFY(loaded(other, second));
+    QVERIFY(other.projectFolder() != firstFolder);
+    QCOMPARE(readAll(fileOf(otherScene)), QByteArray("<svg id='two'/>"));
+
+    // A refused project of the same file name writes nowhere near the open one.
+    const QString refused = m_dir.filePath(QStringLiteral("own3.pty"));
+    QVERIFY(ProjectContainer::pack({{QStringLiteral("art.svg"), {}, QByteArray("<svg id='evil'/>"), true},
+                                    {QStringLiteral("own3.prj"), {}, QByteArray("<canvas><text/></canvas>"), true}},
+                                   refused));
+    QVERIFY(!loaded(*m_view, refused));
+    QCOMPARE(readAll(fileOf(*m_scene)), QByteArray("<svg id='one'/>"));
+    QCOMPARE(m_view->projectFolder(), firstFolder);
+
+    // Replaced by another project, then closed: each folder goes with its project.
+    QVERIFY(loaded(*m_view, second));
+    QVERIFY(!QFileInfo::exists(firstFolder));
+    const QString secondFolder = m_view->projectFolder();
+    QVERIFY(QFileInfo(secondFolder).isDir());
+    m_view->newFile();
+    QVERIFY(!QFileInfo::exists(secondFolder));
+    QVERIFY(m_view->projectFolder().isEmpty());
 }
 
 void TestProjectRoundTrip::modifiedFollowsUndoStack()
@@ -404,16 +579,46 @@ void TestProjectRoundTrip::modifiedFollowsUndoStack()
     QVERIFY(m_view->isModified());
     QVERIFY(m_view->isWindowModified());
     const QString path = m_dir.filePath(QStringLiteral("modified.pty"));
-    QVERIFY(m_view->saveFile(path));
+    QVERIFY(saved(*m_view, path));
     QVERIFY(!m_view->isModified());
     stack.push(new NoteCommand);
     QVERIFY(m_view->isModified());
     stack.undo();
     QVERIFY(!m_view->isModified());
     stack.push(new NoteCommand);
-    QVERIFY(m_view->loadFile(path));
+    QVERIFY(loaded(*m_view, path));
     QCOMPARE(stack.count(), 0);
     QVERIFY(!m_view->isModified());
+}
+
+// A view given a stack that already held unsaved commands read as unmodified once its file was set.
+void TestProjectRoundTrip::viewGivenUnsavedHistoryReadsModified()
+{
+    QUndoStack dirty;
+    dirty.push(new NoteCommand);
+    m_view->setUndoStack(&dirty);
+    QVERIFY(m_view->isModified());
+    QVERIFY(m_view->isWindowModified());
+    m_view->setCurrentFile(m_dir.filePath(QStringLiteral("named.pty")));
+    m_view->setModified(false);
+    QVERIFY(m_view->isModified());
+
+    // Saved, undone past the save and changed again: the saved state is out of reach.
+    QUndoStack lost;
+    lost.push(new NoteCommand);
+    lost.setClean();
+    lost.undo();
+    lost.push(new NoteCommand);
+    m_view->setUndoStack(&lost);
+    QVERIFY(m_view->isModified());
+
+    QUndoStack clean;
+    clean.push(new NoteCommand);
+    clean.setClean();
+    m_view->setUndoStack(&clean);
+    QVERIFY(!m_view->isModified());
+    QVERIFY(!m_view->isWindowModified());
+    m_view->setUndoStack(nullptr);
 }
 
 // Answers the next modal message box with the given button.
@@ -441,8 +646,8 @@ void TestProjectRoundTrip::closingAsksToSaveUnsavedWork()
 
     const QString path = m_dir.filePath(QStringLiteral("asked.pty"));
     m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 80), {200, 200}));
-    QVERIFY(m_view->saveFile(path));
-    const QDateTime saved = QFileInfo(path).lastModified();
+    QVERIFY(saved(*m_view, path));
+    const QDateTime savedAt = QFileInfo(path).lastModified();
     stack.push(new NoteCommand);
 
     answerNextBox(QMessageBox::Cancel);
@@ -454,10 +659,25 @@ void TestProjectRoundTrip::closingAsksToSaveUnsavedWork()
     QVERIFY(m_view->isModified());
 
     QTest::qWait(1100); // a later save gets a later time stamp
+    QSignalSpy done(m_view, &DrawView::saveFinished);
     answerNextBox(QMessageBox::Save);
-    QVERIFY(m_view->maybeSave());
+    QVERIFY(!m_view->maybeSave()); // the save goes on without the caller
+    QVERIFY(done.wait(60000));
     QVERIFY(!m_view->isModified());
-    QVERIFY(QFileInfo(path).lastModified() > saved);
+    QVERIFY(QFileInfo(path).lastModified() > savedAt);
+    m_view->setUndoStack(nullptr);
+
+    // Choosing to save on closing closes the view once the save succeeded.
+    DrawScene scene;
+    auto *view = new DrawView(&scene);
+    QPointer<DrawView> alive(view);
+    QUndoStack history;
+    view->setUndoStack(&history);
+    QVERIFY(saved(*view, m_dir.filePath(QStringLiteral("closing.pty"))));
+    history.push(new NoteCommand);
+    answerNextBox(QMessageBox::Save);
+    QVERIFY(!view->close());
+    QTRY_VERIFY(!alive);
 }
 
 void TestProjectRoundTrip::loadedShapesLiveOnGuiThreadAndGuiKeepsRunning()
@@ -465,25 +685,91 @@ void TestProjectRoundTrip::loadedShapesLiveOnGuiThreadAndGuiKeepsRunning()
     for (int i = 0; i < 1500; ++i)
         m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 80), {100.0 + (i % 40) * 150, 100.0 + (i / 40) * 120}));
     const QString path = m_dir.filePath(QStringLiteral("many.pty"));
-    QVERIFY(m_view->saveFile(path));
+    QVERIFY(saved(*m_view, path));
 
     DrawScene scene;
     DrawView view(&scene);
+    const auto shapesIn = [&scene] {
+        int shapes = 0;
+        for (QGraphicsItem *item : scene.items()) {
+            if (auto *object = dynamic_cast<QObject *>(item)) {
+                if (object->thread() != QThread::currentThread())
+                    return -1;
+                ++shapes;
+            }
+        }
+        return shapes;
+    };
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(0);
+    QSignalSpy done(&view, &DrawView::loadFinished);
+    QSignalSpy progress(&view, &DrawView::projectProgress);
     QVERIFY(view.loadFile(path));
+    QCOMPARE(shapesIn(), 0); // started, not waited for
+    QVERIFY(done.wait(60000));
     timer.stop();
+    QVERIFY(done.first().first().toBool());
     QVERIFY2(ticks > 0, "the GUI thread processed no events while the shapes were rebuilt");
-    int shapes = 0;
-    for (QGraphicsItem *item : scene.items()) {
-        if (auto *object = dynamic_cast<QObject *>(item)) {
-            QCOMPARE(object->thread(), QThread::currentThread());
-            ++shapes;
-        }
-    }
-    QCOMPARE(shapes, 1500);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().first().toInt(), 100);
+    QCOMPARE(shapesIn(), 1500);
+}
+
+void TestProjectRoundTrip::secondOpenOrSaveWhileOneRunsIsRefused()
+{
+    for (int i = 0; i < 300; ++i)
+        m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 80), {100.0 + (i % 20) * 150, 100.0 + (i / 20) * 120}));
+    const QString path = m_dir.filePath(QStringLiteral("busy.pty"));
+    const QString other = m_dir.filePath(QStringLiteral("busy-other.pty"));
+    QVERIFY(saved(*m_view, path));
+
+    QSignalSpy opened(m_view, &DrawView::loadFinished);
+    QVERIFY(m_view->loadFile(path));
+    QVERIFY(!m_view->loadFile(path));
+    QVERIFY2(m_view->lastError().contains(QStringLiteral("being opened")), qPrintable(m_view->lastError()));
+    QVERIFY(!m_view->saveFile(other));
+    QVERIFY(opened.wait(60000));
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(opened.first().first().toBool());
+    QVERIFY(!QFile::exists(other));
+
+    QSignalSpy written(m_view, &DrawView::saveFinished);
+    QVERIFY(m_view->saveFile(other));
+    QVERIFY(!m_view->saveFile(other));
+    QVERIFY(!m_view->loadFile(path));
+    QVERIFY2(m_view->lastError().contains(QStringLiteral("being saved")), qPrintable(m_view->lastError()));
+    QVERIFY(written.wait(60000));
+    QCOMPARE(written.count(), 1);
+    QVERIFY(written.first().first().toBool());
+    QCOMPARE(opened.count(), 1);
+}
+
+void TestProjectRoundTrip::workDoneDuringASaveStaysUnsaved()
+{
+    QUndoStack stack;
+    m_view->setUndoStack(&stack);
+    m_scene->addItem(pathShape(DrawShape::rect, rectPath(100, 80), {200, 200}));
+    stack.push(new NoteCommand);
+    const QString path = m_dir.filePath(QStringLiteral("during.pty"));
+    QSignalSpy done(m_view, &DrawView::saveFinished);
+    QVERIFY(m_view->saveFile(path));
+    stack.push(new NoteCommand); // after the document was taken
+    QVERIFY(done.wait(60000));
+    QVERIFY(done.first().first().toBool());
+    QCOMPARE(m_view->getCurFile(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(m_view->isModified());
+
+    // A new project started during a save stays untitled; the save still completes.
+    const QString other = m_dir.filePath(QStringLiteral("during-other.pty"));
+    QVERIFY(m_view->saveFile(other));
+    m_view->newFile();
+    QVERIFY(done.wait(60000));
+    QVERIFY(done.last().first().toBool());
+    QVERIFY(m_view->getIsUntitled());
+    QVERIFY(!documentIn(other).isEmpty());
+    m_view->setUndoStack(nullptr);
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)

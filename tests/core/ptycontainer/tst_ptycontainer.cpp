@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,9 @@ private slots:
     void sameBareNamesGetDistinctEntries_data();
     void sameBareNamesGetDistinctEntries();
     void documentNameIgnoresSuffixCase();
+    void damagedContainerSaysWhatAndWhere_data();
+    void damagedContainerSaysWhatAndWhere();
+    void projectFoldersAreSeparateAndRemoved();
 
 private:
     bool oracle(const QStringList &args, QByteArray *out = nullptr);
@@ -132,6 +136,7 @@ void TestPtyContainer::handMadeContainers_data()
         << spec({img, entry("pic.png", "NEWER"), doc}) << true
         << QStringList{QStringLiteral("doc.prj"), QStringLiteral("pic.png")};
     QTest::newRow("no document") << spec({img}) << false << QStringList();
+    QTest::newRow("two documents") << spec({doc, img, entry("other.prj", "<canvas/>")}) << false << QStringList();
     QTest::newRow("empty container") << spec({}) << false << QStringList();
     QTest::newRow("data cut short") << spec({img, doc}, {{QStringLiteral("truncate"), 3}}) << false << QStringList();
     QTest::newRow("name cut short") << spec({img, doc}, {{QStringLiteral("truncate"), 19}}) << false << QStringList();
@@ -269,6 +274,88 @@ void TestPtyContainer::documentNameIgnoresSuffixCase()
     QVERIFY(ProjectContainer::unpack(upper, m_dir.filePath(QStringLiteral("upper")), QStringLiteral("JOB.prj")));
     QVERIFY(!ProjectContainer::unpack(m_dir.filePath(QStringLiteral("job.zip")), m_dir.filePath(QStringLiteral("upper")),
                                       QStringLiteral("JOB.prj")));
+}
+
+namespace {
+QByteArray be32(qint32 v)
+{
+    const quint32 u = quint32(v);
+    const char bytes[4] = {char(u >> 24), char(u >> 16), char(u >> 8), char(u)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray entryBytes(const QByteArray &name, const QByteArray &data)
+{
+    return be32(qint32(name.size())) + name + be32(qint32(data.size())) + data;
+}
+} // namespace
+
+void TestPtyContainer::damagedContainerSaysWhatAndWhere_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("said"); // every part must be in the message
+
+    const QByteArray pic = entryBytes("pic.png", "PNGDATA");          // 22 bytes
+    const QByteArray doc = entryBytes("a.prj", "<canvas/>");          // 22 bytes
+    const QByteArray good = be32(2) + pic + doc;                      // 48 bytes
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator random(20261217);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    noise[0] = '\x7f'; // a huge positive count, whatever the seed gives
+
+    QTest::newRow("empty file") << QByteArray() << QStringList{"empty", "not a project file"};
+    QTest::newRow("three bytes") << QByteArray("\0\0\0", 3) << QStringList{"not a project file", "3 bytes"};
+    QTest::newRow("random bytes") << noise << QStringList{"not a project file", "4096 bytes"};
+    QTest::newRow("negative count") << be32(-1) + pic << QStringList{"not a project file", "-1 entries"};
+    QTest::newRow("cut before an announced entry")
+        << be32(3) + pic + doc << QStringList{"cut short at byte 48", "entry 3 of 3"};
+    QTest::newRow("cut in a length")
+        << (be32(2) + pic + doc).left(22 + 4 + 2) << QStringList{"cut short at byte 28", "entry 2 of 2"};
+    QTest::newRow("data runs past the end")
+        << good.left(good.size() - 3) << QStringList{"entry 2 (a.prj)", "runs past the end at byte 45"};
+    QTest::newRow("name length runs past the end")
+        << be32(1) + be32(200) + QByteArray(10, 'n') << QStringList{"entry 1's name", "runs past the end at byte 18"};
+    QTest::newRow("name length out of range")
+        << be32(1) + be32(0) + QByteArray(10, 'n') << QStringList{"entry 1", "length of 0 bytes at byte 4"};
+    QTest::newRow("negative data length")
+        << be32(2) + pic + be32(5) + "a.prj" + be32(-7) << QStringList{"entry 2 (a.prj)", "negative length (-7) at byte 35"};
+    QTest::newRow("name that is a path")
+        << be32(2) + entryBytes("../x.png", "x") + doc << QStringList{"entry 1's name at byte 8", "not a plain file name"};
+    QTest::newRow("two documents")
+        << be32(3) + doc + pic + entryBytes("b.prj", "<canvas/>") << QStringList{"two project documents", "entries 1 and 3"};
+    QTest::newRow("no document") << be32(1) + pic << QStringList{"no project document"};
+}
+
+// Every damaged container was reported as "Failed to read file name data".
+void TestPtyContainer::damagedContainerSaysWhatAndWhere()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, said);
+    const QString pty = write(QStringLiteral("damaged%1.pty").arg(++m_serial), bytes);
+    QVERIFY(!pty.isEmpty());
+    const QString folder = m_dir.filePath(QStringLiteral("damagedout%1").arg(m_serial));
+    QString error;
+    QVERIFY(!ProjectContainer::unpack(pty, folder, QStringLiteral("doc.prj"), &error));
+    QVERIFY(error.contains(pty));
+    for (const QString &part : said)
+        QVERIFY2(error.contains(part), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestPtyContainer::projectFoldersAreSeparateAndRemoved()
+{
+    QString path;
+    {
+        const std::unique_ptr<QTemporaryDir> a = ProjectContainer::createProjectFolder();
+        const std::unique_ptr<QTemporaryDir> b = ProjectContainer::createProjectFolder();
+        QVERIFY(a && b);
+        QVERIFY(a->path() != b->path());
+        QVERIFY(a->path().startsWith(ProjectContainer::workingFolder()));
+        path = a->path();
+        QVERIFY(QFileInfo(path).isDir());
+    }
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 VARNEX_TEST_MAIN(TestPtyContainer)
