@@ -70,6 +70,8 @@ public:
     void fillPolygon();
     static QString getCustomLayer(QList<int> limits, QList<QString> names, int value, QString fallback,
                                   QList<fillParam> fills);
+    // Why the last fillPolygon left an entry unhatched; empty when every entry was hatched.
+    QString fillError() const { return m_fillError; }
 
     static void graphicsItem_highlightSelected(QGraphicsItem *item, QPainter *painter,
                                                const QStyleOptionGraphicsItem *option);
@@ -143,4 +145,5 @@ protected:
     MARK_PARAM m_param;
     bool m_bserialAdd = false;
     int m_repeatCount = 1;
+    QString m_fillError;
 };

@@ -121,6 +121,7 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
         r.param.planeType = 0;
     }
     r.outline = outline;
+    r.widthRatio = CommonApi::scene_width_rotia;
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
     // Read on the GUI thread: the worker never touches a live item.
     r.shapes = ShapeSnapshot::fromItems(leafShapes(chosen));
@@ -173,6 +174,9 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
     DataGeneration gen;
     gen.setMode(generatorMode(r.param.planeType));
     gen.setMaxAreaMetric(CommonApi::max_area_size);
+    gen.setSceneWidthRatio(r.widthRatio);
+    // A newer request, or the facade going away, stops this one at its next checkpoint.
+    gen.setStopCheck([&latest, id = r.id] { return latest.load() != id; });
     QObject::connect(&gen, &DataGeneration::updateProgress, &gen, [&report](int p) { report(qBound(0, p, 99)); },
                      Qt::DirectConnection);
 
@@ -192,6 +196,11 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
     }
     if (latest.load() != r.id) {
         out.cancelled = true;
+        return out;
+    }
+    out.widthRatio = gen.sceneWidthRatio();
+    if (!gen.error().isEmpty()) {
+        out.error = gen.error();
         return out;
     }
     out.seconds = gen.getNeedtime();
@@ -245,18 +254,30 @@ void GravcorePrivate::finished(const Outcome &outcome)
         write();
 
     if (!outcome.cancelled && outcome.id == latestRequest.load()) {
+        // Preview and rotary speeds follow the field scale of the last mark job.
+        if (isMarkKind(outcome.kind))
+            CommonApi::scene_width_rotia = outcome.widthRatio;
         lastError = outcome.error;
-        if (!outcome.error.isEmpty())
+        const bool failed = !outcome.error.isEmpty();
+        if (failed)
             qWarning() << kSource << "generation failed:" << outcome.error;
         if (isMarkKind(outcome.kind)) {
             q->markResult = outcome.buffer;
             markSeconds = outcome.seconds;
-            emit q->genMDataProgress(100);
-            emit q->genMDataFinish();
+            if (failed) {
+                emit q->genMDataFailed(outcome.error);
+            } else {
+                emit q->genMDataProgress(100);
+                emit q->genMDataFinish();
+            }
         } else {
             q->previewResult = outcome.buffer;
-            emit q->genPDataProgress(100);
-            emit q->genPDataFinish();
+            if (failed) {
+                emit q->genPDataFailed(outcome.error);
+            } else {
+                emit q->genPDataProgress(100);
+                emit q->genPDataFinish();
+            }
         }
     }
     if (hasPending) {

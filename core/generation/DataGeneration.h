@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class QGraphicsItem;
 
 // Light source of the shape being generated; 3 while a pointer-light preview is generated.
@@ -57,6 +59,20 @@ public:
     void setOpenDelay(double us) { m_openDelay = us < 0 ? -us / 1000000.0 : 0.0; }
     double getNeedtime() const { return m_needTime; }
     void setNeedtime(double s) { m_needTime = s; }
+
+    // Asked at every shape and every few thousand hatch runs; true stops the generation, which then
+    // returns what it has (the caller drops it).
+    void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
+    bool stopRequested() const { return m_stopCheck && m_stopCheck(); }
+    // Why the last generation refused its job (its words are then empty); empty after a success.
+    QString error() const { return m_error; }
+    // Field scale of the speeds and the time estimate ($CF07 of a mark job, 1 when unset). A mark
+    // job takes it from the device values; the other jobs use the value given here.
+    double sceneWidthRatio() const { return m_widthRatio; }
+    void setSceneWidthRatio(double ratio) { m_widthRatio = ratio; }
+    // Why the shapes cannot be generated (a non-finite coordinate, or with withFill a refused
+    // hatch), naming the first such shape by its place in the list; empty when they can.
+    static QString refusalReason(const QList<ShapeSnapshot> &shapes, bool withFill = true);
 
     void reversePoint(bool, bool, QPointF) {}
 
@@ -133,6 +149,10 @@ private:
     struct PreviewSetup;
 
     double moveTime(const QPointF &a, const QPointF &b, double speed) const;
+    quint64 speedWord(quint64 kind, double mmPerSecond) const;
+    // Sets the error once and makes every later stop check true.
+    void fail(const QString &reason);
+    bool halted() const { return !m_error.isEmpty() || stopRequested(); }
     QPointF devicePoint(const QPointF &itemPoint, const QPointF &pos, bool mirrorX, bool mirrorY) const;
     void markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments);
     // Returns whether the shape's geometry range closes right after it.
@@ -161,4 +181,7 @@ private:
     double m_closeDelay = 1000.0;
     double m_needTime = 0;
     int m_axisSelect = -1;
+    double m_widthRatio = 1.0;
+    std::function<bool()> m_stopCheck;
+    QString m_error;
 };

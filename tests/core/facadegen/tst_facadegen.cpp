@@ -245,14 +245,18 @@ void TestFacadeGen::oversizedHeadFailsClearly()
         m_core->setBaseParam(item, p);
     }
     QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
     m_core->genMarkData(s_genDataParam(), items, true);
-    QVERIFY(done.wait(60000));
+    QVERIFY(failed.wait(60000));
+    QCOMPARE(done.count(), 0);
     QVERIFY(m_core->markResult.isEmpty());
-    QVERIFY(m_core->lastGenerationError().contains(QStringLiteral("10240")));
+    QVERIFY(failed.first().first().toString().contains(QStringLiteral("10240")));
+    QCOMPARE(m_core->lastGenerationError(), failed.first().first().toString());
 
     // The bare-word form has no head to overflow.
     m_core->genMarkProject(s_genDataParam(), items, true);
     QVERIFY(done.wait(60000));
+    QCOMPARE(failed.count(), 1);
     QVERIFY(!m_core->markResult.isEmpty());
     QVERIFY(m_core->lastGenerationError().isEmpty());
 }
