@@ -37,37 +37,6 @@ bool packHead(const QJsonObject &head, QByteArray &buffer, QString &error)
     return true;
 }
 
-// Adjacent ranges that each run once are one range that runs once: merging them keeps what the
-// board executes and lets a job of many shapes fit the fixed head. Ranges that repeat, or that
-// overlap at a seam, stay as they are.
-QJsonArray mergeSingleRuns(const QJsonArray &segments)
-{
-    QJsonArray merged;
-    QJsonObject open;
-    for (const QJsonValue &value : segments) {
-        const QJsonObject seg = value.toObject();
-        const bool once = seg.value(QStringLiteral("times")).toDouble() == 1.0;
-        if (once && !open.isEmpty()
-            && open.value(QStringLiteral("start")).toInteger() + open.value(QStringLiteral("len")).toInteger()
-                   == seg.value(QStringLiteral("start")).toInteger()) {
-            open.insert(QStringLiteral("len"), open.value(QStringLiteral("len")).toInteger()
-                                                   + seg.value(QStringLiteral("len")).toInteger());
-            continue;
-        }
-        if (!open.isEmpty())
-            merged.append(open);
-        if (once) {
-            open = seg;
-        } else {
-            open = QJsonObject();
-            merged.append(seg);
-        }
-    }
-    if (!open.isEmpty())
-        merged.append(open);
-    return merged;
-}
-
 // Generator mode for a plane type: the rotary kinds 1 to 3, flat for everything else.
 int generatorMode(int planeType)
 {
@@ -205,7 +174,7 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
     }
     out.seconds = gen.getNeedtime();
 
-    segments = mergeSingleRuns(segments);
+    segments = DataGeneration::mergeSingleRuns(segments);
     QByteArray head;
     QJsonObject json;
     switch (r.kind) {

@@ -205,3 +205,34 @@ QList<double> DataGeneration::orderKeys(const QList<QList<QPolygonF>> &elements,
     }
     return keys;
 }
+
+// Merging changes nothing the board runs only when the ranges touch exactly: a range that starts
+// inside the open one (a shape's header shares the seam with the previous geometry range) would
+// otherwise be stretched over words that belong to the next range.
+QJsonArray DataGeneration::mergeSingleRuns(const QJsonArray &segments)
+{
+    QJsonArray merged;
+    QJsonObject open;
+    auto end = [](const QJsonObject &o) {
+        return o.value(QStringLiteral("start")).toInteger() + o.value(QStringLiteral("len")).toInteger();
+    };
+    for (const QJsonValue &value : segments) {
+        const QJsonObject seg = value.toObject();
+        const bool once = seg.value(QStringLiteral("times")).toDouble() == 1.0;
+        if (once && !open.isEmpty() && end(open) == seg.value(QStringLiteral("start")).toInteger()) {
+            open.insert(QStringLiteral("len"), end(seg) - open.value(QStringLiteral("start")).toInteger());
+            continue;
+        }
+        if (!open.isEmpty())
+            merged.append(open);
+        if (once) {
+            open = seg;
+        } else {
+            open = QJsonObject();
+            merged.append(seg);
+        }
+    }
+    if (!open.isEmpty())
+        merged.append(open);
+    return merged;
+}

@@ -134,6 +134,10 @@ public:
     static QList<int> previewOrder(const QList<double> &keys, int ltor);
     static QList<double> orderKeys(const QList<QList<QPolygonF>> &elements, int ltor);
 
+    // The segment table with adjacent run-once ranges joined, so that a job of many shapes fits the
+    // fixed head; what the board executes stays the same. Repeated and overlapping ranges stay.
+    static QJsonArray mergeSingleRuns(const QJsonArray &segments);
+
     static double m_NRotio1;
     static double m_NRotio2;
     static double m_Nfirst_x_diff;
