@@ -60,6 +60,7 @@ private slots:
     void newerRequestPreemptsOlder();
     void oversizedHeadFailsClearly();
     void singleRunsMergeSoLargeJobsFit();
+    void refusedJobReportsFailureNotFinish();
 
 private:
     QList<QGraphicsItem *> addSquares(int count);
@@ -235,6 +236,7 @@ void TestFacadeGen::newerRequestPreemptsOlder()
     QCOMPARE(m_core->markResult, expected);
 }
 
+// A job too large for its head was reported through genMDataFinish with an empty buffer.
 void TestFacadeGen::oversizedHeadFailsClearly()
 {
     // Shapes that repeat keep a range each, so 400 of them cannot be described in the head.
@@ -289,6 +291,44 @@ void TestFacadeGen::singleRunsMergeSoLargeJobsFit()
     }
     QCOMPARE(repeated, 1);
     QCOMPARE(next, head.value("len").toInteger());
+}
+
+// A failed generation was reported through genMDataFinish with an empty buffer, and a hatch that
+// needed too many lines was dropped so the shape was marked without its fill.
+void TestFacadeGen::refusedJobReportsFailureNotFinish()
+{
+    const QList<QGraphicsItem *> items = addSquares(2);
+    fillParam dense = fillParam::newShapeDefault();
+    dense.enableFill = true;
+    dense.dist = 1e-6f;
+    m_core->setFillParam(items.at(1), dense, true, 1);
+
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
+    m_core->genMarkData(s_genDataParam(), items, true);
+    QVERIFY(failed.wait(20000));
+    const QString reason = failed.first().first().toString();
+    QVERIFY2(reason.startsWith(QStringLiteral("Shape 2 (vector path at ")), qPrintable(reason));
+    QVERIFY(reason.contains(QStringLiteral("fill entry 1")));
+    QCOMPARE(m_core->lastGenerationError(), reason);
+    QVERIFY(m_core->markResult.isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(done.count(), 0);
+
+    // The pointer preview traces outlines and is not refused.
+    QSignalSpy previewDone(m_core, &Gravcore::genPDataFinish);
+    QSignalSpy previewFailed(m_core, &Gravcore::genPDataFailed);
+    m_core->genPreviewData(s_genDataParam(), items, true);
+    QVERIFY(previewDone.wait(20000));
+    QCOMPARE(previewFailed.count(), 0);
+
+    dense.dist = 50;
+    m_core->setFillParam(items.at(1), dense, true, 1);
+    m_core->genMarkData(s_genDataParam(), items, true);
+    QVERIFY(done.wait(20000));
+    QVERIFY(!m_core->markResult.isEmpty());
+    QVERIFY(m_core->lastGenerationError().isEmpty());
+    QCOMPARE(failed.count(), 1);
 }
 
 VARNEX_TEST_MAIN(TestFacadeGen)
