@@ -10,15 +10,6 @@
 #include <cmath>
 #include <numeric>
 
-int BLUE_LIGHT = 0;
-
-double DataGeneration::m_NRotio1 = 0;
-double DataGeneration::m_NRotio2 = 0;
-double DataGeneration::m_Nfirst_x_diff = 0;
-double DataGeneration::m_Nfirst_y_diff = 0;
-double DataGeneration::m_Item_x_diff = 0;
-double DataGeneration::m_Item_y_diff = 0;
-
 DataGeneration::DataGeneration() = default;
 
 namespace {

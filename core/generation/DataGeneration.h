@@ -13,12 +13,9 @@
 
 class QGraphicsItem;
 
-// Light source of the shape being generated; 3 while a pointer-light preview is generated.
-extern int BLUE_LIGHT;
-
 // Turns shapes into the device words a marking board executes, with the segment table of a job
-// and its time estimate. One generator serves one request; the class-wide values below and the
-// shared rotary state make the routines non-reentrant: one generation at a time.
+// and its time estimate. One generator serves one request; its correction values and field scale
+// are its own, but the shared rotary state (gc_state) allows one generation at a time.
 // The item-based calls read the items on the calling thread into snapshots; callers that run the
 // generation elsewhere take the snapshots on the scene's thread and pass those.
 class DataGeneration : public QObject
@@ -122,9 +119,9 @@ public:
     void getMaxMinRedLight(const QList<ShapeSnapshot> &shapes, double &maxX, double &minX, bool mirrorX,
                            bool mirrorY);
 
-    // Loads the correction pair of a light source and "$HW05" into the class-wide values.
-    static void loadCorrectionPair(int light);
-    static void loadPointerCorrection();
+    // Loads the correction pair of a light source and "$HW05" into this generator's values.
+    void loadCorrectionPair(int light);
+    void loadPointerCorrection();
 
     // Order of elements by their smallest x ("LtoR" 1, ties last-first) or largest x ("LtoR" 2,
     // descending, ties last-first), as the mark job sorts glyphs and outlines; other values keep
@@ -138,12 +135,12 @@ public:
     // fixed head; what the board executes stays the same. Repeated and overlapping ranges stay.
     static QJsonArray mergeSingleRuns(const QJsonArray &segments);
 
-    static double m_NRotio1;
-    static double m_NRotio2;
-    static double m_Nfirst_x_diff;
-    static double m_Nfirst_y_diff;
-    static double m_Item_x_diff;
-    static double m_Item_y_diff;
+    double m_NRotio1 = 0;
+    double m_NRotio2 = 0;
+    double m_Nfirst_x_diff = 0;
+    double m_Nfirst_y_diff = 0;
+    double m_Item_x_diff = 0;
+    double m_Item_y_diff = 0;
 
 signals:
     void updateProgress(int p);

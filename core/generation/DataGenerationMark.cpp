@@ -175,7 +175,6 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
 void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments)
 {
     MARK_PARAM &p = shape.param;
-    BLUE_LIGHT = p.light;
     m_printSpeed = p.speed;
     m_dotDelay = p.ddelay / 1000000.0;
     const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
@@ -389,7 +388,6 @@ void DataGeneration::getMaxMin(const QList<ShapeSnapshot> &shapes, double &maxX,
     for (const ShapeSnapshot &s : shapes) {
         if (!s.isShape || !s.print)
             continue;
-        BLUE_LIGHT = s.param.light;
         loadCorrectionPair(s.param.light);
         if (s.kind == int(DrawShape::delay))
             continue;

@@ -119,7 +119,6 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
     const double f = devParam("$L303").toDouble();
     s.periodWord = periodWord(f);
 
-    BLUE_LIGHT = 3;
     loadPointerCorrection();
     {
         ConfigSettings red(QStringLiteral("redlight.ini"));
@@ -193,7 +192,6 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
                 break;
             if (!printable(s))
                 continue;
-            BLUE_LIGHT = 3;
             const qint64 start = wordBytes(words);
             words << setup.lightWord << setup.pointerWord << setup.periodWord;
             if (project)
@@ -248,7 +246,6 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
                 break;
             if (!printable(s) || s.kind == int(DrawShape::delay))
                 continue;
-            BLUE_LIGHT = 3;
             if (!project)
                 words << setup.lightWord << setup.pointerWord << setup.axisWord << setup.periodWord << setup.speedWord;
             QList<QPolygonF> outline;
@@ -281,7 +278,6 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
         // Nothing widened the box: there is nothing to trace, only the closing words follow.
         if (boxMin.x() <= boxMax.x() && boxMin.y() <= boxMax.y()) {
             if (project) {
-                BLUE_LIGHT = 3;
                 headerStart = wordBytes(words);
                 words << setup.lightWord << setup.pointerWord << setup.axisWord << setup.periodWord << setup.speedWord;
                 headerDone = true;
