@@ -66,7 +66,8 @@ public:
     static void createNBezierCurve(const QList<QPointF> &points, QList<QPointF> &output, double step);
     void optimizationPoints();
 
-    // Hatch fill of the outline polygons and its layer lookup (defined with the fill engine).
+    // Hatch fill of the outline polygons and its layer lookup (defined with the fill engine). The
+    // lookup takes the ascending keys of a label map as limits.
     void fillPolygon();
     static QString getCustomLayer(QList<int> limits, QList<QString> names, int value, QString fallback,
                                   QList<fillParam> fills);

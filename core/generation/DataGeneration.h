@@ -91,6 +91,8 @@ public:
                         bool mirrorY, QList<quint64> &words, double &accTime, unsigned int &lastCorner);
     static QList<FillContourInfo> fillToContour(const QList<QPointF> &points,
                                                 const ShapeSnapshot *shape = nullptr);
+    // Name of the first of the ascending limits above index (a label map's keys and values), or
+    // fallback.
     static QString getCustomLayer(const QList<int> &limits, const QList<QString> &names, int index,
                                   const QString &fallback);
     void switchNormalPrintParam(QString &layer, QList<quint64> &words, ShapeSnapshot &shape, int fibre,

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 constexpr int kHead = 10240;
@@ -329,6 +331,14 @@ void TestFacadeGen::refusedJobReportsFailureNotFinish()
     QVERIFY(!m_core->markResult.isEmpty());
     QVERIFY(m_core->lastGenerationError().isEmpty());
     QCOMPARE(failed.count(), 1);
+
+    // A shape placed at a position that is not a number refuses the preview too.
+    items.at(0)->setPos(std::numeric_limits<double>::quiet_NaN(), 0);
+    m_core->genPreviewData(s_genDataParam(), items, true);
+    QVERIFY(previewFailed.wait(20000));
+    QVERIFY2(previewFailed.first().first().toString().startsWith(QStringLiteral("Shape 1 (vector path)")),
+             qPrintable(previewFailed.first().first().toString()));
+    QCOMPARE(previewDone.count(), 1);
 }
 
 VARNEX_TEST_MAIN(TestFacadeGen)
