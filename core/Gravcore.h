@@ -78,6 +78,9 @@ public:
     void updateTimeItems();
 
     // Adding shapes; every added shape is reported by itemAdded.
+    // The path as a new shape at the work-area centre, or null for an empty path. With select and a
+    // canvas the shape joins the scene, which owns it; otherwise it is in no scene and the caller
+    // owns it and must delete it.
     QGraphicsItem *addScenePathItem(const QPainterPath &path, bool select);
     void addLineToScene();
     void addPolygonToScene(bool interactive, int corners);
@@ -147,9 +150,13 @@ signals:
     void itemSelected();
     void itemAdded(QGraphicsItem *item);
     void genMDataProgress(int percent);
+    // Finish follows only a generation that produced its buffer; a refused job (a shape that cannot
+    // be marked as drawn, a job too large for its head) reports Failed with a reason to show.
     void genMDataFinish();
+    void genMDataFailed(const QString &reason);
     void genPDataProgress(int percent);
     void genPDataFinish();
+    void genPDataFailed(const QString &reason);
     void projectProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
     void projectSaved(bool ok, const QString &reason);

@@ -106,6 +106,8 @@ int main(int argc, char *argv[])
         QEventLoop loop;
         QObject::connect(&core, preview ? &Gravcore::genPDataFinish : &Gravcore::genMDataFinish, &loop,
                          &QEventLoop::quit);
+        QObject::connect(&core, preview ? &Gravcore::genPDataFailed : &Gravcore::genMDataFailed, &loop,
+                         &QEventLoop::quit);
         QTimer::singleShot(600000, &loop, &QEventLoop::quit);
         const s_genDataParam param = core.getDataParam();
         clock.restart();

@@ -1,10 +1,11 @@
 // Mark-job generation throughput: words per second, and generation time against the job's own
 // estimated marking time. Plain program; prints one line per case.
 #include "fill/FillPolygonDry.h"
+#include "vector/GraphicsPLTShape.h"
 #include "generation/DataGeneration.h"
 #include "services/CommonApi.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPainterPath>
 #include <QStandardPaths>
@@ -60,6 +61,29 @@ void run(const char *name, const QList<ShapeSnapshot> &shapes)
                 100.0 * seconds / marking);
 }
 
+// A filled square laid out as a cols x rows array by the shape's own code, timed with the
+// generation of its job: each copy carries a layer label, which both steps must handle in
+// near-linear time.
+void runArray(const char *name, int cols, int rows)
+{
+    QPainterPath square;
+    square.addRect(0, 0, 0.2 * 50, 0.2 * 50);
+    GraphicsPLTShape shape(QString(), true, square);
+    fillParam fill = fillParam::newShapeDefault();
+    fill.enableFill = true;
+    fill.dist = float(0.05 * 50);
+    fill.angle = 0;
+    shape.setFillParams({fill, fillParam::newShapeDefault(), fillParam::newShapeDefault()});
+    shape.setPos(QPointF(500, 500) * 50);
+    QElapsedTimer timer;
+    timer.start();
+    shape.setArrayGrid(cols, rows, 0.25 * 50, 0.25 * 50, 0);
+    shape.genItemByParam();
+    const double build = timer.nsecsElapsed() / 1e9;
+    std::printf("%-34s %9lld labels %8.3f s  (array layout)\n", name, qlonglong(shape.getPointsMap().size()), build);
+    run(name, {ShapeSnapshot::fromItem(&shape)});
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -68,7 +92,8 @@ int main(int argc, char *argv[])
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     qSetMessagePattern(QStringLiteral("%{if-warning}%{message}%{endif}"));
 
     setDevice(100);
@@ -85,5 +110,9 @@ int main(int argc, char *argv[])
     setDevice(300);
     const QPolygonF square(QRectF(-150 * 50, -150 * 50, 300 * 50, 300 * 50));
     run("300 mm square hatched at 0.01 mm", {hatchedShape(square, QPointF(500, 500), 0.01)});
+
+    setDevice(110);
+    runArray("filled 200 x 200 array", 200, 200);
+    runArray("filled 400 x 400 array", 400, 400);
     return 0;
 }

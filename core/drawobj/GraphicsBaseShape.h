@@ -69,10 +69,13 @@ public:
     static void createNBezierCurve(const QList<QPointF> &points, QList<QPointF> &output, double step);
     void optimizationPoints();
 
-    // Hatch fill of the outline polygons and its layer lookup (defined with the fill engine).
+    // Hatch fill of the outline polygons and its layer lookup (defined with the fill engine). The
+    // lookup takes the ascending keys of a label map as limits.
     void fillPolygon();
     static QString getCustomLayer(QList<int> limits, QList<QString> names, int value, QString fallback,
                                   QList<fillParam> fills);
+    // Why the last fillPolygon left an entry unhatched; empty when every entry was hatched.
+    QString fillError() const { return m_fillError; }
 
     static void graphicsItem_highlightSelected(QGraphicsItem *item, QPainter *painter,
                                                const QStyleOptionGraphicsItem *option);
@@ -163,4 +166,5 @@ protected:
     MARK_PARAM m_param;
     bool m_bserialAdd = false;
     int m_repeatCount = 1;
+    QString m_fillError;
 };

@@ -88,10 +88,12 @@ void GraphicsBaseShape::genArray()
         m_listPoints = points;
         if (!singleTexts.isEmpty()) {
             const int n = int(singlePoints.size());
+            // Keys arrive ascending (copy by copy, each copy's labels in order), so each entry is
+            // appended at the end instead of searched for: one label per copy stays linear.
             QMap<int, QString> texts;
             for (int i = 0; i < cols * rows; ++i) {
                 for (auto it = singleTexts.cbegin(); it != singleTexts.cend(); ++it)
-                    texts.insert(i * n + it.key(), it.value());
+                    texts.insert(texts.cend(), i * n + it.key(), it.value());
             }
             m_pointsMap = texts;
         }

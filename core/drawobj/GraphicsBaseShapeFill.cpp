@@ -4,6 +4,7 @@
 #include "fill/FillPolygonDry.h"
 #include "services/CommonApi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,7 @@ void GraphicsBaseShape::fillPolygon()
     m_listPoints.clear();
     m_pointsMap.clear();
     m_listFillPolygon.clear();
+    m_fillError.clear();
     if (m_fillParams.isEmpty())
         return;
 
@@ -48,8 +50,14 @@ void GraphicsBaseShape::fillPolygon()
         FillPolygonDry filler(entry.indent);
         QList<QPointF> points;
         QList<QPolygonF> offsetOutlines;
-        filler.listScanLineGetPoints(m_listPolygon, points, offsetOutlines, entry.dist,
-                                     wholeDegrees(entry.angle), entry.index, entry.enableOutline);
+        // A refused hatch must not be marked as an outline-only shape: generation refuses the job.
+        if (!filler.listScanLineGetPoints(m_listPolygon, points, offsetOutlines, entry.dist,
+                                          wholeDegrees(entry.angle), entry.index, entry.enableOutline)
+            && m_fillError.isEmpty())
+            m_fillError = QStringLiteral("fill entry %1 (spacing %2) cannot be hatched: it needs more lines "
+                                         "than a job can hold, or a point is not a number")
+                              .arg(p + 1)
+                              .arg(entry.dist);
         m_listPoints.append(points);
         if (entry.enbaleindentOutline)
             m_listFillPolygon.append(offsetOutlines.isEmpty() ? m_listPolygon : offsetOutlines);
@@ -64,15 +72,11 @@ void GraphicsBaseShape::fillPolygon()
 QString GraphicsBaseShape::getCustomLayer(QList<int> limits, QList<QString> names, int value,
                                           QString fallback, QList<fillParam> fills)
 {
-    qsizetype found = -1;
-    for (qsizetype i = 0; i < limits.size(); ++i) {
-        if (limits.at(i) > value) {
-            found = i;
-            break;
-        }
-    }
+    // The limits are the ascending keys of a label map: an array holds one per copy, and every
+    // hatch run asks, so the first limit above the value is found by bisection.
+    const qsizetype found = std::upper_bound(limits.cbegin(), limits.cend(), value) - limits.cbegin();
     // A limit without a name, or a code without its fill entry, falls back to the shape's layer.
-    if (found < 0 || found >= names.size())
+    if (found >= limits.size() || found >= names.size())
         return fallback;
 
     QString result = names.at(found);

@@ -37,37 +37,6 @@ bool packHead(const QJsonObject &head, QByteArray &buffer, QString &error)
     return true;
 }
 
-// Adjacent ranges that each run once are one range that runs once: merging them keeps what the
-// board executes and lets a job of many shapes fit the fixed head. Ranges that repeat, or that
-// overlap at a seam, stay as they are.
-QJsonArray mergeSingleRuns(const QJsonArray &segments)
-{
-    QJsonArray merged;
-    QJsonObject open;
-    for (const QJsonValue &value : segments) {
-        const QJsonObject seg = value.toObject();
-        const bool once = seg.value(QStringLiteral("times")).toDouble() == 1.0;
-        if (once && !open.isEmpty()
-            && open.value(QStringLiteral("start")).toInteger() + open.value(QStringLiteral("len")).toInteger()
-                   == seg.value(QStringLiteral("start")).toInteger()) {
-            open.insert(QStringLiteral("len"), open.value(QStringLiteral("len")).toInteger()
-                                                   + seg.value(QStringLiteral("len")).toInteger());
-            continue;
-        }
-        if (!open.isEmpty())
-            merged.append(open);
-        if (once) {
-            open = seg;
-        } else {
-            open = QJsonObject();
-            merged.append(seg);
-        }
-    }
-    if (!open.isEmpty())
-        merged.append(open);
-    return merged;
-}
-
 // Generator mode for a plane type: the rotary kinds 1 to 3, flat for everything else.
 int generatorMode(int planeType)
 {
@@ -121,6 +90,7 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
         r.param.planeType = 0;
     }
     r.outline = outline;
+    r.widthRatio = CommonApi::scene_width_rotia;
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
     // Read on the GUI thread: the worker never touches a live item.
     r.shapes = ShapeSnapshot::fromItems(leafShapes(chosen));
@@ -173,6 +143,9 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
     DataGeneration gen;
     gen.setMode(generatorMode(r.param.planeType));
     gen.setMaxAreaMetric(CommonApi::max_area_size);
+    gen.setSceneWidthRatio(r.widthRatio);
+    // A newer request, or the facade going away, stops this one at its next checkpoint.
+    gen.setStopCheck([&latest, id = r.id] { return latest.load() != id; });
     QObject::connect(&gen, &DataGeneration::updateProgress, &gen, [&report](int p) { report(qBound(0, p, 99)); },
                      Qt::DirectConnection);
 
@@ -194,9 +167,14 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
         out.cancelled = true;
         return out;
     }
+    out.widthRatio = gen.sceneWidthRatio();
+    if (!gen.error().isEmpty()) {
+        out.error = gen.error();
+        return out;
+    }
     out.seconds = gen.getNeedtime();
 
-    segments = mergeSingleRuns(segments);
+    segments = DataGeneration::mergeSingleRuns(segments);
     QByteArray head;
     QJsonObject json;
     switch (r.kind) {
@@ -243,18 +221,30 @@ void GravcorePrivate::finished(const Outcome &outcome)
     flushLibraryValues();
 
     if (!outcome.cancelled && outcome.id == latestRequest.load()) {
+        // Preview and rotary speeds follow the field scale of the last mark job.
+        if (isMarkKind(outcome.kind))
+            CommonApi::scene_width_rotia = outcome.widthRatio;
         lastError = outcome.error;
-        if (!outcome.error.isEmpty())
+        const bool failed = !outcome.error.isEmpty();
+        if (failed)
             qWarning() << kSource << "generation failed:" << outcome.error;
         if (isMarkKind(outcome.kind)) {
             q->markResult = outcome.buffer;
             markSeconds = outcome.seconds;
-            emit q->genMDataProgress(100);
-            emit q->genMDataFinish();
+            if (failed) {
+                emit q->genMDataFailed(outcome.error);
+            } else {
+                emit q->genMDataProgress(100);
+                emit q->genMDataFinish();
+            }
         } else {
             q->previewResult = outcome.buffer;
-            emit q->genPDataProgress(100);
-            emit q->genPDataFinish();
+            if (failed) {
+                emit q->genPDataFailed(outcome.error);
+            } else {
+                emit q->genPDataProgress(100);
+                emit q->genPDataFinish();
+            }
         }
     }
     if (hasPending) {

@@ -16,8 +16,9 @@ class DrawView;
 class GraphicsBaseShape;
 
 // State of the facade. Generation runs one request at a time: a request that arrives while
-// another runs waits as the pending request (a newer one replaces it), and the running one is
-// told to stop. Library-wide values that generation reads are written only while nothing runs.
+// another runs waits as the pending request (a newer one replaces it), and the running one stops
+// at its next checkpoint, as it does when the facade goes away. Library-wide values that
+// generation reads are written only while nothing runs, and only on the GUI thread.
 struct GravcorePrivate
 {
     enum class JobKind { MarkData, MarkProject, PreviewData, PreviewProject };
@@ -29,6 +30,7 @@ struct GravcorePrivate
         s_genDataParam param;
         QList<ShapeSnapshot> shapes;
         bool outline = false;
+        double widthRatio = 1.0; // the library's field scale, read on the GUI thread
     };
 
     struct Outcome
@@ -39,6 +41,7 @@ struct GravcorePrivate
         QByteArray buffer;
         double seconds = 0;
         QString error;
+        double widthRatio = 1.0; // the field scale a mark job took from the device values
     };
 
     explicit GravcorePrivate(Gravcore *facade) : q(facade) {}

@@ -67,7 +67,10 @@ void Gravcore::addLineToScene()
     QPainterPath line;
     line.moveTo(-1000, 0);
     line.lineTo(1000, 0);
-    addScenePathItem(line, true);
+    // Without a canvas nothing takes the shape.
+    QGraphicsItem *item = addScenePathItem(line, true);
+    if (item && !item->scene())
+        delete item;
     emit itemSelected();
 }
 

@@ -149,7 +149,7 @@ FillPolygonDry::FillPolygonDry() = default;
 
 FillPolygonDry::FillPolygonDry(double indent) : m_indent(indent) {}
 
-void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPointF> &points,
+bool FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPointF> &points,
                                            QList<QPolygonF> &offsetOutlines, float spacing,
                                            int angle, int pattern, bool outline)
 {
@@ -165,7 +165,7 @@ void FillPolygonDry::listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPoi
     settings.firstOffset = 0.001 + (outline ? double(spacing) : 0.0);
     settings.keepMinLength = true;
     settings.farLimit = kFarLimit;
-    ScanLineHatcher::hatch(polygons, settings, points);
+    return ScanLineHatcher::hatch(polygons, settings, points);
 }
 
 void FillPolygonDry::listScanLineGetPointsQR(QList<QPolygonF> polygons, QList<QPointF> &out,

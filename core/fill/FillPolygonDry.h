@@ -16,8 +16,9 @@ public:
     // Hatches polygons (inset by the filler's indent when it is at least 0.005, the inset outlines
     // then returned in offsetOutlines) and appends the segments to points as start/end pairs.
     // pattern: 0 one way, 1 and 5 alternating, 2 bow, 3 nearest alternating, 4 nearest bow.
-    // outline: the first line starts one spacing further in. Angle in degrees.
-    void listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPointF> &points,
+    // outline: the first line starts one spacing further in. Angle in degrees. False when the
+    // hatch is refused (see ScanLineHatcher::hatch).
+    bool listScanLineGetPoints(QList<QPolygonF> polygons, QList<QPointF> &points,
                                QList<QPolygonF> &offsetOutlines, float spacing, int angle,
                                int pattern, bool outline);
     // The same hatch without indent, appended to out.

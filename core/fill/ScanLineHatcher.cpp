@@ -207,15 +207,15 @@ QPointF ScanLineHatcher::direction(int angle)
     return frame.fromScan(1, 0);
 }
 
-void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &settings,
+bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &settings,
                             QList<QPointF> &out)
 {
     const double spacing = settings.spacing;
     if (!(spacing > 0) || !std::isfinite(spacing) || polygons.isEmpty())
-        return;
+        return true;
     if (!finitePolygons(polygons)) {
         qWarning() << "fill.cpp/ScanLineHatcher.cpp ScanLineHatcher::hatch: non-finite coordinate, no hatch";
-        return;
+        return false;
     }
 
     Job job;
@@ -248,19 +248,19 @@ void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         }
     }
     if (edges.size() < 2)
-        return;
+        return true;
     std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
     job.edges = &edges;
 
     job.firstY = minY + settings.firstOffset;
     const double lastY = maxY - settings.lastOffset;
     if (job.firstY > lastY)
-        return;
+        return true;
     const double span = std::floor((lastY - job.firstY) / spacing);
     if (!(span < double(kMaxLines))) {
         qWarning() << "fill.cpp/ScanLineHatcher.cpp ScanLineHatcher::hatch: spacing" << spacing
                    << "needs more than" << kMaxLines << "lines, no hatch";
-        return;
+        return false;
     }
     const qint64 lines = qint64(span) + 1;
 
@@ -321,7 +321,7 @@ void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         total += c.points;
     }
     if (total == 0)
-        return;
+        return true;
 
     const bool nearest = pattern == 3 || pattern == 4;
     QVector<QPointF> segments;
@@ -353,4 +353,5 @@ void ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         out.reserve(out.size() + total * (pattern == 4 ? 2 : 1));
         orderNearest(segments, pattern == 4, joinBelow, out);
     }
+    return true;
 }

@@ -24,7 +24,9 @@ public:
     // Largest number of scan lines one call lays; beyond it the hatch is refused.
     static constexpr qint64 kMaxLines = 20000000;
 
-    static void hatch(const QList<QPolygonF> &polygons, const Settings &settings, QList<QPointF> &out);
+    // False when the hatch is refused (more than kMaxLines lines, or a non-finite coordinate):
+    // nothing is appended then. An empty region or an unusable spacing is no refusal.
+    static bool hatch(const QList<QPolygonF> &polygons, const Settings &settings, QList<QPointF> &out);
 
     // Unit direction of the hatch lines in scene coordinates.
     static QPointF direction(int angle);

@@ -1,21 +1,107 @@
 #include "generation/DataGeneration.h"
 
 #include "generation/DeviceWords.h"
+#include "records/DrawShape.h"
 #include "services/CommonApi.h"
 
+#include <QDebug>
+
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
-int BLUE_LIGHT = 0;
-
-double DataGeneration::m_NRotio1 = 0;
-double DataGeneration::m_NRotio2 = 0;
-double DataGeneration::m_Nfirst_x_diff = 0;
-double DataGeneration::m_Nfirst_y_diff = 0;
-double DataGeneration::m_Item_x_diff = 0;
-double DataGeneration::m_Item_y_diff = 0;
-
 DataGeneration::DataGeneration() = default;
+
+namespace {
+
+QString kindName(int kind)
+{
+    switch (DrawShape(kind)) {
+    case DrawShape::line: return QStringLiteral("line");
+    case DrawShape::rect: return QStringLiteral("rectangle");
+    case DrawShape::rectRound: return QStringLiteral("rounded rectangle");
+    case DrawShape::ellipse: return QStringLiteral("ellipse");
+    case DrawShape::bezier: return QStringLiteral("curve");
+    case DrawShape::polygon: return QStringLiteral("polygon");
+    case DrawShape::polyline: return QStringLiteral("polyline");
+    case DrawShape::text:
+    case DrawShape::textM: return QStringLiteral("text");
+    case DrawShape::qrcode: return QStringLiteral("QR code");
+    case DrawShape::barcode: return QStringLiteral("barcode");
+    case DrawShape::img:
+    case DrawShape::cimg: return QStringLiteral("image");
+    case DrawShape::dxf: return QStringLiteral("DXF drawing");
+    case DrawShape::plt: return QStringLiteral("vector path");
+    case DrawShape::delay: return QStringLiteral("delay");
+    default: return QStringLiteral("shape of kind %1").arg(kind);
+    }
+}
+
+bool finite(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+bool finite(const QList<QPointF> &points)
+{
+    return std::all_of(points.cbegin(), points.cend(), [](const QPointF &p) { return finite(p); });
+}
+
+bool finite(const QList<QPolygonF> &polygons)
+{
+    return std::all_of(polygons.cbegin(), polygons.cend(), [](const QPolygonF &p) { return finite(p); });
+}
+
+bool finiteGeometry(const ShapeSnapshot &s)
+{
+    if (!finite(s.pos) || !std::isfinite(s.width) || !std::isfinite(s.height))
+        return false;
+    if (!finite(s.polygons) || !finite(s.fillPoints) || !finite(s.outlinePathPolygons) || !finite(s.frame)
+        || !finite(s.cropOutline))
+        return false;
+    if (!std::all_of(s.glyphPolygons.cbegin(), s.glyphPolygons.cend(),
+                     [](const QList<QPolygonF> &g) { return finite(g); }))
+        return false;
+    return std::all_of(s.glyphPoints.cbegin(), s.glyphPoints.cend(),
+                       [](const QList<QPointF> &g) { return finite(g); });
+}
+
+} // namespace
+
+QString DataGeneration::refusalReason(const QList<ShapeSnapshot> &shapes, bool withFill)
+{
+    for (qsizetype i = 0; i < shapes.size(); ++i) {
+        const ShapeSnapshot &s = shapes[i];
+        if (!s.isShape || !s.print)
+            continue;
+        QString why;
+        if (!finiteGeometry(s))
+            why = QStringLiteral("a coordinate is not a finite number");
+        else if (withFill && !s.fillError.isEmpty())
+            why = s.fillError;
+        if (why.isEmpty())
+            continue;
+        const QString where = finite(s.pos) ? QStringLiteral(" at %1, %2 mm")
+                                                  .arg(CommonApi::drawToMetric(s.pos.x()), 0, 'f', 2)
+                                                  .arg(CommonApi::drawToMetric(s.pos.y()), 0, 'f', 2)
+                                            : QString();
+        return QStringLiteral("Shape %1 (%2%3): %4").arg(i + 1).arg(kindName(s.kind), where, why);
+    }
+    return QString();
+}
+
+void DataGeneration::fail(const QString &reason)
+{
+    if (m_error.isEmpty()) {
+        m_error = reason;
+        qWarning() << "generation.cpp/DataGeneration.cpp" << reason;
+    }
+}
+
+quint64 DataGeneration::speedWord(quint64 kind, double mmPerSecond) const
+{
+    return DeviceWords::speedWord(kind, mmPerSecond, m_widthRatio);
+}
 
 double DataGeneration::PowerMapping(int source, int value)
 {
@@ -34,11 +120,9 @@ double DataGeneration::PowerMapping(int source, int value)
 
 double DataGeneration::encodePower(double freq, int light, int percent, double stored)
 {
-    int shifted = 0;
-    const int code = DeviceWords::prescalerCode(DeviceWords::periodCount(freq), shifted);
     const double mapped = PowerMapping(light != 0, percent);
     const int laty = CommonApi::GlobaDevParam.value(QStringLiteral("$LATY")).toInt();
-    auto duty = [&] { return double(code | qMax(0, int(mapped * shifted / 100.0))); };
+    auto duty = [&] { return double(DeviceWords::pwmField(DeviceWords::periodCount(freq), mapped)); };
     if (light == 0)
         return duty();
     if (laty & 0x3)
@@ -111,4 +195,35 @@ QList<double> DataGeneration::orderKeys(const QList<QList<QPolygonF>> &elements,
         keys.append(key);
     }
     return keys;
+}
+
+// Merging changes nothing the board runs only when the ranges touch exactly: a range that starts
+// inside the open one (a shape's header shares the seam with the previous geometry range) would
+// otherwise be stretched over words that belong to the next range.
+QJsonArray DataGeneration::mergeSingleRuns(const QJsonArray &segments)
+{
+    QJsonArray merged;
+    QJsonObject open;
+    auto end = [](const QJsonObject &o) {
+        return o.value(QStringLiteral("start")).toInteger() + o.value(QStringLiteral("len")).toInteger();
+    };
+    for (const QJsonValue &value : segments) {
+        const QJsonObject seg = value.toObject();
+        const bool once = seg.value(QStringLiteral("times")).toDouble() == 1.0;
+        if (once && !open.isEmpty() && end(open) == seg.value(QStringLiteral("start")).toInteger()) {
+            open.insert(QStringLiteral("len"), end(seg) - open.value(QStringLiteral("start")).toInteger());
+            continue;
+        }
+        if (!open.isEmpty())
+            merged.append(open);
+        if (once) {
+            open = seg;
+        } else {
+            open = QJsonObject();
+            merged.append(seg);
+        }
+    }
+    if (!open.isEmpty())
+        merged.append(open);
+    return merged;
 }

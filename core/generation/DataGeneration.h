@@ -9,14 +9,13 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class QGraphicsItem;
 
-// Light source of the shape being generated; 3 while a pointer-light preview is generated.
-extern int BLUE_LIGHT;
-
 // Turns shapes into the device words a marking board executes, with the segment table of a job
-// and its time estimate. One generator serves one request; the class-wide values below and the
-// shared rotary state make the routines non-reentrant: one generation at a time.
+// and its time estimate. One generator serves one request; its correction values and field scale
+// are its own, but the shared rotary state (gc_state) allows one generation at a time.
 // The item-based calls read the items on the calling thread into snapshots; callers that run the
 // generation elsewhere take the snapshots on the scene's thread and pass those.
 class DataGeneration : public QObject
@@ -58,6 +57,20 @@ public:
     double getNeedtime() const { return m_needTime; }
     void setNeedtime(double s) { m_needTime = s; }
 
+    // Asked at every shape and every few thousand hatch runs; true stops the generation, which then
+    // returns what it has (the caller drops it).
+    void setStopCheck(std::function<bool()> check) { m_stopCheck = std::move(check); }
+    bool stopRequested() const { return m_stopCheck && m_stopCheck(); }
+    // Why the last generation refused its job (its words are then empty); empty after a success.
+    QString error() const { return m_error; }
+    // Field scale of the speeds and the time estimate ($CF07 of a mark job, 1 when unset). A mark
+    // job takes it from the device values; the other jobs use the value given here.
+    double sceneWidthRatio() const { return m_widthRatio; }
+    void setSceneWidthRatio(double ratio) { m_widthRatio = ratio; }
+    // Why the shapes cannot be generated (a non-finite coordinate, or with withFill a refused
+    // hatch), naming the first such shape by its place in the list; empty when they can.
+    static QString refusalReason(const QList<ShapeSnapshot> &shapes, bool withFill = true);
+
     void reversePoint(bool, bool, QPointF) {}
 
     static double PowerMapping(int source, int value);
@@ -78,6 +91,8 @@ public:
                         bool mirrorY, QList<quint64> &words, double &accTime, unsigned int &lastCorner);
     static QList<FillContourInfo> fillToContour(const QList<QPointF> &points,
                                                 const ShapeSnapshot *shape = nullptr);
+    // Name of the first of the ascending limits above index (a label map's keys and values), or
+    // fallback.
     static QString getCustomLayer(const QList<int> &limits, const QList<QString> &names, int index,
                                   const QString &fallback);
     void switchNormalPrintParam(QString &layer, QList<quint64> &words, ShapeSnapshot &shape, int fibre,
@@ -106,9 +121,9 @@ public:
     void getMaxMinRedLight(const QList<ShapeSnapshot> &shapes, double &maxX, double &minX, bool mirrorX,
                            bool mirrorY);
 
-    // Loads the correction pair of a light source and "$HW05" into the class-wide values.
-    static void loadCorrectionPair(int light);
-    static void loadPointerCorrection();
+    // Loads the correction pair of a light source and "$HW05" into this generator's values.
+    void loadCorrectionPair(int light);
+    void loadPointerCorrection();
 
     // Order of elements by their smallest x ("LtoR" 1, ties last-first) or largest x ("LtoR" 2,
     // descending, ties last-first), as the mark job sorts glyphs and outlines; other values keep
@@ -118,12 +133,16 @@ public:
     static QList<int> previewOrder(const QList<double> &keys, int ltor);
     static QList<double> orderKeys(const QList<QList<QPolygonF>> &elements, int ltor);
 
-    static double m_NRotio1;
-    static double m_NRotio2;
-    static double m_Nfirst_x_diff;
-    static double m_Nfirst_y_diff;
-    static double m_Item_x_diff;
-    static double m_Item_y_diff;
+    // The segment table with adjacent run-once ranges joined, so that a job of many shapes fits the
+    // fixed head; what the board executes stays the same. Repeated and overlapping ranges stay.
+    static QJsonArray mergeSingleRuns(const QJsonArray &segments);
+
+    double m_NRotio1 = 0;
+    double m_NRotio2 = 0;
+    double m_Nfirst_x_diff = 0;
+    double m_Nfirst_y_diff = 0;
+    double m_Item_x_diff = 0;
+    double m_Item_y_diff = 0;
 
 signals:
     void updateProgress(int p);
@@ -133,6 +152,10 @@ private:
     struct PreviewSetup;
 
     double moveTime(const QPointF &a, const QPointF &b, double speed) const;
+    quint64 speedWord(quint64 kind, double mmPerSecond) const;
+    // Sets the error once and makes every later stop check true.
+    void fail(const QString &reason);
+    bool halted() const { return !m_error.isEmpty() || stopRequested(); }
     QPointF devicePoint(const QPointF &itemPoint, const QPointF &pos, bool mirrorX, bool mirrorY) const;
     void markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments);
     // Returns whether the shape's geometry range closes right after it.
@@ -161,4 +184,7 @@ private:
     double m_closeDelay = 1000.0;
     double m_needTime = 0;
     int m_axisSelect = -1;
+    double m_widthRatio = 1.0;
+    std::function<bool()> m_stopCheck;
+    QString m_error;
 };

@@ -7,6 +7,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -42,7 +43,7 @@ double DataGeneration::moveTime(const QPointF &a, const QPointF &b, double speed
     const double dy = b.y() - a.y();
     if (std::fabs(float(dx)) <= 1e-5f && std::fabs(float(dy)) <= 1e-5f)
         return 0;
-    const double k = CommonApi::scene_width_rotia * 65535.0 / CommonApi::max_area_size / 1000000.0;
+    const double k = m_widthRatio * 65535.0 / CommonApi::max_area_size / 1000000.0;
     // A speed of 0 (a device that sent no jump speed) must not turn the estimate infinite.
     const double travel = speed * k > 0 ? std::sqrt(dx * dx + dy * dy) / (speed * k) : 0.0;
     return (travel + 10.12) / 1000000.0;
@@ -58,6 +59,12 @@ void DataGeneration::genContourData(const QList<QPointF> &points, const ShapeSna
     const double power = shape.param.power;
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF p = devicePoint(points[i], shape.pos, mirrorX, mirrorY);
+        // A non-finite point would be sent as the field edge: the job is refused instead.
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+            fail(QStringLiteral("A point maps to a device coordinate that is not a finite number; check the "
+                                "field correction values"));
+            return;
+        }
         current = p;
         if (std::fabs(p.x() - previous.x()) <= 1e-12 && std::fabs(p.y() - previous.y()) <= 1e-12)
             continue;
@@ -162,11 +169,9 @@ QList<DataGeneration::FillContourInfo> DataGeneration::fillToContour(const QList
 QString DataGeneration::getCustomLayer(const QList<int> &limits, const QList<QString> &names, int index,
                                        const QString &fallback)
 {
-    for (qsizetype i = 0; i < limits.size() && i < names.size(); ++i) {
-        if (index < limits[i])
-            return names[i];
-    }
-    return fallback;
+    // Ascending limits (label map keys, one per array copy): bisection keeps large arrays linear.
+    const qsizetype i = std::upper_bound(limits.cbegin(), limits.cend(), index) - limits.cbegin();
+    return i < limits.size() && i < names.size() ? names[i] : fallback;
 }
 
 void DataGeneration::switchNormalPrintParam(QString &layer, QList<quint64> &words, ShapeSnapshot &shape,

@@ -75,6 +75,11 @@ QList<quint64> DataGeneration::genLaserDate(const QList<QGraphicsItem *> &items,
 QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonArray &segments, int unused)
 {
     Q_UNUSED(unused);
+    m_error.clear();
+    if (const QString why = refusalReason(shapes); !why.isEmpty()) {
+        fail(why);
+        return {};
+    }
     MarkRun run;
     {
         ConfigSettings ini(QStringLiteral("asembly_line.ini"));
@@ -96,7 +101,11 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     run.mirrorX = mirror & 0x1;
     run.mirrorY = mirror & 0x2;
     const double cf07 = devParam("$CF07").toDouble();
-    CommonApi::scene_width_rotia = cf07 == 0 ? 1.0 : cf07;
+    if (!std::isfinite(cf07)) {
+        fail(QStringLiteral("The device field scale $CF07 is not a finite number"));
+        return {};
+    }
+    m_widthRatio = cf07 == 0 ? 1.0 : cf07;
     m_maxAreaMetric = int(devParam("$130").toDouble());
     if (m_maxAreaMetric == 0)
         m_maxAreaMetric = 110;
@@ -136,7 +145,13 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
             qWarning() << kSource << "genLaserDate: shape kind" << shape.kind << "is not generated yet, skipped";
             continue;
         }
+        if (halted())
+            break;
         markShape(run, shape, words, segments);
+    }
+    if (halted()) {
+        segments = QJsonArray();
+        return {};
     }
 
     if (run.geometryOpen)
@@ -160,7 +175,6 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
 void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments)
 {
     MARK_PARAM &p = shape.param;
-    BLUE_LIGHT = p.light;
     m_printSpeed = p.speed;
     m_dotDelay = p.ddelay / 1000000.0;
     const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
@@ -272,7 +286,10 @@ void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<Q
     const QList<FillContourInfo> contours = fillToContour(points, &shape);
     const QList<int> limits = texts.keys();
     const QList<QString> names = texts.values();
+    qsizetype runs = 0;
     for (const FillContourInfo &c : contours) {
+        if ((++runs & 0xFFF) == 0 && halted())
+            return;
         if (!limits.isEmpty()) {
             const QString name = getCustomLayer(limits, names, c.startIndex, run.layerName);
             if (name != run.layerName) {
@@ -371,7 +388,6 @@ void DataGeneration::getMaxMin(const QList<ShapeSnapshot> &shapes, double &maxX,
     for (const ShapeSnapshot &s : shapes) {
         if (!s.isShape || !s.print)
             continue;
-        BLUE_LIGHT = s.param.light;
         loadCorrectionPair(s.param.light);
         if (s.kind == int(DrawShape::delay))
             continue;

@@ -5,6 +5,7 @@
 #include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace DeviceWords;
@@ -116,11 +117,8 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
     m_redLightMode = 1;
 
     const double f = devParam("$L303").toDouble();
-    int shifted = 0;
-    const int code = prescalerCode(periodCount(f), shifted);
     s.periodWord = periodWord(f);
 
-    BLUE_LIGHT = 3;
     loadPointerCorrection();
     {
         ConfigSettings red(QStringLiteral("redlight.ini"));
@@ -131,17 +129,17 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
         s.sy = red.Get(g, QStringLiteral("YScale"), 1.0).toDouble() * (cf12 == 0 ? 1.0 : cf12);
     }
 
-    const quint64 duty = quint64(qMax(0.0, devParam("$L302").toDouble() * shifted / 100.0));
+    const quint64 pwm = pwmField(periodCount(f), devParam("$L302").toDouble());
     quint64 lightCode = 0;
     if (frameType & 0x1) {
         lightCode = 3;
         s.pwm = 10;
     } else if (frameType & 0x2) {
         lightCode = 2;
-        s.pwm = quint64(code) | duty;
+        s.pwm = pwm;
     } else if (frameType & 0x4) {
         lightCode = 3;
-        s.pwm = quint64(code) | duty;
+        s.pwm = pwm;
     }
     s.pwm &= kPowerMask;
     s.lightWord = word(LightSource, lightCode);
@@ -164,6 +162,11 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
 QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> &shapes, QJsonArray *segments,
                                                      bool boxMode)
 {
+    m_error.clear();
+    if (const QString why = refusalReason(shapes, false); !why.isEmpty()) {
+        fail(why);
+        return {};
+    }
     const PreviewSetup setup = previewSetup(shapes);
     QList<unsigned long long> words;
     PointEmitter out{words};
@@ -174,16 +177,21 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
     const quint64 plainJump = quint64(Jump) << 56;
     auto toDevice = [&](const QPointF &v, const QPointF &pos) {
         const QPointF mm(CommonApi::drawToMetric(v.x() + pos.x()), CommonApi::drawToMetric(v.y() + pos.y()));
-        return getOscillatingMirrorPoint(65535, m_maxAreaMetric, mm, true, setup.mirrorX, setup.mirrorY, setup.sx,
-                                         setup.sy, 0);
+        const QPointF d = getOscillatingMirrorPoint(65535, m_maxAreaMetric, mm, true, setup.mirrorX, setup.mirrorY,
+                                                    setup.sx, setup.sy, 0);
+        if (!std::isfinite(d.x()) || !std::isfinite(d.y()))
+            fail(QStringLiteral("A point maps to a device coordinate that is not a finite number; check the "
+                                "field correction values"));
+        return d;
     };
     auto printable = [](const ShapeSnapshot &s) { return s.isShape && s.print; };
 
     if (m_mode == 0 && !boxMode) {
         for (const ShapeSnapshot &s : shapes) {
+            if (halted())
+                break;
             if (!printable(s))
                 continue;
-            BLUE_LIGHT = 3;
             const qint64 start = wordBytes(words);
             words << setup.lightWord << setup.pointerWord << setup.periodWord;
             if (project)
@@ -234,9 +242,10 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
         qint64 headerStart = 0;
         bool headerDone = false;
         for (const ShapeSnapshot &s : shapes) {
+            if (halted())
+                break;
             if (!printable(s) || s.kind == int(DrawShape::delay))
                 continue;
-            BLUE_LIGHT = 3;
             if (!project)
                 words << setup.lightWord << setup.pointerWord << setup.axisWord << setup.periodWord << setup.speedWord;
             QList<QPolygonF> outline;
@@ -269,7 +278,6 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
         // Nothing widened the box: there is nothing to trace, only the closing words follow.
         if (boxMin.x() <= boxMax.x() && boxMin.y() <= boxMax.y()) {
             if (project) {
-                BLUE_LIGHT = 3;
                 headerStart = wordBytes(words);
                 words << setup.lightWord << setup.pointerWord << setup.axisWord << setup.periodWord << setup.speedWord;
                 headerDone = true;
@@ -315,6 +323,11 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
         }
     }
 
+    if (halted()) {
+        if (segments)
+            *segments = QJsonArray();
+        return {};
+    }
     if (m_mode != 0) {
         out.current = QPointF(32767, 32767);
         out.previous = out.current;

@@ -55,7 +55,6 @@ void DataGeneration::getMaxMinRedLight(const QList<ShapeSnapshot> &shapes, doubl
     for (const ShapeSnapshot &s : shapes) {
         if (!s.isShape || !s.print)
             continue;
-        BLUE_LIGHT = 3;
         loadPointerCorrection();
         if (s.kind == int(DrawShape::delay))
             continue;

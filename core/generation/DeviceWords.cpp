@@ -46,18 +46,18 @@ quint64 truncatedPointWord(quint64 kind, double x, double y)
     return (kind << 56) | (truncatedField(y) << 23) | truncatedField(x);
 }
 
-quint64 speedCount(double mmPerSecond)
+quint64 speedCount(double mmPerSecond, double widthRatio)
 {
-    const double k = CommonApi::scene_width_rotia * 65535.0 / CommonApi::max_area_size / 1000000.0;
+    const double k = widthRatio * 65535.0 / CommonApi::max_area_size / 1000000.0;
     const double count = k * double(float(mmPerSecond)) * 10485760.0;
     if (!(count > 0))
         return 0;
     return quint64(qMin(count, double(kPayloadMask)));
 }
 
-quint64 speedWord(quint64 kind, double mmPerSecond)
+quint64 speedWord(quint64 kind, double mmPerSecond, double widthRatio)
 {
-    return word(kind, speedCount(mmPerSecond));
+    return word(kind, speedCount(mmPerSecond, widthRatio));
 }
 
 int periodCount(double freqKHz)
@@ -85,10 +85,20 @@ int prescalerCode(int period, int &shifted)
     if (period < 1024)
         return 0;
     int shift = 1;
-    while (shift < 8 && period >= (1024 << shift))
+    while (shift < 7 && period >= (1024 << shift))
         ++shift;
-    shifted = period >> shift;
+    // Beyond the largest prescaler the count is held at the duty field's top.
+    shifted = qMin(period >> shift, kDutyMask);
     return shift << 10;
+}
+
+quint64 pwmField(int period, double percent)
+{
+    int shifted = 0;
+    const int code = prescalerCode(period, shifted);
+    const double duty = percent * shifted / 100.0;
+    const int count = duty > 0 ? int(qMin(duty, double(shifted))) : 0;
+    return quint64(code) | quint64(count);
 }
 
 quint64 delayWord(quint64 type, quint64 count)

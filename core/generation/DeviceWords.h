@@ -47,16 +47,22 @@ quint64 powerField(double power);
 quint64 pointWord(quint64 kind, double x, double y, double power = 0);
 quint64 truncatedPointWord(quint64 kind, double x, double y);
 
-// Device units per microsecond at 1 mm/s times the speed, scaled by 10 * 2^20.
-quint64 speedCount(double mmPerSecond);
-quint64 speedWord(quint64 kind, double mmPerSecond);
+// Device units per microsecond at 1 mm/s times the speed, scaled by 10 * 2^20. widthRatio is the
+// field scale of the job ($CF07 of a mark job); generation passes its own copy, never a global.
+quint64 speedCount(double mmPerSecond, double widthRatio = 1.0);
+quint64 speedWord(quint64 kind, double mmPerSecond, double widthRatio = 1.0);
 
 // Pulse period in 10 ns counts for a frequency in kHz: 0 kHz gives 100000; periods that would
 // need the 0x2000 prescaler are clamped to kMaxPeriodCount.
 int periodCount(double freqKHz);
 quint64 periodWord(double freqKHz);
-// Prescaler code OR the period shifted down to ten bits; 'shifted' receives the shifted count.
+// Prescaler code OR the period shifted down to ten bits; 'shifted' receives the shifted count,
+// never more than kDutyMask.
 int prescalerCode(int period, int &shifted);
+constexpr int kDutyMask = 0x3FF;
+// Prescaler code with a duty of percent of the shifted period. The duty is held to the shifted
+// period, so full power (or a power table above 100 %) cannot spill into the prescaler bits.
+quint64 pwmField(int period, double percent);
 
 // Delay count of type 0: a time in half microseconds minus one.
 quint64 delayWord(quint64 type, quint64 count);

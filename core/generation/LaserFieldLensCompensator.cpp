@@ -1,5 +1,7 @@
 #include "generation/LaserFieldLensCompensator.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -99,7 +101,12 @@ qint16 calOscMirrorSteps(const QPointF &from, const QPointF &to, double step)
     const double steps = std::trunc(length / step / 10.0);
     if (!std::isfinite(steps))
         return 0;
-    return qint16(quint16(quint32(qint32(qBound(-2147483648.0, steps, 2147483647.0)))));
+    // The board takes a signed 16-bit count: a longer move is held at the largest count, not wrapped.
+    const double held = qBound(-32768.0, steps, 32767.0);
+    if (held != steps)
+        qWarning() << "generation.cpp/LaserFieldLensCompensator.cpp calOscMirrorSteps:" << steps
+                   << "steps exceed the 16-bit count, held at" << held;
+    return qint16(held);
 }
 
 double calOscMirrorSpeed(float v)

@@ -33,6 +33,6 @@ public:
 void calcAndPrint(const QPointF &point, const LaserFieldLensCompensator &compensator);
 GRAVCORE_EXPORT double radTo360Deg(double radians);
 GRAVCORE_EXPORT double square(double x);
-// Oscillating-mirror steps over a segment, wrapped to 16 bits.
+// Oscillating-mirror steps over a segment, held to the signed 16-bit range.
 GRAVCORE_EXPORT qint16 calOscMirrorSteps(const QPointF &from, const QPointF &to, double step);
 GRAVCORE_EXPORT double calOscMirrorSpeed(float mmPerSecond);

@@ -74,6 +74,7 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
     s.polygons = shape->getListPolygon();
     s.fillPoints = shape->fillPoints();
     s.pointTexts = shape->getPointsMap();
+    s.fillError = shape->fillError();
     s.arrayCols = shape->arrayCols();
     s.arrayRows = shape->arrayRows();
     s.arrayBounds = shape->arrayPath().boundingRect();

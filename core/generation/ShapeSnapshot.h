@@ -30,6 +30,7 @@ struct ShapeSnapshot
     QList<QPolygonF> polygons;     // outline polygons of all array copies
     QList<QPointF> fillPoints;     // hatch segments as point pairs, all array copies
     QMap<int, QString> pointTexts; // layer name keyed by hatch point count
+    QString fillError;             // why a fill entry has no hatch; the job is refused
     int arrayCols = 1;
     int arrayRows = 1;
     QRectF arrayBounds;                 // bounding rectangle of the array path

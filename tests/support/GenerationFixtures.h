@@ -3,45 +3,13 @@
 // Header-only fixtures for job generation tests; include only from tests that link gravcore_static.
 #include "DeviceWordDecoder.h"
 #include "drawobj/GraphicsBaseShape.h"
+#include "vector/GraphicsPLTShape.h"
 #include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
 
 #include <QPainterPath>
 
-// A common shape built from a path, with setters for the state generation reads.
-class GenShape : public GraphicsBaseShape
-{
-public:
-    explicit GenShape(const QPainterPath &path, int kind = 14) : GraphicsBaseShape(nullptr)
-    {
-        m_kind = kind;
-        createItem(path);
-        rebuild();
-    }
-
-    void rebuild()
-    {
-        refreshItem();
-        m_singlePolygons = m_listPolygon;
-        m_singlePoints = m_listPoints;
-        m_singlePointsMap = m_pointsMap;
-        if (m_array_cols > 1 || m_array_rows > 1)
-            genArray();
-    }
-    void setFillEntry(int i, const fillParam &f)
-    {
-        m_fillParams[i] = f;
-        if (i == 0)
-            m_fill = f;
-    }
-    void setOutline(bool on) { m_fill.enableOutline = on; }
-    void setPrint(bool on) { m_bPrint = on; }
-    void setArray(int cols, int rows, double colMargin, double rowMargin)
-    {
-        setArrayGrid(cols, rows, colMargin, rowMargin, 0);
-        rebuild();
-    }
-};
+#include <memory>
 
 namespace GenFixtures {
 
@@ -63,6 +31,42 @@ inline QPainterPath circlePath(double radiusMm)
     QPainterPath p;
     p.addEllipse(QPointF(0, 0), radiusMm * 50, radiusMm * 50);
     return p;
+}
+
+// A path shape as the drawing tools and the facade make it: outline, hatch and array come from
+// the shape's own rebuild, so a fault there shows in the generated job.
+inline std::unique_ptr<GraphicsPLTShape> pathShape(const QPainterPath &path)
+{
+    return std::make_unique<GraphicsPLTShape>(QString(), true, path);
+}
+
+// Fill entry i (0 to 2) set and the shape rebuilt, as the fill panel does through the facade.
+inline void setFillEntry(GraphicsBaseShape &shape, int i, const fillParam &f)
+{
+    QList<fillParam> fills = shape.getFillParams();
+    while (fills.size() < 3)
+        fills.append(fillParam::newShapeDefault());
+    fills[i] = f;
+    shape.setFillParams(fills);
+    shape.genItemByParam();
+}
+
+// The outline marked or not: the shape marks it when any entry asks for it.
+inline void setOutline(GraphicsBaseShape &shape, bool on)
+{
+    QList<fillParam> fills = shape.getFillParams();
+    while (fills.size() < 3)
+        fills.append(fillParam::newShapeDefault());
+    for (fillParam &f : fills)
+        f.enableOutline = on;
+    shape.setFillParams(fills);
+    shape.genItemByParam();
+}
+
+inline void setArray(GraphicsBaseShape &shape, int cols, int rows, double colMargin, double rowMargin)
+{
+    shape.setArrayGrid(cols, rows, colMargin, rowMargin, 0);
+    shape.genItemByParam();
 }
 
 inline fillParam hatch(double distMm, double angle)

@@ -21,6 +21,9 @@ private slots:
     void powerMappingIsPiecewiseLinear_data();
     void powerMappingIsPiecewiseLinear();
     void openDelayCountsOnlyNegativeValues();
+    void dutyStaysBelowPrescalerBits_data();
+    void dutyStaysBelowPrescalerBits();
+    void powerAboveFullStaysInDutyBits();
     void zeroFrequencyUsesLongestPeriod();
     void tooLowFrequencyIsClampedBelowKindBits();
     void emptyJobIsEndWordAtHome();
@@ -154,6 +157,61 @@ void TestDeviceWords::openDelayCountsOnlyNegativeValues()
     QCOMPARE(gen.getOpenDelay(), 0.0);
     gen.setCloseDelay(150);
     QCOMPARE(gen.getCloseDelay(), 0.00015);
+}
+
+void TestDeviceWords::dutyStaysBelowPrescalerBits_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<double>("percent");
+    QTest::newRow("1023 full") << 1023 << 100.0;
+    for (int bits = 10; bits <= 17; ++bits) {
+        const int edge = 1 << bits;
+        for (int period : {edge - 1, edge, edge + 1}) {
+            for (double percent : {100.0, 50.0, 150.0})
+                QTest::addRow("%d at %g %%", period, percent) << period << percent;
+        }
+    }
+}
+
+// A duty above full power spilled into the prescaler bits at every power-of-two period.
+void TestDeviceWords::dutyStaysBelowPrescalerBits()
+{
+    QFETCH(int, period);
+    QFETCH(double, percent);
+    const quint64 pwm = DeviceWords::pwmField(period, percent);
+    QVERIFY(pwm <= DeviceWords::kPowerMask);
+    const int prescaler = int(pwm >> 10);
+    const int duty = int(pwm & 0x3FF);
+    // The prescaler is the smallest shift (at least 1 from 1024 on, at most 7) that brings the
+    // period into the ten duty bits; beyond that the count is held at the top.
+    int expected = 0;
+    while (expected < 7 && (period >> expected) > 1023)
+        ++expected;
+    QCOMPARE(prescaler, expected);
+    const int top = qMin(period >> prescaler, 1023);
+    QCOMPARE(duty, int(qMin(percent, 100.0) * top / 100.0));
+    // Decoded as the board does, the duty never exceeds the period.
+    QVERIFY(qint64(duty) << prescaler <= period);
+}
+
+void TestDeviceWords::powerAboveFullStaysInDutyBits()
+{
+    CommonApi::GlobaDevParam["$LATY"] = 0;
+    CommonApi::GlobalSource2PM = {{0, 0.0}, {100, 120.0}};
+    const double freq = 100000.0 / 4096; // period 4096: prescaler 3, 512 counts
+    QCOMPARE(DeviceWords::periodCount(freq), 4096);
+    QCOMPARE(DataGeneration::encodePower(freq, 0, 100, 0), double(0xC00 | 512));
+
+    // The pointer preview's duty is held the same way.
+    CommonApi::GlobaDevParam["$FRTY"] = 2;
+    CommonApi::GlobaDevParam["$L303"] = freq;
+    CommonApi::GlobaDevParam["$L302"] = 150;
+    CommonApi::GlobaDevParam["$L300"] = 100;
+    const QList<quint64> w = previewOf({centreSegment()});
+    const QList<DeviceWordDecoder::Entry> marks =
+        DeviceWordDecoder::ofKind(DeviceWordDecoder::decode(w), DeviceWordDecoder::Kind::Mark);
+    QVERIFY(!marks.isEmpty());
+    QCOMPARE(marks.first().power, 0xC00 | 512);
 }
 
 void TestDeviceWords::zeroFrequencyUsesLongestPeriod()

@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 constexpr int kHead = 10240;
@@ -60,6 +62,7 @@ private slots:
     void newerRequestPreemptsOlder();
     void oversizedHeadFailsClearly();
     void singleRunsMergeSoLargeJobsFit();
+    void refusedJobReportsFailureNotFinish();
 
 private:
     QList<QGraphicsItem *> addSquares(int count);
@@ -235,6 +238,7 @@ void TestFacadeGen::newerRequestPreemptsOlder()
     QCOMPARE(m_core->markResult, expected);
 }
 
+// A job too large for its head was reported through genMDataFinish with an empty buffer.
 void TestFacadeGen::oversizedHeadFailsClearly()
 {
     // Shapes that repeat keep a range each, so 400 of them cannot be described in the head.
@@ -245,14 +249,18 @@ void TestFacadeGen::oversizedHeadFailsClearly()
         m_core->setBaseParam(item, p);
     }
     QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
     m_core->genMarkData(s_genDataParam(), items, true);
-    QVERIFY(done.wait(60000));
+    QVERIFY(failed.wait(60000));
+    QCOMPARE(done.count(), 0);
     QVERIFY(m_core->markResult.isEmpty());
-    QVERIFY(m_core->lastGenerationError().contains(QStringLiteral("10240")));
+    QVERIFY(failed.first().first().toString().contains(QStringLiteral("10240")));
+    QCOMPARE(m_core->lastGenerationError(), failed.first().first().toString());
 
     // The bare-word form has no head to overflow.
     m_core->genMarkProject(s_genDataParam(), items, true);
     QVERIFY(done.wait(60000));
+    QCOMPARE(failed.count(), 1);
     QVERIFY(!m_core->markResult.isEmpty());
     QVERIFY(m_core->lastGenerationError().isEmpty());
 }
@@ -285,6 +293,52 @@ void TestFacadeGen::singleRunsMergeSoLargeJobsFit()
     }
     QCOMPARE(repeated, 1);
     QCOMPARE(next, head.value("len").toInteger());
+}
+
+// A failed generation was reported through genMDataFinish with an empty buffer, and a hatch that
+// needed too many lines was dropped so the shape was marked without its fill.
+void TestFacadeGen::refusedJobReportsFailureNotFinish()
+{
+    const QList<QGraphicsItem *> items = addSquares(2);
+    fillParam dense = fillParam::newShapeDefault();
+    dense.enableFill = true;
+    dense.dist = 1e-6f;
+    m_core->setFillParam(items.at(1), dense, true, 1);
+
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
+    m_core->genMarkData(s_genDataParam(), items, true);
+    QVERIFY(failed.wait(20000));
+    const QString reason = failed.first().first().toString();
+    QVERIFY2(reason.startsWith(QStringLiteral("Shape 2 (vector path at ")), qPrintable(reason));
+    QVERIFY(reason.contains(QStringLiteral("fill entry 1")));
+    QCOMPARE(m_core->lastGenerationError(), reason);
+    QVERIFY(m_core->markResult.isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(done.count(), 0);
+
+    // The pointer preview traces outlines and is not refused.
+    QSignalSpy previewDone(m_core, &Gravcore::genPDataFinish);
+    QSignalSpy previewFailed(m_core, &Gravcore::genPDataFailed);
+    m_core->genPreviewData(s_genDataParam(), items, true);
+    QVERIFY(previewDone.wait(20000));
+    QCOMPARE(previewFailed.count(), 0);
+
+    dense.dist = 50;
+    m_core->setFillParam(items.at(1), dense, true, 1);
+    m_core->genMarkData(s_genDataParam(), items, true);
+    QVERIFY(done.wait(20000));
+    QVERIFY(!m_core->markResult.isEmpty());
+    QVERIFY(m_core->lastGenerationError().isEmpty());
+    QCOMPARE(failed.count(), 1);
+
+    // A shape placed at a position that is not a number refuses the preview too.
+    items.at(0)->setPos(std::numeric_limits<double>::quiet_NaN(), 0);
+    m_core->genPreviewData(s_genDataParam(), items, true);
+    QVERIFY(previewFailed.wait(20000));
+    QVERIFY2(previewFailed.first().first().toString().startsWith(QStringLiteral("Shape 1 (vector path)")),
+             qPrintable(previewFailed.first().first().toString()));
+    QCOMPARE(previewDone.count(), 1);
 }
 
 VARNEX_TEST_MAIN(TestFacadeGen)

@@ -474,22 +474,23 @@ void TestFillPolygonDry::degenerateInputGivesNoHatch_data()
     QTest::addColumn<QList<QPolygonF>>("polygons");
     QTest::addColumn<double>("spacing");
     QTest::addColumn<double>("indent");
+    QTest::addColumn<bool>("refused"); // told to the caller, who must not mark the shape unfilled
     const QList<QPolygonF> square{rect(0, 0, 50, 50)};
     QPolygonF bad = rect(0, 0, 50, 50);
     bad[2].setX(std::numeric_limits<double>::quiet_NaN());
     QPolygonF infinite = rect(0, 0, 50, 50);
     infinite[1].setY(std::numeric_limits<double>::infinity());
-    QTest::newRow("zero spacing") << square << 0.0 << 0.0;
-    QTest::newRow("negative spacing") << square << -2.0 << 0.0;
-    QTest::newRow("nan spacing") << square << std::numeric_limits<double>::quiet_NaN() << 0.0;
-    QTest::newRow("spacing too fine for the field") << square << 1e-9 << 0.0;
-    QTest::newRow("empty list") << QList<QPolygonF>{} << 2.0 << 0.0;
-    QTest::newRow("empty polygons") << QList<QPolygonF>{QPolygonF(), QPolygonF()} << 2.0 << 0.0;
-    QTest::newRow("flat polygon") << QList<QPolygonF>{QPolygonF({QPointF(0, 0), QPointF(10, 10)})} << 2.0 << 0.0;
-    QTest::newRow("nan coordinate") << QList<QPolygonF>{bad} << 2.0 << 0.0;
-    QTest::newRow("infinite coordinate") << QList<QPolygonF>{infinite} << 2.0 << 0.0;
-    QTest::newRow("nan coordinate, indent") << QList<QPolygonF>{bad} << 2.0 << 1.0;
-    QTest::newRow("far away") << QList<QPolygonF>{rect(7e8, 0, 50, 50)} << 2.0 << 0.0;
+    QTest::newRow("zero spacing") << square << 0.0 << 0.0 << false;
+    QTest::newRow("negative spacing") << square << -2.0 << 0.0 << false;
+    QTest::newRow("nan spacing") << square << std::numeric_limits<double>::quiet_NaN() << 0.0 << false;
+    QTest::newRow("spacing too fine for the field") << square << 1e-9 << 0.0 << true;
+    QTest::newRow("empty list") << QList<QPolygonF>{} << 2.0 << 0.0 << false;
+    QTest::newRow("empty polygons") << QList<QPolygonF>{QPolygonF(), QPolygonF()} << 2.0 << 0.0 << false;
+    QTest::newRow("flat polygon") << QList<QPolygonF>{QPolygonF({QPointF(0, 0), QPointF(10, 10)})} << 2.0 << 0.0 << false;
+    QTest::newRow("nan coordinate") << QList<QPolygonF>{bad} << 2.0 << 0.0 << true;
+    QTest::newRow("infinite coordinate") << QList<QPolygonF>{infinite} << 2.0 << 0.0 << true;
+    QTest::newRow("nan coordinate, indent") << QList<QPolygonF>{bad} << 2.0 << 1.0 << false;
+    QTest::newRow("far away") << QList<QPolygonF>{rect(7e8, 0, 50, 50)} << 2.0 << 0.0 << false;
 }
 
 void TestFillPolygonDry::degenerateInputGivesNoHatch()
@@ -497,8 +498,15 @@ void TestFillPolygonDry::degenerateInputGivesNoHatch()
     QFETCH(QList<QPolygonF>, polygons);
     QFETCH(double, spacing);
     QFETCH(double, indent);
+    QFETCH(bool, refused);
     for (int pattern = 0; pattern <= 5; ++pattern)
         QVERIFY(hatch(polygons, spacing, 45, pattern, false, indent).isEmpty());
+    {
+        FillPolygonDry filler(indent);
+        QList<QPointF> points;
+        QList<QPolygonF> offsets;
+        QCOMPARE(!filler.listScanLineGetPoints(polygons, points, offsets, float(spacing), 45, 0, false), refused);
+    }
     if (QByteArray(QTest::currentDataTag()) == "far away")
         return; // the image hatch keeps far segments
     FillPolygonDry filler;

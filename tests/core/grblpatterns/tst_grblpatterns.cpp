@@ -1,4 +1,5 @@
 #include "Gravcore.h"
+#include "GCodeProgram.h"
 #include "TestEnvironment.h"
 
 #include <QRegularExpression>
@@ -8,47 +9,14 @@
 
 namespace {
 
-// One motion line read back from the program text.
-struct Move
-{
-    bool rapid = false;
-    QPointF to;
-    QMap<QChar, double> words; // S, F, Q, P when present
-};
-
-struct Program
-{
-    QStringList lines;
-    QList<Move> moves;
-    // Consecutive feeds after each rapid move, the rapid's target first.
-    QList<QList<QPointF>> paths;
-};
+using Program = GCodeProgram;
+using Move = GCodeProgram::Move;
 
 Program parse(const QByteArray &text)
 {
-    Program p;
-    p.lines = QString::fromLatin1(text).split('\n');
-    if (!p.lines.isEmpty() && p.lines.last().isEmpty())
-        p.lines.removeLast();
-    static const QRegularExpression motion(QStringLiteral("^G([01]) X(-?[0-9.e+-]+)Y(-?[0-9.e+-]+)((?:[SFQP]-?[0-9]+)*)$"));
-    static const QRegularExpression word(QStringLiteral("([SFQP])(-?[0-9]+)"));
-    for (const QString &line : std::as_const(p.lines)) {
-        const auto m = motion.match(line);
-        if (!m.hasMatch())
-            continue;
-        Move mv;
-        mv.rapid = m.captured(1) == QLatin1String("0");
-        mv.to = QPointF(m.captured(2).toDouble(), m.captured(3).toDouble());
-        auto it = word.globalMatch(m.captured(4));
-        while (it.hasNext()) {
-            const auto w = it.next();
-            mv.words.insert(w.captured(1).at(0), w.captured(2).toDouble());
-        }
-        p.moves.append(mv);
-        if (mv.rapid || p.paths.isEmpty())
-            p.paths.append(QList<QPointF>());
-        p.paths.last().append(mv.to);
-    }
+    const Program p = GCodeProgram::parse(text);
+    if (!p.wellFormed())
+        QTest::qFail(qPrintable(QStringLiteral("malformed G-code: ") + QString::fromLatin1(text)), __FILE__, __LINE__);
     return p;
 }
 

@@ -1,6 +1,9 @@
 #include "TestEnvironment.h"
 #include "TestShapeFixture.h"
 
+#include "generation/DataGeneration.h"
+#include "vector/GraphicsPLTShape.h"
+
 #include <QtTest>
 
 namespace {
@@ -32,6 +35,7 @@ private slots:
     void emptyCopyKeepsOwnOutline();
     void shortOffsetTableReadsZero();
     void groupedFormLaysOutGroupsAndMaps();
+    void filledArrayRunsFindTheirLabels();
 };
 
 void TestItemArray::copiesRunSerpentine_data()
@@ -168,6 +172,45 @@ void TestItemArray::groupedFormLaysOutGroupsAndMaps()
     QCOMPARE(maps[2], (QMap<int, QString>{{2, "1"}}));
     QCOMPARE(maps[3], (QMap<int, QString>{{4, "100010"}}));
     QCOMPARE(shape.arrayWidth(), 130.0);
+}
+
+// Every hatch run of every copy once scanned all the copies' labels: looked up by bisection now,
+// the answer must stay the linear scan's.
+void TestItemArray::filledArrayRunsFindTheirLabels()
+{
+    GraphicsPLTShape shape(QString(), true, polygonPath(unitSquare()));
+    fillParam plain = fillParam::newShapeDefault();
+    plain.enableFill = true;
+    plain.dist = 2;
+    plain.angle = 0;
+    fillParam custom = plain;
+    custom.useCustom = true;
+    custom.angle = 90;
+    shape.setFillParams({plain, custom, fillParam::newShapeDefault()});
+    shape.setIndexlayer(QStringLiteral("4"));
+    shape.setArrayGrid(30, 20, 15, 15, 0);
+    shape.genItemByParam();
+
+    const QMap<int, QString> labels = shape.getPointsMap();
+    QCOMPARE(labels.size(), 2 * 30 * 20);
+    QCOMPARE(labels.lastKey(), int(shape.fillPoints().size()));
+    const QList<int> limits = labels.keys();
+    const QList<QString> names = labels.values();
+    const QList<fillParam> fills = shape.getFillParams();
+    for (int k = -1; k <= limits.last() + 1; ++k) {
+        QString linear = QStringLiteral("fallback");
+        for (qsizetype i = 0; i < limits.size(); ++i) {
+            if (limits[i] > k) {
+                linear = names[i];
+                break;
+            }
+        }
+        QCOMPARE(DataGeneration::getCustomLayer(limits, names, k, QStringLiteral("fallback")), linear);
+        const QString resolved = linear == QStringLiteral("100010") ? fills[1].fillLayer : linear;
+        QCOMPARE(GraphicsBaseShape::getCustomLayer(limits, names, k, QStringLiteral("fallback"), fills), resolved);
+    }
+    QCOMPARE(names.first(), QStringLiteral("4"));
+    QCOMPARE(names.last(), QStringLiteral("100010"));
 }
 
 VARNEX_TEST_MAIN(TestItemArray)

@@ -21,7 +21,9 @@ private slots:
     void powerConstraintIsClamped();
     void radiiAreValidated();
     void printedRowShowsFactorBeyondRadius();
-    void helpers();
+    void angleSquareAndSpeedConversions();
+    void mirrorStepsAreHeldToSixteenBits_data();
+    void mirrorStepsAreHeldToSixteenBits();
 };
 
 namespace {
@@ -139,15 +141,34 @@ void TestLensCompensator::printedRowShowsFactorBeyondRadius()
                  .arg(QStringLiteral("0.00"), 18));
 }
 
-void TestLensCompensator::helpers()
+void TestLensCompensator::angleSquareAndSpeedConversions()
 {
     QCOMPARE(radTo360Deg(-M_PI / 2), 270.0);
     QCOMPARE(radTo360Deg(M_PI), 180.0);
     QCOMPARE(square(-3.0), 9.0);
-    QCOMPARE(calOscMirrorSteps(QPointF(1, 1), QPointF(1, 1), 0.5), qint16(0));
-    QCOMPARE(calOscMirrorSteps(QPointF(0, 0), QPointF(30, 40), 0.5), qint16(10));
-    QCOMPARE(calOscMirrorSteps(QPointF(0, 0), QPointF(400000, 0), 0.1), qint16(400000 - 0x60000)); // wraps
     QCOMPARE(calOscMirrorSpeed(100), 100 * 0.0005957727272727272 * 10485760);
+}
+
+void TestLensCompensator::mirrorStepsAreHeldToSixteenBits_data()
+{
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("no move") << QPointF(1, 1) << 0.5 << 0;
+    QTest::newRow("50 long at 0.5") << QPointF(31, 41) << 0.5 << 10;
+    QTest::newRow("largest count") << QPointF(1 + 327670, 1) << 1.0 << 32767;
+    // A 400000-long move once wrapped to a small negative count.
+    QTest::newRow("beyond the largest") << QPointF(400001, 1) << 0.1 << 32767;
+    QTest::newRow("negative step beyond") << QPointF(400001, 1) << -0.1 << -32768;
+    QTest::newRow("zero step") << QPointF(2, 1) << 0.0 << 0;
+}
+
+void TestLensCompensator::mirrorStepsAreHeldToSixteenBits()
+{
+    QFETCH(QPointF, to);
+    QFETCH(double, step);
+    QFETCH(int, steps);
+    QCOMPARE(int(calOscMirrorSteps(QPointF(1, 1), to, step)), steps);
 }
 
 VARNEX_TEST_MAIN(TestLensCompensator)

@@ -4,11 +4,15 @@
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
+#include "records/DrawShape.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
 
 using Dec = DeviceWordDecoder;
 
@@ -31,6 +35,13 @@ private slots:
     void delayShapesWriteTheirCounts();
     void zeroConveyorSettingsGiveZeroCount();
     void hatchOnlyShapeRangeSharesSeamWithNext();
+    void mergedRangesRunTheSameWords_data();
+    void mergedRangesRunTheSameWords();
+    void nonFiniteCoordinateRefusesJob_data();
+    void nonFiniteCoordinateRefusesJob();
+    void unhatchableFillRefusesJobNamingShape();
+    void stopCheckEndsGenerationAtCheckpoint();
+    void markJobKeepsFieldScaleToItself();
     void unprintableAndNonShapeItemsAreSkipped();
     void glyphsFollowLeftToRightUnlessOnArc();
     void missingSpeedsKeepEstimateFinite();
@@ -91,9 +102,9 @@ QList<Dec::Stroke> strokesAlong(const QList<Dec::Stroke> &all, int axis)
 
 void TestMarkJob::squareOutlineLandsOnShape()
 {
-    GenShape square(GenFixtures::squarePath(20));
-    square.setPos(GenFixtures::sceneAt(500, 500));
-    const Job job = generate({&square});
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(20));
+    square->setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({square.get()});
     verifyFrame(job);
 
     const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
@@ -127,17 +138,21 @@ void TestMarkJob::hatchLinesFollowSpacingAndAngle()
 {
     QFETCH(double, angle);
     QFETCH(int, axis);
-    GenShape circle(GenFixtures::circlePath(10));
-    circle.setFillEntry(0, GenFixtures::hatch(0.5, angle));
-    circle.setOutline(false);
-    circle.rebuild();
-    circle.setPos(GenFixtures::sceneAt(500, 500));
-    const Job job = generate({&circle});
+    auto circle = GenFixtures::pathShape(GenFixtures::circlePath(10));
+    GenFixtures::setFillEntry(*circle, 0, GenFixtures::hatch(0.5, angle));
+    GenFixtures::setOutline(*circle, false);
+    circle->setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({circle.get()});
     verifyFrame(job);
 
     const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
     QVERIFY(strokes.size() >= 35);
-    QCOMPARE(strokesAlong(strokes, axis).size(), strokes.size());
+    // The first line lies just inside the rim, where a circle's chord can round to one device unit.
+    const qsizetype tangents = std::count_if(strokes.begin(), strokes.end(), [](const Dec::Stroke &s) {
+        return QLineF(s.from, s.to).length() <= 1.5;
+    });
+    QVERIFY(tangents <= 2);
+    QCOMPARE(strokesAlong(strokes, axis).size(), strokes.size() - tangents);
 
     QList<double> lines;
     const QPointF centre(32767.5, 32767.5);
@@ -192,10 +207,10 @@ void TestMarkJob::cornerDelayFollowsTurnAngle()
 
 void TestMarkJob::arrayCopiesLandAtPitch()
 {
-    GenShape square(GenFixtures::squarePath(5));
-    square.setArray(3, 2, 400, 400);
-    square.setPos(GenFixtures::sceneAt(500, 500));
-    const Job job = generate({&square});
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(5));
+    GenFixtures::setArray(*square, 3, 2, 400, 400);
+    square->setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({square.get()});
     verifyFrame(job);
 
     // Contour starts: a jump followed by the start-delay word.
@@ -224,23 +239,22 @@ void TestMarkJob::arrayCopiesLandAtPitch()
 void TestMarkJob::fillEntryParametersSwitchAtRuns()
 {
     CommonApi::GlobaDevParam["$LATY"] = 0;
-    GenShape square(GenFixtures::squarePath(10));
-    MARK_PARAM p = square.getBaseParam();
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(10));
+    MARK_PARAM p = square->getBaseParam();
     p.light = 0;
     p.speed = 1000;
     p.freq = 30;
     p.powerMin = 60;
-    square.setBaseParam(p);
-    square.setFillEntry(0, GenFixtures::hatch(1, 0));
+    square->setBaseParam(p);
+    GenFixtures::setFillEntry(*square, 0, GenFixtures::hatch(1, 0));
     fillParam custom = GenFixtures::hatch(1, 90);
     custom.useCustom = true;
     custom.speed = 500;
     custom.freq = 50;
     custom.power = 80;
-    square.setFillEntry(2, custom);
-    square.rebuild();
-    square.setPos(GenFixtures::sceneAt(500, 500));
-    const Job job = generate({&square});
+    GenFixtures::setFillEntry(*square, 2, custom);
+    square->setPos(GenFixtures::sceneAt(500, 500));
+    const Job job = generate({square.get()});
     verifyFrame(job);
 
     const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
@@ -279,16 +293,15 @@ void TestMarkJob::fillEntryParametersSwitchAtRuns()
 
 void TestMarkJob::customEntryOfNextShapeIsEmittedAgain()
 {
-    QList<GenShape *> shapes;
+    QList<GraphicsPLTShape *> shapes;
     for (double speed : {500.0, 700.0}) {
-        auto *s = new GenShape(GenFixtures::squarePath(5));
+        auto *s = GenFixtures::pathShape(GenFixtures::squarePath(5)).release();
         fillParam custom = GenFixtures::hatch(1, 90);
         custom.useCustom = true;
         custom.speed = speed;
-        s->setFillEntry(0, fillParam::newShapeDefault());
-        s->setFillEntry(2, custom);
-        s->setOutline(false);
-        s->rebuild();
+        GenFixtures::setFillEntry(*s, 0, fillParam::newShapeDefault());
+        GenFixtures::setFillEntry(*s, 2, custom);
+        GenFixtures::setOutline(*s, false);
         s->setPos(GenFixtures::sceneAt(speed == 500 ? 480 : 520, 500));
         shapes.append(s);
     }
@@ -306,14 +319,14 @@ void TestMarkJob::customEntryOfNextShapeIsEmittedAgain()
 void TestMarkJob::shapePowerIsNotOverwritten()
 {
     CommonApi::GlobaDevParam["$LATY"] = 0;
-    GenShape square(GenFixtures::squarePath(10));
-    square.setPos(GenFixtures::sceneAt(500, 500));
-    MARK_PARAM p = square.getBaseParam();
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(10));
+    square->setPos(GenFixtures::sceneAt(500, 500));
+    MARK_PARAM p = square->getBaseParam();
     p.light = 0;
     p.power = 42;
-    square.setBaseParam(p);
-    const Job job = generate({&square});
-    QCOMPARE(square.getBaseParam().power, 42.0);
+    square->setBaseParam(p);
+    const Job job = generate({square.get()});
+    QCOMPARE(square->getBaseParam().power, 42.0);
     const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
     QCOMPARE(strokes.size(), 4);
     QCOMPARE(strokes.first().power, 0x800 | 499); // 30 kHz, 60 % of the second source
@@ -321,13 +334,13 @@ void TestMarkJob::shapePowerIsNotOverwritten()
 
 void TestMarkJob::delayShapesWriteTheirCounts()
 {
-    GenShape square(GenFixtures::squarePath(10));
-    square.setPos(GenFixtures::sceneAt(500, 500));
-    const Job plain = generate({&square});
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(10));
+    square->setPos(GenFixtures::sceneAt(500, 500));
+    const Job plain = generate({square.get()});
 
     GraphicsDelayShape pause(250, true);
     pause.setType(0);
-    const Job job = generate({&square, &pause});
+    const Job job = generate({square.get(), &pause});
     verifyFrame(job);
     const QList<Dec::Entry> delays = Dec::ofKind(job.entries, Dec::Kind::Delay);
     const auto timed = std::find_if(delays.begin(), delays.end(),
@@ -366,14 +379,13 @@ void TestMarkJob::zeroConveyorSettingsGiveZeroCount()
 
 void TestMarkJob::hatchOnlyShapeRangeSharesSeamWithNext()
 {
-    GenShape first(GenFixtures::squarePath(5));
-    first.setFillEntry(0, GenFixtures::hatch(1, 0));
-    first.setOutline(false);
-    first.rebuild();
-    first.setPos(GenFixtures::sceneAt(490, 500));
-    GenShape second(GenFixtures::squarePath(5));
-    second.setPos(GenFixtures::sceneAt(510, 500));
-    const Job job = generate({&first, &second});
+    auto first = GenFixtures::pathShape(GenFixtures::squarePath(5));
+    GenFixtures::setFillEntry(*first, 0, GenFixtures::hatch(1, 0));
+    GenFixtures::setOutline(*first, false);
+    first->setPos(GenFixtures::sceneAt(490, 500));
+    auto second = GenFixtures::pathShape(GenFixtures::squarePath(5));
+    second->setPos(GenFixtures::sceneAt(510, 500));
+    const Job job = generate({first.get(), second.get()});
     verifyFrame(job);
     // params A, geometry A, params B, geometry B, final
     QCOMPARE(job.segments.size(), 5);
@@ -386,12 +398,210 @@ void TestMarkJob::hatchOnlyShapeRangeSharesSeamWithNext()
     QCOMPARE(job.entries[geoEnd / 8 - 1].kind, Dec::Kind::Jump);
 }
 
+namespace {
+
+// The words the board runs for a segment table: each range in turn, as often as it repeats.
+QList<quint64> executed(const QJsonArray &segments, const QList<quint64> &words)
+{
+    QList<quint64> out;
+    for (const QJsonValue &v : segments) {
+        const QJsonObject o = v.toObject();
+        const qsizetype first = o["start"].toInteger() / 8;
+        const qsizetype count = o["len"].toInteger() / 8;
+        for (int t = 0; t < int(o["times"].toDouble()); ++t)
+            out.append(words.mid(first, count));
+    }
+    return out;
+}
+
+ShapeSnapshot squareSnapshot(double xMm, double sideMm = 4)
+{
+    ShapeSnapshot s;
+    s.isShape = true;
+    s.kind = 14;
+    s.pos = GenFixtures::sceneAt(xMm, 500);
+    const double h = sideMm * 25;
+    s.polygons = {QPolygonF(QRectF(-h, -h, 2 * h, 2 * h))};
+    return s;
+}
+
+} // namespace
+
+void TestMarkJob::mergedRangesRunTheSameWords_data()
+{
+    QTest::addColumn<QList<bool>>("hatchOnly");
+    QTest::addColumn<QList<double>>("repeats");
+    QTest::newRow("hatch-only then outline") << QList<bool>{true, false} << QList<double>{1, 1};
+    QTest::newRow("outline, hatch-only, outline") << QList<bool>{false, true, false} << QList<double>{1, 1, 1};
+    QTest::newRow("two hatch-only") << QList<bool>{true, true} << QList<double>{1, 1};
+    QTest::newRow("repeated hatch-only first") << QList<bool>{true, false} << QList<double>{2, 1};
+    QTest::newRow("repeated after hatch-only") << QList<bool>{true, false, true} << QList<double>{1, 3, 1};
+}
+
+// A merged range that overlapped the next range was stretched over that range's words.
+void TestMarkJob::mergedRangesRunTheSameWords()
+{
+    QFETCH(QList<bool>, hatchOnly);
+    QFETCH(QList<double>, repeats);
+    std::vector<std::unique_ptr<GraphicsPLTShape>> shapes;
+    QList<QGraphicsItem *> items;
+    for (qsizetype i = 0; i < hatchOnly.size(); ++i) {
+        auto shape = GenFixtures::pathShape(GenFixtures::squarePath(4));
+        if (hatchOnly[i]) {
+            GenFixtures::setFillEntry(*shape, 0, GenFixtures::hatch(1, 0));
+            GenFixtures::setOutline(*shape, false);
+        }
+        MARK_PARAM p = shape->getBaseParam();
+        p.repeat = repeats[i];
+        shape->setBaseParam(p);
+        shape->setPos(GenFixtures::sceneAt(480 + 10 * i, 500));
+        items.append(shape.get());
+        shapes.push_back(std::move(shape));
+    }
+    const Job job = generate(items);
+    verifyFrame(job);
+    const QJsonArray merged = DataGeneration::mergeSingleRuns(job.segments);
+    QCOMPARE(Dec::checkCoverage(merged, int(job.words.size())), QString());
+    QVERIFY(merged.size() < job.segments.size());
+    QCOMPARE(executed(merged, job.words), executed(job.segments, job.words));
+}
+
+void TestMarkJob::nonFiniteCoordinateRefusesJob_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("value");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // field: 0 outline point, 1 position, 2 hatch point, 3 glyph outline, 4 size
+    QTest::newRow("NaN outline point") << 0 << nan;
+    QTest::newRow("infinite outline point") << 0 << -inf;
+    QTest::newRow("NaN position") << 1 << nan;
+    QTest::newRow("NaN hatch point") << 2 << nan;
+    QTest::newRow("infinite glyph point") << 3 << inf;
+    QTest::newRow("NaN width") << 4 << nan;
+}
+
+// One NaN point was sent as coordinate 0: marks ran to the field edge and the estimate read "nan s".
+void TestMarkJob::nonFiniteCoordinateRefusesJob()
+{
+    QFETCH(int, field);
+    QFETCH(double, value);
+    ShapeSnapshot bad = squareSnapshot(510);
+    switch (field) {
+    case 0: bad.polygons[0][1].setY(value); break;
+    case 1: bad.pos.setX(value); break;
+    case 2: bad.fillPoints = {QPointF(0, 0), QPointF(value, 10)}; break;
+    case 3:
+        bad.kind = int(DrawShape::text);
+        bad.glyphwise = true;
+        bad.glyphPolygons = {{QPolygonF({QPointF(0, 0), QPointF(10, value)})}};
+        bad.glyphPoints = {{}};
+        bad.glyphTexts = {{}};
+        break;
+    default: bad.width = value; break;
+    }
+    const QList<ShapeSnapshot> shapes{squareSnapshot(490), bad};
+
+    DataGeneration gen;
+    QJsonArray segments;
+    QVERIFY(gen.genLaserDate(shapes, segments, 1).isEmpty());
+    QVERIFY(segments.isEmpty());
+    QVERIFY2(gen.error().startsWith(QStringLiteral("Shape 2 (")), qPrintable(gen.error()));
+    QVERIFY(gen.error().contains(QStringLiteral("not a finite number")));
+
+    DataGeneration preview;
+    QVERIFY(preview.genRedLightDate(shapes, 1, false).isEmpty());
+    QCOMPARE(preview.error(), gen.error());
+
+    // A correction value that is not a number makes every point non-finite on the way to the board.
+    const QList<ShapeSnapshot> good{squareSnapshot(490)};
+    QVERIFY(!gen.genLaserDate(good, segments, 1).isEmpty());
+    QVERIFY(gen.error().isEmpty());
+    for (const char *k : {"$CF08", "$CF10", "$CF12"})
+        CommonApi::GlobaDevParam[QLatin1String(k)] = value;
+    QVERIFY(gen.genLaserDate(good, segments, 1).isEmpty());
+    QVERIFY2(gen.error().contains(QStringLiteral("not a finite number")), qPrintable(gen.error()));
+}
+
+// A hatch needing more lines than the limit was dropped and the shape marked without its fill.
+void TestMarkJob::unhatchableFillRefusesJobNamingShape()
+{
+    auto fine = GenFixtures::pathShape(GenFixtures::squarePath(4));
+    fine->setPos(GenFixtures::sceneAt(490, 500));
+    auto dense = GenFixtures::pathShape(GenFixtures::squarePath(10));
+    GenFixtures::setFillEntry(*dense, 0, GenFixtures::hatch(1e-7, 0));
+    dense->setPos(GenFixtures::sceneAt(510, 500));
+    QVERIFY(dense->fillPoints().isEmpty());
+    QVERIFY(!dense->fillError().isEmpty());
+
+    DataGeneration gen;
+    QJsonArray segments;
+    QVERIFY(gen.genLaserDate(QList<QGraphicsItem *>{fine.get(), dense.get()}, segments, 1).isEmpty());
+    QVERIFY2(gen.error().startsWith(QStringLiteral("Shape 2 (vector path at 510.00, 500.00 mm)")),
+             qPrintable(gen.error()));
+    QVERIFY(gen.error().contains(QStringLiteral("fill entry 1")));
+
+    // The pointer preview traces outlines only: it still runs.
+    DataGeneration preview;
+    QVERIFY(!preview.genRedLightDate(QList<QGraphicsItem *>{fine.get(), dense.get()}, 1, false).isEmpty());
+    QVERIFY(preview.error().isEmpty());
+
+    // A usable spacing clears the refusal.
+    GenFixtures::setFillEntry(*dense, 0, GenFixtures::hatch(1, 0));
+    QVERIFY(dense->fillError().isEmpty());
+    QVERIFY(!gen.genLaserDate(QList<QGraphicsItem *>{fine.get(), dense.get()}, segments, 1).isEmpty());
+}
+
+void TestMarkJob::stopCheckEndsGenerationAtCheckpoint()
+{
+    // Between shapes.
+    const QList<ShapeSnapshot> many(50, squareSnapshot(500));
+    int asked = 0;
+    DataGeneration gen;
+    gen.setStopCheck([&asked] { return ++asked > 2; });
+    QJsonArray segments;
+    QVERIFY(gen.genLaserDate(many, segments, 1).isEmpty());
+    QVERIFY(segments.isEmpty());
+    QVERIFY(gen.error().isEmpty());
+    QVERIFY2(asked <= 4, qPrintable(QString::number(asked)));
+
+    // Inside one long hatch: 20000 separate runs.
+    ShapeSnapshot hatched = squareSnapshot(500);
+    for (int i = 0; i < 20000; ++i)
+        hatched.fillPoints << QPointF(-50, i * 0.005 - 50) << QPointF(50, i * 0.005 - 50);
+    asked = 0;
+    gen.setStopCheck([&asked] { return ++asked < 0; });
+    QVERIFY(gen.genLaserDate(QList<ShapeSnapshot>{hatched}, segments, 1).size() > 40000);
+    QVERIFY2(asked >= 4, qPrintable(QString::number(asked)));
+    asked = 0;
+    gen.setStopCheck([&asked] { return ++asked > 1; });
+    QVERIFY(gen.genLaserDate(QList<ShapeSnapshot>{hatched}, segments, 1).isEmpty());
+}
+
+// The mark job wrote the library's field scale from the worker thread.
+void TestMarkJob::markJobKeepsFieldScaleToItself()
+{
+    CommonApi::GlobaDevParam["$CF07"] = 2.0;
+    CommonApi::scene_width_rotia = 1.0;
+    ShapeSnapshot s = squareSnapshot(500);
+    s.param.speed = 800;
+    DataGeneration gen;
+    QJsonArray segments;
+    const QList<Dec::Entry> entries = Dec::decode(gen.genLaserDate(QList<ShapeSnapshot>{s}, segments, 1));
+    QCOMPARE(CommonApi::scene_width_rotia, 1.0);
+    QCOMPARE(gen.sceneWidthRatio(), 2.0);
+    const QList<Dec::Entry> speeds = Dec::ofKind(entries, Dec::Kind::MarkSpeed);
+    QVERIFY(!speeds.isEmpty());
+    QCOMPARE(speeds.first().payload, DeviceWords::speedCount(800, 2.0));
+    QCOMPARE(DeviceWords::speedCount(800, 2.0), 2 * DeviceWords::speedCount(800, 1.0));
+}
+
 void TestMarkJob::unprintableAndNonShapeItemsAreSkipped()
 {
-    GenShape hidden(GenFixtures::squarePath(5));
-    hidden.setPrint(false);
+    auto hidden = GenFixtures::pathShape(GenFixtures::squarePath(5));
+    hidden->setPrint(false);
     QGraphicsRectItem plain(0, 0, 10, 10);
-    const Job job = generate({nullptr, &hidden, &plain});
+    const Job job = generate({nullptr, hidden.get(), &plain});
     QCOMPARE(job.words, QList<quint64>{0x1800004000008000ULL});
 }
 
@@ -423,12 +633,12 @@ void TestMarkJob::glyphsFollowLeftToRightUnlessOnArc()
 void TestMarkJob::missingSpeedsKeepEstimateFinite()
 {
     CommonApi::GlobaDevParam.remove(QStringLiteral("$L101"));
-    GenShape square(GenFixtures::squarePath(10));
-    square.setPos(GenFixtures::sceneAt(500, 500));
-    MARK_PARAM p = square.getBaseParam();
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(10));
+    square->setPos(GenFixtures::sceneAt(500, 500));
+    MARK_PARAM p = square->getBaseParam();
     p.speed = 0;
-    square.setBaseParam(p);
-    const Job job = generate({&square});
+    square->setBaseParam(p);
+    const Job job = generate({square.get()});
     QVERIFY(std::isfinite(job.time));
     QVERIFY(job.time > 0);
 }
@@ -443,7 +653,7 @@ void TestMarkJob::markOrderMatchesExchangeSort_data()
 void TestMarkJob::markOrderMatchesExchangeSort()
 {
     QFETCH(int, ltor);
-    // Pinned tie order: equal keys end last-first.
+    // Pinned tie order: equal keys end last-first->
     QCOMPARE(DataGeneration::markOrder({1.0, 1.0}, ltor), (QList<int>{1, 0}));
     QCOMPARE(DataGeneration::markOrder({2.0, 1.0, 2.0, 1.0}, 1), (QList<int>{3, 1, 2, 0}));
 

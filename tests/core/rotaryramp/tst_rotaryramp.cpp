@@ -39,7 +39,6 @@ void TestRotaryRamp::init()
     p["$M310"] = 1000;
     p["$M316"] = 30;
     gc_state::shared() = gc_state();
-    DataGeneration::loadCorrectionPair(1);
 }
 
 void TestRotaryRamp::setRotateModeLoadsAxisGroup()
@@ -155,6 +154,7 @@ void TestRotaryRamp::noRampAtOrBelowStartSpeed()
 void TestRotaryRamp::rotaryContourIsFramedByRamps()
 {
     DataGeneration gen;
+    gen.loadCorrectionPair(1);
     gen.setMode(1);
     gen.setMaxAreaMetric(100);
     GCode::setRotateMode(0, 1, 0, 60);
@@ -180,6 +180,7 @@ void TestRotaryRamp::rotaryContourIsFramedByRamps()
 void TestRotaryRamp::flatContourWritesNoAxisWords()
 {
     DataGeneration gen;
+    gen.loadCorrectionPair(1);
     gen.setMaxAreaMetric(100);
     gc_state::shared().moving = 1;
     ShapeSnapshot s;

@@ -136,8 +136,8 @@ private slots:
     void contourRingWithoutSpacingIsSkipped();
     void degenerateSpacingGivesEmptyRuns();
     void refreshedShapeHatchesItsOutline();
-    void customLayerLookup_data();
-    void customLayerLookup();
+    void runLayerIsNamedByFirstLimitAbove_data();
+    void runLayerIsNamedByFirstLimitAbove();
     void customCodeWithoutEntryFallsBack();
 };
 
@@ -423,7 +423,7 @@ void TestShapeFill::refreshedShapeHatchesItsOutline()
     }
 }
 
-void TestShapeFill::customLayerLookup_data()
+void TestShapeFill::runLayerIsNamedByFirstLimitAbove_data()
 {
     QTest::addColumn<QList<int>>("limits");
     QTest::addColumn<QStringList>("names");
@@ -446,7 +446,7 @@ void TestShapeFill::customLayerLookup_data()
     QTest::newRow("negative value") << limits << names << -3 << "1";
 }
 
-void TestShapeFill::customLayerLookup()
+void TestShapeFill::runLayerIsNamedByFirstLimitAbove()
 {
     QFETCH(QList<int>, limits);
     QFETCH(QStringList, names);
