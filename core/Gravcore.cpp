@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
 
@@ -29,6 +32,32 @@ QList<QColor> defaultLayerColors()
     colors.append(Qt::red);
     colors.append(Qt::blue);
     return colors;
+}
+
+// Board values as the device link delivers them: a number that is not finite or does not fit the
+// 32-bit fields it is read into is dropped, so no reader converts it; a "$130" (the field, mm) below
+// 1 is dropped (the default field applies) and one above 1000 is held to 1000.
+QMap<QString, QVariant> usableDeviceParams(const QMap<QString, QVariant> &params)
+{
+    QMap<QString, QVariant> usable;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        bool numeric = false;
+        const double v = it.value().toString().trimmed().toDouble(&numeric);
+        if (numeric && !(std::isfinite(v) && std::abs(v) <= double(std::numeric_limits<qint32>::max()))) {
+            qWarning() << kSource << "setGlobaDevParam: dropped" << it.key() << "=" << it.value().toString()
+                       << "(not a usable number)";
+            continue;
+        }
+        if (numeric && it.key() == QLatin1String("$130") && (v < 1 || v > 1000)) {
+            qWarning() << kSource << "setGlobaDevParam: field size" << v << "mm"
+                       << (v < 1 ? "dropped" : "held to 1000 mm");
+            if (v > 1000)
+                usable.insert(it.key(), 1000.0);
+            continue;
+        }
+        usable.insert(it.key(), it.value());
+    }
+    return usable;
 }
 
 // Millimetres with 6 significant digits at single precision, as the records carry them.
@@ -186,8 +215,9 @@ void GravcorePrivate::applyFieldSize(int size)
         view->Original();
 }
 
-void Gravcore::setGlobaDevParam(const QMap<QString, QVariant> &params)
+void Gravcore::setGlobaDevParam(const QMap<QString, QVariant> &values)
 {
+    const QMap<QString, QVariant> params = usableDeviceParams(values);
     d->devParam = params;
     d->writeLibraryValues([params] { CommonApi::GlobaDevParam = params; });
     int size = int(params.value(QStringLiteral("$130")).toDouble());

@@ -150,6 +150,8 @@ private slots:
     void laserSourcesFollowTheTypeMask_data();
     void laserSourcesFollowTheTypeMask();
     void workAreaFollowsOnlyAChangedFieldSize();
+    void boardValuesAreUsableNumbers_data();
+    void boardValuesAreUsableNumbers();
     void dataParamDefaultsForMissingValues();
     void loginLineIsDerivedFromIdentity();
     void newProjectEmptiesSceneAndHistory();
@@ -481,6 +483,34 @@ void TestFacade::workAreaFollowsOnlyAChangedFieldSize()
     // The G-code patterns use the new field: a 300 mm square is cut down to 220 mm.
     const QByteArray rect = m_core->genGRBLRect(1, 300, 50, 100, 20, 200);
     QVERIFY(rect.contains("G0 X0.000Y0.000\n"));
+    m_core->setGlobaDevParam({{"$130", 100}});
+}
+
+void TestFacade::boardValuesAreUsableNumbers_data()
+{
+    QTest::addColumn<QVariant>("field");
+    QTest::addColumn<QByteArray>("start");
+    // A 100 mm test square is centred in the field: its start shows the field size in use.
+    QTest::newRow("220 mm") << QVariant(220) << QByteArray("G0 X60.000Y60.000\n");
+    QTest::newRow("nan") << QVariant("nan") << QByteArray("G0 X5.000Y5.000\n");
+    QTest::newRow("inf") << QVariant("inf") << QByteArray("G0 X5.000Y5.000\n");
+    QTest::newRow("beyond 32 bits") << QVariant("1e300") << QByteArray("G0 X5.000Y5.000\n");
+    QTest::newRow("negative") << QVariant(-3) << QByteArray("G0 X5.000Y5.000\n");
+    QTest::newRow("not a number") << QVariant("abc") << QByteArray("G0 X5.000Y5.000\n");
+    QTest::newRow("above 1000 mm") << QVariant(1e9) << QByteArray("G0 X450.000Y450.000\n");
+}
+
+// A board value of "nan" or 1e300 was converted to int as it came (undefined), and 1e9 mm
+// overflowed the work area.
+void TestFacade::boardValuesAreUsableNumbers()
+{
+    QFETCH(QVariant, field);
+    QFETCH(QByteArray, start);
+    m_core->setGlobaDevParam({{"$130", field}, {"$LATY", 1}});
+    const QByteArray rect = m_core->genGRBLRect(1, 100, 50, 100, 20, 200);
+    QVERIFY2(rect.contains(start), rect.left(80).constData());
+    QCOMPARE(m_view->scene()->sceneRect(), QRectF(0, 0, 50000, 50000));
+    QCOMPARE(m_core->getLaserSources(), QList<int>{1});
     m_core->setGlobaDevParam({{"$130", 100}});
 }
 
