@@ -2,6 +2,7 @@
 // array layout, and reading a path element of a project file. Run: bench_shapes [-iterations N]
 // (QTest benchmark options apply).
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/LongTagTable.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QApplication>
@@ -134,6 +135,8 @@ void BenchShapes::readPathElement_data()
     QTest::newRow("40k path element, XML tokens only (reference)") << 40000 << 1;
     QTest::newRow("40k path element read") << 40000 << 2;
     QTest::newRow("20k path element read") << 20000 << 2;
+    QTest::newRow("40k path element, long tags lifted first") << 40000 << 3;
+    QTest::newRow("80k path element, long tags lifted first") << 80000 << 3;
 }
 
 // Loading a vector path from its project element, next to building the same shape from the
@@ -161,6 +164,19 @@ void BenchShapes::readPathElement()
             QXmlStreamReader reader(xml);
             while (!reader.atEnd())
                 reader.readNext();
+        } else if (mode == 3) {
+            // As a project load reads it.
+            QByteArray document = xml.toUtf8();
+            LongTagTable table;
+            QString error;
+            if (!table.prepare(document, &error))
+                QFAIL(qPrintable(error));
+            const LongTagTable::Scope scope(&table);
+            GraphicsPLTShape shape(QString(), false, QPainterPath());
+            QXmlStreamReader reader(document);
+            reader.readNextStartElement();
+            if (!shape.loadFromXml(&reader))
+                QFAIL(qPrintable(shape.loadError()));
         } else {
             GraphicsPLTShape shape(QString(), false, QPainterPath());
             QXmlStreamReader reader(xml);

@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/LongTagTable.h"
 
 #include "services/ConfigSettings.h"
 
@@ -242,7 +243,8 @@ bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
 
 QList<QPointF> GraphicsBaseShape::readPointTable(const QXmlStreamReader *xml, qsizetype count)
 {
-    const QXmlStreamAttributes a = xml->attributes();
+    const QXmlStreamAttributes *lifted = LongTagTable::pointAttributes(xml);
+    const QXmlStreamAttributes a = lifted ? *lifted : xml->attributes();
     count = qBound<qsizetype>(0, count, a.size());
     QList<QPointF> points(count, QPointF(0, 0));
     std::vector<char> seen(size_t(2 * count), 0);

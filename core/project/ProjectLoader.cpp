@@ -3,6 +3,7 @@
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/LongTagTable.h"
 #include "drawscene/DrawScene.h"
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
@@ -134,10 +135,15 @@ bool ProjectLoader::stopped()
     return false;
 }
 
-ProjectLoader::Result ProjectLoader::load(const QByteArray &document)
+ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
 {
     Result result;
-    m_documentSize = document.size();
+    m_documentSize = source.size();
+    QByteArray document = source;
+    LongTagTable longTags;
+    if (!longTags.prepare(document, &result.error))
+        return result;
+    const LongTagTable::Scope longTagScope(&longTags);
     QXmlStreamReader xml(document);
     while (!xml.atEnd() && !xml.isStartElement()) {
         xml.readNext();
