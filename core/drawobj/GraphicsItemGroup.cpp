@@ -21,6 +21,26 @@ constexpr int kGroupType = QGraphicsItem::UserType + 2;
 // Far beyond any work area; a larger placement is damage, and would overflow once mapped.
 constexpr double kMaxPlacement = 1e9;
 
+// After a change of parent, sets the item's own transform so that its placement in the new parent
+// is `mapped` again, given its position, rotation, scale and extra transformations (as Qt's
+// group add and remove do).
+void keepMappedTransform(QGraphicsItem *item, QTransform mapped)
+{
+    if (!item->pos().isNull())
+        mapped *= QTransform::fromTranslate(-item->x(), -item->y());
+    const QPointF origin = item->transformOriginPoint();
+    QMatrix4x4 m;
+    const QList<QGraphicsTransform *> transformList = item->transformations();
+    for (QGraphicsTransform *t : transformList)
+        t->applyTo(&m);
+    mapped *= m.toTransform().inverted();
+    mapped.translate(origin.x(), origin.y());
+    mapped.rotate(-item->rotation());
+    mapped.scale(1 / item->scale(), 1 / item->scale());
+    mapped.translate(-origin.x(), -origin.y());
+    item->setTransform(mapped);
+}
+
 bool isMember(const QGraphicsItem *item)
 {
     return item->type() == kShapeType || item->type() == kGroupType;
@@ -194,22 +214,9 @@ void GraphicsItemGroup::addMember(QGraphicsItem *item)
         qWarning() << "drawobj.cpp/GraphicsItemGroup.cpp GraphicsItemGroup::addMember: member cannot be mapped into the group";
         return;
     }
-    QTransform newItemTransform(itemTransform);
     item->setPos(mapFromItem(item, 0, 0));
     item->setParentItem(this);
-    if (!item->pos().isNull())
-        newItemTransform *= QTransform::fromTranslate(-item->x(), -item->y());
-    const QPointF origin = item->transformOriginPoint();
-    QMatrix4x4 m;
-    const QList<QGraphicsTransform *> transformList = item->transformations();
-    for (QGraphicsTransform *t : transformList)
-        t->applyTo(&m);
-    newItemTransform *= m.toTransform().inverted();
-    newItemTransform.translate(origin.x(), origin.y());
-    newItemTransform.rotate(-item->rotation());
-    newItemTransform.scale(1 / item->scale(), 1 / item->scale());
-    newItemTransform.translate(-origin.x(), -origin.y());
-    item->setTransform(newItemTransform);
+    keepMappedTransform(item, itemTransform);
     invalidateBox();
     update();
 }
@@ -220,7 +227,7 @@ void GraphicsItemGroup::removeMember(QGraphicsItem *item)
         return;
     QGraphicsItem *newParent = parentItem();
     bool ok = true;
-    QTransform itemTransform = newParent ? item->itemTransform(newParent, &ok) : item->sceneTransform();
+    const QTransform itemTransform = newParent ? item->itemTransform(newParent, &ok) : item->sceneTransform();
     if (!ok) {
         qWarning() << "drawobj.cpp/GraphicsItemGroup.cpp GraphicsItemGroup::removeMember: member cannot be mapped out of the group";
         return;
@@ -228,19 +235,7 @@ void GraphicsItemGroup::removeMember(QGraphicsItem *item)
     const QPointF oldPos = item->mapToItem(newParent, 0, 0);
     item->setParentItem(newParent);
     item->setPos(oldPos);
-    if (!item->pos().isNull())
-        itemTransform *= QTransform::fromTranslate(-item->x(), -item->y());
-    const QPointF origin = item->transformOriginPoint();
-    QMatrix4x4 m;
-    const QList<QGraphicsTransform *> transformList = item->transformations();
-    for (QGraphicsTransform *t : transformList)
-        t->applyTo(&m);
-    itemTransform *= m.toTransform().inverted();
-    itemTransform.translate(origin.x(), origin.y());
-    itemTransform.rotate(-item->rotation());
-    itemTransform.scale(1 / item->scale(), 1 / item->scale());
-    itemTransform.translate(-origin.x(), -origin.y());
-    item->setTransform(itemTransform);
+    keepMappedTransform(item, itemTransform);
     invalidateBox();
 }
 
