@@ -1,0 +1,236 @@
+// Writes seed inputs for every harness with the project's own writers into <folder>/<reader>/, so
+// fuzzing and the replays start from what the program and the boards really produce.
+#include "FuzzSupport.h"
+
+#include "BoardSimConfig.h"
+#include "Device/FileTransfer.h"
+#include "drawLineObj/GraphicsLineItem.h"
+#include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawscene/DrawScene.h"
+#include "project/ProjectContainer.h"
+#include "project/ProjectDocument.h"
+#include "records/DrawShape.h"
+#include "services/DeviceLogin.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+QString s_root;
+
+void put(const QString &reader, const QString &name, const QByteArray &data)
+{
+    const QString folder = s_root + QLatin1Char('/') + reader;
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+        fuzz::fail("seed files can be written");
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+GraphicsPLTShape *pathShape(DrawShape kind, const QPainterPath &path, const QPointF &pos)
+{
+    auto *shape = new GraphicsPLTShape(QString(), true, path);
+    shape->setKind(int(kind));
+    shape->setPos(pos);
+    return shape;
+}
+
+// Documents as the program saves them: every loadable kind, an array, fills and nested groups.
+QByteArray projectDocument(bool withGroups)
+{
+    DrawScene scene;
+    scene.setSceneRect(0, 0, 50000, 50000);
+    QPainterPath rect;
+    rect.addRect(-300, -200, 600, 400);
+    QPainterPath ellipse;
+    ellipse.addEllipse(QPointF(0, 0), 300, 200);
+    QPainterPath curve;
+    curve.moveTo(-200, 0);
+    curve.cubicTo(-100, -200, 100, 200, 200, 0);
+
+    auto *box = pathShape(DrawShape::rect, rect, {1000, 1000});
+    QList<fillParam> fills = box->getFillParams();
+    fills[0].enableFill = true;
+    fills[0].dist = 12.5f;
+    fills[0].angle = 45;
+    box->setFillParams(fills);
+    auto *round = pathShape(DrawShape::rectRound, rect, {2000, 1000});
+    round->setProperty("round", 0.3);
+    auto *oval = pathShape(DrawShape::ellipse, ellipse, {3000, 1000});
+    oval->setArrayGrid(2, 2, 700, 500, 0);
+    oval->updateArrayList();
+    auto *bezier = pathShape(DrawShape::bezier, curve, {1000, 2000});
+    for (GraphicsPLTShape *shape : {box, round, oval, bezier})
+        scene.addItem(shape);
+
+    auto *line = new GraphicsLineItem;
+    line->setKind(int(DrawShape::line));
+    line->setPos(4000, 3000);
+    scene.addItem(line);
+    line->addPoint({4000, 3000});
+    line->addPoint({4500, 3300});
+    line->endPoint({4500, 3300});
+    line->updateCoordinate(false);
+
+    auto *delay = new GraphicsDelayShape(250, true);
+    delay->setPos(-100000, -100000);
+    scene.addItem(delay);
+
+    if (withGroups) {
+        auto *a = pathShape(DrawShape::rect, rect, {5000, 5000});
+        auto *b = pathShape(DrawShape::ellipse, ellipse, {5600, 5000});
+        auto *c = pathShape(DrawShape::polygon, rect, {5300, 5800});
+        for (GraphicsPLTShape *shape : {a, b, c})
+            scene.addItem(shape);
+        GraphicsItemGroup *inner = scene.createGroup({a, b}, true);
+        GraphicsItemGroup *outer = scene.createGroup({inner, c}, true);
+        outer->setPos(outer->pos() + QPointF(250, -125));
+        outer->setRotation(30);
+    }
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = scene.sceneRect();
+    canvas.planeType = 1;
+    return ProjectDocument::write(ProjectDocument::itemsToWrite(&scene, {}), canvas);
+}
+
+const QByteArray kHpgl = "IN;SP1;PU0,0;PD100,0,100,100,0,100,0,0;PU;PR10,10;PD5,0,0,5,-5,0;PA-20.5,30.25;"
+                         "PD-40,30;PU;SP0;";
+
+QByteArray pack(const QList<ProjectContainer::Entry> &entries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seed.pty"));
+    if (!ProjectContainer::pack(entries, path))
+        fuzz::fail("the seed container can be packed");
+    return readAll(path);
+}
+
+void writeContainers(const QByteArray &document)
+{
+    put("ptycontainer", "project.pty",
+        pack({{QStringLiteral("job.prj"), {}, document, true},
+              {QStringLiteral("a.png"), {}, QByteArray("\x89PNG\r\n\x1a\n", 8), true},
+              {QStringLiteral("b.plt"), {}, kHpgl, true}}));
+    put("ptycontainer", "document-only.pty", pack({{QStringLiteral("job.prj"), {}, document, true}}));
+}
+
+// A workbook as spreadsheet programs write it: shared strings, numbers, an inline string, a
+// formula result and a range that does not start at A1.
+QByteArray workbook(int method)
+{
+    const QList<QPair<QString, QByteArray>> parts = {
+        {"[Content_Types].xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+         "content-types\"><Override PartName=\"/xl/workbook.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/></Types>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns:r=\"http://schemas.openxmlformats.org/"
+         "officeDocument/2006/relationships\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets>"
+         "</workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships><Relationship Id=\"rId1\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/sharedStrings.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst><si><t>name</t></si><si><r><t>se</t></r><r><t>rial"
+         "</t></r></si></sst>"},
+        {"xl/worksheets/sheet1.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet><dimension ref=\"B2:C4\"/><sheetData>"
+         "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c><c r=\"C2\" t=\"s\"><v>1</v></c></row>"
+         "<row r=\"3\"><c r=\"B3\"><v>42.5</v></c><c r=\"C3\" t=\"inlineStr\"><is><t>A-01</t></is></c></row>"
+         "<row r=\"4\"><c r=\"B4\" t=\"b\"><v>1</v></c><c r=\"C4\"><f>B3*2</f><v>85</v></c></row>"
+         "</sheetData></worksheet>"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seed.xlsx"));
+    {
+        QuaZip zip(path);
+        if (!zip.open(QuaZip::mdCreate))
+            fuzz::fail("the seed workbook can be created");
+        for (const auto &[name, data] : parts) {
+            QuaZipFile file(&zip);
+            if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, method, method ? 6 : 0)
+                || file.write(data) != data.size())
+                fuzz::fail("the seed workbook can be written");
+            file.close();
+        }
+        zip.close();
+    }
+    return readAll(path);
+}
+
+QByteArray ack(const char *text)
+{
+    const int length = int(qstrlen(text));
+    return FileTransfer::buildFrame(0, uint32_t(FilePacketType::Ack), 0, text, length,
+                                    FileTransfer::signedSum(text, length));
+}
+
+// A transfer cut into frames as the application sends it.
+QByteArray frames(FilePacketType type, const QByteArray &payload, int chunk)
+{
+    QByteArray out;
+    uint32_t index = 0;
+    for (qsizetype pos = 0; pos < payload.size(); pos += chunk, ++index) {
+        const QByteArray part = payload.mid(pos, chunk);
+        out += FileTransfer::buildFrame(uint32_t(payload.size()), uint32_t(type), index, part.constData(),
+                                        int(part.size()), FileTransfer::unsignedSum(part.constData(), part.size()));
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    fuzz::ensureApplication();
+    if (argc != 2) {
+        qCCritical(lcFuzz, "usage: fuzz_seedwriter <folder>");
+        return 2;
+    }
+    s_root = QFile::decodeName(argv[1]);
+
+    const QByteArray document = projectDocument(true);
+    put("projectloader", "shapes.prj", document);
+    put("projectloader", "flat.prj", projectDocument(false));
+    writeContainers(document);
+
+    put("hpgl", "plot.plt", kHpgl);
+    put("hpgl", "decimals.plt", "IN;PA;PU1.5,2.25;PD10.125,-3.5;PR-1,-1,+2,+.5;PU;");
+
+    put("xlsx", "stored.xlsx", workbook(0));
+    put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));
+
+    // Answers to the harness's own three-chunk transfer.
+    put("filetransfer", "acks.bin", ack("Ok\n") + ack("Ok\n") + ack("Ok\n"));
+    put("filetransfer", "resend.bin", ack("ChecksumError\n") + ack("Ok\n") + ack("Ok\n") + ack("Ok\n"));
+    put("filetransfer", "refused.bin", ack("Ok\n") + ack("SizeError\n"));
+    put("filetransfer", "incoming.bin", frames(FilePacketType::MarkDiy, "board data", 4) + ack("Ok\n"));
+
+    put("comnetwork", "status.txt", "<Idle|MPos:0.000,0.000,0.000|FS:0,0>\r\nok\r\n");
+    put("comnetwork", "split.txt", "error:20\r\nALARM:1\r\n$FM=1\r\nok\r\nGrbl 1.1h ['$' for help]");
+
+    const BoardSimConfig board;
+    put("boardcommand", "session.txt",
+        "$LI=" + DeviceLogin::token(board.id, DeviceLogin::defaultHandshakeKey()) + "\r\n?\r\n$AI\r\n$FM=1\r\n"
+        "$HW05=0\r\n$$A\r\n$$H\r\n!~\x18");
+    put("boardcommand", "refused.txt", "$FM=1\r\n$LI=nope\r\n");
+
+    const QByteArray job = QByteArray(200, '\x5a') + QByteArray::fromHex("0001020304fffefd");
+    put("boarddata", "transfer.bin", frames(FilePacketType::MarkDiy, job, 64));
+    put("boarddata", "identity.bin", "RM\r\nRS\r\nWS SIM1\r\nWD1700000000\r\n" + frames(FilePacketType::PreviewDiy, "abc", 2));
+    put("boarddata", "ack.bin", ack("Ok\n") + frames(FilePacketType::Firmware, QByteArray(70, 'f'), 32));
+    return 0;
+}
