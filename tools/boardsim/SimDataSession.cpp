@@ -37,14 +37,14 @@ void SimDataSession::onReceived(const QByteArray &bytes)
     m_buffer.append(bytes);
     qsizetype pos = 0;
     for (;;) {
-        if (!m_active && m_buffer.size() - pos >= 2 && (m_buffer[pos] == 'R' || m_buffer[pos] == 'W')) {
+        if (!m_active && !m_resyncing && m_buffer.size() - pos >= 2 && (m_buffer[pos] == 'R' || m_buffer[pos] == 'W')) {
             // A short identity command ("RM\r\n", "WS<value>\r\n" ...) between transfers; its end is
             // looked for within the board's 128-byte command buffer only.
             const qsizetype end = QByteArrayView(m_buffer).sliced(pos, std::min<qsizetype>(m_buffer.size() - pos, 128))
                                       .indexOf("\r\n");
             if (end < 0 && m_buffer.size() - pos <= 128)
                 break;
-            if (end >= 0 && end <= 126) {
+            if (end >= 2 && end <= 126) { // two letters at least: "R\r\n" is no command
                 m_board->reply(m_link, m_board->identityCommand(m_buffer.mid(pos, end)));
                 pos += end + 2;
                 continue;
@@ -56,7 +56,8 @@ void SimDataSession::onReceived(const QByteArray &bytes)
         if (result == SimFrame::Parse::NeedMore)
             break;
         pos += consumed;
-        if (result == SimFrame::Parse::Skip)
+        m_resyncing = result == SimFrame::Parse::Skip;
+        if (m_resyncing)
             continue;
         if (frame.type == SimFrame::AckType)
             continue;  // the application's own acknowledgements need no answer

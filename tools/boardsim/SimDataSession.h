@@ -26,6 +26,9 @@ private:
     QByteArray m_buffer;
 
     bool m_active = false;  // a transfer is being reassembled
+    // Skipping bytes that are no frame: an 'R' or 'W' among them starts no identity command, however
+    // the bytes were cut into reads.
+    bool m_resyncing = false;
     uint32_t m_type = 0;
     uint32_t m_total = 0;
     uint32_t m_next = 0;    // index expected next

@@ -9,6 +9,8 @@
 
 #include <QGraphicsItem>
 
+#include <utility>
+
 namespace {
 
 // The item, its placement and, for shapes, their outline, fill points and frame; then its children.
@@ -46,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::ensureApplication();
     static DrawScene *scene = new DrawScene;
     static const qsizetype sceneItems = scene->items().size(); // its own hover rectangle
-    ProjectLoader loader(scene, nullptr);
-    ProjectLoader::Result result = loader.load(fuzz::bytes(data, size));
+    ProjectLoader::Result result = ProjectLoader().load(fuzz::bytes(data, size));
+    if (result.ok)
+        ProjectLoader::assemble(result, scene); // a refused placement clears ok and says why
     if (result.ok) {
 #if VARNEX_FUZZ_CHECK_FINITE
         fuzz::require(fuzz::isFinite(result.sceneRect.topLeft()) && fuzz::isFinite(result.sceneRect.bottomRight())
@@ -58,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 #endif
         for (const QGraphicsItem *item : std::as_const(result.items))
             fuzz::require(item && !item->scene() && !item->parentItem(), "loaded items are top-level and outside the scene");
-        qDeleteAll(result.items);
+        qDeleteAll(std::exchange(result.items, {}));
     } else {
         fuzz::require(!result.error.trimmed().isEmpty(), "a refused document says why");
         fuzz::require(result.items.isEmpty(), "a refused document hands back nothing");
