@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(reader.commands().last(), QString()); // the empty piece after the last ";"
     }
 
-    void penCommands_data()
+    void penCommandsDrawTheirPolylines_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<QPolygonF>>("expected");
@@ -99,7 +99,7 @@ private slots:
                                                   << QList<QPolygonF>{poly({{0, 0}, {10, 0}}), poly({{50, 50}, {60, 50}})};
     }
 
-    void penCommands()
+    void penCommandsDrawTheirPolylines()
     {
         QFETCH(QString, text);
         QFETCH(QList<QPolygonF>, expected);

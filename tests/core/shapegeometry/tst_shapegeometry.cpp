@@ -9,8 +9,8 @@ class TestShapeGeometry : public QObject
 {
     Q_OBJECT
 private slots:
-    void straightLineTest_data();
-    void straightLineTest();
+    void pointsOnOneLineReadAsStraight_data();
+    void pointsOnOneLineReadAsStraight();
     void segmentTransformMapsEnds();
     void frameTransformUsesFirstLongestEdge();
     void frameWithoutKeyEdgeTranslates();
@@ -20,7 +20,7 @@ private slots:
     void bezierWithNonPositiveStepEnds();
 };
 
-void TestShapeGeometry::straightLineTest_data()
+void TestShapeGeometry::pointsOnOneLineReadAsStraight_data()
 {
     QTest::addColumn<QList<QPointF>>("points");
     QTest::addColumn<bool>("straight");
@@ -31,7 +31,7 @@ void TestShapeGeometry::straightLineTest_data()
     QTest::newRow("last one off") << QList<QPointF>{{0, 0}, {1, 0}, {2, 0}, {3, 0.001}} << false;
 }
 
-void TestShapeGeometry::straightLineTest()
+void TestShapeGeometry::pointsOnOneLineReadAsStraight()
 {
     QFETCH(QList<QPointF>, points);
     QFETCH(bool, straight);
