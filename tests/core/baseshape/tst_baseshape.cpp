@@ -63,7 +63,7 @@ private slots:
     void boundsSwitchToArrayExtent();
     void highlightIsOneDevicePixelAtAnyZoom();
     void paintSurvivesMissingLayerColours();
-    void shapeBuiltOnWorkerLivesOnGuiThread();
+    void shapeBuiltOnWorkerStaysWithItsBuilderUntilHandedOver();
     void oppositeAndHandleHits();
     void groupMemberCannotBeSelected();
     void rectItemSizeAndFileForm();
@@ -372,10 +372,20 @@ void TestBaseShape::paintSurvivesMissingLayerColours()
     CommonApi::GlobalItemColor = saved;
 }
 
-void TestBaseShape::shapeBuiltOnWorkerLivesOnGuiThread()
+// A shape built on a worker used to move itself to the GUI thread at once, so the worker went on
+// writing to an object of another thread; it now stays with its builder until handed over.
+void TestBaseShape::shapeBuiltOnWorkerStaysWithItsBuilderUntilHandedOver()
 {
-    TestShape *shape = QtConcurrent::run([] { return new TestShape(polygonPath(triangle())); }).result();
-    QCOMPARE(shape->thread(), QThread::currentThread());
+    QThread *gui = QThread::currentThread();
+    TestShape *shape = QtConcurrent::run([gui] {
+                           auto *built = new TestShape(polygonPath(triangle()));
+                           const bool own = built->thread() == QThread::currentThread();
+                           built->setProperty("useLayer", own);
+                           built->moveToThread(gui);
+                           return built;
+                       }).result();
+    QCOMPARE(shape->thread(), gui);
+    QVERIFY(shape->property("useLayer").toBool());
     QGraphicsScene scene;
     scene.addItem(shape);
     QCOMPARE(shape->scene(), &scene);
