@@ -73,7 +73,9 @@ void Ui::StelvinWidget::setupUi(QMainWindow *window)
     menubar = new QMenuBar(window);
     menubar->setObjectName(QStringLiteral("menubar"));
     menubar->setGeometry(0, 0, 1920, 21);
-    menubar->setFixedHeight(21);
+    // At least 21 pixels; the application font is taller than that, and a bar fixed at 21 would hide
+    // every menu of the in-window bar.
+    menubar->setMinimumHeight(21);
     menubar->setNativeMenuBar(false);
     auto makeMenu = [&](const char *name, QWidget *parent) {
         auto *m = new QMenu(parent);

@@ -315,7 +315,8 @@ void StelvinWidget::InitZoomWidget()
 {
     m_zoomWidget = new ZoomInAndOutWidget(m_view, this);
     m_zoomWidget->setWindowFlags(m_zoomWidget->windowFlags() | Qt::WindowStaysOnTopHint);
-    m_zoomWidget->setFixedSize(180, 32);
+    m_zoomWidget->setFixedSize(200, 32);
+    m_zoomWidget->setAutoFillBackground(true);
     UpdateZoomWidgetPosition();
 }
 

@@ -16,6 +16,7 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     setObjectName(QStringLiteral("MarkSettingsWidget"));
     placeholderLabel(this);
     m_materialParWidget = new MaterialParWidget(this);
+    layout()->addWidget(m_materialParWidget);
     ServiceManage::Register(m_materialParWidget, QStringLiteral("MaterialParWidget"));
     m_gravcore = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
     m_configSettings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLayout>
 #include <QList>
 #include <QString>
 #include <QWidget>
