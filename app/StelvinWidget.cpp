@@ -165,24 +165,25 @@ void StelvinWidget::InitSystem()
     const QString sys = QStringLiteral("System");
     ConfigSettings &s = *m_settings;
     if (!s.hasKey(QStringLiteral("System/redOutline"))) {
-        s.Set(sys, QStringLiteral("redOutline"), redOutline);
-        s.Set(sys, QStringLiteral("autoUpdate"), autoUpdate);
-        s.Set(sys, QStringLiteral("autoSendNoMark"), autoSendNoMark);
-        s.Set(sys, QStringLiteral("RLContinuousMode"), RLContinuousMode);
+        // The defaults themselves, not the variables: they may have been changed before a re-read.
+        s.Set(sys, QStringLiteral("redOutline"), false);
+        s.Set(sys, QStringLiteral("autoUpdate"), false);
+        s.Set(sys, QStringLiteral("autoSendNoMark"), false);
+        s.Set(sys, QStringLiteral("RLContinuousMode"), false);
         s.Set(sys, QStringLiteral("autoPopupPrivateWidget"), true);
         s.Set(sys, QStringLiteral("autoSend"), true);
-        s.Set(sys, QStringLiteral("continuousMarking"), continuousMarking);
-        s.Set(sys, QStringLiteral("mode"), mode);
-        s.Set(sys, QStringLiteral("cycle"), cycle);
-        s.Set(sys, QStringLiteral("Roller_diameter"), Roller_diameter);
-        s.Set(sys, QStringLiteral("diameter"), diameter);
-        s.Set(sys, QStringLiteral("Grid"), Grid);
-        s.Set(sys, QStringLiteral("CrossLine"), CrossLine);
-        s.Set(sys, QStringLiteral("azimuth"), azimuth);
-        s.Set(sys, QStringLiteral("MaterialPreviewReversed"), MaterialPreviewReversed);
+        s.Set(sys, QStringLiteral("continuousMarking"), false);
+        s.Set(sys, QStringLiteral("mode"), QStringLiteral("平面标刻"));
+        s.Set(sys, QStringLiteral("cycle"), 1);
+        s.Set(sys, QStringLiteral("Roller_diameter"), 10.0);
+        s.Set(sys, QStringLiteral("diameter"), 66.0);
+        s.Set(sys, QStringLiteral("Grid"), false);
+        s.Set(sys, QStringLiteral("CrossLine"), false);
+        s.Set(sys, QStringLiteral("azimuth"), 5);
+        s.Set(sys, QStringLiteral("MaterialPreviewReversed"), false);
     }
     if (!s.hasKey(QStringLiteral("System/Roller_diameter")))
-        s.Set(sys, QStringLiteral("Roller_diameter"), Roller_diameter);
+        s.Set(sys, QStringLiteral("Roller_diameter"), 10.0);
     if (!s.hasKey(QStringLiteral("System/preSingleLineMode")))
         s.Set(sys, QStringLiteral("preSingleLineMode"), false);
     s.sync();
@@ -337,8 +338,7 @@ void StelvinWidget::onSelectionChanged()
     if (!selection.isEmpty()) {
         const int kind = selection.first().objType;
         UpdateSelectionStatus(true);
-        static const QList<int> withPage{4, 9, 10, 11, 12, 15, 19, 20};
-        if (withPage.contains(kind))
+        if (kindOpensPrivatePage(kind))
             ShowPrivateProBar();
         else
             hidePrivateBarIfShown();
@@ -347,6 +347,12 @@ void StelvinWidget::onSelectionChanged()
         UpdateSelectionStatus(false);
     }
     EnableController();
+}
+
+bool StelvinWidget::kindOpensPrivatePage(int kind)
+{
+    static const QList<int> withPage{4, 9, 10, 11, 12, 15, 19, 20};
+    return withPage.contains(kind);
 }
 
 void StelvinWidget::hidePrivateBarIfShown()

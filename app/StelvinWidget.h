@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -80,6 +81,8 @@ public:
     void installWheelEventFilterRecursive(QObject *object);
     void InitWidgetStyle();
     void UpdateZoomWidgetPosition();
+    // Where the zoom widget goes in the window: 130 pixels in, 80 above the bottom, inside the window.
+    static QPoint zoomWidgetPosition(const QSize &window, const QSize &zoom);
     void UpdateSelectionStatus(bool selected);
     void UpdateCoordinate(const QPointF &point);
     void UpdateGridStatus(bool on);
@@ -100,6 +103,16 @@ public:
     void updatePrivateBarSize();
     void updateResLibraryGeometry();
     void EnableController();
+    // Enabled states of group, ungroup, combine, split, array and fill for the first selected item
+    // (kind and keep flag; for a multi-selection the kind of its first member, else -1). An empty
+    // value leaves that action as it is.
+    struct EditActionStates
+    {
+        std::optional<bool> group, ungroup, combine, split, array, fill;
+    };
+    static EditActionStates editActionStates(bool selected, int kind, bool keep, int firstMemberKind);
+    // Shape kinds whose selection opens the private property pages.
+    static bool kindOpensPrivatePage(int kind);
     void CreateMarkeFolder();
 
     QString languageName(Language language) const;

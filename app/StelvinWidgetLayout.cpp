@@ -393,11 +393,15 @@ void StelvinWidget::UpdateZoomWidgetPosition()
 {
     if (!m_zoomWidget || !m_view)
         return;
-    const int x = std::max(0, std::min(width() - m_zoomWidget->width(), 130));
-    const int y = std::max(0, height() - m_zoomWidget->height() - 80);
-    m_zoomWidget->move(x, y);
+    m_zoomWidget->move(zoomWidgetPosition(size(), m_zoomWidget->size()));
     m_zoomWidget->raise();
     m_zoomWidget->activateWindow();
+}
+
+QPoint StelvinWidget::zoomWidgetPosition(const QSize &window, const QSize &zoom)
+{
+    return QPoint(std::max(0, std::min(window.width() - zoom.width(), 130)),
+                  std::max(0, window.height() - zoom.height() - 80));
 }
 
 void StelvinWidget::UpdateSelectionStatus(bool selected)

@@ -440,51 +440,57 @@ void StelvinWidget::updateResLibraryGeometry()
     }
 }
 
+StelvinWidget::EditActionStates StelvinWidget::editActionStates(bool selected, int kind, bool keep,
+                                                              int firstMemberKind)
+{
+    const auto all = [](bool group, bool ungroup, bool combine, bool split, bool array, bool fill) {
+        return EditActionStates{group, ungroup, combine, split, array, fill};
+    };
+    if (!selected)
+        return all(false, false, false, false, false, false);
+    switch (kind) {
+    case 12:
+        return all(false, false, false, false, false, true);
+    case 14:
+        return all(false, false, false, true, true, true);
+    case 18:
+        if (keep)
+            return all(false, true, false, false, false, false);
+        if (firstMemberKind == 12)
+            return all(true, false, false, false, false, false);
+        // A multi-selection: ungroup and split keep whatever state they had.
+        return EditActionStates{true, std::nullopt, true, std::nullopt, false, false};
+    default:
+        return all(false, false, false, false, true, true);
+    }
+}
+
 void StelvinWidget::EnableController()
 {
-    Ui::StelvinWidget &f = *ui;
-    const auto set = [&](bool group, bool ungroup, bool combine, bool split, bool array, bool fill) {
-        f.GroupAction->setEnabled(group);
-        f.SeparateGAction->setEnabled(ungroup);
-        f.ComposObjAction->setEnabled(combine);
-        f.SeparateAction->setEnabled(split);
-        f.Arrayaction->setEnabled(array);
-        f.FillAction->setEnabled(fill);
-    };
     const QMap<QGraphicsItem *, s_itemPropety> selection = m_lib->selectedItems();
+    EditActionStates states;
     if (selection.isEmpty()) {
-        set(false, false, false, false, false, false);
-        return;
-    }
-    const s_itemPropety &record = selection.first();
-    switch (record.objType) {
-    case 12:
-        set(false, false, false, false, false, true);
-        break;
-    case 14:
-        set(false, false, false, true, true, true);
-        break;
-    case 18: {
-        if (record.keep) {
-            set(false, true, false, false, false, false);
-            break;
+        states = editActionStates(false, 0, false, -1);
+    } else {
+        const s_itemPropety &record = selection.first();
+        int firstMemberKind = -1;
+        if (record.objType == 18 && !record.keep) {
+            const QList<QGraphicsItem *> members = m_lib->getGroupItems(selection.firstKey());
+            if (!members.isEmpty())
+                firstMemberKind = m_lib->getItemPropety(members.first()).objType;
         }
-        const QList<QGraphicsItem *> members = m_lib->getGroupItems(selection.firstKey());
-        if (!members.isEmpty() && m_lib->getItemPropety(members.first()).objType == 12) {
-            set(true, false, false, false, false, false);
-        } else {
-            // Ungroup and split keep their state here.
-            f.GroupAction->setEnabled(true);
-            f.ComposObjAction->setEnabled(true);
-            f.Arrayaction->setEnabled(false);
-            f.FillAction->setEnabled(false);
-        }
-        break;
+        states = editActionStates(true, record.objType, record.keep, firstMemberKind);
     }
-    default:
-        set(false, false, false, false, true, true);
-        break;
-    }
+    const auto apply = [](QAction *action, const std::optional<bool> &on) {
+        if (on)
+            action->setEnabled(*on);
+    };
+    apply(ui->GroupAction, states.group);
+    apply(ui->SeparateGAction, states.ungroup);
+    apply(ui->ComposObjAction, states.combine);
+    apply(ui->SeparateAction, states.split);
+    apply(ui->Arrayaction, states.array);
+    apply(ui->FillAction, states.fill);
 }
 
 void StelvinWidget::onShowNqProcess()
