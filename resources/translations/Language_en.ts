@@ -1,493 +1,494 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en">
 <context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume</translation>
     </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>预估时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Estimated time:</translation>
     </message>
     <message>
         <source>计时时间：</source>
-        <translation type="unfinished"></translation>
+        <translation>Elapsed time:</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume</translation>
     </message>
     <message>
         <source>批量打标</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch marking</translation>
     </message>
 </context>
 <context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
-        <translation type="unfinished"></translation>
+        <translation>NqProcessBar</translation>
     </message>
 </context>
 <context>
     <name>StelvinWidget</name>
     <message>
         <source>流水线移动...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conveyor moving...</translation>
     </message>
     <message>
         <source>StelvinWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>StelvinWidget</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>视图</source>
-        <translation type="unfinished"></translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>添加对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Add object</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>工具</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>分离群组</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungroup</translation>
     </message>
     <message>
         <source>组合对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Combine objects</translation>
     </message>
     <message>
         <source>分离对象</source>
-        <translation type="unfinished"></translation>
+        <translation>Split object</translation>
     </message>
     <message>
         <source>矩阵</source>
-        <translation type="unfinished"></translation>
+        <translation>Array</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>对齐方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignment</translation>
     </message>
     <message>
         <source>线</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyline</translation>
     </message>
     <message>
         <source>曲线</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>圆</source>
-        <translation type="unfinished"></translation>
+        <translation>Circle</translation>
     </message>
     <message>
         <source>圆角矩形</source>
-        <translation type="unfinished"></translation>
+        <translation>Rounded rectangle</translation>
     </message>
     <message>
         <source>多边形</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygon</translation>
     </message>
     <message>
         <source>固定文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed text</translation>
     </message>
     <message>
         <source>位图</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>矢量图</source>
-        <translation type="unfinished"></translation>
+        <translation>Vector graphic</translation>
     </message>
     <message>
         <source>条形码</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation type="unfinished"></translation>
+        <translation>2D code</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>原始大小</source>
-        <translation type="unfinished"></translation>
+        <translation>Natural size</translation>
     </message>
     <message>
         <source>显示标尺</source>
-        <translation type="unfinished"></translation>
+        <translation>Show rulers</translation>
     </message>
     <message>
         <source>显示网格</source>
-        <translation type="unfinished"></translation>
+        <translation>Show grid</translation>
     </message>
     <message>
         <source>显示辅助线</source>
-        <translation type="unfinished"></translation>
+        <translation>Show guide lines</translation>
     </message>
     <message>
         <source>矫正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>激光器</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports</translation>
     </message>
     <message>
         <source>网络通讯</source>
-        <translation type="unfinished"></translation>
+        <translation>Network</translation>
     </message>
     <message>
         <source>串口通信</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial port</translation>
     </message>
     <message>
         <source>喷码参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coding parameters</translation>
     </message>
     <message>
         <source>系统设置</source>
-        <translation type="unfinished"></translation>
+        <translation>System settings</translation>
     </message>
     <message>
         <source>升级固件</source>
-        <translation type="unfinished"></translation>
+        <translation>Update firmware</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>设备配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Device configuration</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <source>材料测试</source>
-        <translation type="unfinished"></translation>
+        <translation>Material test</translation>
     </message>
     <message>
         <source>导出日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Export logs</translation>
     </message>
     <message>
         <source>矫正偏移</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct offset</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <source>英文</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>葡萄牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <source>西班牙</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>French</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanese</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>German</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Italian</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>标刻设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Marking</translation>
     </message>
     <message>
         <source>对象列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Objects</translation>
     </message>
     <message>
         <source>材料库</source>
-        <translation type="unfinished"></translation>
+        <translation>Materials</translation>
     </message>
     <message>
         <source>发送预览数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Send preview</translation>
     </message>
     <message>
         <source>预览(F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview (F1)</translation>
     </message>
     <message>
         <source>生成加工数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate job</translation>
     </message>
     <message>
         <source>开始加工(F2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start marking (F2)</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>没有对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>No object selected</translation>
     </message>
     <message>
         <source>坐标</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>网格:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid: off</translation>
     </message>
     <message>
         <source>辅助线:关</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides: off</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>对象被选取</source>
-        <translation type="unfinished"></translation>
+        <translation>Object selected</translation>
     </message>
     <message>
         <source>坐标: (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Position: (%1, %2)</translation>
     </message>
     <message>
         <source>网格: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid: on</translation>
     </message>
     <message>
         <source>网格: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid: off</translation>
     </message>
     <message>
         <source>辅助线: 开</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides: on</translation>
     </message>
     <message>
         <source>辅助线: 关</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides: off</translation>
     </message>
     <message>
         <source>矫正偏移设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset correction</translation>
     </message>
     <message>
         <source>毫米 (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetres (mm)</translation>
     </message>
     <message>
         <source>像素 (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels (px)</translation>
     </message>
     <message>
         <source>X 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>X offset:</translation>
     </message>
     <message>
         <source>Y 方向偏移:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y offset:</translation>
     </message>
     <message>
         <source>单位:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit:</translation>
     </message>
     <message>
         <source>应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Portuguese</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanish</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanese</translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Change language</translation>
     </message>
     <message>
         <source>确定要切换到 %1 吗？
 应用将在重启后使用新语言。</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch to %1?
+The program uses the new language after a restart.</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>重启应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Restart</translation>
     </message>
     <message>
         <source>语言设置已保存。请重启应用使更改生效。</source>
-        <translation type="unfinished"></translation>
+        <translation>Language saved. Restart the program for the change to take effect.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice</translation>
     </message>
     <message>
         <source>无法读取工程</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the project</translation>
     </message>
 </context>
 </TS>
