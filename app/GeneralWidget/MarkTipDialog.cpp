@@ -6,6 +6,7 @@
 #include "ServiceManage.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -90,30 +91,27 @@ void MarkTipDialog::buildForm()
 
     m_timeArea = new QWidget(this);
     m_timeArea->setObjectName(QStringLiteral("widget_3"));
-    auto *timeLayout = new QVBoxLayout(m_timeArea);
-    auto *estimatedRow = new QHBoxLayout;
-    estimatedRow->addStretch();
+    // Captions right-aligned in one column so the two times line up in any language.
+    auto *timeLayout = new QGridLayout(m_timeArea);
+    timeLayout->setColumnStretch(0, 1);
+    timeLayout->setColumnStretch(3, 1);
     m_estimatedCaption = new QLabel(tr("预估时间："), m_timeArea);
     m_estimatedCaption->setObjectName(QStringLiteral("label"));
     m_estimatedValue = new QLabel(m_timeArea);
     m_estimatedValue->setObjectName(QStringLiteral("label_Estimated_Time"));
     m_estimatedValue->setMinimumWidth(80);
-    estimatedRow->addWidget(m_estimatedCaption);
-    estimatedRow->addWidget(m_estimatedValue);
-    m_estimatedSpacer = new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Fixed);
-    estimatedRow->addItem(m_estimatedSpacer);
-    auto *timingRow = new QHBoxLayout;
-    timingRow->addStretch();
     auto *timingCaption = new QLabel(tr("计时时间："), m_timeArea);
     timingCaption->setObjectName(QStringLiteral("label_2"));
     m_timingValue = new QLabel(m_timeArea);
     m_timingValue->setObjectName(QStringLiteral("label_Timing_Time"));
     m_timingValue->setMinimumWidth(80);
-    timingRow->addWidget(timingCaption);
-    timingRow->addWidget(m_timingValue);
-    timingRow->addItem(new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Fixed));
-    timeLayout->addLayout(estimatedRow);
-    timeLayout->addLayout(timingRow);
+    m_estimatedSpacer = new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    timeLayout->addWidget(m_estimatedCaption, 0, 1, Qt::AlignRight);
+    timeLayout->addWidget(m_estimatedValue, 0, 2);
+    timeLayout->addItem(m_estimatedSpacer, 0, 3);
+    timeLayout->addWidget(timingCaption, 1, 1, Qt::AlignRight);
+    timeLayout->addWidget(m_timingValue, 1, 2);
+    timeLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Fixed), 1, 3);
     layout->addWidget(m_timeArea);
 
     auto *buttons = new QWidget(this);

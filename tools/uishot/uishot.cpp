@@ -97,9 +97,8 @@ int main(int argc, char *argv[])
     if (args.at(0) == QLatin1String("main")) {
         shot = window.grab();
     } else {
-        // A marking job as the mark panel shows it.
+        // The dialog as the main window made it, with both times of a running job.
         MarkTipDialog *tip = window.markTipDialog();
-        tip->setTipText(MarkTipDialog::tr("正在标刻..."));
         tip->setEstimateTime(95.4);
         tip->setTimingTime(12.6);
         tip->setMarkBtnVisible(false);
