@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPainterPath>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -212,6 +213,7 @@ private:
     void placePrivateBar();
     void onPauseText(const QString &text);
     void onVisionWindowHidden();
+    void guardWheel(QObject *object);
     bool handleDragEnter(QDragEnterEvent *event);
     bool handleDrop(QDropEvent *event);
     // Lets the canvas ask about unsaved work (Save, Discard, Cancel); false when the user cancels.
@@ -284,4 +286,7 @@ private:
     int m_libraryDragStartWidth = 0;
     bool m_panning = false;
     QPoint m_lastPanPoint;
+    // Tab bars, combo boxes and sliders whose wheel events the window swallows. The window also
+    // filters the whole application, so the rule must name its widgets.
+    QSet<QObject *> m_wheelGuarded;
 };

@@ -85,7 +85,7 @@ void StelvinWidget::InitRightCommonPropertyBar()
     m_panelTabs->addTab(m_objListWidget, tr("对象列表"));
     if (m_materialDepotWidget)
         m_panelTabs->addTab(m_materialDepotWidget, tr("材料库"));
-    m_panelTabs->tabBar()->installEventFilter(this);
+    guardWheel(m_panelTabs->tabBar());
     m_rightSplitter->addWidget(m_panelTabs);
     containerLayout->addWidget(m_rightSplitter);
     scroll->setWidget(container);
@@ -325,7 +325,7 @@ void StelvinWidget::installWheelEventFilterRecursive(QObject *object)
     if (!object)
         return;
     if (qobject_cast<QComboBox *>(object) || qobject_cast<QSlider *>(object))
-        object->installEventFilter(this);
+        guardWheel(object);
     for (QObject *child : object->children())
         installWheelEventFilterRecursive(child);
 }
@@ -396,6 +396,15 @@ void StelvinWidget::UpdateZoomWidgetPosition()
     m_zoomWidget->move(zoomWidgetPosition(size(), m_zoomWidget->size()));
     m_zoomWidget->raise();
     m_zoomWidget->activateWindow();
+}
+
+void StelvinWidget::guardWheel(QObject *object)
+{
+    if (m_wheelGuarded.contains(object))
+        return;
+    object->installEventFilter(this);
+    m_wheelGuarded.insert(object);
+    connect(object, &QObject::destroyed, this, [this](QObject *gone) { m_wheelGuarded.remove(gone); });
 }
 
 QPoint StelvinWidget::zoomWidgetPosition(const QSize &window, const QSize &zoom)

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -33,10 +32,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
-#include <QSlider>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QTabBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -594,8 +591,7 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    if (type == QEvent::Wheel
-        && (qobject_cast<QTabBar *>(watched) || qobject_cast<QComboBox *>(watched) || qobject_cast<QSlider *>(watched)))
+    if (type == QEvent::Wheel && m_wheelGuarded.contains(watched))
         return true;
     if (watched == m_view && type == QEvent::Resize) {
         if (m_privateBarShown)

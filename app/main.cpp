@@ -22,8 +22,9 @@ int main(int argc, char *argv[])
 
     StelvinWidget window;
     app.setWidget(&window);
-    showFillingScreen(&window);
+    // Styled before the first show: styling a shown window polishes every widget a second time.
     applyApplicationStyle(&app);
+    showFillingScreen(&window);
 
     // Installed only now: what the window's construction logged went to Qt's default output.
     LogHandler::Get().installMessageHandler();

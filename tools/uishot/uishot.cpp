@@ -84,13 +84,13 @@ int main(int argc, char *argv[])
     applyTranslation(&app);
     StelvinWidget window;
     app.setWidget(&window);
+    applyApplicationStyle(&app);
     if (size.isValid()) {
         window.resize(size);
         window.show();
     } else {
         showFillingScreen(&window);
     }
-    applyApplicationStyle(&app);
     settle(400);
 
     QPixmap shot;

@@ -445,6 +445,15 @@ void TestStelvinWidget::wheelNeverChangesCombosOrTabs()
     QCoreApplication::sendEvent(tabs, &again);
     QCOMPARE(tabs->currentIndex(), tab);
     delete combo;
+
+    // A combo box elsewhere in the program still follows the wheel.
+    QComboBox other;
+    other.addItems({"a", "b", "c"});
+    other.setCurrentIndex(1);
+    QWheelEvent third(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&other, &third);
+    QCOMPARE(other.currentIndex(), 2);
 }
 
 void TestStelvinWidget::jobButtonRowFollowsAutoSend()
