@@ -8,9 +8,12 @@
 #include "StelvinWidget.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
+#include "placeholders/DrawToolBar.h"
+#include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
 #include "placeholders/MarkSettingsWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
+#include "placeholders/ZoomInAndOutWidget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -126,6 +129,8 @@ private slots:
     void drops();
     void firstShowSeedsTheSplitterFile();
     void middleButtonPansTheCanvas();
+    void sidePanelHandlesClampTheirWidths();
+    void libraryToggleAndOutsideClick();
     void undoActionsFollowTheStack();
     void changeLanguage_data();
     void changeLanguage();
@@ -598,6 +603,52 @@ void TestStelvinWidget::middleButtonPansTheCanvas()
     QTest::mouseRelease(port, Qt::MiddleButton, Qt::NoModifier, QPoint(170, 180));
     QCOMPARE(port->cursor().shape(), Qt::ArrowCursor);
     view->resetTransform();
+}
+
+void TestStelvinWidget::sidePanelHandlesClampTheirWidths()
+{
+    Gravcore *lib = w->gravcore();
+    lib->addDelayToScene(50);
+    lib->setSelected(lib->getGraphicsItems().last(), true);
+    QVERIFY(w->privateBarShown());
+    const int half = w->view()->width() / 2;
+    QWidget *handle = w->dragHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(2, 10));
+    QTest::mouseMove(handle, QPoint(2 - 5000, 10));
+    QCOMPARE(w->privatePropertyBar()->width(), half);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(2 - 5000, 10));
+    // The width is kept for the next showing.
+    QCOMPARE(w->privatePropertyBar()->getObjPrivateBarWidth(), half);
+    lib->setSelected(nullptr, false);
+
+    w->showResLibraryWidget();
+    QWidget *libraryHandle = w->libraryHandle();
+    QTest::mousePress(libraryHandle, Qt::LeftButton, Qt::NoModifier, QPoint(2, 10));
+    QTest::mouseMove(libraryHandle, QPoint(2 + 5000, 10));
+    QCOMPARE(w->imgRCLibrary()->width(), half);
+    QTest::mouseMove(libraryHandle, QPoint(2 - 5000, 10));
+    QCOMPARE(w->imgRCLibrary()->width(), 200);
+    QTest::mouseRelease(libraryHandle, Qt::LeftButton, Qt::NoModifier, QPoint(2, 10));
+    w->hideResLibraryWidget();
+}
+
+void TestStelvinWidget::libraryToggleAndOutsideClick()
+{
+    DrawToolBar *tools = w->drawToolBar();
+    QVERIFY(!w->libraryShown());
+    emit tools->showResLibrary();
+    QVERIFY(w->libraryShown());
+    QVERIFY(w->imgRCLibrary()->isVisible());
+    QVERIFY(!w->zoomWidget()->isVisible());
+    emit tools->showResLibrary();
+    QVERIFY(!w->libraryShown());
+    QVERIFY(!w->libraryHandle()->isVisible());
+
+    emit tools->showResLibrary();
+    emit w->imgRCLibrary()->clickedOutside();
+    QVERIFY(!w->libraryShown());
+    QVERIFY(!w->imgRCLibrary()->isVisible());
+    QVERIFY(w->zoomWidget()->isVisible());
 }
 
 void TestStelvinWidget::undoActionsFollowTheStack()
