@@ -137,6 +137,9 @@ StelvinWidget::~StelvinWidget()
     // The application-wide filter must not reach a half-destroyed window.
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
+    // The guarded widgets die after this body, with the window's children.
+    for (QObject *guarded : std::as_const(m_wheelGuarded))
+        disconnect(guarded, nullptr, this, nullptr);
     delete ui;
 }
 

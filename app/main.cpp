@@ -20,10 +20,10 @@ int main(int argc, char *argv[])
     LaserApplication app(argc, argv);
     applyTranslation(&app);
 
+    // Styled before the window is built: restyling a built window polishes every widget again.
+    applyApplicationStyle(&app);
     StelvinWidget window;
     app.setWidget(&window);
-    // Styled before the first show: styling a shown window polishes every widget a second time.
-    applyApplicationStyle(&app);
     showFillingScreen(&window);
 
     // Installed only now: what the window's construction logged went to Qt's default output.

@@ -59,11 +59,11 @@ int childProgram(int argc, char **argv)
 {
     LaserApplication app(argc, argv);
     applyTranslation(&app);
+    applyApplicationStyle(&app);
     StelvinWidget window;
     app.setWidget(&window);
     FirstPaint watcher;
     window.installEventFilter(&watcher);
-    applyApplicationStyle(&app);
     showFillingScreen(&window);
     return app.exec();
 }

@@ -82,9 +82,9 @@ int main(int argc, char *argv[])
     }
 
     applyTranslation(&app);
+    applyApplicationStyle(&app);
     StelvinWidget window;
     app.setWidget(&window);
-    applyApplicationStyle(&app);
     if (size.isValid()) {
         window.resize(size);
         window.show();

@@ -137,6 +137,7 @@ private slots:
     void visionWindowHiddenCentresTheBlueLight();
     void refusedSplitterStateLeavesTheLayout();
     void closeAsksAboutUnsavedWork();
+    void windowIsDestroyedCleanly();
 
 private:
     LaserApplication *app() const { return static_cast<LaserApplication *>(QCoreApplication::instance()); }
@@ -762,6 +763,14 @@ void TestStelvinWidget::closeAsksAboutUnsavedWork()
                  .value("CenterSplitter/State")
                  .toByteArray()
                  .isEmpty());
+}
+
+void TestStelvinWidget::windowIsDestroyedCleanly()
+{
+    // Destroying the window once crashed: its wheel-guard bookkeeping outlived it.
+    delete w;
+    w = nullptr;
+    QVERIFY(app()->pendingFile().isEmpty());
 }
 
 int main(int argc, char *argv[])
