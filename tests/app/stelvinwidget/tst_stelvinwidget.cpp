@@ -113,6 +113,7 @@ private slots:
     void recentListDedupesAndCaps();
     void emptyRecentListHidesItsSeparator();
     void missingRecentProjectWarnsAndChangesNothing();
+    void recentProjectOpensWithoutReordering();
     void fileOpenRequestOpensTheProject();
     void fileOpenRequestsBeforeTheLoopKeepTheLast();
     void unreadableProjectFromTheSystemStaysOutOfTheList();
@@ -285,6 +286,22 @@ void TestStelvinWidget::missingRecentProjectWarnsAndChangesNothing()
     QCOMPARE(answer.answered(), 1);
     QCOMPARE(text, QStringLiteral("无法读取工程"));
     QCOMPARE(recentList(), before);
+}
+
+void TestStelvinWidget::recentProjectOpensWithoutReordering()
+{
+    const QString first = writeProject(w->gravcore(), QStringLiteral("recent-a.pty"));
+    const QString second = writeProject(w->gravcore(), QStringLiteral("recent-b.pty"));
+    w->settings()->Set("Project", "recentFileList", QStringList{first, second});
+    w->updateRecentFileActions();
+    const QString current = w->currentFile();
+    QSignalSpy reopened(w, &StelvinWidget::openRecentPrjSiganl);
+    w->gravcore()->newProject();
+    w->recentFileActions().at(1)->trigger();
+    QCOMPARE(reopened.size(), 1);
+    QTRY_VERIFY(!w->gravcore()->getGraphicsItems().isEmpty());
+    QCOMPARE(recentList(), QStringList({first, second}));
+    QCOMPARE(w->currentFile(), current);
 }
 
 void TestStelvinWidget::fileOpenRequestOpensTheProject()
