@@ -41,6 +41,11 @@ StelvinWidget::StelvinWidget(QWidget *parent)
     , ui(new Ui::StelvinWidget)
 {
     ui->setupUi(this);
+    // The window's style sheet before its panels exist: set on a built window it restyles every
+    // panel once more.
+    QFile qss(QStringLiteral(":/image/MainWidget.qss"));
+    if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
+        setStyleSheet(QString::fromUtf8(qss.readAll()));
     qRegisterMetaType<QList<QPointF>>("QList<QPointF>");
 
     m_lib = new Gravcore(this);
@@ -101,10 +106,6 @@ StelvinWidget::StelvinWidget(QWidget *parent)
     ui->actionCorrectingDeviations->setVisible(false);
 
     connect(m_lib, &Gravcore::itemSelected, this, &StelvinWidget::onSelectionChanged);
-
-    QFile qss(QStringLiteral(":/image/MainWidget.qss"));
-    if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
-        setStyleSheet(QString::fromUtf8(qss.readAll()));
 
     for (QAction *a : {ui->actionNetworkCommunication, ui->actionSerialCommunication, ui->actionSprayCodeParameter,
                        ui->actionAdvancedSettings, ui->actionPowerMapping, ui->actionCO2Preionization,
