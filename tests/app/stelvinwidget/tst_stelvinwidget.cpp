@@ -8,6 +8,7 @@
 #include "StelvinWidget.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
+#include "placeholders/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
@@ -133,6 +134,7 @@ private slots:
     void sidePanelHandlesClampTheirWidths();
     void libraryToggleAndOutsideClick();
     void undoActionsFollowTheStack();
+    void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
     void visionWindowHiddenCentresTheBlueLight();
@@ -685,6 +687,32 @@ void TestStelvinWidget::undoActionsFollowTheStack()
     QVERIFY(w->formAction("redoAction")->isEnabled());
     w->formAction("redoAction")->trigger();
     QCOMPARE(w->gravcore()->getGraphicsItems().size(), before + 1);
+}
+
+void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()
+{
+    const QStringList pages{"DeviceInformationWidget", "AreaMirrorCorrect", "LaserSources", "PortWidget",
+                            "MaterialMatrixProcessWidget"};
+    const QStringList actions{"actionDeviceInformation", "actioncorrection", "actionLaser", "actionport",
+                              "MaterialTestingAction"};
+    for (int i = 0; i < pages.size(); ++i) {
+        w->formAction(actions.at(i))->trigger();
+        QWidget *page = w->findChild<QWidget *>(pages.at(i));
+        QVERIFY2(page, qPrintable(pages.at(i)));
+        QVERIFY(page->isWindow());
+        QVERIFY(page->isVisible());
+        if (pages.at(i) == QLatin1String("LaserSources")) {
+            const QPoint centre = w->window()->geometry().center();
+            // Centred on the main window, to the integer halving of the two sizes.
+            QVERIFY(qAbs(page->geometry().center().x() - centre.x()) <= 2);
+            QVERIFY(qAbs(page->geometry().center().y() - centre.y()) <= 2);
+        }
+        page->close();
+    }
+    // The material test window is gone; a late progress text for it is ignored.
+    QTRY_VERIFY(!w->findChild<QWidget *>("MaterialMatrixProcessWidget"));
+    emit w->connectDevicesWidget()->sendProgressDialogSignal(QStringLiteral("50%"));
+    QTRY_VERIFY(!w->findChild<QWidget *>("AreaMirrorCorrect"));
 }
 
 void TestStelvinWidget::changeLanguage_data()
