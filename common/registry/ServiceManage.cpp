@@ -40,3 +40,11 @@ bool ServiceManage::Delete(QString name)
     serviceList().removeAt(i);
     return true;
 }
+
+QStringList ServiceManage::Names()
+{
+    QStringList names;
+    for (const Serviceinfo &entry : serviceList())
+        names.append(entry.name);
+    return names;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Process-wide directory of named objects. Each deliverable links its own copy (hidden symbols),
 // so a name registered in one deliverable is never seen by another. Not thread-safe: GUI thread only.
@@ -12,6 +13,8 @@ void Register(void *object, QString name);
 void *Get(QString name);
 // Removes the first entry of that name; false when there is none.
 bool Delete(QString name);
+// Every registered name, in order of registration (a name registered twice appears twice).
+QStringList Names();
 
 } // namespace ServiceManage
 

@@ -1,0 +1,494 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>MarkSettingsWidget</name>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
+    <name>MarkTipDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>打标</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>预估时间：</source>
+        <translation>Estimated time:</translation>
+    </message>
+    <message>
+        <source>计时时间：</source>
+        <translation>Elapsed time:</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Batch marking</translation>
+    </message>
+</context>
+<context>
+    <name>NqProcessBar</name>
+    <message>
+        <source>NqProcessBar</source>
+        <translation>NqProcessBar</translation>
+    </message>
+</context>
+<context>
+    <name>StelvinWidget</name>
+    <message>
+        <source>流水线移动...</source>
+        <translation>Conveyor moving...</translation>
+    </message>
+    <message>
+        <source>StelvinWidget</source>
+        <translation>StelvinWidget</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>添加对象</source>
+        <translation>Add object</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>群组</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>分离群组</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>组合对象</source>
+        <translation>Combine objects</translation>
+    </message>
+    <message>
+        <source>分离对象</source>
+        <translation>Split object</translation>
+    </message>
+    <message>
+        <source>矩阵</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>对齐方式</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Fixed text</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>矢量图</source>
+        <translation>Vector graphic</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>2D code</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>原始大小</source>
+        <translation>Natural size</translation>
+    </message>
+    <message>
+        <source>显示标尺</source>
+        <translation>Show rulers</translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation>Show grid</translation>
+    </message>
+    <message>
+        <source>显示辅助线</source>
+        <translation>Show guide lines</translation>
+    </message>
+    <message>
+        <source>矫正</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>激光器</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>网络通讯</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>串口通信</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>喷码参数</source>
+        <translation>Coding parameters</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>升级固件</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>设备配置</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>材料测试</source>
+        <translation>Material test</translation>
+    </message>
+    <message>
+        <source>导出日志</source>
+        <translation>Export logs</translation>
+    </message>
+    <message>
+        <source>矫正偏移</source>
+        <translation>Correct offset</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>葡萄牙</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>西班牙</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>日语</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>对象列表</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>材料库</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>发送预览数据</source>
+        <translation>Send preview</translation>
+    </message>
+    <message>
+        <source>预览(F1)</source>
+        <translation>Preview (F1)</translation>
+    </message>
+    <message>
+        <source>生成加工数据</source>
+        <translation>Generate job</translation>
+    </message>
+    <message>
+        <source>开始加工(F2)</source>
+        <translation>Start marking (F2)</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>没有对象被选取</source>
+        <translation>No object selected</translation>
+    </message>
+    <message>
+        <source>坐标</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>网格:关</source>
+        <translation>Grid: off</translation>
+    </message>
+    <message>
+        <source>辅助线:关</source>
+        <translation>Guides: off</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>对象被选取</source>
+        <translation>Object selected</translation>
+    </message>
+    <message>
+        <source>坐标: (%1, %2)</source>
+        <translation>Position: (%1, %2)</translation>
+    </message>
+    <message>
+        <source>网格: 开</source>
+        <translation>Grid: on</translation>
+    </message>
+    <message>
+        <source>网格: 关</source>
+        <translation>Grid: off</translation>
+    </message>
+    <message>
+        <source>辅助线: 开</source>
+        <translation>Guides: on</translation>
+    </message>
+    <message>
+        <source>辅助线: 关</source>
+        <translation>Guides: off</translation>
+    </message>
+    <message>
+        <source>矫正偏移设置</source>
+        <translation>Offset correction</translation>
+    </message>
+    <message>
+        <source>毫米 (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>像素 (px)</source>
+        <translation>Pixels (px)</translation>
+    </message>
+    <message>
+        <source>X 方向偏移:</source>
+        <translation>X offset:</translation>
+    </message>
+    <message>
+        <source>Y 方向偏移:</source>
+        <translation>Y offset:</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>葡萄牙语</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>语言切换</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>确定要切换到 %1 吗？
+应用将在重启后使用新语言。</source>
+        <translation>Switch to %1?
+The program uses the new language after a restart.</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>重启应用</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>语言设置已保存。请重启应用使更改生效。</source>
+        <translation>Language saved. Restart the program for the change to take effect.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>无法读取工程</source>
+        <translation>Cannot read the project</translation>
+    </message>
+</context>
+</TS>

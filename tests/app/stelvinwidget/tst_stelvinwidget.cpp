@@ -1,0 +1,831 @@
+#include "BoardSimulator.h"
+#include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
+#include "Globals.h"
+#include "Gravcore.h"
+#include "LaserApplication.h"
+#include "ServiceManage.h"
+#include "StelvinWidget.h"
+#include "TestEnvironment.h"
+#include "Translations.h"
+#include "placeholders/ConnectDevicesWidget.h"
+#include "placeholders/DrawToolBar.h"
+#include "placeholders/ImgRCLibrary.h"
+#include "placeholders/MainWindow.h"
+#include "placeholders/MarkSettingsWidget.h"
+#include "placeholders/ObjPrivatePropertyBar.h"
+#include "placeholders/ZoomInAndOutWidget.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileOpenEvent>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+// Debug lines of the window, collected so a test can see what reached the importer.
+QStringList g_messages;
+void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages.append(message);
+}
+
+// Answers the next modal message box with the button and keeps its text.
+class BoxAnswer : public QObject
+{
+public:
+    BoxAnswer(QMessageBox::StandardButton button, QString *text = nullptr)
+        : m_button(button)
+        , m_text(text)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->button(m_button))
+                return;
+            if (m_text)
+                *m_text = box->text();
+            ++m_answered;
+            box->button(m_button)->click();
+            if (m_once)
+                m_timer.stop();
+        });
+        m_timer.start();
+    }
+    int answered() const { return m_answered; }
+    void keepAnswering() { m_once = false; }
+
+private:
+    QTimer m_timer;
+    QMessageBox::StandardButton m_button;
+    QString *m_text;
+    int m_answered = 0;
+    bool m_once = true;
+};
+
+QStringList recentList()
+{
+    ConfigSettings s(systemSettingsPath());
+    return s.Get(QStringLiteral("Project"), QStringLiteral("recentFileList")).toStringList();
+}
+
+QString writeProject(Gravcore *lib, const QString &name)
+{
+    const QString path = TestEnvironment::root() + QLatin1Char('/') + name;
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    lib->addScenePathItem(square, true);
+    if (!lib->saveProject(path, lib->getGraphicsItems()))
+        return QString();
+    return path;
+}
+} // namespace
+
+class TestStelvinWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void registryKeysComeInConstructionOrder();
+    void freshProfileHoldsTheDefaults();
+    void partialSettingsFileIsRepairedAndRead();
+    void garbageSettingsFileGivesTheDefaults();
+    void shortenPathKeepsTheEnds_data();
+    void shortenPathKeepsTheEnds();
+    void recentListDedupesAndCaps();
+    void emptyRecentListHidesItsSeparator();
+    void missingRecentProjectWarnsAndChangesNothing();
+    void recentProjectOpensWithoutReordering();
+    void fileOpenRequestOpensTheProject();
+    void fileOpenRequestsBeforeTheLoopKeepTheLast();
+    void unreadableProjectFromTheSystemStaysOutOfTheList();
+    void editActionsFollowTheSelection_data();
+    void editActionsFollowTheSelection();
+    void selectionKindsOpenThePrivatePages();
+    void zoomWidgetPlacement_data();
+    void zoomWidgetPlacement();
+    void wheelNeverChangesCombosOrTabs();
+    void jobButtonRowFollowsAutoSend();
+    void pauseButtonFollowsTheMarkPanel();
+    void gridToggleStoresAndShows();
+    void drops_data();
+    void drops();
+    void firstShowSeedsTheSplitterFile();
+    void middleButtonPansTheCanvas();
+    void sidePanelHandlesClampTheirWidths();
+    void libraryToggleAndOutsideClick();
+    void undoActionsFollowTheStack();
+    void menuPagesOpenAsWindowsOfTheirOwn();
+    void changeLanguage_data();
+    void changeLanguage();
+    void visionWindowHiddenCentresTheBlueLight();
+    void refusedSplitterStateLeavesTheLayout();
+    void closeAsksAboutUnsavedWork();
+    void windowIsDestroyedCleanly();
+
+private:
+    LaserApplication *app() const { return static_cast<LaserApplication *>(QCoreApplication::instance()); }
+    StelvinWidget *w = nullptr;
+};
+
+void TestStelvinWidget::initTestCase()
+{
+    applyTranslation(app());
+    w = new StelvinWidget;
+    app()->setWidget(w);
+}
+
+void TestStelvinWidget::registryKeysComeInConstructionOrder()
+{
+    const QStringList expected{
+        "Gravcore", "QGraphicsView", "QUndoStack", "ComNetwork", "MarkTipDialog", "MainWindow", "ConfigSettings",
+        "QTimer", "ConnectDevicesWidget", "ConfigSettings", "PluseFrequencyMap", "ObjListWidget",
+        "MaterialParWidget", "MarkSettingsWidget", "SystemSettingWidget", "PowerMapping", "Stl3dModel", "Relief3D",
+        "MaterialDepotWidget", "MarkColoursWidget", "FillWidget", "m_dragHandle"};
+    QCOMPARE(ServiceManage::Names(), expected);
+    QCOMPARE(ServiceManage::Get("ConfigSettings"), static_cast<void *>(w->settings()));
+    QVERIFY(!ServiceManage::Get("MatchManage"));
+}
+
+void TestStelvinWidget::freshProfileHoldsTheDefaults()
+{
+    // Read back by an independent INI reader, with case-sensitive keys.
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import configparser,json,sys\n"
+                             "c=configparser.ConfigParser(interpolation=None);c.optionxform=str\n"
+                             "c.read(sys.argv[1],encoding='utf-8');print(json.dumps(dict(c['System'])))",
+                             systemSettingsPath()});
+    QVERIFY(python.waitForFinished(10000));
+    const QJsonObject got = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonObject expected{{"redOutline", "false"},       {"autoUpdate", "false"},
+                               {"autoSendNoMark", "false"},   {"RLContinuousMode", "false"},
+                               {"autoPopupPrivateWidget", "true"}, {"autoSend", "true"},
+                               {"continuousMarking", "false"}, {"mode", "平面标刻"},
+                               {"cycle", "1"},                {"Roller_diameter", "10"},
+                               {"diameter", "66"},            {"Grid", "false"},
+                               {"CrossLine", "false"},        {"azimuth", "5"},
+                               {"MaterialPreviewReversed", "false"}, {"preSingleLineMode", "false"},
+                               {"currentLanguage", "0"}};
+    QCOMPARE(got, expected);
+    QVERIFY(autoSend);
+    QVERIFY(autoPopupPrivateWidget);
+    QCOMPARE(mode, QStringLiteral("平面标刻"));
+}
+
+void TestStelvinWidget::partialSettingsFileIsRepairedAndRead()
+{
+    QFile::remove(systemSettingsPath());
+    {
+        QSettings s(systemSettingsPath(), QSettings::IniFormat);
+        s.setValue("System/redOutline", true);
+    }
+    w->InitSystem();
+    ConfigSettings s(systemSettingsPath());
+    QCOMPARE(s.Get("System", "Roller_diameter").toDouble(), 10.0);
+    QCOMPARE(s.Get("System", "preSingleLineMode").toString(), QStringLiteral("false"));
+    QVERIFY(!s.hasKey("System/autoSend"));
+    QVERIFY(redOutline);
+    QVERIFY(!autoSend);
+    QCOMPARE(cycle, 0);
+    QCOMPARE(mode, QString());
+
+    QFile::remove(systemSettingsPath());
+    w->InitSystem();
+    QVERIFY(autoSend);
+    QCOMPARE(cycle, 1);
+}
+
+void TestStelvinWidget::garbageSettingsFileGivesTheDefaults()
+{
+    QFile f(systemSettingsPath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("\x01\x02[System\nautoSend=\xff\xfe\n===\n[[[\n");
+    f.close();
+    w->InitSystem();
+    QVERIFY(autoSend);
+    QVERIFY(autoPopupPrivateWidget);
+    QCOMPARE(azimuth, 5);
+    QCOMPARE(diameter, 66.0);
+    QFile::remove(systemSettingsPath());
+    w->InitSystem();
+}
+
+void TestStelvinWidget::shortenPathKeepsTheEnds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString sixty = "/home/operator/laser-jobs/2026/customer-orders/abc/plate.pty";
+    QTest::newRow("60 characters") << sixty << sixty;
+    QTest::newRow("61 characters") << "/home/operator/laser-jobs/2026/customer-orders/abcd/plate.pty"
+                                   << "/home/operator/las.../abcd/plate.pty";
+    QTest::newRow("tail without a slash") << "/srv/" + QString(20, 'x') + "/" + QString(40, 'f') + ".pty"
+                                          << "/srv...xxxxxxx/" + QString(40, 'f') + ".pty";
+    QTest::newRow("name of 60 characters") << "/jobs/" + QString(56, 'n') + ".pty" << "..." + QString(56, 'n') + ".pty";
+}
+
+void TestStelvinWidget::shortenPathKeepsTheEnds()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(w->shortenPath(path), shown);
+}
+
+void TestStelvinWidget::recentListDedupesAndCaps()
+{
+    for (int i = 1; i <= 7; ++i)
+        w->onSaveProject(QStringLiteral("/jobs/p%1.pty").arg(i));
+    QCOMPARE(recentList(), QStringList({"/jobs/p7.pty", "/jobs/p6.pty", "/jobs/p5.pty", "/jobs/p4.pty",
+                                        "/jobs/p3.pty", "/jobs/p2.pty"}));
+    w->onSaveProject("/jobs/p4.pty");
+    QCOMPARE(recentList(), QStringList({"/jobs/p4.pty", "/jobs/p7.pty", "/jobs/p6.pty", "/jobs/p5.pty",
+                                        "/jobs/p3.pty", "/jobs/p2.pty"}));
+    const QList<QAction *> actions = w->recentFileActions();
+    QCOMPARE(actions.size(), 6);
+    QCOMPARE(actions.first()->text(), QStringLiteral("&1 /jobs/p4.pty"));
+    QCOMPARE(actions.last()->text(), QStringLiteral("&6 /jobs/p2.pty"));
+    QCOMPARE(actions.first()->data().toString(), QStringLiteral("/jobs/p4.pty"));
+    QVERIFY(w->recentFileSeparator()->isVisible());
+    QCOMPARE(w->currentFile(), QStringLiteral("/jobs/p4.pty"));
+}
+
+void TestStelvinWidget::emptyRecentListHidesItsSeparator()
+{
+    w->settings()->Set("Project", "recentFileList", QStringList());
+    w->updateRecentFileActions();
+    QVERIFY(!w->recentFileSeparator()->isVisible());
+    for (QAction *a : w->recentFileActions())
+        QVERIFY(!a->isVisible());
+}
+
+void TestStelvinWidget::missingRecentProjectWarnsAndChangesNothing()
+{
+    const QStringList before{"/nowhere/gone.pty", "/jobs/p1.pty"};
+    w->settings()->Set("Project", "recentFileList", before);
+    w->updateRecentFileActions();
+    QString text;
+    BoxAnswer answer(QMessageBox::Ok, &text);
+    w->recentFileActions().first()->trigger();
+    QCOMPARE(answer.answered(), 1);
+    QCOMPARE(text, QStringLiteral("无法读取工程"));
+    QCOMPARE(recentList(), before);
+}
+
+void TestStelvinWidget::recentProjectOpensWithoutReordering()
+{
+    const QString first = writeProject(w->gravcore(), QStringLiteral("recent-a.pty"));
+    const QString second = writeProject(w->gravcore(), QStringLiteral("recent-b.pty"));
+    w->settings()->Set("Project", "recentFileList", QStringList{first, second});
+    w->updateRecentFileActions();
+    const QString current = w->currentFile();
+    QSignalSpy reopened(w, &StelvinWidget::openRecentPrjSiganl);
+    w->gravcore()->newProject();
+    w->recentFileActions().at(1)->trigger();
+    QCOMPARE(reopened.size(), 1);
+    QTRY_VERIFY(!w->gravcore()->getGraphicsItems().isEmpty());
+    QCOMPARE(recentList(), QStringList({first, second}));
+    QCOMPARE(w->currentFile(), current);
+}
+
+void TestStelvinWidget::fileOpenRequestOpensTheProject()
+{
+    w->settings()->Set("Project", "recentFileList", QStringList{"/jobs/p1.pty"});
+    const QString path = writeProject(w->gravcore(), QStringLiteral("handed.pty"));
+    QVERIFY(!path.isEmpty());
+    QSignalSpy shown(w->gravcore(), &Gravcore::itemSelected);
+    QCoreApplication::postEvent(app(), new QFileOpenEvent(path));
+    QTRY_COMPARE(w->currentFile(), path);
+    QCOMPARE(recentList(), QStringList({path, "/jobs/p1.pty"}));
+    QTRY_VERIFY(!w->gravcore()->getGraphicsItems().isEmpty());
+
+    // An empty request is taken and ignored.
+    QFileOpenEvent empty(QString{});
+    QVERIFY(QCoreApplication::sendEvent(app(), &empty));
+    QVERIFY(app()->pendingFile().isEmpty());
+}
+
+void TestStelvinWidget::fileOpenRequestsBeforeTheLoopKeepTheLast()
+{
+    const QString first = writeProject(w->gravcore(), QStringLiteral("first.pty"));
+    const QString second = writeProject(w->gravcore(), QStringLiteral("second.pty"));
+    QFileOpenEvent a(first);
+    QFileOpenEvent b(QString(second).replace('/', '\\'));
+    QCoreApplication::sendEvent(app(), &a);
+    QCoreApplication::sendEvent(app(), &b);
+    QCOMPARE(app()->pendingFile(), second);
+    g_messages.clear();
+    const QtMessageHandler old = qInstallMessageHandler(collect);
+    QTest::qWait(50);
+    qInstallMessageHandler(old);
+    QCOMPARE(w->currentFile(), second);
+    QCOMPARE(recentList().first(), second);
+    QCOMPARE(g_messages.filter("pending file is EMPTY").size(), 1);
+}
+
+void TestStelvinWidget::unreadableProjectFromTheSystemStaysOutOfTheList()
+{
+    const QStringList before = recentList();
+    const QString current = w->currentFile();
+    QString text;
+    BoxAnswer answer(QMessageBox::Ok, &text);
+    w->DoubleClickedPrj(TestEnvironment::root() + "/missing.pty");
+    QCOMPARE(text, QStringLiteral("无法读取工程"));
+
+    // A file that can be read but is no project: the loader refuses it.
+    QFile junk(TestEnvironment::root() + "/junk.pty");
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a project");
+    junk.close();
+    BoxAnswer second(QMessageBox::Ok, &text);
+    text.clear();
+    w->DoubleClickedPrj(junk.fileName());
+    QCOMPARE(text, QStringLiteral("无法读取工程"));
+    QCOMPARE(recentList(), before);
+    QCOMPARE(w->currentFile(), current);
+}
+
+void TestStelvinWidget::editActionsFollowTheSelection_data()
+{
+    using O = std::optional<bool>;
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("member");
+    QTest::addColumn<QList<int>>("states"); // group, ungroup, combine, split, array, fill: 0 off, 1 on, -1 unchanged
+    Q_UNUSED(O());
+    QTest::newRow("none") << false << 0 << false << -1 << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("bitmap") << true << 12 << false << -1 << QList<int>{0, 0, 0, 0, 0, 1};
+    QTest::newRow("vector path") << true << 14 << false << -1 << QList<int>{0, 0, 0, 1, 1, 1};
+    QTest::newRow("user group") << true << 18 << true << 3 << QList<int>{0, 1, 0, 0, 0, 0};
+    QTest::newRow("multi-selection of bitmaps") << true << 18 << false << 12 << QList<int>{1, 0, 0, 0, 0, 0};
+    QTest::newRow("multi-selection") << true << 18 << false << 3 << QList<int>{1, -1, 1, -1, 0, 0};
+    QTest::newRow("empty multi-selection") << true << 18 << false << -1 << QList<int>{1, -1, 1, -1, 0, 0};
+    QTest::newRow("other kind") << true << 3 << false << -1 << QList<int>{0, 0, 0, 0, 1, 1};
+}
+
+void TestStelvinWidget::editActionsFollowTheSelection()
+{
+    QFETCH(bool, selected);
+    QFETCH(int, kind);
+    QFETCH(bool, keep);
+    QFETCH(int, member);
+    QFETCH(QList<int>, states);
+    const StelvinWidget::EditActionStates s = StelvinWidget::editActionStates(selected, kind, keep, member);
+    const QList<std::optional<bool>> got{s.group, s.ungroup, s.combine, s.split, s.array, s.fill};
+    for (int i = 0; i < 6; ++i) {
+        if (states.at(i) < 0)
+            QVERIFY2(!got.at(i).has_value(), qPrintable(QString::number(i)));
+        else
+            QCOMPARE(got.at(i), std::optional<bool>(states.at(i) == 1));
+    }
+}
+
+void TestStelvinWidget::selectionKindsOpenThePrivatePages()
+{
+    for (int kind : {4, 9, 10, 11, 12, 15, 19, 20})
+        QVERIFY(StelvinWidget::kindOpensPrivatePage(kind));
+    for (int kind : {0, 3, 5, 13, 14, 18})
+        QVERIFY(!StelvinWidget::kindOpensPrivatePage(kind));
+
+    Gravcore *lib = w->gravcore();
+    const int before = lib->getGraphicsItems().size();
+    lib->addDelayToScene(100);
+    QCOMPARE(lib->getGraphicsItems().size(), before + 1);
+    QGraphicsItem *delay = lib->getGraphicsItems().last();
+    QCOMPARE(lib->getItemPropety(delay).objType, 15);
+    lib->setSelected(delay, true);
+    QVERIFY(w->privateBarShown());
+    QVERIFY(w->privatePropertyBar()->isVisibleTo(w->view()));
+    QCOMPARE(w->statusBar()->findChild<QLabel *>("selectionStatus")->text(), QStringLiteral("对象被选取"));
+
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    QGraphicsItem *vector = lib->addScenePathItem(square, true);
+    QCOMPARE(lib->getItemPropety(vector).objType, 14);
+    lib->setSelected(vector, true);
+    QVERIFY(!w->privateBarShown());
+    QVERIFY(!w->privatePropertyBar()->isVisibleTo(w->view()));
+    QVERIFY(w->formAction("SeparateAction")->isEnabled());
+    QVERIFY(w->formAction("Arrayaction")->isEnabled());
+    QVERIFY(!w->formAction("GroupAction")->isEnabled());
+
+    lib->setSelected(vector, false);
+    QCOMPARE(w->statusBar()->findChild<QLabel *>("selectionStatus")->text(), QStringLiteral("没有对象被选取"));
+    QVERIFY(!w->formAction("FillAction")->isEnabled());
+}
+
+void TestStelvinWidget::zoomWidgetPlacement_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("zoom");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("room enough") << QSize(1920, 1020) << QSize(200, 32) << QPoint(130, 908);
+    QTest::newRow("narrow") << QSize(300, 1020) << QSize(200, 32) << QPoint(100, 908);
+    QTest::newRow("narrower than the widget") << QSize(150, 1020) << QSize(200, 32) << QPoint(0, 908);
+    QTest::newRow("low") << QSize(1920, 100) << QSize(200, 32) << QPoint(130, 0);
+}
+
+void TestStelvinWidget::zoomWidgetPlacement()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, zoom);
+    QFETCH(QPoint, at);
+    QCOMPARE(StelvinWidget::zoomWidgetPosition(window, zoom), at);
+}
+
+void TestStelvinWidget::wheelNeverChangesCombosOrTabs()
+{
+    auto *combo = new QComboBox(w->markSettingsWidget());
+    combo->addItems({"a", "b", "c"});
+    combo->setCurrentIndex(1);
+    w->installWheelEventFilterRecursive(w->markSettingsWidget());
+    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(combo, &down);
+    QCOMPARE(combo->currentIndex(), 1);
+
+    QTabBar *tabs = w->panelTabs()->tabBar();
+    const int tab = tabs->currentIndex();
+    QWheelEvent again(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(tabs, &again);
+    QCOMPARE(tabs->currentIndex(), tab);
+    delete combo;
+
+    // A combo box elsewhere in the program still follows the wheel.
+    QComboBox other;
+    other.addItems({"a", "b", "c"});
+    other.setCurrentIndex(1);
+    QWheelEvent third(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&other, &third);
+    QCOMPARE(other.currentIndex(), 2);
+}
+
+void TestStelvinWidget::jobButtonRowFollowsAutoSend()
+{
+    QGridLayout *grid = w->jobButtonGrid();
+    auto place = [grid](const char *name) {
+        QWidget *b = grid->parentWidget()->findChild<QPushButton *>(name);
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(b), &row, &column, &rowSpan, &columnSpan);
+        return QList<int>{row, column, columnSpan, b->isVisibleTo(grid->parentWidget()) ? 1 : 0};
+    };
+    w->onUpdateBtn(true);
+    QCOMPARE(place("SendPreviewBtn"), QList<int>({0, 0, 2, 1}));
+    QCOMPARE(place("SendLaserDateBtn"), QList<int>({0, 2, 2, 1}));
+    QCOMPARE(place("PreviewBtn").last(), 0);
+    QCOMPARE(place("StartWorkBtn").last(), 0);
+    w->onUpdateBtn(false);
+    QCOMPARE(place("PreviewBtn"), QList<int>({0, 0, 1, 1}));
+    QCOMPARE(place("SendPreviewBtn"), QList<int>({0, 1, 1, 1}));
+    QCOMPARE(place("StartWorkBtn"), QList<int>({0, 2, 1, 1}));
+    QCOMPARE(place("SendLaserDateBtn"), QList<int>({0, 3, 1, 1}));
+    QCOMPARE(place("PauseBtn"), QList<int>({1, 0, 2, 1}));
+    QCOMPARE(place("StopBtn"), QList<int>({1, 2, 2, 1}));
+    w->onUpdateBtn(autoSend);
+}
+
+void TestStelvinWidget::pauseButtonFollowsTheMarkPanel()
+{
+    // The tip dialog has a "PauseBtn" of its own: take the job button.
+    auto *pause = w->jobButtonGrid()->parentWidget()->findChild<QPushButton *>("PauseBtn");
+    MarkSettingsWidget *mark = w->markSettingsWidget();
+    emit mark->sendpauseStr(MarkSettingsWidget::tr("恢复"));
+    QCOMPARE(pause->text(), QStringLiteral("恢复"));
+    QVERIFY(pause->styleSheet().contains("background-color:#158cc5"));
+    emit mark->sendpauseStr(QString());
+    QCOMPARE(pause->text(), QStringLiteral("恢复"));
+    emit mark->sendpauseStr(MarkSettingsWidget::tr("暂停"));
+    QCOMPARE(pause->text(), QStringLiteral("暂停"));
+    QVERIFY(pause->styleSheet().contains("background-color:white"));
+}
+
+void TestStelvinWidget::gridToggleStoresAndShows()
+{
+    auto *gridLabel = w->statusBar()->findChild<QLabel *>("gridStatus");
+    QVERIFY(!Grid);
+    w->formAction("DisplayGridAction")->trigger();
+    QVERIFY(Grid);
+    QCOMPARE(gridLabel->text(), QStringLiteral("网格: 开"));
+    QCOMPARE(QSettings(systemSettingsPath(), QSettings::IniFormat).value("System/Grid").toBool(), true);
+    w->formAction("DisplayGridAction")->trigger();
+    QVERIFY(!Grid);
+    QCOMPARE(gridLabel->text(), QStringLiteral("网格: 关"));
+    QCOMPARE(QSettings(systemSettingsPath(), QSettings::IniFormat).value("System/Grid").toBool(), false);
+}
+
+void TestStelvinWidget::drops_data()
+{
+    QTest::addColumn<QStringList>("names");     // files made in the test folder ("/" ends a folder)
+    QTest::addColumn<QStringList>("remote");    // URLs that are not local files
+    QTest::addColumn<QStringList>("imported");  // what reaches the importer, in order
+    QTest::newRow("uppercase PNG") << QStringList{"PLATE.PNG"} << QStringList{} << QStringList{"PLATE.PNG"};
+    QTest::newRow("project") << QStringList{"job.pty"} << QStringList{} << QStringList{};
+    QTest::newRow("remote image") << QStringList{} << QStringList{"https://example.com/a.png"} << QStringList{};
+    QTest::newRow("folder") << QStringList{"shots.png/"} << QStringList{} << QStringList{};
+    QTest::newRow("two images in order") << QStringList{"b.jpg", "a.svg", "notes.txt"} << QStringList{}
+                                         << QStringList{"b.jpg", "a.svg"};
+}
+
+void TestStelvinWidget::drops()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, remote);
+    QFETCH(QStringList, imported);
+    const QString folder = TestEnvironment::root() + "/drops/" + QTest::currentDataTag();
+    QDir().mkpath(folder);
+    QList<QUrl> urls;
+    for (const QString &name : names) {
+        const QString path = folder + '/' + name;
+        if (name.endsWith('/')) {
+            QDir().mkpath(path);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        urls.append(QUrl::fromLocalFile(QDir::cleanPath(path)));
+    }
+    for (const QString &url : remote)
+        urls.append(QUrl(url));
+    QMimeData data;
+    data.setUrls(urls);
+
+    g_messages.clear();
+    const QtMessageHandler old = qInstallMessageHandler(collect);
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->view()->viewport(), &drop);
+    qInstallMessageHandler(old);
+
+    QStringList got;
+    for (const QString &line : std::as_const(g_messages)) {
+        if (line.startsWith("处理文件:"))
+            got.append(QFileInfo(line.section('"', 1, 1)).fileName());
+    }
+    QCOMPARE(got, imported);
+    QCOMPARE(enter.isAccepted(), !imported.isEmpty());
+}
+
+void TestStelvinWidget::firstShowSeedsTheSplitterFile()
+{
+    const QString path = markConfigPath("SplitterState.ini");
+    QVERIFY(QSettings(path, QSettings::IniFormat).value("CenterSplitter/State").toByteArray().isEmpty());
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY(!QSettings(path, QSettings::IniFormat).value("CenterSplitter/State").toByteArray().isEmpty());
+    QSplitter probe;
+    probe.addWidget(new QWidget);
+    probe.addWidget(new QWidget);
+    QVERIFY(probe.restoreState(QSettings(path, QSettings::IniFormat).value("CenterSplitter/State").toByteArray()));
+}
+
+void TestStelvinWidget::middleButtonPansTheCanvas()
+{
+    QGraphicsView *view = w->view();
+    view->scale(4, 4);
+    QTest::qWait(20);
+    QScrollBar *h = view->horizontalScrollBar();
+    QScrollBar *v = view->verticalScrollBar();
+    h->setValue((h->minimum() + h->maximum()) / 2);
+    v->setValue((v->minimum() + v->maximum()) / 2);
+    const int h0 = h->value();
+    const int v0 = v->value();
+    QWidget *port = view->viewport();
+    QTest::mousePress(port, Qt::MiddleButton, Qt::NoModifier, QPoint(200, 200));
+    QCOMPARE(port->cursor().shape(), Qt::ClosedHandCursor);
+    QMouseEvent move(QEvent::MouseMove, QPointF(170, 180), port->mapToGlobal(QPointF(170, 180)), Qt::NoButton,
+                     Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(port, &move);
+    QCOMPARE(h->value(), h0 + 30);
+    QCOMPARE(v->value(), v0 + 20);
+    QTest::mouseRelease(port, Qt::MiddleButton, Qt::NoModifier, QPoint(170, 180));
+    QCOMPARE(port->cursor().shape(), Qt::ArrowCursor);
+    view->resetTransform();
+}
+
+void TestStelvinWidget::sidePanelHandlesClampTheirWidths()
+{
+    Gravcore *lib = w->gravcore();
+    lib->addDelayToScene(50);
+    lib->setSelected(lib->getGraphicsItems().last(), true);
+    QVERIFY(w->privateBarShown());
+    const int half = w->view()->width() / 2;
+    QWidget *handle = w->dragHandle();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(2, 10));
+    QTest::mouseMove(handle, QPoint(2 - 5000, 10));
+    QCOMPARE(w->privatePropertyBar()->width(), half);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(2 - 5000, 10));
+    // The width is kept for the next showing.
+    QCOMPARE(w->privatePropertyBar()->getObjPrivateBarWidth(), half);
+    lib->setSelected(nullptr, false);
+
+    w->showResLibraryWidget();
+    QWidget *libraryHandle = w->libraryHandle();
+    QTest::mousePress(libraryHandle, Qt::LeftButton, Qt::NoModifier, QPoint(2, 10));
+    QTest::mouseMove(libraryHandle, QPoint(2 + 5000, 10));
+    QCOMPARE(w->imgRCLibrary()->width(), half);
+    QTest::mouseMove(libraryHandle, QPoint(2 - 5000, 10));
+    QCOMPARE(w->imgRCLibrary()->width(), 200);
+    QTest::mouseRelease(libraryHandle, Qt::LeftButton, Qt::NoModifier, QPoint(2, 10));
+    w->hideResLibraryWidget();
+}
+
+void TestStelvinWidget::libraryToggleAndOutsideClick()
+{
+    DrawToolBar *tools = w->drawToolBar();
+    QVERIFY(!w->libraryShown());
+    emit tools->showResLibrary();
+    QVERIFY(w->libraryShown());
+    QVERIFY(w->imgRCLibrary()->isVisible());
+    QVERIFY(!w->zoomWidget()->isVisible());
+    emit tools->showResLibrary();
+    QVERIFY(!w->libraryShown());
+    QVERIFY(!w->libraryHandle()->isVisible());
+
+    emit tools->showResLibrary();
+    emit w->imgRCLibrary()->clickedOutside();
+    QVERIFY(!w->libraryShown());
+    QVERIFY(!w->imgRCLibrary()->isVisible());
+    QVERIFY(w->zoomWidget()->isVisible());
+}
+
+void TestStelvinWidget::undoActionsFollowTheStack()
+{
+    QUndoStack *stack = w->undoStack();
+    stack->clear();
+    QVERIFY(!w->formAction("UndoAction")->isEnabled());
+    const int before = w->gravcore()->getGraphicsItems().size();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    w->gravcore()->addScenePathItem(square, true);
+    QVERIFY(stack->canUndo());
+    QVERIFY(w->formAction("UndoAction")->isEnabled());
+    w->formAction("UndoAction")->trigger();
+    QCOMPARE(w->gravcore()->getGraphicsItems().size(), before);
+    QVERIFY(w->formAction("redoAction")->isEnabled());
+    w->formAction("redoAction")->trigger();
+    QCOMPARE(w->gravcore()->getGraphicsItems().size(), before + 1);
+}
+
+void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()
+{
+    const QStringList pages{"DeviceInformationWidget", "AreaMirrorCorrect", "LaserSources", "PortWidget",
+                            "MaterialMatrixProcessWidget"};
+    const QStringList actions{"actionDeviceInformation", "actioncorrection", "actionLaser", "actionport",
+                              "MaterialTestingAction"};
+    for (int i = 0; i < pages.size(); ++i) {
+        w->formAction(actions.at(i))->trigger();
+        QWidget *page = w->findChild<QWidget *>(pages.at(i));
+        QVERIFY2(page, qPrintable(pages.at(i)));
+        QVERIFY(page->isWindow());
+        QVERIFY(page->isVisible());
+        if (pages.at(i) == QLatin1String("LaserSources")) {
+            const QPoint centre = w->window()->geometry().center();
+            // Centred on the main window, to the integer halving of the two sizes.
+            QVERIFY(qAbs(page->geometry().center().x() - centre.x()) <= 2);
+            QVERIFY(qAbs(page->geometry().center().y() - centre.y()) <= 2);
+        }
+        page->close();
+    }
+    // The material test window is gone; a late progress text for it is ignored.
+    QTRY_VERIFY(!w->findChild<QWidget *>("MaterialMatrixProcessWidget"));
+    emit w->connectDevicesWidget()->sendProgressDialogSignal(QStringLiteral("50%"));
+    QTRY_VERIFY(!w->findChild<QWidget *>("AreaMirrorCorrect"));
+}
+
+void TestStelvinWidget::changeLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("splitterKept");
+    QTest::newRow("same language") << 0 << int(QMessageBox::Yes) << 0 << 0 << true;
+    QTest::newRow("answered No") << 5 << int(QMessageBox::No) << 1 << 0 << true;
+    QTest::newRow("answered Yes") << 5 << int(QMessageBox::Yes) << 2 << 5 << false;
+    QTest::newRow("same again") << 5 << int(QMessageBox::Yes) << 0 << 5 << false;
+}
+
+void TestStelvinWidget::changeLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, answer);
+    QFETCH(int, boxes);
+    QFETCH(int, stored);
+    QFETCH(bool, splitterKept);
+    if (QTest::currentDataTag() == QLatin1String("same language")) {
+        w->saveSplitterState();
+        QCOMPARE(w->languageName(StelvinWidget::Language(8)), QString());
+        QCOMPARE(w->languageName(StelvinWidget::Japanese), QStringLiteral("日本語"));
+    }
+    QString text;
+    BoxAnswer boxAnswer(QMessageBox::StandardButton(answer), &text);
+    boxAnswer.keepAnswering();
+    // The information box after Yes has only OK.
+    BoxAnswer okAnswer(QMessageBox::Ok);
+    okAnswer.keepAnswering();
+    w->changeLanguage(StelvinWidget::Language(language));
+    QCOMPARE(boxAnswer.answered() + okAnswer.answered(), boxes);
+    if (boxes > 0)
+        QVERIFY(text.contains(QStringLiteral("日本語")));
+    QCOMPARE(QSettings(systemSettingsPath(), QSettings::IniFormat).value("System/currentLanguage").toInt(), stored);
+    QSettings splitter(markConfigPath("SplitterState.ini"), QSettings::IniFormat);
+    QCOMPARE(splitter.contains("CenterSplitter/State"), splitterKept);
+    QVERIFY(splitter.contains("RightSplitter/State"));
+}
+
+void TestStelvinWidget::visionWindowHiddenCentresTheBlueLight()
+{
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get("ComNetwork"));
+    // Down: nothing is sent and nothing fails.
+    emit w->visionWindow()->windowHidden();
+
+    BoardSimConfig config;
+    config.address = QHostAddress(QHostAddress::LocalHost);
+    config.requireLogin = false;
+    BoardSimulator board(config);
+    QVERIFY(board.start());
+    QSignalSpy commands(&board, &BoardSimulator::commandReceived);
+    net->setTelnetPort(board.telnetPort());
+    net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(net->isConnectedTelnet());
+    emit w->visionWindow()->windowHidden();
+    QTRY_VERIFY(!commands.isEmpty());
+    QCOMPARE(commands.first().first().toByteArray(), QByteArray("$VO=0"));
+    net->DestroyTelnet();
+}
+
+void TestStelvinWidget::refusedSplitterStateLeavesTheLayout()
+{
+    const QList<int> before = w->centerSplitter()->sizes();
+    {
+        QSettings s(markConfigPath("SplitterState.ini"), QSettings::IniFormat);
+        s.setValue("CenterSplitter/State", QByteArray("garbage that is no splitter state"));
+        s.setValue("RightSplitter/State", 42);
+    }
+    w->loadSplitterState();
+    QCOMPARE(w->centerSplitter()->sizes(), before);
+}
+
+void TestStelvinWidget::closeAsksAboutUnsavedWork()
+{
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    w->gravcore()->addScenePathItem(square, true);
+    {
+        BoxAnswer cancel(QMessageBox::Cancel);
+        QVERIFY(!w->close());
+        QCOMPARE(cancel.answered(), 1);
+        QVERIFY(w->isVisible());
+    }
+    BoxAnswer discard(QMessageBox::Discard);
+    QVERIFY(w->close());
+    QCOMPARE(discard.answered(), 1);
+    // Closing saved the splitters, since a state was stored before.
+    QVERIFY(!QSettings(markConfigPath("SplitterState.ini"), QSettings::IniFormat)
+                 .value("CenterSplitter/State")
+                 .toByteArray()
+                 .isEmpty());
+}
+
+void TestStelvinWidget::windowIsDestroyedCleanly()
+{
+    // Destroying the window once crashed: its wheel-guard bookkeeping outlived it.
+    delete w;
+    w = nullptr;
+    QVERIFY(app()->pendingFile().isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    TestEnvironment::prepare();
+    LaserApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStelvinWidget tc;
+    const int result = QTest::qExec(&tc, argc, argv);
+    return result;
+}
+
+#include "tst_stelvinwidget.moc"

@@ -1,0 +1,79 @@
+#include "ConfigSettings.h"
+#include "TestEnvironment.h"
+#include "Translations.h"
+
+#include <QSettings>
+#include <QtTest>
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pathTables_data();
+    void pathTables();
+    void storedLanguageIsLoaded_data();
+    void storedLanguageIsLoaded();
+};
+
+void TestTranslations::pathTables_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("files"); // qtbase, main, vision, further
+    QTest::newRow("0") << 0 << QStringList{"qtbase_zh_CN.qm", "", "", ""};
+    QTest::newRow("2") << 2 << QStringList{"qtbase_pt_BR.qm", "Language_pt.qm", "vLanguage_pt.qm", "DLanguage_pt.qm"};
+    QTest::newRow("3") << 3 << QStringList{"qtbase_es.qm", "Language_es.qm", "vLanguage_spa.qm", "DLanguage_es.qm"};
+    QTest::newRow("4") << 4 << QStringList{"qtbase_fr.qm", "Language_fr.qm", "vLanguage_fra.qm", "DLanguage_fr.qm"};
+    QTest::newRow("5") << 5 << QStringList{"qtbase_ja.qm", "Language_jp.qm", "vLanguage_jp.qm", "DLanguage_jp.qm"};
+    QTest::newRow("8") << 8 << QStringList{"", "", "", ""};
+    QTest::newRow("-1") << -1 << QStringList{"", "", "", ""};
+}
+
+void TestTranslations::pathTables()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, files);
+    const QStringList got{qtbaseTranslationFilePath(language), translationFilePath(language),
+                          vTranslationFilePath(language), dTranslationFilePath(language)};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(got.at(i), files.at(i).isEmpty() ? QString() : ":/image/Language/" + files.at(i));
+}
+
+void TestTranslations::storedLanguageIsLoaded_data()
+{
+    QTest::addColumn<QVariant>("stored");  // invalid: no key; "": present but empty
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<int>("language");     // what the file holds afterwards
+    QTest::addColumn<QString>("qtCancel"); // Qt's own "Cancel" after loading
+    QTest::addColumn<QString>("fileMenu"); // the main window's "文件" after loading
+
+    QTest::newRow("fresh, other name") << QVariant() << "Varnex" << 0 << "取消" << "文件";
+    QTest::newRow("fresh, edition name") << QVariant() << "PellixMark" << 1 << "Cancel" << "File";
+    QTest::newRow("edition name in any case") << QVariant(QString()) << "pellixMARK" << 1 << "Cancel" << "File";
+    QTest::newRow("stored 0") << QVariant(0) << "PellixMark" << 0 << "取消" << "文件";
+    QTest::newRow("stored 1") << QVariant(1) << "Varnex" << 1 << "Cancel" << "File";
+    QTest::newRow("stored 6") << QVariant(6) << "Varnex" << 6 << "Abbrechen" << "Datei";
+    QTest::newRow("stored 7") << QVariant(7) << "Varnex" << 7 << "Annulla" << "File";
+    QTest::newRow("stored 9") << QVariant(9) << "PellixMark" << 9 << "Cancel" << "文件";
+}
+
+void TestTranslations::storedLanguageIsLoaded()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, executable);
+    QFETCH(int, language);
+    QFETCH(QString, qtCancel);
+    QFETCH(QString, fileMenu);
+    QFile::remove(systemSettingsPath());
+    if (stored.isValid()) {
+        QSettings s(systemSettingsPath(), QSettings::IniFormat);
+        s.setValue("System/currentLanguage", stored);
+    }
+    QVERIFY(applyTranslation(qApp, executable));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+    QCOMPARE(QCoreApplication::translate("StelvinWidget", "文件"), fileMenu);
+    ConfigSettings s(systemSettingsPath());
+    QCOMPARE(s.Get("System", "currentLanguage").toInt(), language);
+}
+
+VARNEX_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,114 @@
+#include "TestEnvironment.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+const QColor kBlue(0x15, 0x8c, 0xc5);
+
+// Pixels of exactly this colour inside the rectangle.
+int countColour(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixelColor(x, y).rgb() == colour.rgb();
+    return n;
+}
+
+int countDark(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+} // namespace
+
+class TestUiShot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mainWindowFillsTheScreen_data();
+    void mainWindowFillsTheScreen();
+    void tipDialogShowsItsButtons();
+    void listNamesTheWindows();
+
+private:
+    QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
+    QString m_xvfb;
+};
+
+void TestUiShot::initTestCase()
+{
+    m_xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (m_xvfb.isEmpty())
+        QSKIP("xvfb-run is not installed");
+}
+
+QImage TestUiShot::shoot(const QString &name, const QSize &screen, const QStringList &extra)
+{
+    const QString out = TestEnvironment::root() + QStringLiteral("/%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(m_xvfb, QStringList{"-a", "-s", QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                                UISHOT_EXE} + extra + QStringList{name, out});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        qWarning() << p.readAllStandardError();
+    return QImage(out).convertToFormat(QImage::Format_RGB32);
+}
+
+void TestUiShot::mainWindowFillsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("language");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 0;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 0;
+    QTest::newRow("1366x768 in German") << QSize(1366, 768) << 6;
+}
+
+void TestUiShot::mainWindowFillsTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, language);
+    const QImage shot = shoot("main", screen, {"--lang", QString::number(language)});
+    QCOMPARE(shot.size(), screen);
+    const int w = shot.width();
+    const int h = shot.height();
+    // A grey menu bar once showed that the compiled-in style sheets never reached the program.
+    // Menu bar: white, with the menu titles in dark text at its left end.
+    QCOMPARE(shot.pixelColor(w - 40, 4), QColor(Qt::white));
+    QVERIFY(countDark(shot, QRect(0, 0, 300, 20)) > 40);
+    // Work area: the canvas is white around the middle of the left part.
+    QCOMPARE(shot.pixelColor(w * 2 / 5, h / 2), QColor(Qt::white));
+    // Job buttons: the filled start and preview buttons sit at the bottom right.
+    QVERIFY(countColour(shot, QRect(w * 3 / 4, h * 3 / 4, w / 4, h / 4), kBlue) > 2000);
+}
+
+void TestUiShot::tipDialogShowsItsButtons()
+{
+    const QImage shot = shoot("tip", QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    // The filled stop button and the outlined pause button share the blue.
+    QVERIFY(countColour(shot, shot.rect(), kBlue) > 1000);
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::white));
+}
+
+void TestUiShot::listNamesTheWindows()
+{
+    QProcess p;
+    p.start(UISHOT_EXE, {"--list"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip"}));
+}
+
+VARNEX_TEST_MAIN(TestUiShot)
+#include "tst_uishot.moc"
