@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -217,7 +218,10 @@ private:
     bool handleDragEnter(QDragEnterEvent *event);
     bool handleDrop(QDropEvent *event);
     // Lets the canvas ask about unsaved work (Save, Discard, Cancel); false when the user cancels.
-    bool maybeSaveCanvas();
+    // True when the canvas may be replaced now; when the operator chose to save, afterSave runs
+    // once the save succeeded.
+    bool maybeSaveCanvas(const std::function<void()> &afterSave = {});
+    void openProjectThen(const QString &path, const std::function<void()> &opened);
     static QString splitterStatePath();
 
     Ui::StelvinWidget *ui = nullptr;

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr int kRecentCount = 6;
@@ -101,17 +102,30 @@ void StelvinWidget::showEvent(QShowEvent *event)
     });
 }
 
-bool StelvinWidget::maybeSaveCanvas()
+bool StelvinWidget::maybeSaveCanvas(const std::function<void()> &afterSave)
 {
     // The canvas view asks about unsaved work when it is asked to close.
     QCloseEvent ask;
     QCoreApplication::sendEvent(m_view, &ask);
-    return ask.isAccepted();
+    if (ask.isAccepted())
+        return true;
+    if (afterSave && m_lib->isProjectBusy()) {
+        // Save was chosen: it runs on, and what was interrupted goes on once the work is saved.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(m_lib, &Gravcore::projectSaved, this, [this, connection, afterSave](bool ok, const QString &reason) {
+            disconnect(*connection);
+            if (ok)
+                afterSave();
+            else
+                QMessageBox::warning(this, tr("提示"), reason, QMessageBox::Ok);
+        });
+    }
+    return false;
 }
 
 void StelvinWidget::closeEvent(QCloseEvent *event)
 {
-    if (!maybeSaveCanvas()) {
+    if (!maybeSaveCanvas([this] { close(); })) {
         event->ignore();
         return;
     }
@@ -196,14 +210,38 @@ void StelvinWidget::onRecentProjectTriggered()
         return;
     }
     file.close();
-    if (path.isEmpty() || !maybeSaveCanvas())
+    if (path.isEmpty())
         return;
+    const auto open = [this, path] {
+        openProjectThen(path, [this] {
+            emit openRecentPrjSiganl();
+            m_markSettingsWidget->onOpenProject();
+        });
+    };
+    if (maybeSaveCanvas(open))
+        open();
+}
+
+// The load runs off the GUI thread; `opened` runs once it has replaced the canvas, and a refused
+// project is reported the same way whether it failed at once or while loading.
+void StelvinWidget::openProjectThen(const QString &path, const std::function<void()> &opened)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(m_lib, &Gravcore::projectOpened, this, [this, connection, opened](bool ok, const QString &reason) {
+        disconnect(*connection);
+        if (!ok) {
+            qWarning() << "StelvinWidget.cpp/StelvinWidgetState.cpp openProjectThen:" << reason;
+            QMessageBox box(QMessageBox::Warning, tr("提示"), tr("无法读取工程"), QMessageBox::Ok, this);
+            box.setInformativeText(reason);
+            box.exec();
+            return;
+        }
+        opened();
+    });
     if (!m_lib->openProject(path)) {
+        disconnect(*connection);
         QMessageBox::warning(this, tr("提示"), tr("无法读取工程"), QMessageBox::Ok);
-        return;
     }
-    emit openRecentPrjSiganl();
-    m_markSettingsWidget->onOpenProject();
 }
 
 void StelvinWidget::DoubleClickedPrj(QString path)
@@ -214,15 +252,15 @@ void StelvinWidget::DoubleClickedPrj(QString path)
         return;
     }
     file.close();
-    if (!maybeSaveCanvas())
-        return;
-    if (!m_lib->openProject(path)) {
-        QMessageBox::warning(this, tr("提示"), tr("无法读取工程"), QMessageBox::Ok);
-        return;
-    }
-    setCurrentFile(path);
-    m_objListWidget->onOpenProject();
-    m_markSettingsWidget->onOpenProject();
+    const auto open = [this, path] {
+        openProjectThen(path, [this, path] {
+            setCurrentFile(path);
+            m_objListWidget->onOpenProject();
+            m_markSettingsWidget->onOpenProject();
+        });
+    };
+    if (maybeSaveCanvas(open))
+        open();
 }
 
 bool StelvinWidget::handleDragEnter(QDragEnterEvent *event)

@@ -100,6 +100,8 @@ QGraphicsView *Gravcore::CreateGraphicsView()
     view->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     view->setProperty("DragMode", QStringLiteral("Rubber"));
     view->setDragMode(QGraphicsView::RubberBandDrag);
+    // Callers learn the outcome of opens and saves from projectOpened and projectSaved.
+    view->setWarnOnFailure(false);
     d->scene->setView(view);
     d->view = view;
     view->setUndoStack(d->undoStack);

@@ -100,6 +100,8 @@ public:
     bool openProject(const QString &path);
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
+    // An open or save is running.
+    bool isProjectBusy() const;
     QString getProjectFile() const;
     s_genDataParam getDataParam() const;
     void setDataParam(s_genDataParam param);

@@ -75,6 +75,9 @@ public:
     // history, current file and modified state change only when the whole project loaded.
     bool loadFile(const QString &fileName);
     bool isBusy() const { return m_loading || m_saving; }
+    // Whether a failed load (or a save asked for by closing) shows its own message; off where the
+    // caller reports the finished signals' reasons itself.
+    void setWarnOnFailure(bool on) { m_warnOnFailure = on; }
     // Packs the files into a container, the ".prj" among them as the document; blocks.
     bool mergeFiles(const QList<QString> &files, const QString &fileName);
     // Replace the scene's items by those of a "canvas" element, or read one "group" element, on
@@ -135,6 +138,7 @@ private:
     bool m_loading = false;
     bool m_saving = false;
     bool m_closeAfterSave = false;
+    bool m_warnOnFailure = true;
     int m_savedIndex = -1; // the stack's index when the running save took its document
     QString m_pendingFile; // of the running save or load
     std::atomic<bool> m_stopLoad{false};

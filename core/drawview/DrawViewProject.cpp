@@ -246,7 +246,7 @@ void DrawView::saveDone(const QString &fileName, const QString &error)
         // A failed pack leaves the earlier container as it was, and it stays the current file.
         m_lastError = error;
         qWarning().noquote() << kSource << "DrawView::saveFile:" << fileName << error;
-        if (closing)
+        if (closing && m_warnOnFailure)
             warn(this, error);
         emit saveFinished(false, error);
         return;
@@ -266,7 +266,8 @@ void DrawView::saveDone(const QString &fileName, const QString &error)
     setWindowModified(isModified());
     emit projectProgress(100);
     emit saveFinished(true, QString());
-    if (closing)
+    // Embedded in a window, the view is not closed: its owner asked and goes on from saveFinished.
+    if (closing && isWindow())
         close();
 }
 
@@ -307,7 +308,7 @@ void DrawView::loadDone()
         loaded->discard();
         m_lastError = error;
         qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << error;
-        if (!m_stopLoad)
+        if (!m_stopLoad && m_warnOnFailure)
             warn(this, error);
         emit loadFinished(false, error);
         return;

@@ -88,6 +88,11 @@ QString Gravcore::lastProjectError() const
     return d->projectError;
 }
 
+bool Gravcore::isProjectBusy() const
+{
+    return d->view && d->view->isBusy();
+}
+
 bool Gravcore::openProject(const QString &path)
 {
     if (!d->view || !d->scene) {

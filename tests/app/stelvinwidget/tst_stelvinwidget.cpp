@@ -94,7 +94,8 @@ QString writeProject(Gravcore *lib, const QString &name)
     QPainterPath square;
     square.addRect(0, 0, 500, 500);
     lib->addScenePathItem(square, true);
-    if (!lib->saveProject(path, lib->getGraphicsItems()))
+    QSignalSpy saved(lib, &Gravcore::projectSaved);
+    if (!lib->saveProject(path, lib->getGraphicsItems()) || !saved.wait(10000) || !saved.first().at(0).toBool())
         return QString();
     return path;
 }
@@ -140,6 +141,7 @@ private slots:
     void visionWindowHiddenCentresTheBlueLight();
     void refusedSplitterStateLeavesTheLayout();
     void closeAsksAboutUnsavedWork();
+    void saveChosenOnCloseClosesTheWindowWhenSaved();
     void windowIsDestroyedCleanly();
 
 private:
@@ -300,7 +302,7 @@ void TestStelvinWidget::recentProjectOpensWithoutReordering()
     QSignalSpy reopened(w, &StelvinWidget::openRecentPrjSiganl);
     w->gravcore()->newProject();
     w->recentFileActions().at(1)->trigger();
-    QCOMPARE(reopened.size(), 1);
+    QTRY_COMPARE(reopened.size(), 1);
     QTRY_VERIFY(!w->gravcore()->getGraphicsItems().isEmpty());
     QCOMPARE(recentList(), QStringList({first, second}));
     QCOMPARE(w->currentFile(), current);
@@ -358,7 +360,7 @@ void TestStelvinWidget::unreadableProjectFromTheSystemStaysOutOfTheList()
     BoxAnswer second(QMessageBox::Ok, &text);
     text.clear();
     w->DoubleClickedPrj(junk.fileName());
-    QCOMPARE(text, QStringLiteral("无法读取工程"));
+    QTRY_COMPARE(text, QStringLiteral("无法读取工程"));
     QCOMPARE(recentList(), before);
     QCOMPARE(w->currentFile(), current);
 }
@@ -808,6 +810,31 @@ void TestStelvinWidget::closeAsksAboutUnsavedWork()
                  .value("CenterSplitter/State")
                  .toByteArray()
                  .isEmpty());
+}
+
+// Choosing Save on close used to close the canvas view itself once the save was done, and left
+// the window open.
+void TestStelvinWidget::saveChosenOnCloseClosesTheWindowWhenSaved()
+{
+    const QString path = writeProject(w->gravcore(), QStringLiteral("closing.pty"));
+    QVERIFY(!path.isEmpty());
+    QSignalSpy opened(w->gravcore(), &Gravcore::projectOpened);
+    QVERIFY(w->gravcore()->openProject(path));
+    QVERIFY(opened.wait(10000));
+    w->show();
+    QPainterPath square;
+    square.addRect(0, 0, 300, 300);
+    w->gravcore()->addScenePathItem(square, true);
+    QGraphicsView *canvas = w->gravcore()->CreateGraphicsView();
+
+    BoxAnswer save(QMessageBox::Save);
+    QSignalSpy saved(w->gravcore(), &Gravcore::projectSaved);
+    QVERIFY(!w->close());
+    QCOMPARE(save.answered(), 1);
+    QVERIFY(saved.wait(10000));
+    QVERIFY(saved.first().at(0).toBool());
+    QTRY_VERIFY(!w->isVisible());
+    QVERIFY(!canvas->isHidden());
 }
 
 void TestStelvinWidget::windowIsDestroyedCleanly()
