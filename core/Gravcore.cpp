@@ -7,6 +7,7 @@
 #include <QGraphicsRectItem>
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 
@@ -77,6 +78,10 @@ QGraphicsView *Gravcore::CreateGraphicsView()
     d->fieldSize = CommonApi::max_area_size;
 
     connect(d->scene, &DrawScene::itemAdded, this, &Gravcore::onSceneItemAdded);
+    d->editing = new DrawSceneModule(d->scene, this);
+    d->editing->setUndoStack(d->undoStack);
+    connect(d->editing, &DrawSceneModule::selectionChanged, this, &Gravcore::itemSelected);
+    connect(d->editing, &DrawSceneModule::arrayItemSelectd, this, &Gravcore::arrayItemSelectd);
     connect(d->scene, &DrawScene::mouseRelease, this, &Gravcore::itemSelected);
     return view;
 }
@@ -84,6 +89,8 @@ QGraphicsView *Gravcore::CreateGraphicsView()
 void Gravcore::setUndoStack(QUndoStack *stack)
 {
     d->undoStack = stack;
+    if (d->editing)
+        d->editing->setUndoStack(stack);
     if (d->view)
         d->view->setUndoStack(stack);
 }

@@ -13,6 +13,7 @@
 #include <QTransform>
 
 class QStyleOptionGraphicsItem;
+struct ShapeEditState;
 class QXmlStreamAttributes;
 
 // Common base of every marking shape. A shape is generated once as a source path; resizing,
@@ -60,6 +61,8 @@ public:
 
     // Item arrays: lay out the single copy into all copies.
     void genArray();
+    // Where copy (col, row) of the array sits relative to the first copy.
+    QPointF arrayCopyOffset(int col, int row) const { return arrayOffset(col, row); }
     void genArray(QList<QList<QPolygonF>> &groups, QList<QList<QPointF>> &pointGroups,
                   QList<QMap<int, QString>> &maps);
 
@@ -104,6 +107,10 @@ public:
     bool readArrayBlock(QXmlStreamReader *xml);
     void writeFillBlock(QXmlStreamWriter *xml, FillForm form) const;
     void readFillBlock(QXmlStreamReader *xml, FillForm form);
+
+    // Exact copy of what edits change, for undo (GraphicsBaseShapeState.cpp).
+    virtual void saveEditState(ShapeEditState &state) const;
+    virtual void restoreEditState(const ShapeEditState &state);
 
     QQueue<QString> getNetStrList() const { return m_netStrList; }
     void setNetStrList(const QQueue<QString> &list) { m_netStrList = list; }

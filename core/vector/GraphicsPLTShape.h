@@ -26,6 +26,8 @@ public:
     void genItemByParam() override;
     QString getFilePath() const override { return m_filePath; }
     void refreshItem() override;
+    void saveEditState(ShapeEditState &state) const override;
+    void restoreEditState(const ShapeEditState &state) override;
 
     void writeBaseAttributes(QXmlStreamWriter *xml);
     void readBaseAttributes(QXmlStreamReader *xml);

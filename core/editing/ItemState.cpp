@@ -1,0 +1,290 @@
+#include "editing/ItemState.h"
+
+#include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ShapeEditState.h"
+
+#include <QGraphicsScene>
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+
+namespace {
+GraphicsBaseShape *asShape(QGraphicsItem *item)
+{
+    return item && item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsBaseShape *>(item) : nullptr;
+}
+
+QObject *asObject(QGraphicsItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->type() == GraphicsItem::Type)
+        return static_cast<GraphicsItem *>(item);
+    if (item->type() == GraphicsItemGroup::Type)
+        return static_cast<GraphicsItemGroup *>(item);
+    return nullptr;
+}
+
+// The sibling right above each item, for the items' own parents.
+using AboveMap = QHash<QGraphicsItem *, QGraphicsItem *>;
+
+void addSiblings(const QList<QGraphicsItem *> &ordered, AboveMap &above)
+{
+    QGraphicsItem *previous = nullptr;
+    for (QGraphicsItem *item : ordered) {
+        if (!ItemState::isShapeOrGroup(item))
+            continue;
+        if (previous)
+            above.insert(previous, item);
+        previous = item;
+    }
+}
+
+ItemState captureWith(QGraphicsItem *item, const AboveMap &above);
+} // namespace
+
+QList<QGraphicsItem *> ItemState::stackingOrder(QGraphicsScene *scene)
+{
+    // Without an index the plain item list is kept in no useful order once items have left the
+    // scene; a region query sorts by stacking.
+    static const QRectF everywhere(-1e12, -1e12, 2e12, 2e12);
+    return scene->items(everywhere, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+}
+
+bool ItemState::isShapeOrGroup(const QGraphicsItem *item)
+{
+    return item && (item->type() == GraphicsItem::Type || item->type() == GraphicsItemGroup::Type);
+}
+
+bool ItemState::isTemporaryGroup(const QGraphicsItem *item)
+{
+    if (!item || item->type() != GraphicsItemGroup::Type)
+        return false;
+    return !static_cast<const GraphicsItemGroup *>(item)->property("keep").toBool();
+}
+
+QList<QGraphicsItem *> ItemState::members(const QGraphicsItem *group)
+{
+    QList<QGraphicsItem *> out;
+    if (!group)
+        return out;
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *child : children) {
+        if (isShapeOrGroup(child))
+            out.append(child);
+    }
+    return out;
+}
+
+struct ItemStateAccess
+{
+    static ItemState make(QGraphicsItem *item, QGraphicsItem *above)
+    {
+        ItemState s;
+        s.m_item = item;
+        s.m_guard = asObject(item);
+        s.m_scene = item->scene();
+        QGraphicsItem *parent = item->parentItem();
+        s.m_followParent = ItemState::isTemporaryGroup(parent);
+        if (!s.m_followParent) {
+            s.m_parent = parent;
+            s.m_parentGuard = asObject(parent);
+        }
+        // The order inside a temporary group is the selection's own, not the document's.
+        if (!s.m_followParent) {
+            s.m_above = above;
+            s.m_aboveGuard = asObject(above);
+        }
+        s.m_pos = item->pos();
+        s.m_z = item->zValue();
+        s.m_rotation = item->rotation();
+        s.m_transform = item->transform();
+        if (GraphicsBaseShape *shape = asShape(item)) {
+            auto state = std::make_shared<ShapeEditState>();
+            shape->saveEditState(*state);
+            s.m_shape = std::move(state);
+        } else if (QObject *object = asObject(item)) {
+            s.m_keep = object->property("keep");
+        }
+        return s;
+    }
+};
+
+namespace {
+ItemState captureWith(QGraphicsItem *item, const AboveMap &above)
+{
+    return ItemStateAccess::make(item, above.value(item));
+}
+
+QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
+{
+    QList<QGraphicsItem *> out;
+    for (QGraphicsItem *item : ItemState::stackingOrder(scene)) {
+        if (!item->parentItem())
+            out.append(item);
+    }
+    return out;
+}
+} // namespace
+
+ItemState ItemState::capture(QGraphicsItem *item)
+{
+    if (!isShapeOrGroup(item))
+        return ItemState();
+    return captureTree({item}).value(0);
+}
+
+ItemState ItemState::outOfScene(QGraphicsItem *item)
+{
+    ItemState s = ItemStateAccess::make(item, nullptr);
+    s.m_scene = nullptr;
+    s.m_parent = nullptr;
+    s.m_parentGuard = nullptr;
+    s.m_followParent = false;
+    return s;
+}
+
+QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items)
+{
+    QList<QGraphicsItem *> all;
+    std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
+        all.append(item);
+        if (item->type() == GraphicsItemGroup::Type) {
+            for (QGraphicsItem *member : members(item))
+                visit(member);
+        }
+    };
+    for (QGraphicsItem *item : items) {
+        if (isShapeOrGroup(item))
+            visit(item);
+    }
+
+    AboveMap above;
+    QList<QGraphicsScene *> scenesDone;
+    QList<QGraphicsItem *> parentsDone;
+    for (QGraphicsItem *item : std::as_const(all)) {
+        QGraphicsItem *parent = item->parentItem();
+        if (parent) {
+            if (!parentsDone.contains(parent)) {
+                parentsDone.append(parent);
+                addSiblings(parent->childItems(), above);
+            }
+        } else if (QGraphicsScene *scene = item->scene()) {
+            if (!scenesDone.contains(scene)) {
+                scenesDone.append(scene);
+                addSiblings(topLevelOrder(scene), above);
+            }
+        }
+    }
+    QList<ItemState> out;
+    out.reserve(all.size());
+    for (QGraphicsItem *item : std::as_const(all))
+        out.append(captureWith(item, above));
+    return out;
+}
+
+bool ItemState::sameAs(const ItemState &other) const
+{
+    if (m_item != other.m_item || m_scene != other.m_scene || m_parent != other.m_parent
+        || m_pos != other.m_pos || m_transform != other.m_transform || m_rotation != other.m_rotation
+        || m_z != other.m_z || m_keep != other.m_keep)
+        return false;
+    if (bool(m_shape) != bool(other.m_shape))
+        return false;
+    return !m_shape || m_shape->sameGeometry(*other.m_shape);
+}
+
+void ItemState::restoreStacking(const QList<ItemState> &states)
+{
+    // An item goes right below its recorded neighbour once that neighbour is in place itself.
+    QHash<QGraphicsItem *, const ItemState *> byItem;
+    for (const ItemState &s : states) {
+        if (s.alive() && s.inScene())
+            byItem.insert(s.m_item, &s);
+    }
+    QSet<QGraphicsItem *> placed;
+    std::function<void(const ItemState &)> place = [&](const ItemState &s) {
+        if (placed.contains(s.m_item))
+            return;
+        placed.insert(s.m_item);
+        if (s.m_aboveGuard.isNull() || !s.m_above)
+            return;
+        if (const ItemState *next = byItem.value(s.m_above))
+            place(*next);
+        if (s.m_above->parentItem() == s.m_item->parentItem() && s.m_above->scene() == s.m_item->scene())
+            s.m_item->stackBefore(s.m_above);
+    };
+    for (const ItemState &s : states) {
+        if (s.alive() && s.inScene())
+            place(s);
+    }
+}
+
+void ItemState::restore(const QList<ItemState> &states)
+{
+    // Items coming into a scene first, so that members can join groups that come back with them;
+    // items leaving last, so that the members a group keeps leave with it and the others are out.
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene())
+            continue;
+        if (!s.m_item->parentItem() && s.m_item->scene() != s.m_scene) {
+            if (s.m_item->scene())
+                s.m_item->scene()->removeItem(s.m_item);
+            s.m_scene->addItem(s.m_item);
+        }
+    }
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene() || s.m_followParent)
+            continue;
+        QGraphicsItem *parent = s.m_parentGuard.isNull() ? nullptr : s.m_parent;
+        QGraphicsItem *current = s.m_item->parentItem();
+        if (current == parent)
+            continue;
+        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(current))
+            group->removeFromGroup(s.m_item);
+        else if (current)
+            s.m_item->setParentItem(nullptr);
+        if (s.m_item->scene() != s.m_scene) {
+            if (s.m_item->scene())
+                s.m_item->scene()->removeItem(s.m_item);
+            s.m_scene->addItem(s.m_item);
+        }
+        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(parent))
+            group->addToGroup(s.m_item);
+        else if (parent)
+            s.m_item->setParentItem(parent);
+    }
+    for (const ItemState &s : states) {
+        if (!s.alive())
+            continue;
+        s.m_item->setTransform(s.m_transform);
+        s.m_item->setRotation(s.m_rotation);
+        s.m_item->setZValue(s.m_z);
+        s.m_item->setPos(s.m_pos);
+        if (s.m_shape) {
+            if (GraphicsBaseShape *shape = asShape(s.m_item))
+                shape->restoreEditState(*s.m_shape);
+        } else if (QObject *object = asObject(s.m_item)) {
+            object->setProperty("keep", s.m_keep);
+        }
+    }
+    restoreStacking(states);
+    for (const ItemState &s : states) {
+        if (!s.alive() || s.inScene())
+            continue;
+        s.m_item->setSelected(false);
+        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
+            group->removeFromGroup(s.m_item);
+        else if (s.m_item->parentItem())
+            s.m_item->setParentItem(nullptr);
+        if (s.m_item->scene())
+            s.m_item->scene()->removeItem(s.m_item);
+    }
+    // Groups derive their box from the members: place their handles anew.
+    for (const ItemState &s : states) {
+        if (s.alive() && s.m_item->type() == GraphicsItemGroup::Type)
+            static_cast<GraphicsItemGroup *>(s.m_item)->updatehandles();
+    }
+}
