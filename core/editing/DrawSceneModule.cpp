@@ -583,7 +583,26 @@ void DrawSceneModule::copySelected()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
-    clipboard->setMimeData(new ShapeMimeData(targets));
+    auto *data = new ShapeMimeData(targets);
+    const QList<QGraphicsItem *> copies = data->items();
+    for (qsizetype i = 0; i < copies.size() && i < targets.size(); ++i)
+        copyState(targets.at(i), copies.at(i));
+    clipboard->setMimeData(data);
+}
+
+// A shape's own duplicate leaves out part of its state (layer, print flag, further fill entries):
+// carry the whole edited state over, member by member for groups.
+void DrawSceneModule::copyState(QGraphicsItem *from, QGraphicsItem *to)
+{
+    const QList<GraphicsBaseShape *> sources = leafShapes({from});
+    const QList<GraphicsBaseShape *> copies = leafShapes({to});
+    if (sources.size() != copies.size())
+        return;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        ShapeEditState state;
+        sources.at(i)->saveEditState(state);
+        copies.at(i)->restoreEditState(state);
+    }
 }
 
 void DrawSceneModule::paste(QGraphicsItem *group)
@@ -631,11 +650,14 @@ void DrawSceneModule::paste(QGraphicsItem *group)
 
 QGraphicsItem *DrawSceneModule::duplicate(QGraphicsItem *item) const
 {
+    QGraphicsItem *copy = nullptr;
     if (auto *shape = asShape(item))
-        return shape->duplicate();
-    if (GraphicsItemGroup *group = asGroup(item))
-        return group->duplicate();
-    return nullptr;
+        copy = shape->duplicate();
+    else if (GraphicsItemGroup *group = asGroup(item))
+        copy = group->duplicate();
+    if (copy)
+        copyState(item, copy);
+    return copy;
 }
 
 // ---- single items -----------------------------------------------------------------------------

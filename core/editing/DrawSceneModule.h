@@ -104,6 +104,7 @@ private:
     void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
     ArrayEditor *editorFor(QGraphicsItem *item, bool create);
+    static void copyState(QGraphicsItem *from, QGraphicsItem *to);
 
     void onItemMoved(QGraphicsItem *item, const QPointF &delta);
     void onItemRotate(QGraphicsItem *item, double angle);
