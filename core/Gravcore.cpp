@@ -174,6 +174,12 @@ void Gravcore::setRotateSceneSize(double size, int orientation)
 
 void Gravcore::setSceneSize(int fieldSize)
 {
+    // The scene is 50,000 units (1000 mm) wide; a larger field overflows the work-area width.
+    if (fieldSize < 1 || fieldSize > 1000) {
+        const int clamped = qBound(1, fieldSize, 1000);
+        qWarning() << kSource << "setSceneSize: field size" << fieldSize << "mm clamped to" << clamped;
+        fieldSize = clamped;
+    }
     if (fieldSize == d->fieldSize)
         return;
     d->fieldSize = fieldSize;
@@ -197,9 +203,14 @@ void Gravcore::setGlobaDevParam(const QMap<QString, QVariant> &params)
 {
     d->devParam = params;
     d->writeLibraryValues([params] { CommonApi::GlobaDevParam = params; });
-    int size = int(params.value(QStringLiteral("$130")).toDouble());
-    if (size < 1)
-        size = 110;
+    const double field = params.value(QStringLiteral("$130")).toDouble();
+    int size = 110;
+    if (field >= 1000) {
+        qWarning() << kSource << "setGlobaDevParam: field size" << field << "mm clamped to 1000";
+        size = 1000;
+    } else if (field >= 1) {
+        size = int(field);
+    }
     setSceneSize(size);
 }
 

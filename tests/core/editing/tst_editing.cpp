@@ -70,6 +70,8 @@ private slots:
     void badInputMakesNoCommand();
     void itemOutsideTheSceneChangesWithoutCommand();
     void commandOfDeletedShapeBecomesObsolete();
+    void fieldSizeIsClamped_data();
+    void fieldSizeIsClamped();
 
 private:
     // The writer's document of the scene as saved: temporary groups seen through.
@@ -548,6 +550,31 @@ void TestEditing::commandOfDeletedShapeBecomesObsolete()
     delete m_ellipse; // as a project load would
     m_stack->undo();   // must not touch the deleted shape
     QCOMPARE(m_stack->count(), 0);
+}
+
+void TestEditing::fieldSizeIsClamped_data()
+{
+    QTest::addColumn<QVariant>("field");
+    QTest::addColumn<int>("width"); // scene units
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("ordinary") << QVariant(150.0) << 7500 << false;
+    QTest::newRow("a stored 1e9") << QVariant(1e9) << 50000 << true;
+    QTest::newRow("just over") << QVariant(1000.5) << 50000 << true;
+    QTest::newRow("zero means the default") << QVariant(0) << 5500 << false;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("x")) << 5500 << false;
+}
+
+// A board or stored "$130" of 1e9 overflowed the work-area width.
+void TestEditing::fieldSizeIsClamped()
+{
+    QFETCH(QVariant, field);
+    QFETCH(int, width);
+    QFETCH(bool, logged);
+    if (logged)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("clamped to 1000")));
+    m_core->setGlobaDevParam({{QStringLiteral("$130"), field}});
+    QCOMPARE(m_scene->workAreaRect().width(), double(width));
+    QVERIFY(m_scene->workAreaRect().left() >= 0);
 }
 
 VARNEX_TEST_MAIN(TestEditing)
