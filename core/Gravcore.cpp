@@ -8,6 +8,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "editing/DrawSceneModule.h"
+#include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 
@@ -350,7 +351,7 @@ QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
-    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    const QList<QGraphicsItem *> items = ItemState::stackingOrder(scene);
     for (QGraphicsItem *item : items) {
         if (item->parentItem())
             continue;
