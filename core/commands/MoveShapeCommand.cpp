@@ -24,15 +24,24 @@ MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QP
 
 void MoveShapeCommand::place(bool after)
 {
+    QGraphicsItem *lastParent = nullptr;
+    QList<GraphicsItemGroup *> groups;
     for (const Entry &e : std::as_const(m_entries)) {
         if (e.guard.isNull()) {
             setObsolete(true);
             continue;
         }
         e.item->setPos(after ? e.to : e.from);
-        if (auto *group = dynamic_cast<GraphicsItemGroup *>(e.item->parentItem()))
-            group->updatehandles();
+        QGraphicsItem *parent = e.item->parentItem();
+        if (parent && parent != lastParent && parent->type() == GraphicsItemGroup::Type) {
+            lastParent = parent;
+            if (!groups.contains(static_cast<GraphicsItemGroup *>(parent)))
+                groups.append(static_cast<GraphicsItemGroup *>(parent));
+        }
     }
+    // A group's box comes from its members: place its handles once, not once a member.
+    for (GraphicsItemGroup *group : std::as_const(groups))
+        group->updatehandles();
 }
 
 void MoveShapeCommand::undo()

@@ -196,11 +196,18 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     if (!ItemState::isTemporaryGroup(group))
         return;
     normalise(group);
-    m_busy = true;
-    m_scene->destroyGroup(asGroup(group));
-    m_busy = false;
+    release(group);
     ItemState::restoreStacking(m_gathered.take(group));
     asGroup(group)->deleteLater();
+}
+
+// The scene's own dissolving, in time linear in the members.
+void DrawSceneModule::release(QGraphicsItem *group)
+{
+    group->setSelected(false);
+    ItemState::leaveGroups(ItemState::members(group));
+    if (group->scene() == m_scene)
+        m_scene->removeItem(group);
 }
 
 void DrawSceneModule::dissolveTemporaryGroups()
@@ -223,7 +230,7 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     }
     if (items.isEmpty())
         return nullptr;
-    QList<ItemState> places = ItemState::captureTree(items);
+    QList<ItemState> places = ItemState::captureTree(items, ItemState::Stacking::Record);
     m_busy = true;
     GraphicsItemGroup *group = m_scene->createGroup(items, true);
     m_busy = false;
@@ -254,7 +261,7 @@ void DrawSceneModule::deleteSelected()
     }
     if (topLevel.isEmpty())
         return;
-    QList<ItemState> before = ItemState::captureTree(topLevel);
+    QList<ItemState> before = ItemState::captureTree(topLevel, ItemState::Stacking::Record);
     QList<ItemState> after;
     for (QGraphicsItem *item : std::as_const(topLevel))
         after.append(ItemState::outOfScene(item));
@@ -303,13 +310,13 @@ void DrawSceneModule::groupSelected(bool keep)
         emit selectionChanged();
         return;
     }
-    QList<ItemState> before = ItemState::captureTree(items);
+    QList<ItemState> before = ItemState::captureTree(items, ItemState::Stacking::Record);
     m_busy = true;
     GraphicsItemGroup *group = m_scene->createGroup(items, true);
     m_busy = false;
     group->setProperty("keep", true);
     before.append(ItemState::outOfScene(group));
-    QList<ItemState> after = ItemState::captureTree(items);
+    QList<ItemState> after = ItemState::captureTree(items, ItemState::Stacking::Record);
     after.prepend(ItemState::capture(group));
     // Restoring "before" must take the members out before the group leaves: group last there,
     // first here.
@@ -328,16 +335,13 @@ void DrawSceneModule::ungroupSelected()
     if (groups.isEmpty())
         return;
     dissolveTemporaryGroups();
-    QList<ItemState> before = ItemState::captureTree(groups);
+    QList<ItemState> before = ItemState::captureTree(groups, ItemState::Stacking::Record);
     QList<QGraphicsItem *> freed;
     for (QGraphicsItem *group : std::as_const(groups)) {
-        const QList<QGraphicsItem *> members = ItemState::members(group);
-        m_busy = true;
-        m_scene->destroyGroup(asGroup(group));
-        m_busy = false;
-        freed += members;
+        freed += ItemState::members(group);
+        release(group);
     }
-    QList<ItemState> after = ItemState::captureTree(freed);
+    QList<ItemState> after = ItemState::captureTree(freed, ItemState::Stacking::Record);
     for (QGraphicsItem *group : std::as_const(groups))
         after.append(ItemState::outOfScene(group));
     push(new ItemStateCommand(tr("取消组合"), std::move(before), std::move(after)));
@@ -372,7 +376,7 @@ void DrawSceneModule::combineSelected()
     copyMarking(sources.first(), result);
     result->genItemByParam();
 
-    QList<ItemState> before = ItemState::captureTree(items);
+    QList<ItemState> before = ItemState::captureTree(items, ItemState::Stacking::Record);
     before.append(ItemState::outOfScene(result));
     m_scene->addItem(result);
     QList<ItemState> after;
@@ -412,7 +416,7 @@ void DrawSceneModule::splitSelected()
         part->genItemByParam();
         parts.append(part);
     }
-    QList<ItemState> before = ItemState::captureTree({shape});
+    QList<ItemState> before = ItemState::captureTree({shape}, ItemState::Stacking::Record);
     for (GraphicsBaseShape *part : std::as_const(parts))
         before.append(ItemState::outOfScene(part));
     QList<ItemState> after{ItemState::outOfScene(shape)};
@@ -641,8 +645,7 @@ void DrawSceneModule::paste(QGraphicsItem *group)
         before.append(ItemState::outOfScene(copy));
         m_scene->addItem(copy);
     }
-    for (QGraphicsItem *copy : std::as_const(copies))
-        after += ItemState::captureTree({copy});
+    after = ItemState::captureTree(copies, ItemState::Stacking::Record);
     push(new ItemStateCommand(tr("粘贴"), std::move(before), std::move(after)));
     gatherTemporary(copies);
     emit selectionChanged();

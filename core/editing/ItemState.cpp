@@ -65,6 +65,33 @@ bool ItemState::isTemporaryGroup(const QGraphicsItem *item)
     return !static_cast<const GraphicsItemGroup *>(item)->property("keep").toBool();
 }
 
+void ItemState::leaveGroups(const QList<QGraphicsItem *> &items)
+{
+    // Each item passes through a one-member carrier group: joining a group only adds to its
+    // box, and leaving the carrier measures nothing but the carrier.
+    QHash<QGraphicsScene *, QGraphicsItemGroup *> carriers;
+    for (QGraphicsItem *item : items) {
+        if (!item || !dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
+            continue;
+        QGraphicsScene *scene = item->scene();
+        QGraphicsItemGroup *carrier = carriers.value(scene);
+        if (!carrier) {
+            carrier = new QGraphicsItemGroup;
+            if (scene)
+                scene->addItem(carrier);
+            carriers.insert(scene, carrier);
+        }
+        item->setSelected(false);
+        carrier->addToGroup(item);
+        carrier->removeFromGroup(item);
+    }
+    for (QGraphicsItemGroup *carrier : std::as_const(carriers)) {
+        if (carrier->scene())
+            carrier->scene()->removeItem(carrier);
+        delete carrier;
+    }
+}
+
 QList<QGraphicsItem *> ItemState::members(const QGraphicsItem *group)
 {
     QList<QGraphicsItem *> out;
@@ -146,7 +173,7 @@ ItemState ItemState::outOfScene(QGraphicsItem *item)
     return s;
 }
 
-QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items)
+QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Stacking stacking)
 {
     QList<QGraphicsItem *> all;
     std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
@@ -163,12 +190,14 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items)
 
     AboveMap above;
     QList<QGraphicsScene *> scenesDone;
-    QList<QGraphicsItem *> parentsDone;
+    QSet<QGraphicsItem *> parentsDone;
     for (QGraphicsItem *item : std::as_const(all)) {
+        if (stacking == Stacking::Skip)
+            break;
         QGraphicsItem *parent = item->parentItem();
         if (parent) {
             if (!parentsDone.contains(parent)) {
-                parentsDone.append(parent);
+                parentsDone.insert(parent);
                 addSiblings(parent->childItems(), above);
             }
         } else if (QGraphicsScene *scene = item->scene()) {
@@ -198,26 +227,46 @@ bool ItemState::sameAs(const ItemState &other) const
 
 void ItemState::restoreStacking(const QList<ItemState> &states)
 {
-    // An item goes right below its recorded neighbour once that neighbour is in place itself.
+    // Items already right below their recorded neighbour stay: each restacking costs a pass over
+    // the siblings.
     QHash<QGraphicsItem *, const ItemState *> byItem;
+    QSet<QGraphicsItem *> parents;
+    QSet<QGraphicsScene *> scenes;
     for (const ItemState &s : states) {
-        if (s.alive() && s.inScene())
-            byItem.insert(s.m_item, &s);
+        if (!s.alive() || !s.inScene() || s.m_aboveGuard.isNull() || !s.m_above)
+            continue;
+        byItem.insert(s.m_item, &s);
+        if (s.m_item->parentItem())
+            parents.insert(s.m_item->parentItem());
+        else if (s.m_item->scene())
+            scenes.insert(s.m_item->scene());
     }
+    if (byItem.isEmpty())
+        return;
+    AboveMap current;
+    for (QGraphicsItem *parent : std::as_const(parents))
+        addSiblings(parent->childItems(), current);
+    for (QGraphicsScene *scene : std::as_const(scenes))
+        addSiblings(topLevelOrder(scene), current);
+    bool inPlace = true;
+    for (auto it = byItem.cbegin(); it != byItem.cend() && inPlace; ++it)
+        inPlace = current.value(it.key()) == it.value()->m_above;
+    if (inPlace)
+        return;
+
+    // An item goes right below its recorded neighbour once that neighbour is in place itself.
     QSet<QGraphicsItem *> placed;
     std::function<void(const ItemState &)> place = [&](const ItemState &s) {
         if (placed.contains(s.m_item))
             return;
         placed.insert(s.m_item);
-        if (s.m_aboveGuard.isNull() || !s.m_above)
-            return;
         if (const ItemState *next = byItem.value(s.m_above))
             place(*next);
         if (s.m_above->parentItem() == s.m_item->parentItem() && s.m_above->scene() == s.m_item->scene())
             s.m_item->stackBefore(s.m_above);
     };
     for (const ItemState &s : states) {
-        if (s.alive() && s.inScene())
+        if (byItem.contains(s.m_item))
             place(s);
     }
 }
@@ -242,8 +291,8 @@ void ItemState::restore(const QList<ItemState> &states)
         QGraphicsItem *current = s.m_item->parentItem();
         if (current == parent)
             continue;
-        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(current))
-            group->removeFromGroup(s.m_item);
+        if (dynamic_cast<QGraphicsItemGroup *>(current))
+            leaveGroups({s.m_item});
         else if (current)
             s.m_item->setParentItem(nullptr);
         if (s.m_item->scene() != s.m_scene) {
@@ -275,8 +324,8 @@ void ItemState::restore(const QList<ItemState> &states)
         if (!s.alive() || s.inScene())
             continue;
         s.m_item->setSelected(false);
-        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
-            group->removeFromGroup(s.m_item);
+        if (dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
+            leaveGroups({s.m_item});
         else if (s.m_item->parentItem())
             s.m_item->setParentItem(nullptr);
         if (s.m_item->scene())

@@ -34,8 +34,11 @@ public:
     // Same scene, parent, placement and geometry.
     bool sameAs(const ItemState &other) const;
 
+    // Whether a state notes its place in the stacking order: only edits that take items out of
+    // the scene or out of their parent need it, and finding it costs a pass over the scene.
+    enum class Stacking { Skip, Record };
     // States of the items and every member of the groups among them (handles left out).
-    static QList<ItemState> captureTree(const QList<QGraphicsItem *> &items);
+    static QList<ItemState> captureTree(const QList<QGraphicsItem *> &items, Stacking stacking = Stacking::Skip);
     // Puts the items back into these states; members join groups in list order.
     static void restore(const QList<ItemState> &states);
     // Puts the items back at their recorded places in the stacking order only.
@@ -45,6 +48,10 @@ public:
     static QList<QGraphicsItem *> stackingOrder(QGraphicsScene *scene);
     static bool isTemporaryGroup(const QGraphicsItem *item);
     static bool isShapeOrGroup(const QGraphicsItem *item);
+    // Takes the items out of their groups onto the top level of their scene, keeping where they
+    // are. Qt's own removal from a group measures the whole group again for every member; this
+    // does not.
+    static void leaveGroups(const QList<QGraphicsItem *> &items);
     // Shapes and groups among the children of a group, in child order.
     static QList<QGraphicsItem *> members(const QGraphicsItem *group);
 
