@@ -196,16 +196,26 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     if (!ItemState::isTemporaryGroup(group))
         return;
     normalise(group);
-    release(group);
-    ItemState::restoreStacking(m_gathered.take(group));
+    // Members leave in the order they were stacked in before the group gathered them, so that
+    // few need restacking afterwards.
+    const QList<ItemState> places = m_gathered.take(group);
+    QList<QGraphicsItem *> members = ItemState::members(group);
+    QHash<QGraphicsItem *, qsizetype> rank;
+    for (qsizetype i = 0; i < places.size(); ++i)
+        rank.insert(places.at(i).item(), places.at(i).stackRank());
+    std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
+        return rank.value(a, -1) < rank.value(b, -1);
+    });
+    release(group, members);
+    ItemState::restoreStacking(places);
     asGroup(group)->deleteLater();
 }
 
 // The scene's own dissolving, in time linear in the members.
-void DrawSceneModule::release(QGraphicsItem *group)
+void DrawSceneModule::release(QGraphicsItem *group, const QList<QGraphicsItem *> &members)
 {
     group->setSelected(false);
-    ItemState::leaveGroups(ItemState::members(group));
+    ItemState::leaveGroups(members);
     if (group->scene() == m_scene)
         m_scene->removeItem(group);
 }
@@ -338,8 +348,9 @@ void DrawSceneModule::ungroupSelected()
     QList<ItemState> before = ItemState::captureTree(groups, ItemState::Stacking::Record);
     QList<QGraphicsItem *> freed;
     for (QGraphicsItem *group : std::as_const(groups)) {
-        freed += ItemState::members(group);
-        release(group);
+        const QList<QGraphicsItem *> members = ItemState::members(group);
+        freed += members;
+        release(group, members);
     }
     QList<ItemState> after = ItemState::captureTree(freed, ItemState::Stacking::Record);
     for (QGraphicsItem *group : std::as_const(groups))

@@ -99,7 +99,7 @@ private:
     // Moves a temporary group's offset into its members and puts the group back at the origin.
     void normalise(QGraphicsItem *group);
     void dissolve(QGraphicsItem *group);
-    void release(QGraphicsItem *group);
+    void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
     QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items);
     QPointF workCentre() const;
     void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);

@@ -30,19 +30,22 @@ QObject *asObject(QGraphicsItem *item)
 // The sibling right above each item, for the items' own parents.
 using AboveMap = QHash<QGraphicsItem *, QGraphicsItem *>;
 
-void addSiblings(const QList<QGraphicsItem *> &ordered, AboveMap &above)
+using RankMap = QHash<QGraphicsItem *, qsizetype>;
+
+void addSiblings(const QList<QGraphicsItem *> &ordered, AboveMap &above, RankMap *rank = nullptr)
 {
     QGraphicsItem *previous = nullptr;
+    qsizetype n = 0;
     for (QGraphicsItem *item : ordered) {
         if (!ItemState::isShapeOrGroup(item))
             continue;
         if (previous)
             above.insert(previous, item);
+        if (rank)
+            rank->insert(item, n++);
         previous = item;
     }
 }
-
-ItemState captureWith(QGraphicsItem *item, const AboveMap &above);
 } // namespace
 
 QList<QGraphicsItem *> ItemState::stackingOrder(QGraphicsScene *scene)
@@ -107,7 +110,7 @@ QList<QGraphicsItem *> ItemState::members(const QGraphicsItem *group)
 
 struct ItemStateAccess
 {
-    static ItemState make(QGraphicsItem *item, QGraphicsItem *above)
+    static ItemState make(QGraphicsItem *item, QGraphicsItem *above, qsizetype rank = -1)
     {
         ItemState s;
         s.m_item = item;
@@ -123,6 +126,7 @@ struct ItemStateAccess
         if (!s.m_followParent) {
             s.m_above = above;
             s.m_aboveGuard = asObject(above);
+            s.m_rank = rank;
         }
         s.m_pos = item->pos();
         s.m_z = item->zValue();
@@ -140,10 +144,6 @@ struct ItemStateAccess
 };
 
 namespace {
-ItemState captureWith(QGraphicsItem *item, const AboveMap &above)
-{
-    return ItemStateAccess::make(item, above.value(item));
-}
 
 QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
 {
@@ -189,6 +189,7 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Sta
     }
 
     AboveMap above;
+    RankMap rank;
     QList<QGraphicsScene *> scenesDone;
     QSet<QGraphicsItem *> parentsDone;
     for (QGraphicsItem *item : std::as_const(all)) {
@@ -198,19 +199,19 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Sta
         if (parent) {
             if (!parentsDone.contains(parent)) {
                 parentsDone.insert(parent);
-                addSiblings(parent->childItems(), above);
+                addSiblings(parent->childItems(), above, &rank);
             }
         } else if (QGraphicsScene *scene = item->scene()) {
             if (!scenesDone.contains(scene)) {
                 scenesDone.append(scene);
-                addSiblings(topLevelOrder(scene), above);
+                addSiblings(topLevelOrder(scene), above, &rank);
             }
         }
     }
     QList<ItemState> out;
     out.reserve(all.size());
     for (QGraphicsItem *item : std::as_const(all))
-        out.append(captureWith(item, above));
+        out.append(ItemStateAccess::make(item, above.value(item), rank.value(item, -1)));
     return out;
 }
 
@@ -225,48 +226,86 @@ bool ItemState::sameAs(const ItemState &other) const
     return !m_shape || m_shape->sameGeometry(*other.m_shape);
 }
 
+namespace {
+// Puts each top-level item right below its neighbour, neighbours first. Qt's restacking of one
+// item sorts the whole top level, so only the items out of place are restacked; the sibling links
+// follow each move. Items only ever move down here: the ones to restack have just come back on
+// top (out of a group, or back into the scene).
+void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphicsItem *> &neighbour)
+{
+    AboveMap next;
+    AboveMap previous;
+    const QList<QGraphicsItem *> order = topLevelOrder(scene);
+    QGraphicsItem *last = nullptr;
+    for (QGraphicsItem *item : order) {
+        if (!ItemState::isShapeOrGroup(item))
+            continue;
+        if (last) {
+            next.insert(last, item);
+            previous.insert(item, last);
+        }
+        last = item;
+    }
+    QSet<QGraphicsItem *> placed;
+    std::function<void(QGraphicsItem *)> place = [&](QGraphicsItem *item) {
+        if (placed.contains(item))
+            return;
+        placed.insert(item);
+        QGraphicsItem *above = neighbour.value(item);
+        if (neighbour.contains(above))
+            place(above);
+        if (next.value(item) == above)
+            return;
+        item->stackBefore(above);
+        QGraphicsItem *p = previous.take(item);
+        QGraphicsItem *n = next.take(item);
+        if (p)
+            n ? void(next.insert(p, n)) : void(next.remove(p));
+        if (n)
+            p ? void(previous.insert(n, p)) : void(previous.remove(n));
+        QGraphicsItem *q = previous.value(above);
+        next.insert(item, above);
+        previous.insert(above, item);
+        if (q) {
+            previous.insert(item, q);
+            next.insert(q, item);
+        }
+    };
+    for (auto it = neighbour.cbegin(); it != neighbour.cend(); ++it)
+        place(it.key());
+}
+} // namespace
+
 void ItemState::restoreStacking(const QList<ItemState> &states)
 {
-    // Items already right below their recorded neighbour stay: each restacking costs a pass over
-    // the siblings.
-    QHash<QGraphicsItem *, const ItemState *> byItem;
-    QSet<QGraphicsItem *> parents;
-    QSet<QGraphicsScene *> scenes;
+    QHash<QGraphicsScene *, QHash<QGraphicsItem *, QGraphicsItem *>> topLevel;
+    QHash<QGraphicsItem *, const ItemState *> members;
     for (const ItemState &s : states) {
         if (!s.alive() || !s.inScene() || s.m_aboveGuard.isNull() || !s.m_above)
             continue;
-        byItem.insert(s.m_item, &s);
+        if (s.m_above->parentItem() != s.m_item->parentItem() || s.m_above->scene() != s.m_item->scene())
+            continue;
         if (s.m_item->parentItem())
-            parents.insert(s.m_item->parentItem());
-        else if (s.m_item->scene())
-            scenes.insert(s.m_item->scene());
+            members.insert(s.m_item, &s);
+        else
+            topLevel[s.m_item->scene()].insert(s.m_item, s.m_above);
     }
-    if (byItem.isEmpty())
-        return;
-    AboveMap current;
-    for (QGraphicsItem *parent : std::as_const(parents))
-        addSiblings(parent->childItems(), current);
-    for (QGraphicsScene *scene : std::as_const(scenes))
-        addSiblings(topLevelOrder(scene), current);
-    bool inPlace = true;
-    for (auto it = byItem.cbegin(); it != byItem.cend() && inPlace; ++it)
-        inPlace = current.value(it.key()) == it.value()->m_above;
-    if (inPlace)
-        return;
+    for (auto it = topLevel.cbegin(); it != topLevel.cend(); ++it)
+        restackTopLevel(it.key(), it.value());
 
-    // An item goes right below its recorded neighbour once that neighbour is in place itself.
+    // Members of a group: few siblings, Qt's restacking is cheap. An item goes right below its
+    // neighbour once that neighbour is in place itself.
     QSet<QGraphicsItem *> placed;
     std::function<void(const ItemState &)> place = [&](const ItemState &s) {
         if (placed.contains(s.m_item))
             return;
         placed.insert(s.m_item);
-        if (const ItemState *next = byItem.value(s.m_above))
+        if (const ItemState *next = members.value(s.m_above))
             place(*next);
-        if (s.m_above->parentItem() == s.m_item->parentItem() && s.m_above->scene() == s.m_item->scene())
-            s.m_item->stackBefore(s.m_above);
+        s.m_item->stackBefore(s.m_above);
     };
     for (const ItemState &s : states) {
-        if (byItem.contains(s.m_item))
+        if (members.contains(s.m_item))
             place(s);
     }
 }

@@ -31,6 +31,8 @@ public:
     bool inScene() const { return !m_scene.isNull(); }
     QGraphicsScene *scene() const { return m_scene; }
     QPointF pos() const { return m_pos; }
+    // Place among its siblings, bottom first, when the stacking was recorded; -1 otherwise.
+    qsizetype stackRank() const { return m_rank; }
     // Same scene, parent, placement and geometry.
     bool sameAs(const ItemState &other) const;
 
@@ -65,6 +67,7 @@ private:
     bool m_followParent = false; // the parent was a temporary group
     QGraphicsItem *m_above = nullptr; // next sibling up the stacking order
     QPointer<QObject> m_aboveGuard;
+    qsizetype m_rank = -1;
     QPointF m_pos;
     double m_z = 0;
     double m_rotation = 0;
