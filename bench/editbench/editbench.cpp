@@ -179,7 +179,8 @@ int main(int argc, char *argv[])
         }
         timings.append(QJsonObject{{QStringLiteral("op"), op}, {QStringLiteral("ms"), ms}});
     }
-    core.selectedUnGroup();
+    core.setSelected(nullptr, false);
+    core.sceneItemToGroup(false); // nothing selected: temporary groups are dissolved
 
     const QList<QGraphicsItem *> items = topLevel(core);
     QJsonArray records;

@@ -220,6 +220,13 @@ void DrawSceneModule::release(QGraphicsItem *group, const QList<QGraphicsItem *>
         m_scene->removeItem(group);
 }
 
+void DrawSceneModule::dissolveSelectedTemporaryGroups()
+{
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        dissolve(item);
+}
+
 void DrawSceneModule::dissolveTemporaryGroups()
 {
     const QList<QGraphicsItem *> items = m_scene->items();

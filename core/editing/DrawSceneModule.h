@@ -46,6 +46,7 @@ public:
     void groupSelected(bool keep);
     void ungroupSelected();
     void dissolveTemporaryGroups();
+    void dissolveSelectedTemporaryGroups();
     void combineSelected();
     void splitSelected();
     void alignSelected(int code);

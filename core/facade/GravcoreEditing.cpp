@@ -27,7 +27,7 @@ void Gravcore::sceneItemUnGroup()
 void Gravcore::selectedUnGroup()
 {
     if (d->editing)
-        d->editing->dissolveTemporaryGroups();
+        d->editing->dissolveSelectedTemporaryGroups();
 }
 
 void Gravcore::sceneItemToComile()

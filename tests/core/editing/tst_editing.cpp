@@ -150,7 +150,9 @@ QByteArray TestEditing::document() const
 
 QByteArray TestEditing::settledDocument()
 {
-    m_core->selectedUnGroup();
+    // Nothing selected: the panels' grouping call dissolves every temporary group.
+    m_core->setSelected(nullptr, false);
+    m_core->sceneItemToGroup(false);
     return document();
 }
 
