@@ -887,8 +887,16 @@ void DrawSceneModule::setArrayParam(QGraphicsItem *item, const s_arrayParam &par
     layout.colMargin = CommonApi::metricToDraw(param.colMargin);
     layout.rowMargin = CommonApi::metricToDraw(param.rowMargin);
     layout.mode = param.mode;
-    if (param.xOffset.size() > layout.cols || param.yOffset.size() > layout.cols)
-        qDebug() << kSource << "setItemArrayParam: offset tables cut to" << layout.cols << "columns";
+    const auto fits = [&](const QList<QList<double>> &table) {
+        if (table.isEmpty())
+            return true; // no offsets
+        if (table.size() != layout.cols)
+            return false;
+        return std::all_of(table.cbegin(), table.cend(),
+                           [&](const QList<double> &column) { return column.size() == layout.rows; });
+    };
+    if (!fits(param.xOffset) || !fits(param.yOffset))
+        qDebug() << kSource << "setItemArrayParam: offset tables fitted to" << layout.cols << "x" << layout.rows;
     // Tables of another shape are cut or padded to the grid; unusable entries read as 0.
     const auto table = [&](const QList<QList<double>> &in) {
         QList<QList<double>> out(layout.cols, QList<double>(layout.rows, 0.0));

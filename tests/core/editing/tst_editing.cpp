@@ -2,6 +2,7 @@
 
 #include "Gravcore.h"
 #include "drawEllipseObj/GraphicsBaseEllipseShape.h"
+#include "drawLineObj/GraphicsLineItem.h"
 #include "drawRectObj/GraphicsBaseRectShape.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SizeHandleRect.h"
@@ -64,10 +65,12 @@ private slots:
     void handleResizeIsOneStep();
     void rotationHandleTurnsTheShapeInOneStep();
     void heldArrowKeyIsOneStep();
+    void pointDragIsOneStep();
     void moveThroughTemporaryGroupUndoesAfterItIsGone();
     void userGroupSurvivesThePanelsGroupCall();
     void badInputMakesNoCommand_data();
     void badInputMakesNoCommand();
+    void wrongSizedArrayTablesAreFitted();
     void itemOutsideTheSceneChangesWithoutCommand();
     void commandOfDeletedShapeBecomesObsolete();
     void fieldSizeIsClamped_data();
@@ -416,6 +419,32 @@ void TestEditing::heldArrowKeyIsOneStep()
     QCOMPARE(document(), before);
 }
 
+void TestEditing::pointDragIsOneStep()
+{
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    const QPointF c = m_scene->workAreaRect().center();
+    DrawTool::c_drawShape = DrawShape::line;
+    send(QEvent::GraphicsSceneMousePress, c);
+    send(QEvent::GraphicsSceneMouseMove, c + QPointF(400, 0));
+    send(QEvent::GraphicsSceneMouseRelease, c + QPointF(400, 0));
+    DrawTool::c_drawShape = DrawShape::select;
+    QCOMPARE(added.count(), 1);
+    auto *line = dynamic_cast<GraphicsLineItem *>(added.first().first().value<QGraphicsItem *>());
+    QVERIFY(line && line->isSelected());
+    const int count = m_stack->count();
+    const QByteArray before = document();
+    const QPointF at = line->mapToScene(line->points().last());
+    drag(at, c + QPointF(400, 300));
+    QCOMPARE(m_stack->count(), count + 1);
+    QCOMPARE(line->mapToScene(line->points().last()), c + QPointF(400, 300));
+    const QByteArray after = document();
+    m_stack->undo();
+    QCOMPARE(line->mapToScene(line->points().last()), c + QPointF(400, 0));
+    QCOMPARE(document(), before);
+    m_stack->redo();
+    QCOMPARE(document(), after);
+}
+
 void TestEditing::moveThroughTemporaryGroupUndoesAfterItIsGone()
 {
     select({m_rect, m_ellipse});
@@ -525,6 +554,20 @@ void TestEditing::badInputMakesNoCommand()
     edit(this, m_core);
     QCOMPARE(m_stack->count(), 0);
     QCOMPARE(document(), before);
+}
+
+void TestEditing::wrongSizedArrayTablesAreFitted()
+{
+    s_arrayParam p;
+    p.cols = 2;
+    p.rows = 2;
+    p.colMargin = 20;
+    p.xOffset = {{1, 2, 3}, {4}, {5, 6}};
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("offset tables fitted to 2 x 2")));
+    m_core->setItemArrayParam(m_rect, p);
+    const s_arrayParam got = m_core->getItemArrayParam(m_rect);
+    QCOMPARE(got.xOffset, (QList<QList<double>>{{1, 2}, {4, 0}}));
+    QCOMPARE(got.yOffset, (QList<QList<double>>{{0, 0}, {0, 0}}));
 }
 
 void TestEditing::itemOutsideTheSceneChangesWithoutCommand()
