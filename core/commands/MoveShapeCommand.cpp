@@ -5,6 +5,7 @@
 #include "editing/ItemState.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QPointF &delta, QUndoCommand *parent)
     : QUndoCommand(QCoreApplication::translate("MoveShapeCommand", "移动"), parent)
@@ -26,6 +27,7 @@ void MoveShapeCommand::place(bool after)
 {
     QGraphicsItem *lastParent = nullptr;
     QList<GraphicsItemGroup *> groups;
+    QHash<GraphicsItemGroup *, qsizetype> moved;
     for (const Entry &e : std::as_const(m_entries)) {
         if (e.guard.isNull()) {
             setObsolete(true);
@@ -33,15 +35,25 @@ void MoveShapeCommand::place(bool after)
         }
         e.item->setPos(after ? e.to : e.from);
         QGraphicsItem *parent = e.item->parentItem();
-        if (parent && parent != lastParent && parent->type() == GraphicsItemGroup::Type) {
+        if (parent && parent->type() == GraphicsItemGroup::Type) {
+            auto *group = static_cast<GraphicsItemGroup *>(parent);
+            if (parent != lastParent && !groups.contains(group))
+                groups.append(group);
             lastParent = parent;
-            if (!groups.contains(static_cast<GraphicsItemGroup *>(parent)))
-                groups.append(static_cast<GraphicsItemGroup *>(parent));
+            ++moved[group];
         }
     }
-    // A group's box comes from its members: place its handles once, not once a member.
-    for (GraphicsItemGroup *group : std::as_const(groups))
-        group->updatehandles();
+    // A group's box comes from its members: when all of them moved, its handles move with them;
+    // otherwise they are placed once, not once a member.
+    const QPointF shift = after ? m_delta : -m_delta;
+    for (GraphicsItemGroup *group : std::as_const(groups)) {
+        if (moved.value(group) == ItemState::members(group).size()) {
+            for (SizeHandleRect *handle : group->handles())
+                handle->moveBy(shift.x(), shift.y());
+        } else {
+            group->updatehandles();
+        }
+    }
 }
 
 void MoveShapeCommand::undo()

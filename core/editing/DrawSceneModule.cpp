@@ -188,7 +188,10 @@ void DrawSceneModule::normalise(QGraphicsItem *group)
     for (QGraphicsItem *member : ItemState::members(group))
         member->setPos(member->pos() + offset);
     group->setPos(0, 0);
-    asGroup(group)->updatehandles();
+    // The box stays where it is in the scene, so in the group it moved by the offset: the handles
+    // follow without measuring every member again.
+    for (SizeHandleRect *handle : asGroup(group)->handles())
+        handle->moveBy(offset.x(), offset.y());
 }
 
 void DrawSceneModule::dissolve(QGraphicsItem *group)

@@ -454,6 +454,23 @@ void TestEditing::moveThroughTemporaryGroupUndoesAfterItIsGone()
     QCOMPARE(m_stack->count(), 1);
     QCOMPARE(m_rect->scenePos(), rect + QPointF(500, 500));
     QCOMPARE(temporary->pos(), QPointF(0, 0));
+    // The handles sit on the group's box wherever the members went.
+    const auto handlesOnBox = [temporary] {
+        auto *group = static_cast<GraphicsItemGroup *>(temporary);
+        const QRectF box = group->boundingRect();
+        for (SizeHandleRect *h : group->handles()) {
+            if (h->dir() == 1 && h->pos() != box.topLeft())
+                return false;
+            if (h->dir() == 5 && h->pos() != box.bottomRight())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(handlesOnBox());
+    m_stack->undo();
+    QVERIFY(handlesOnBox());
+    m_stack->redo();
+    QVERIFY(handlesOnBox());
     m_core->selectedUnGroup();
     QVERIFY(!m_rect->parentItem());
     m_stack->undo();
