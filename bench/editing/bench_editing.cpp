@@ -125,6 +125,10 @@ int main(int argc, char *argv[])
             c = std::make_unique<Canvas>();
             c->selectAll();
             QGraphicsItem *group = c->selection();
+            // Warm-up: a first drag and its undo, as the plain loop's first runs are.
+            group->moveBy(kStep.x(), kStep.y());
+            emit c->scene->itemMoved(group, kStep);
+            c->stack.undo();
             move = qMin(move, timeIt([&] {
                 group->moveBy(kStep.x(), kStep.y()); // what the drag did
                 emit c->scene->itemMoved(group, kStep);
