@@ -73,6 +73,7 @@ private slots:
     void wrongSizedArrayTablesAreFitted();
     void itemOutsideTheSceneChangesWithoutCommand();
     void commandOfDeletedShapeBecomesObsolete();
+    void writtenOrderFollowsStackingAfterDeletes();
     void fieldSizeIsClamped_data();
     void fieldSizeIsClamped();
 
@@ -612,6 +613,21 @@ void TestEditing::commandOfDeletedShapeBecomesObsolete()
     delete m_ellipse; // as a project load would
     m_stack->undo();   // must not touch the deleted shape
     QCOMPARE(m_stack->count(), 0);
+}
+
+// Once an item had left the unindexed scene, projects were written in memory-address order.
+void TestEditing::writtenOrderFollowsStackingAfterDeletes()
+{
+    select({m_ellipse});
+    m_core->sceneItemDel();
+    m_stack->undo();
+    const QList<QGraphicsItem *> written = ProjectDocument::itemsToWrite(m_scene, {});
+    const QList<QGraphicsItem *> expected{m_rect, m_ellipse, m_polygon, m_combined, m_group};
+    QCOMPARE(written, expected);
+    QList<QGraphicsItem *> listed;
+    for (const auto &entry : m_core->allGraphicsItems())
+        listed.append(entry.firstKey());
+    QCOMPARE(listed, expected);
 }
 
 void TestEditing::fieldSizeIsClamped_data()
