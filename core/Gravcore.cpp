@@ -7,6 +7,8 @@
 #include <QGraphicsRectItem>
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "editing/DrawSceneModule.h"
+#include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 
@@ -108,6 +110,10 @@ QGraphicsView *Gravcore::CreateGraphicsView()
     d->fieldSize = CommonApi::max_area_size;
 
     connect(d->scene, &DrawScene::itemAdded, this, &Gravcore::onSceneItemAdded);
+    d->editing = new DrawSceneModule(d->scene, this);
+    d->editing->setUndoStack(d->undoStack);
+    connect(d->editing, &DrawSceneModule::selectionChanged, this, &Gravcore::itemSelected);
+    connect(d->editing, &DrawSceneModule::arrayItemSelectd, this, &Gravcore::arrayItemSelectd);
     connect(d->scene, &DrawScene::mouseRelease, this, &Gravcore::itemSelected);
     return view;
 }
@@ -115,6 +121,8 @@ QGraphicsView *Gravcore::CreateGraphicsView()
 void Gravcore::setUndoStack(QUndoStack *stack)
 {
     d->undoStack = stack;
+    if (d->editing)
+        d->editing->setUndoStack(stack);
     if (d->view)
         d->view->setUndoStack(stack);
 }
@@ -198,6 +206,12 @@ void Gravcore::setRotateSceneSize(double size, int orientation)
 
 void Gravcore::setSceneSize(int fieldSize)
 {
+    // The scene is 50,000 units (1000 mm) wide; a larger field overflows the work-area width.
+    if (fieldSize < 1 || fieldSize > 1000) {
+        const int clamped = qBound(1, fieldSize, 1000);
+        qWarning() << kSource << "setSceneSize: field size" << fieldSize << "mm clamped to" << clamped;
+        fieldSize = clamped;
+    }
     if (fieldSize == d->fieldSize)
         return;
     d->fieldSize = fieldSize;
@@ -222,10 +236,9 @@ void Gravcore::setGlobaDevParam(const QMap<QString, QVariant> &values)
     const QMap<QString, QVariant> params = usableDeviceParams(values);
     d->devParam = params;
     d->writeLibraryValues([params] { CommonApi::GlobaDevParam = params; });
-    int size = int(params.value(QStringLiteral("$130")).toDouble());
-    if (size < 1)
-        size = 110;
-    setSceneSize(size);
+    // Held to 1..1000 mm already; an unknown or unusable field is the default 110 mm.
+    const double field = params.value(QStringLiteral("$130")).toDouble();
+    setSceneSize(field >= 1 ? int(field) : 110);
 }
 
 QList<int> Gravcore::getLaserSources() const
@@ -373,7 +386,7 @@ QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
-    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    const QList<QGraphicsItem *> items = ItemState::stackingOrder(scene);
     for (QGraphicsItem *item : items) {
         if (item->parentItem())
             continue;

@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 class QGraphicsView;
 class QUndoStack;
@@ -139,6 +140,42 @@ public:
     QByteArray genGRBLDot(int light, int size, int power, int speed, unsigned int time, int frequency,
                           int pulse) const;
 
+    // Editing: every change of the canvas below is one undoable step on the stack given to
+    // setUndoStack. Lengths are millimetres, positions measured from the centre of the work area.
+    void sceneItemDel();
+    void sceneItemToGroup(bool keep);
+    void sceneItemUnGroup();
+    void selectedUnGroup();
+    void sceneItemToComile();
+    void sceneItemUnCombile();
+    void setItemAlign(int code);
+    void setHMirror(bool on);
+    void setVMirror(bool on);
+    void setItemCenter();
+    void setItemXY(double x, double y, bool xChanged, bool yChanged);
+    void setItemWH(double width, double height);
+    void setItemRotate(double angle);
+    void itemCopy();
+    void itemPaste(QGraphicsItem *group);
+    void setItemXY(QGraphicsItem *item, double x, double y, bool xChanged, bool yChanged, double angle);
+    void setItemWH(QGraphicsItem *item, double width, double height);
+    // A duplicate that the caller owns.
+    QGraphicsItem *itemCopy(QGraphicsItem *item);
+    QGraphicsItem *setItemOffset(QGraphicsItem *item, QGraphicsItem *previous, double distance, int corner,
+                                 int direction, double spacing);
+    void setFillParams(QGraphicsItem *item, QList<fillParam> params);
+    s_arrayParam getItemArrayParam(QGraphicsItem *item) const;
+    void setItemArrayParam(QGraphicsItem *item, s_arrayParam param);
+    QGraphicsView *CreateItemArray(QGraphicsItem *item);
+    void DeleteItemArray(QGraphicsItem *item);
+    QList<QList<QGraphicsItem *>> getArrayItems(QGraphicsItem *item);
+    void setItemArrayCols(QGraphicsItem *item, int n);
+    void setItemArrayRows(QGraphicsItem *item, int n);
+    void setItemArrayColMagin(QGraphicsItem *item, double spacing);
+    void setItemArrayRowMagin(QGraphicsItem *item, double spacing);
+    void setItemArrayCMOffset(QGraphicsItem *item, double offset);
+    void setItemArrayRMOffset(QGraphicsItem *item, double offset);
+
     // Results of the last finished mark and preview generation: a packed buffer ending in
     // little-endian 64-bit device words.
     QByteArray markResult;
@@ -162,6 +199,8 @@ signals:
     void projectProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
     void projectSaved(bool ok, const QString &reason);
+    // (column, row) of each copy selected in an array editor's preview, after every mouse release.
+    void arrayItemSelectd(QList<std::pair<int, int>> cells);
 
 private:
     friend struct GravcorePrivate;

@@ -21,6 +21,8 @@ public:
     QString displayName() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void refreshItem() override;
+    void saveEditState(ShapeEditState &state) const override;
+    void restoreEditState(const ShapeEditState &state) override;
     virtual void addPoint(const QPointF &point);
     virtual void endPoint(const QPointF &point);
 

@@ -30,7 +30,7 @@ QPolygonF scaledFrame(const QPolygonF &frame, double sx, double sy)
 
 GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) : GraphicsRectItem(rect, false, parent)
 {
-    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges);
     resetArrayOffsets();
 }
 

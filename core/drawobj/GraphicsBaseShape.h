@@ -15,6 +15,7 @@
 #include <functional>
 
 class QStyleOptionGraphicsItem;
+struct ShapeEditState;
 class QXmlStreamAttributes;
 
 // Common base of every marking shape. A shape is generated once as a source path; resizing,
@@ -63,6 +64,8 @@ public:
 
     // Item arrays: lay out the single copy into all copies.
     void genArray();
+    // Where copy (col, row) of the array sits relative to the first copy.
+    QPointF arrayCopyOffset(int col, int row) const { return arrayOffset(col, row); }
     void genArray(QList<QList<QPolygonF>> &groups, QList<QList<QPointF>> &pointGroups,
                   QList<QMap<int, QString>> &maps);
 
@@ -123,6 +126,10 @@ public:
     // machine still lays it out.
     static constexpr qint64 kDefaultMaxArrayPoints = 50000000;
     static qint64 maxArrayPoints();
+
+    // Exact copy of what edits change, for undo (GraphicsBaseShapeState.cpp).
+    virtual void saveEditState(ShapeEditState &state) const;
+    virtual void restoreEditState(const ShapeEditState &state);
 
     QQueue<QString> getNetStrList() const { return m_netStrList; }
     void setNetStrList(const QQueue<QString> &list) { m_netStrList = list; }

@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
 
 #include "services/CommonApi.h"
 
@@ -113,6 +114,8 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
         QGraphicsScene *target = value.value<QGraphicsScene *>();
         if (target && target->thread() != thread())
             qWarning() << "drawobj.cpp/GraphicsItem.cpp GraphicsItem::itemChange: shape joins a scene of another thread";
+    } else if (GraphicsItemGroup::movesMember(change) && parentItem() && parentItem()->type() == GraphicsItemGroup::Type) {
+        static_cast<GraphicsItemGroup *>(parentItem())->invalidateBox();
     }
     return QGraphicsItem::itemChange(change, value);
 }

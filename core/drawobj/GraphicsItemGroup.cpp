@@ -423,6 +423,8 @@ void GraphicsItemGroup::updatehandles()
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (movesMember(change) && parentItem() && parentItem()->type() == kGroupType)
+        static_cast<GraphicsItemGroup *>(parentItem())->invalidateBox();
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
         // Also for children still being built, whose type cannot be told yet (a group made inside
         // a group): the box above must not stay valid while theirs is not.

@@ -45,6 +45,12 @@ public:
     // Call after editing a member other than through the group: the boxes of this group and of the
     // groups around it are measured again when next asked for.
     void invalidateBox();
+    // Changes of a member's placement after which the boxes above it are measured anew.
+    static bool movesMember(GraphicsItemChange change)
+    {
+        return change == ItemPositionHasChanged || change == ItemTransformHasChanged || change == ItemRotationHasChanged
+               || change == ItemScaleHasChanged;
+    }
 
     void initHandles();
     QList<QGraphicsItem *> duplicateItems() const;

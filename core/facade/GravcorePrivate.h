@@ -12,6 +12,7 @@
 #include <functional>
 
 class DrawScene;
+class DrawSceneModule;
 class DrawView;
 class GraphicsBaseShape;
 
@@ -78,6 +79,7 @@ struct GravcorePrivate
 
     Gravcore *q;
     DrawScene *scene = nullptr;
+    DrawSceneModule *editing = nullptr; // made with the scene
     QPointer<DrawView> view;
     QPointer<QUndoStack> undoStack;
     QMap<QString, QVariant> devParam;

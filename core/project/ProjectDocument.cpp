@@ -26,7 +26,11 @@ bool ProjectDocument::isTopLevel(const QGraphicsItem *item)
 QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, const QList<QGraphicsItem *> &resultItems)
 {
     QList<QGraphicsItem *> items;
-    const QList<QGraphicsItem *> stacked = scene ? scene->items(Qt::AscendingOrder) : QList<QGraphicsItem *>();
+    // A region query sorts by stacking; the plain list of an unindexed scene loses that order as
+    // soon as an item leaves the scene.
+    const QList<QGraphicsItem *> stacked = scene ? scene->items(QRectF(-1e12, -1e12, 2e12, 2e12), Qt::IntersectsItemBoundingRect,
+                                                                Qt::AscendingOrder)
+                                                 : QList<QGraphicsItem *>();
     if (resultItems.isEmpty()) {
         for (QGraphicsItem *item : stacked) {
             if (isTopLevel(item))

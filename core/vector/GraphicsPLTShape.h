@@ -28,6 +28,8 @@ public:
     // Folder a project's vector files were unpacked into; a loaded file name is looked up there.
     void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
     void refreshItem() override;
+    void saveEditState(ShapeEditState &state) const override;
+    void restoreEditState(const ShapeEditState &state) override;
 
     void writeBaseAttributes(QXmlStreamWriter *xml);
     void readBaseAttributes(QXmlStreamReader *xml);

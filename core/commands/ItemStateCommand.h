@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editing/ItemState.h"
+
+#include <QUndoCommand>
+
+// One edit of shapes and user groups, recorded as their states before and after: undo and redo
+// put the recorded states back without regenerating anything. The edit itself is already done
+// when the command is pushed. Items that the command takes out of the scene (or brings in) and
+// that are out of it when the command dies are deleted with it.
+class ItemStateCommand : public QUndoCommand
+{
+public:
+    ItemStateCommand(const QString &text, QList<ItemState> before, QList<ItemState> after,
+                     QUndoCommand *parent = nullptr);
+    ~ItemStateCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+    const QList<ItemState> &before() const { return m_before; }
+    const QList<ItemState> &after() const { return m_after; }
+
+protected:
+    // For commands that make their change in their first redo.
+    ItemStateCommand(const QString &text, QUndoCommand *parent);
+    void setStates(QList<ItemState> before, QList<ItemState> after);
+    bool m_applied = true; // the change is in the scene already
+
+private:
+    bool allAlive() const;
+
+    QList<ItemState> m_before;
+    QList<ItemState> m_after;
+};

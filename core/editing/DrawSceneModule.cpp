@@ -1,0 +1,1107 @@
+#include "editing/DrawSceneModule.h"
+
+#include "commands/ItemStateCommand.h"
+#include "commands/MoveShapeCommand.h"
+#include "commands/SetItemArrayParamCommand.h"
+#include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ShapeEditState.h"
+#include "drawobj/ShapeMimeData.h"
+#include "drawscene/DrawScene.h"
+#include "editing/ArrayEditor.h"
+#include "editing/ItemState.h"
+#include "services/CommonApi.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QUndoStack>
+#include <QtMath>
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+
+namespace {
+const char *kSource = "editing.cpp/DrawSceneModule.cpp";
+
+constexpr double kPasteGap = 20;       // scene units between copied items and their paste
+constexpr double kClipperScale = 1000; // Clipper works on integers: 1/1000 scene unit
+
+GraphicsBaseShape *asShape(QGraphicsItem *item)
+{
+    return item && item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsBaseShape *>(item) : nullptr;
+}
+
+GraphicsItemGroup *asGroup(QGraphicsItem *item)
+{
+    return item && item->type() == GraphicsItemGroup::Type ? static_cast<GraphicsItemGroup *>(item) : nullptr;
+}
+
+bool isArrowKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+QList<GraphicsBaseShape *> leafShapes(const QList<QGraphicsItem *> &items)
+{
+    QList<GraphicsBaseShape *> out;
+    for (QGraphicsItem *item : items) {
+        if (GraphicsBaseShape *shape = asShape(item))
+            out.append(shape);
+        else if (asGroup(item))
+            out += leafShapes(ItemState::members(item));
+    }
+    return out;
+}
+
+// Pixel-free kinds that a combination leaves beside its result: bitmap, delay, 3D, colour image.
+bool staysBesideCombination(int kind)
+{
+    return kind == 12 || kind == 15 || kind == 19 || kind == 20;
+}
+
+void copyMarking(const GraphicsBaseShape *from, GraphicsBaseShape *to)
+{
+    to->setBaseParam(from->getBaseParam());
+    to->setIndexlayer(from->getIndexlayer());
+    to->setFillParams(from->getFillParams());
+    to->setProperty("useLayer", from->property("useLayer"));
+    to->setPrint(from->isPrint());
+}
+
+// A vector shape of a scene-coordinate path, centred on the path.
+GraphicsPLTShape *pathShape(const QPainterPath &scenePath)
+{
+    const QPointF centre = scenePath.boundingRect().center();
+    auto *shape = new GraphicsPLTShape(QString(), true, scenePath.translated(-centre));
+    shape->setPos(centre);
+    return shape;
+}
+
+bool usable(double v)
+{
+    return qIsFinite(v);
+}
+} // namespace
+
+DrawSceneModule::DrawSceneModule(DrawScene *scene, QObject *parent)
+    : QObject(parent)
+    , m_scene(scene)
+{
+    scene->installEventFilter(this);
+    connect(scene, &DrawScene::itemMoved, this, &DrawSceneModule::onItemMoved);
+    connect(scene, &DrawScene::itemRotate, this, &DrawSceneModule::onItemRotate);
+    connect(scene, &DrawScene::mouseRelease, this, &DrawSceneModule::onMouseRelease);
+}
+
+DrawSceneModule::~DrawSceneModule()
+{
+    delete m_pressStates;
+    qDeleteAll(m_editors);
+}
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+QPointF DrawSceneModule::workCentre() const
+{
+    return m_scene->workAreaRect().center();
+}
+
+bool DrawSceneModule::ownItem(const QGraphicsItem *item) const
+{
+    return ItemState::isShapeOrGroup(item) && item->scene() == m_scene;
+}
+
+QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
+{
+    if (!item)
+        return QRectF();
+    if (item->type() == GraphicsItem::Type) {
+        auto *shape = static_cast<const GraphicsItem *>(item);
+        return item->mapRectToScene(shape->rect());
+    }
+    return item->mapRectToScene(item->boundingRect());
+}
+
+QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
+{
+    QList<QGraphicsItem *> out;
+    std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
+        if (ItemState::isTemporaryGroup(item)) {
+            for (QGraphicsItem *member : ItemState::members(item))
+                add(member);
+        } else if (ItemState::isShapeOrGroup(item) && !out.contains(item)) {
+            out.append(item);
+        }
+    };
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        add(item);
+    return out;
+}
+
+void DrawSceneModule::push(QUndoCommand *command)
+{
+    if (m_stack)
+        m_stack->push(command);
+    else
+        delete command; // the change stays; items the command took out go with it
+}
+
+void DrawSceneModule::pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after)
+{
+    bool changed = before.size() != after.size();
+    for (qsizetype i = 0; !changed && i < before.size(); ++i)
+        changed = !before.at(i).sameAs(after.at(i));
+    if (!changed)
+        return;
+    push(new ItemStateCommand(text, std::move(before), std::move(after)));
+}
+
+template<typename Change>
+void DrawSceneModule::edit(const QString &text, const QList<QGraphicsItem *> &items, Change change,
+                           bool onlyMoves)
+{
+    if (items.isEmpty())
+        return;
+    QList<ItemState> before = ItemState::captureTree(items);
+    m_busy = true;
+    change();
+    m_busy = false;
+    // Moves can be told from no change at all; other edits are pushed as asked for.
+    if (onlyMoves)
+        pushStates(text, std::move(before), ItemState::captureTree(items));
+    else
+        push(new ItemStateCommand(text, std::move(before), ItemState::captureTree(items)));
+    m_scene->update();
+}
+
+void DrawSceneModule::normalise(QGraphicsItem *group)
+{
+    if (!ItemState::isTemporaryGroup(group) || group->pos().isNull())
+        return;
+    const QPointF offset = group->pos();
+    for (QGraphicsItem *member : ItemState::members(group))
+        member->setPos(member->pos() + offset);
+    group->setPos(0, 0);
+    // The box stays where it is in the scene, so in the group it moved by the offset: the handles
+    // follow without measuring every member again.
+    for (SizeHandleRect *handle : asGroup(group)->handles())
+        handle->moveBy(offset.x(), offset.y());
+}
+
+void DrawSceneModule::dissolve(QGraphicsItem *group)
+{
+    if (!ItemState::isTemporaryGroup(group))
+        return;
+    normalise(group);
+    // Members leave in the order they were stacked in before the group gathered them, so that
+    // few need restacking afterwards.
+    const QList<ItemState> places = m_gathered.take(group);
+    QList<QGraphicsItem *> members = ItemState::members(group);
+    QHash<QGraphicsItem *, qsizetype> rank;
+    for (qsizetype i = 0; i < places.size(); ++i)
+        rank.insert(places.at(i).item(), places.at(i).stackRank());
+    std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
+        return rank.value(a, -1) < rank.value(b, -1);
+    });
+    release(group, members);
+    ItemState::restoreStacking(places);
+    asGroup(group)->deleteLater();
+}
+
+// The scene's own dissolving, in time linear in the members.
+void DrawSceneModule::release(QGraphicsItem *group, const QList<QGraphicsItem *> &members)
+{
+    group->setSelected(false);
+    ItemState::leaveGroups(members);
+    if (group->scene() == m_scene)
+        m_scene->removeItem(group);
+}
+
+void DrawSceneModule::dissolveSelectedTemporaryGroups()
+{
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        dissolve(item);
+}
+
+void DrawSceneModule::dissolveTemporaryGroups()
+{
+    const QList<QGraphicsItem *> items = m_scene->items();
+    QList<QGraphicsItem *> groups;
+    for (QGraphicsItem *item : items) {
+        if (!item->parentItem() && ItemState::isTemporaryGroup(item))
+            groups.append(item);
+    }
+    for (QGraphicsItem *group : std::as_const(groups))
+        dissolve(group);
+}
+
+QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &items)
+{
+    if (items.size() == 1) {
+        items.first()->setSelected(true);
+        return items.first();
+    }
+    if (items.isEmpty())
+        return nullptr;
+    QList<ItemState> places = ItemState::captureTree(items, ItemState::Stacking::Record);
+    m_busy = true;
+    GraphicsItemGroup *group = m_scene->createGroup(items, true);
+    m_busy = false;
+    group->setProperty("keep", false);
+    m_gathered.insert(group, std::move(places));
+    group->setSelected(true);
+    return group;
+}
+
+void DrawSceneModule::moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta)
+{
+    for (QGraphicsItem *item : items)
+        item->moveBy(delta.x(), delta.y());
+}
+
+// ---- selection edits --------------------------------------------------------------------------
+
+void DrawSceneModule::deleteSelected()
+{
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        dissolve(item);
+    QList<QGraphicsItem *> topLevel;
+    for (QGraphicsItem *item : targets) {
+        if (!item->parentItem())
+            topLevel.append(item);
+    }
+    if (topLevel.isEmpty())
+        return;
+    QList<ItemState> before = ItemState::captureTree(topLevel, ItemState::Stacking::Record);
+    QList<ItemState> after;
+    for (QGraphicsItem *item : std::as_const(topLevel))
+        after.append(ItemState::outOfScene(item));
+    ItemState::restore(after);
+    push(new ItemStateCommand(tr("删除"), std::move(before), std::move(after)));
+    m_scene->update();
+    emit selectionChanged();
+}
+
+void DrawSceneModule::groupSelected(bool keep)
+{
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (selected.isEmpty()) {
+        dissolveTemporaryGroups();
+        m_scene->clearSelection();
+        return;
+    }
+    QList<QGraphicsItem *> items;
+    if (selected.size() == 1) {
+        QGraphicsItem *only = selected.first();
+        // A user group stays one: dissolving it is the ungroup call's job, and the panels call
+        // this with false after every selection change.
+        if (!ItemState::isTemporaryGroup(only) || !keep)
+            return;
+        items = ItemState::members(only);
+        dissolve(only);
+    } else {
+        for (QGraphicsItem *item : selected) {
+            if (ItemState::isTemporaryGroup(item)) {
+                const QList<QGraphicsItem *> members = ItemState::members(item);
+                dissolve(item);
+                items += members;
+            } else if (ItemState::isShapeOrGroup(item) && !item->parentItem()) {
+                items.append(item);
+            }
+        }
+        dissolveTemporaryGroups();
+    }
+    if (items.size() < 2) {
+        for (QGraphicsItem *item : std::as_const(items))
+            item->setSelected(true);
+        return;
+    }
+    if (!keep) {
+        gatherTemporary(items);
+        emit selectionChanged();
+        return;
+    }
+    QList<ItemState> before = ItemState::captureTree(items, ItemState::Stacking::Record);
+    m_busy = true;
+    GraphicsItemGroup *group = m_scene->createGroup(items, true);
+    m_busy = false;
+    group->setProperty("keep", true);
+    before.append(ItemState::outOfScene(group));
+    QList<ItemState> after = ItemState::captureTree(items, ItemState::Stacking::Record);
+    after.prepend(ItemState::capture(group));
+    // Restoring "before" must take the members out before the group leaves: group last there,
+    // first here.
+    push(new ItemStateCommand(tr("组合"), std::move(before), std::move(after)));
+    group->setSelected(true);
+    emit selectionChanged();
+}
+
+void DrawSceneModule::ungroupSelected()
+{
+    QList<QGraphicsItem *> groups;
+    for (QGraphicsItem *item : selectionTargets()) {
+        if (asGroup(item) && !item->parentItem())
+            groups.append(item);
+    }
+    if (groups.isEmpty())
+        return;
+    dissolveTemporaryGroups();
+    QList<ItemState> before = ItemState::captureTree(groups, ItemState::Stacking::Record);
+    QList<QGraphicsItem *> freed;
+    for (QGraphicsItem *group : std::as_const(groups)) {
+        const QList<QGraphicsItem *> members = ItemState::members(group);
+        freed += members;
+        release(group, members);
+    }
+    QList<ItemState> after = ItemState::captureTree(freed, ItemState::Stacking::Record);
+    for (QGraphicsItem *group : std::as_const(groups))
+        after.append(ItemState::outOfScene(group));
+    push(new ItemStateCommand(tr("取消组合"), std::move(before), std::move(after)));
+    gatherTemporary(freed);
+    emit selectionChanged();
+}
+
+void DrawSceneModule::combineSelected()
+{
+    QList<GraphicsBaseShape *> sources;
+    for (QGraphicsItem *item : selectionTargets()) {
+        GraphicsBaseShape *shape = asShape(item);
+        if (shape && !staysBesideCombination(shape->kind()))
+            sources.append(shape);
+    }
+    if (sources.size() < 2)
+        return;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        dissolve(item);
+    m_scene->clearSelection();
+
+    QPainterPath outline;
+    outline.setFillRule(Qt::OddEvenFill);
+    QList<QGraphicsItem *> items;
+    for (GraphicsBaseShape *shape : std::as_const(sources)) {
+        for (const QPolygonF &polygon : shape->getTransformedPolygons())
+            outline.addPolygon(polygon);
+        items.append(shape);
+    }
+    GraphicsPLTShape *result = pathShape(outline);
+    copyMarking(sources.first(), result);
+    result->genItemByParam();
+
+    QList<ItemState> before = ItemState::captureTree(items, ItemState::Stacking::Record);
+    before.append(ItemState::outOfScene(result));
+    m_scene->addItem(result);
+    QList<ItemState> after;
+    for (QGraphicsItem *item : std::as_const(items))
+        after.append(ItemState::outOfScene(item));
+    after.append(ItemState::capture(result));
+    ItemState::restore(after);
+    push(new ItemStateCommand(tr("合并"), std::move(before), std::move(after)));
+    result->setSelected(true);
+    emit selectionChanged();
+}
+
+void DrawSceneModule::splitSelected()
+{
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    if (targets.isEmpty())
+        return;
+    QGraphicsItem *first = targets.first();
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        dissolve(item);
+    m_scene->clearSelection();
+    first->setSelected(true);
+    GraphicsBaseShape *shape = asShape(first);
+    if (!shape || shape->kind() == 12 || shape->parentItem())
+        return;
+    const QList<QPolygonF> outlines = shape->getTransformedPolygons();
+    if (outlines.size() < 2)
+        return;
+
+    QList<GraphicsBaseShape *> parts;
+    for (const QPolygonF &polygon : outlines) {
+        QPainterPath path;
+        path.addPolygon(polygon);
+        GraphicsPLTShape *part = pathShape(path);
+        copyMarking(shape, part);
+        part->genItemByParam();
+        parts.append(part);
+    }
+    QList<ItemState> before = ItemState::captureTree({shape}, ItemState::Stacking::Record);
+    for (GraphicsBaseShape *part : std::as_const(parts))
+        before.append(ItemState::outOfScene(part));
+    QList<ItemState> after{ItemState::outOfScene(shape)};
+    for (GraphicsBaseShape *part : std::as_const(parts))
+        m_scene->addItem(part);
+    for (GraphicsBaseShape *part : std::as_const(parts))
+        after.append(ItemState::capture(part));
+    ItemState::restore(after);
+    push(new ItemStateCommand(tr("拆分"), std::move(before), std::move(after)));
+    QList<QGraphicsItem *> partItems(parts.cbegin(), parts.cend());
+    gatherTemporary(partItems);
+    emit selectionChanged();
+}
+
+void DrawSceneModule::alignSelected(int code)
+{
+    if (code < AlignTop || code > DistributeVerticalCenters || code == AlignCenter) {
+        qWarning() << kSource << "setItemAlign: unknown code" << code;
+        return;
+    }
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    if (targets.size() < 2)
+        return;
+    edit(tr("对齐"), targets, [&] {
+        if (code != DistributeHorizontalCenters && code != DistributeVerticalCenters) {
+            m_scene->align(AlignType(code));
+            return;
+        }
+        // Centres equally spaced between the two outermost centres.
+        const bool alongX = code == DistributeHorizontalCenters;
+        QList<std::pair<double, QGraphicsItem *>> order;
+        for (QGraphicsItem *item : targets) {
+            if (asGroup(item))
+                continue;
+            const QPointF c = itemBox(item).center();
+            order.append({alongX ? c.x() : c.y(), item});
+        }
+        if (order.size() < 3)
+            return;
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        const double start = order.first().first;
+        const double step = (order.last().first - start) / double(order.size() - 1);
+        for (qsizetype i = 1; i + 1 < order.size(); ++i) {
+            const double shift = start + step * double(i) - order.at(i).first;
+            order.at(i).second->moveBy(alongX ? shift : 0, alongX ? 0 : shift);
+        }
+    }, true);
+}
+
+void DrawSceneModule::mirrorSelected(bool horizontal)
+{
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    if (targets.isEmpty())
+        return;
+    QRectF box;
+    for (QGraphicsItem *item : targets)
+        box |= itemBox(item);
+    const QPointF centre = box.center();
+    edit(horizontal ? tr("水平镜像") : tr("垂直镜像"), targets, [&] {
+        for (GraphicsBaseShape *shape : leafShapes(targets)) {
+            const QPointF at = shape->scenePos();
+            if (horizontal)
+                shape->setHMirror(!shape->getHMirror(), centre.x() - at.x(), 0);
+            else
+                shape->setVMirror(!shape->getVMirror(), 0, centre.y() - at.y());
+        }
+        for (QGraphicsItem *item : targets) {
+            if (GraphicsItemGroup *group = asGroup(item))
+                group->updatehandles();
+        }
+    });
+}
+
+void DrawSceneModule::centreSelected()
+{
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    if (targets.isEmpty())
+        return;
+    QRectF box;
+    for (QGraphicsItem *item : targets)
+        box |= itemBox(item);
+    const QPointF delta = workCentre() - box.center();
+    if (delta.isNull())
+        return;
+    edit(tr("居中"), targets, [&] { moveBy(targets, delta); });
+}
+
+void DrawSceneModule::setSelectedXY(double x, double y, bool useX, bool useY)
+{
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QGraphicsItem *first = selected.first();
+    setItemXY(first, x, y, useX, useY, qQNaN());
+}
+
+void DrawSceneModule::resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy)
+{
+    const QPointF c = box.center();
+    for (GraphicsBaseShape *shape : leafShapes(items)) {
+        const QPointF at = shape->scenePos();
+        const double w = shape->width();
+        const double h = shape->height();
+        if (w != 0 && h != 0)
+            shape->setWidthHeght(w * sx, h * sy);
+        else if (w != 0)
+            shape->setWidth(w * sx);
+        else if (h != 0)
+            shape->setHeght(h * sy);
+        const QPointF target(c.x() + (at.x() - c.x()) * sx, c.y() + (at.y() - c.y()) * sy);
+        const QPointF local = shape->parentItem() ? shape->parentItem()->mapFromScene(target) : target;
+        shape->setPos(local);
+    }
+    for (QGraphicsItem *item : items) {
+        if (GraphicsItemGroup *group = asGroup(item))
+            group->updatehandles();
+    }
+}
+
+namespace {
+// -1 keeps the dimension; any other value must be a finite length above zero.
+bool sizeValue(double v, bool &keep)
+{
+    keep = v == -1;
+    return keep || (qIsFinite(v) && v > 0);
+}
+} // namespace
+
+void DrawSceneModule::setSelectedWH(double width, double height)
+{
+    bool keepW = false, keepH = false;
+    if (!sizeValue(width, keepW) || !sizeValue(height, keepH)) {
+        qDebug() << kSource << "setItemWH: unusable size" << width << height;
+        return;
+    }
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    if (targets.isEmpty() || (keepW && keepH))
+        return;
+    QRectF box;
+    for (QGraphicsItem *item : targets)
+        box |= itemBox(item);
+    const double sx = keepW || box.width() == 0 ? 1 : CommonApi::metricToDraw(width) / box.width();
+    const double sy = keepH || box.height() == 0 ? 1 : CommonApi::metricToDraw(height) / box.height();
+    edit(tr("尺寸"), targets, [&] { resizeAbout(targets, box, sx, sy); });
+}
+
+void DrawSceneModule::setSelectedRotate(double angle)
+{
+    if (!qIsFinite(angle))
+        return;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (selected.isEmpty())
+        return;
+    GraphicsBaseShape *shape = asShape(selected.first());
+    if (!shape || shape->getRotate() == angle)
+        return;
+    edit(tr("旋转"), {shape}, [&] { shape->setRotate(angle); });
+}
+
+// ---- copy and paste ---------------------------------------------------------------------------
+
+void DrawSceneModule::copySelected()
+{
+    const QList<QGraphicsItem *> targets = selectionTargets();
+    if (targets.isEmpty())
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    auto *data = new ShapeMimeData(targets);
+    const QList<QGraphicsItem *> copies = data->items();
+    for (qsizetype i = 0; i < copies.size() && i < targets.size(); ++i)
+        copyState(targets.at(i), copies.at(i));
+    clipboard->setMimeData(data);
+}
+
+// A shape's own duplicate leaves out part of its state (layer, print flag, further fill entries):
+// carry the whole edited state over, member by member for groups.
+void DrawSceneModule::copyState(QGraphicsItem *from, QGraphicsItem *to)
+{
+    const QList<GraphicsBaseShape *> sources = leafShapes({from});
+    const QList<GraphicsBaseShape *> copies = leafShapes({to});
+    if (sources.size() != copies.size())
+        return;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        ShapeEditState state;
+        sources.at(i)->saveEditState(state);
+        copies.at(i)->restoreEditState(state);
+    }
+}
+
+void DrawSceneModule::paste(QGraphicsItem *group)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto *data = clipboard ? qobject_cast<const ShapeMimeData *>(clipboard->mimeData()) : nullptr;
+    if (!data || data->items().isEmpty())
+        return;
+    // Each paste of the same content goes one more step right, so that pastes never stack.
+    m_pasteCount = data == m_lastPasteData ? m_pasteCount + 1 : 1;
+    m_lastPasteData = data;
+
+    QRectF box;
+    QList<QGraphicsItem *> copies;
+    for (QGraphicsItem *item : data->items()) {
+        box |= itemBox(item);
+        QGraphicsItem *copy = duplicate(item);
+        if (copy)
+            copies.append(copy);
+    }
+    if (copies.isEmpty())
+        return;
+    const QPointF step((box.width() + kPasteGap) * m_pasteCount, 0);
+
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        dissolve(item);
+    if (group && group->scene() == m_scene)
+        dissolve(group);
+    m_scene->clearSelection();
+
+    QList<ItemState> before;
+    QList<ItemState> after;
+    for (QGraphicsItem *copy : std::as_const(copies)) {
+        copy->moveBy(step.x(), step.y());
+        before.append(ItemState::outOfScene(copy));
+        m_scene->addItem(copy);
+    }
+    after = ItemState::captureTree(copies, ItemState::Stacking::Record);
+    push(new ItemStateCommand(tr("粘贴"), std::move(before), std::move(after)));
+    gatherTemporary(copies);
+    emit selectionChanged();
+}
+
+QGraphicsItem *DrawSceneModule::duplicate(QGraphicsItem *item) const
+{
+    QGraphicsItem *copy = nullptr;
+    if (auto *shape = asShape(item))
+        copy = shape->duplicate();
+    else if (GraphicsItemGroup *group = asGroup(item))
+        copy = group->duplicate();
+    if (copy)
+        copyState(item, copy);
+    return copy;
+}
+
+// ---- single items -----------------------------------------------------------------------------
+
+void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool useX, bool useY, double angle)
+{
+    if (!ItemState::isShapeOrGroup(item) || (item->scene() && item->scene() != m_scene))
+        return;
+    GraphicsBaseShape *shape = asShape(item);
+    if (ItemState::isTemporaryGroup(item))
+        normalise(item);
+    const QPointF current = shape ? item->scenePos() : itemBox(item).center();
+    const QPointF centre = workCentre();
+    QPointF target = current;
+    if (useX && usable(x))
+        target.setX(centre.x() + CommonApi::metricToDraw(x));
+    if (useY && usable(y))
+        target.setY(centre.y() + CommonApi::metricToDraw(y));
+    const bool turn = shape && usable(angle) && angle != shape->getRotate();
+    const QPointF delta = target - current;
+    if (delta.isNull() && !turn)
+        return;
+    QList<QGraphicsItem *> moved{item};
+    if (ItemState::isTemporaryGroup(item))
+        moved = ItemState::members(item);
+    const auto change = [&] {
+        if (turn)
+            shape->setRotate(angle);
+        moveBy(moved, delta);
+        if (ItemState::isTemporaryGroup(item))
+            asGroup(item)->updatehandles();
+    };
+    if (item->scene())
+        edit(tr("位置"), moved, change);
+    else
+        change();
+}
+
+void DrawSceneModule::setItemWH(QGraphicsItem *item, double width, double height)
+{
+    if (!ItemState::isShapeOrGroup(item) || (item->scene() && item->scene() != m_scene))
+        return;
+    bool keepW = false, keepH = false;
+    if (!sizeValue(width, keepW) || !sizeValue(height, keepH)) {
+        qDebug() << kSource << "setItemWH: unusable size" << width << height;
+        return;
+    }
+    if (keepW && keepH)
+        return;
+    QList<QGraphicsItem *> items{item};
+    if (ItemState::isTemporaryGroup(item))
+        items = ItemState::members(item);
+    const QRectF box = itemBox(item);
+    const double sx = keepW || box.width() == 0 ? 1 : CommonApi::metricToDraw(width) / box.width();
+    const double sy = keepH || box.height() == 0 ? 1 : CommonApi::metricToDraw(height) / box.height();
+    if (item->scene())
+        edit(tr("尺寸"), items, [&] { resizeAbout(items, box, sx, sy); });
+    else
+        resizeAbout(items, box, sx, sy);
+}
+
+void DrawSceneModule::setFillParams(QGraphicsItem *item, QList<fillParam> params)
+{
+    GraphicsBaseShape *shape = asShape(item);
+    if (!shape || params.isEmpty() || (item->scene() && item->scene() != m_scene))
+        return;
+    // Missing entries copy the first one, switched off.
+    while (params.size() < 3) {
+        fillParam extra = params.first();
+        extra.enableFill = false;
+        extra.enableOutline = false;
+        params.append(extra);
+    }
+    params = params.mid(0, 3);
+    const auto change = [&] {
+        shape->setFillParams(params);
+        shape->genItemByParam();
+        shape->update();
+    };
+    if (item->scene())
+        edit(tr("填充"), {item}, change);
+    else
+        change();
+}
+
+QGraphicsItem *DrawSceneModule::offsetItem(QGraphicsItem *item, QGraphicsItem *previous, double distance,
+                                           int corner, int direction, double spacing)
+{
+    GraphicsBaseShape *shape = asShape(item);
+    if (!shape || shape->width() == 0 || shape->height() == 0)
+        return nullptr;
+    if (!qIsFinite(distance) || !qIsFinite(spacing) || distance < 0 || spacing < 0 || corner < 0 || corner > 2
+        || direction < 0 || direction > 3) {
+        qWarning() << kSource << "setItemOffset: refused distance" << distance << "corner" << corner
+                   << "direction" << direction << "spacing" << spacing;
+        return nullptr;
+    }
+    const double d = CommonApi::metricToDraw(distance);
+    const double gap = CommonApi::metricToDraw(spacing);
+    const double sign = (direction == 0 || direction == 2) ? -1 : 1;
+    QList<double> deltas{sign * d};
+    if (direction >= 2)
+        deltas.append(sign * (d + gap));
+
+    const QList<QPolygonF> outlines = shape->getTransformedPolygons();
+    QPainterPath result;
+    if (corner == 2) {
+        QRectF box;
+        for (const QPolygonF &polygon : outlines)
+            box |= polygon.boundingRect();
+        for (double delta : std::as_const(deltas)) {
+            const QRectF r = box.adjusted(-delta, -delta, delta, delta);
+            if (r.width() > 0 && r.height() > 0)
+                result.addRect(r);
+        }
+    } else {
+        ClipperLib::Paths paths;
+        paths.reserve(outlines.size());
+        for (const QPolygonF &polygon : outlines) {
+            ClipperLib::Path path;
+            path.reserve(polygon.size());
+            for (const QPointF &p : polygon)
+                path.emplace_back(ClipperLib::cInt(qRound64(p.x() * kClipperScale)),
+                                  ClipperLib::cInt(qRound64(p.y() * kClipperScale)));
+            paths.push_back(std::move(path));
+        }
+        ClipperLib::ClipperOffset offset(10.0, 0.5 * kClipperScale);
+        offset.AddPaths(paths, corner == 0 ? ClipperLib::jtMiter : ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+        for (double delta : std::as_const(deltas)) {
+            ClipperLib::Paths solution;
+            offset.Execute(solution, delta * kClipperScale);
+            for (const ClipperLib::Path &path : solution) {
+                QPolygonF polygon;
+                polygon.reserve(int(path.size()) + 1);
+                for (const ClipperLib::IntPoint &p : path)
+                    polygon.append(QPointF(double(p.X) / kClipperScale, double(p.Y) / kClipperScale));
+                if (!polygon.isEmpty())
+                    polygon.append(polygon.first());
+                result.addPolygon(polygon);
+            }
+        }
+    }
+    if (result.isEmpty())
+        return nullptr;
+    if (previous && previous->scene() == m_scene && previous != item)
+        m_scene->removeItem(previous);
+    GraphicsPLTShape *outline = pathShape(result);
+    m_scene->addItem(outline);
+    m_scene->update();
+    return outline;
+}
+
+// ---- arrays -----------------------------------------------------------------------------------
+
+namespace {
+double toDisplay(double sceneUnits)
+{
+    return CommonApi::drawToMetric(sceneUnits);
+}
+
+QList<QList<double>> tableToDisplay(const QList<QList<double>> &table)
+{
+    QList<QList<double>> out = table;
+    for (QList<double> &column : out) {
+        for (double &v : column)
+            v = toDisplay(v);
+    }
+    return out;
+}
+} // namespace
+
+s_arrayParam DrawSceneModule::arrayParam(QGraphicsItem *item) const
+{
+    s_arrayParam p;
+    GraphicsBaseShape *shape = asShape(item);
+    if (!shape)
+        return p;
+    ShapeEditState state;
+    shape->saveEditState(state);
+    p.cols = state.arrayCols;
+    p.rows = state.arrayRows;
+    p.colMargin = toDisplay(state.arrayColMargin);
+    p.rowMargin = toDisplay(state.arrayRowMargin);
+    p.mode = state.arrayMode;
+    p.xOffset = tableToDisplay(state.arrayXOffset);
+    p.yOffset = tableToDisplay(state.arrayYOffset);
+    return p;
+}
+
+void DrawSceneModule::setArrayParam(QGraphicsItem *item, const s_arrayParam &param)
+{
+    GraphicsBaseShape *shape = asShape(item);
+    if (!shape || (item->scene() && item->scene() != m_scene))
+        return;
+    SetItemArrayParamCommand::Layout layout;
+    layout.cols = qMax(1, param.cols);
+    layout.rows = qMax(1, param.rows);
+    if (qint64(layout.cols) * layout.rows > ArrayEditor::kMaxCopies) {
+        qWarning() << kSource << "setItemArrayParam: refused" << layout.cols << "x" << layout.rows << "copies";
+        return;
+    }
+    if (!qIsFinite(param.colMargin) || !qIsFinite(param.rowMargin)) {
+        qWarning() << kSource << "setItemArrayParam: unusable spacing" << param.colMargin << param.rowMargin;
+        return;
+    }
+    layout.colMargin = CommonApi::metricToDraw(param.colMargin);
+    layout.rowMargin = CommonApi::metricToDraw(param.rowMargin);
+    layout.mode = param.mode;
+    const auto fits = [&](const QList<QList<double>> &table) {
+        if (table.isEmpty())
+            return true; // no offsets
+        if (table.size() != layout.cols)
+            return false;
+        return std::all_of(table.cbegin(), table.cend(),
+                           [&](const QList<double> &column) { return column.size() == layout.rows; });
+    };
+    if (!fits(param.xOffset) || !fits(param.yOffset))
+        qDebug() << kSource << "setItemArrayParam: offset tables fitted to" << layout.cols << "x" << layout.rows;
+    // Tables of another shape are cut or padded to the grid; unusable entries read as 0.
+    const auto table = [&](const QList<QList<double>> &in) {
+        QList<QList<double>> out(layout.cols, QList<double>(layout.rows, 0.0));
+        for (int c = 0; c < layout.cols && c < in.size(); ++c) {
+            for (int r = 0; r < layout.rows && r < in.at(c).size(); ++r) {
+                const double v = in.at(c).at(r);
+                out[c][r] = qIsFinite(v) ? CommonApi::metricToDraw(v) : 0.0;
+            }
+        }
+        return out;
+    };
+    layout.xOffset = table(param.xOffset);
+    layout.yOffset = table(param.yOffset);
+    if (item->scene()) {
+        auto *command = new SetItemArrayParamCommand(shape, layout);
+        if (m_stack) {
+            m_stack->push(command);
+        } else {
+            command->redo();
+            delete command;
+        }
+    } else {
+        SetItemArrayParamCommand::applyParam(shape, layout);
+    }
+}
+
+ArrayEditor *DrawSceneModule::editorFor(QGraphicsItem *item, bool create)
+{
+    GraphicsBaseShape *shape = asShape(item);
+    if (!shape)
+        return nullptr;
+    if (ArrayEditor *editor = m_editors.value(item))
+        return editor;
+    if (!create)
+        return nullptr;
+    auto *editor = new ArrayEditor(shape);
+    connect(editor, &ArrayEditor::cellsSelected, this, &DrawSceneModule::arrayItemSelectd);
+    // A deleted shape takes its editor with it.
+    connect(shape, &QObject::destroyed, this, [this, item] {
+        if (ArrayEditor *gone = m_editors.take(item))
+            gone->deleteLater();
+    });
+    m_editors.insert(item, editor);
+    return editor;
+}
+
+QGraphicsView *DrawSceneModule::createArrayEditor(QGraphicsItem *item)
+{
+    const bool known = m_editors.contains(item);
+    ArrayEditor *editor = editorFor(item, true);
+    if (!editor)
+        return nullptr;
+    if (known)
+        editor->refresh();
+    return editor->view();
+}
+
+void DrawSceneModule::deleteArrayEditor(QGraphicsItem *item)
+{
+    if (ArrayEditor *editor = m_editors.take(item))
+        editor->deleteLater();
+}
+
+QList<QList<QGraphicsItem *>> DrawSceneModule::arrayItems(QGraphicsItem *item)
+{
+    ArrayEditor *editor = editorFor(item, true);
+    return editor ? editor->copies() : QList<QList<QGraphicsItem *>>();
+}
+
+void DrawSceneModule::setArrayCols(QGraphicsItem *item, int n)
+{
+    if (ArrayEditor *editor = editorFor(item, false))
+        editor->setCols(n);
+}
+
+void DrawSceneModule::setArrayRows(QGraphicsItem *item, int n)
+{
+    if (ArrayEditor *editor = editorFor(item, false))
+        editor->setRows(n);
+}
+
+void DrawSceneModule::setArrayColMargin(QGraphicsItem *item, double spacing)
+{
+    if (ArrayEditor *editor = editorFor(item, false))
+        editor->setColMargin(CommonApi::metricToDraw(spacing));
+}
+
+void DrawSceneModule::setArrayRowMargin(QGraphicsItem *item, double spacing)
+{
+    if (ArrayEditor *editor = editorFor(item, false))
+        editor->setRowMargin(CommonApi::metricToDraw(spacing));
+}
+
+void DrawSceneModule::setArrayColOffset(QGraphicsItem *item, double offset)
+{
+    if (ArrayEditor *editor = editorFor(item, false))
+        editor->setSelectedXOffset(CommonApi::metricToDraw(offset));
+}
+
+void DrawSceneModule::setArrayRowOffset(QGraphicsItem *item, double offset)
+{
+    if (ArrayEditor *editor = editorFor(item, false))
+        editor->setSelectedYOffset(CommonApi::metricToDraw(offset));
+}
+
+// ---- gestures ---------------------------------------------------------------------------------
+
+bool DrawSceneModule::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_scene)
+        return false;
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        if (static_cast<QGraphicsSceneMouseEvent *>(event)->button() == Qt::LeftButton) {
+            // Handle drags change shapes without telling the scene's signals how: keep the
+            // selection as it was, and compare at the release.
+            delete m_pressStates;
+            m_pressStates = new QList<ItemState>(ItemState::captureTree(selectionTargets()));
+            m_gestureDone = false;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isArrowKey(key->key()) && !key->isAutoRepeat()) {
+            m_keyRun = true;
+            const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+            for (QGraphicsItem *item : selected)
+                normalise(item);
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isArrowKey(key->key()))
+            m_lastKeyReleaseAuto = key->isAutoRepeat();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void DrawSceneModule::onItemMoved(QGraphicsItem *item, const QPointF &delta)
+{
+    if (m_busy || delta.isNull())
+        return;
+    QList<QGraphicsItem *> moved;
+    if (item) {
+        moved = ItemState::isTemporaryGroup(item) ? ItemState::members(item) : QList<QGraphicsItem *>{item};
+        normalise(item);
+    } else {
+        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+        for (QGraphicsItem *s : selected)
+            normalise(s);
+        moved = selectionTargets();
+    }
+    if (moved.isEmpty())
+        return;
+    auto *command = new MoveShapeCommand(moved, delta);
+    const bool keyMove = !item && m_keyRun;
+    if (keyMove) {
+        // An auto-repeated release is the middle of a held key: the run goes on.
+        command->setOpen(m_lastKeyReleaseAuto);
+        if (!m_lastKeyReleaseAuto)
+            m_keyRun = false;
+    }
+    push(command);
+    m_gestureDone = true;
+}
+
+void DrawSceneModule::onItemRotate(QGraphicsItem *item, double angle)
+{
+    GraphicsBaseShape *shape = asShape(item);
+    if (m_busy || !shape || !qIsFinite(angle))
+        return;
+    // The handle only turned a preview: the turn itself happens here. Inside a gesture the release
+    // records it with the rest of the gesture.
+    if (m_pressStates) {
+        m_busy = true;
+        shape->setRotate(angle);
+        m_busy = false;
+        return;
+    }
+    edit(tr("旋转"), {shape}, [&] { shape->setRotate(angle); });
+}
+
+void DrawSceneModule::onMouseRelease()
+{
+    if (!m_pressStates)
+        return;
+    const QList<ItemState> before = std::move(*m_pressStates);
+    delete m_pressStates;
+    m_pressStates = nullptr;
+    if (m_gestureDone || before.isEmpty())
+        return;
+    QList<QGraphicsItem *> items;
+    for (const ItemState &s : before) {
+        if (s.alive() && (!s.item()->parentItem() || ItemState::isTemporaryGroup(s.item()->parentItem())))
+            items.append(s.item());
+    }
+    // The same items in the same order: a member of a gone group is still listed by its group.
+    QList<ItemState> after = ItemState::captureTree(items);
+    pushStates(tr("编辑"), before, std::move(after));
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "records/fillParam.h"
+#include "records/s_arrayParam.h"
+
+#include "editing/ItemState.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QUndoStack>
+
+#include <utility>
+
+class ArrayEditor;
+class DrawScene;
+class GraphicsBaseShape;
+class QGraphicsItem;
+class QGraphicsView;
+class QUndoCommand;
+class QUndoStack;
+
+// Every edit of the canvas as one undoable step: the selection edits the panels ask for, the
+// scene's own gestures (drags, handle drags, arrow-key runs), copy and paste, contour offsets and
+// item arrays. Lengths that cross this class are millimetres, positions measured from the centre
+// of the work area; inside it they are scene units.
+//
+// A temporary group (a group whose "keep" is false) only wraps a multiple selection. It is never
+// recorded by a command and is kept at the identity placement, so that its members' positions are
+// scene positions and an edit made through it stays undoable once it is dissolved.
+class DrawSceneModule : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DrawSceneModule(DrawScene *scene, QObject *parent = nullptr);
+    ~DrawSceneModule() override;
+
+    void setUndoStack(QUndoStack *stack) { m_stack = stack; }
+    QUndoStack *undoStack() const { return m_stack; }
+    DrawScene *scene() const { return m_scene; }
+
+    // Selection edits.
+    void deleteSelected();
+    void groupSelected(bool keep);
+    void ungroupSelected();
+    void dissolveTemporaryGroups();
+    void dissolveSelectedTemporaryGroups();
+    void combineSelected();
+    void splitSelected();
+    void alignSelected(int code);
+    void mirrorSelected(bool horizontal);
+    void centreSelected();
+    void setSelectedXY(double x, double y, bool useX, bool useY);
+    void setSelectedWH(double width, double height);
+    void setSelectedRotate(double angle);
+    void copySelected();
+    void paste(QGraphicsItem *group);
+
+    // Single items; items outside every scene belong to their caller and change directly.
+    void setItemXY(QGraphicsItem *item, double x, double y, bool useX, bool useY, double angle);
+    void setItemWH(QGraphicsItem *item, double width, double height);
+    QGraphicsItem *duplicate(QGraphicsItem *item) const;
+    QGraphicsItem *offsetItem(QGraphicsItem *item, QGraphicsItem *previous, double distance, int corner,
+                              int direction, double spacing);
+    void setFillParams(QGraphicsItem *item, QList<fillParam> params);
+
+    // Item arrays.
+    s_arrayParam arrayParam(QGraphicsItem *item) const;
+    void setArrayParam(QGraphicsItem *item, const s_arrayParam &param);
+    QGraphicsView *createArrayEditor(QGraphicsItem *item);
+    void deleteArrayEditor(QGraphicsItem *item);
+    QList<QList<QGraphicsItem *>> arrayItems(QGraphicsItem *item);
+    void setArrayCols(QGraphicsItem *item, int n);
+    void setArrayRows(QGraphicsItem *item, int n);
+    void setArrayColMargin(QGraphicsItem *item, double spacing);
+    void setArrayRowMargin(QGraphicsItem *item, double spacing);
+    void setArrayColOffset(QGraphicsItem *item, double offset);
+    void setArrayRowOffset(QGraphicsItem *item, double offset);
+
+    // Shapes and user groups a selection edit works on: temporary groups opened.
+    QList<QGraphicsItem *> selectionTargets() const;
+    // Outline box of a shape or the member box of a group, in scene coordinates.
+    static QRectF itemBox(const QGraphicsItem *item);
+
+signals:
+    void selectionChanged();
+    void arrayItemSelectd(QList<std::pair<int, int>> cells);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template<typename Change>
+    void edit(const QString &text, const QList<QGraphicsItem *> &items, Change change, bool onlyMoves = false);
+    void push(QUndoCommand *command);
+    void pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after);
+    bool ownItem(const QGraphicsItem *item) const;
+    // Moves a temporary group's offset into its members and puts the group back at the origin.
+    void normalise(QGraphicsItem *group);
+    void dissolve(QGraphicsItem *group);
+    void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
+    QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items);
+    QPointF workCentre() const;
+    void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);
+    void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);
+    ArrayEditor *editorFor(QGraphicsItem *item, bool create);
+    static void copyState(QGraphicsItem *from, QGraphicsItem *to);
+
+    void onItemMoved(QGraphicsItem *item, const QPointF &delta);
+    void onItemRotate(QGraphicsItem *item, double angle);
+    void onMouseRelease();
+
+    DrawScene *m_scene;
+    QPointer<QUndoStack> m_stack;
+    bool m_busy = false;          // our own changes: the scene's signals are not gestures
+    QList<ItemState> *m_pressStates = nullptr;
+    bool m_gestureDone = false;   // a gesture's command went in already
+    bool m_keyRun = false;
+    bool m_lastKeyReleaseAuto = false;
+    const QObject *m_lastPasteData = nullptr;
+    int m_pasteCount = 0;
+    QHash<QGraphicsItem *, ArrayEditor *> m_editors;
+    // Where the members of each temporary group stood in the stack before it gathered them: a
+    // selection must not change the stacking (and marking) order.
+    QHash<QGraphicsItem *, QList<ItemState>> m_gathered;
+};

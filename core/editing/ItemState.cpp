@@ -1,0 +1,378 @@
+#include "editing/ItemState.h"
+
+#include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ShapeEditState.h"
+
+#include <QGraphicsScene>
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+
+namespace {
+GraphicsBaseShape *asShape(QGraphicsItem *item)
+{
+    return item && item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsBaseShape *>(item) : nullptr;
+}
+
+QObject *asObject(QGraphicsItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->type() == GraphicsItem::Type)
+        return static_cast<GraphicsItem *>(item);
+    if (item->type() == GraphicsItemGroup::Type)
+        return static_cast<GraphicsItemGroup *>(item);
+    return nullptr;
+}
+
+// The sibling right above each item, for the items' own parents.
+using AboveMap = QHash<QGraphicsItem *, QGraphicsItem *>;
+
+using RankMap = QHash<QGraphicsItem *, qsizetype>;
+
+void addSiblings(const QList<QGraphicsItem *> &ordered, AboveMap &above, RankMap *rank = nullptr)
+{
+    QGraphicsItem *previous = nullptr;
+    qsizetype n = 0;
+    for (QGraphicsItem *item : ordered) {
+        if (!ItemState::isShapeOrGroup(item))
+            continue;
+        if (previous)
+            above.insert(previous, item);
+        if (rank)
+            rank->insert(item, n++);
+        previous = item;
+    }
+}
+} // namespace
+
+QList<QGraphicsItem *> ItemState::stackingOrder(QGraphicsScene *scene)
+{
+    // Without an index the plain item list is kept in no useful order once items have left the
+    // scene; a region query sorts by stacking.
+    static const QRectF everywhere(-1e12, -1e12, 2e12, 2e12);
+    return scene->items(everywhere, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+}
+
+bool ItemState::isShapeOrGroup(const QGraphicsItem *item)
+{
+    return item && (item->type() == GraphicsItem::Type || item->type() == GraphicsItemGroup::Type);
+}
+
+bool ItemState::isTemporaryGroup(const QGraphicsItem *item)
+{
+    if (!item || item->type() != GraphicsItemGroup::Type)
+        return false;
+    return !static_cast<const GraphicsItemGroup *>(item)->property("keep").toBool();
+}
+
+void ItemState::leaveGroups(const QList<QGraphicsItem *> &items)
+{
+    // Each item passes through a one-member carrier group: joining a group only adds to its
+    // box, and leaving the carrier measures nothing but the carrier.
+    QHash<QGraphicsScene *, QGraphicsItemGroup *> carriers;
+    for (QGraphicsItem *item : items) {
+        if (!item || !dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
+            continue;
+        QGraphicsScene *scene = item->scene();
+        QGraphicsItemGroup *carrier = carriers.value(scene);
+        if (!carrier) {
+            carrier = new QGraphicsItemGroup;
+            if (scene)
+                scene->addItem(carrier);
+            carriers.insert(scene, carrier);
+        }
+        item->setSelected(false);
+        carrier->addToGroup(item);
+        carrier->removeFromGroup(item);
+    }
+    for (QGraphicsItemGroup *carrier : std::as_const(carriers)) {
+        if (carrier->scene())
+            carrier->scene()->removeItem(carrier);
+        delete carrier;
+    }
+}
+
+QList<QGraphicsItem *> ItemState::members(const QGraphicsItem *group)
+{
+    QList<QGraphicsItem *> out;
+    if (!group)
+        return out;
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *child : children) {
+        if (isShapeOrGroup(child))
+            out.append(child);
+    }
+    return out;
+}
+
+struct ItemStateAccess
+{
+    static ItemState make(QGraphicsItem *item, QGraphicsItem *above, qsizetype rank = -1)
+    {
+        ItemState s;
+        s.m_item = item;
+        s.m_guard = asObject(item);
+        s.m_scene = item->scene();
+        QGraphicsItem *parent = item->parentItem();
+        s.m_followParent = ItemState::isTemporaryGroup(parent);
+        if (!s.m_followParent) {
+            s.m_parent = parent;
+            s.m_parentGuard = asObject(parent);
+        }
+        // The order inside a temporary group is the selection's own, not the document's.
+        if (!s.m_followParent) {
+            s.m_above = above;
+            s.m_aboveGuard = asObject(above);
+            s.m_rank = rank;
+        }
+        s.m_pos = item->pos();
+        s.m_z = item->zValue();
+        s.m_rotation = item->rotation();
+        s.m_transform = item->transform();
+        if (GraphicsBaseShape *shape = asShape(item)) {
+            auto state = std::make_shared<ShapeEditState>();
+            shape->saveEditState(*state);
+            s.m_shape = std::move(state);
+        } else if (QObject *object = asObject(item)) {
+            s.m_keep = object->property("keep");
+        }
+        return s;
+    }
+};
+
+namespace {
+
+QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
+{
+    QList<QGraphicsItem *> out;
+    for (QGraphicsItem *item : ItemState::stackingOrder(scene)) {
+        if (!item->parentItem())
+            out.append(item);
+    }
+    return out;
+}
+} // namespace
+
+ItemState ItemState::capture(QGraphicsItem *item)
+{
+    if (!isShapeOrGroup(item))
+        return ItemState();
+    return captureTree({item}).value(0);
+}
+
+ItemState ItemState::outOfScene(QGraphicsItem *item)
+{
+    ItemState s = ItemStateAccess::make(item, nullptr);
+    s.m_scene = nullptr;
+    s.m_parent = nullptr;
+    s.m_parentGuard = nullptr;
+    s.m_followParent = false;
+    return s;
+}
+
+QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Stacking stacking)
+{
+    QList<QGraphicsItem *> all;
+    std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
+        all.append(item);
+        if (item->type() == GraphicsItemGroup::Type) {
+            for (QGraphicsItem *member : members(item))
+                visit(member);
+        }
+    };
+    for (QGraphicsItem *item : items) {
+        if (isShapeOrGroup(item))
+            visit(item);
+    }
+
+    AboveMap above;
+    RankMap rank;
+    QList<QGraphicsScene *> scenesDone;
+    QSet<QGraphicsItem *> parentsDone;
+    for (QGraphicsItem *item : std::as_const(all)) {
+        if (stacking == Stacking::Skip)
+            break;
+        QGraphicsItem *parent = item->parentItem();
+        if (parent) {
+            if (!parentsDone.contains(parent)) {
+                parentsDone.insert(parent);
+                addSiblings(parent->childItems(), above, &rank);
+            }
+        } else if (QGraphicsScene *scene = item->scene()) {
+            if (!scenesDone.contains(scene)) {
+                scenesDone.append(scene);
+                addSiblings(topLevelOrder(scene), above, &rank);
+            }
+        }
+    }
+    QList<ItemState> out;
+    out.reserve(all.size());
+    for (QGraphicsItem *item : std::as_const(all))
+        out.append(ItemStateAccess::make(item, above.value(item), rank.value(item, -1)));
+    return out;
+}
+
+bool ItemState::sameAs(const ItemState &other) const
+{
+    if (m_item != other.m_item || m_scene != other.m_scene || m_parent != other.m_parent
+        || m_pos != other.m_pos || m_transform != other.m_transform || m_rotation != other.m_rotation
+        || m_z != other.m_z || m_keep != other.m_keep)
+        return false;
+    if (bool(m_shape) != bool(other.m_shape))
+        return false;
+    return !m_shape || m_shape->sameGeometry(*other.m_shape);
+}
+
+namespace {
+// Puts each top-level item right below its neighbour, neighbours first. Qt's restacking of one
+// item sorts the whole top level, so only the items out of place are restacked; the sibling links
+// follow each move. Items only ever move down here: the ones to restack have just come back on
+// top (out of a group, or back into the scene).
+void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphicsItem *> &neighbour)
+{
+    AboveMap next;
+    AboveMap previous;
+    const QList<QGraphicsItem *> order = topLevelOrder(scene);
+    QGraphicsItem *last = nullptr;
+    for (QGraphicsItem *item : order) {
+        if (!ItemState::isShapeOrGroup(item))
+            continue;
+        if (last) {
+            next.insert(last, item);
+            previous.insert(item, last);
+        }
+        last = item;
+    }
+    QSet<QGraphicsItem *> placed;
+    std::function<void(QGraphicsItem *)> place = [&](QGraphicsItem *item) {
+        if (placed.contains(item))
+            return;
+        placed.insert(item);
+        QGraphicsItem *above = neighbour.value(item);
+        if (neighbour.contains(above))
+            place(above);
+        if (next.value(item) == above)
+            return;
+        item->stackBefore(above);
+        QGraphicsItem *p = previous.take(item);
+        QGraphicsItem *n = next.take(item);
+        if (p)
+            n ? void(next.insert(p, n)) : void(next.remove(p));
+        if (n)
+            p ? void(previous.insert(n, p)) : void(previous.remove(n));
+        QGraphicsItem *q = previous.value(above);
+        next.insert(item, above);
+        previous.insert(above, item);
+        if (q) {
+            previous.insert(item, q);
+            next.insert(q, item);
+        }
+    };
+    for (auto it = neighbour.cbegin(); it != neighbour.cend(); ++it)
+        place(it.key());
+}
+} // namespace
+
+void ItemState::restoreStacking(const QList<ItemState> &states)
+{
+    QHash<QGraphicsScene *, QHash<QGraphicsItem *, QGraphicsItem *>> topLevel;
+    QHash<QGraphicsItem *, const ItemState *> members;
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene() || s.m_aboveGuard.isNull() || !s.m_above)
+            continue;
+        if (s.m_above->parentItem() != s.m_item->parentItem() || s.m_above->scene() != s.m_item->scene())
+            continue;
+        if (s.m_item->parentItem())
+            members.insert(s.m_item, &s);
+        else
+            topLevel[s.m_item->scene()].insert(s.m_item, s.m_above);
+    }
+    for (auto it = topLevel.cbegin(); it != topLevel.cend(); ++it)
+        restackTopLevel(it.key(), it.value());
+
+    // Members of a group: few siblings, Qt's restacking is cheap. An item goes right below its
+    // neighbour once that neighbour is in place itself.
+    QSet<QGraphicsItem *> placed;
+    std::function<void(const ItemState &)> place = [&](const ItemState &s) {
+        if (placed.contains(s.m_item))
+            return;
+        placed.insert(s.m_item);
+        if (const ItemState *next = members.value(s.m_above))
+            place(*next);
+        s.m_item->stackBefore(s.m_above);
+    };
+    for (const ItemState &s : states) {
+        if (members.contains(s.m_item))
+            place(s);
+    }
+}
+
+void ItemState::restore(const QList<ItemState> &states)
+{
+    // Items coming into a scene first, so that members can join groups that come back with them;
+    // items leaving last, so that the members a group keeps leave with it and the others are out.
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene())
+            continue;
+        if (!s.m_item->parentItem() && s.m_item->scene() != s.m_scene) {
+            if (s.m_item->scene())
+                s.m_item->scene()->removeItem(s.m_item);
+            s.m_scene->addItem(s.m_item);
+        }
+    }
+    for (const ItemState &s : states) {
+        if (!s.alive() || !s.inScene() || s.m_followParent)
+            continue;
+        QGraphicsItem *parent = s.m_parentGuard.isNull() ? nullptr : s.m_parent;
+        QGraphicsItem *current = s.m_item->parentItem();
+        if (current == parent)
+            continue;
+        if (dynamic_cast<QGraphicsItemGroup *>(current))
+            leaveGroups({s.m_item});
+        else if (current)
+            s.m_item->setParentItem(nullptr);
+        if (s.m_item->scene() != s.m_scene) {
+            if (s.m_item->scene())
+                s.m_item->scene()->removeItem(s.m_item);
+            s.m_scene->addItem(s.m_item);
+        }
+        if (auto *group = dynamic_cast<QGraphicsItemGroup *>(parent))
+            group->addToGroup(s.m_item);
+        else if (parent)
+            s.m_item->setParentItem(parent);
+    }
+    for (const ItemState &s : states) {
+        if (!s.alive())
+            continue;
+        s.m_item->setTransform(s.m_transform);
+        s.m_item->setRotation(s.m_rotation);
+        s.m_item->setZValue(s.m_z);
+        s.m_item->setPos(s.m_pos);
+        if (s.m_shape) {
+            if (GraphicsBaseShape *shape = asShape(s.m_item))
+                shape->restoreEditState(*s.m_shape);
+        } else if (QObject *object = asObject(s.m_item)) {
+            object->setProperty("keep", s.m_keep);
+        }
+    }
+    restoreStacking(states);
+    for (const ItemState &s : states) {
+        if (!s.alive() || s.inScene())
+            continue;
+        s.m_item->setSelected(false);
+        if (dynamic_cast<QGraphicsItemGroup *>(s.m_item->parentItem()))
+            leaveGroups({s.m_item});
+        else if (s.m_item->parentItem())
+            s.m_item->setParentItem(nullptr);
+        if (s.m_item->scene())
+            s.m_item->scene()->removeItem(s.m_item);
+    }
+    // Groups derive their box from the members: place their handles anew.
+    for (const ItemState &s : states) {
+        if (s.alive() && s.m_item->type() == GraphicsItemGroup::Type)
+            static_cast<GraphicsItemGroup *>(s.m_item)->updatehandles();
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QPointer>
+#include <QGraphicsScene>
+#include <QTransform>
+#include <QVariant>
+
+#include <memory>
+
+class QGraphicsScene;
+struct ShapeEditState;
+
+// Where a shape or group sits and what it looks like at one moment: scene membership, parent,
+// placement, stacking and (for shapes) every edited field. Objects are held through guards; a state
+// whose object was deleted elsewhere restores nothing.
+// A temporary selection group is never recorded as a parent: members of one keep whatever parent
+// they have when the state is restored. Temporary groups are kept at the identity placement, so the
+// member's own position is its scene position either way.
+class ItemState
+{
+public:
+    ItemState() = default;
+    // With scene null the state says "out of every scene" (an item a command adds or removes).
+    static ItemState capture(QGraphicsItem *item);
+    static ItemState outOfScene(QGraphicsItem *item);
+
+    QGraphicsItem *item() const { return alive() ? m_item : nullptr; }
+    bool alive() const { return m_item && !m_guard.isNull(); }
+    bool inScene() const { return !m_scene.isNull(); }
+    QGraphicsScene *scene() const { return m_scene; }
+    QPointF pos() const { return m_pos; }
+    // Place among its siblings, bottom first, when the stacking was recorded; -1 otherwise.
+    qsizetype stackRank() const { return m_rank; }
+    // Same scene, parent, placement and geometry.
+    bool sameAs(const ItemState &other) const;
+
+    // Whether a state notes its place in the stacking order: only edits that take items out of
+    // the scene or out of their parent need it, and finding it costs a pass over the scene.
+    enum class Stacking { Skip, Record };
+    // States of the items and every member of the groups among them (handles left out).
+    static QList<ItemState> captureTree(const QList<QGraphicsItem *> &items, Stacking stacking = Stacking::Skip);
+    // Puts the items back into these states; members join groups in list order.
+    static void restore(const QList<ItemState> &states);
+    // Puts the items back at their recorded places in the stacking order only.
+    static void restoreStacking(const QList<ItemState> &states);
+
+    // Every item of the scene in stacking order, bottom first (parents before their children).
+    static QList<QGraphicsItem *> stackingOrder(QGraphicsScene *scene);
+    static bool isTemporaryGroup(const QGraphicsItem *item);
+    static bool isShapeOrGroup(const QGraphicsItem *item);
+    // Takes the items out of their groups onto the top level of their scene, keeping where they
+    // are. Qt's own removal from a group measures the whole group again for every member; this
+    // does not.
+    static void leaveGroups(const QList<QGraphicsItem *> &items);
+    // Shapes and groups among the children of a group, in child order.
+    static QList<QGraphicsItem *> members(const QGraphicsItem *group);
+
+private:
+    friend struct ItemStateAccess;
+    QGraphicsItem *m_item = nullptr;
+    QPointer<QObject> m_guard;
+    QPointer<QGraphicsScene> m_scene;
+    QGraphicsItem *m_parent = nullptr;
+    QPointer<QObject> m_parentGuard;
+    bool m_followParent = false; // the parent was a temporary group
+    QGraphicsItem *m_above = nullptr; // next sibling up the stacking order
+    QPointer<QObject> m_aboveGuard;
+    qsizetype m_rank = -1;
+    QPointF m_pos;
+    double m_z = 0;
+    double m_rotation = 0;
+    QTransform m_transform;
+    QVariant m_keep;
+    std::shared_ptr<const ShapeEditState> m_shape;
+};

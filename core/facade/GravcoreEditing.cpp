@@ -1,0 +1,191 @@
+#include "Gravcore.h"
+
+#include "editing/DrawSceneModule.h"
+#include "facade/GravcorePrivate.h"
+
+// Editing calls: each hands over to the scene's editing module. Before the view exists there is
+// no scene to edit, only items the caller owns.
+
+void Gravcore::sceneItemDel()
+{
+    if (d->editing)
+        d->editing->deleteSelected();
+}
+
+void Gravcore::sceneItemToGroup(bool keep)
+{
+    if (d->editing)
+        d->editing->groupSelected(keep);
+}
+
+void Gravcore::sceneItemUnGroup()
+{
+    if (d->editing)
+        d->editing->ungroupSelected();
+}
+
+void Gravcore::selectedUnGroup()
+{
+    if (d->editing)
+        d->editing->dissolveSelectedTemporaryGroups();
+}
+
+void Gravcore::sceneItemToComile()
+{
+    if (d->editing)
+        d->editing->combineSelected();
+}
+
+void Gravcore::sceneItemUnCombile()
+{
+    if (d->editing)
+        d->editing->splitSelected();
+}
+
+void Gravcore::setItemAlign(int code)
+{
+    if (d->editing)
+        d->editing->alignSelected(code);
+}
+
+void Gravcore::setHMirror(bool on)
+{
+    if (d->editing && on)
+        d->editing->mirrorSelected(true);
+}
+
+void Gravcore::setVMirror(bool on)
+{
+    if (d->editing && on)
+        d->editing->mirrorSelected(false);
+}
+
+void Gravcore::setItemCenter()
+{
+    if (!d->editing)
+        return;
+    d->editing->centreSelected();
+    emit itemSelected();
+}
+
+void Gravcore::setItemXY(double x, double y, bool xChanged, bool yChanged)
+{
+    if (d->editing)
+        d->editing->setSelectedXY(x, y, xChanged, yChanged);
+}
+
+void Gravcore::setItemWH(double width, double height)
+{
+    if (d->editing)
+        d->editing->setSelectedWH(width, height);
+}
+
+void Gravcore::setItemRotate(double angle)
+{
+    if (d->editing)
+        d->editing->setSelectedRotate(angle);
+}
+
+void Gravcore::itemCopy()
+{
+    if (d->editing)
+        d->editing->copySelected();
+}
+
+void Gravcore::itemPaste(QGraphicsItem *group)
+{
+    if (d->editing)
+        d->editing->paste(group);
+}
+
+void Gravcore::setItemXY(QGraphicsItem *item, double x, double y, bool xChanged, bool yChanged, double angle)
+{
+    if (d->editing)
+        d->editing->setItemXY(item, x, y, xChanged, yChanged, angle);
+}
+
+void Gravcore::setItemWH(QGraphicsItem *item, double width, double height)
+{
+    if (d->editing)
+        d->editing->setItemWH(item, width, height);
+}
+
+QGraphicsItem *Gravcore::itemCopy(QGraphicsItem *item)
+{
+    return d->editing ? d->editing->duplicate(item) : nullptr;
+}
+
+QGraphicsItem *Gravcore::setItemOffset(QGraphicsItem *item, QGraphicsItem *previous, double distance, int corner,
+                                       int direction, double spacing)
+{
+    return d->editing ? d->editing->offsetItem(item, previous, distance, corner, direction, spacing) : nullptr;
+}
+
+void Gravcore::setFillParams(QGraphicsItem *item, QList<fillParam> params)
+{
+    if (d->editing)
+        d->editing->setFillParams(item, std::move(params));
+}
+
+s_arrayParam Gravcore::getItemArrayParam(QGraphicsItem *item) const
+{
+    return d->editing ? d->editing->arrayParam(item) : s_arrayParam();
+}
+
+void Gravcore::setItemArrayParam(QGraphicsItem *item, s_arrayParam param)
+{
+    if (d->editing)
+        d->editing->setArrayParam(item, param);
+}
+
+QGraphicsView *Gravcore::CreateItemArray(QGraphicsItem *item)
+{
+    return d->editing ? d->editing->createArrayEditor(item) : nullptr;
+}
+
+void Gravcore::DeleteItemArray(QGraphicsItem *item)
+{
+    if (d->editing)
+        d->editing->deleteArrayEditor(item);
+}
+
+QList<QList<QGraphicsItem *>> Gravcore::getArrayItems(QGraphicsItem *item)
+{
+    return d->editing ? d->editing->arrayItems(item) : QList<QList<QGraphicsItem *>>();
+}
+
+void Gravcore::setItemArrayCols(QGraphicsItem *item, int n)
+{
+    if (d->editing)
+        d->editing->setArrayCols(item, n);
+}
+
+void Gravcore::setItemArrayRows(QGraphicsItem *item, int n)
+{
+    if (d->editing)
+        d->editing->setArrayRows(item, n);
+}
+
+void Gravcore::setItemArrayColMagin(QGraphicsItem *item, double spacing)
+{
+    if (d->editing)
+        d->editing->setArrayColMargin(item, spacing);
+}
+
+void Gravcore::setItemArrayRowMagin(QGraphicsItem *item, double spacing)
+{
+    if (d->editing)
+        d->editing->setArrayRowMargin(item, spacing);
+}
+
+void Gravcore::setItemArrayCMOffset(QGraphicsItem *item, double offset)
+{
+    if (d->editing)
+        d->editing->setArrayColOffset(item, offset);
+}
+
+void Gravcore::setItemArrayRMOffset(QGraphicsItem *item, double offset)
+{
+    if (d->editing)
+        d->editing->setArrayRowOffset(item, offset);
+}

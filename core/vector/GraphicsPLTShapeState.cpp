@@ -1,0 +1,15 @@
+#include "drawobj/ShapeEditState.h"
+#include "vector/GraphicsPLTShape.h"
+
+void GraphicsPLTShape::saveEditState(ShapeEditState &state) const
+{
+    GraphicsBaseShape::saveEditState(state);
+    state.polygonList = m_polygonList;
+}
+
+void GraphicsPLTShape::restoreEditState(const ShapeEditState &state)
+{
+    m_polygonList = state.polygonList;
+    m_paintCacheValid = false;
+    GraphicsBaseShape::restoreEditState(state);
+}

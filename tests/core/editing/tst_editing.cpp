@@ -1,0 +1,659 @@
+#include "TestEnvironment.h"
+
+#include "Gravcore.h"
+#include "drawEllipseObj/GraphicsBaseEllipseShape.h"
+#include "drawLineObj/GraphicsLineItem.h"
+#include "drawRectObj/GraphicsBaseRectShape.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SizeHandleRect.h"
+#include "drawscene/DrawScene.h"
+#include "drawtool/DrawTool.h"
+#include "editing/ItemState.h"
+#include "project/ProjectDocument.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QKeyEvent>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QPainterPath rectPath(const QRectF &r)
+{
+    QPainterPath p;
+    p.addRect(r);
+    return p;
+}
+
+GraphicsPLTShape *pathShape(int kind, const QPainterPath &path, const QPointF &pos)
+{
+    auto *shape = new GraphicsPLTShape(QString(), true, path);
+    shape->setKind(kind);
+    shape->setPos(pos);
+    return shape;
+}
+
+void hatch(GraphicsBaseShape *shape, float dist)
+{
+    QList<fillParam> fills = shape->getFillParams();
+    fills[0].enableFill = true;
+    fills[0].dist = dist;
+    shape->setFillParams(fills);
+    shape->genItemByParam();
+}
+
+} // namespace
+
+class TestEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void undoRestoresTheWrittenDocument_data();
+    void undoRestoresTheWrittenDocument();
+    void tenMixedEditsUndoToTheStart();
+    void alignMovesBoxesByTheReference_data();
+    void alignMovesBoxesByTheReference();
+    void dragIsOneStep();
+    void handleResizeIsOneStep();
+    void rotationHandleTurnsTheShapeInOneStep();
+    void heldArrowKeyIsOneStep();
+    void pointDragIsOneStep();
+    void moveThroughTemporaryGroupUndoesAfterItIsGone();
+    void userGroupSurvivesThePanelsGroupCall();
+    void badInputMakesNoCommand_data();
+    void badInputMakesNoCommand();
+    void wrongSizedArrayTablesAreFitted();
+    void itemOutsideTheSceneChangesWithoutCommand();
+    void commandOfDeletedShapeBecomesObsolete();
+    void writtenOrderFollowsStackingAfterDeletes();
+    void fieldSizeIsClamped_data();
+    void fieldSizeIsClamped();
+
+private:
+    // The writer's document of the scene as saved: temporary groups seen through.
+    QByteArray document() const;
+    QByteArray settledDocument();
+    void select(const QList<QGraphicsItem *> &items);
+    void send(QEvent::Type type, const QPointF &pos);
+    void drag(const QPointF &from, const QPointF &to);
+    QPointF handleAt(QGraphicsItem *item, int dir) const;
+
+    Gravcore *m_core = nullptr;
+    QGraphicsView *m_view = nullptr;
+    DrawScene *m_scene = nullptr;
+    QUndoStack *m_stack = nullptr;
+    GraphicsBaseRectShape *m_rect = nullptr;
+    GraphicsBaseEllipseShape *m_ellipse = nullptr;
+    GraphicsPLTShape *m_polygon = nullptr;
+    GraphicsItemGroup *m_group = nullptr;
+    GraphicsPLTShape *m_combined = nullptr;
+};
+
+void TestEditing::init()
+{
+    m_core = new Gravcore;
+    m_stack = new QUndoStack;
+    m_core->setUndoStack(m_stack);
+    m_view = m_core->CreateGraphicsView();
+    m_scene = static_cast<DrawScene *>(m_view->scene());
+    DrawTool::c_drawShape = DrawShape::select;
+
+    const QPointF c = m_scene->workAreaRect().center();
+    m_rect = new GraphicsBaseRectShape(true);
+    m_rect->setPos(c + QPointF(-4000, -3000));
+    hatch(m_rect, 40);
+    m_ellipse = new GraphicsBaseEllipseShape(true);
+    m_ellipse->setPos(c + QPointF(3000, -2500));
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF({{0, 0}, {1200, 100}, {600, 900}, {0, 0}}));
+    m_polygon = pathShape(7, triangle, c + QPointF(-3500, 2500));
+    hatch(m_polygon, 60);
+    auto *a = pathShape(14, rectPath({-300, -200, 600, 400}), c + QPointF(2000, 2000));
+    auto *b = pathShape(14, rectPath({-150, -150, 300, 300}), c + QPointF(3000, 3200));
+    QPainterPath ring = rectPath({-800, -800, 1600, 1600});
+    ring.addRect(-300, -300, 600, 600);
+    m_combined = pathShape(14, ring, c + QPointF(0, 4500));
+    hatch(m_combined, 50);
+    for (QGraphicsItem *item : QList<QGraphicsItem *>{m_rect, m_ellipse, m_polygon, a, b, m_combined})
+        m_scene->addItem(item);
+    m_group = m_scene->createGroup({a, b});
+    m_group->setProperty("keep", true);
+    m_scene->clearSelection();
+}
+
+void TestEditing::cleanup()
+{
+    delete m_stack; // commands own the shapes they took out
+    m_stack = nullptr;
+    delete m_core;
+    m_core = nullptr;
+}
+
+QByteArray TestEditing::document() const
+{
+    QList<QGraphicsItem *> items;
+    const QList<QGraphicsItem *> all = ItemState::stackingOrder(m_scene);
+    for (QGraphicsItem *item : all) {
+        if (!ItemState::isShapeOrGroup(item) || ItemState::isTemporaryGroup(item))
+            continue;
+        if (!item->parentItem() || ItemState::isTemporaryGroup(item->parentItem()))
+            items.append(item);
+    }
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = m_scene->sceneRect();
+    return ProjectDocument::write(items, canvas);
+}
+
+QByteArray TestEditing::settledDocument()
+{
+    // Nothing selected: the panels' grouping call dissolves every temporary group.
+    m_core->setSelected(nullptr, false);
+    m_core->sceneItemToGroup(false);
+    return document();
+}
+
+void TestEditing::select(const QList<QGraphicsItem *> &items)
+{
+    m_core->setSelected(items.value(0), true);
+    for (QGraphicsItem *item : items)
+        item->setSelected(true);
+    if (items.size() > 1)
+        m_core->sceneItemToGroup(false);
+}
+
+void TestEditing::send(QEvent::Type type, const QPointF &pos)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    event.setScenePos(pos);
+    event.setScreenPos(pos.toPoint());
+    event.setButtonDownScenePos(Qt::LeftButton, DrawTool::c_down);
+    QCoreApplication::sendEvent(m_scene, &event);
+}
+
+void TestEditing::drag(const QPointF &from, const QPointF &to)
+{
+    send(QEvent::GraphicsSceneMouseMove, from); // the pointer rests on the spot first, as a hand's does
+    send(QEvent::GraphicsSceneMousePress, from);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::GraphicsSceneMouseMove, from + (to - from) * i / 4.0);
+    send(QEvent::GraphicsSceneMouseRelease, to);
+}
+
+QPointF TestEditing::handleAt(QGraphicsItem *item, int dir) const
+{
+    auto *shape = dynamic_cast<GraphicsItem *>(item);
+    for (SizeHandleRect *h : shape->handles()) {
+        if (h->dir() == dir)
+            return h->mapToScene(h->boundingRect().center());
+    }
+    return QPointF(qQNaN(), qQNaN());
+}
+
+using Edit = std::function<void(TestEditing *, Gravcore *)>;
+Q_DECLARE_METATYPE(Edit)
+
+void TestEditing::undoRestoresTheWrittenDocument_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<Edit>("edit");
+    const auto call = [](std::function<void(Gravcore *)> f) { return Edit([f](TestEditing *, Gravcore *c) { f(c); }); };
+    QTest::newRow("delete one shape") << "r" << call([](Gravcore *c) { c->sceneItemDel(); });
+    QTest::newRow("delete a multiple selection") << "reg" << call([](Gravcore *c) { c->sceneItemDel(); });
+    QTest::newRow("group") << "rep" << call([](Gravcore *c) { c->sceneItemToGroup(true); });
+    QTest::newRow("ungroup") << "g" << call([](Gravcore *c) { c->sceneItemUnGroup(); });
+    QTest::newRow("combine") << "rpc" << call([](Gravcore *c) { c->sceneItemToComile(); });
+    QTest::newRow("split") << "c" << call([](Gravcore *c) { c->sceneItemUnCombile(); });
+    QTest::newRow("align top") << "rep" << call([](Gravcore *c) { c->setItemAlign(0); });
+    QTest::newRow("distribute gaps") << "rep" << call([](Gravcore *c) { c->setItemAlign(7); });
+    QTest::newRow("distribute centres") << "repc" << call([](Gravcore *c) { c->setItemAlign(10); });
+    QTest::newRow("mirror one") << "p" << call([](Gravcore *c) { c->setHMirror(true); });
+    QTest::newRow("mirror several") << "pgc" << call([](Gravcore *c) { c->setVMirror(true); });
+    QTest::newRow("centre") << "eg" << call([](Gravcore *c) { c->setItemCenter(); });
+    QTest::newRow("typed position") << "e" << call([](Gravcore *c) { c->setItemXY(12.5, -3, true, false); });
+    QTest::newRow("typed position of a group") << "g" << call([](Gravcore *c) { c->setItemXY(0, 7, false, true); });
+    QTest::newRow("typed size") << "r" << call([](Gravcore *c) { c->setItemWH(50, -1); });
+    QTest::newRow("typed size of a selection") << "pgc" << call([](Gravcore *c) { c->setItemWH(80, 60); });
+    QTest::newRow("typed angle") << "p" << call([](Gravcore *c) { c->setItemRotate(30); });
+    QTest::newRow("item placed and turned") << "" << Edit([](TestEditing *t, Gravcore *c) {
+        c->setItemXY(t->m_polygon, -20, 10, true, true, 45);
+    });
+    QTest::newRow("item resized") << "" << Edit([](TestEditing *t, Gravcore *c) { c->setItemWH(t->m_combined, 10, 20); });
+    QTest::newRow("fill") << "" << Edit([](TestEditing *t, Gravcore *c) {
+        fillParam f = fillParam::newShapeDefault();
+        f.enableFill = true;
+        f.dist = 25;
+        f.angle = 45;
+        c->setFillParams(t->m_ellipse, {f});
+    });
+    QTest::newRow("array") << "" << Edit([](TestEditing *t, Gravcore *c) {
+        s_arrayParam p;
+        p.cols = 3;
+        p.rows = 2;
+        p.colMargin = 30;
+        p.rowMargin = 25;
+        p.xOffset = {{0, 1}, {0, 0}, {2, 0}};
+        c->setItemArrayParam(t->m_rect, p);
+    });
+    QTest::newRow("paste") << "pg" << call([](Gravcore *c) {
+        c->itemCopy();
+        c->itemPaste(c->selectedItems().firstKey());
+    });
+}
+
+void TestEditing::undoRestoresTheWrittenDocument()
+{
+    QFETCH(QString, selection);
+    QFETCH(Edit, edit);
+    const QHash<QChar, QGraphicsItem *> named{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon},
+                                              {'g', m_group}, {'c', m_combined}};
+    QList<QGraphicsItem *> chosen;
+    for (QChar ch : selection)
+        chosen.append(named.value(ch));
+    // Documents are compared with the selection dissolved, as the edits leave temporary groups
+    // behind or take them away.
+    const QByteArray before = settledDocument();
+    if (!chosen.isEmpty())
+        select(chosen);
+    const int count = m_stack->count();
+    edit(this, m_core);
+    QCOMPARE(m_stack->count(), count + 1);
+    const QByteArray after = settledDocument();
+    QVERIFY(after != before);
+
+    m_stack->undo();
+    QCOMPARE(settledDocument(), before);
+    m_stack->redo();
+    QCOMPARE(settledDocument(), after);
+    m_stack->undo();
+    QCOMPARE(settledDocument(), before);
+}
+
+void TestEditing::tenMixedEditsUndoToTheStart()
+{
+    const QByteArray start = settledDocument();
+    select({m_rect, m_ellipse});
+    m_core->setItemAlign(2);
+    m_core->setHMirror(true);
+    m_core->sceneItemToGroup(true);
+    m_core->setItemXY(-30, 0, true, false);
+    select({m_polygon});
+    m_core->setItemRotate(90);
+    m_core->setItemWH(40, -1);
+    select({m_group});
+    m_core->sceneItemUnGroup();
+    m_core->sceneItemDel();
+    select({m_combined});
+    m_core->sceneItemUnCombile();
+    m_core->setItemCenter();
+    QCOMPARE(m_stack->count(), 10);
+    const QByteArray end = settledDocument();
+    while (m_stack->canUndo())
+        m_stack->undo();
+    QCOMPARE(settledDocument(), start);
+    while (m_stack->canRedo())
+        m_stack->redo();
+    QCOMPARE(settledDocument(), end);
+}
+
+void TestEditing::alignMovesBoxesByTheReference_data()
+{
+    // A 400x400 at (1000,1000) is the largest, so the gathered group lists it first: the reference.
+    // B 200x600 at (3000,2000), C 800x100 at (6000,1300). Expected centres of A, B, C.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QList<QPointF>>("centres");
+    QTest::newRow("top") << 0 << QList<QPointF>{{1000, 1000}, {3000, 1100}, {6000, 850}};
+    QTest::newRow("bottom") << 1 << QList<QPointF>{{1000, 1000}, {3000, 900}, {6000, 1150}};
+    QTest::newRow("left") << 2 << QList<QPointF>{{1000, 1000}, {900, 2000}, {1200, 1300}};
+    QTest::newRow("right") << 3 << QList<QPointF>{{1000, 1000}, {1100, 2000}, {800, 1300}};
+    QTest::newRow("horizontal centre") << 5 << QList<QPointF>{{1000, 1000}, {3000, 1000}, {6000, 1000}};
+    QTest::newRow("vertical centre") << 6 << QList<QPointF>{{1000, 1000}, {1000, 2000}, {1000, 1300}};
+    // The span 800..6400 holds 1400 of widths: two gaps of 2100.
+    QTest::newRow("horizontal gaps") << 7 << QList<QPointF>{{1000, 1000}, {3400, 2000}, {6000, 1300}};
+    // By centre A, C, B; the span 800..2300 holds 1100 of heights: gaps of 200.
+    QTest::newRow("vertical gaps") << 8 << QList<QPointF>{{1000, 1000}, {3000, 2000}, {6000, 1450}};
+    QTest::newRow("horizontal centres") << 9 << QList<QPointF>{{1000, 1000}, {3500, 2000}, {6000, 1300}};
+    QTest::newRow("vertical centres") << 10 << QList<QPointF>{{1000, 1000}, {3000, 2000}, {6000, 1500}};
+}
+
+void TestEditing::alignMovesBoxesByTheReference()
+{
+    QFETCH(int, code);
+    QFETCH(QList<QPointF>, centres);
+    const QPointF o(10000, 10000);
+    const QList<QGraphicsItem *> shapes{pathShape(14, rectPath({-200, -200, 400, 400}), o + QPointF(1000, 1000)),
+                                        pathShape(14, rectPath({-100, -300, 200, 600}), o + QPointF(3000, 2000)),
+                                        pathShape(14, rectPath({-400, -50, 800, 100}), o + QPointF(6000, 1300))};
+    for (QGraphicsItem *s : shapes)
+        m_scene->addItem(s);
+    select(shapes);
+    QList<QPointF> start;
+    for (QGraphicsItem *s : shapes)
+        start.append(s->scenePos());
+    const int count = m_stack->count();
+    m_core->setItemAlign(code);
+    QCOMPARE(m_stack->count(), count + 1);
+    for (int i = 0; i < shapes.size(); ++i)
+        QCOMPARE(shapes.at(i)->scenePos(), o + centres.at(i));
+    m_stack->undo();
+    for (int i = 0; i < shapes.size(); ++i)
+        QCOMPARE(shapes.at(i)->scenePos(), start.at(i));
+}
+
+void TestEditing::dragIsOneStep()
+{
+    select({m_ellipse});
+    const QByteArray before = document();
+    const QPointF start = m_ellipse->scenePos();
+    drag(start, start + QPointF(700, -300));
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_ellipse->scenePos(), start + QPointF(700, -300));
+    m_stack->undo();
+    QCOMPARE(document(), before);
+}
+
+void TestEditing::handleResizeIsOneStep()
+{
+    select({m_polygon});
+    const QByteArray before = document();
+    const double width = m_polygon->width();
+    const QPointF at = handleAt(m_polygon, 5); // bottom right corner
+    drag(at, at + QPointF(300, 200));
+    QCOMPARE(m_stack->count(), 1);
+    QVERIFY(m_polygon->width() > width + 100);
+    const QByteArray after = document();
+    m_stack->undo();
+    QCOMPARE(document(), before);
+    m_stack->redo();
+    QCOMPARE(document(), after);
+}
+
+void TestEditing::rotationHandleTurnsTheShapeInOneStep()
+{
+    select({m_rect});
+    const QByteArray before = document();
+    const QPointF centre = m_rect->scenePos();
+    const QPointF at = handleAt(m_rect, 8);
+    QVERIFY(!qIsNaN(at.x()));
+    const double r = QLineF(centre, at).length();
+    drag(at, centre + QPointF(0, r)); // a quarter turn
+    QCOMPARE(m_stack->count(), 1);
+    QVERIFY2(qAbs(m_rect->getRotate() - 90) < 1, qPrintable(QString::number(m_rect->getRotate())));
+    m_stack->undo();
+    QCOMPARE(m_rect->getRotate(), 0.0);
+    QCOMPARE(document(), before);
+}
+
+void TestEditing::heldArrowKeyIsOneStep()
+{
+    select({m_rect, m_polygon});
+    const QByteArray before = document();
+    const QPointF start = m_rect->scenePos();
+    const auto key = [this](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(m_scene, &event);
+    };
+    // Held: a first press, then repeated release/press pairs, then the real release.
+    key(QEvent::KeyPress, false);
+    for (int i = 0; i < 4; ++i) {
+        key(QEvent::KeyRelease, true);
+        key(QEvent::KeyPress, true);
+    }
+    key(QEvent::KeyRelease, false);
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_rect->scenePos(), start + QPointF(5, 0));
+    // A second tap is a step of its own.
+    key(QEvent::KeyPress, false);
+    key(QEvent::KeyRelease, false);
+    QCOMPARE(m_stack->count(), 2);
+    m_stack->undo();
+    m_stack->undo();
+    QCOMPARE(document(), before);
+}
+
+void TestEditing::pointDragIsOneStep()
+{
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    const QPointF c = m_scene->workAreaRect().center();
+    DrawTool::c_drawShape = DrawShape::line;
+    send(QEvent::GraphicsSceneMousePress, c);
+    send(QEvent::GraphicsSceneMouseMove, c + QPointF(400, 0));
+    send(QEvent::GraphicsSceneMouseRelease, c + QPointF(400, 0));
+    DrawTool::c_drawShape = DrawShape::select;
+    QCOMPARE(added.count(), 1);
+    auto *line = dynamic_cast<GraphicsLineItem *>(added.first().first().value<QGraphicsItem *>());
+    QVERIFY(line && line->isSelected());
+    const int count = m_stack->count();
+    const QByteArray before = document();
+    const QPointF at = line->mapToScene(line->points().last());
+    drag(at, c + QPointF(400, 300));
+    QCOMPARE(m_stack->count(), count + 1);
+    QCOMPARE(line->mapToScene(line->points().last()), c + QPointF(400, 300));
+    const QByteArray after = document();
+    m_stack->undo();
+    QCOMPARE(line->mapToScene(line->points().last()), c + QPointF(400, 0));
+    QCOMPARE(document(), before);
+    m_stack->redo();
+    QCOMPARE(document(), after);
+}
+
+void TestEditing::moveThroughTemporaryGroupUndoesAfterItIsGone()
+{
+    select({m_rect, m_ellipse});
+    QGraphicsItem *temporary = m_core->selectedItems().firstKey();
+    const QPointF rect = m_rect->scenePos();
+    drag(m_rect->scenePos(), m_rect->scenePos() + QPointF(500, 500));
+    QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(m_rect->scenePos(), rect + QPointF(500, 500));
+    QCOMPARE(temporary->pos(), QPointF(0, 0));
+    // The handles sit on the group's box wherever the members went.
+    const auto handlesOnBox = [temporary] {
+        auto *group = static_cast<GraphicsItemGroup *>(temporary);
+        const QRectF box = group->boundingRect();
+        for (SizeHandleRect *h : group->handles()) {
+            if (h->dir() == 1 && h->pos() != box.topLeft())
+                return false;
+            if (h->dir() == 5 && h->pos() != box.bottomRight())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(handlesOnBox());
+    m_stack->undo();
+    QVERIFY(handlesOnBox());
+    m_stack->redo();
+    QVERIFY(handlesOnBox());
+    m_core->selectedUnGroup();
+    QVERIFY(!m_rect->parentItem());
+    m_stack->undo();
+    QCOMPARE(m_rect->scenePos(), rect);
+    m_stack->redo();
+    QCOMPARE(m_rect->scenePos(), rect + QPointF(500, 500));
+}
+
+// The panels call sceneItemToGroup(false) after every selection change: it dissolved user groups.
+void TestEditing::userGroupSurvivesThePanelsGroupCall()
+{
+    select({m_group});
+    m_core->sceneItemToGroup(false);
+    QCOMPARE(m_group->property("keep").toBool(), true);
+    QCOMPARE(m_group->scene(), m_scene);
+    QCOMPARE(m_stack->count(), 0);
+    // Nothing selected: temporary groups go, user groups stay.
+    select({m_rect, m_ellipse});
+    m_scene->clearSelection();
+    m_core->sceneItemToGroup(false);
+    QVERIFY(!m_rect->parentItem());
+    QCOMPARE(m_group->scene(), m_scene);
+}
+
+void TestEditing::badInputMakesNoCommand_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<Edit>("edit");
+    const auto call = [](std::function<void(Gravcore *)> f) { return Edit([f](TestEditing *, Gravcore *c) { f(c); }); };
+    const double nan = qQNaN();
+    const double inf = qInf();
+    QTest::newRow("delete, nothing selected") << "" << call([](Gravcore *c) { c->sceneItemDel(); });
+    QTest::newRow("align code 4") << "rep" << call([](Gravcore *c) { c->setItemAlign(4); });
+    QTest::newRow("align code 11") << "rep" << call([](Gravcore *c) { c->setItemAlign(11); });
+    QTest::newRow("align code -1") << "rep" << call([](Gravcore *c) { c->setItemAlign(-1); });
+    QTest::newRow("align one item") << "r" << call([](Gravcore *c) { c->setItemAlign(0); });
+    QTest::newRow("mirror false") << "r" << call([](Gravcore *c) { c->setHMirror(false); });
+    QTest::newRow("size NaN") << "r" << call([nan](Gravcore *c) { c->setItemWH(nan, 10); });
+    QTest::newRow("size infinite") << "r" << call([inf](Gravcore *c) { c->setItemWH(10, inf); });
+    QTest::newRow("size zero") << "r" << call([](Gravcore *c) { c->setItemWH(0, 10); });
+    QTest::newRow("size negative") << "r" << call([](Gravcore *c) { c->setItemWH(-5, 10); });
+    QTest::newRow("size kept both") << "r" << call([](Gravcore *c) { c->setItemWH(-1, -1); });
+    QTest::newRow("position NaN") << "r" << call([nan](Gravcore *c) { c->setItemXY(nan, 0, true, false); });
+    QTest::newRow("angle NaN") << "r" << call([nan](Gravcore *c) { c->setItemRotate(nan); });
+    QTest::newRow("ungroup a shape") << "r" << call([](Gravcore *c) { c->sceneItemUnGroup(); });
+    QTest::newRow("combine one shape") << "r" << call([](Gravcore *c) { c->sceneItemToComile(); });
+    QTest::newRow("split a single outline") << "r" << call([](Gravcore *c) { c->sceneItemUnCombile(); });
+    QTest::newRow("null item placed") << "" << call([](Gravcore *c) { c->setItemXY(nullptr, 1, 1, true, true, 0); });
+    QTest::newRow("foreign item sized") << "" << call([](Gravcore *c) {
+        QGraphicsRectItem other(0, 0, 10, 10);
+        c->setItemWH(&other, 5, 5);
+    });
+    QTest::newRow("item of another scene") << "" << call([](Gravcore *c) {
+        QGraphicsScene other;
+        auto *shape = pathShape(14, rectPath({0, 0, 100, 100}), {});
+        other.addItem(shape);
+        c->setItemXY(shape, 1, 1, true, true, 0);
+        QCOMPARE(shape->pos(), QPointF());
+    });
+    QTest::newRow("array of too many copies") << "" << Edit([](TestEditing *t, Gravcore *c) {
+        s_arrayParam p;
+        p.cols = 100000;
+        p.rows = 100000;
+        c->setItemArrayParam(t->m_rect, p);
+        QCOMPARE(t->m_rect->arrayCols(), 1);
+    });
+    QTest::newRow("array spacing NaN") << "" << Edit([nan](TestEditing *t, Gravcore *c) {
+        s_arrayParam p;
+        p.cols = 2;
+        p.rows = 2;
+        p.colMargin = nan;
+        c->setItemArrayParam(t->m_rect, p);
+    });
+    QTest::newRow("paste of foreign data") << "" << call([](Gravcore *c) {
+        auto *data = new QMimeData;
+        data->setText(QStringLiteral("not shapes"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        c->itemPaste(nullptr);
+    });
+    QTest::newRow("paste after the clipboard was emptied") << "r" << call([](Gravcore *c) {
+        c->itemCopy();
+        QGuiApplication::clipboard()->clear();
+        c->itemPaste(nullptr);
+    });
+}
+
+void TestEditing::badInputMakesNoCommand()
+{
+    QFETCH(QString, selection);
+    QFETCH(Edit, edit);
+    const QHash<QChar, QGraphicsItem *> named{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon}};
+    QList<QGraphicsItem *> chosen;
+    for (QChar ch : selection)
+        chosen.append(named.value(ch));
+    if (!chosen.isEmpty())
+        select(chosen);
+    const QByteArray before = document();
+    edit(this, m_core);
+    QCOMPARE(m_stack->count(), 0);
+    QCOMPARE(document(), before);
+}
+
+void TestEditing::wrongSizedArrayTablesAreFitted()
+{
+    s_arrayParam p;
+    p.cols = 2;
+    p.rows = 2;
+    p.colMargin = 20;
+    p.xOffset = {{1, 2, 3}, {4}, {5, 6}};
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("offset tables fitted to 2 x 2")));
+    m_core->setItemArrayParam(m_rect, p);
+    const s_arrayParam got = m_core->getItemArrayParam(m_rect);
+    QCOMPARE(got.xOffset, (QList<QList<double>>{{1, 2}, {4, 0}}));
+    QCOMPARE(got.yOffset, (QList<QList<double>>{{0, 0}, {0, 0}}));
+}
+
+void TestEditing::itemOutsideTheSceneChangesWithoutCommand()
+{
+    QGraphicsItem *own = m_core->addScenePathItem(rectPath({0, 0, 500, 500}), false);
+    QVERIFY(own && !own->scene());
+    m_core->setItemXY(own, 10, -10, true, true, 30);
+    const QPointF centre = m_scene->workAreaRect().center();
+    QCOMPARE(own->pos(), centre + QPointF(500, -500));
+    m_core->setItemWH(own, 20, 20);
+    QCOMPARE(qRound(static_cast<GraphicsItem *>(own)->width()), 1000);
+    QCOMPARE(m_stack->count(), 0);
+    QGraphicsItem *copy = m_core->itemCopy(own);
+    QVERIFY(copy && copy != own && !copy->scene());
+    QCOMPARE(copy->pos(), own->pos());
+    delete copy;
+    delete own;
+}
+
+void TestEditing::commandOfDeletedShapeBecomesObsolete()
+{
+    select({m_ellipse});
+    m_core->setItemXY(5, 5, true, true);
+    QCOMPARE(m_stack->count(), 1);
+    delete m_ellipse; // as a project load would
+    m_stack->undo();   // must not touch the deleted shape
+    QCOMPARE(m_stack->count(), 0);
+}
+
+// Once an item had left the unindexed scene, projects were written in memory-address order.
+void TestEditing::writtenOrderFollowsStackingAfterDeletes()
+{
+    select({m_ellipse});
+    m_core->sceneItemDel();
+    m_stack->undo();
+    const QList<QGraphicsItem *> written = ProjectDocument::itemsToWrite(m_scene, {});
+    const QList<QGraphicsItem *> expected{m_rect, m_ellipse, m_polygon, m_combined, m_group};
+    QCOMPARE(written, expected);
+    QList<QGraphicsItem *> listed;
+    for (const auto &entry : m_core->allGraphicsItems())
+        listed.append(entry.firstKey());
+    QCOMPARE(listed, expected);
+}
+
+void TestEditing::fieldSizeIsClamped_data()
+{
+    QTest::addColumn<QVariant>("field");
+    QTest::addColumn<int>("width"); // scene units
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("ordinary") << QVariant(150.0) << 7500 << false;
+    QTest::newRow("a stored 1e9") << QVariant(1e9) << 50000 << true;
+    QTest::newRow("just over") << QVariant(1000.5) << 50000 << true;
+    QTest::newRow("zero means the default") << QVariant(0) << 5500 << false;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("x")) << 5500 << false;
+}
+
+// A board or stored "$130" of 1e9 overflowed the work-area width.
+void TestEditing::fieldSizeIsClamped()
+{
+    QFETCH(QVariant, field);
+    QFETCH(int, width);
+    QFETCH(bool, logged);
+    if (logged)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("held to 1000 mm")));
+    m_core->setGlobaDevParam({{QStringLiteral("$130"), field}});
+    QCOMPARE(m_scene->workAreaRect().width(), double(width));
+    QVERIFY(m_scene->workAreaRect().left() >= 0);
+}
+
+VARNEX_TEST_MAIN(TestEditing)
+#include "tst_editing.moc"
