@@ -27,7 +27,8 @@ constexpr double kMaxRepeat = 1e6;
 constexpr double kMaxDpi = 1e5;
 constexpr int kMaxInterval = 1000000;
 constexpr int kLastFillPattern = 5; // 0 one way ... 5 contour rings
-constexpr int kLastLightSource = 2;
+// Light-source selector: the boards' source codes run to 7; room is left for codes to come.
+constexpr int kLastLightSource = 255;
 
 // A table smaller than the grid (columns or rows changed without rebuilding it) reads as zero.
 double tableValue(const QList<QList<double>> &table, int c, int r)

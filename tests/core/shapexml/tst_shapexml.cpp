@@ -446,7 +446,8 @@ private slots:
         QTest::newRow("power above 100 percent") << "<plt POWER_MAX=\"101\"/>" << "POWER_MAX" << false;
         QTest::newRow("full power") << "<plt POWER_MAX=\"100\"/>" << "POWER_MAX" << true;
         QTest::newRow("negative speed") << "<plt SPEED=\"-1\"/>" << "SPEED" << false;
-        QTest::newRow("unknown light source") << "<plt BLUE_LIGHT=\"7\"/>" << "BLUE_LIGHT" << false;
+        QTest::newRow("light source code 7") << "<plt BLUE_LIGHT=\"7\"/>" << "BLUE_LIGHT" << true;
+        QTest::newRow("light source past any code") << "<plt BLUE_LIGHT=\"4096\"/>" << "BLUE_LIGHT" << false;
         QTest::newRow("layer past the table") << "<plt><property m_indexlayer=\"70000\"/></plt>" << "m_indexlayer" << false;
         QTest::newRow("negative layer") << "<plt><property m_indexlayer=\"-2\"/></plt>" << "m_indexlayer" << false;
         QTest::newRow("layer name kept") << "<plt><property m_indexlayer=\"pen\"/></plt>" << "m_indexlayer" << true;
