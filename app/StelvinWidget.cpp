@@ -296,15 +296,8 @@ void StelvinWidget::connectPanels()
     });
     connect(m_drawToolBar, &DrawToolBar::hideResLibrary, this, &StelvinWidget::hideResLibraryWidget);
     connect(m_imgRCLibrary, &ImgRCLibrary::clickedOutside, this, [this] {
-        if (!m_libraryShown || !m_imgRCLibrary)
-            return;
-        m_imgRCLibrary->hide();
-        m_libraryHandle->hide();
-        m_libraryShown = false;
-        if (m_zoomWidget) {
-            m_zoomWidget->show();
-            m_zoomWidget->raise();
-        }
+        if (m_libraryShown)
+            hideResLibraryWidget();
     });
 }
 
