@@ -566,21 +566,27 @@ QGraphicsItem *ProjectLoader::assembleNode(Node &node, DrawScene *scene, QString
 
 bool ProjectLoader::assemble(Result &result, DrawScene *scene)
 {
+    qsizetype next = 0;
+    return assembleStep(result, scene, &next, QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+bool ProjectLoader::assembleStep(Result &result, DrawScene *scene, qsizetype *next, const QDeadlineTimer &deadline)
+{
     QString error;
-    QList<QGraphicsItem *> items;
-    for (Node &node : result.nodes) {
-        if (!error.isEmpty())
+    while (*next < result.nodes.size() && error.isEmpty()) {
+        if (QGraphicsItem *item = assembleNode(result.nodes[*next], scene, &error))
+            result.items.append(item);
+        ++*next;
+        if (deadline.hasExpired())
             break;
-        if (QGraphicsItem *item = assembleNode(node, scene, &error))
-            items.append(item);
     }
-    result.discard(); // members of a refused group, and whatever came after it
     if (!error.isEmpty()) {
-        qDeleteAll(items);
+        result.discard(); // members of a refused group, whatever came after it, and what was built
         result.ok = false;
         result.error = error;
         return false;
     }
-    result.items = items;
+    if (*next >= result.nodes.size())
+        deleteNodes(result.nodes); // every shape was taken: only the records go
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -85,6 +86,10 @@ public:
     // result.items then holds the top-level items. On the scene's thread; false (and the result
     // emptied) when a group's placement is refused.
     static bool assemble(Result &result, DrawScene *scene);
+    // The same in steps: builds the nodes from *next on into result.items until the deadline
+    // passes (at least one each call) and advances *next; done when *next reaches the node count.
+    // False (and the result emptied) when a group's placement is refused.
+    static bool assembleStep(Result &result, DrawScene *scene, qsizetype *next, const QDeadlineTimer &deadline);
 
     // The items of the "canvas" element on which the reader stands.
     QList<Node> loadCanvas(QXmlStreamReader *xml);
