@@ -192,7 +192,12 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     if (!longTags.prepare(document, &result.error))
         return result;
     const LongTagTable::Scope longTagScope(&longTags);
-    QXmlStreamReader xml(document);
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const QList<Stretch> parts = m_options.parallel && threads > 1 ? stretches(document, 4 * threads)
+                                                                   : QList<Stretch>();
+    // Read in stretches, the document's head is all this reader needs: it would decode the whole
+    // text at once otherwise.
+    QXmlStreamReader xml(parts.size() > 1 ? document.first(parts.first().begin) : document);
     while (!xml.atEnd() && !xml.isStartElement()) {
         xml.readNext();
         // Entities are never expanded: a document that declares any is refused.
@@ -219,9 +224,6 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.plate = toInt(a.value(QLatin1String("plate")));
 
     QList<Node> nodes;
-    const int threads = QThreadPool::globalInstance()->maxThreadCount();
-    const QList<Stretch> parts = m_options.parallel && threads > 1 ? stretches(document, 4 * threads)
-                                                                   : QList<Stretch>();
     if (parts.size() > 1) {
         if (loadStretches(document, parts, &longTags, &nodes)) {
             // The canvas end tag and whatever follows it.
