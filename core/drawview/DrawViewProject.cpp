@@ -20,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <QtConcurrent>
 
+#include <malloc.h>
+
 // What a load hands to the GUI thread: the built project and the folder its files were unpacked
 // into. Whatever is not taken is deleted on the GUI thread by discard().
 struct LoadedProject
@@ -115,7 +117,7 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
         promise.addResult(loaded);
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     file.close();
     options.sourceFolder = loaded->folder->path();
     options.progress = [&promise](int percent) {
@@ -123,6 +125,10 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
     };
     ProjectLoader loader(options);
     loaded->result = loader.load(bytes);
+    bytes.clear();
+    // The text and the reading left freed memory in the pool threads' heaps; give it back to the
+    // system rather than keep it for as long as the project stays open.
+    malloc_trim(0);
     if (!loaded->result.ok)
         loaded->folder.reset();
     promise.addResult(loaded);
