@@ -1,10 +1,12 @@
-// Project save and load of 5,000 basic shapes (half of them in groups of five): wall time of
-// each from the call to its finished signal, the container size, and the longest stretch the GUI
-// thread went without running its event loop during a load (the shapes are rebuilt on the global
-// pool meanwhile, the groups and the scene on the GUI thread at the end).
+// Project load and save of filled 2 mm squares at 1,000, 5,000, 20,000 and 100,000 shapes, each
+// size in a process of its own so that its peak memory is its own: wall time of each from the
+// call to its finished signal, the longest stretch the GUI thread went without running its event
+// loop during a load, peak memory, memory per loaded square, and the growth exponent of load and
+// save time fitted over the sizes.
 // Then nested groups built as a load builds them (createGroup, one level at a time, outside the
 // scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
-//   bench_project [shape count, default 5000] [runs, default 3]
+//   bench_project [runs, default 3] [sizes ...]
+#include "Gravcore.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
@@ -17,11 +19,16 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QPixmap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,35 +46,15 @@ QPainterPath shapePath(int kind, int i)
     return p;
 }
 
-void fill(DrawScene &scene, int count)
-{
-    const int kinds[] = {3, 4, 5, 6, 7, 8};
-    QList<QGraphicsItem *> pending;
-    for (int i = 0; i < count; ++i) {
-        const int kind = kinds[i % 6];
-        auto *shape = new GraphicsPLTShape(QString(), true, shapePath(kind, i));
-        shape->setKind(kind);
-        shape->setPos(300.0 + (i % 70) * 700, 300.0 + (i / 70) * 600);
-        scene.addItem(shape);
-        if (i % 10 == 0 || !pending.isEmpty()) {
-            pending.append(shape);
-            if (pending.size() == 5) {
-                scene.createGroup(pending, true);
-                pending.clear();
-            }
-        }
-    }
-}
-
-// Runs the event loop until the view reports the outcome of the started save or load.
+// Runs the event loop until the facade reports the outcome of the started save or open.
 template<typename Signal>
-bool finished(DrawView &view, bool started, Signal signal)
+bool finished(Gravcore &core, bool started, Signal signal)
 {
     if (!started)
         return false;
     bool ok = false;
     QEventLoop loop;
-    QObject::connect(&view, signal, &loop, [&](bool success, const QString &) {
+    QObject::connect(&core, signal, &loop, [&](bool success, const QString &) {
         ok = success;
         loop.quit();
     });
@@ -79,6 +66,108 @@ double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
+}
+
+// Resident memory of this process now, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+double peakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss * 1024.0;
+}
+
+// Writes count filled squares of 2 mm (hatched at 0.1 mm, 45 degrees) laid out in a grid.
+int writeSample(int count, const QString &path)
+{
+    Gravcore core;
+    QGraphicsView *view = core.CreateGraphicsView();
+    const int perRow = std::max(1, int(std::ceil(std::sqrt(double(count)))));
+    const double pitch = 4500.0 / perRow;
+    for (int i = 0; i < count; ++i) {
+        QPainterPath square;
+        square.addRect(0, 0, 100, 100);
+        QGraphicsItem *item = core.addScenePathItem(square, true);
+        item->moveBy((i % perRow - perRow / 2) * pitch, (i / perRow - perRow / 2) * pitch);
+        fillParam fill = fillParam::newShapeDefault();
+        fill.enableFill = true;
+        fill.dist = 5;
+        fill.angle = 45;
+        core.setFillParam(item, fill, true, 1);
+    }
+    const bool ok = finished(core, core.saveProject(path, {}), &Gravcore::projectSaved);
+    delete view;
+    if (!ok)
+        std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
+    return ok ? 0 : 1;
+}
+
+// Loads the project runs times, saving it back after each load; prints one line of figures.
+int measure(const QString &path, int runs)
+{
+    QList<double> saves, loads, gaps;
+    double perShape = 0;
+    int shapes = 0;
+    for (int r = 0; r < runs; ++r) {
+        const double before = residentBytes();
+        Gravcore core;
+        QGraphicsView *view = core.CreateGraphicsView();
+        QElapsedTimer sinceTick;
+        double longest = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+            sinceTick.restart();
+        });
+        ticker.start(0);
+        sinceTick.start();
+        QElapsedTimer t;
+        t.start();
+        if (!finished(core, core.openProject(path), &Gravcore::projectOpened)) {
+            std::fprintf(stderr, "load failed: %s\n", qPrintable(core.lastProjectError()));
+            return 1;
+        }
+        loads.append(t.nsecsElapsed() / 1e6);
+        ticker.stop();
+        gaps.append(std::max(longest, sinceTick.nsecsElapsed() / 1e6));
+        shapes = int(core.getGraphicsItems().size());
+        if (r == 0 && shapes > 0)
+            perShape = (residentBytes() - before) / shapes;
+        t.restart();
+        if (!finished(core, core.saveProject(path + QStringLiteral(".again.pty"), {}), &Gravcore::projectSaved)) {
+            std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
+            return 1;
+        }
+        saves.append(t.nsecsElapsed() / 1e6);
+        delete view;
+    }
+    std::printf("%d %.3f %.3f %.3f %.0f %.0f\n", shapes, median(loads), median(saves), median(gaps), peakBytes(),
+                perShape);
+    return 0;
+}
+
+// Least-squares slope of log(value) over log(size).
+double exponent(const QList<double> &sizes, const QList<double> &values)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const int n = int(sizes.size());
+    for (int i = 0; i < n; ++i) {
+        const double x = std::log(sizes.at(i)), y = std::log(std::max(values.at(i), 1e-6));
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double d = n * sxx - sx * sx;
+    return d > 0 ? (n * sxy - sx * sy) / d : 0;
 }
 
 GraphicsPLTShape *groupMember(int i)
@@ -163,55 +252,63 @@ void groupTable(int runs)
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--write"))
+        return writeSample(args.at(2).toInt(), args.at(3));
+    if (args.size() == 5 && args.at(1) == QLatin1String("--measure"))
+        return measure(args.at(2), std::max(1, args.at(3).toInt()));
 
-    DrawScene source;
-    source.setSceneRect(0, 0, 50000, 50000);
-    DrawView sourceView(&source);
-    fill(source, count);
-    const QString path = home.filePath(QStringLiteral("bench.pty"));
+    const int runs = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3;
+    QList<int> counts;
+    for (qsizetype i = 2; i < args.size(); ++i)
+        counts.append(std::max(1, args.at(i).toInt()));
+    if (counts.isEmpty())
+        counts = {1000, 5000, 20000, 100000};
 
-    QList<double> saves, loads, gaps;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        if (!finished(sourceView, sourceView.saveFile(path), &DrawView::saveFinished)) {
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(sourceView.lastError()));
+    // Each step in a child of its own: its peak memory is then the step's.
+    const auto child = [&](const QStringList &childArgs, QByteArray *out) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), childArgs);
+        process.waitForFinished(-1);
+        *out = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    };
+    std::printf("filled 2 mm squares, median of %d loads and saves, each size in a process of its own\n", runs);
+    std::printf("%8s %10s %8s %9s %10s %10s %9s %10s\n", "shapes", "container", "load ms", "per shape",
+                "save ms", "GUI gap", "peak MB", "B/square");
+    QList<double> sizes, loadTimes, saveTimes;
+    for (int count : std::as_const(counts)) {
+        const QString path = home.filePath(QStringLiteral("squares%1.pty").arg(count));
+        QByteArray out;
+        if (!child({QStringLiteral("--write"), QString::number(count), path}, &out)
+            || !child({QStringLiteral("--measure"), path, QString::number(runs), QStringLiteral("-")}, &out)) {
+            std::fprintf(stderr, "the step for %d shapes failed\n", count);
             return 1;
         }
-        saves.append(t.nsecsElapsed() / 1e6);
-
-        DrawScene target;
-        target.setSceneRect(0, 0, 50000, 50000);
-        DrawView view(&target);
-        QElapsedTimer sinceTick;
-        double longest = 0;
-        QTimer ticker;
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
-            sinceTick.restart();
-        });
-        ticker.start(0);
-        sinceTick.start();
-        t.restart();
-        if (!finished(view, view.loadFile(path), &DrawView::loadFinished)) {
-            std::fprintf(stderr, "load failed: %s\n", qPrintable(view.lastError()));
+        const QList<QByteArray> f = out.trimmed().split(' ');
+        if (f.size() != 6) {
+            std::fprintf(stderr, "unreadable figures for %d shapes: %s\n", count, out.constData());
             return 1;
         }
-        loads.append(t.nsecsElapsed() / 1e6);
-        ticker.stop();
-        gaps.append(std::max(longest, sinceTick.nsecsElapsed() / 1e6));
+        const double load = f.at(1).toDouble(), save = f.at(2).toDouble();
+        std::printf("%8d %8.1f MB %8.1f %7.1f us %10.1f %7.1f ms %9.1f %10.0f\n", f.at(0).toInt(),
+                    QFileInfo(path).size() / 1048576.0, load, 1000.0 * load / count, save, f.at(3).toDouble(),
+                    f.at(4).toDouble() / 1048576.0, f.at(5).toDouble());
+        sizes.append(count);
+        loadTimes.append(load);
+        saveTimes.append(save);
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral(".again.pty"));
     }
-    std::printf("shapes %d (%d groups of five), container %.1f KiB, runs %d\n", count, count / 10,
-                QFileInfo(path).size() / 1024.0, runs);
-    std::printf("save   median %8.1f ms\n", median(saves));
-    std::printf("load   median %8.1f ms (scene cleared, shapes rebuilt on the pool, added to the scene)\n", median(loads));
-    std::printf("longest GUI-thread gap during a load: median %.1f ms\n", median(gaps));
+    if (sizes.size() > 1)
+        std::printf("fitted growth exponent: load %.2f, save %.2f\n", exponent(sizes, loadTimes),
+                    exponent(sizes, saveTimes));
     groupTable(runs);
     return 0;
 }

@@ -12,8 +12,7 @@ constexpr double kHalfWidth = 40; // hit area on each side of the segment, scene
 GraphicsLineItem::GraphicsLineItem(QGraphicsItem *parent) : GraphicsBezier(false, parent)
 {
     m_pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
-    qDeleteAll(m_handles);
-    m_handles.clear();
+    dropSizeHandles();
 }
 
 QString GraphicsLineItem::displayName() const

@@ -12,6 +12,8 @@ GraphicsPolygonItem::GraphicsPolygonItem(QGraphicsItem *parent) : GraphicsBaseSh
 {
     m_pen = QPen(QBrush(Qt::black), 1, Qt::SolidLine);
     m_bLockWH = false;
+    // Point handles are numbered and placed after the nine.
+    ensureHandles();
 }
 
 QString GraphicsPolygonItem::displayName() const

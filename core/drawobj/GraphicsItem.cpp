@@ -31,9 +31,6 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
     m_fillParams = {m_fill, m_fill, m_fill};
     resetArrayOffsets();
 
-    for (int i = 1; i <= 9; ++i)
-        m_handles.append(new SizeHandleRect(this, i, 0));
-
     setFlag(QGraphicsItem::ItemIsMovable, true);
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
@@ -41,6 +38,30 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
 }
 
 GraphicsItem::~GraphicsItem() = default;
+
+void GraphicsItem::ensureHandles() const
+{
+    if (m_handlesMade)
+        return;
+    auto *self = const_cast<GraphicsItem *>(this);
+    self->m_handlesMade = true;
+    QList<SizeHandleRect *> nine;
+    for (int i = 1; i <= 9; ++i)
+        nine.append(new SizeHandleRect(self, i, 0));
+    if (isSelected() && !dynamic_cast<QGraphicsItemGroup *>(parentItem())) {
+        for (SizeHandleRect *h : std::as_const(nine))
+            h->setState(SelectionHandleActive);
+    }
+    self->m_handles = nine + m_handles;
+    self->updatehandles();
+}
+
+void GraphicsItem::dropSizeHandles()
+{
+    m_handlesMade = true;
+    qDeleteAll(m_handles);
+    m_handles.clear();
+}
 
 void GraphicsItem::resetArrayOffsets()
 {
@@ -108,6 +129,8 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
             return false;
         }
         const SelectionHandleState st = value.toBool() ? SelectionHandleActive : SelectionHandleOff;
+        if (st == SelectionHandleActive)
+            ensureHandles();
         for (SizeHandleRect *h : std::as_const(m_handles))
             h->setState(st);
     } else if (change == QGraphicsItem::ItemSceneChange) {

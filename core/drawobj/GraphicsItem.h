@@ -27,6 +27,19 @@ public:
     int type() const override { return Type; }
     virtual QPixmap image();
     void updatehandles() override;
+    // The nine size handles are child items made when first needed (selection, a handle query):
+    // an unselected shape carries none, which keeps drawings of many shapes light.
+    const QList<SizeHandleRect *> &handles() const
+    {
+        ensureHandles();
+        return m_handles;
+    }
+    int handleCount() const override { return int(m_handles.size()) + (m_handlesMade ? 0 : 9); }
+    QPointF handlePos(int handle) const override
+    {
+        ensureHandles();
+        return AbstractShapeType::handlePos(handle);
+    }
     int collidesWithHandle(const QPointF &point, QGraphicsView *view = nullptr) const override;
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
@@ -86,6 +99,10 @@ public:
     const fillParam &getFill() const { return m_fill; }
 
 protected:
+    // Makes the nine size handles now, ahead of handles a subclass adds after them.
+    void ensureHandles() const;
+    // For kinds without the nine: they are deleted and never made.
+    void dropSizeHandles();
     // Field reads of loadFromXml. A missing or non-numeric value reads as 0; a number that is not
     // finite, or lies outside [lo, hi], refuses the element: the first such field is kept as the
     // reason and the read gives 0. The reader must be on the element holding the attributes.
@@ -144,6 +161,7 @@ protected:
     QList<QList<double>> m_array_x_offset; // [column][row]
     QList<QList<double>> m_array_y_offset;
     QPainterPath m_arrayPath;
+    bool m_handlesMade = false;
     bool m_bPrint = true;
     bool m_bDisplay = true;
     bool m_bInterval = false;

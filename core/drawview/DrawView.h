@@ -71,8 +71,10 @@ public:
     // Starts saving the scene (or the result items) to a ".pty" container; true when started,
     // and saveFinished follows. The document is written here, the container on the pool.
     bool saveFile(const QString &fileName);
-    // Starts opening a ".pty" container; true when started, and loadFinished follows. The scene,
-    // history, current file and modified state change only when the whole project loaded.
+    // Starts opening a ".pty" container; true when started, and loadFinished follows. The scene
+    // and history change only once the whole project was read and its groups built; its shapes
+    // then join the scene in slices with the event loop running between them (projectProgress
+    // goes on), and the current file and modified state change when all have joined.
     bool loadFile(const QString &fileName);
     bool isBusy() const { return m_loading || m_saving; }
     // Whether a failed load (or a save asked for by closing) shows its own message; off where the
@@ -130,6 +132,8 @@ private:
 
     void replaceItems(const QList<QGraphicsItem *> &items);
     void loadDone();
+    void joinStep();
+    void clearForLoad();
     void saveDone(const QString &fileName, const QString &error);
     bool refuseWhileBusy();
     QList<QGraphicsItem *> m_resultItems;
@@ -148,6 +152,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_closedFolder;
     bool m_saveOfCurrentProject = false;
     QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
+    std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
     QFutureWatcher<QString> m_saveWatcher;
 
     static int sequenceNumber;

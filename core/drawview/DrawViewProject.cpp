@@ -15,9 +15,12 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUndoStack>
 #include <QXmlStreamReader>
 #include <QtConcurrent>
+
+#include <malloc.h>
 
 // What a load hands to the GUI thread: the built project and the folder its files were unpacked
 // into. Whatever is not taken is deleted on the GUI thread by discard().
@@ -25,9 +28,14 @@ struct LoadedProject
 {
     ProjectLoader::Result result;
     std::unique_ptr<QTemporaryDir> folder;
+    qsizetype assembled = 0; // nodes built so far
+    qsizetype joined = 0;    // items of result.items already in the scene, which owns them now
+    bool joining = false;    // the scene was cleared for this project
 
     void discard()
     {
+        result.items.remove(0, std::min(joined, result.items.size()));
+        joined = 0;
         result.discard();
         folder.reset();
     }
@@ -37,8 +45,13 @@ namespace {
 
 const char *kSource = "drawview.cpp/DrawViewProject.cpp";
 
-// Shares of the progress: unpacking, then reading the document.
+// Shares of the progress: unpacking, reading the document, building the groups, then joining the
+// scene.
 constexpr int UnpackShare = 30;
+constexpr int ReadEnd = 80;
+constexpr int AssembleEnd = 90;
+// The GUI thread builds and adds shapes for at most this long before it runs its event loop again.
+constexpr int SliceMs = 15;
 
 void warn(QWidget *view, const QString &text)
 {
@@ -104,14 +117,18 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
         promise.addResult(loaded);
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     file.close();
     options.sourceFolder = loaded->folder->path();
     options.progress = [&promise](int percent) {
-        promise.setProgressValue(UnpackShare + (100 - UnpackShare - 1) * percent / 100);
+        promise.setProgressValue(UnpackShare + (ReadEnd - UnpackShare) * percent / 100);
     };
     ProjectLoader loader(options);
     loaded->result = loader.load(bytes);
+    bytes.clear();
+    // The text and the reading left freed memory in the pool threads' heaps; give it back to the
+    // system rather than keep it for as long as the project stays open.
+    malloc_trim(0);
     if (!loaded->result.ok)
         loaded->folder.reset();
     promise.addResult(loaded);
@@ -124,8 +141,11 @@ DrawView::~DrawView()
     m_stopLoad = true;
     m_saveWatcher.waitForFinished();
     m_loadWatcher.waitForFinished();
-    // The built shapes now belong to this thread: delete them here, not on the pool.
-    if (m_loadWatcher.future().resultCount() > 0) {
+    // The built shapes now belong to this thread: delete them here, not on the pool. Those that
+    // joined the scene already are the scene's.
+    if (m_joining) {
+        m_joining->discard();
+    } else if (m_loadWatcher.future().resultCount() > 0) {
         if (const std::shared_ptr<LoadedProject> loaded = m_loadWatcher.future().result())
             loaded->discard();
     }
@@ -292,18 +312,33 @@ bool DrawView::loadFile(const QString &fileName)
 
 void DrawView::loadDone()
 {
-    m_loading = false;
+    m_joining = m_loadWatcher.future().result();
+    joinStep();
+}
+
+// Large projects join in slices between which the event loop runs: first the groups are built
+// outside the scene (a refused one leaves the canvas as it was), then the old items go and the new
+// ones are added.
+void DrawView::joinStep()
+{
+    const std::shared_ptr<LoadedProject> loaded = m_joining;
+    if (!loaded)
+        return;
     const QString fileName = m_pendingFile;
-    const std::shared_ptr<LoadedProject> loaded = m_loadWatcher.future().result();
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
-    if (m_stopLoad) {
+    if (m_stopLoad || !drawScene) {
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
-    if (result.ok && !ProjectLoader::assemble(result, drawScene))
+    const QDeadlineTimer deadline(SliceMs);
+    const qsizetype nodeCount = result.nodes.size();
+    if (result.ok && !result.nodes.isEmpty()
+        && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
         result.ok = false;
     if (!result.ok) {
+        m_joining.reset();
+        m_loading = false;
         const QString error = result.error;
         loaded->discard();
         m_lastError = error;
@@ -313,9 +348,34 @@ void DrawView::loadDone()
         emit loadFinished(false, error);
         return;
     }
-    replaceItems(std::exchange(result.items, {}));
-    // The earlier project's files go only now that no shape points at them.
-    m_projectFolder = std::move(loaded->folder);
+    if (!result.nodes.isEmpty()) {
+        emit projectProgress(ReadEnd + int((AssembleEnd - ReadEnd) * loaded->assembled / std::max<qsizetype>(1, nodeCount)));
+        QTimer::singleShot(0, this, &DrawView::joinStep);
+        return;
+    }
+    if (!loaded->joining) {
+        loaded->joining = true;
+        clearForLoad();
+        // The earlier project's files go only now that no shape points at them.
+        m_projectFolder = std::move(loaded->folder);
+    }
+    const QList<QGraphicsItem *> &items = result.items;
+    while (loaded->joined < items.size()) {
+        drawScene->addItem(items.at(loaded->joined++));
+        if (deadline.hasExpired())
+            break;
+    }
+    if (loaded->joined < items.size()) {
+        emit projectProgress(AssembleEnd + int((99 - AssembleEnd) * loaded->joined / items.size()));
+        QTimer::singleShot(0, this, &DrawView::joinStep);
+        return;
+    }
+    result.items.clear();
+    loaded->joined = 0;
+    m_joining.reset();
+    m_loading = false;
+    drawScene->update();
+    Original();
     drawScene->setSceneRect(result.sceneRect);
     setPlaneType(result.planeType);
     setBPlate(result.plate);
@@ -325,7 +385,7 @@ void DrawView::loadDone()
     emit loadFinished(true, QString());
 }
 
-void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
+void DrawView::clearForLoad()
 {
     // A shape being drawn lives in the scene; the tool lets go of it first.
     DrawTool::endDraw();
@@ -333,8 +393,13 @@ void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
     if (m_undoStack)
         m_undoStack->clear();
     m_resultItems.clear();
+    scene()->clear();
+}
+
+void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
+{
+    clearForLoad();
     QGraphicsScene *s = scene();
-    s->clear();
     for (QGraphicsItem *item : items)
         s->addItem(item);
     s->update();

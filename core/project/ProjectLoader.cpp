@@ -10,9 +10,12 @@
 #include "vector/GraphicsPLTShape.h"
 
 #include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
+#include <QtConcurrent>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -61,6 +64,44 @@ bool toReal(QStringView text, double *value)
     return std::isfinite(*value);
 }
 
+// Documents with fewer top-level elements are read in one pass: splitting would not pay.
+constexpr int kFewestForStretches = 256;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Position after the '>' that closes the tag opened at `at`, quoted values skipped; -1 when the
+// tag does not close.
+qsizetype tagEnd(const QByteArray &document, qsizetype at)
+{
+    const char *d = document.constData();
+    const qsizetype n = document.size();
+    char quote = 0;
+    for (qsizetype i = at + 1; i < n; ++i) {
+        const char c = d[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        } else if (c == '<') {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// Position after marker, searched from `from`; -1 when absent.
+qsizetype pastMarker(const QByteArray &document, qsizetype from, const char *marker)
+{
+    const qsizetype at = document.indexOf(marker, from);
+    return at < 0 ? -1 : at + qsizetype(std::strlen(marker));
+}
+
 void handOverShape(QGraphicsItem *item, QThread *target)
 {
     if (auto *object = dynamic_cast<QObject *>(item)) {
@@ -70,6 +111,13 @@ void handOverShape(QGraphicsItem *item, QThread *target)
 }
 
 } // namespace
+
+struct ProjectLoader::Stretch
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qint64 lineBase = 0; // line breaks before begin
+};
 
 ProjectLoader::Result::Result(Result &&other) noexcept
 {
@@ -144,7 +192,12 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     if (!longTags.prepare(document, &result.error))
         return result;
     const LongTagTable::Scope longTagScope(&longTags);
-    QXmlStreamReader xml(document);
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const QList<Stretch> parts = m_options.parallel && threads > 1 ? stretches(document, 4 * threads)
+                                                                   : QList<Stretch>();
+    // Read in stretches, the document's head is all this reader needs: it would decode the whole
+    // text at once otherwise.
+    QXmlStreamReader xml(parts.size() > 1 ? document.first(parts.first().begin) : document);
     while (!xml.atEnd() && !xml.isStartElement()) {
         xml.readNext();
         // Entities are never expanded: a document that declares any is refused.
@@ -170,12 +223,27 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.planeType = toInt(a.value(QLatin1String("planeType")));
     result.plate = toInt(a.value(QLatin1String("plate")));
 
-    QList<Node> nodes = loadCanvas(&xml);
-    // Reading to the end also catches damage after the canvas element.
-    while (m_error.isEmpty() && !xml.atEnd() && !xml.hasError())
-        xml.readNext();
-    if (m_error.isEmpty() && xml.hasError())
-        m_error = QStringLiteral("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    QList<Node> nodes;
+    if (parts.size() > 1) {
+        if (loadStretches(document, parts, &longTags, &nodes)) {
+            // The canvas end tag and whatever follows it.
+            const qsizetype end = parts.last().end;
+            QXmlStreamReader tail(QByteArrayLiteral("<canvas>") + document.sliced(end));
+            while (!tail.atEnd() && !tail.hasError())
+                tail.readNext();
+            if (tail.hasError()) {
+                const qint64 line = QByteArrayView(document.constData(), end).count('\n') + tail.lineNumber();
+                m_error = QStringLiteral("Line %1: %2").arg(line).arg(tail.errorString());
+            }
+        }
+    } else {
+        nodes = loadCanvas(&xml);
+        // Reading to the end also catches damage after the canvas element.
+        while (m_error.isEmpty() && !xml.atEnd() && !xml.hasError())
+            xml.readNext();
+        if (m_error.isEmpty() && xml.hasError())
+            m_error = QStringLiteral("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+    }
     if (m_error.isEmpty())
         stopped();
     if (!m_error.isEmpty()) {
@@ -187,6 +255,163 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.nodes = std::move(nodes);
     result.ok = true;
     return result;
+}
+
+QList<ProjectLoader::Stretch> ProjectLoader::stretches(const QByteArray &document, int wanted)
+{
+    const char *d = document.constData();
+    const qsizetype n = document.size();
+    qsizetype i = n >= 3 && uchar(d[0]) == 0xEF && uchar(d[1]) == 0xBB && uchar(d[2]) == 0xBF ? 3 : 0;
+    qsizetype body = -1;
+    while (i >= 0 && i < n && body < 0) {
+        if (isSpace(d[i])) {
+            ++i;
+            continue;
+        }
+        const QByteArrayView rest(d + i, n - i);
+        if (rest.startsWith("<?")) {
+            const qsizetype e = pastMarker(document, i + 2, "?>");
+            const QByteArrayView pi(d + i, e < 0 ? 0 : e - i);
+            // Stretches are read as UTF-8.
+            if (e < 0 || (pi.startsWith("<?xml") && pi.contains("encoding") && !pi.contains("UTF-8")
+                          && !pi.contains("utf-8")))
+                return {};
+            i = e;
+        } else if (rest.startsWith("<!--")) {
+            i = pastMarker(document, i + 4, "-->");
+        } else if (rest.startsWith("<!DOCTYPE")) {
+            const qsizetype e = tagEnd(document, i);
+            // Declarations inside the doctype would have to reach every stretch.
+            if (e < 0 || QByteArrayView(d + i, e - i).contains('['))
+                return {};
+            i = e;
+        } else if (rest.startsWith("<canvas") && rest.size() > 7 && (isSpace(rest[7]) || rest[7] == '>')) {
+            const qsizetype e = tagEnd(document, i);
+            if (e < 0 || d[e - 2] == '/' || QByteArrayView(d + i, e - i).contains("xmlns"))
+                return {};
+            body = e;
+        } else {
+            return {};
+        }
+    }
+    if (body < 0)
+        return {};
+
+    // Ends of the top-level elements; anything unusual is left to the one-pass reader.
+    QList<qsizetype> ends;
+    int depth = 0;
+    qsizetype bodyEnd = -1;
+    i = body;
+    while (bodyEnd < 0) {
+        const qsizetype lt = document.indexOf('<', i);
+        if (lt < 0)
+            return {};
+        const QByteArrayView rest(d + lt, n - lt);
+        if (rest.startsWith("<!--")) {
+            i = pastMarker(document, lt + 4, "-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            i = pastMarker(document, lt + 9, "]]>");
+        } else if (rest.startsWith("<?")) {
+            i = pastMarker(document, lt + 2, "?>");
+        } else if (rest.startsWith("<!")) {
+            return {};
+        } else {
+            i = tagEnd(document, lt);
+            if (i < 0)
+                return {};
+            if (d[lt + 1] == '/') {
+                if (depth == 0)
+                    bodyEnd = lt;
+                else if (--depth == 0)
+                    ends.append(i);
+            } else if (d[i - 2] == '/') {
+                if (depth == 0)
+                    ends.append(i);
+            } else {
+                ++depth;
+            }
+        }
+        if (i < 0)
+            return {};
+    }
+    if (ends.size() < kFewestForStretches || wanted < 2)
+        return {};
+
+    const qsizetype share = qMax<qsizetype>(1, (bodyEnd - body) / wanted);
+    QList<Stretch> parts;
+    Stretch part;
+    part.begin = body;
+    part.lineBase = QByteArrayView(d, body).count('\n');
+    for (qsizetype end : std::as_const(ends)) {
+        if (end - part.begin < share || end == ends.last())
+            continue;
+        part.end = end;
+        parts.append(part);
+        part.lineBase += QByteArrayView(d + part.begin, end - part.begin).count('\n');
+        part.begin = end;
+    }
+    part.end = bodyEnd;
+    parts.append(part);
+    return parts;
+}
+
+bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretch> &parts,
+                                  const LongTagTable *longTags, QList<Node> *nodes)
+{
+    struct Part
+    {
+        QList<Node> nodes;
+        QString error;
+    };
+    QThread *reader = QThread::currentThread();
+    Options options = m_options;
+    options.progress = nullptr;
+    options.target = reader;
+    const auto readPart = [&document, longTags, &options](const Stretch &stretch) {
+        const LongTagTable::Scope scope(longTags);
+        ProjectLoader loader(options);
+        loader.m_lineBase = stretch.lineBase;
+        QByteArray text;
+        text.reserve(stretch.end - stretch.begin + 17);
+        text.append("<canvas>").append(QByteArrayView(document).sliced(stretch.begin, stretch.end - stretch.begin));
+        text.append("</canvas>");
+        QXmlStreamReader xml(text);
+        xml.readNextStartElement();
+        Part part;
+        part.nodes = loader.loadCanvas(&xml);
+        part.error = loader.m_error;
+        // The shapes go to the reading thread, which hands them on or deletes them.
+        loader.handOver(part.nodes);
+        return part;
+    };
+    QList<QFuture<Part>> futures;
+    futures.reserve(parts.size());
+    for (const Stretch &stretch : parts)
+        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), readPart, stretch));
+    // Every stretch is waited for: they read from this frame.
+    const qsizetype total = parts.last().end - parts.first().begin;
+    m_error.clear();
+    for (qsizetype k = 0; k < futures.size(); ++k) {
+        Part part = futures[k].takeResult();
+        if (m_error.isEmpty() && !part.error.isEmpty())
+            m_error = part.error;
+        if (m_error.isEmpty()) {
+            for (Node &node : part.nodes)
+                nodes->append(std::move(node));
+        } else {
+            deleteNodes(part.nodes);
+        }
+        if (m_options.progress && total > 0) {
+            const int percent = int(100 * (parts.at(k).end - parts.first().begin) / total);
+            if (percent != m_lastPercent) {
+                m_lastPercent = percent;
+                m_options.progress(percent);
+            }
+        }
+    }
+    if (!m_error.isEmpty())
+        deleteNodes(*nodes);
+    return m_error.isEmpty();
 }
 
 QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
@@ -206,7 +431,7 @@ QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
         }
     }
     if (m_error.isEmpty() && xml->hasError())
-        m_error = QStringLiteral("Line %1: %2").arg(xml->lineNumber()).arg(xml->errorString());
+        m_error = QStringLiteral("Line %1: %2").arg(m_lineBase + xml->lineNumber()).arg(xml->errorString());
     if (!m_error.isEmpty())
         deleteNodes(nodes);
     return nodes;
@@ -223,7 +448,7 @@ bool ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml, Node *group)
 bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
 {
     const QString name = xml->name().toString();
-    node->line = xml->lineNumber();
+    node->line = m_lineBase + xml->lineNumber();
     const bool inGroup = depth > 0;
     if (name == QLatin1String("group")) {
         if (depth >= m_options.maxGroupDepth) {
@@ -343,21 +568,27 @@ QGraphicsItem *ProjectLoader::assembleNode(Node &node, DrawScene *scene, QString
 
 bool ProjectLoader::assemble(Result &result, DrawScene *scene)
 {
+    qsizetype next = 0;
+    return assembleStep(result, scene, &next, QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+bool ProjectLoader::assembleStep(Result &result, DrawScene *scene, qsizetype *next, const QDeadlineTimer &deadline)
+{
     QString error;
-    QList<QGraphicsItem *> items;
-    for (Node &node : result.nodes) {
-        if (!error.isEmpty())
+    while (*next < result.nodes.size() && error.isEmpty()) {
+        if (QGraphicsItem *item = assembleNode(result.nodes[*next], scene, &error))
+            result.items.append(item);
+        ++*next;
+        if (deadline.hasExpired())
             break;
-        if (QGraphicsItem *item = assembleNode(node, scene, &error))
-            items.append(item);
     }
-    result.discard(); // members of a refused group, and whatever came after it
     if (!error.isEmpty()) {
-        qDeleteAll(items);
+        result.discard(); // members of a refused group, whatever came after it, and what was built
         result.ok = false;
         result.error = error;
         return false;
     }
-    result.items = items;
+    if (*next >= result.nodes.size())
+        deleteNodes(result.nodes); // every shape was taken: only the records go
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -12,6 +13,7 @@
 
 class DrawScene;
 class GraphicsItemGroup;
+class LongTagTable;
 class QGraphicsItem;
 class QThread;
 class QXmlStreamReader;
@@ -31,6 +33,9 @@ public:
         QThread *target = nullptr; // thread the shapes are handed to; null: the loading thread
         const std::atomic<bool> *stop = nullptr; // set from elsewhere to give up between elements
         std::function<void(int)> progress; // percent of the document read
+        // Large documents are read in stretches of whole top-level elements on the global pool;
+        // false reads every document in one pass on the calling thread.
+        bool parallel = true;
     };
 
     // One top-level item or group member: a shape, or a group of members.
@@ -81,6 +86,10 @@ public:
     // result.items then holds the top-level items. On the scene's thread; false (and the result
     // emptied) when a group's placement is refused.
     static bool assemble(Result &result, DrawScene *scene);
+    // The same in steps: builds the nodes from *next on into result.items until the deadline
+    // passes (at least one each call) and advances *next; done when *next reaches the node count.
+    // False (and the result emptied) when a group's placement is refused.
+    static bool assembleStep(Result &result, DrawScene *scene, qsizetype *next, const QDeadlineTimer &deadline);
 
     // The items of the "canvas" element on which the reader stands.
     QList<Node> loadCanvas(QXmlStreamReader *xml);
@@ -94,6 +103,15 @@ public:
     static void deleteNodes(QList<Node> &nodes);
 
 private:
+    struct Stretch;
+    // Byte ranges of the canvas body, each of whole top-level elements; empty when the document
+    // is small or holds anything the one-pass reader should judge (internal DTD subset, another
+    // encoding, namespaces, damage).
+    static QList<Stretch> stretches(const QByteArray &document, int wanted);
+    // Reads the canvas body in stretches on the pool; false with m_error as the one-pass read
+    // would give it.
+    bool loadStretches(const QByteArray &document, const QList<Stretch> &parts,
+                       const LongTagTable *longTags, QList<Node> *nodes);
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
     bool stopped();
     void handOver(const QList<Node> &nodes);
@@ -101,5 +119,6 @@ private:
     Options m_options;
     QString m_error;
     qint64 m_documentSize = 0;
+    qint64 m_lineBase = 0; // lines of the document before the text being read
     int m_lastPercent = -1;
 };

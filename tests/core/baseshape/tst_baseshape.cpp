@@ -66,6 +66,7 @@ private slots:
     void shapeBuiltOnWorkerStaysWithItsBuilderUntilHandedOver();
     void oppositeAndHandleHits();
     void groupMemberCannotBeSelected();
+    void handlesAreMadeWhenFirstNeeded();
     void rectItemSizeAndFileForm();
 };
 
@@ -422,6 +423,28 @@ void TestBaseShape::groupMemberCannotBeSelected()
     item->setSelected(true);
     QVERIFY(!item->isSelected());
     QVERIFY(!item->handles().first()->isVisible());
+}
+
+void TestBaseShape::handlesAreMadeWhenFirstNeeded()
+{
+    QGraphicsScene scene;
+    auto *item = new GraphicsRectItem(QRect(0, 0, 100, 50));
+    scene.addItem(item);
+    QCOMPARE(scene.items().size(), 1);
+    QCOMPARE(item->handleCount(), 9);
+    item->setSelected(true);
+    QCOMPARE(scene.items().size(), 10);
+    QCOMPARE(item->handles().size(), 9);
+    for (SizeHandleRect *h : item->handles())
+        QVERIFY(h->isVisible());
+    QCOMPARE(item->handlePos(5), item->boundingRect().bottomRight());
+
+    // Asked for before any selection, they sit where a selection would put them, hidden.
+    auto *other = new GraphicsRectItem(QRect(0, 0, 100, 50));
+    scene.addItem(other);
+    QCOMPARE(other->handlePos(1), other->boundingRect().topLeft());
+    QVERIFY(!other->handles().first()->isVisible());
+    QCOMPARE(other->handleCount(), 9);
 }
 
 void TestBaseShape::rectItemSizeAndFileForm()

@@ -256,7 +256,9 @@ void TestItemGroup::mimeDataCopiesShapesAndGroupsOnly()
         QVERIFY(!mime.bKeep());
     }
     QVERIFY(copyOfShape.isNull()); // deleting the mime data deleted its copies
-    QCOMPARE(scene.items().size(), 4 + 27); // originals untouched: 2 shapes, group, handle and their 27 handles
+    // Originals untouched: 2 shapes, group, handle and the group's 9 handles (unselected shapes
+    // make theirs only when needed).
+    QCOMPARE(scene.items().size(), 4 + 9);
 }
 
 VARNEX_TEST_MAIN(TestItemGroup)

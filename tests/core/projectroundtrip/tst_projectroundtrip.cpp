@@ -7,6 +7,7 @@
 #include "drawview/DrawView.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectLoader.h"
 #include "records/DrawShape.h"
 #include "vector/GraphicsPLTShape.h"
 
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -168,8 +170,12 @@ private slots:
     void loadedShapesLiveOnGuiThreadAndGuiKeepsRunning();
     void secondOpenOrSaveWhileOneRunsIsRefused();
     void workDoneDuringASaveStaysUnsaved();
+    void largeProjectLoadsAsTheOnePassReaderBuildsIt();
+    void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
+    void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
 
 private:
+    void buildMany(DrawScene &scene, int count);
     void buildEveryKind(DrawScene &scene);
     QString pack(const QString &name, const QByteArray &document);
 
@@ -770,6 +776,118 @@ void TestProjectRoundTrip::workDoneDuringASaveStaysUnsaved()
     QVERIFY(m_view->getIsUntitled());
     QVERIFY(!documentIn(other).isEmpty());
     m_view->setUndoStack(nullptr);
+}
+
+// count shapes of every path kind, some filled, one in ten in a group of five.
+void TestProjectRoundTrip::buildMany(DrawScene &scene, int count)
+{
+    const DrawShape kinds[] = {DrawShape::rect, DrawShape::ellipse, DrawShape::polygon, DrawShape::rectRound};
+    QList<QGraphicsItem *> pending;
+    for (int i = 0; i < count; ++i) {
+        auto *shape = pathShape(kinds[i % 4], rectPath(80 + i % 7 * 10, 60 + i % 5 * 10),
+                                {200.0 + (i % 60) * 300, 200.0 + (i / 60) * 250});
+        if (i % 4 == 3)
+            shape->setProperty("round", 0.25);
+        if (i % 3 == 0) {
+            QList<fillParam> fills = shape->getFillParams();
+            fills[0].enableFill = true;
+            fills[0].dist = 7.5f;
+            fills[0].angle = 30 + i % 4 * 15;
+            shape->setFillParams(fills);
+        }
+        scene.addItem(shape);
+        if (i % 10 == 0 || !pending.isEmpty()) {
+            pending.append(shape);
+            if (pending.size() == 5) {
+                scene.createGroup(pending, true);
+                pending.clear();
+            }
+        }
+    }
+}
+
+void TestProjectRoundTrip::largeProjectLoadsAsTheOnePassReaderBuildsIt()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(4, QThreadPool::globalInstance()->maxThreadCount()));
+    buildMany(*m_scene, 3000);
+    const QString path = m_dir.filePath(QStringLiteral("large.pty"));
+    QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+    const QByteArray document = documentIn(path);
+
+    // Through the view: read in stretches on the pool, joined to the scene in slices.
+    DrawScene scene;
+    DrawView view(&scene);
+    scene.setView(&view);
+    QSignalSpy progress(&view, &DrawView::projectProgress);
+    QVERIFY2(loaded(view, path), qPrintable(view.lastError()));
+    QVERIFY(!progress.isEmpty());
+    const QString again = m_dir.filePath(QStringLiteral("again.pty"));
+    QVERIFY2(saved(view, again), qPrintable(view.lastError()));
+
+    // The reference: one pass on this thread, the items added at once.
+    ProjectLoader::Options options;
+    options.parallel = false;
+    ProjectLoader loader(options);
+    ProjectLoader::Result result = loader.load(document);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    DrawScene reference;
+    QVERIFY(ProjectLoader::assemble(result, &reference));
+    for (QGraphicsItem *item : std::exchange(result.items, {}))
+        reference.addItem(item);
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = result.sceneRect;
+    const QByteArray oneByOne = ProjectDocument::write(ProjectDocument::itemsToWrite(&reference, {}), canvas);
+
+    const auto firstDifference = [](const QByteArray &a, const QByteArray &b) {
+        const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+        for (qsizetype i = 0; i < qMin(la.size(), lb.size()); ++i) {
+            if (la[i] != lb[i])
+                return QByteArray::number(i + 1) + "\n" + la[i] + "\n" + lb[i];
+        }
+        return QByteArray();
+    };
+    QVERIFY2(oneByOne == document, firstDifference(oneByOne, document).constData());
+    QVERIFY2(documentIn(again) == document, firstDifference(documentIn(again), document).constData());
+}
+
+void TestProjectRoundTrip::largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<bool>("afterCanvas");
+    QTest::newRow("unknown element") << QByteArray("<mystery/>\n") << false;
+    QTest::newRow("unknown element inside a group") << QByteArray("<group keep=\"1\"><rect/>\n<mystery/></group>") << false;
+    QTest::newRow("mismatched tags") << QByteArray("<rect x=\"1\"><param></rect>\n") << false;
+    QTest::newRow("stacking value not finite") << QByteArray("\n<rect z=\"inf\"/>") << false;
+    QTest::newRow("damage after the canvas") << QByteArray("\n<rect/>") << true;
+}
+
+// Damage deep in a document read in stretches gives the reason, line included, that one pass gives.
+void TestProjectRoundTrip::largeDocumentIsRefusedAsTheOnePassReaderRefusesIt()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(bool, afterCanvas);
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(4, QThreadPool::globalInstance()->maxThreadCount()));
+    QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">\n";
+    for (int i = 0; i < 2000; ++i) {
+        document += QByteArray("<rect x=\"") + QByteArray::number(i) + "\"/>\n";
+        if (i == 1500 && !afterCanvas)
+            document += damage;
+    }
+    document += "</canvas>\n";
+    if (afterCanvas)
+        document += damage;
+
+    ProjectLoader::Options serial;
+    serial.parallel = false;
+    ProjectLoader onePass(serial);
+    const ProjectLoader::Result expected = onePass.load(document);
+    QVERIFY(!expected.ok);
+    QVERIFY(expected.error.startsWith(QStringLiteral("Line ")));
+    ProjectLoader stretches;
+    const ProjectLoader::Result refused = stretches.load(document);
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.error, expected.error);
+    QVERIFY(refused.nodes.isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)
