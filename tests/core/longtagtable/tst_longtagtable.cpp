@@ -55,6 +55,7 @@ private slots:
     void shortTagsAreLeftAlone();
     void unusableLongTagsAreRefused_data();
     void unusableLongTagsAreRefused();
+    void longOutlineLoadsThroughTheProjectLoader_data();
     void longOutlineLoadsThroughTheProjectLoader();
 };
 
@@ -140,9 +141,18 @@ void TestLongTagTable::unusableLongTagsAreRefused()
     QCOMPARE(table.size(), 0);
 }
 
-// A 40,000-point vector path read as a project load reads it: every point comes back.
+// A 40,000-point vector path read as a project load reads it: every point comes back, also when a
+// large document is read in stretches on several threads.
+void TestLongTagTable::longOutlineLoadsThroughTheProjectLoader_data()
+{
+    QTest::addColumn<int>("smallShapes");
+    QTest::newRow("alone, one pass") << 0;
+    QTest::newRow("among 600 shapes, in stretches") << 600;
+}
+
 void TestLongTagTable::longOutlineLoadsThroughTheProjectLoader()
 {
+    QFETCH(int, smallShapes);
     QByteArray points;
     QPolygonF zigzag;
     for (int i = 0; i < 40000; ++i) {
@@ -150,13 +160,16 @@ void TestLongTagTable::longOutlineLoadsThroughTheProjectLoader()
         points += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(zigzag.last().x()) + "\" y"
                   + QByteArray::number(i) + "=\"" + QByteArray::number(zigzag.last().y()) + "\"";
     }
-    const QByteArray document = "<canvas width=\"50000\" height=\"50000\"><plt><param width=\"40000\" height=\"1000\">"
-                                "<data path=\"\"/><data1 len=\"1\"><data0 len=\"40000\"" + points
-                                + "/></data1></param></plt></canvas>";
+    const QByteArray small = "<plt><param width=\"10\" height=\"10\"><data path=\"\"/><data1 len=\"1\">"
+                             "<data0 len=\"2\" x0=\"0\" y0=\"0\" x1=\"10\" y1=\"10\"/></data1></param></plt>\n";
+    const QByteArray document = "<canvas width=\"50000\" height=\"50000\">\n" + small.repeated(smallShapes / 2)
+                                + "<plt><param width=\"40000\" height=\"1000\">"
+                                  "<data path=\"\"/><data1 len=\"1\"><data0 len=\"40000\"" + points
+                                + "/></data1></param></plt>\n" + small.repeated(smallShapes / 2) + "</canvas>";
     ProjectLoader::Result result = ProjectLoader().load(document);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.nodes.size(), 1);
-    auto *shape = dynamic_cast<GraphicsPLTShape *>(result.nodes.first().shape);
+    QCOMPARE(result.nodes.size(), smallShapes + 1);
+    auto *shape = dynamic_cast<GraphicsPLTShape *>(result.nodes.at(smallShapes / 2).shape);
     QVERIFY(shape);
     QCOMPARE(shape->polygonList().size(), 1);
     QCOMPARE(shape->polygonList().first(), zigzag);
