@@ -111,6 +111,8 @@ void GeneralTitleWidget::setOWidgetStyle()
     applyStyleSheet(this, QStringLiteral(":/image/OTitleWidget.qss"));
     ui->titleLabel->hide();
     ui->IconBtn->setMinimumWidth(110);
+    // The logo is wider than the 28-pixel holder of the plain icon: widen the holder with it.
+    ui->BtnWidget->setFixedWidth(116);
     ui->IconBtn->setIcon(QIcon(QStringLiteral(":/image/Title/LeftTopLogo.png")));
     ui->IconBtn->setIconSize(QSize(100, 100));
     ui->IconBtn->setObjectName(QStringLiteral("IconBtn"));

@@ -11,10 +11,11 @@ def png(path, w, h, px):
         f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
                 + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
-def draw(path, size, layers):
-    """layers: list of (rgb, inside(x, y) -> bool) in unit coordinates; 4x4 supersampling."""
+def draw(path, size, layers, height=None):
+    """layers: list of (rgb, inside(x, y) -> bool) in unit coordinates of the width; 4x4 supersampling."""
+    height = height or size
     px = []
-    for y in range(size):
+    for y in range(height):
         for x in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(4):
@@ -28,7 +29,7 @@ def draw(path, size, layers):
                         acc[0] += col[0]; acc[1] += col[1]; acc[2] += col[2]; acc[3] += 1
             a = acc[3]
             px.append((int(acc[0] / a), int(acc[1] / a), int(acc[2] / a), int(255 * a / 16)) if a else (0, 0, 0, 0))
-    png(path, size, size, px)
+    png(path, size, height, px)
 
 circle = lambda cx, cy, r: (lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r)
 def seg(x0, y0, x1, y1, t):
@@ -58,6 +59,7 @@ for prefix, col in (('w_', (60, 60, 60)), ('', W)):
     draw(f'{title}/{prefix}{"close" if prefix else "Close"}.png', 32, [(col, seg(.22, .22, .78, .78, .045)), (col, seg(.78, .22, .22, .78, .045))])
 blue = (21, 140, 197)
 draw(f'{title}/titleIcon.png', 48, [(blue, circle(.5, .5, .48)), (W, seg(.3, .3, .5, .72, .06)), (W, seg(.5, .72, .7, .3, .06))])
-# Logo: a blue mark with a stylised beam; the title bar shows it at 100 x 100 in a 110-wide button.
-draw(f'{title}/LeftTopLogo.png', 100, [(blue, circle(.5, .5, .3)), (W, seg(.37, .38, .5, .64, .04)), (W, seg(.5, .64, .63, .38, .04)),
-                                       ((4, 93, 132), seg(.14, .5, .2, .5, .02)), ((4, 93, 132), seg(.8, .5, .86, .5, .02))])
+# Logo, wide so that it fits the bar's 24-pixel button: a blue mark and its beam.
+draw(f'{title}/LeftTopLogo.png', 100, [(blue, circle(.11, .12, .1)), (W, seg(.07, .08, .11, .17, .014)), (W, seg(.11, .17, .15, .08, .014)),
+                                       ((4, 93, 132), seg(.25, .12, .95, .12, .012)), (blue, seg(.25, .07, .7, .07, .01)),
+                                       (blue, seg(.25, .17, .85, .17, .01))], height=24)
