@@ -322,16 +322,23 @@ void RangeSlider::paintEvent(QPaintEvent *)
         }
     }
 
-    painter.setPen(QPen(QColor(0x15, 0x8c, 0xc5), 2));
-    painter.setBrush(Qt::white);
-    if (m_options.testFlag(HandleLower)) {
-        const QRectF r = firstHandleRect();
-        painter.drawRoundedRect(r, r.width() / 2, r.height() / 2);
+    // Handles repaint on every drag step: draw the ring once and reuse it while side and scale hold.
+    const qreal dpr = devicePixelRatioF();
+    if (m_handleImage.isNull() || m_handleImageSide != s || m_handleImage.devicePixelRatio() != dpr) {
+        m_handleImage = QPixmap(QSize(s + 2, s + 2) * dpr);
+        m_handleImage.setDevicePixelRatio(dpr);
+        m_handleImage.fill(Qt::transparent);
+        QPainter ring(&m_handleImage);
+        ring.setRenderHint(QPainter::Antialiasing);
+        ring.setPen(QPen(QColor(0x15, 0x8c, 0xc5), 2));
+        ring.setBrush(Qt::white);
+        ring.drawEllipse(QRectF(1, 1, s, s));
+        m_handleImageSide = s;
     }
-    if (m_options.testFlag(HandleUpper)) {
-        const QRectF r = secondHandleRect();
-        painter.drawRoundedRect(r, r.width() / 2, r.height() / 2);
-    }
+    if (m_options.testFlag(HandleLower))
+        painter.drawPixmap(firstHandleRect().topLeft() - QPointF(1, 1), m_handleImage);
+    if (m_options.testFlag(HandleUpper))
+        painter.drawPixmap(secondHandleRect().topLeft() - QPointF(1, 1), m_handleImage);
 }
 
 void RangeSlider::mousePressEvent(QMouseEvent *event)

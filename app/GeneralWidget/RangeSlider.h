@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -103,6 +104,8 @@ private:
     bool m_decimal = false;
     bool m_guard = false;
     int m_minGap = 0;
+    QPixmap m_handleImage;
+    int m_handleImageSide = 0;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RangeSlider::Options)

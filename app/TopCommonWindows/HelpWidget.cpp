@@ -67,7 +67,6 @@ struct HelpWidget::Form
         captionLabel->setFixedWidth(110);
         auto *value = new QLabel(frame);
         value->setObjectName(QLatin1String(valueName));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         line->addWidget(captionLabel);
         line->addWidget(value, 1);
         frame->setMinimumHeight(36);
