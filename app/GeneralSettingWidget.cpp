@@ -1,5 +1,6 @@
 #include "GeneralSettingWidget.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ struct GeneralSettingWidget::Form
         auto *column = new QVBoxLayout(window);
         auto *inputRow = new QHBoxLayout;
         inputRow->setContentsMargins(6, 0, 0, 0);
-        label = new QLabel(QObject::tr("对象名称："), window);
+        label = new QLabel(QCoreApplication::translate("GeneralSettingWidget", "对象名称："), window);
         label->setObjectName(QStringLiteral("label"));
         label->setFixedSize(91, 41);
         label->setFont(QFont(QStringLiteral("Microsoft YaHei UI"), 12));
@@ -41,12 +42,12 @@ struct GeneralSettingWidget::Form
         inputRow->addWidget(lineEdit);
         column->addLayout(inputRow);
         auto *buttonRow = new QHBoxLayout;
-        OKBtn = new QPushButton(QObject::tr("确定"), window);
+        OKBtn = new QPushButton(QCoreApplication::translate("GeneralSettingWidget", "确定"), window);
         OKBtn->setObjectName(QStringLiteral("OKBtn"));
         OKBtn->setFixedSize(121, 41);
         buttonRow->addWidget(OKBtn);
         buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        CancelBtn = new QPushButton(QObject::tr("取消"), window);
+        CancelBtn = new QPushButton(QCoreApplication::translate("GeneralSettingWidget", "取消"), window);
         CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
         CancelBtn->setFixedSize(121, 41);
         buttonRow->addWidget(CancelBtn);

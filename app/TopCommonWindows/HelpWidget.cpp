@@ -8,12 +8,15 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char *const kVersion = "1.1.0.202610131731";
@@ -64,7 +67,7 @@ struct HelpWidget::Form
         line->setContentsMargins(10, 4, 10, 4);
         auto *captionLabel = new QLabel(caption, frame);
         captionLabel->setObjectName(QLatin1String(captionName));
-        captionLabel->setFixedWidth(110);
+        captionLabel->setProperty("caption", true);
         auto *value = new QLabel(frame);
         value->setObjectName(QLatin1String(valueName));
         line->addWidget(captionLabel);
@@ -94,31 +97,40 @@ struct HelpWidget::Form
         auto *software = new QFrame(window);
         software->setObjectName(QStringLiteral("frame_1"));
         auto *softwareColumn = new QVBoxLayout(software);
-        softwareColumn->addWidget(heading(software, "label_21", QObject::tr("软件信息")));
-        SoftwareLabel = row(software, softwareColumn, QStringLiteral("frame_2"), "label_9", QObject::tr("版本"),
+        softwareColumn->addWidget(heading(software, "label_21", QCoreApplication::translate("HelpWidget", "软件信息")));
+        SoftwareLabel = row(software, softwareColumn, QStringLiteral("frame_2"), "label_9", QCoreApplication::translate("HelpWidget", "版本"),
                             "SoftwareLabel");
         column->addWidget(software);
 
         auto *device = new QFrame(window);
         device->setObjectName(QStringLiteral("frame_11"));
         auto *deviceColumn = new QVBoxLayout(device);
-        deviceColumn->addWidget(heading(device, "label_22", QObject::tr("设备信息")));
+        deviceColumn->addWidget(heading(device, "label_22", QCoreApplication::translate("HelpWidget", "设备信息")));
         int n = 12;
         const auto next = [&n] { return QStringLiteral("frame_%1").arg(n++); };
-        ModelNumLabel = row(device, deviceColumn, next(), "label_2", QObject::tr("型号"), "ModelNumLabel");
-        ID_label = row(device, deviceColumn, next(), "label_10", QObject::tr("ID"), "ID_label");
-        SNLabel = row(device, deviceColumn, next(), "Label", QObject::tr("SN"), "SNLabel");
-        IpLabel = row(device, deviceColumn, next(), "label_4", QObject::tr("IP"), "IpLabel");
-        MacLabel = row(device, deviceColumn, next(), "label_3", QObject::tr("Mac"), "MacLabel");
-        hardwareLabel = row(device, deviceColumn, next(), "label_6", QObject::tr("硬件版本"), "hardwareLabel");
-        KernelLabel = row(device, deviceColumn, next(), "label_7", QObject::tr("内核版本"), "KernelLabel");
-        BoradCarSWLabel = row(device, deviceColumn, next(), "label_5", QObject::tr("软件版本"), "BoradCarSWLabel");
-        FirmwareLabel = row(device, deviceColumn, next(), "label", QObject::tr("固件版本"), "FirmwareLabel");
+        ModelNumLabel = row(device, deviceColumn, next(), "label_2", QCoreApplication::translate("HelpWidget", "型号"), "ModelNumLabel");
+        ID_label = row(device, deviceColumn, next(), "label_10", QCoreApplication::translate("HelpWidget", "ID"), "ID_label");
+        SNLabel = row(device, deviceColumn, next(), "Label", QCoreApplication::translate("HelpWidget", "SN"), "SNLabel");
+        IpLabel = row(device, deviceColumn, next(), "label_4", QCoreApplication::translate("HelpWidget", "IP"), "IpLabel");
+        MacLabel = row(device, deviceColumn, next(), "label_3", QCoreApplication::translate("HelpWidget", "Mac"), "MacLabel");
+        hardwareLabel = row(device, deviceColumn, next(), "label_6", QCoreApplication::translate("HelpWidget", "硬件版本"), "hardwareLabel");
+        KernelLabel = row(device, deviceColumn, next(), "label_7", QCoreApplication::translate("HelpWidget", "内核版本"), "KernelLabel");
+        BoradCarSWLabel = row(device, deviceColumn, next(), "label_5", QCoreApplication::translate("HelpWidget", "软件版本"), "BoradCarSWLabel");
+        FirmwareLabel = row(device, deviceColumn, next(), "label", QCoreApplication::translate("HelpWidget", "固件版本"), "FirmwareLabel");
         column->addWidget(device, 1);
+        // One caption column wide enough for the longest caption in the current language.
+        const QList<QLabel *> captions = window->findChildren<QLabel *>();
+        int captionWidth = 110;
+        for (const QLabel *caption : captions)
+            if (caption->property("caption").toBool())
+                captionWidth = std::max(captionWidth, caption->sizeHint().width());
+        for (QLabel *caption : captions)
+            if (caption->property("caption").toBool())
+                caption->setFixedWidth(captionWidth);
 
         auto *buttons = new QHBoxLayout;
         buttons->addStretch();
-        pushButton = new QPushButton(QObject::tr("确定"), window);
+        pushButton = new QPushButton(QCoreApplication::translate("HelpWidget", "确定"), window);
         pushButton->setObjectName(QStringLiteral("pushButton"));
         pushButton->setMinimumSize(90, 31);
         buttons->addWidget(pushButton);
