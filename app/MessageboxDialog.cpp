@@ -60,7 +60,8 @@ MessageboxDialog::MessageboxDialog(QWidget *parent, MSG_TYPE type, MSG_TIP_TYPE 
 {
     ui->setupUi(this);
     setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::WindowCloseButtonHint);
+    // Close button only; kept a dialog window so that a box given a parent is not embedded in it.
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     // The same product name in every language.
     setWindowTitle(QStringLiteral("Brivane"));
     if (m_type == MSG_CONFIRM_CANCEL) {

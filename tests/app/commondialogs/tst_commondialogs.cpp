@@ -39,6 +39,7 @@ private slots:
     void messageBoxButtonsFollowType();
     void messageBoxResults_data();
     void messageBoxResults();
+    void messageBoxWithParentIsItsOwnWindow();
     void messageBoxIconFallsBackToNothing_data();
     void messageBoxIconFallsBackToNothing();
     void titleBarFollowsWindowTitleWhileHidden();
@@ -106,6 +107,16 @@ void TestCommonDialogs::messageBoxResults()
     });
     QCOMPARE(box.exec(), result);
     QVERIFY(!box.isVisible());
+}
+
+void TestCommonDialogs::messageBoxWithParentIsItsOwnWindow()
+{
+    // With the close-button hint alone a parented box lost its window type and was drawn inside the parent.
+    QWidget parent;
+    MessageboxDialog box(&parent, MSG_CONFIRM);
+    QVERIFY(box.isWindow());
+    QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(box.windowFlags() & Qt::WindowMinMaxButtonsHint));
 }
 
 void TestCommonDialogs::messageBoxIconFallsBackToNothing_data()
