@@ -19,7 +19,7 @@
 #include "placeholders/SystemSettingWidget.h"
 #include "placeholders/TopPropertyBar.h"
 #include "placeholders/ZoomInAndOutWidget.h"
-#include "placeholders/HelpWidget.h"
+#include "TopCommonWindows/HelpWidget.h"
 
 #include <QAction>
 #include <QComboBox>

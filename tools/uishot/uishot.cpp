@@ -1,17 +1,36 @@
-// uishot [--size WxH] [--lang N] NAME OUT.png | --list
+// uishot [--size WxH] [--lang N] [--board] NAME OUT.png | --list
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
 #include "AppStyle.h"
+#include "BoardSimulator.h"
+#include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
+#include "DisclaimerDialog.h"
+#include "GeneralSettingWidget.h"
+#include "GeneralTitleWidget.h"
+#include "GeneralWidget/RangeSlider.h"
+#include "MessageboxDialog.h"
+#include "ServiceManage.h"
+#include "TopCommonWindows/HelpWidget.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
 
+#include <QAction>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,7 +39,9 @@
 #include <cstdio>
 
 namespace {
-const QStringList kNames{QStringLiteral("main"), QStringLiteral("tip")};
+const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        QStringLiteral("about"),
+                         QStringLiteral("message"), QStringLiteral("title"),    QStringLiteral("input"),
+                         QStringLiteral("disclaimer"), QStringLiteral("rangeslider")};
 
 void settle(int milliseconds)
 {
@@ -34,6 +55,62 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 {
     if (type >= QtWarningMsg)
         fprintf(stderr, "%s\n", qPrintable(message));
+}
+// Connects the main window's device link to an in-process simulated board and fills the shared
+// device information from the board's own "$AI" answer, as the connection panel does.
+bool connectSimulatedBoard(BoardSimulator &board)
+{
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    if (!net || !board.start())
+        return false;
+    net->setDataPort(board.dataPort());
+    net->setTelnetPort(board.telnetPort());
+    net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
+    net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QElapsedTimer clock;
+    clock.start();
+    while (!net->isConnectedTelnet() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!net->isConnectedTelnet())
+        return false;
+    QString reply;
+    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply](const QString &t) { reply = t; });
+    net->sendTelnet("$AI\n");
+    clock.restart();
+    while (reply.isEmpty() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QObject::disconnect(connection);
+    reply.chop(QStringLiteral("\nok\r\n").size());
+    const QJsonObject obj = QJsonDocument::fromJson(reply.toUtf8()).object();
+    if (obj.isEmpty())
+        return false;
+    dev_info &info = CommonApi::GlobalDevInfo;
+    info.id = obj.value("ID").toString();
+    info.model = obj.value("Model").toString();
+    info.devModel = obj.value("DevModel").toString();
+    info.ip = QHostAddress(obj.value("IP").toString());
+    info.mac = obj.value("MAC").toString();
+    info.sn = obj.value("SN").toString();
+    info.hwVer = obj.value("HW Ver").toString();
+    info.swVer = obj.value("SW Ver").toString();
+    info.kernel = obj.value("Kernel").toString();
+    info.firmware = obj.value("Firmware").toString();
+    info.wifi = obj.value("WiFi").toString();
+    return true;
+}
+
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + suffix + QLatin1Char('.') + file.suffix());
+}
+
+QPixmap grabShown(QWidget *widget)
+{
+    widget->show();
+    widget->raise();
+    settle(300);
+    return widget->grab();
 }
 } // namespace
 
@@ -51,6 +128,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Language index 0..7."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("list"), QStringLiteral("List the window names.")});
+    parser.addOption({QStringLiteral("board"), QStringLiteral("about: connect a simulated board on loopback.")});
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("Window to take."));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write."));
     parser.process(app);
@@ -96,6 +174,98 @@ int main(int argc, char *argv[])
     QPixmap shot;
     if (args.at(0) == QLatin1String("main")) {
         shot = window.grab();
+    } else if (args.at(0) == QLatin1String("about")) {
+        BoardSimulator board([] {
+            BoardSimConfig config;
+            config.address = QHostAddress(QHostAddress::LocalHost);
+            config.discoveryPort = config.dataPort = config.telnetPort = 0;
+            return config;
+        }());
+        if (parser.isSet(QStringLiteral("board")) && !connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        window.findChild<QAction *>(QStringLiteral("actionabout"))->trigger();
+        settle(300);
+        auto *about = window.findChild<HelpWidget *>();
+        if (!about) {
+            fprintf(stderr, "uishot: the about entry opened no window\n");
+            return 1;
+        }
+        shot = grabShown(about);
+        auto *sn = about->findChild<QLabel *>(QStringLiteral("SNLabel"));
+        const QPoint centre = sn->rect().center();
+        QMouseEvent click(QEvent::MouseButtonDblClick, centre, sn->mapToGlobal(centre), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(sn, &click);
+        settle(300);
+        if (QWidget *barcode = about->barcodeWindow()) {
+            if (!barcode->grab().save(withSuffix(args.at(1), QStringLiteral("-sn")), "PNG"))
+                fprintf(stderr, "uishot: cannot write the barcode window\n");
+        } else {
+            fprintf(stderr, "uishot: no barcode window for this serial number\n");
+        }
+    } else if (args.at(0) == QLatin1String("message")) {
+        MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
+        box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
+        shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("title")) {
+        // A frameless dialog decorated the way the parameter dialogs do it.
+        QDialog dialog(&window, Qt::Dialog | Qt::FramelessWindowHint);
+        auto *bar = new GeneralTitleWidget(&dialog);
+        bar->clearIcon(true);
+        bar->clearMinButton(true);
+        bar->clearMaxButton(true);
+        dialog.installEventFilter(bar);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setMenuBar(bar);
+        layout->addWidget(new QLabel(QStringLiteral("    "), &dialog));
+        dialog.setWindowTitle(QDialog::tr("高级设置"));
+        dialog.resize(420, 120);
+        GeneralTitleWidget plain(&window);
+        plain.setWindowFlags(Qt::Window);
+        plain.resize(420, 35);
+        const QPixmap top = grabShown(&plain);
+        const QPixmap below = grabShown(&dialog);
+        QPixmap both(qMax(top.width(), below.width()), top.height() + 10 + below.height());
+        both.fill(Qt::lightGray);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, top);
+        painter.drawPixmap(0, top.height() + 10, below);
+        painter.end();
+        shot = both;
+    } else if (args.at(0) == QLatin1String("input")) {
+        GeneralSettingWidget input(GeneralSettingWidget::tr("重命名"), GeneralSettingWidget::tr("对象名称："), &window);
+        input.SetLineEditContent(QStringLiteral("Text_1"));
+        shot = grabShown(&input);
+    } else if (args.at(0) == QLatin1String("disclaimer")) {
+        DisclaimerDialog disclaimer(&window);
+        shot = grabShown(&disclaimer);
+    } else if (args.at(0) == QLatin1String("rangeslider")) {
+        // The power slider as the mark panel sets it up: one handle, then both.
+        QWidget panel(&window, Qt::Window);
+        panel.setStyleSheet(QStringLiteral("background: white;"));
+        auto *column = new QVBoxLayout(&panel);
+        for (const RangeSlider::Options options : {RangeSlider::Options(RangeSlider::HandleLower),
+                                                   RangeSlider::Options(RangeSlider::HandleBoth)}) {
+            auto *edit = new QLineEdit(&panel);
+            edit->setFixedSize(71, 28);
+            auto *slider = new RangeSlider(Qt::Horizontal, options, &panel, false, edit, nullptr);
+            slider->setObjectName(QStringLiteral("powerSlider"));
+            slider->SetRange(0, 100);
+            slider->setScSliderBarHeight(6);
+            slider->setScHandleSideLength(12);
+            slider->setFixedSize(240, 20);
+            slider->setLowerValue(30);
+            slider->setUpperValue(80);
+            auto *row = new QHBoxLayout;
+            row->addWidget(slider);
+            row->addWidget(edit);
+            column->addLayout(row);
+        }
+        panel.resize(360, 100);
+        shot = grabShown(&panel);
     } else {
         // The dialog as the main window made it, with both times of a running job.
         MarkTipDialog *tip = window.markTipDialog();
