@@ -9,7 +9,7 @@
 #include "ServiceManage.h"
 #include "StelvinWidgetForm.h"
 #include "Translations.h"
-#include "placeholders/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"

@@ -52,6 +52,8 @@ public:
     bool GetSPortStatus() const { return m_portStatus; }
 
     bool writeLaserBytes(FilePacketType type, const QByteArray &bytes);
+    // As writeLaserBytes with body sent times over, then tail, streamed by the transfer.
+    bool writeLaserBytesRepeated(FilePacketType type, const QByteArray &body, int times, const QByteArray &tail);
     qint64 writeBytes(const QByteArray &bytes);
     void StopSendData();
     QString findWifiIp() const;

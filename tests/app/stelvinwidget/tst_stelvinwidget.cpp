@@ -8,7 +8,7 @@
 #include "StelvinWidget.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
-#include "placeholders/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
