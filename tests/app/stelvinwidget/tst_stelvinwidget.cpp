@@ -187,7 +187,10 @@ void TestStelvinWidget::freshProfileHoldsTheDefaults()
                                {"diameter", "66"},            {"Grid", "false"},
                                {"CrossLine", "false"},        {"azimuth", "5"},
                                {"MaterialPreviewReversed", "false"}, {"preSingleLineMode", "false"},
-                               {"currentLanguage", "0"}};
+                               {"currentLanguage", "0"},
+                               // the connection panel's own keys on first start
+                               {"GlobalParam", "@Variant(\\0\\0\\0\\b\\0\\0\\0\\0)"},
+                               {"SceneSize", "-1"},           {"connectMode", "0"}};
     QCOMPARE(got, expected);
     QVERIFY(autoSend);
     QVERIFY(autoPopupPrivateWidget);
@@ -773,6 +776,10 @@ void TestStelvinWidget::visionWindowHiddenCentresTheBlueLight()
     net->setTelnetPort(board.telnetPort());
     net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY(net->isConnectedTelnet());
+    // The connection panel asks for the board's identity first; let that exchange settle.
+    QTRY_VERIFY(!commands.isEmpty());
+    QTest::qWait(300);
+    commands.clear();
     emit w->visionWindow()->windowHidden();
     QTRY_VERIFY(!commands.isEmpty());
     QCOMPARE(commands.first().first().toByteArray(), QByteArray("$VO=0"));
