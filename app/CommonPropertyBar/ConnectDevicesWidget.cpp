@@ -135,12 +135,15 @@ void ConnectDevicesWidget::buildForm()
     m_devicesCombo->setMaximumWidth(121);
     m_searchBtn = new QPushButton(tr("查找"), m_groupBox);
     m_searchBtn->setObjectName(QStringLiteral("pushButton"));
-    m_searchBtn->setMinimumHeight(28);
+    m_searchBtn->setMinimumSize(80, 28);
     m_connectBtn = new QPushButton(tr("连接设备"), m_groupBox);
     m_connectBtn->setObjectName(QStringLiteral("ConnectBtn"));
-    m_connectBtn->setMinimumHeight(28);
+    m_connectBtn->setMinimumSize(100, 28);
+    // Labels keep their text width; the method combo takes what the row has left.
+    m_methodLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_deviceLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     second->addWidget(m_methodLabel);
-    second->addWidget(m_methodCombo);
+    second->addWidget(m_methodCombo, 1);
     second->addWidget(m_deviceLabel);
     second->addWidget(m_devicesCombo);
     second->addWidget(m_searchBtn);

@@ -150,6 +150,7 @@ private:
     enum class RetryKind { Mark, Preview, Check };
 
     void buildForm();
+    void fitDeviceCombo();
     void onFoundDevice(const dev_info &info);
     void onDataLinkUp();
     void onCommandLinkUp();

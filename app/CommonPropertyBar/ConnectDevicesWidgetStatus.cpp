@@ -272,6 +272,21 @@ void ConnectDevicesWidget::updateAdaptiveStyle()
         m_methodCombo->setIconSize(QSize(v.arrowWidth, v.arrowHeight));
         m_methodCombo->setFixedHeight(v.comboHeight);
     }
+    fitDeviceCombo();
+}
+
+void ConnectDevicesWidget::fitDeviceCombo()
+{
+    // The device combo keeps its design width unless a whole model_MAC text would not fit in it.
+    const QFontMetrics metrics(m_devicesCombo->font());
+    const StyleValues v = styleValues(1.0);
+    const int needed = metrics.horizontalAdvance(QStringLiteral("KQ-LM_DDEEFF")) + v.comboPadding + v.dropDown + 8;
+    const int base = m_devicesCombo->property("baseMinWidth").isValid()
+                         ? m_devicesCombo->property("baseMinWidth").toInt()
+                         : 121;
+    const int width = std::max(m_devicesCombo->minimumWidth(), std::max(base, needed));
+    m_devicesCombo->setMinimumWidth(width);
+    m_devicesCombo->setMaximumWidth(width);
 }
 
 void ConnectDevicesWidget::applyScale(double factor)

@@ -2,16 +2,19 @@
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
 #include "AppStyle.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "ConfigSettings.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
 
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,7 +23,7 @@
 #include <cstdio>
 
 namespace {
-const QStringList kNames{QStringLiteral("main"), QStringLiteral("tip")};
+const QStringList kNames{QStringLiteral("main"), QStringLiteral("tip"), QStringLiteral("connect")};
 
 void settle(int milliseconds)
 {
@@ -96,6 +99,16 @@ int main(int argc, char *argv[])
     QPixmap shot;
     if (args.at(0) == QLatin1String("main")) {
         shot = window.grab();
+    } else if (args.at(0) == QLatin1String("connect")) {
+        // The connection panel as it stands in the window, with a board found and connected.
+        ConnectDevicesWidget *panel = window.connectDevicesWidget();
+        panel->methodCombo()->setCurrentIndex(1);
+        panel->deviceCombo()->addItem(ConnectDevicesWidget::deviceItemText(QStringLiteral("KQ-L"),
+                                                                            QStringLiteral("02:4B:51:AB:CD:EF")));
+        panel->onConnected();
+        panel->stateLine()->setText(ConnectDevicesWidget::tr("状态：空闲"));
+        settle(300);
+        shot = panel->grab();
     } else {
         // The dialog as the main window made it, with both times of a running job.
         MarkTipDialog *tip = window.markTipDialog();
