@@ -133,7 +133,7 @@ private:
     FileTransfer *m_transfer = nullptr;
     CONNECT_MODE m_mode = MODE_NETWORK;
     bool m_portStatus = false;
-    LineReader m_telnetLines;
+    LineReader m_telnetLines{1024 * 1024};  // a complete parameter dump is one reply
 
     QList<IdentityRequest> m_identityQueue;  // the first one is on the wire while the timer runs
     QByteArray m_identityBuffer;

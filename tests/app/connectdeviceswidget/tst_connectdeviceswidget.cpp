@@ -10,6 +10,7 @@
 #include "PowerEventMonitor.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
+#include "DeviceWordDecoder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -91,6 +92,10 @@ private slots:
     void markRetrySendsWhenTheLinkReturns();
     void markRetryGivesUpOnTheFourthTick();
     void firmwareImageArrivesByteIdentical();
+    void foreignFirmwareAsksFirst_data();
+    void foreignFirmwareAsksFirst();
+    void generatedSquareIsMarkedOncePerPass();
+    void garbageStoredSettingsGiveDefaults();
 
 private:
     void startBoard(const QString &model, bool usb = false, bool requireLogin = true);
@@ -940,6 +945,95 @@ void TestConnectDevicesWidget::firmwareImageArrivesByteIdentical()
 
     QVERIFY(!m_panel->sendFirmwareFile(TestEnvironment::root() + QStringLiteral("/KQ-Dx_missing.zz")));
     QCOMPARE(m_board->transfersReceived(), 1);
+}
+
+void TestConnectDevicesWidget::foreignFirmwareAsksFirst_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("transfers");
+    QTest::newRow("operator agrees") << QMessageBox::Yes << 1;
+    QTest::newRow("operator declines") << QMessageBox::No << 0;
+}
+
+void TestConnectDevicesWidget::foreignFirmwareAsksFirst()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, transfers);
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    const QString path = TestEnvironment::root() + QStringLiteral("/KQ-LM_3.zz");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(jobBuffer(1000));
+    file.close();
+    int asked = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++asked;
+            box->button(answer)->click();
+        }
+    });
+    answerer.start(10);
+    m_panel->sendFirmwareFile(path);
+    answerer.stop();
+    QCOMPARE(asked, 1);
+    QTest::qWait(300);
+    QCOMPARE(m_board->transfersReceived(), transfers);
+}
+
+void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
+{
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    QGraphicsItem *shape = m_core->addScenePathItem(square, false);
+    QVERIFY(shape);
+    MarkTimes = 3;
+    m_panel->m_pendingRequest = 2;
+    m_core->genMarkProject(s_genDataParam(), {shape}, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 20000);
+    delete shape;
+    const QByteArray single = m_core->markResult;
+    QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
+
+    const auto marks = [](const QByteArray &buffer) {
+        QList<quint64> words;
+        for (qsizetype at = 0; at + 8 <= buffer.size(); at += 8)
+            words << qFromLittleEndian<quint64>(buffer.constData() + at);
+        QList<DeviceWordDecoder::Stroke> strokes = DeviceWordDecoder::strokes(DeviceWordDecoder::decode(words));
+        strokes.erase(std::remove_if(strokes.begin(), strokes.end(), [](const auto &s) { return s.from == s.to; }),
+                      strokes.end());
+        return strokes;
+    };
+    const auto once = marks(single);
+    QCOMPARE(once.size(), 4);  // the square's four edges
+    const auto sent = marks(m_board->lastTransfer());
+    QCOMPARE(sent.size(), 3 * once.size());
+    for (int i = 0; i < sent.size(); ++i) {
+        QCOMPARE(sent.at(i).from, once.at(i % once.size()).from);
+        QCOMPARE(sent.at(i).to, once.at(i % once.size()).to);
+    }
+}
+
+void TestConnectDevicesWidget::garbageStoredSettingsGiveDefaults()
+{
+    m_settings->Set(QStringLiteral("System"), QStringLiteral("GlobalParam"), QStringLiteral("not a map"));
+    m_settings->Set(QStringLiteral("System"), QStringLiteral("SceneSize"), QStringLiteral("huge"));
+    m_settings->Set(QStringLiteral("System"), QStringLiteral("connectMode"), 7);
+    m_settings->sync();
+    {
+        QDir().mkpath(QFileInfo(ConnectDevicesWidget::deviceConnectPath()).absolutePath());
+        QFile ini(ConnectDevicesWidget::deviceConnectPath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[NetWork]\nIp=999.1.1.1\nmac=\x01\x02\n");
+    }
+    newPanel();
+    QCOMPARE(connectMode, 0);
+    QCOMPARE(m_panel->methodCombo()->currentIndex(), 0);
+    QVERIFY(m_panel->lastIp().isNull());
+    QVERIFY(!m_panel->findDevice());
 }
 
 VARNEX_TEST_MAIN(TestConnectDevicesWidget)
