@@ -776,13 +776,17 @@ void TestStelvinWidget::visionWindowHiddenCentresTheBlueLight()
     net->setTelnetPort(board.telnetPort());
     net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY(net->isConnectedTelnet());
-    // The connection panel asks for the board's identity first; let that exchange settle.
-    QTRY_VERIFY(!commands.isEmpty());
-    QTest::qWait(300);
-    commands.clear();
+    // The connection panel talks to the board as well (identity, dumps, login): look for the line.
+    const auto sentCentre = [&] {
+        for (const QList<QVariant> &c : commands)
+            if (c.first().toByteArray() == "$VO=0")
+                return true;
+        return false;
+    };
+    QTest::qWait(100);
+    QVERIFY(!sentCentre());
     emit w->visionWindow()->windowHidden();
-    QTRY_VERIFY(!commands.isEmpty());
-    QCOMPARE(commands.first().first().toByteArray(), QByteArray("$VO=0"));
+    QTRY_VERIFY(sentCentre());
     net->DestroyTelnet();
 }
 
