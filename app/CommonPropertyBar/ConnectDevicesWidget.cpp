@@ -45,6 +45,8 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
 
     InitSystemSetting();
     ReadSuccessedIp();
+    // The board of the last session is connected again when it answers the start-up search.
+    m_autoConnectPending = connectMode == 1 && !m_lastIp.isNull() && !m_lastMac.isEmpty();
     if (connectMode == 1 && m_comNetwork) {
         m_deviceList.clear();
         m_devicesCombo->clear();
@@ -255,6 +257,7 @@ QString ConnectDevicesWidget::deviceItemText(const QString &model, const QString
 
 void ConnectDevicesWidget::on_pushButton_clicked()
 {
+    m_autoConnectPending = false;
     if (!m_comNetwork)
         return;
     if (m_methodCombo->currentText() == tr("网络"))
@@ -276,8 +279,14 @@ void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
     CDW_LOG.debug() << "设备名" << text;
     m_deviceList.append(device);
     CDW_LOG.debug() << "m_deviceList个数" << m_deviceList.size();
-    const QSignalBlocker block(m_devicesCombo);
-    m_devicesCombo->addItem(text, QVariant::fromValue(device));
+    {
+        const QSignalBlocker block(m_devicesCombo);
+        m_devicesCombo->addItem(text, QVariant::fromValue(device));
+    }
+    if (m_autoConnectPending && device.ip == m_lastIp && device.mac.compare(m_lastMac, Qt::CaseInsensitive) == 0) {
+        m_autoConnectPending = false;
+        AutoConnecting();
+    }
 }
 
 void ConnectDevicesWidget::InitFindDevices()
@@ -294,6 +303,7 @@ void ConnectDevicesWidget::InitFindDevices()
 
 void ConnectDevicesWidget::on_ConnectBtn_clicked()
 {
+    m_autoConnectPending = false;
     if (!m_comNetwork)
         return;
     if (m_methodCombo->currentIndex() != 0) {

@@ -223,6 +223,7 @@ private:
     bool m_irqLock = false;
     bool m_finishRefreshed = false;
     bool m_disconnectBoxShown = false;
-    bool m_loginRefused = false;  // the board refused our login line: not answered with another one
+    bool m_loginRefused = false;
+    bool m_autoConnectPending = false;  // waiting for the saved board to answer the start-up search  // the board refused our login line: not answered with another one
     QString m_firmwareFolder;
 };

@@ -57,6 +57,7 @@ private slots:
     void connectSequenceRunsInOrderOverTheNetwork();
     void connectCheckGivesUpThenLateLinkStillConnects();
     void autoConnectNeedsAddressAndMac();
+    void savedBoardIsConnectedAtStart();
     void wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown();
     void dumpClasses_data();
     void dumpClasses();
@@ -325,6 +326,22 @@ void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
     m_panel->ReadSuccessedIp();
     m_panel->AutoConnecting();
     QTRY_VERIFY(m_net->isConnected());
+}
+
+void TestConnectDevicesWidget::savedBoardIsConnectedAtStart()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    m_settings->Set(QStringLiteral("System"), QStringLiteral("connectMode"), 1);
+    m_settings->sync();
+    {
+        QDir().mkpath(QFileInfo(ConnectDevicesWidget::deviceConnectPath()).absolutePath());
+        QSettings saved(ConnectDevicesWidget::deviceConnectPath(), QSettings::IniFormat);
+        saved.setValue(QStringLiteral("NetWork/Ip"), QStringLiteral("127.0.0.1"));
+        saved.setValue(QStringLiteral("NetWork/mac"), QStringLiteral("02:4B:51:AB:CD:EF"));
+    }
+    newPanel();
+    QTRY_VERIFY(m_net->isConnected());
+    QTRY_COMPARE(m_panel->connectionLine()->text(), QStringLiteral("设备已连接:KQ-D_ABCDEF"));
 }
 
 void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
