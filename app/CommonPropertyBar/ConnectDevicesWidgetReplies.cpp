@@ -336,7 +336,10 @@ void ConnectDevicesWidget::replaceDump(const QMap<QString, QVariant> &params)
     CDW_LOG.debug() << "获取新的设备全局参数";
     CommonApi::GlobaDevParam = params;
     CDW_LOG.debug() << "参数个数" << params.size();
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
+    // Every key of an ordinary dump is logged; a huge one would hold the GUI thread in the log.
+    constexpr int LoggedKeys = 500;
+    int logged = 0;
+    for (auto it = params.cbegin(); it != params.cend() && logged++ < LoggedKeys; ++it)
         CDW_LOG.debug() << it.key() << it.value().toString();
 
     if (m_comNetwork)
