@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -202,6 +203,14 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("cannot read %1").arg(image.fileName()));
         sentBytes = image.readAll();
         generated = sent = sentBytes.size();
+        // The image was named on the command line: a question about its family is answered yes.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                    yes->click();
+        });
+        answer.start(20);
         clock.restart();
         if (!panel->sendFirmwareFile(image.fileName()))
             return fail(QStringLiteral("the firmware image was not sent"));
