@@ -9,7 +9,7 @@
 #include "ServiceManage.h"
 #include "StelvinWidgetForm.h"
 #include "Translations.h"
-#include "placeholders/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
@@ -361,18 +361,3 @@ void StelvinWidget::hidePrivateBarIfShown()
     m_dragHandle->hide();
 }
 
-// Test patterns and field-correction coefficients belong to the connection control; the window
-// keeps their slots so the vision window's wiring is complete.
-void StelvinWidget::onDrawNineCircles(int, int, int) {}
-void StelvinWidget::onDrawEightyOneCircles() {}
-void StelvinWidget::onDrawRectangle(int, int) {}
-void StelvinWidget::onDrawTestRectangle(int, bool) {}
-void StelvinWidget::onDrawTestGrid(int, int) {}
-void StelvinWidget::onDrawStandardRectangle(QPainterPath) {}
-void StelvinWidget::onUpdateVisCorSymbol(bool) {}
-void StelvinWidget::onSaveXYCoefficient(std::vector<double>, std::vector<double>) {}
-void StelvinWidget::onResetXYCoefficient() {}
-void StelvinWidget::onSetParams(std::vector<double>, std::vector<double>) {}
-void StelvinWidget::onDrawText() {}
-void StelvinWidget::onSetBackGoundImg(QImage) {}
-void StelvinWidget::onReceiveResultImg(QImage) {}

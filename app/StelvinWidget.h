@@ -214,6 +214,16 @@ private:
     void placePrivateBar();
     void onPauseText(const QString &text);
     void onVisionWindowHidden();
+    // Calibration patterns and field-correction coefficients.
+    void drawNineCircles(int source, double power, double speed);
+    void drawRectangle(int source, int percent);
+    void drawEightyOneCircles();
+    void drawTextPattern();
+    void requestGCodePattern(int kind, const std::function<void()> &draw);
+    void writePatternBlock(const QByteArray &block);
+    double activeFieldSize() const;
+    void sendCanvasPattern(const QList<QGraphicsItem *> &shapes, double minPower);
+    void sendCoefficientLines(const QStringList &lines);
     void guardWheel(QObject *object);
     bool handleDragEnter(QDragEnterEvent *event);
     bool handleDrop(QDropEvent *event);

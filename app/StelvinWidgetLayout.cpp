@@ -7,7 +7,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "StelvinWidgetForm.h"
-#include "placeholders/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MarkSettingsWidget.h"

@@ -8,7 +8,7 @@
 #include "StelvinWidgetForm.h"
 #include "Translations.h"
 #include "placeholders/AreaMirrorCorrect.h"
-#include "placeholders/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DeviceInformationWidget.h"
 #include "placeholders/LaserSources.h"
 #include "placeholders/MainWindow.h"

@@ -267,6 +267,20 @@ bool ComNetwork::writeLaserBytes(FilePacketType type, const QByteArray &bytes)
     return m_transfer->SendFile(type, bytes, FileTransfer::DefaultChunkSize);
 }
 
+bool ComNetwork::writeLaserBytesRepeated(FilePacketType type, const QByteArray &body, int times,
+                                         const QByteArray &tail)
+{
+    if (!isConnected()) {
+        NET_LOG.warning("[%s]data link closed, nothing sent", "writeLaserBytesRepeated");
+        return false;
+    }
+    if (m_identityTimer.isActive()) {
+        NET_LOG.warning("[%s]identity command waiting for its answer, nothing sent", "writeLaserBytesRepeated");
+        return false;
+    }
+    return m_transfer->SendRepeated(type, body, times, tail, FileTransfer::DefaultChunkSize);
+}
+
 qint64 ComNetwork::writeBytes(const QByteArray &bytes)
 {
     if (!isConnected())

@@ -52,6 +52,8 @@ public:
     bool GetSPortStatus() const { return m_portStatus; }
 
     bool writeLaserBytes(FilePacketType type, const QByteArray &bytes);
+    // As writeLaserBytes with body sent times over, then tail, streamed by the transfer.
+    bool writeLaserBytesRepeated(FilePacketType type, const QByteArray &body, int times, const QByteArray &tail);
     qint64 writeBytes(const QByteArray &bytes);
     void StopSendData();
     QString findWifiIp() const;
@@ -131,7 +133,7 @@ private:
     FileTransfer *m_transfer = nullptr;
     CONNECT_MODE m_mode = MODE_NETWORK;
     bool m_portStatus = false;
-    LineReader m_telnetLines;
+    LineReader m_telnetLines{1024 * 1024};  // a complete parameter dump is one reply
 
     QList<IdentityRequest> m_identityQueue;  // the first one is on the wire while the timer runs
     QByteArray m_identityBuffer;

@@ -104,6 +104,8 @@ bool FileTransfer::SendFile(FilePacketType type, const QByteArray &bytes, int ch
         return false;
     }
     m_sendBytes = bytes;
+    m_sendRepeat = 1;
+    m_sendTail.clear();
     m_sendOffset = 0;
     m_sendType = uint32_t(type);
     m_total = uint32_t(bytes.size());
@@ -113,6 +115,54 @@ bool FileTransfer::SendFile(FilePacketType type, const QByteArray &bytes, int ch
     m_lastError.clear();
     SendFileStream(false);
     return true;
+}
+
+bool FileTransfer::SendRepeated(FilePacketType type, const QByteArray &body, int times, const QByteArray &tail,
+                                int chunkSize)
+{
+    const quint64 total = quint64(body.size()) * quint64(std::max(times, 0)) + quint64(tail.size());
+    FT_LOG.info("[%s]Start %lld x %d + %lld", "SendRepeated", static_cast<long long>(body.size()), times,
+                static_cast<long long>(tail.size()));
+    if (!isIdle()) {
+        FT_LOG.warning("[%s]transfer busy, refused", "SendRepeated");
+        return false;
+    }
+    if (total == 0 || total > std::numeric_limits<uint32_t>::max()) {
+        FT_LOG.warning("[%s]nothing to send or too large: %llu", "SendRepeated", static_cast<unsigned long long>(total));
+        return false;
+    }
+    m_sendBytes = body;
+    m_sendRepeat = std::max(times, 0);
+    m_sendTail = tail;
+    m_sendOffset = 0;
+    m_sendType = uint32_t(type);
+    m_total = uint32_t(total);
+    m_chunkCount = 0;
+    m_sentBytes = 0;
+    m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
+    m_lastError.clear();
+    SendFileStream(false);
+    return true;
+}
+
+QByteArray FileTransfer::repeatedBytes(qint64 offset, qint64 n) const
+{
+    QByteArray out;
+    out.reserve(n);
+    const qint64 bodySize = m_sendBytes.size();
+    const qint64 bodyTotal = bodySize * m_sendRepeat;
+    while (n > 0 && offset < bodyTotal) {
+        const qint64 at = offset % bodySize;
+        const qint64 take = std::min(n, bodySize - at);
+        out.append(m_sendBytes.constData() + at, take);
+        offset += take;
+        n -= take;
+    }
+    if (n > 0 && offset >= bodyTotal) {
+        const qint64 at = offset - bodyTotal;
+        out.append(m_sendTail.mid(at, n));
+    }
+    return out;
 }
 
 bool FileTransfer::SendFile(FilePacketType type, const QString &path, int chunkSize)
@@ -153,8 +203,9 @@ void FileTransfer::SendFileStream(bool resend)
         if (m_sendFile.isOpen()) {
             m_chunk = m_sendFile.read(m_chunkSize);
         } else {
-            const qsizetype n = std::min<qsizetype>(m_chunkSize, m_sendBytes.size() - m_sendOffset);
-            m_chunk = m_sendBytes.mid(m_sendOffset, n);
+            const qsizetype n = std::min<qsizetype>(m_chunkSize, qsizetype(m_total) - m_sendOffset);
+            m_chunk = m_sendRepeat == 1 && m_sendTail.isEmpty() ? m_sendBytes.mid(m_sendOffset, n)
+                                                                  : repeatedBytes(m_sendOffset, n);
             m_sendOffset += n;
         }
         if (m_chunk.isEmpty()) {
@@ -314,6 +365,8 @@ void FileTransfer::resetToIdle()
     if (m_sendFile.isOpen())
         m_sendFile.close();
     m_sendBytes = QByteArray();
+    m_sendTail = QByteArray();
+    m_sendRepeat = 1;
     m_sendOffset = 0;
     m_chunk = QByteArray();
     m_total = 0;

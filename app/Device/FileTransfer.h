@@ -26,6 +26,9 @@ public:
 
     bool SendFile(FilePacketType type, const QByteArray &bytes, int chunkSize = DefaultChunkSize);
     bool SendFile(FilePacketType type, const QString &path, int chunkSize = DefaultChunkSize);
+    // Sends body repeated times, then tail, reading by offset: the repeated buffer is never built.
+    bool SendRepeated(FilePacketType type, const QByteArray &body, int times, const QByteArray &tail,
+                      int chunkSize = DefaultChunkSize);
     void stop();
     void useTimeOut(bool on);
 
@@ -33,6 +36,7 @@ public:
     void setTimeouts(int readMs, int sendMs);
     int readTimeout() const { return m_readTimeoutMs; }
     int sendTimeout() const { return m_sendTimeoutMs; }
+    bool timeOutUsed() const { return m_useTimeOut; }
 
     // True while no transfer is running; a new transfer starts only then.
     bool isIdle() const { return m_total == 0; }
@@ -59,6 +63,7 @@ signals:
 
 private:
     void SendFileStream(bool resend);
+    QByteArray repeatedBytes(qint64 offset, qint64 n) const;
     void ParsePackage(const QByteArray &data);
     void WriteFileStream(uint32_t type, uint32_t total, uint32_t index, const char *data, uint32_t length);
     void handleAck(const QByteArray &text);
@@ -72,6 +77,8 @@ private:
     uint32_t m_sendType = 0;
     QByteArray m_sendBytes;      // whole buffer of a byte-array transfer, read by offset
     qsizetype m_sendOffset = 0;  // bytes of m_sendBytes already chunked
+    int m_sendRepeat = 1;        // m_sendBytes is sent this often, then m_sendTail
+    QByteArray m_sendTail;
     QByteArray m_chunk;
     uint32_t m_total = 0;
     uint32_t m_chunkCount = 0;

@@ -13,12 +13,12 @@ MainWindow::MainWindow(QWidget *parent)
 
 void MainWindow::SetFieldMirrorSize(int size)
 {
-    Q_UNUSED(size);
+    m_fieldMirrorSize = size;
 }
 
 void MainWindow::SetPhysicalLength(double length)
 {
-    Q_UNUSED(length);
+    m_physicalLength = length;
 }
 
 void MainWindow::applyViewOffset(double dx, double dy, double scale)

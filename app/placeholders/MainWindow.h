@@ -18,6 +18,9 @@ public:
 
     void SetFieldMirrorSize(int size);
     void SetPhysicalLength(double length);
+    // What the calibration patterns last reported.
+    int fieldMirrorSize() const { return m_fieldMirrorSize; }
+    double physicalLength() const { return m_physicalLength; }
     void applyViewOffset(double dx, double dy, double scale);
     void updateCameraExposure(int value);
 
@@ -40,4 +43,8 @@ signals:
 
 public slots:
     void updateCameraParams();
+
+private:
+    int m_fieldMirrorSize = 0;
+    double m_physicalLength = 0.0;
 };

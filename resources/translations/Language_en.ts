@@ -2,6 +2,149 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ConnectDevicesWidget</name>
+    <message>
+        <source>USB连接失败</source>
+        <translation>USB connection failed</translation>
+    </message>
+    <message>
+        <source>未连接设备</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>设备连接方式：</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>设备号：</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>连接设备</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>正在连接网络，请稍等...</source>
+        <translation>Connecting to the network, please wait...</translation>
+    </message>
+    <message>
+        <source>网络重连失败，请重试</source>
+        <translation>Network reconnection failed, please retry</translation>
+    </message>
+    <message>
+        <source>设备已连接</source>
+        <translation>Device connected</translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation>Connecting to the network, please wait...</translation>
+    </message>
+    <message>
+        <source>找不到上一次连接的设备，请检查设备是否在线</source>
+        <translation>The last device was not found; check that it is online</translation>
+    </message>
+    <message>
+        <source>升级固件</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>所选固件与当前设备型号（%1）不匹配，确定要升级吗？</source>
+        <translation>The chosen firmware does not match this device (%1). Update anyway?</translation>
+    </message>
+    <message>
+        <source>固件文件过大</source>
+        <translation>The firmware file is too large</translation>
+    </message>
+    <message>
+        <source>上一次数据仍在发送，请稍后再试</source>
+        <translation>The previous data is still being sent; please try again shortly</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Data send failed</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Sending laser data</translation>
+    </message>
+    <message>
+        <source>数据过大，请减少标刻次数</source>
+        <translation>The job is too large; reduce the number of passes</translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation>Network reconnecting, please retry</translation>
+    </message>
+    <message>
+        <source>网络已断开，请重新连接</source>
+        <translation>Network disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>USB连接已断开，请重新连接</source>
+        <translation>USB disconnected, please reconnect</translation>
+    </message>
+    <message>
+        <source>设备连接已断开，如需停止加工请按急停键</source>
+        <translation>The device is disconnected; to stop processing press the emergency-stop key</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>USB连接成功</source>
+        <translation>USB connected</translation>
+    </message>
+    <message>
+        <source>状态：就绪</source>
+        <translation>Status: ready</translation>
+    </message>
+    <message>
+        <source>状态：空闲</source>
+        <translation>Status: idle</translation>
+    </message>
+    <message>
+        <source>状态：走边框</source>
+        <translation>Status: framing</translation>
+    </message>
+    <message>
+        <source>状态：加工中</source>
+        <translation>Status: working</translation>
+    </message>
+    <message>
+        <source>状态：暂停</source>
+        <translation>Status: paused</translation>
+    </message>
+    <message>
+        <source>状态：报警</source>
+        <translation>Status: alarm</translation>
+    </message>
+    <message>
+        <source>状态：报警（E%1）</source>
+        <translation>Status: alarm (E%1)</translation>
+    </message>
+    <message>
+        <source>状态：加工完成</source>
+        <translation>Status: finished</translation>
+    </message>
+</context>
+<context>
     <name>MarkSettingsWidget</name>
     <message>
         <source>暂停</source>
@@ -489,6 +632,14 @@ The program uses the new language after a restart.</translation>
     <message>
         <source>无法读取工程</source>
         <translation>Cannot read the project</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Flat marking</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation>The laser is not connected; check and try again!</translation>
     </message>
 </context>
 <context>

@@ -24,4 +24,5 @@ struct BoardSimConfig
 
     QByteArray handshakeKey;    // 30-byte login key; empty: the application's default
     bool requireLogin = true;   // refuse parameter assignments until a login line was accepted
+    bool statusBracketEnd = false;  // end the "?" reply with ">\r\nok\r\n" instead of "\nok\r\n"
 };

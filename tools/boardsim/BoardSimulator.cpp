@@ -322,6 +322,12 @@ QByteArray BoardSimulator::identityCommand(const QByteArray &line)
 
 // ---- command channel ----
 
+void BoardSimulator::switchLens(int fm)
+{
+    setLens(fm);
+    broadcast(statusLine().toUtf8() + "\r\n");
+}
+
 void BoardSimulator::setLens(int fm)
 {
     m_fm = fm == 0 ? 0 : 1;
@@ -369,8 +375,12 @@ QByteArray BoardSimulator::dump(const QMap<QString, QString> &params) const
 QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray &line)
 {
     emit commandReceived(line);
-    if (line == "?")
+    if (line == "?") {
+        // Some firmware closes the status line with its own line end before the "ok".
+        if (m_config.statusBracketEnd)
+            return statusLine().toUtf8() + "\r\nok\r\n";
         return statusLine().toUtf8() + ReplyEnd;
+    }
     if (line == "$AI")
         return deviceInfoJson(session->link()->localAddress()) + ReplyEnd;
     if (line == "$$A")

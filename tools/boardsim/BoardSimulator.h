@@ -43,6 +43,8 @@ public:
     void setErrorCode(const QString &code) { m_errorCode = code; }
     void setPosition(double x, double y, double z);
     void sendInterrupt(int irq);          // 1, 2 (start key) or 4 (preview key)
+    void switchLens(int fm);              // the operator switched the field lens (0 or 1)
+    int lens() const { return m_fm; }
     QString statusLine() const;
 
     QMap<QString, QString> parameters() const { return m_params; }

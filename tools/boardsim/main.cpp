@@ -1,11 +1,13 @@
 // boardsim: a simulated marking controller board for use by hand and from tests.
 // Prints one line "boardsim <model> discovery=<port> data=<port> telnet=<port>" (or the two
 // pseudo-terminal names with --serial) once it listens, then obeys lines on standard input:
-// "irq 1|2|4", "state <word>", "error <code>", "pos <x> <y> <z>", "quit".
+// "irq 1|2|4", "state <word>", "error <code>", "pos <x> <y> <z>", "lens 0|1", "quit".
 #include "BoardSimulator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -35,6 +37,9 @@ int main(int argc, char *argv[])
         {"job-ms", "Duration of a mark job.", "ms", "200"},
         {"handshake", "Login handshake key as 60 hexadecimal digits (default: the application's).", "hex"},
         {"no-login-required", "Accept parameter assignments before a login line."},
+        {"status-bracket-end", "End the status reply with \">\\r\\nok\\r\\n\" instead of \"\\nok\\r\\n\"."},
+        {"out-dir", "Write each completed transfer to this folder.", "dir"},
+        {"log-commands", "Print each command line received (the login token hidden)."},
     };
     parser.addOptions(options);
     parser.process(app);
@@ -57,6 +62,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     config.requireLogin = !parser.isSet("no-login-required");
+    config.statusBracketEnd = parser.isSet("status-bracket-end");
+    const QString outDir = parser.value("out-dir");
+    if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "boardsim: cannot create %s\n", qPrintable(outDir));
+        return 2;
+    }
     if (!QStringList{"KQ-L", "KQ-LM", "KQ-D", "KQ-Dx"}.contains(config.model)) {
         std::fprintf(stderr, "boardsim: unknown model %s\n", qPrintable(config.model));
         return 2;
@@ -80,9 +91,31 @@ int main(int argc, char *argv[])
             << " telnet=" << board.telnetPort() << Qt::endl;
     }
 
-    QObject::connect(&board, &BoardSimulator::transferReceived, [&out](uint32_t type, const QByteArray &data) {
-        out << "transfer type=" << type << " bytes=" << data.size() << Qt::endl;
+    int transferCount = 0;
+    QObject::connect(&board, &BoardSimulator::transferReceived, [&](uint32_t type, const QByteArray &data) {
+        QString written;
+        if (!outDir.isEmpty()) {
+            const QString name = QStringLiteral("%1/transfer-%2-type%3.bin")
+                                     .arg(outDir)
+                                     .arg(++transferCount, 4, 10, QLatin1Char('0'))
+                                     .arg(type);
+            QFile file(name);
+            if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
+                written = name;
+            else
+                std::fprintf(stderr, "boardsim: cannot write %s\n", qPrintable(name));
+        }
+        out << "transfer type=" << type << " bytes=" << data.size();
+        if (!written.isEmpty())
+            out << " file=" << written;
+        out << Qt::endl;
     });
+    if (parser.isSet("log-commands")) {
+        QObject::connect(&board, &BoardSimulator::commandReceived, [&out](const QByteArray &line) {
+            // The login token is a credential: only its presence is shown.
+            out << "command " << (line.startsWith("$LI=") ? QByteArray("$LI=…") : line) << Qt::endl;
+        });
+    }
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
@@ -108,6 +141,8 @@ int main(int argc, char *argv[])
                 board.setState(words[1]);
             else if (words[0] == "error" && words.size() == 2)
                 board.setErrorCode(words[1]);
+            else if (words[0] == "lens" && words.size() == 2 && (words[1] == "0" || words[1] == "1"))
+                board.switchLens(words[1].toInt());
             else if (words[0] == "pos" && words.size() == 4)
                 board.setPosition(words[1].toDouble(), words[2].toDouble(), words[3].toDouble());
             else

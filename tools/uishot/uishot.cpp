@@ -4,6 +4,7 @@
 #include "AppStyle.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "DisclaimerDialog.h"
@@ -19,6 +20,7 @@
 #include "Translations.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -41,7 +43,7 @@
 namespace {
 const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        QStringLiteral("about"),
                          QStringLiteral("message"), QStringLiteral("title"),    QStringLiteral("input"),
-                         QStringLiteral("disclaimer"), QStringLiteral("rangeslider")};
+                         QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect")};
 
 void settle(int milliseconds)
 {
@@ -266,6 +268,16 @@ int main(int argc, char *argv[])
         }
         panel.resize(360, 100);
         shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("connect")) {
+        // The connection panel as it stands in the window, with a board found and connected.
+        ConnectDevicesWidget *panel = window.connectDevicesWidget();
+        panel->methodCombo()->setCurrentIndex(1);
+        panel->deviceCombo()->addItem(ConnectDevicesWidget::deviceItemText(QStringLiteral("KQ-L"),
+                                                                            QStringLiteral("02:4B:51:AB:CD:EF")));
+        panel->onConnected();
+        panel->stateLine()->setText(ConnectDevicesWidget::tr("状态：空闲"));
+        settle(300);
+        shot = panel->grab();
     } else {
         // The dialog as the main window made it, with both times of a running job.
         MarkTipDialog *tip = window.markTipDialog();

@@ -8,7 +8,7 @@
 #include "StelvinWidget.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
-#include "placeholders/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
@@ -187,7 +187,10 @@ void TestStelvinWidget::freshProfileHoldsTheDefaults()
                                {"diameter", "66"},            {"Grid", "false"},
                                {"CrossLine", "false"},        {"azimuth", "5"},
                                {"MaterialPreviewReversed", "false"}, {"preSingleLineMode", "false"},
-                               {"currentLanguage", "0"}};
+                               {"currentLanguage", "0"},
+                               // the connection panel's own keys on first start
+                               {"GlobalParam", "@Variant(\\0\\0\\0\\b\\0\\0\\0\\0)"},
+                               {"SceneSize", "-1"},           {"connectMode", "0"}};
     QCOMPARE(got, expected);
     QVERIFY(autoSend);
     QVERIFY(autoPopupPrivateWidget);
@@ -773,9 +776,17 @@ void TestStelvinWidget::visionWindowHiddenCentresTheBlueLight()
     net->setTelnetPort(board.telnetPort());
     net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY(net->isConnectedTelnet());
+    // The connection panel talks to the board as well (identity, dumps, login): look for the line.
+    const auto sentCentre = [&] {
+        for (const QList<QVariant> &c : commands)
+            if (c.first().toByteArray() == "$VO=0")
+                return true;
+        return false;
+    };
+    QTest::qWait(100);
+    QVERIFY(!sentCentre());
     emit w->visionWindow()->windowHidden();
-    QTRY_VERIFY(!commands.isEmpty());
-    QCOMPARE(commands.first().first().toByteArray(), QByteArray("$VO=0"));
+    QTRY_VERIFY(sentCentre());
     net->DestroyTelnet();
 }
 

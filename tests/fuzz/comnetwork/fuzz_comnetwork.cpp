@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qsizetype kLineBound = 64 * 1024;
+constexpr qsizetype kLineBound = 1024 * 1024;  // a complete parameter dump is one reply
 const QByteArray kEnd = "\x01" "fuzz-end\r\n";
 
 struct Link

@@ -4,7 +4,11 @@
 #include "SimDataSession.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -46,6 +50,10 @@ class TestBoardSim : public QObject
 private slots:
     void announcedTotalReservesOnlyWhatArrives();
     void overlongCommandLineIsDroppedAndLaterCommandsAnswered();
+    void statusReplyEndsByOption_data();
+    void statusReplyEndsByOption();
+    void switchedLensIsReportedAndSizesTheField();
+    void toolWritesTransfersAndLogsCommandsWithoutTheToken();
 };
 
 void TestBoardSim::announcedTotalReservesOnlyWhatArrives()
@@ -89,6 +97,81 @@ void TestBoardSim::overlongCommandLineIsDroppedAndLaterCommandsAnswered()
     QCOMPARE(commands.at(0).at(0).toByteArray(), QByteArray("?"));
     QVERIFY(link.takeWritten().startsWith("<Run|"));  // the bytes inside the dropped line were no pause
     QCOMPARE(board.parameters().value("$M206"), QStringLiteral("0.000"));
+}
+
+void TestBoardSim::statusReplyEndsByOption_data()
+{
+    QTest::addColumn<bool>("bracketEnd");
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("default") << false << QByteArray(">\nok\r\n");
+    QTest::newRow("bracket line end") << true << QByteArray(">\r\nok\r\n");
+}
+
+void TestBoardSim::statusReplyEndsByOption()
+{
+    QFETCH(bool, bracketEnd);
+    QFETCH(QByteArray, ending);
+    BoardSimConfig config;
+    config.statusBracketEnd = bracketEnd;
+    BoardSimulator board(config);
+    MemorySimLink link;
+    SimCommandSession session(&board, &link);
+    link.feed("?\n");
+    const QByteArray reply = link.takeWritten();
+    QVERIFY(reply.startsWith("<Idle|"));
+    QVERIFY(reply.endsWith(ending));
+}
+
+void TestBoardSim::switchedLensIsReportedAndSizesTheField()
+{
+    BoardSimulator board;
+    MemorySimLink link;
+    SimCommandSession session(&board, &link);
+    board.switchLens(1);  // as the operator's "lens 1" on the tool's input
+    QCOMPARE(board.lens(), 1);
+    QVERIFY(board.statusLine().contains("|FM:1|"));
+    QCOMPARE(board.parameters().value("$130"), board.parameters().value("$FM11"));
+    QCOMPARE(board.parameters().value("$HW05"), QStringLiteral("1"));
+    link.feed("?\n");
+    QVERIFY(link.takeWritten().contains("|FM:1|"));
+    board.switchLens(0);
+    QCOMPARE(board.parameters().value("$130"), board.parameters().value("$FM01"));
+}
+
+void TestBoardSim::toolWritesTransfersAndLogsCommandsWithoutTheToken()
+{
+    QTemporaryDir out;
+    QProcess tool;
+    tool.start(QStringLiteral(BOARDSIM_EXE), {"--discovery-port", "0", "--data-port", "0", "--telnet-port", "0",
+                                             "--no-login-required", "--log-commands", "--out-dir", out.path()});
+    QVERIFY(tool.waitForReadyRead(5000));
+    const QByteArray banner = tool.readLine();
+    const QRegularExpressionMatch ports =
+        QRegularExpression("data=(\\d+) telnet=(\\d+)").match(QString::fromUtf8(banner));
+    QVERIFY2(ports.hasMatch(), banner.constData());
+
+    QTcpSocket command;
+    command.connectToHost(QHostAddress::LocalHost, quint16(ports.captured(2).toUInt()));
+    QVERIFY(command.waitForConnected(3000));
+    command.write("$LI=c2VjcmV0\n?\n");
+    QTcpSocket data;
+    data.connectToHost(QHostAddress::LocalHost, quint16(ports.captured(1).toUInt()));
+    QVERIFY(data.waitForConnected(3000));
+    const QByteArray payload("job bytes");
+    data.write(frame(quint32(payload.size()), 2, 0, payload));
+
+    QByteArray printed;
+    QTRY_VERIFY((printed += tool.readAll()).contains("transfer type=2"));
+    QVERIFY(printed.contains("command $LI=…\n"));
+    QVERIFY(!printed.contains("c2VjcmV0"));
+    QVERIFY(printed.contains("command ?\n"));
+    const QStringList files = QDir(out.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QFile written(QDir(out.path()).filePath(files.first()));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), payload);
+    tool.kill();
+    tool.waitForFinished(3000);
 }
 
 VARNEX_TEST_MAIN(TestBoardSim)

@@ -38,6 +38,7 @@ private slots:
     void mainWindowFillsTheScreen_data();
     void mainWindowFillsTheScreen();
     void tipDialogShowsItsButtons();
+    void connectPanelShowsItsButtons();
     void listNamesTheWindows();
 
 private:
@@ -102,12 +103,21 @@ void TestUiShot::tipDialogShowsItsButtons()
     QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::white));
 }
 
+void TestUiShot::connectPanelShowsItsButtons()
+{
+    const QImage shot = shoot("connect", QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() > 500);
+    // The filled connect button and the outlined search button share the blue.
+    QVERIFY(countColour(shot, shot.rect(), kBlue) > 500);
+}
+
 void TestUiShot::listNamesTheWindows()
 {
     QProcess p;
     p.start(UISHOT_EXE, {"--list"});
     QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider"}));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider", "connect"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
