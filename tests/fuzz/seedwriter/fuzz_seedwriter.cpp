@@ -1,8 +1,11 @@
 // Writes seed inputs for every harness with the project's own writers into <folder>/<reader>/, so
 // fuzzing and the replays start from what the program and the boards really produce.
 #include "FuzzSupport.h"
+#include "MemoryLink.h"
 
 #include "BoardSimConfig.h"
+#include "BoardSimulator.h"
+#include "SimCommandSession.h"
 #include "Device/FileTransfer.h"
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
@@ -227,6 +230,16 @@ int main(int argc, char **argv)
         "$LI=" + DeviceLogin::token(board.id, DeviceLogin::defaultHandshakeKey()) + "\r\n?\r\n$AI\r\n$FM=1\r\n"
         "$HW05=0\r\n$$A\r\n$$H\r\n!~\x18");
     put("boardcommand", "refused.txt", "$FM=1\r\n$LI=nope\r\n");
+
+    // The board's own answers, as the connection panel reads them.
+    {
+        BoardSimulator sim;
+        MemoryLink link;
+        new SimCommandSession(&sim, &link);
+        link.feed("?\r\n$AI\r\n$$A\r\n$$H\r\n");
+        put("boardreplies", "answers.txt", link.written);
+    }
+    put("boardreplies", "keys.txt", "<IRQ:2>\r\n<IRQ:4>\r\nIRQ:1\r\n<Run|MPos:1.000,2.000,0.000|FS:0,0>\r\nok\r\n");
 
     const QByteArray job = QByteArray(200, '\x5a') + QByteArray::fromHex("0001020304fffefd");
     put("boarddata", "transfer.bin", frames(FilePacketType::MarkDiy, job, 64));
