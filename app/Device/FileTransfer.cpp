@@ -106,14 +106,7 @@ bool FileTransfer::SendFile(FilePacketType type, const QByteArray &bytes, int ch
     m_sendBytes = bytes;
     m_sendRepeat = 1;
     m_sendTail.clear();
-    m_sendOffset = 0;
-    m_sendType = uint32_t(type);
-    m_total = uint32_t(bytes.size());
-    m_chunkCount = 0;
-    m_sentBytes = 0;
-    m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
-    m_lastError.clear();
-    SendFileStream(false);
+    startSending(type, quint32(bytes.size()), chunkSize);
     return true;
 }
 
@@ -134,14 +127,7 @@ bool FileTransfer::SendRepeated(FilePacketType type, const QByteArray &body, int
     m_sendBytes = body;
     m_sendRepeat = std::max(times, 0);
     m_sendTail = tail;
-    m_sendOffset = 0;
-    m_sendType = uint32_t(type);
-    m_total = uint32_t(total);
-    m_chunkCount = 0;
-    m_sentBytes = 0;
-    m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
-    m_lastError.clear();
-    SendFileStream(false);
+    startSending(type, quint32(total), chunkSize);
     return true;
 }
 
@@ -184,15 +170,20 @@ bool FileTransfer::SendFile(FilePacketType type, const QString &path, int chunkS
         return false;
     }
     m_sendBytes.clear();
+    startSending(type, quint32(size), chunkSize);
+    return true;
+}
+
+void FileTransfer::startSending(FilePacketType type, quint32 total, int chunkSize)
+{
     m_sendOffset = 0;
     m_sendType = uint32_t(type);
-    m_total = uint32_t(size);
+    m_total = total;
     m_chunkCount = 0;
     m_sentBytes = 0;
     m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
     m_lastError.clear();
     SendFileStream(false);
-    return true;
 }
 
 void FileTransfer::SendFileStream(bool resend)

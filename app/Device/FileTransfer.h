@@ -62,6 +62,8 @@ signals:
     void updateProgress(int percent);
 
 private:
+    // Sets the counters of a new outgoing transfer of `total` bytes and sends its first frame.
+    void startSending(FilePacketType type, quint32 total, int chunkSize);
     void SendFileStream(bool resend);
     QByteArray repeatedBytes(qint64 offset, qint64 n) const;
     void ParsePackage(const QByteArray &data);

@@ -155,33 +155,13 @@ void RangeSlider::refreshBoundTexts()
 
 void RangeSlider::setLowerValue(int value)
 {
-    if (!m_guard) {
-        const int clamped = clampInto(value, m_minimum, m_upperValue);
-        if (clamped != m_lowerValue) {
-            m_guard = true;
-            m_lowerValue = clamped;
-            update();
-            emit lowerValueChanged(m_lowerValue);
-            emit rangeChanged(m_lowerValue, m_upperValue);
-            m_guard = false;
-        }
-    }
+    SetLowerValue(value);
     refreshBoundTexts();
 }
 
 void RangeSlider::setUpperValue(int value)
 {
-    if (!m_guard) {
-        const int clamped = clampInto(value, m_lowerValue, m_maximum);
-        if (clamped != m_upperValue) {
-            m_guard = true;
-            m_upperValue = clamped;
-            update();
-            emit upperValueChanged(m_upperValue);
-            emit rangeChanged(m_lowerValue, m_upperValue);
-            m_guard = false;
-        }
-    }
+    SetUpperValue(value);
     refreshBoundTexts();
 }
 
