@@ -91,6 +91,8 @@ public:
     void addEllipseToScene();
     void addDelayToScene(unsigned int time);
     void addShapeToScene(const QString &path);
+    // Why the last import added no shape; empty after a successful one.
+    QString lastImportError() const;
 
     // Projects. Opening and saving run off the GUI thread, one at a time, and report through
     // projectProgress and projectOpened / projectSaved. openProject and saveProject return true

@@ -94,6 +94,7 @@ struct GravcorePrivate
     bool loadingProject = false;
     bool projectWatched = false;
     QString projectError;
+    QString importError;
     double markSeconds = 0;
     QString lastError;
 };

@@ -160,6 +160,11 @@ void Gravcore::addShapeToScene(const QString &path)
     placeWithTool(int(DrawShape::plt));
 }
 
+QString Gravcore::lastImportError() const
+{
+    return d->importError;
+}
+
 void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
 {
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
