@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -16,20 +17,32 @@ using namespace imageapi;
 
 namespace {
 
-// Runs rule(pixel) over every RGB888 pixel of a detached copy, row by row at the line stride.
+// Runs rule(pixel) over every pixel of an RGB888 copy, row by row at the line stride; rows are
+// shared out over OpenCV's worker pool.
 template<typename Rule>
 QImage perPixel(const QImage &image, const char *function, Rule rule)
 {
     const qint64 start = now();
-    QImage work = rgb888Copy(image);
-    if (work.isNull() || !work.bits())
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.format() == QImage::Format_RGB888 ? image
+                                                               : image.convertToFormat(QImage::Format_RGB888);
+    QImage work(src.size(), QImage::Format_RGB888);
+    if (src.isNull() || work.isNull())
         return QImage();
     const int w = work.width();
-    for (int y = 0; y < work.height(); ++y) {
-        uchar *px = work.scanLine(y);
-        for (int x = 0; x < w; ++x, px += 3)
-            rule(px);
-    }
+    const size_t rowBytes = size_t(w) * 3;
+    // Row addresses are taken once: scanLine() on the workers would race on the detach counter.
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uchar *px = base + y * stride;
+            std::memcpy(px, src.constScanLine(y), rowBytes);
+            for (int x = 0; x < w; ++x, px += 3)
+                rule(px);
+        }
+    });
     logDone(function, start);
     return work;
 }
@@ -441,56 +454,65 @@ QImage QImageAPI::QImageD_RunBEEPSHorizontalVertical(const QImage &image, double
     };
     const double norm = 1.0 / (2.0 - lambda);
     const int w = work.width(), h = work.height();
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
     std::vector<double> rows(size_t(w) * h); // row pass result
     std::vector<double> fwd(size_t(w) * h);  // column pass, forward recursion
-    std::vector<double> p(w), r(w);
-    std::vector<double> back(w);
     for (int c = 0; c < 3; ++c) {
-        // Row pass on the integer channel values.
-        for (int y = 0; y < h; ++y) {
-            const uchar *src = work.constScanLine(y) + c;
-            p[0] = src[0];
-            for (int j = 1; j < w; ++j) {
-                const double x = src[3 * j];
-                const double wt = weight(x - p[j - 1]);
-                p[j] = wt * p[j - 1] + (1.0 - wt) * x;
-            }
-            r[w - 1] = src[3 * (w - 1)];
-            for (int j = w - 2; j >= 0; --j) {
-                const double x = src[3 * j];
-                const double wt = weight(x - r[j + 1]);
-                r[j] = wt * r[j + 1] + (1.0 - wt) * x;
-            }
-            double *out = rows.data() + size_t(y) * w;
-            for (int j = 0; j < w; ++j)
-                out[j] = (p[j] + r[j]) * norm - G[src[3 * j]];
-        }
-        // Column pass, all columns at once row by row, on the exact row-pass values.
-        std::copy(rows.begin(), rows.begin() + w, fwd.begin());
-        for (int y = 1; y < h; ++y) {
-            const double *x = rows.data() + size_t(y) * w;
-            const double *prev = fwd.data() + size_t(y - 1) * w;
-            double *cur = fwd.data() + size_t(y) * w;
-            for (int j = 0; j < w; ++j) {
-                const double wt = weight(x[j] - prev[j]);
-                cur[j] = wt * prev[j] + (1.0 - wt) * x[j];
-            }
-        }
-        for (int y = h - 1; y >= 0; --y) {
-            const double *x = rows.data() + size_t(y) * w;
-            const double *pf = fwd.data() + size_t(y) * w;
-            uchar *dst = work.scanLine(y) + c;
-            for (int j = 0; j < w; ++j) {
-                if (y == h - 1) {
-                    back[j] = x[j];
-                } else {
-                    const double wt = weight(x[j] - back[j]);
-                    back[j] = wt * back[j] + (1.0 - wt) * x[j];
+        // Row pass on the integer channel values, rows shared out over the pool.
+        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+            std::vector<double> p(w), r(w);
+            for (int y = range.start; y < range.end; ++y) {
+                const uchar *src = base + y * stride + c;
+                p[0] = src[0];
+                for (int j = 1; j < w; ++j) {
+                    const double x = src[3 * j];
+                    const double wt = weight(x - p[j - 1]);
+                    p[j] = wt * p[j - 1] + (1.0 - wt) * x;
                 }
-                const double v = (pf[j] + back[j]) * norm - mu * x[j];
-                dst[3 * j] = uchar(clampByte(int(v)));
+                r[w - 1] = src[3 * (w - 1)];
+                for (int j = w - 2; j >= 0; --j) {
+                    const double x = src[3 * j];
+                    const double wt = weight(x - r[j + 1]);
+                    r[j] = wt * r[j + 1] + (1.0 - wt) * x;
+                }
+                double *out = rows.data() + size_t(y) * w;
+                for (int j = 0; j < w; ++j)
+                    out[j] = (p[j] + r[j]) * norm - G[src[3 * j]];
             }
-        }
+        });
+        // Column pass on the exact row-pass values: each worker takes a band of columns and runs
+        // its recursions down and up the rows, so memory is read row by row.
+        cv::parallel_for_(cv::Range(0, w), [&](const cv::Range &cols) {
+            const int j0 = cols.start, j1 = cols.end;
+            std::copy(rows.begin() + j0, rows.begin() + j1, fwd.begin() + j0);
+            for (int y = 1; y < h; ++y) {
+                const double *x = rows.data() + size_t(y) * w;
+                const double *prev = fwd.data() + size_t(y - 1) * w;
+                double *cur = fwd.data() + size_t(y) * w;
+                for (int j = j0; j < j1; ++j) {
+                    const double wt = weight(x[j] - prev[j]);
+                    cur[j] = wt * prev[j] + (1.0 - wt) * x[j];
+                }
+            }
+            std::vector<double> back(size_t(j1 - j0));
+            for (int y = h - 1; y >= 0; --y) {
+                const double *x = rows.data() + size_t(y) * w;
+                const double *pf = fwd.data() + size_t(y) * w;
+                uchar *dst = base + y * stride + c;
+                for (int j = j0; j < j1; ++j) {
+                    double &bk = back[size_t(j - j0)];
+                    if (y == h - 1) {
+                        bk = x[j];
+                    } else {
+                        const double wt = weight(x[j] - bk);
+                        bk = wt * bk + (1.0 - wt) * x[j];
+                    }
+                    const double v = (pf[j] + bk) * norm - mu * x[j];
+                    dst[3 * j] = uchar(clampByte(int(v)));
+                }
+            }
+        });
     }
     logDone("QImageD_RunBEEPSHorizontalVertical", start, "磨皮结束:");
     return work;
@@ -499,29 +521,40 @@ QImage QImageAPI::QImageD_RunBEEPSHorizontalVertical(const QImage &image, double
 QImage QImageAPI::LaplaceSharpen(const QImage &image)
 {
     const qint64 start = now();
-    const QImage src = rgb888Copy(image);
-    if (src.isNull())
+    if (image.isNull())
         return QImage();
-    QImage result = src.copy();
+    const QImage src = image.format() == QImage::Format_RGB888 ? image
+                                                               : image.convertToFormat(QImage::Format_RGB888);
+    QImage result(src.size(), QImage::Format_RGB888);
+    if (src.isNull() || result.isNull())
+        return QImage();
     const int w = src.width(), h = src.height();
-    for (int y = 1; y < h; ++y) {
-        const uchar *up = src.constScanLine(y - 1);
-        const uchar *mid = src.constScanLine(y);
-        const uchar *down = y + 1 < h ? src.constScanLine(y + 1) : nullptr;
-        uchar *out = result.scanLine(y);
-        for (int x = 1; x < w; ++x) {
-            const bool hasRight = x + 1 < w;
-            for (int c = 0; c < 3; ++c) {
-                const int i = 3 * x + c;
-                int s = 5 * mid[i] - mid[i - 3] - up[i];
-                if (down)
-                    s -= down[i];
-                if (hasRight)
-                    s -= mid[i + 3];
-                out[i] = uchar(clampByte(s));
+    uchar *const base = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar *mid = src.constScanLine(y);
+            uchar *out = base + y * stride;
+            // The first row and the first column keep the input's pixels.
+            std::memcpy(out, mid, y == 0 ? size_t(w) * 3 : 3);
+            if (y == 0)
+                continue;
+            const uchar *up = src.constScanLine(y - 1);
+            const uchar *down = y + 1 < h ? src.constScanLine(y + 1) : nullptr;
+            const int inner = w - 1; // columns 1 .. w - 2 have a right neighbour
+            if (down) {
+                for (int i = 3; i < 3 * inner; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i] - down[i]));
+            } else {
+                for (int i = 3; i < 3 * inner; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i]));
+            }
+            if (w > 1) {
+                for (int i = 3 * inner; i < 3 * w; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - up[i] - (down ? down[i] : 0)));
             }
         }
-    }
+    });
     logDone("LaplaceSharpen", start);
     return result;
 }
@@ -540,48 +573,59 @@ QImage QImageAPI::SobelEdge(const QImage &image)
     const auto p = [&grey, w, h](int x, int y) -> int {
         return (x < w && y < h) ? grey.constScanLine(y)[3 * x] : 0;
     };
-    int largest = 0;
-    for (int y = 0; y < h; ++y) {
-        const bool inner = y + 2 < h;
-        const uchar *r0 = grey.constScanLine(y);
-        const uchar *r1 = inner ? grey.constScanLine(y + 1) : nullptr;
-        const uchar *r2 = inner ? grey.constScanLine(y + 2) : nullptr;
-        for (int x = 0; x < w; ++x) {
-            int gx, gy, partialRight, partialMiddle;
-            if (inner && x + 2 < w) {
-                const int a0 = r0[3 * x], a1 = r0[3 * x + 3], a2 = r0[3 * x + 6];
-                const int b0 = r1[3 * x], b2 = r1[3 * x + 6];
-                const int c0 = r2[3 * x], c1 = r2[3 * x + 3], c2 = r2[3 * x + 6];
-                gx = a2 + 2 * b2 + c2;
-                gy = a2 - c2;
-                partialRight = std::abs(gx) + std::abs(gy);
-                gy += 2 * a1 - 2 * c1;
-                partialMiddle = std::abs(gx) + std::abs(gy);
-                gx -= a0 + 2 * b0 + c0;
-                gy += a0 - c0;
-            } else {
-                gx = p(x + 2, y) + 2 * p(x + 2, y + 1) + p(x + 2, y + 2);
-                gy = p(x + 2, y) - p(x + 2, y + 2);
-                partialRight = std::abs(gx) + std::abs(gy);
-                gy += 2 * p(x + 1, y) - 2 * p(x + 1, y + 2);
-                partialMiddle = std::abs(gx) + std::abs(gy);
-                gx -= p(x, y) + 2 * p(x, y + 1) + p(x, y + 2);
-                gy += p(x, y) - p(x, y + 2);
+    std::atomic<int> largest{0};
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        int localLargest = 0;
+        for (int y = range.start; y < range.end; ++y) {
+            const bool inner = y + 2 < h;
+            const uchar *r0 = grey.constScanLine(y);
+            const uchar *r1 = inner ? grey.constScanLine(y + 1) : nullptr;
+            const uchar *r2 = inner ? grey.constScanLine(y + 2) : nullptr;
+            for (int x = 0; x < w; ++x) {
+                int gx, gy, partialRight, partialMiddle;
+                if (inner && x + 2 < w) {
+                    const int a0 = r0[3 * x], a1 = r0[3 * x + 3], a2 = r0[3 * x + 6];
+                    const int b0 = r1[3 * x], b2 = r1[3 * x + 6];
+                    const int c0 = r2[3 * x], c1 = r2[3 * x + 3], c2 = r2[3 * x + 6];
+                    gx = a2 + 2 * b2 + c2;
+                    gy = a2 - c2;
+                    partialRight = std::abs(gx) + std::abs(gy);
+                    gy += 2 * a1 - 2 * c1;
+                    partialMiddle = std::abs(gx) + std::abs(gy);
+                    gx -= a0 + 2 * b0 + c0;
+                    gy += a0 - c0;
+                } else {
+                    gx = p(x + 2, y) + 2 * p(x + 2, y + 1) + p(x + 2, y + 2);
+                    gy = p(x + 2, y) - p(x + 2, y + 2);
+                    partialRight = std::abs(gx) + std::abs(gy);
+                    gy += 2 * p(x + 1, y) - 2 * p(x + 1, y + 2);
+                    partialMiddle = std::abs(gx) + std::abs(gy);
+                    gx -= p(x, y) + 2 * p(x, y + 1) + p(x, y + 2);
+                    gy += p(x, y) - p(x, y + 2);
+                }
+                const int m = std::abs(gx) + std::abs(gy);
+                magnitude[size_t(y) * w + x] = float(m);
+                localLargest = std::max({localLargest, m, partialRight, partialMiddle});
             }
-            const int m = std::abs(gx) + std::abs(gy);
-            magnitude[size_t(y) * w + x] = float(m);
-            largest = std::max({largest, m, partialRight, partialMiddle});
         }
-    }
-    for (int y = 0; y < h; ++y) {
-        uchar *out = result.scanLine(y);
-        const float *m = magnitude.data() + size_t(y) * w;
-        for (int x = 0; x < w; ++x) {
-            // An image without any edge (all black) is white.
-            const int v = largest > 0 ? 255 - int(double(m[x]) * 255.0 / largest) : 255;
-            out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = uchar(clampByte(v));
+        int seen = largest.load();
+        while (localLargest > seen && !largest.compare_exchange_weak(seen, localLargest)) {
         }
-    }
+    });
+    const int top = largest.load();
+    uchar *const base = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y) {
+            uchar *out = base + y * stride;
+            const float *m = magnitude.data() + size_t(y) * w;
+            for (int x = 0; x < w; ++x) {
+                // An image without any edge (all black) is white.
+                const int v = top > 0 ? 255 - int(double(m[x]) * 255.0 / top) : 255;
+                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = uchar(clampByte(v));
+            }
+        }
+    });
     logDone("SobelEdge", start);
     return result;
 }

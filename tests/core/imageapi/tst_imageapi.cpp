@@ -347,6 +347,34 @@ private slots:
         }
     }
 
+    // The column pass is the row pass turned by a quarter: a picture that varies only along x
+    // and its transpose come out as transposes of each other (within the write-back truncation).
+    void smootherTreatsRowsAndColumnsAlike()
+    {
+        QRandomGenerator rng(64);
+        const int n = 301, m = 67;
+        QList<QRgb> signal;
+        for (int i = 0; i < n; ++i)
+            signal << qRgb(rng.bounded(256), rng.bounded(256), rng.bounded(256));
+        QImage alongX(n, m, QImage::Format_RGB888), alongY(m, n, QImage::Format_RGB888);
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < m; ++k) {
+                alongX.setPixel(i, k, signal[i]);
+                alongY.setPixel(k, i, signal[i]);
+            }
+        const QImage a = QImageAPI::QImageD_RunBEEPSHorizontalVertical(alongX, 0.4, 30.0);
+        const QImage b = QImageAPI::QImageD_RunBEEPSHorizontalVertical(alongY, 0.4, 30.0);
+        int changed = 0;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < m; ++k) {
+                const QRgb pa = a.pixel(i, k), pb = b.pixel(k, i);
+                QVERIFY(qAbs(qRed(pa) - qRed(pb)) <= 1 && qAbs(qGreen(pa) - qGreen(pb)) <= 1
+                        && qAbs(qBlue(pa) - qBlue(pb)) <= 1);
+                changed += qAbs(qRed(pa) - qRed(signal[i])) > 2;
+            }
+        QVERIFY(changed > n * m / 4); // and it did smooth
+    }
+
     // Inner pixels follow OpenCV's filter2D with the sharpening kernel and zeros beyond the edges.
     void laplaceSharpenMatchesFilter2D()
     {
