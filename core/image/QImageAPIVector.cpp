@@ -68,11 +68,13 @@ QPainterPath QImageAPI::imageToPolygons(const QString &path, int threshold)
     file.close();
 
     // The announced size is checked before anything is decoded.
+    QSize announced;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         const QSize size = reader.size();
+        announced = size;
         if (!size.isValid()) {
             qDebug().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: no readable image header in"
                                << path;
@@ -96,6 +98,13 @@ QPainterPath QImageAPI::imageToPolygons(const QString &path, int threshold)
         bytes.clear();
         if (decoded.rows == 0 || decoded.cols == 0)
             return QPainterPath();
+        // A decoder that saw another picture than the header announced is not trusted.
+        if (decoded.cols != announced.width() || decoded.rows != announced.height()) {
+            qWarning().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: decoded size"
+                                 << decoded.cols << "x" << decoded.rows << "differs from the header's"
+                                 << announced.width() << "x" << announced.height() << "in" << path;
+            return QPainterPath();
+        }
         const cv::Mat grey = greyForTracing(to8Bit(decoded));
         if (grey.empty()) {
             qDebug() << "image.cpp/QImageAPIVector.cpp imageToPolygons: no grey form for"
