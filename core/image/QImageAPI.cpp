@@ -570,23 +570,33 @@ QImage QImageAPI::SobelEdge(const QImage &image)
     if (result.isNull())
         return QImage();
     std::vector<float> magnitude(size_t(w) * h);
-    const auto p = [&grey, w, h](int x, int y) -> int {
-        return (x < w && y < h) ? grey.constScanLine(y)[3 * x] : 0;
+    // The grey levels as one plane of bytes, read by the windows below.
+    std::vector<uchar> plane(size_t(w) * h);
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar *in = grey.constScanLine(y);
+            uchar *out = plane.data() + size_t(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[x] = in[3 * x];
+        }
+    });
+    const auto p = [&plane, w, h](int x, int y) -> int {
+        return (x < w && y < h) ? plane[size_t(y) * w + x] : 0;
     };
     std::atomic<int> largest{0};
     cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
         int localLargest = 0;
         for (int y = range.start; y < range.end; ++y) {
             const bool inner = y + 2 < h;
-            const uchar *r0 = grey.constScanLine(y);
-            const uchar *r1 = inner ? grey.constScanLine(y + 1) : nullptr;
-            const uchar *r2 = inner ? grey.constScanLine(y + 2) : nullptr;
+            const uchar *r0 = plane.data() + size_t(y) * w;
+            const uchar *r1 = inner ? r0 + w : nullptr;
+            const uchar *r2 = inner ? r0 + 2 * size_t(w) : nullptr;
             for (int x = 0; x < w; ++x) {
                 int gx, gy, partialRight, partialMiddle;
                 if (inner && x + 2 < w) {
-                    const int a0 = r0[3 * x], a1 = r0[3 * x + 3], a2 = r0[3 * x + 6];
-                    const int b0 = r1[3 * x], b2 = r1[3 * x + 6];
-                    const int c0 = r2[3 * x], c1 = r2[3 * x + 3], c2 = r2[3 * x + 6];
+                    const int a0 = r0[x], a1 = r0[x + 1], a2 = r0[x + 2];
+                    const int b0 = r1[x], b2 = r1[x + 2];
+                    const int c0 = r2[x], c1 = r2[x + 1], c2 = r2[x + 2];
                     gx = a2 + 2 * b2 + c2;
                     gy = a2 - c2;
                     partialRight = std::abs(gx) + std::abs(gy);
