@@ -613,6 +613,56 @@ private slots:
         QCOMPARE(cut.pixel(20, 20), qRgb(200, 10, 10));
     }
 
+    // Null and one-pixel-thin pictures run through every operation: null in, null out; thin
+    // pictures keep their size.
+    void nullAndThinPicturesPassThrough_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::newRow("null") << QImage();
+        QTest::newRow("1 x 1") << randomImage(1, 1, QImage::Format_RGB32, 1);
+        QTest::newRow("1 x 5") << randomImage(1, 5, QImage::Format_ARGB32, 2, true);
+        QTest::newRow("5 x 1 grey") << randomImage(5, 1, QImage::Format_Grayscale8, 3);
+        QTest::newRow("2 x 2 indexed") << randomImage(2, 2, QImage::Format_Indexed8, 4);
+    }
+
+    void nullAndThinPicturesPassThrough()
+    {
+        QFETCH(QImage, image);
+        using A = QImageAPI;
+        const QList<Filter> filters{
+            [](const QImage &i) { return A::AdjustBrightnessContrast(i, 1.2, 5); },
+            A::GreyScale, A::GrayScaleImage, A::oldImage, A::Horizontal, A::Vertical, A::Metal,
+            [](const QImage &i) { return A::StaurationImg(i, 50); },
+            [](const QImage &i) { return A::ContrastImg(i, 1.5); },
+            [](const QImage &i) { return A::applyMosaic(i, 3); },
+            [](const QImage &i) { return A::QImageD_RunBEEPSHorizontalVertical(i, 0.5, 10); },
+            A::LaplaceSharpen, A::SobelEdge,
+            [](const QImage &i) { return A::Binaryzation(i); },
+            [](const QImage &i) { return A::Binaryzation(i, 20, 200); },
+            A::ContourExtraction, A::AtkinsonDither,
+            [](const QImage &i) { return A::transparencyImg(7, i); },
+        };
+        for (const Filter &f : filters) {
+            const QImage out = f(image);
+            QCOMPARE(out.isNull(), image.isNull());
+            if (!image.isNull())
+                QCOMPARE(out.size(), image.size());
+        }
+        if (image.isNull()) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QImageToMat failed"));
+            QVERIFY(A::InverseColorImage(image).isNull());
+        } else {
+            QCOMPARE(A::InverseColorImage(image).size(), image.size());
+        }
+        bool ok = true;
+        QPainterPath path;
+        path.addRect(0, 0, 1, 1);
+        QCOMPARE(A::cropToCustomShape(image, path, ok).isNull(), image.isNull());
+        QCOMPARE(A::addRectBorder(image, 1, 1, Qt::black).isNull(), image.isNull());
+        QCOMPARE(A::addCircleBorder(image, 1, 1).isNull(), image.isNull());
+        QCOMPARE(A::cropToRectangle(image, QRect(0, 0, 1, 1)).isNull(), image.isNull());
+    }
+
     void savingWritesOnlyTheGivenFile()
     {
         QTemporaryDir dir;

@@ -452,6 +452,24 @@ private slots:
         QCOMPARE(QImageAPI::createMosaic(image, 0, 2, false).size(), QSize(95, 40));
     }
 
+    void nullPicturesAreLeftAlone()
+    {
+        QImage image;
+        floydSteinbergDithering(image, 128);
+        QImageAPI::atkinsonDithering(image, 128);
+        stuckiDithering(image, 128);
+        QImageAPI::jarvisDithering(image, 128);
+        orderedDithering(image);
+        applyJJNDithering(image);
+        QVERIFY(image.isNull());
+        QVERIFY(imageToFloatData(QImage()).isEmpty());
+        QVERIFY(QImageAPI::createMosaic(QImage(), 4, 2, false).isNull());
+        QVERIFY(QImageAPI::createMosaic(QImage(), 4, 0, true).isNull());
+        const DotData none = mapToOriginalSize(DotRows(), 10, 10, 0, 0);
+        QVERIFY(none.first.isEmpty());
+        QCOMPARE(none.second, DotPitch(0.0f, 0.0f));
+    }
+
     void smallPixelFunctions()
     {
         QCOMPARE(int(_twos_power(0)), 0);
