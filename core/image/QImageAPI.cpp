@@ -31,16 +31,19 @@ QImage perPixel(const QImage &image, const char *function, Rule rule)
     if (src.isNull() || work.isNull())
         return QImage();
     const int w = work.width();
-    const size_t rowBytes = size_t(w) * 3;
     // Row addresses are taken once: scanLine() on the workers would race on the detach counter.
     uchar *const base = work.bits();
     const qsizetype stride = work.bytesPerLine();
     cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             uchar *px = base + y * stride;
-            std::memcpy(px, src.constScanLine(y), rowBytes);
-            for (int x = 0; x < w; ++x, px += 3)
+            const uchar *in = src.constScanLine(y);
+            for (int x = 0; x < w; ++x, px += 3, in += 3) {
+                px[0] = in[0];
+                px[1] = in[1];
+                px[2] = in[2];
                 rule(px);
+            }
         }
     });
     logDone(function, start);
@@ -623,17 +626,19 @@ QImage QImageAPI::SobelEdge(const QImage &image)
         }
     });
     const int top = largest.load();
+    // Magnitudes are whole numbers up to top: one table entry each. An image without any edge
+    // (all black) is white.
+    std::vector<uchar> level(size_t(top) + 1, 255);
+    for (int m = 0; top > 0 && m <= top; ++m)
+        level[size_t(m)] = uchar(clampByte(255 - int(double(m) * 255.0 / top)));
     uchar *const base = result.bits();
     const qsizetype stride = result.bytesPerLine();
     cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
         for (int y = range.start; y < range.end; ++y) {
             uchar *out = base + y * stride;
             const float *m = magnitude.data() + size_t(y) * w;
-            for (int x = 0; x < w; ++x) {
-                // An image without any edge (all black) is white.
-                const int v = top > 0 ? 255 - int(double(m[x]) * 255.0 / top) : 255;
-                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = uchar(clampByte(v));
-            }
+            for (int x = 0; x < w; ++x)
+                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = level[size_t(m[x])];
         }
     });
     logDone("SobelEdge", start);
