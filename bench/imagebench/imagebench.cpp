@@ -8,6 +8,7 @@
 //       dot data of a 10000 x 10000 job image at 500 dpi. Best and median of the runs.
 // Errors go to standard error with a non-zero exit status.
 #include "image/ExtractOutlineFromColor.h"
+#include "image/ImageDecodeLimit.h"
 #include "image/QImageAPI.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -63,6 +65,7 @@ int dither(const QStringList &args)
     if (!ok)
         return fail(QStringLiteral("threshold \"%1\" is not a whole number").arg(args[1]));
     QImageReader reader(args[2]);
+    reader.setAllocationLimit(int(qMin<qint64>(ImageDecodeLimit::bytes() >> 20, INT_MAX)));
     QImage image = reader.read();
     if (image.isNull())
         return fail(QStringLiteral("cannot read %1: %2").arg(args[2], reader.errorString()));
@@ -190,16 +193,17 @@ int compare(const QStringList &args)
     header("filters, 6000 x 4000 colour");
     const QImage big = colourPicture(6000, 4000).convertToFormat(QImage::Format_RGB888);
     const cv::Mat bgr = bgrOf(big);
-    cv::Mat out;
+    // Each reference call writes a fresh matrix, as each operation of the toolbox returns a new
+    // picture: first-touch page faults of the result are part of both figures.
     row("GreyScale", measure(runs, [&] { return !QImageAPI::GreyScale(big).isNull(); }), "cvtColor BGR2GRAY",
-        measure(runs, [&] { cv::cvtColor(bgr, out, cv::COLOR_BGR2GRAY); return true; }));
+        measure(runs, [&] { cv::Mat out; cv::cvtColor(bgr, out, cv::COLOR_BGR2GRAY); return true; }));
     row("LaplaceSharpen", measure(runs, [&] { return !QImageAPI::LaplaceSharpen(big).isNull(); }), "Laplacian 8U",
-        measure(runs, [&] { cv::Laplacian(bgr, out, CV_8U); return true; }));
+        measure(runs, [&] { cv::Mat out; cv::Laplacian(bgr, out, CV_8U); return true; }));
     row("SobelEdge", measure(runs, [&] { return !QImageAPI::SobelEdge(big).isNull(); }), "Sobel dx+dy 8U",
-        measure(runs, [&] { cv::Sobel(bgr, out, CV_8U, 1, 1); return true; }));
+        measure(runs, [&] { cv::Mat out; cv::Sobel(bgr, out, CV_8U, 1, 1); return true; }));
     row("edge-preserving smoother",
         measure(runs, [&] { return !QImageAPI::QImageD_RunBEEPSHorizontalVertical(big, 0.5, 20.0).isNull(); }),
-        "bilateralFilter d=5", measure(runs, [&] { cv::bilateralFilter(bgr, out, 5, 20.0, 5.0); return true; }));
+        "bilateralFilter d=5", measure(runs, [&] { cv::Mat out; cv::bilateralFilter(bgr, out, 5, 20.0, 5.0); return true; }));
 
     header("callers' long work (off the GUI thread)");
     const QImage picture = colourPicture(1600, 1250);
