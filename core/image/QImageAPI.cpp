@@ -230,10 +230,29 @@ QImage QImageAPI::GrayScaleImage(const QImage &image)
 
 QImage QImageAPI::GreyScale(const QImage &image)
 {
-    return perPixel(image, "GreyScale", [](uchar *p) {
-        const uchar v = uchar((299 * p[0] + 587 * p[1] + 114 * p[2] + 500) / 1000);
-        p[0] = p[1] = p[2] = v;
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.format() == QImage::Format_RGB888 ? image
+                                                               : image.convertToFormat(QImage::Format_RGB888);
+    QImage work(src.size(), QImage::Format_RGB888);
+    if (src.isNull() || work.isNull())
+        return QImage();
+    const int w = work.width();
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar *in = src.constScanLine(y);
+            uchar *out = base + y * stride;
+            for (int x = 0; x < 3 * w; x += 3) {
+                const unsigned v = (299u * in[x] + 587u * in[x + 1] + 114u * in[x + 2] + 500u) / 1000u;
+                out[x] = out[x + 1] = out[x + 2] = uchar(v);
+            }
+        }
     });
+    logDone("GreyScale", start);
+    return work;
 }
 
 QImage QImageAPI::lightContrastImage(const QImage &image, int contrast, int brightness)

@@ -8,6 +8,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <climits>
+
 using namespace imageapi;
 
 QImage QImageAPI::Binaryzation(const QImage &image)
@@ -113,6 +115,8 @@ QImage QImageAPI::addRectBorder(QImage image, int horizontal, int vertical, QCol
         image = image.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     const int bw = qMax(0, horizontal), bh = qMax(0, vertical);
+    if (qint64(w) + 2 * qint64(bw) > INT_MAX || qint64(h) + 2 * qint64(bh) > INT_MAX)
+        return QImage();
     QImage canvas(w + 2 * bw, h + 2 * bh, image.format());
     if (canvas.isNull())
         return QImage();
@@ -142,6 +146,8 @@ QImage QImageAPI::addCircleBorder(QImage image, int horizontal, int vertical)
         image = image.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
     const int a = qMax(0, horizontal), b = qMax(0, vertical);
+    if (qint64(w) + 2 * qint64(a) > INT_MAX || qint64(h) + 2 * qint64(b) > INT_MAX)
+        return QImage();
     const int S = qMax(w + 2 * a, h + 2 * b);
     const int E = 2 * (S / 2);
     QImage canvas(S, S, image.format());

@@ -2,6 +2,7 @@
 #include "QImageAPI.h"
 
 #include "ImageApiPrivate.h"
+#include "ImageDecodeLimit.h"
 
 #include <QElapsedTimer>
 
@@ -282,8 +283,12 @@ QImage QImageAPI::createMosaicDPI(const QImage &image, int dpi, int mode, bool, 
     int gw = 0, gh = 0;
     if (dpi > 0 && !image.isNull()) {
         const double cell = 1270.0 / dpi;
-        gw = int(W / cell);
-        gh = int(H / cell);
+        const double dw = std::trunc(W / cell), dh = std::trunc(H / cell);
+        // A grid finer than the library's decode bound (one byte a dot) is not made.
+        if (dw * dh <= double(ImageDecodeLimit::bytes())) {
+            gw = int(dw);
+            gh = int(dh);
+        }
     }
     if (gw <= 0 || gh <= 0) {
         qWarning() << "image.cpp/QImageAPIDither.cpp createMosaicDPI: no dot grid for" << W << "x" << H

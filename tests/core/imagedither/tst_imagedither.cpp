@@ -403,6 +403,7 @@ private slots:
         QTest::newRow("negative dpi") << job << -300;
         QTest::newRow("image below one cell") << job.copy(0, 0, 4, 4) << 254;
         QTest::newRow("null image") << QImage() << 254;
+        QTest::newRow("grid beyond the decode bound") << job << 2000000000;
     }
 
     void unusableGridLeavesNoDots()
