@@ -53,7 +53,7 @@ ExtractOutlineFromColor::Groups ExtractOutlineFromColor::extractColorContours(co
 
 ExtractOutlineFromColor::Groups
 ExtractOutlineFromColor::extractColorContoursWithKMeans(const QImage &picture, int clusterCount, double minArea)
-{
+try {
     Groups result;
     const QImage rgb32 = picture.format() == QImage::Format_RGB32 ? picture
                                                                   : picture.convertToFormat(QImage::Format_RGB32);
@@ -129,10 +129,13 @@ ExtractOutlineFromColor::extractColorContoursWithKMeans(const QImage &picture, i
     qDebug().noquote() << kSource << "轮廓点提取完成，裁剪后图像尺寸:"
                        << QStringLiteral("%1x%2").arg(work.cols).arg(work.rows);
     return result;
+} catch (const std::exception &e) {
+    qWarning() << kSource << "extractColorContoursWithKMeans:" << e.what();
+    return Groups();
 }
 
 bool ExtractOutlineFromColor::isWhiteCluster(const cv::Mat &picture, const cv::Mat &mask) const
-{
+try {
     if (picture.empty() || mask.empty() || cv::countNonZero(mask) == 0)
         return false;
     const cv::Scalar m = cv::mean(picture, mask);
@@ -143,10 +146,13 @@ bool ExtractOutlineFromColor::isWhiteCluster(const cv::Mat &picture, const cv::M
     cv::cvtColor(picture, hsv, cv::COLOR_BGR2HSV);
     const cv::Scalar h = cv::mean(hsv, mask);
     return h[1] < 30 && h[2] > 200;
+} catch (const std::exception &e) {
+    qWarning() << kSource << "isWhiteCluster:" << e.what();
+    return false;
 }
 
 cv::Mat ExtractOutlineFromColor::cropImageWithoutBlackBorder(const cv::Mat &picture) const
-{
+try {
     if (picture.empty())
         return cv::Mat();
     cv::Mat filled = picture.clone();
@@ -180,10 +186,13 @@ cv::Mat ExtractOutlineFromColor::cropImageWithoutBlackBorder(const cv::Mat &pict
     cv::Mat result(picture.size(), picture.type(), cv::Scalar::all(255));
     picture.copyTo(result, keep);
     return result;
+} catch (const std::exception &e) {
+    qWarning() << kSource << "cropImageWithoutBlackBorder:" << e.what();
+    return cv::Mat();
 }
 
 int ExtractOutlineFromColor::calculateOptimalClusterCount(const cv::Mat &picture) const
-{
+try {
     if (picture.empty() || picture.channels() != 3)
         return 4;
     cv::Scalar mean, dev;
@@ -205,11 +214,14 @@ int ExtractOutlineFromColor::calculateOptimalClusterCount(const cv::Mat &picture
     int k = int(((dev[0] + dev[1] + dev[2]) / 3.0 / 20.0 + entropy / 2.0) * 0.5);
     k = std::clamp(k, 0, 8);
     return k + 4;
+} catch (const std::exception &e) {
+    qWarning() << kSource << "calculateOptimalClusterCount:" << e.what();
+    return 4;
 }
 
 cv::Mat ExtractOutlineFromColor::augmentHSV(const cv::Mat &picture, float hueRange, float saturationRange,
                                             float valueRange)
-{
+try {
     if (picture.empty() || picture.channels() != 3) {
         qWarning() << kSource << "augmentHSV: Input image is empty!";
         return cv::Mat();
@@ -238,6 +250,9 @@ cv::Mat ExtractOutlineFromColor::augmentHSV(const cv::Mat &picture, float hueRan
     cv::cvtColor(merged, result, cv::COLOR_HSV2BGR);
     showPicture(result, QStringLiteral("result"));
     return result;
+} catch (const std::exception &e) {
+    qWarning() << kSource << "augmentHSV:" << e.what();
+    return cv::Mat();
 }
 
 cv::Vec3b ExtractOutlineFromColor::rgbToHsv(int red, int green, int blue) const
@@ -252,7 +267,7 @@ cv::Vec3b ExtractOutlineFromColor::rgbToHsv(int red, int green, int blue) const
 }
 
 void ExtractOutlineFromColor::watershedAlgorithm(const QImage &)
-{
+try {
     const QString file = QStringLiteral("123.jpg");
     if (!QFileInfo::exists(file)) {
         qWarning() << kSource << "watershedAlgorithm: 123.jpg not found in the working folder";
@@ -304,4 +319,7 @@ void ExtractOutlineFromColor::watershedAlgorithm(const QImage &)
         }
     showPicture(result, QStringLiteral("finalResult"));
     qDebug().noquote() << kSource << "imshow(marker,marker);....";
+} catch (const std::exception &e) {
+    qWarning() << kSource << "watershedAlgorithm:" << e.what();
+    return;
 }

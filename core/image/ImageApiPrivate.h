@@ -8,6 +8,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <exception>
+
 namespace imageapi {
 
 inline qint64 now()
@@ -35,6 +37,13 @@ inline QImage rgb888Copy(const QImage &image)
 // One grey plane from a 1, 3 or 4 channel matrix; transparent pixels count as white. Any other
 // channel count gives an empty matrix.
 cv::Mat greyForTracing(const cv::Mat &mat);
+
+// Out of memory (or an OpenCV error) inside an operation: logged, and the operation gives its
+// empty result; nothing is thrown across the library's boundary.
+inline void logFailure(const char *function, const std::exception &e)
+{
+    qWarning().noquote() << QStringLiteral("image.cpp/QImageAPI.cpp %1:").arg(QLatin1String(function)) << e.what();
+}
 
 inline int clampByte(int v)
 {

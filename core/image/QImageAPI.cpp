@@ -21,7 +21,7 @@ namespace {
 // shared out over OpenCV's worker pool.
 template<typename Rule>
 QImage perPixel(const QImage &image, const char *function, Rule rule)
-{
+try {
     const qint64 start = now();
     if (image.isNull())
         return QImage();
@@ -48,6 +48,9 @@ QImage perPixel(const QImage &image, const char *function, Rule rule)
     });
     logDone(function, start);
     return work;
+} catch (const std::exception &e) {
+    imageapi::logFailure(function, e);
+    return QImage();
 }
 
 QVector<QRgb> greyPalette()
@@ -94,7 +97,7 @@ cv::Mat greyForTracing(const cv::Mat &mat)
 } // namespace imageapi
 
 cv::Mat QImageAPI::QImageToMat(const QImage &image)
-{
+try {
     if (image.isNull())
         return cv::Mat();
     const int w = image.width();
@@ -129,10 +132,13 @@ cv::Mat QImageAPI::QImageToMat(const QImage &image)
         return QImageToMat(rgb);
     }
     }
+} catch (const std::exception &e) {
+    imageapi::logFailure("QImageToMat", e);
+    return cv::Mat();
 }
 
 QImage QImageAPI::Mat2QImage(const cv::Mat &mat)
-{
+try {
     if (mat.empty() || mat.dims != 2)
         return QImage();
     const int w = mat.cols;
@@ -165,10 +171,13 @@ QImage QImageAPI::Mat2QImage(const cv::Mat &mat)
     default:
         return QImage();
     }
+} catch (const std::exception &e) {
+    imageapi::logFailure("Mat2QImage", e);
+    return QImage();
 }
 
 QImage QImageAPI::AdjustBrightnessContrast(const QImage &image, double gain, int offset)
-{
+try {
     const qint64 start = now();
     const cv::Mat src = QImageToMat(image);
     QImage result;
@@ -184,10 +193,13 @@ QImage QImageAPI::AdjustBrightnessContrast(const QImage &image, double gain, int
     }
     logDone("AdjustBrightnessContrast", start);
     return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("AdjustBrightnessContrast", e);
+    return QImage();
 }
 
 QImage QImageAPI::InverseColorImage(const QImage &image)
-{
+try {
     const cv::Mat src = QImageToMat(image);
     if (src.empty()) {
         qWarning() << "image.cpp/QImageAPI.cpp InverseColorImage: QImageToMat failed";
@@ -204,6 +216,9 @@ QImage QImageAPI::InverseColorImage(const QImage &image)
         cv::bitwise_not(src, dst);
     }
     return Mat2QImage(dst);
+} catch (const std::exception &e) {
+    imageapi::logFailure("InverseColorImage", e);
+    return QImage();
 }
 
 QImage QImageAPI::warnImage(const QImage &image, int amount)
@@ -229,7 +244,7 @@ QImage QImageAPI::GrayScaleImage(const QImage &image)
 }
 
 QImage QImageAPI::GreyScale(const QImage &image)
-{
+try {
     const qint64 start = now();
     if (image.isNull())
         return QImage();
@@ -253,6 +268,9 @@ QImage QImageAPI::GreyScale(const QImage &image)
     });
     logDone("GreyScale", start);
     return work;
+} catch (const std::exception &e) {
+    imageapi::logFailure("GreyScale", e);
+    return QImage();
 }
 
 QImage QImageAPI::lightContrastImage(const QImage &image, int contrast, int brightness)
@@ -454,7 +472,7 @@ QImage QImageAPI::applyMosaic(const QImage &image, int blockSize)
 }
 
 QImage QImageAPI::QImageD_RunBEEPSHorizontalVertical(const QImage &image, double lambda, double sigma)
-{
+try {
     const qint64 start = now();
     QImage work = rgb888Copy(image);
     if (work.isNull())
@@ -538,10 +556,13 @@ QImage QImageAPI::QImageD_RunBEEPSHorizontalVertical(const QImage &image, double
     }
     logDone("QImageD_RunBEEPSHorizontalVertical", start, "磨皮结束:");
     return work;
+} catch (const std::exception &e) {
+    imageapi::logFailure("QImageD_RunBEEPSHorizontalVertical", e);
+    return QImage();
 }
 
 QImage QImageAPI::LaplaceSharpen(const QImage &image)
-{
+try {
     const qint64 start = now();
     if (image.isNull())
         return QImage();
@@ -579,10 +600,13 @@ QImage QImageAPI::LaplaceSharpen(const QImage &image)
     });
     logDone("LaplaceSharpen", start);
     return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("LaplaceSharpen", e);
+    return QImage();
 }
 
 QImage QImageAPI::SobelEdge(const QImage &image)
-{
+try {
     const qint64 start = now();
     const QImage grey = GreyScale(image);
     if (grey.isNull())
@@ -662,6 +686,9 @@ QImage QImageAPI::SobelEdge(const QImage &image)
     });
     logDone("SobelEdge", start);
     return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("SobelEdge", e);
+    return QImage();
 }
 
 int QImageAPI::RgbMax(int a, int b, int c)

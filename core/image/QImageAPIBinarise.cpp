@@ -13,7 +13,7 @@
 using namespace imageapi;
 
 QImage QImageAPI::Binaryzation(const QImage &image)
-{
+try {
     const qint64 start = now();
     const cv::Mat src = QImageToMat(image);
     if (src.empty())
@@ -24,6 +24,9 @@ QImage QImageAPI::Binaryzation(const QImage &image)
     QImage result = Mat2QImage(two);
     logDone("Binaryzation", start);
     return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("Binaryzation", e);
+    return QImage();
 }
 
 QImage QImageAPI::Binaryzation(const QImage &image, int lower, int upper)

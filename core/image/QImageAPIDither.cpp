@@ -145,9 +145,13 @@ void onValuePlane(QImage &image, Fn fn)
 
 void errorDiffusion(QImage &image, int threshold, const Kernel &kernel)
 {
-    onValuePlane(image, [threshold, &kernel](uchar *p, qsizetype stride, int w, int h) {
-        diffusePlane(p, stride, w, h, threshold, kernel);
-    });
+    try {
+        onValuePlane(image, [threshold, &kernel](uchar *p, qsizetype stride, int w, int h) {
+            diffusePlane(p, stride, w, h, threshold, kernel);
+        });
+    } catch (const std::exception &e) {
+        imageapi::logFailure("errorDiffusion", e); // the image is left as it was
+    }
 }
 
 void logMs(const char *text, qint64 ms)
@@ -178,7 +182,7 @@ void QImageAPI::jarvisDithering(QImage &image, int threshold)
 }
 
 void orderedDithering(QImage &image)
-{
+try {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     onValuePlane(image, [](uchar *p, qsizetype stride, int w, int h) {
         for (int y = 0; y < h; ++y) {
@@ -187,10 +191,12 @@ void orderedDithering(QImage &image)
                 row[x] = row[x] > 17 * bayer[y & 3][x & 3] ? 255 : 0;
         }
     });
+} catch (const std::exception &e) {
+    imageapi::logFailure("orderedDithering", e);
 }
 
 void applyJJNDithering(QImage &image)
-{
+try {
     if (image.isNull())
         return;
     // Grey levels (qGray) of the pixels; the row above is never touched again once set.
@@ -225,6 +231,9 @@ void applyJJNDithering(QImage &image)
             work.setPixel(x, y, qRgb(v, v, v));
         }
     image = work;
+} catch (const std::exception &e) {
+    imageapi::logFailure("applyJJNDithering", e);
+    return;
 }
 
 DotRows imageToFloatData(const QImage &grid)
@@ -275,7 +284,7 @@ DotData mapToOriginalSize(const DotRows &rows, int fullWidth, int fullHeight, in
 
 QImage QImageAPI::createMosaicDPI(const QImage &image, int dpi, int mode, bool, DotData &data,
                                   int threshold)
-{
+try {
     // Grey picture and black-and-white keep the dots they had.
     if (mode == 0 || mode == 2)
         return image.copy();
@@ -319,6 +328,10 @@ QImage QImageAPI::createMosaicDPI(const QImage &image, int dpi, int mode, bool, 
     logMs("start2:", timer.restart());
     data = mapToOriginalSize(rows, W, H, grid.width(), grid.height());
     logMs("start3:", timer.elapsed());
+    return image.copy();
+} catch (const std::exception &e) {
+    imageapi::logFailure("createMosaicDPI", e);
+    data = DotData(DotRows(), DotPitch(0.0f, 0.0f));
     return image.copy();
 }
 

@@ -58,7 +58,7 @@ cv::Mat to8Bit(const cv::Mat &mat)
 } // namespace
 
 QPainterPath QImageAPI::imageToPolygons(const QString &path, int threshold)
-{
+try {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: 文件打开失败：" << path;
@@ -122,10 +122,13 @@ QPainterPath QImageAPI::imageToPolygons(const QString &path, int threshold)
         return QPainterPath();
     }
     return toPath(contours);
+} catch (const std::exception &e) {
+    imageapi::logFailure("imageToPolygons", e);
+    return QPainterPath();
 }
 
 QPainterPath QImageAPI::createPolygons(const QImage &image)
-{
+try {
     const cv::Mat mat = QImageToMat(image);
     if (mat.empty())
         return QPainterPath();
@@ -133,10 +136,13 @@ QPainterPath QImageAPI::createPolygons(const QImage &image)
     if (grey.empty())
         return QPainterPath();
     return toPath(traceDark(grey, 128));
+} catch (const std::exception &e) {
+    imageapi::logFailure("createPolygons", e);
+    return QPainterPath();
 }
 
 void QImageAPI::extractAndShowPureBlobs(const cv::Mat &bgr, BlobList &blobs)
-{
+try {
     if (bgr.empty())
         return;
     constexpr int kClusters = 10;
@@ -198,6 +204,9 @@ void QImageAPI::extractAndShowPureBlobs(const cv::Mat &bgr, BlobList &blobs)
             blobs.push_back(std::move(parts));
         }
     }
+} catch (const std::exception &e) {
+    imageapi::logFailure("extractAndShowPureBlobs", e);
+    return;
 }
 
 cv::Mat createOpenCVTransform(const QTransform &transform, const QSize &)

@@ -440,6 +440,19 @@ private slots:
         QCOMPARE(untouched.size(), size_t(1));
     }
 
+    // OpenCV's refusals of wrong matrices stay inside: a warning and the empty result.
+    void wrongMatricesAreRefusedWithoutThrowing()
+    {
+        const cv::Mat grey(20, 20, CV_8UC1, cv::Scalar(250));
+        const cv::Mat mask(20, 20, CV_8UC1, cv::Scalar(255));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("isWhiteCluster:"));
+        QCOMPARE(ExtractOutlineFromColor().isWhiteCluster(grey, cv::Mat(20, 20, CV_8UC1, cv::Scalar(0)) + mask), false);
+        BlobList blobs{{{cv::Point(1, 1)}}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("extractAndShowPureBlobs:"));
+        QImageAPI::extractAndShowPureBlobs(cv::Mat(20, 20, CV_8UC2, cv::Scalar(1, 2)), blobs);
+        QCOMPARE(blobs.size(), size_t(1));
+    }
+
     void demonstrationsNeedNoDisplayOrFile()
     {
         ExtractOutlineFromColor e;
