@@ -497,7 +497,6 @@ try {
     uchar *const base = work.bits();
     const qsizetype stride = work.bytesPerLine();
     std::vector<double> rows(size_t(w) * h); // row pass result
-    std::vector<double> fwd(size_t(w) * h);  // column pass, forward recursion
     for (int c = 0; c < 3; ++c) {
         // Row pass on the integer channel values, rows shared out over the pool.
         cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
@@ -521,35 +520,38 @@ try {
                     out[j] = (p[j] + r[j]) * norm - G[src[3 * j]];
             }
         });
-        // Column pass on the exact row-pass values: each worker takes a band of columns and runs
-        // its recursions down and up the rows, so memory is read row by row.
-        cv::parallel_for_(cv::Range(0, w), [&](const cv::Range &cols) {
-            const int j0 = cols.start, j1 = cols.end;
-            std::copy(rows.begin() + j0, rows.begin() + j1, fwd.begin() + j0);
-            for (int y = 1; y < h; ++y) {
-                const double *x = rows.data() + size_t(y) * w;
-                const double *prev = fwd.data() + size_t(y - 1) * w;
-                double *cur = fwd.data() + size_t(y) * w;
-                for (int j = j0; j < j1; ++j) {
-                    const double wt = weight(x[j] - prev[j]);
-                    cur[j] = wt * prev[j] + (1.0 - wt) * x[j];
-                }
-            }
-            std::vector<double> back(size_t(j1 - j0));
-            for (int y = h - 1; y >= 0; --y) {
-                const double *x = rows.data() + size_t(y) * w;
-                const double *pf = fwd.data() + size_t(y) * w;
-                uchar *dst = base + y * stride + c;
-                for (int j = j0; j < j1; ++j) {
-                    double &bk = back[size_t(j - j0)];
-                    if (y == h - 1) {
-                        bk = x[j];
-                    } else {
-                        const double wt = weight(x[j] - bk);
-                        bk = wt * bk + (1.0 - wt) * x[j];
+        // Column pass on the exact row-pass values, in bands of columns: each band runs its
+        // recursions down and up the rows with the forward values in a buffer of its own.
+        constexpr int kBand = 64;
+        cv::parallel_for_(cv::Range(0, (w + kBand - 1) / kBand), [&](const cv::Range &bands) {
+            std::vector<double> fwd(size_t(h) * kBand), back(kBand);
+            for (int band = bands.start; band < bands.end; ++band) {
+                const int j0 = band * kBand, n = qMin(kBand, w - j0);
+                std::copy_n(rows.begin() + j0, n, fwd.begin());
+                for (int y = 1; y < h; ++y) {
+                    const double *x = rows.data() + size_t(y) * w + j0;
+                    const double *prev = fwd.data() + size_t(y - 1) * kBand;
+                    double *cur = fwd.data() + size_t(y) * kBand;
+                    for (int j = 0; j < n; ++j) {
+                        const double wt = weight(x[j] - prev[j]);
+                        cur[j] = wt * prev[j] + (1.0 - wt) * x[j];
                     }
-                    const double v = (pf[j] + bk) * norm - mu * x[j];
-                    dst[3 * j] = uchar(clampByte(int(v)));
+                }
+                for (int y = h - 1; y >= 0; --y) {
+                    const double *x = rows.data() + size_t(y) * w + j0;
+                    const double *pf = fwd.data() + size_t(y) * kBand;
+                    uchar *dst = base + y * stride + c + 3 * j0;
+                    for (int j = 0; j < n; ++j) {
+                        double &bk = back[size_t(j)];
+                        if (y == h - 1) {
+                            bk = x[j];
+                        } else {
+                            const double wt = weight(x[j] - bk);
+                            bk = wt * bk + (1.0 - wt) * x[j];
+                        }
+                        const double v = (pf[j] + bk) * norm - mu * x[j];
+                        dst[3 * j] = uchar(clampByte(int(v)));
+                    }
                 }
             }
         });
