@@ -15,6 +15,7 @@
 #include "project/ProjectDocument.h"
 #include "records/DrawShape.h"
 #include "services/DeviceLogin.h"
+#include "image/QImageAPI.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QDir>
@@ -245,5 +246,22 @@ int main(int argc, char **argv)
     put("boarddata", "transfer.bin", frames(FilePacketType::MarkDiy, job, 64));
     put("boarddata", "identity.bin", "RM\r\nRS\r\nWS SIM1\r\nWD1700000000\r\n" + frames(FilePacketType::PreviewDiy, "abc", 2));
     put("boarddata", "ack.bin", ack("Ok\n") + frames(FilePacketType::Firmware, QByteArray(70, 'f'), 32));
+
+    // Pictures as the image toolbox saves them: dark shapes with a hole, on white and transparent.
+    {
+        QImage picture(24, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        for (int y = 2; y < 14; ++y)
+            for (int x = 2; x < 22; ++x)
+                if (!(x > 8 && x < 14 && y > 5 && y < 10))
+                    picture.setPixel(x, y, qRgba(20, 20, 20, x < 12 ? 255 : 100));
+        QTemporaryDir dir;
+        for (const char *name : {"shapes.png", "shapes.bmp", "shapes.jpg"}) {
+            const QString path = dir.filePath(QLatin1String(name));
+            if (!QImageAPI::saveImage(picture, path, 90))
+                fuzz::fail("seed pictures can be written");
+            put("imagepolygons", QLatin1String(name), readAll(path));
+        }
+    }
     return 0;
 }

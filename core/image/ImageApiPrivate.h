@@ -1,0 +1,53 @@
+#pragma once
+
+// Helpers shared by the toolbox's sources; not exported.
+
+#include <QDateTime>
+#include <QDebug>
+#include <QImage>
+
+#include <opencv2/core.hpp>
+
+#include <exception>
+
+namespace imageapi {
+
+inline qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The timing line of an operation that logs: "结束:" and the elapsed milliseconds.
+inline void logDone(const char *function, qint64 start, const char *text = "结束:")
+{
+    qDebug().noquote() << QStringLiteral("image.cpp/QImageAPI.cpp %1").arg(QLatin1String(function))
+                       << QString::fromUtf8(text) << (now() - start);
+}
+
+// A detached RGB888 copy of the image (null for a null image).
+inline QImage rgb888Copy(const QImage &image)
+{
+    if (image.isNull())
+        return QImage();
+    QImage copy = image.format() == QImage::Format_RGB888 ? image.copy()
+                                                           : image.convertToFormat(QImage::Format_RGB888);
+    return copy;
+}
+
+// One grey plane from a 1, 3 or 4 channel matrix; transparent pixels count as white. Any other
+// channel count gives an empty matrix.
+cv::Mat greyForTracing(const cv::Mat &mat);
+
+// Out of memory (or an OpenCV error) inside an operation: logged, and the operation gives its
+// empty result; nothing is thrown across the library's boundary.
+inline void logFailure(const char *function, const std::exception &e)
+{
+    qWarning().noquote() << QStringLiteral("image.cpp/QImageAPI.cpp %1:").arg(QLatin1String(function)) << e.what();
+}
+
+inline int clampByte(int v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : v);
+}
+
+} // namespace imageapi

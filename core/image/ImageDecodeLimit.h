@@ -1,0 +1,20 @@
+#pragma once
+
+#include "GravcoreExport.h"
+
+#include <QSize>
+#include <QtGlobal>
+
+// The one bound on decoded image size for the whole library: readers of image files compare the
+// size a file announces with it before they decode. Safe to read from any thread.
+class GRAVCORE_EXPORT ImageDecodeLimit
+{
+public:
+    static constexpr qint64 kDefaultBytes = qint64(1) << 30;
+
+    static qint64 bytes();
+    // Values below 1 restore the default.
+    static void setBytes(qint64 bytes);
+    // Whether a picture of this size, decoded at bytesPerPixel, stays within the bound.
+    static bool allows(const QSize &size, int bytesPerPixel);
+};

@@ -1,0 +1,753 @@
+#include "QImageAPI.h"
+
+#include "ImageApiPrivate.h"
+
+#include <QPainter>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
+
+using namespace imageapi;
+
+namespace {
+
+// Runs rule(pixel) over every pixel of an RGB888 copy, row by row at the line stride; rows are
+// shared out over OpenCV's worker pool.
+template<typename Rule>
+QImage perPixel(const QImage &image, const char *function, Rule rule)
+try {
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.format() == QImage::Format_RGB888 ? image
+                                                               : image.convertToFormat(QImage::Format_RGB888);
+    QImage work(src.size(), QImage::Format_RGB888);
+    if (src.isNull() || work.isNull())
+        return QImage();
+    const int w = work.width();
+    // Row addresses are taken once: scanLine() on the workers would race on the detach counter.
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uchar *px = base + y * stride;
+            const uchar *in = src.constScanLine(y);
+            for (int x = 0; x < w; ++x, px += 3, in += 3) {
+                px[0] = in[0];
+                px[1] = in[1];
+                px[2] = in[2];
+                rule(px);
+            }
+        }
+    });
+    logDone(function, start);
+    return work;
+} catch (const std::exception &e) {
+    imageapi::logFailure(function, e);
+    return QImage();
+}
+
+QVector<QRgb> greyPalette()
+{
+    QVector<QRgb> table(256);
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb(i, i, i);
+    return table;
+}
+
+bool isPaletteFormat(QImage::Format f)
+{
+    return f == QImage::Format_Indexed8 || f == QImage::Format_Mono || f == QImage::Format_MonoLSB;
+}
+
+} // namespace
+
+namespace imageapi {
+
+cv::Mat greyForTracing(const cv::Mat &mat)
+{
+    cv::Mat grey;
+    switch (mat.channels()) {
+    case 4: {
+        cv::Mat white(mat.size(), mat.type(), cv::Scalar(255, 255, 255, 0));
+        std::vector<cv::Mat> planes;
+        cv::split(mat, planes);
+        mat.copyTo(white, planes[3]);
+        cv::cvtColor(white, grey, cv::COLOR_BGRA2GRAY);
+        break;
+    }
+    case 3:
+        cv::cvtColor(mat, grey, cv::COLOR_BGR2GRAY);
+        break;
+    case 1:
+        grey = mat.clone();
+        break;
+    default:
+        break;
+    }
+    return grey;
+}
+
+} // namespace imageapi
+
+cv::Mat QImageAPI::QImageToMat(const QImage &image)
+try {
+    if (image.isNull())
+        return cv::Mat();
+    const int w = image.width();
+    const int h = image.height();
+    switch (image.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8: {
+        cv::Mat mat(h, w, CV_8UC1);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(mat.ptr(y), image.constScanLine(y), size_t(w));
+        return mat;
+    }
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: {
+        cv::Mat mat(h, w, CV_8UC4);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(mat.ptr(y), image.constScanLine(y), size_t(w) * 4);
+        return mat;
+    }
+    case QImage::Format_RGB888: {
+        const cv::Mat view(h, w, CV_8UC3, const_cast<uchar *>(image.constBits()),
+                           size_t(image.bytesPerLine()));
+        cv::Mat mat;
+        cv::cvtColor(view, mat, cv::COLOR_RGB2BGR);
+        return mat;
+    }
+    default: {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        if (rgb.isNull())
+            return cv::Mat();
+        return QImageToMat(rgb);
+    }
+    }
+} catch (const std::exception &e) {
+    imageapi::logFailure("QImageToMat", e);
+    return cv::Mat();
+}
+
+QImage QImageAPI::Mat2QImage(const cv::Mat &mat)
+try {
+    if (mat.empty() || mat.dims != 2)
+        return QImage();
+    const int w = mat.cols;
+    const int h = mat.rows;
+    QImage image;
+    switch (mat.type()) {
+    case CV_8UC4:
+        image = QImage(w, h, QImage::Format_ARGB32);
+        if (image.isNull())
+            return QImage();
+        for (int y = 0; y < h; ++y)
+            std::memcpy(image.scanLine(y), mat.ptr(y), size_t(w) * 4);
+        return image;
+    case CV_8UC3: {
+        image = QImage(w, h, QImage::Format_RGB888);
+        if (image.isNull())
+            return QImage();
+        cv::Mat view(h, w, CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+        cv::cvtColor(mat, view, cv::COLOR_BGR2RGB);
+        return image;
+    }
+    case CV_8UC1:
+        image = QImage(w, h, QImage::Format_Indexed8);
+        if (image.isNull())
+            return QImage();
+        image.setColorTable(greyPalette());
+        for (int y = 0; y < h; ++y)
+            std::memcpy(image.scanLine(y), mat.ptr(y), size_t(w));
+        return image;
+    default:
+        return QImage();
+    }
+} catch (const std::exception &e) {
+    imageapi::logFailure("Mat2QImage", e);
+    return QImage();
+}
+
+QImage QImageAPI::AdjustBrightnessContrast(const QImage &image, double gain, int offset)
+try {
+    const qint64 start = now();
+    const cv::Mat src = QImageToMat(image);
+    QImage result;
+    if (!src.empty()) {
+        cv::Mat dst = cv::Mat::zeros(src.size(), src.type());
+        src.convertTo(dst, src.type(), gain, offset);
+        // Only colour is scaled and shifted: a four-channel picture keeps its own alpha.
+        if (src.channels() == 4) {
+            const int fromTo[] = {3, 3};
+            cv::mixChannels(&src, 1, &dst, 1, fromTo, 1);
+        }
+        result = Mat2QImage(dst);
+    }
+    logDone("AdjustBrightnessContrast", start);
+    return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("AdjustBrightnessContrast", e);
+    return QImage();
+}
+
+QImage QImageAPI::InverseColorImage(const QImage &image)
+try {
+    const cv::Mat src = QImageToMat(image);
+    if (src.empty()) {
+        qWarning() << "image.cpp/QImageAPI.cpp InverseColorImage: QImageToMat failed";
+        return QImage();
+    }
+    cv::Mat dst;
+    if (src.channels() == 4) {
+        std::vector<cv::Mat> planes;
+        cv::split(src, planes);
+        for (int i = 0; i < 3; ++i)
+            cv::bitwise_not(planes[i], planes[i]);
+        cv::merge(planes, dst);
+    } else {
+        cv::bitwise_not(src, dst);
+    }
+    return Mat2QImage(dst);
+} catch (const std::exception &e) {
+    imageapi::logFailure("InverseColorImage", e);
+    return QImage();
+}
+
+QImage QImageAPI::warnImage(const QImage &image, int amount)
+{
+    return perPixel(image, "warnImage", [amount](uchar *p) {
+        p[0] = uchar(qMin(255, qMax(0, p[0] + amount)));
+        p[1] = uchar(qMin(255, qMax(0, p[1] + amount)));
+    });
+}
+
+QImage QImageAPI::coolImage(const QImage &image, int amount)
+{
+    return perPixel(image, "coolImage",
+                    [amount](uchar *p) { p[2] = uchar(qMin(255, qMax(0, p[2] + amount))); });
+}
+
+QImage QImageAPI::GrayScaleImage(const QImage &image)
+{
+    return perPixel(image, "GrayScaleImage", [](uchar *p) {
+        const uchar v = uchar((p[0] + p[1] + p[2]) / 3);
+        p[0] = p[1] = p[2] = v;
+    });
+}
+
+QImage QImageAPI::GreyScale(const QImage &image)
+try {
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.format() == QImage::Format_RGB888 ? image
+                                                               : image.convertToFormat(QImage::Format_RGB888);
+    QImage work(src.size(), QImage::Format_RGB888);
+    if (src.isNull() || work.isNull())
+        return QImage();
+    const int w = work.width();
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar *in = src.constScanLine(y);
+            uchar *out = base + y * stride;
+            for (int x = 0; x < 3 * w; x += 3) {
+                const unsigned v = (299u * in[x] + 587u * in[x + 1] + 114u * in[x + 2] + 500u) / 1000u;
+                out[x] = out[x + 1] = out[x + 2] = uchar(v);
+            }
+        }
+    });
+    logDone("GreyScale", start);
+    return work;
+} catch (const std::exception &e) {
+    imageapi::logFailure("GreyScale", e);
+    return QImage();
+}
+
+QImage QImageAPI::lightContrastImage(const QImage &image, int contrast, int brightness)
+{
+    const double k = contrast * 0.01;
+    return perPixel(image, "lightContrastImage", [k, brightness](uchar *p) {
+        for (int c = 0; c < 3; ++c)
+            p[c] = uchar(clampByte(int(p[c] * k - 150 + brightness)));
+    });
+}
+
+QImage QImageAPI::Brightness(int delta, const QImage &image)
+{
+    return perPixel(image, "Brightness", [delta](uchar *p) {
+        for (int c = 0; c < 3; ++c)
+            p[c] = uchar(clampByte(p[c] + delta));
+    });
+}
+
+QImage QImageAPI::oldImage(const QImage &image)
+{
+    return perPixel(image, "oldImage", [](uchar *p) {
+        const double r = p[0], g = p[1], b = p[2];
+        const float nr = float(0.393 * r + 0.769 * g + 0.189 * b);
+        const float ng = float(0.349 * r + 0.686 * g + 0.168 * b);
+        const float nb = float(0.272 * r + 0.534 * g + 0.131 * b);
+        p[0] = uchar(clampByte(int(nr)));
+        p[1] = uchar(clampByte(int(ng)));
+        p[2] = uchar(clampByte(int(nb)));
+    });
+}
+
+QImage QImageAPI::changePointColor(const QImage &image, QColor from, QColor to)
+{
+    const qint64 start = now();
+    QImage work = rgb888Copy(image);
+    if (work.isNull())
+        return QImage();
+    const QColor target = QColor(to.rgb());
+    for (int y = 0; y < work.height(); ++y)
+        for (int x = 0; x < work.width(); ++x)
+            if (QColor(work.pixel(x, y)) == from)
+                work.setPixelColor(x, y, target);
+    logDone("changePointColor", start);
+    return work;
+}
+
+QImage QImageAPI::transparencyImg(int alpha, const QImage &image)
+{
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+    QImage result(image.size(), QImage::Format_ARGB32);
+    if (src.isNull() || result.isNull())
+        return QImage();
+    const int a = alpha & 0xFF;
+    for (int y = 0; y < result.height(); ++y) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            out[x] = qRgba(qRed(in[x]), qGreen(in[x]), qBlue(in[x]), a);
+    }
+    logDone("transparencyImg", start);
+    return result;
+}
+
+QImage QImageAPI::Horizontal(const QImage &image)
+{
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    QImage result = image.mirrored(true, false);
+    logDone("Horizontal", start);
+    return result;
+}
+
+QImage QImageAPI::Vertical(const QImage &image)
+{
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    QImage result = image.mirrored(false, true);
+    logDone("Vertical", start);
+    return result;
+}
+
+QImage QImageAPI::Metal(const QImage &image)
+{
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    // A painter cannot draw on palette formats: those are painted in 32-bit colour.
+    QImage result = isPaletteFormat(image.format()) ? image.convertToFormat(QImage::Format_RGB32)
+                                                    : image.copy();
+    const QImage overlay = GreyScale(Brightness(-100, image));
+    {
+        QPainter painter(&result);
+        painter.setOpacity(0.5);
+        painter.drawImage(0, 0, overlay);
+    }
+    logDone("Metal", start);
+    return result;
+}
+
+QImage QImageAPI::StaurationImg(const QImage &image, int percent)
+{
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    QImage result = isPaletteFormat(image.format()) ? image.convertToFormat(QImage::Format_RGB32)
+                                                    : image.copy();
+    const float k = float(percent) / 100.0f * 128.0f;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            const int r = qRed(px), g = qGreen(px), b = qBlue(px);
+            const int mn = RgbMin(r, g, b), mx = RgbMax(r, g, b);
+            if (mn == mx)
+                continue;
+            const int sum = mn + mx;
+            const int L = sum / 2;
+            int a;
+            if (k >= 0) {
+                const int S = ((mx - mn) * 128) / (L < 128 ? sum : 510 - sum);
+                const int d = (k + S >= 128) ? S : int(128 - k);
+                if (d == 0)
+                    continue; // no defined saturation step: the pixel is left as it is
+                a = 16384 / d - 128;
+            } else {
+                a = int(k);
+            }
+            const auto adjust = [L, a](int v) { return clampByte(v + (((v - L) * a) >> 7)); };
+            result.setPixel(x, y, qRgb(adjust(r), adjust(g), adjust(b)));
+        }
+    }
+    logDone("StaurationImg", start);
+    return result;
+}
+
+QImage QImageAPI::ContrastImg(const QImage &image, double factor)
+{
+    if (image.isNull())
+        return QImage();
+    const auto adjust = [factor](const QColor &c) {
+        const auto ch = [factor](int v) { return clampByte(int((v - 128) * factor + 128)); };
+        return QColor(ch(c.red()), ch(c.green()), ch(c.blue()), 255);
+    };
+    QImage result = image.copy();
+    if (isPaletteFormat(image.format())) {
+        std::set<int> used;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                used.insert(image.pixelIndex(x, y));
+        QVector<QRgb> table = result.colorTable();
+        for (int i : used)
+            if (i < table.size())
+                table[i] = adjust(QColor::fromRgba(table[i])).rgba();
+        result.setColorTable(table);
+        return result;
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            result.setPixelColor(x, y, adjust(image.pixelColor(x, y)));
+    return result;
+}
+
+QImage QImageAPI::applyMosaic(const QImage &image, int blockSize)
+{
+    if (image.isNull())
+        return QImage();
+    const int n = qMax(1, blockSize);
+    QImage result = image.convertToFormat(QImage::Format_Grayscale8);
+    if (result.isNull())
+        return QImage();
+    const int w = image.width(), h = image.height();
+    for (int by = 0; by < h; by += n) {
+        for (int bx = 0; bx < w; bx += n) {
+            qint64 sr = 0, sg = 0, sb = 0;
+            for (int dy = 0; dy < n; ++dy) {
+                const int y = qMin(by + dy, h - 1);
+                for (int dx = 0; dx < n; ++dx) {
+                    const QRgb px = image.pixel(qMin(bx + dx, w - 1), y);
+                    sr += qRed(px);
+                    sg += qGreen(px);
+                    sb += qBlue(px);
+                }
+            }
+            const qint64 area = qint64(n) * n;
+            const uchar grey = uchar(qGray(int(sr / area), int(sg / area), int(sb / area)));
+            for (int dy = 0; dy < n && by + dy < h; ++dy) {
+                uchar *row = result.scanLine(by + dy);
+                for (int dx = 0; dx < n && bx + dx < w; ++dx)
+                    row[bx + dx] = grey;
+            }
+        }
+    }
+    return result;
+}
+
+QImage QImageAPI::QImageD_RunBEEPSHorizontalVertical(const QImage &image, double lambda, double sigma)
+try {
+    const qint64 start = now();
+    QImage work = rgb888Copy(image);
+    if (work.isNull())
+        return QImage();
+    if (!(lambda > 0.0 && lambda < 1.0) || !(sigma > 0.0) || !std::isfinite(sigma)) {
+        qWarning() << "image.cpp/QImageAPI.cpp QImageD_RunBEEPSHorizontalVertical: lambda" << lambda
+                   << "sigma" << sigma << "out of range, image copied";
+        return work;
+    }
+    double W[256], G[256];
+    const double mu = lambda / (2.0 - lambda);
+    for (int i = 0; i < 256; ++i) {
+        W[i] = (1.0 - lambda) * std::exp(-double(i) * i / (2.0 * sigma * sigma));
+        G[i] = mu * i;
+    }
+    const auto weight = [&W](double d) {
+        const int i = int(std::fabs(d));
+        return W[i > 255 ? 255 : i];
+    };
+    const double norm = 1.0 / (2.0 - lambda);
+    const int w = work.width(), h = work.height();
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
+    std::vector<double> rows(size_t(w) * h); // row pass result
+    for (int c = 0; c < 3; ++c) {
+        // Row pass on the integer channel values, rows shared out over the pool.
+        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+            std::vector<double> p(w), r(w);
+            for (int y = range.start; y < range.end; ++y) {
+                const uchar *src = base + y * stride + c;
+                p[0] = src[0];
+                for (int j = 1; j < w; ++j) {
+                    const double x = src[3 * j];
+                    const double wt = weight(x - p[j - 1]);
+                    p[j] = wt * p[j - 1] + (1.0 - wt) * x;
+                }
+                r[w - 1] = src[3 * (w - 1)];
+                for (int j = w - 2; j >= 0; --j) {
+                    const double x = src[3 * j];
+                    const double wt = weight(x - r[j + 1]);
+                    r[j] = wt * r[j + 1] + (1.0 - wt) * x;
+                }
+                double *out = rows.data() + size_t(y) * w;
+                for (int j = 0; j < w; ++j)
+                    out[j] = (p[j] + r[j]) * norm - G[src[3 * j]];
+            }
+        });
+        // Column pass on the exact row-pass values, in bands of columns: each band runs its
+        // recursions down and up the rows with the forward values in a buffer of its own.
+        constexpr int kBand = 64;
+        cv::parallel_for_(cv::Range(0, (w + kBand - 1) / kBand), [&](const cv::Range &bands) {
+            std::vector<double> fwd(size_t(h) * kBand), back(kBand);
+            for (int band = bands.start; band < bands.end; ++band) {
+                const int j0 = band * kBand, n = qMin(kBand, w - j0);
+                std::copy_n(rows.begin() + j0, n, fwd.begin());
+                for (int y = 1; y < h; ++y) {
+                    const double *x = rows.data() + size_t(y) * w + j0;
+                    const double *prev = fwd.data() + size_t(y - 1) * kBand;
+                    double *cur = fwd.data() + size_t(y) * kBand;
+                    for (int j = 0; j < n; ++j) {
+                        const double wt = weight(x[j] - prev[j]);
+                        cur[j] = wt * prev[j] + (1.0 - wt) * x[j];
+                    }
+                }
+                for (int y = h - 1; y >= 0; --y) {
+                    const double *x = rows.data() + size_t(y) * w + j0;
+                    const double *pf = fwd.data() + size_t(y) * kBand;
+                    uchar *dst = base + y * stride + c + 3 * j0;
+                    for (int j = 0; j < n; ++j) {
+                        double &bk = back[size_t(j)];
+                        if (y == h - 1) {
+                            bk = x[j];
+                        } else {
+                            const double wt = weight(x[j] - bk);
+                            bk = wt * bk + (1.0 - wt) * x[j];
+                        }
+                        const double v = (pf[j] + bk) * norm - mu * x[j];
+                        dst[3 * j] = uchar(clampByte(int(v)));
+                    }
+                }
+            }
+        });
+    }
+    logDone("QImageD_RunBEEPSHorizontalVertical", start, "磨皮结束:");
+    return work;
+} catch (const std::exception &e) {
+    imageapi::logFailure("QImageD_RunBEEPSHorizontalVertical", e);
+    return QImage();
+}
+
+QImage QImageAPI::LaplaceSharpen(const QImage &image)
+try {
+    const qint64 start = now();
+    if (image.isNull())
+        return QImage();
+    const QImage src = image.format() == QImage::Format_RGB888 ? image
+                                                               : image.convertToFormat(QImage::Format_RGB888);
+    QImage result(src.size(), QImage::Format_RGB888);
+    if (src.isNull() || result.isNull())
+        return QImage();
+    const int w = src.width(), h = src.height();
+    uchar *const base = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar *mid = src.constScanLine(y);
+            uchar *out = base + y * stride;
+            // The first row and the first column keep the input's pixels.
+            std::memcpy(out, mid, y == 0 ? size_t(w) * 3 : 3);
+            if (y == 0)
+                continue;
+            const uchar *up = src.constScanLine(y - 1);
+            const uchar *down = y + 1 < h ? src.constScanLine(y + 1) : nullptr;
+            const int inner = w - 1; // columns 1 .. w - 2 have a right neighbour
+            if (down) {
+                for (int i = 3; i < 3 * inner; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i] - down[i]));
+            } else {
+                for (int i = 3; i < 3 * inner; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i]));
+            }
+            if (w > 1) {
+                for (int i = 3 * inner; i < 3 * w; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - up[i] - (down ? down[i] : 0)));
+            }
+        }
+    });
+    logDone("LaplaceSharpen", start);
+    return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("LaplaceSharpen", e);
+    return QImage();
+}
+
+QImage QImageAPI::SobelEdge(const QImage &image)
+try {
+    const qint64 start = now();
+    const QImage grey = GreyScale(image);
+    if (grey.isNull())
+        return QImage();
+    const int w = grey.width(), h = grey.height();
+    QImage result(w, h, QImage::Format_RGB888);
+    if (result.isNull())
+        return QImage();
+    std::vector<float> magnitude(size_t(w) * h);
+    // The grey levels as one plane of bytes, read by the windows below.
+    std::vector<uchar> plane(size_t(w) * h);
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const uchar *in = grey.constScanLine(y);
+            uchar *out = plane.data() + size_t(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[x] = in[3 * x];
+        }
+    });
+    const auto p = [&plane, w, h](int x, int y) -> int {
+        return (x < w && y < h) ? plane[size_t(y) * w + x] : 0;
+    };
+    std::atomic<int> largest{0};
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        int localLargest = 0;
+        for (int y = range.start; y < range.end; ++y) {
+            const bool inner = y + 2 < h;
+            const uchar *r0 = plane.data() + size_t(y) * w;
+            const uchar *r1 = inner ? r0 + w : nullptr;
+            const uchar *r2 = inner ? r0 + 2 * size_t(w) : nullptr;
+            for (int x = 0; x < w; ++x) {
+                int gx, gy, partialRight, partialMiddle;
+                if (inner && x + 2 < w) {
+                    const int a0 = r0[x], a1 = r0[x + 1], a2 = r0[x + 2];
+                    const int b0 = r1[x], b2 = r1[x + 2];
+                    const int c0 = r2[x], c1 = r2[x + 1], c2 = r2[x + 2];
+                    gx = a2 + 2 * b2 + c2;
+                    gy = a2 - c2;
+                    partialRight = std::abs(gx) + std::abs(gy);
+                    gy += 2 * a1 - 2 * c1;
+                    partialMiddle = std::abs(gx) + std::abs(gy);
+                    gx -= a0 + 2 * b0 + c0;
+                    gy += a0 - c0;
+                } else {
+                    gx = p(x + 2, y) + 2 * p(x + 2, y + 1) + p(x + 2, y + 2);
+                    gy = p(x + 2, y) - p(x + 2, y + 2);
+                    partialRight = std::abs(gx) + std::abs(gy);
+                    gy += 2 * p(x + 1, y) - 2 * p(x + 1, y + 2);
+                    partialMiddle = std::abs(gx) + std::abs(gy);
+                    gx -= p(x, y) + 2 * p(x, y + 1) + p(x, y + 2);
+                    gy += p(x, y) - p(x, y + 2);
+                }
+                const int m = std::abs(gx) + std::abs(gy);
+                magnitude[size_t(y) * w + x] = float(m);
+                localLargest = std::max({localLargest, m, partialRight, partialMiddle});
+            }
+        }
+        int seen = largest.load();
+        while (localLargest > seen && !largest.compare_exchange_weak(seen, localLargest)) {
+        }
+    });
+    const int top = largest.load();
+    // Magnitudes are whole numbers up to top: one table entry each. An image without any edge
+    // (all black) is white.
+    std::vector<uchar> level(size_t(top) + 1, 255);
+    for (int m = 0; top > 0 && m <= top; ++m)
+        level[size_t(m)] = uchar(clampByte(255 - int(double(m) * 255.0 / top)));
+    uchar *const base = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y) {
+            uchar *out = base + y * stride;
+            const float *m = magnitude.data() + size_t(y) * w;
+            for (int x = 0; x < w; ++x)
+                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = level[size_t(m[x])];
+        }
+    });
+    logDone("SobelEdge", start);
+    return result;
+} catch (const std::exception &e) {
+    imageapi::logFailure("SobelEdge", e);
+    return QImage();
+}
+
+int QImageAPI::RgbMax(int a, int b, int c)
+{
+    return std::max({a, b, c});
+}
+
+int QImageAPI::RgbMin(int a, int b, int c)
+{
+    return std::min({a, b, c});
+}
+
+int QImageAPI::Bound(int low, int value, int high)
+{
+    return value > high ? high : std::max(value, low);
+}
+
+void adjustBrightness(RGBL &pixel, int amount)
+{
+    // Hexcone HSV on the channel fractions; the new value is the current one (in percent) plus
+    // the amount, kept within 1..100.
+    const double r = pixel.r / 255.0, g = pixel.g / 255.0, b = pixel.b / 255.0;
+    const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const double delta = mx - mn;
+    double hue = 0.0;
+    if (delta > 0.0) {
+        if (mx == r)
+            hue = std::fmod((g - b) / delta, 6.0);
+        else if (mx == g)
+            hue = (b - r) / delta + 2.0;
+        else
+            hue = (r - g) / delta + 4.0;
+        hue /= 6.0;
+        if (hue < 0.0)
+            hue += 1.0;
+    }
+    const double saturation = mx > 0.0 ? delta / mx : 0.0;
+    int l = int(std::lround(mx * 100.0)) + amount;
+    l = l <= 0 ? 1 : (l >= 100 ? 100 : l);
+    pixel.l = uchar(l);
+    const double v = l / 100.0;
+    const double h6 = hue * 6.0;
+    const int sector = int(h6) % 6;
+    const double f = h6 - std::floor(h6);
+    const double p = v * (1.0 - saturation);
+    const double q = v * (1.0 - saturation * f);
+    const double t = v * (1.0 - saturation * (1.0 - f));
+    double nr, ng, nb;
+    switch (sector) {
+    case 0: nr = v; ng = t; nb = p; break;
+    case 1: nr = q; ng = v; nb = p; break;
+    case 2: nr = p; ng = v; nb = t; break;
+    case 3: nr = p; ng = q; nb = v; break;
+    case 4: nr = t; ng = p; nb = v; break;
+    default: nr = v; ng = p; nb = q; break;
+    }
+    pixel.r = uchar(int(255.0 * nr));
+    pixel.g = uchar(int(255.0 * ng));
+    pixel.b = uchar(int(255.0 * nb));
+}
