@@ -24,6 +24,37 @@ double usableTolerance(double toleranceAngle)
     return std::min(toleranceAngle, 180.0);
 }
 
+// Offset in -0.5..0.5 of a parabola's vertex through three samples; 0 when they do not bend down.
+double parabolaVertex(double before, double at, double after)
+{
+    const double bend = before - 2.0 * at + after;
+    if (!(bend < 0.0))
+        return 0.0;
+    return std::clamp(0.5 * (before - after) / bend, -0.5, 0.5);
+}
+
+// Sub-pixel offset of a map's peak from its neighbours in x and y.
+cv::Point2f subCellOffset(const cv::Mat &scores, const cv::Point &peak)
+{
+    cv::Point2f offset(0.0f, 0.0f);
+    if (peak.x > 0 && peak.x + 1 < scores.cols)
+        offset.x = static_cast<float>(parabolaVertex(scores.at<float>(peak.y, peak.x - 1), scores.at<float>(peak),
+                                                     scores.at<float>(peak.y, peak.x + 1)));
+    if (peak.y > 0 && peak.y + 1 < scores.rows)
+        offset.y = static_cast<float>(parabolaVertex(scores.at<float>(peak.y - 1, peak.x), scores.at<float>(peak),
+                                                     scores.at<float>(peak.y + 1, peak.x)));
+    return offset;
+}
+
+// From the template's corner (0, 0) to its centre, for a template at a search angle.
+cv::Point2f halfDiagonal(const cv::Size &size, double searchAngle)
+{
+    const double s = std::sin(-searchAngle * kDegToRad);
+    const double c = std::cos(-searchAngle * kDegToRad);
+    return cv::Point2f(static_cast<float>(0.5 * (size.width * c + size.height * s)),
+                       static_cast<float>(0.5 * (-size.width * s + size.height * c)));
+}
+
 // Candidates of one top-level angle, in the order found.
 void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, double angle,
                     double threshold, const MatcherParam &param, bool useBlocks,
@@ -109,6 +140,8 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         double bestValue = -std::numeric_limits<double>::infinity();
         cv::Point bestLoc;
         size_t best = 0;
+        std::vector<double> values(angles.size(), 0.0);
+        cv::Mat scoresAtBest;
         for (size_t j = 0; j < angles.size(); ++j) {
             cv::Mat window, scores;
             GetRotatedROI(frame, templ.size(), corner, angles[j], window);
@@ -116,22 +149,36 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
             double value = 0.0;
             cv::Point loc;
             cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
+            values[j] = value;
             if (j == 0 || value > bestValue) {
                 bestValue = value;
                 bestLoc = loc;
                 best = j;
+                scoresAtBest = scores;
             }
         }
         if (bestValue < thresholds[static_cast<size_t>(level)])
             return false;
         const double b = angles[best];
+        cv::Point2f peak(bestLoc);
+        double finalAngle = b;
+        if (level == 1) {
+            // The last level's grids (one pixel, one angle step) are coarser than a part's pose is
+            // known: the peak is placed between its neighbours by a parabola in x, y and angle.
+            peak += subCellOffset(scoresAtBest, bestLoc);
+            if (best > 0 && best + 1 < angles.size())
+                finalAngle = b + parabolaVertex(values[best - 1], values[best], values[best + 1]) * step;
+        }
         const cv::Point2f d = ptRotatePt2f(corner, center, b * kDegToRad) - cv::Point2f(3.0f, 3.0f);
-        const cv::Point2f e = cv::Point2f(bestLoc) + d;
+        const cv::Point2f e = peak + d;
         q = ptRotatePt2f(e, center, -b * kDegToRad);
         if (level == 1) {
-            candidate.position = cv::Point2d(q * 2.0f);
+            // Turning to the interpolated angle keeps the template's centre where it was found.
+            const cv::Size fullSize = templData.pyramid.front().size();
+            const cv::Point2f centre = q * 2.0f + halfDiagonal(fullSize, b);
+            candidate.position = cv::Point2d(centre - halfDiagonal(fullSize, finalAngle));
             candidate.score = bestValue;
-            candidate.angle = b;
+            candidate.angle = finalAngle;
             return true;
         }
         angle = b;
