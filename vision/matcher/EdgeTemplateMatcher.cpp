@@ -646,32 +646,69 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     return results;
 }
 
+void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio,
+                                              double &ratio, double &allowed)
+{
+    cv::Mat t8;
+    if (templ8.channels() > 1)
+        cv::cvtColor(templ8, t8, cv::COLOR_BGR2GRAY);
+    else
+        t8 = templ8;
+    const int k = std::min(t8.rows, t8.cols) / 6;
+    const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
+    const cv::Size box(ks, ks);
+
+    // Grey term: local deviations from the local mean, compared relative to their local spread.
+    cv::Mat w, t, wMean, tMean, sW, sT;
+    patch8.convertTo(w, CV_32F);
+    t8.convertTo(t, CV_32F);
+    cv::boxFilter(w, wMean, CV_32F, box);
+    cv::boxFilter(t, tMean, CV_32F, box);
+    const cv::Mat dW = w - wMean;
+    const cv::Mat dT = t - tMean;
+    cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
+    cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
+    cv::sqrt(sW, sW);
+    cv::sqrt(sT, sT);
+    sW += 1.0;
+    sT += 1.0;
+    cv::Mat g = cv::abs(dW - dT) / ((sW + sT) * 0.5);
+
+    // Edge term.
+    cv::Mat wx, wy, tx, ty, mW, mT;
+    cv::Sobel(patch8, wx, CV_32F, 1, 0, 3);
+    cv::Sobel(patch8, wy, CV_32F, 0, 1, 3);
+    cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
+    cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
+    cv::magnitude(wx, wy, mW);
+    cv::magnitude(tx, ty, mT);
+    cv::Mat e = cv::abs(mW - mT);
+
+    double maxE = 0, maxG = 0;
+    cv::minMaxLoc(e, nullptr, &maxE);
+    cv::minMaxLoc(g, nullptr, &maxG);
+    if (maxE > 1e-6)
+        e /= maxE;
+    if (maxG > 1e-6)
+        g /= maxG;
+    const cv::Mat combined = 0.35 * g + 0.65 * e;
+    ratio = static_cast<double>(cv::countNonZero(combined > 0.35)) / static_cast<double>(combined.total());
+    const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
+    allowed = maxDefectRatio + 0.25 * brightness;
+}
+
 QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const
 {
     cv::Mat t8;
     if (templateGray.channels() > 1)
         cv::cvtColor(templateGray, t8, cv::COLOR_BGR2GRAY);
     else
-        t8 = templateGray.clone();
-    const int k = std::min(t8.rows, t8.cols) / 6;
-    const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
-    const cv::Size box(ks, ks);
+        t8 = templateGray;
     const float tw = static_cast<float>(templatePyramid.first().width);
     const float th = static_cast<float>(templatePyramid.first().height);
-
-    cv::Mat t;
-    t8.convertTo(t, CV_32F);
-    cv::Mat tMean, dT, sT, tx, ty, mT;
-    cv::boxFilter(t, tMean, CV_32F, box);
-    dT = t - tMean;
-    cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
-    cv::sqrt(sT, sT);
-    sT += 1.0;
-    cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
-    cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
-    cv::magnitude(tx, ty, mT);
-    const double templMean = cv::mean(t8)[0];
-
+    const cv::Point2f target[4] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(t8.cols - 1), 0),
+                                   cv::Point2f(static_cast<float>(t8.cols - 1), static_cast<float>(t8.rows - 1)),
+                                   cv::Point2f(0, static_cast<float>(t8.rows - 1))};
     QList<eMatchResult> kept;
     for (const eMatchResult &hit : hits) {
         const float radian = hit.angle * kPi / 180.0f;
@@ -679,40 +716,16 @@ QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult>
         auto place = [&](float fx, float fy) { return cv::Point2f(hit.x + fx * c - fy * s, hit.y + fx * s + fy * c); };
         const cv::Point2f source[4] = {place(-tw / 2, -th / 2), place(tw / 2, -th / 2), place(tw / 2, th / 2),
                                        place(-tw / 2, th / 2)};
-        const cv::Point2f target[4] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(t8.cols - 1), 0),
-                                       cv::Point2f(static_cast<float>(t8.cols - 1), static_cast<float>(t8.rows - 1)),
-                                       cv::Point2f(0, static_cast<float>(t8.rows - 1))};
         cv::Mat w8;
         cv::warpPerspective(searchGray, w8, cv::getPerspectiveTransform(source, target), t8.size(), cv::INTER_LINEAR,
                             cv::BORDER_CONSTANT, cv::Scalar(0));
-        cv::Mat w, wMean, dW, sW, wx, wy, mW;
-        w8.convertTo(w, CV_32F);
-        cv::boxFilter(w, wMean, CV_32F, box);
-        dW = w - wMean;
-        cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
-        cv::sqrt(sW, sW);
-        sW += 1.0;
-        cv::Mat g = cv::abs(dW - dT) / ((sW + sT) * 0.5);
-        cv::Sobel(w8, wx, CV_32F, 1, 0, 3);
-        cv::Sobel(w8, wy, CV_32F, 0, 1, 3);
-        cv::magnitude(wx, wy, mW);
-        cv::Mat e = cv::abs(mW - mT);
-        double maxE = 0, maxG = 0;
-        cv::minMaxLoc(e, nullptr, &maxE);
-        cv::minMaxLoc(g, nullptr, &maxG);
-        if (maxE > 1e-6)
-            e /= maxE;
-        if (maxG > 1e-6)
-            g /= maxG;
-        const cv::Mat combined = 0.35 * g + 0.65 * e;
-        const double ratio = static_cast<double>(cv::countNonZero(combined > 0.35)) / combined.total();
-        const double brightness = std::fabs(cv::mean(w8)[0] - templMean) / 255.0;
-        const double allowed = maxDefectRatio + 0.25 * brightness;
+        double ratio = 0, allowed = 0;
+        compareWithTemplate(w8, t8, maxDefectRatio, ratio, allowed);
         if (ratio <= allowed) {
             kept.append(hit);
         } else {
             qDebug() << "  缺陷过滤: 综合差异占比" << ratio << ">" << allowed << "(原始阈值" << maxDefectRatio
-                     << "+亮度补偿" << 0.25 * brightness << ")";
+                     << "+亮度补偿" << allowed - maxDefectRatio << ")";
         }
     }
     return kept;

@@ -83,6 +83,11 @@ public:
                                QList<eMatchResult> &results);
     float computeGraynessConsistency(float x, float y, float angle);
 
+    // Share of strongly differing pixels between a patch and the template image (both 8-bit, the
+    // template's size), and the share allowed for it with its brightness difference.
+    static void compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio, double &ratio,
+                                    double &allowed);
+
     // Read access for the window, the worker and tests.
     const QList<TemplateLevel> &levels() const { return templatePyramid; }
     int levelCount() const { return numLevels; }
