@@ -1,5 +1,6 @@
 #include "Matcher.h"
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <dlfcn.h>
@@ -30,20 +31,27 @@ std::string outsideMatcherLibraryPath()
 
 Matcher::Matcher(const template_matching::MatcherParam &param)
 {
-    // Never through the loader's search path: only our own folder, and only a file that no one
-    // else can have replaced.
+    // Never through the loader's search path: only our own folder, and only a file (in a folder)
+    // that no one but its owner can have replaced.
     const std::string path = outsideMatcherLibraryPath();
     struct stat info {};
-    const bool trusted = !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
-                         && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    if (trusted)
+    struct stat folder {};
+    if (path.empty()) {
+        std::cerr << "Error : cannot locate the folder of the vision library" << std::endl;
+    } else if (stat(path.c_str(), &info) != 0) {
+        std::cerr << "Error : " << path << ": " << std::strerror(errno) << std::endl;
+    } else if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0
+               || stat(path.substr(0, path.rfind('/') + 1).c_str(), &folder) != 0
+               || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        std::cerr << "Error : " << path << ": writable by group or others, not loaded" << std::endl;
+    } else {
         m_library = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!m_library) {
+            if (const char *error = dlerror())
+                std::cerr << "Error : " << error << std::endl;
+        }
+    }
     if (!m_library) {
-        const char *error = trusted ? dlerror() : nullptr;
-        if (error)
-            std::cerr << "Error : " << error << std::endl;
-        else if (!path.empty() && !trusted && stat(path.c_str(), &info) == 0)
-            std::cerr << "Error : " << path << ": writable by group or others, not loaded" << std::endl;
         std::cerr << "Error : failed to load libtemplatematching.so!" << std::endl;
         return;
     }
