@@ -51,6 +51,24 @@ cv::Point GetNextMaxLoc(cv::Mat &result, cv::Point maxLoc, cv::Size templateSize
 cv::Point GetNextMaxLoc(cv::Mat &result, cv::Point maxLoc, cv::Size templateSize, double &maxValue,
                         double maxOverlap, s_BlockMax &blockMax);
 
+// Row maxima of a score map: a further peak re-scans only the rows its suppression touched. The
+// peaks are those of GetNextMaxLoc without blocks (the first maximum in row order).
+struct RowMaxima
+{
+    explicit RowMaxima(cv::Mat scores);
+    cv::Point peak(double &maxValue) const;
+    cv::Point next(cv::Point maxLoc, cv::Size templateSize, double &maxValue, double maxOverlap);
+
+private:
+    void rescan(int y);
+    cv::Mat map;
+    std::vector<float> value;
+    std::vector<int> column;
+};
+
+// Fills the surroundings of a peak with -1; returns the (unclipped) rectangle.
+cv::Rect suppressAround(cv::Mat &result, cv::Point maxLoc, cv::Size templateSize, double maxOverlap);
+
 bool compareScoreBig2Small(const s_MatchParameter &lhs, const s_MatchParameter &rhs);
 
 } // namespace template_matching

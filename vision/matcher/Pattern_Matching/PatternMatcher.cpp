@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -80,12 +81,14 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     double value = 0.0;
     cv::Point loc;
     s_BlockMax blockMax;
+    std::optional<RowMaxima> rowMaxima;
     if (useBlocks) {
         blockMax = s_BlockMax(scores, templTop.size());
         if (!blockMax.GetMaxValueLoc(value, loc))
             cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
     } else {
-        cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
+        rowMaxima.emplace(scores);
+        loc = rowMaxima->peak(value);
     }
     if (value < threshold)
         return;
@@ -102,7 +105,7 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     const long long further = static_cast<long long>(param.maxCount) + 4;
     for (long long i = 0; i < further; ++i) {
         loc = useBlocks ? GetNextMaxLoc(scores, loc, templTop.size(), value, param.iouThreshold, blockMax)
-                        : GetNextMaxLoc(scores, loc, templTop.size(), value, param.iouThreshold);
+                        : rowMaxima->next(loc, templTop.size(), value, param.iouThreshold);
         // A value of -1 is a suppressed place: the map is used up.
         if (value < threshold || value <= -1.0)
             break;
@@ -335,7 +338,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
         for (int i = range.start; i < range.end; ++i)
             searchTopAngle(frameTop, data, top, angles[static_cast<size_t>(i)], thresholds.back(), param,
                            useBlocks, perAngle[static_cast<size_t>(i)]);
-    });
+    }, static_cast<double>(angles.size()));
     std::vector<s_MatchParameter> candidates;
     for (const auto &list : perAngle)
         candidates.insert(candidates.end(), list.begin(), list.end());
@@ -346,7 +349,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
         for (int i = range.start; i < range.end; ++i)
             kept[static_cast<size_t>(i)] = refineCandidate(framePyramid, data, top, thresholds, param.toleranceAngle,
                                                            candidates[static_cast<size_t>(i)]);
-    });
+    }, static_cast<double>(candidates.size())); // one task per candidate: the strong ones cost the most
     std::vector<s_MatchParameter> refined;
     for (size_t i = 0; i < candidates.size(); ++i)
         if (kept[i])
@@ -390,6 +393,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     }
 
     checkDefects(image, results);
+        qWarning() << "DBG pyr" << dbgPyr << "top" << dbgTop << "refine" << dbgRefine << "end" << dbgTimer.nsecsElapsed() / 1e6 << "candidates" << candidates.size() << "kept" << refined.size();
     qDebug() << "返回结果的个数" << results.size();
     return static_cast<int>(results.size());
 }
@@ -408,42 +412,58 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
     // A negative count never stops the check; 0 stops it after the first record examined.
     const size_t stopAt = static_cast<size_t>(static_cast<long long>(matcherParam.maxCount));
 
-    for (size_t index = results.size(); index-- > 0;) {
-        const MatchResult &r = results[index];
-        const cv::Point2f polygon[4] = {cv::Point2f(r.topLeft), cv::Point2f(r.topRight), cv::Point2f(r.bottomRight),
-                                        cv::Point2f(r.bottomLeft)};
+    // Each record's measures are independent of the others: computed side by side, then judged in
+    // order from the last record, which may stop early.
+    struct Measure
+    {
         bool finite = true;
-        for (const cv::Point2f &p : polygon)
-            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-        if (!finite) {
+        int edgeCorners = 0;
+        int differing = 0;
+        double ratio = 0.0;
+    };
+    std::vector<Measure> measures(results.size());
+    cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const MatchResult &r = results[static_cast<size_t>(i)];
+            Measure &m = measures[static_cast<size_t>(i)];
+            const cv::Point2f polygon[4] = {cv::Point2f(r.topLeft), cv::Point2f(r.topRight),
+                                            cv::Point2f(r.bottomRight), cv::Point2f(r.bottomLeft)};
+            for (const cv::Point2f &p : polygon)
+                m.finite = m.finite && std::isfinite(p.x) && std::isfinite(p.y);
+            if (!m.finite)
+                continue;
+            for (const cv::Point2f &p : polygon)
+                if (p.x < 5 || p.y < 5 || p.x > frame.cols - 5 || p.y > frame.rows - 5)
+                    ++m.edgeCorners;
+            const cv::Mat transform = cv::getPerspectiveTransform(polygon, dst);
+            cv::Mat warped;
+            cv::warpPerspective(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                                cv::Scalar(0));
+            if (warped.channels() > 1)
+                cv::cvtColor(warped, warped, cv::COLOR_BGR2GRAY);
+            cv::threshold(warped, warped, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+            cv::Mat difference;
+            cv::subtract(templBinary, warped, difference);
+            cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
+            m.differing = cv::countNonZero(difference);
+            m.ratio = static_cast<double>(m.differing) / (static_cast<double>(templBinary.cols) * templBinary.rows);
+        }
+    }, static_cast<double>(results.size()));
+
+    for (size_t index = results.size(); index-- > 0;) {
+        const Measure &m = measures[index];
+        if (!m.finite) {
             qDebug() << "当前坐标存在无效值";
             results.erase(results.begin() + static_cast<std::ptrdiff_t>(index));
             qDebug() << "跳过当前迭代";
             continue;
         }
-        int edgeCorners = 0;
-        for (const cv::Point2f &p : polygon)
-            if (p.x < 5 || p.y < 5 || p.x > frame.cols - 5 || p.y > frame.rows - 5)
-                ++edgeCorners;
-
-        const cv::Mat transform = cv::getPerspectiveTransform(polygon, dst);
-        cv::Mat warped;
-        cv::warpPerspective(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                            cv::Scalar(0));
-        if (warped.channels() > 1)
-            cv::cvtColor(warped, warped, cv::COLOR_BGR2GRAY);
-        cv::threshold(warped, warped, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-        cv::Mat difference;
-        cv::subtract(templBinary, warped, difference);
-        cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
-        const int differing = cv::countNonZero(difference);
-        const double ratio = static_cast<double>(differing) / (static_cast<double>(templBinary.cols) * templBinary.rows);
-        if (ratio > maxDefectRatio)
-            qDebug() << "检测到缺陷：差异面积" << differing << "，差异占比" << ratio;
+        if (m.ratio > maxDefectRatio)
+            qDebug() << "检测到缺陷：差异面积" << m.differing << "，差异占比" << m.ratio;
         else
-            qDebug() << "无明显缺陷：差异面积" << differing << "，差异占比" << ratio;
-        if (edgeCorners > 1 || ratio > maxDefectRatio) {
-            qDebug() << "Removed object with" << edgeCorners << "corners on edge";
+            qDebug() << "无明显缺陷：差异面积" << m.differing << "，差异占比" << m.ratio;
+        if (m.edgeCorners > 1 || m.ratio > maxDefectRatio) {
+            qDebug() << "Removed object with" << m.edgeCorners << "corners on edge";
             results.erase(results.begin() + static_cast<std::ptrdiff_t>(index));
         }
         if (results.size() >= stopAt) {
