@@ -393,7 +393,6 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     }
 
     checkDefects(image, results);
-        qWarning() << "DBG pyr" << dbgPyr << "top" << dbgTop << "refine" << dbgRefine << "end" << dbgTimer.nsecsElapsed() / 1e6 << "candidates" << candidates.size() << "kept" << refined.size();
     qDebug() << "返回结果的个数" << results.size();
     return static_cast<int>(results.size());
 }
