@@ -134,25 +134,46 @@ void EdgeTemplateMatcher::computeGradients(const QImage &image, QList<float> &gx
     const int width = gray.width();
     const int height = gray.height();
     const qsizetype count = static_cast<qsizetype>(width) * height;
-    gx.fill(0.0f, count);
-    gy.fill(0.0f, count);
-    magnitude.fill(0.0f, count);
-    if (width < 3 || height < 3)
+    gx.resize(count);
+    gy.resize(count);
+    magnitude.resize(count);
+    float *outX = gx.data();
+    float *outY = gy.data();
+    float *outM = magnitude.data();
+    if (width < 3 || height < 3) {
+        std::fill_n(outX, count, 0.0f);
+        std::fill_n(outY, count, 0.0f);
+        std::fill_n(outM, count, 0.0f);
         return;
-    const cv::Mat src = grayMatOf(gray);
-    cv::Mat mx(height, width, CV_32F, gx.data());
-    cv::Mat my(height, width, CV_32F, gy.data());
-    cv::Mat mm(height, width, CV_32F, magnitude.data());
-    cv::Sobel(src, mx, CV_32F, 1, 0, 3);
-    cv::Sobel(src, my, CV_32F, 0, 1, 3);
-    // Border pixels have no full neighbourhood: they stay 0.
-    for (cv::Mat *m : {&mx, &my}) {
-        m->row(0).setTo(0);
-        m->row(height - 1).setTo(0);
-        m->col(0).setTo(0);
-        m->col(width - 1).setTo(0);
     }
-    cv::magnitude(mx, my, mm);
+    // Stripes of rows side by side: a filter on a stripe reads its neighbour rows from the whole
+    // image, so the maps are those of one pass and do not depend on the thread count.
+    const cv::Mat src = grayMatOf(gray);
+    cv::Mat mx(height, width, CV_32F, outX);
+    cv::Mat my(height, width, CV_32F, outY);
+    cv::Mat mm(height, width, CV_32F, outM);
+    cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &range) {
+        const cv::Mat stripe = src.rowRange(range.start, range.end);
+        cv::Mat sx = mx.rowRange(range.start, range.end);
+        cv::Mat sy = my.rowRange(range.start, range.end);
+        cv::Mat sm = mm.rowRange(range.start, range.end);
+        cv::Sobel(stripe, sx, CV_32F, 1, 0, 3);
+        cv::Sobel(stripe, sy, CV_32F, 0, 1, 3);
+        // Border pixels have no full neighbourhood: they stay 0.
+        for (cv::Mat *m : {&sx, &sy}) {
+            m->col(0).setTo(0);
+            m->col(width - 1).setTo(0);
+        }
+        if (range.start == 0) {
+            sx.row(0).setTo(0);
+            sy.row(0).setTo(0);
+        }
+        if (range.end == height) {
+            sx.row(sx.rows - 1).setTo(0);
+            sy.row(sy.rows - 1).setTo(0);
+        }
+        cv::magnitude(sx, sy, sm);
+    }, std::max(1.0, height / 64.0));
 }
 
 QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &gx, const QList<float> &gy,
