@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include "TestEnvironment.h"
 #include "widgets/GeneralStyleSetting.h"
@@ -19,6 +20,7 @@ private slots:
     void confirmSignalsOnceAndCloses();
     void messageTextChangesAtOnce();
     void styleSheetsStyleTheirWidgets();
+    void englishTranslationCoversTheTexts();
 };
 
 void TestMessageDialog::buttonsFollowTheFlag_data()
@@ -89,6 +91,20 @@ void TestMessageDialog::styleSheetsStyleTheirWidgets()
     QVERIFY(g_generalSliderStyle.contains("QSlider::handle:horizontal"));
     QVERIFY(g_generalLineEditStyle.startsWith("QLineEdit"));
     QVERIFY(g_generalWidgetBackground.contains("#ffffff"));
+}
+
+void TestMessageDialog::englishTranslationCoversTheTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(VISION_ENGLISH_QM));
+    QCoreApplication::installTranslator(&english);
+    {
+        MessageDialog dialog(nullptr, true, QString());
+        QCOMPARE(dialog.windowTitle(), QString("Notice"));
+        QCOMPARE(dialog.form()->confirmBtn->text(), QString("OK"));
+        QCOMPARE(dialog.form()->closeBtn->text(), QString("Cancel"));
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 VARNEX_TEST_MAIN(TestMessageDialog)
