@@ -82,6 +82,7 @@ private slots:
     void contourMatchFindsFilledBlobs_data();
     void contourMatchFindsFilledBlobs();
     void hitsConvertToFieldMillimetres();
+    void recordsCrossThreadsInQueuedSignals();
 };
 
 // Values that other parts of the system (and stored templates) are tuned to.
@@ -527,6 +528,22 @@ void TestPatternMatcher::hitsConvertToFieldMillimetres()
     }
     RedMesure_Scale = scale;
     SceneSize = scene;
+}
+
+// The match worker hands frames and hit lists to the window through queued signals, which look
+// their argument types up by name.
+void TestPatternMatcher::recordsCrossThreadsInQueuedSignals()
+{
+    for (const char *name : {"cv::Mat", "std::vector<template_matching::MatchResult>", "std::vector<MatchResult>",
+                             "PipelineStatus"}) {
+        const QMetaType type = QMetaType::fromName(name);
+        QVERIFY2(type.isValid(), name);
+        QVERIFY(type.sizeOf() > 0);
+    }
+    std::vector<Hit> hits(2);
+    hits[1].score = 0.9;
+    const QVariant carried = QVariant::fromValue(hits);
+    QCOMPARE(carried.value<std::vector<Hit>>()[1].score, 0.9);
 }
 
 VARNEX_TEST_MAIN(TestPatternMatcher)
