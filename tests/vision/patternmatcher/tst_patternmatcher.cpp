@@ -534,6 +534,7 @@ void TestPatternMatcher::hitsConvertToFieldMillimetres()
 // their argument types up by name.
 void TestPatternMatcher::recordsCrossThreadsInQueuedSignals()
 {
+    const PatternMatcher matcher(windowParam());
     for (const char *name : {"cv::Mat", "std::vector<template_matching::MatchResult>", "std::vector<MatchResult>",
                              "PipelineStatus"}) {
         const QMetaType type = QMetaType::fromName(name);

@@ -55,6 +55,9 @@ enum PipelineStatus : int {
     MotorDisconnected = 5,
 };
 
+// Registers the records for queued signals (also done when the library loads); idempotent.
+void registerMatchTypes();
+
 Q_DECLARE_METATYPE(cv::Mat)
 Q_DECLARE_METATYPE(template_matching::MatchResult)
 Q_DECLARE_METATYPE(std::vector<template_matching::MatchResult>)

@@ -217,6 +217,7 @@ std::vector<double> searchAngles(const cv::Size &topTemplateSize, double toleran
 
 PatternMatcher::PatternMatcher(const MatcherParam &param)
 {
+    registerMatchTypes();
     maxDefectRatio = 0.05;
     inited = initMatcher(param);
     qDebug() << "创建匹配器成功";
