@@ -60,6 +60,14 @@ double medianMsShort(const std::function<void()> &work)
            / inner;
 }
 
+// Processor time of the whole process (all threads), in milliseconds.
+double cpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 long peakRssKb()
 {
     rusage usage {};
@@ -247,8 +255,11 @@ int main(int argc, char *argv[])
         template_matching::PatternMatcher ncc(param);
         ncc.setTemplate(templ);
         std::vector<template_matching::MatchResult> hits;
+        const double cpuBefore = cpuMs();
         const double nccMs = medianMs(runs, [&] { ncc.match(frame, hits); });
-        printRow("PatternMatcher", nccMs, score(hits, c.placements), c.placements.size());
+        const double nccCpu = (cpuMs() - cpuBefore) / (runs + 1);
+        printRow("PatternMatcher", nccMs, score(hits, c.placements), c.placements.size(),
+                 QString("(processor time %1 ms a match)").arg(nccCpu, 0, 'f', 1));
         if (reference) {
             const double refMs = referenceMs(frame, templ, stride);
             std::printf("  %-26s %10.1f ms  (every %d-th angle timed, scaled)  reference / ours: %.1f\n",

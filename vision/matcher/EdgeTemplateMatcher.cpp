@@ -12,6 +12,9 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
+// pose is a candidate, so only the best this many are screened.
+constexpr qsizetype kMaxScreened = 20000;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -530,6 +533,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 perAngle[static_cast<size_t>(i)].append(
                                     {static_cast<float>(x), static_cast<float>(y), angle, score});
                         }
+                    if (perAngle[static_cast<size_t>(i)].size() > kMaxScreened)
+                        keepBest(perAngle[static_cast<size_t>(i)], kMaxScreened);
                 }
             });
             long long poses = 0;
@@ -544,6 +549,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  通过阈值位姿数:" << found.size();
             qDebug() << "  最高分:" << best;
             qDebug() << "  阈值:" << 0.8f * minScore;
+            keepBest(found, kMaxScreened);
             preScreening(found, 1.0f, level.width, level.height);
             qDebug() << "  筛选后候选数:" << found.size();
             if (found.size() > 500) {
@@ -601,6 +607,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  通过阈值次数:" << found.size();
             qDebug() << "  最高分:" << best;
             qDebug() << "  阈值:" << minScore;
+            keepBest(found, kMaxScreened);
             preScreening(found, 0.5f, level.width, level.height);
             qDebug() << "  筛选后候选数:" << found.size();
         }

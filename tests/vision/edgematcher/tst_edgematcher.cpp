@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QElapsedTimer>
+
 #include <opencv2/imgproc.hpp>
 
 #include "EdgeTemplateMatcher.h"
@@ -52,6 +54,8 @@ private slots:
     void edgeHitsBecomeStandardRecords();
     void imagesAreCopiedOut_data();
     void imagesAreCopiedOut();
+    void oddPicturesAndScoresEnd_data();
+    void oddPicturesAndScoresEnd();
 };
 
 void TestEdgeMatcher::levelCountFollowsTheTemplateArea_data()
@@ -359,6 +363,38 @@ void TestEdgeMatcher::imagesAreCopiedOut()
     image.setTo(cv::Scalar::all(200));
     QCOMPARE(out.pixelColor(4, 3), pixel); // owns its pixels
     QVERIFY(MatToQImageCopy(cv::Mat()).isNull());
+}
+
+void TestEdgeMatcher::oddPicturesAndScoresEnd_data()
+{
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<cv::Size>("frameSize");
+    QTest::addColumn<float>("minScore");
+    QTest::newRow("1x1 template") << cv::Size(1, 1) << cv::Size(50, 40) << 0.7f;
+    QTest::newRow("3x3 template") << cv::Size(3, 3) << cv::Size(50, 40) << 0.7f;
+    QTest::newRow("thin template") << cv::Size(2, 100) << cv::Size(60, 120) << 0.7f;
+    QTest::newRow("1x1 frame") << cv::Size(40, 30) << cv::Size(1, 1) << 0.7f;
+    QTest::newRow("thin frame") << cv::Size(40, 30) << cv::Size(3000, 2) << 0.7f;
+    // Nearly every pose passes a zero threshold.
+    QTest::newRow("score 0") << cv::Size(40, 30) << cv::Size(320, 240) << 0.0f;
+    QTest::newRow("negative score") << cv::Size(40, 30) << cv::Size(320, 240) << -1.0f;
+}
+
+void TestEdgeMatcher::oddPicturesAndScoresEnd()
+{
+    QFETCH(cv::Size, templSize);
+    QFETCH(cv::Size, frameSize);
+    QFETCH(float, minScore);
+    cv::Mat templ(templSize, CV_8UC1), frame(frameSize, CV_8UC1);
+    cv::RNG(6).fill(templ, cv::RNG::UNIFORM, 0, 256);
+    cv::RNG(7).fill(frame, cv::RNG::UNIFORM, 0, 256);
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.createTemplate(toQImage(templ), 0.4f));
+    QElapsedTimer timer;
+    timer.start();
+    const QList<eMatchResult> hits = matcher.match(toQImage(frame), minScore, 20, 0.2f, 0.05f);
+    QVERIFY(hits.size() <= 20);
+    QVERIFY2(timer.elapsed() < 60000, "the search ends");
 }
 
 VARNEX_TEST_MAIN(TestEdgeMatcher)

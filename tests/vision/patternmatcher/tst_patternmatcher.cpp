@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
+
+#include <QElapsedTimer>
 
 #include <cmath>
 
@@ -26,6 +29,7 @@ using template_matching::searchAngles;
 using Hit = template_matching::MatchResult;
 
 Q_DECLARE_METATYPE(std::vector<matchscene::Placement>)
+Q_DECLARE_METATYPE(template_matching::MatcherParam)
 
 namespace {
 
@@ -83,6 +87,10 @@ private slots:
     void contourMatchFindsFilledBlobs();
     void hitsConvertToFieldMillimetres();
     void recordsCrossThreadsInQueuedSignals();
+    void oddPicturesGiveCodesNotExceptions_data();
+    void oddPicturesGiveCodesNotExceptions();
+    void uncheckedParametersStayBounded_data();
+    void uncheckedParametersStayBounded();
 };
 
 // Values that other parts of the system (and stored templates) are tuned to.
@@ -545,6 +553,83 @@ void TestPatternMatcher::recordsCrossThreadsInQueuedSignals()
     hits[1].score = 0.9;
     const QVariant carried = QVariant::fromValue(hits);
     QCOMPARE(carried.value<std::vector<Hit>>()[1].score, 0.9);
+}
+
+void TestPatternMatcher::oddPicturesGiveCodesNotExceptions_data()
+{
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<cv::Size>("frameSize");
+    QTest::newRow("1x1 in 1x1") << cv::Size(1, 1) << cv::Size(1, 1);
+    QTest::newRow("1x1 in 40x30") << cv::Size(1, 1) << cv::Size(40, 30);
+    QTest::newRow("line in a line") << cv::Size(50, 1) << cv::Size(300, 1);
+    QTest::newRow("column in a wide frame") << cv::Size(1, 60) << cv::Size(400, 60);
+    QTest::newRow("same size") << cv::Size(64, 48) << cv::Size(64, 48);
+    QTest::newRow("tall template, wide frame") << cv::Size(10, 200) << cv::Size(400, 201);
+    QTest::newRow("template as wide as a thin frame") << cv::Size(300, 20) << cv::Size(300, 400);
+    QTest::newRow("huge template area") << cv::Size(1500, 1000) << cv::Size(1600, 1100);
+}
+
+// Whatever the shapes, a public call answers with a code or a list, never an exception.
+void TestPatternMatcher::oddPicturesGiveCodesNotExceptions()
+{
+    QFETCH(cv::Size, templSize);
+    QFETCH(cv::Size, frameSize);
+    cv::Mat templ(templSize, CV_8UC1), frame(frameSize, CV_8UC1);
+    cv::RNG(4).fill(templ, cv::RNG::UNIFORM, 0, 256);
+    cv::RNG(5).fill(frame, cv::RNG::UNIFORM, 0, 256);
+    PatternMatcher matcher(windowParam());
+    std::vector<Hit> results;
+    try {
+        QCOMPARE(matcher.setTemplate(templ), 0);
+        QVERIFY(matcher.match(frame, results) >= -5);
+        QCOMPARE(matcher.setTemplate(templ, cv::Mat(templSize, CV_8UC1, cv::Scalar(255))), 0);
+        QVERIFY(matcher.match(frame, results) >= -5);
+        cv::Mat colour;
+        cv::cvtColor(frame, colour, cv::COLOR_GRAY2BGR);
+        QVERIFY(matcher.matchByContour(colour, results) >= 0);
+    } catch (const std::exception &error) {
+        QFAIL(error.what());
+    }
+}
+
+void TestPatternMatcher::uncheckedParametersStayBounded_data()
+{
+    QTest::addColumn<MatcherParam>("param");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto with = [](auto change) {
+        MatcherParam p = windowParam();
+        change(p);
+        return p;
+    };
+    QTest::newRow("overlap 1 blanks nothing") << with([](MatcherParam &p) { p.iouThreshold = 1.0; p.maxCount = 1 << 30; });
+    QTest::newRow("overlap 3") << with([](MatcherParam &p) { p.iouThreshold = 3.0; });
+    QTest::newRow("largest count") << with([](MatcherParam &p) { p.maxCount = std::numeric_limits<int32_t>::max(); });
+    QTest::newRow("negative count") << with([](MatcherParam &p) { p.maxCount = -7; });
+    QTest::newRow("score 0") << with([](MatcherParam &p) { p.minScore = 0; });
+    QTest::newRow("score NaN") << with([nan](MatcherParam &p) { p.minScore = nan; });
+    QTest::newRow("tolerance 1e9") << with([](MatcherParam &p) { p.toleranceAngle = 1e9; });
+    QTest::newRow("tolerance NaN") << with([nan](MatcherParam &p) { p.toleranceAngle = nan; });
+    QTest::newRow("tolerance negative") << with([](MatcherParam &p) { p.toleranceAngle = -5; });
+    QTest::newRow("area 0") << with([](MatcherParam &p) { p.topLevelMinArea = 0; });
+    QTest::newRow("area NaN") << with([nan](MatcherParam &p) { p.topLevelMinArea = nan; });
+    QTest::newRow("area 1e300") << with([](MatcherParam &p) { p.topLevelMinArea = 1e300; });
+}
+
+// Records reach the matcher unchecked through the C interface: each call still ends, in bounded time.
+void TestPatternMatcher::uncheckedParametersStayBounded()
+{
+    QFETCH(MatcherParam, param);
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(40, 30));
+    const cv::Mat frame = matchscene::scene(cv::Size(200, 150), templ, {{{100, 75}, 20}});
+    PatternMatcher matcher(param);
+    QCOMPARE(matcher.setTemplate(templ), 0);
+    std::vector<Hit> results;
+    QElapsedTimer timer;
+    timer.start();
+    const int rc = matcher.match(frame, results);
+    QVERIFY(rc >= 0);
+    QCOMPARE(size_t(rc), results.size());
+    QVERIFY2(timer.elapsed() < 20000, "the search ends");
 }
 
 VARNEX_TEST_MAIN(TestPatternMatcher)

@@ -285,7 +285,10 @@ cv::Rect suppressAround(cv::Mat &result, cv::Point maxLoc, cv::Size templateSize
     const cv::Rect clipped = rect & cv::Rect(0, 0, result.cols, result.rows);
     if (clipped.width > 0 && clipped.height > 0)
         result(clipped).setTo(cv::Scalar(-1));
-    return rect;
+    // An overlap share of 1 or more blanks nothing: the peak itself goes, or it would be found forever.
+    if (maxLoc.x >= 0 && maxLoc.y >= 0 && maxLoc.x < result.cols && maxLoc.y < result.rows)
+        result.at<float>(maxLoc) = -1.0f;
+    return rect | cv::Rect(maxLoc, cv::Size(1, 1));
 }
 
 RowMaxima::RowMaxima(cv::Mat scores)
