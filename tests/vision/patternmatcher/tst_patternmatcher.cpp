@@ -4,6 +4,9 @@
 #include <limits>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
 
 #include <cmath>
 
@@ -87,6 +90,7 @@ private slots:
     void contourMatchFindsFilledBlobs();
     void hitsConvertToFieldMillimetres();
     void recordsCrossThreadsInQueuedSignals();
+    void diagnosticPicturesAreWrittenWithoutADisplay();
     void oddPicturesGiveCodesNotExceptions_data();
     void oddPicturesGiveCodesNotExceptions();
     void uncheckedParametersStayBounded_data();
@@ -553,6 +557,31 @@ void TestPatternMatcher::recordsCrossThreadsInQueuedSignals()
     hits[1].score = 0.9;
     const QVariant carried = QVariant::fromValue(hits);
     QCOMPARE(carried.value<std::vector<Hit>>()[1].score, 0.9);
+}
+
+// Offscreen there is no window to wait in: the picture is written and the call returns.
+void TestPatternMatcher::diagnosticPicturesAreWrittenWithoutADisplay()
+{
+    const QString previous = QDir::currentPath();
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    PatternMatcher matcher(windowParam());
+    Hit hit;
+    hit.topLeft = {10, 10};
+    hit.topRight = {50, 10};
+    hit.bottomRight = {50, 40};
+    hit.bottomLeft = {10, 40};
+    matcher.drawResult(cv::Mat(), {hit});
+    QVERIFY(!QFile::exists("demo.png"));
+    matcher.drawResult(cv::Mat(60, 80, CV_8UC1, cv::Scalar(0)), {hit});
+    const cv::Mat drawn = cv::imread("demo.png", cv::IMREAD_COLOR);
+    QCOMPARE(drawn.size(), cv::Size(80, 60));
+    QCOMPARE(drawn.at<cv::Vec3b>(10, 30), cv::Vec3b(0, 255, 0)); // on the top edge, green
+    QCOMPARE(drawn.at<cv::Vec3b>(25, 30), cv::Vec3b(0, 0, 0));
+    QFile::remove("demo.png");
+    matcher.showIm(cv::Mat(20, 30, CV_8UC1, cv::Scalar(77)));
+    QCOMPARE(cv::imread("demo.png", cv::IMREAD_GRAYSCALE).at<uchar>(5, 5), uchar(77));
+    QDir::setCurrent(previous);
 }
 
 void TestPatternMatcher::oddPicturesGiveCodesNotExceptions_data()
