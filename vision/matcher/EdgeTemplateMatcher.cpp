@@ -81,6 +81,53 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
     return sum / n;
 }
 
+// Unit gradient directions of a search level side by side, (0, 0) where there is no gradient: one
+// memory access per feature in the scans. Sobel sums are integers, so a magnitude is 0 or at least 1
+// and both magnitude thresholds (0.5 and 1) only exclude the zero gradient.
+std::vector<cv::Vec2f> unitDirections(const EdgeTemplateMatcher::SearchLevel &level)
+{
+    std::vector<cv::Vec2f> unit(static_cast<size_t>(level.magnitude.size()));
+    const float *gx = level.gx.constData();
+    const float *gy = level.gy.constData();
+    const float *m = level.magnitude.constData();
+    for (size_t i = 0; i < unit.size(); ++i)
+        unit[i] = m[i] >= 1e-6f ? cv::Vec2f(gx[i] / m[i], gy[i] / m[i]) : cv::Vec2f(0.0f, 0.0f);
+    return unit;
+}
+
+// similarityOf over unit directions; the same decisions, a feature without gradient being skipped.
+float similarityOfUnits(const std::vector<cv::Vec2f> &unit, int width, int height,
+                        const std::vector<TurnedFeature> &features, float x, float y, float earlyStopScore,
+                        const SimilarityRule &rule)
+{
+    const int n = static_cast<int>(features.size());
+    if (n == 0)
+        return 0.0f;
+    const float stopBound = earlyStopScore * n;
+    float sum = 0.0f;
+    int agreeing = 0;
+    for (int i = 0; i < n; ++i) {
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        const int px = static_cast<int>(x + f.ox);
+        const int py = static_cast<int>(y + f.oy);
+        if (px < 0 || py < 0 || px >= width || py >= height)
+            continue;
+        const cv::Vec2f &u = unit[static_cast<size_t>(py) * width + px];
+        if (u[0] == 0.0f && u[1] == 0.0f)
+            continue;
+        const float agreement = u[0] * f.rdx + u[1] * f.rdy;
+        if (agreement > rule.minAgreement) {
+            sum += agreement;
+            ++agreeing;
+        }
+        if (stopBound > sum + static_cast<float>(n - 1 - i))
+            return 0.0f;
+    }
+    if (static_cast<float>(agreeing) / n < rule.minFraction)
+        return 0.0f;
+    return sum / n;
+}
+
 bool byScore(const eMatchResult &a, const eMatchResult &b)
 {
     return a.score > b.score;
@@ -504,6 +551,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
         const SimilarityRule rule = ruleFor(lvl, topLevel);
+        // The exhaustive scan of the coarsest level looks each pixel up many times; finer levels only
+        // around candidates, where building the directions would cost more than it saves.
+        const std::vector<cv::Vec2f> unit = lvl == topLevel ? unitDirections(level) : std::vector<cv::Vec2f>();
         QList<eMatchResult> found;
         if (lvl == topLevel) {
             const int shorter = std::min(templ.width, templ.height);
@@ -526,8 +576,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     for (int y = 0; y < level.height; y += step)
                         for (int x = 0; x < level.width; x += step) {
                             ++posesPerAngle[static_cast<size_t>(i)];
-                            const float score = similarityOf(level, turned, static_cast<float>(x),
-                                                             static_cast<float>(y), 0.75f * minScore, rule);
+                            const float score = similarityOfUnits(unit, level.width, level.height, turned,
+                                                                  static_cast<float>(x), static_cast<float>(y),
+                                                                  0.75f * minScore, rule);
                             bestPerAngle[static_cast<size_t>(i)] = std::max(bestPerAngle[static_cast<size_t>(i)], score);
                             if (score > 0.6f * minScore)
                                 perAngle[static_cast<size_t>(i)].append(
