@@ -1,6 +1,7 @@
 // uishot [--size WxH] [--lang N] [--board] NAME OUT.png | --list
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
+#include "widgets/MessageDialog.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
@@ -43,7 +44,8 @@
 namespace {
 const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        QStringLiteral("about"),
                          QStringLiteral("message"), QStringLiteral("title"),    QStringLiteral("input"),
-                         QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect")};
+                         QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
+                         QStringLiteral("visionmessage")};
 
 void settle(int milliseconds)
 {
@@ -210,6 +212,9 @@ int main(int argc, char *argv[])
     } else if (args.at(0) == QLatin1String("message")) {
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
+        shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("visionmessage")) {
+        MessageDialog box(&window, true, QStringLiteral("Template saved: /home/user/templates/part.lmt"));
         shot = grabShown(&box);
     } else if (args.at(0) == QLatin1String("title")) {
         // A frameless dialog decorated the way the parameter dialogs do it.

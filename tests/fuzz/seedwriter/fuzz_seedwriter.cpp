@@ -214,6 +214,11 @@ int main(int argc, char **argv)
     put("hpgl", "plot.plt", kHpgl);
     put("hpgl", "decimals.plt", "IN;PA;PU1.5,2.25;PD10.125,-3.5;PR-1,-1,+2,+.5;PU;");
 
+    // Vision configuration exports: odd first byte = real paths with the given sizes and data.
+    put("configexport", "entries.bin", QByteArray::fromHex("01" "00000004" "04" "41424344" "00000000" "00" "00000002" "02" "0a0b"));
+    put("configexport", "oversized.bin", QByteArray::fromHex("01" "7fffffff" "03" "414243"));
+    put("configexport", "raw.bin", QByteArray::fromHex("00000003fffffff0"));
+
     put("xlsx", "stored.xlsx", workbook(0));
     put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));
 

@@ -117,7 +117,8 @@ void TestUiShot::listNamesTheWindows()
     QProcess p;
     p.start(UISHOT_EXE, {"--list"});
     QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider", "connect"}));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider", "connect",
+                          "visionmessage"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

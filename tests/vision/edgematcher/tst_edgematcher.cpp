@@ -1,0 +1,401 @@
+#include <QtTest>
+
+#include <QElapsedTimer>
+
+#include <opencv2/imgproc.hpp>
+
+#include "EdgeTemplateMatcher.h"
+#include "MatchConversion.h"
+#include "MatchSceneFixture.h"
+#include "TestEnvironment.h"
+
+Q_DECLARE_METATYPE(std::vector<matchscene::Placement>)
+
+namespace {
+
+QImage toQImage(const cv::Mat &grey)
+{
+    return QImage(grey.data, grey.cols, grey.rows, static_cast<qsizetype>(grey.step), QImage::Format_Grayscale8).copy();
+}
+
+// Black and white cells, four across: strong edges survive every halving.
+cv::Mat checker(cv::Size size)
+{
+    cv::Mat image(size, CV_8UC1);
+    const int cw = std::max(1, size.width / 4), ch = std::max(1, size.height / 4);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            image.at<uchar>(y, x) = ((x / cw + y / ch) % 2) ? 220 : 30;
+    return image;
+}
+
+} // namespace
+
+class TestEdgeMatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void levelCountFollowsTheTemplateArea_data();
+    void levelCountFollowsTheTemplateArea();
+    void uniformTemplateHasOneLevelWithoutFeatures();
+    void sparsityFactorBoundsTheFeatures();
+    void gradientsAreSobelWithAZeroBorder();
+    void untrainedMatcherFindsNothing();
+    void everyPlacedPartIsFoundAtItsPose_data();
+    void everyPlacedPartIsFoundAtItsPose();
+    void countLimitAndNearbyDuplicates();
+    void defectComparison_data();
+    void defectComparison();
+    void blottedPartIsFilteredOnlyWhenAsked();
+    void halfTurnIsResolved_data();
+    void halfTurnIsResolved();
+    void noEvidenceKeepsTheAngle();
+    void edgeHitsBecomeStandardRecords();
+    void imagesAreCopiedOut_data();
+    void imagesAreCopiedOut();
+    void oddPicturesAndScoresEnd_data();
+    void oddPicturesAndScoresEnd();
+};
+
+void TestEdgeMatcher::levelCountFollowsTheTemplateArea_data()
+{
+    QTest::addColumn<cv::Size>("size");
+    QTest::addColumn<int>("levels");
+    QTest::newRow("32x32") << cv::Size(32, 32) << 3;
+    QTest::newRow("64x64") << cv::Size(64, 64) << 3;
+    QTest::newRow("128x128") << cv::Size(128, 128) << 3;
+    QTest::newRow("129x128") << cv::Size(129, 128) << 4;
+    QTest::newRow("1000x1000") << cv::Size(1000, 1000) << 6;
+}
+
+void TestEdgeMatcher::levelCountFollowsTheTemplateArea()
+{
+    QFETCH(cv::Size, size);
+    QFETCH(int, levels);
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.createTemplate(toQImage(checker(size)), 0.4f));
+    QCOMPARE(matcher.levelCount(), levels);
+    QCOMPARE(int(matcher.levels().size()), levels);
+    QCOMPARE(matcher.levels().first().width, size.width);
+    for (int i = 1; i < levels; ++i)
+        QVERIFY(!matcher.levels()[i].features.isEmpty());
+    // templateGray is the coarsest level.
+    QCOMPARE(matcher.templateGrayImage().cols, matcher.levels().last().width);
+}
+
+void TestEdgeMatcher::uniformTemplateHasOneLevelWithoutFeatures()
+{
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.createTemplate(toQImage(cv::Mat(80, 80, CV_8UC1, cv::Scalar(120))), 0.4f));
+    QCOMPARE(matcher.levelCount(), 1);
+    QCOMPARE(matcher.levels().size(), qsizetype(1));
+    QVERIFY(matcher.levels().first().features.isEmpty());
+    QVERIFY(matcher.getTemplatePoints().empty());
+}
+
+void TestEdgeMatcher::sparsityFactorBoundsTheFeatures()
+{
+    cv::Mat noise(400, 400, CV_8UC1);
+    cv::RNG(3).fill(noise, cv::RNG::UNIFORM, 0, 256);
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(noise), 1.0f);
+    QCOMPARE(matcher.levelCount(), 1);
+    QVERIFY(matcher.levels().first().features.isEmpty());
+
+    matcher.createTemplate(toQImage(noise), 0.0f);
+    QVERIFY(matcher.levelCount() >= 3);
+    QCOMPARE(matcher.levels()[0].features.size(), qsizetype(1500));
+    QCOMPARE(matcher.levels()[1].features.size(), qsizetype(800));
+    QCOMPARE(matcher.levels()[2].features.size(), qsizetype(400));
+    // Selected features are never neighbours.
+    const QList<EdgeFeature> &features = matcher.levels()[0].features;
+    for (qsizetype i = 0; i < features.size(); ++i)
+        for (qsizetype k = i + 1; k < features.size(); ++k)
+            QVERIFY(std::max(std::fabs(features[i].x - features[k].x), std::fabs(features[i].y - features[k].y)) >= 2);
+    QCOMPARE(matcher.getTemplatePoints().size(), size_t(1500));
+}
+
+void TestEdgeMatcher::gradientsAreSobelWithAZeroBorder()
+{
+    cv::Mat image(37, 53, CV_8UC1);
+    cv::RNG(5).fill(image, cv::RNG::UNIFORM, 0, 256);
+    EdgeTemplateMatcher matcher;
+    QList<float> gx, gy, magnitude;
+    matcher.computeGradients(toQImage(image), gx, gy, magnitude);
+    cv::Mat ox, oy;
+    cv::Sobel(image, ox, CV_32F, 1, 0, 3);
+    cv::Sobel(image, oy, CV_32F, 0, 1, 3);
+    for (int y = 0; y < image.rows; ++y)
+        for (int x = 0; x < image.cols; ++x) {
+            const int i = y * image.cols + x;
+            const bool border = x == 0 || y == 0 || x == image.cols - 1 || y == image.rows - 1;
+            QCOMPARE(gx[i], border ? 0.0f : ox.at<float>(y, x));
+            QCOMPARE(gy[i], border ? 0.0f : oy.at<float>(y, x));
+            QCOMPARE(magnitude[i], std::sqrt(gx[i] * gx[i] + gy[i] * gy[i]));
+        }
+    matcher.computeGradients(toQImage(cv::Mat(2, 40, CV_8UC1, cv::Scalar(9))), gx, gy, magnitude);
+    QCOMPARE(gx.size(), qsizetype(80));
+    QCOMPARE(std::count(gx.begin(), gx.end(), 0.0f), 80);
+}
+
+void TestEdgeMatcher::untrainedMatcherFindsNothing()
+{
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.match(toQImage(checker(cv::Size(100, 100))), 0.5f, 10, 0.2f, 0.05f).isEmpty());
+    // A frame smaller than the pyramid needs gives nothing either.
+    QVERIFY(matcher.createTemplate(toQImage(checker(cv::Size(64, 64))), 0.4f));
+    QVERIFY(matcher.match(toQImage(cv::Mat(5, 3, CV_8UC1, cv::Scalar(0))), 0.5f, 10, 0.2f, 0.05f).isEmpty());
+    QVERIFY(matcher.match(QImage(), 0.5f, 10, 0.2f, 0.05f).isEmpty());
+}
+
+void TestEdgeMatcher::everyPlacedPartIsFoundAtItsPose_data()
+{
+    QTest::addColumn<cv::Size>("frameSize");
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<std::vector<matchscene::Placement>>("placements");
+
+    using P = matchscene::Placement;
+    QTest::newRow("all quadrants") << cv::Size(640, 480) << cv::Size(100, 80)
+                                   << std::vector<P> {{{150.3, 130.6}, 37.3, 1.0, 0},
+                                                      {{478.8, 128.2}, 128.6, 0.8, 25},
+                                                      {{160.5, 352.1}, -52.4, 1.2, -15},
+                                                      {{482.2, 350.9}, -141.2, 0.9, 10}};
+    QTest::newRow("near +-180") << cv::Size(640, 480) << cv::Size(100, 80)
+                                << std::vector<P> {{{180.7, 240.2}, 179.6, 0.7, 30},
+                                                   {{450.1, 235.5}, -179.3, 1.3, -20}};
+    QTest::newRow("large frame") << cv::Size(1280, 960) << cv::Size(160, 120)
+                                 << std::vector<P> {{{250.5, 200.25}, 3.7, 1, 0},
+                                                    {{700.2, 230.8}, 91.2, 1, 0},
+                                                    {{1050.6, 650.4}, -95.5, 1, 0},
+                                                    {{300.1, 700.3}, 170.2, 1.1, -10}};
+}
+
+void TestEdgeMatcher::everyPlacedPartIsFoundAtItsPose()
+{
+    QFETCH(cv::Size, frameSize);
+    QFETCH(cv::Size, templSize);
+    QFETCH(std::vector<matchscene::Placement>, placements);
+
+    const cv::Mat templ = matchscene::texturedTemplate(templSize);
+    const cv::Mat frame = matchscene::scene(frameSize, templ, placements);
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.createTemplate(toQImage(templ), 0.4f));
+    const QList<eMatchResult> hits = matcher.match(toQImage(frame), 0.7f, 20, 0.2f, 0.0f);
+    QCOMPARE(hits.size(), qsizetype(placements.size()));
+    const std::vector<template_matching::MatchResult> standard = ConvertEdgeToStandard(hits, templSize.width, templSize.height);
+    for (const matchscene::Placement &p : placements) {
+        const auto hit = std::find_if(standard.begin(), standard.end(),
+                                      [&](const template_matching::MatchResult &r) { return cv::norm(r.center - p.center) < 10; });
+        QVERIFY2(hit != standard.end(), qPrintable(QString("no hit near (%1, %2)").arg(p.center.x).arg(p.center.y)));
+        QVERIFY2(cv::norm(hit->center - p.center) <= 0.5 && matchscene::angleDistance(hit->angle, p.angle) <= 0.5,
+                 qPrintable(QString("placed (%1, %2) at %3, found (%4, %5) at %6 (score %7)")
+                                .arg(p.center.x).arg(p.center.y).arg(p.angle)
+                                .arg(hit->center.x).arg(hit->center.y).arg(hit->angle).arg(hit->score)));
+    }
+    for (qsizetype i = 1; i < hits.size(); ++i)
+        QVERIFY(hits[i - 1].score >= hits[i].score);
+}
+
+void TestEdgeMatcher::countLimitAndNearbyDuplicates()
+{
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(100, 80));
+    // Two parts 170 px apart (farther than the duplicate distance of 50 px) and a third beside them.
+    const cv::Mat frame = matchscene::scene(cv::Size(640, 300), templ,
+                                            {{{120, 150}, 10}, {{290, 150}, -20}, {{500, 150}, 75}});
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(templ), 0.4f);
+    QCOMPARE(matcher.match(toQImage(frame), 0.7f, 0, 0.2f, 0.0f).size(), qsizetype(3));
+    QCOMPARE(matcher.match(toQImage(frame), 0.7f, -1, 0.9f, 0.0f).size(), qsizetype(3));
+    const QList<eMatchResult> best = matcher.match(toQImage(frame), 0.7f, 1, 0.2f, 0.0f);
+    QCOMPARE(best.size(), qsizetype(1));
+    const QList<eMatchResult> all = matcher.match(toQImage(frame), 0.7f, 0, 0.2f, 0.0f);
+    QCOMPARE(best.first().score, all.first().score);
+}
+
+void TestEdgeMatcher::defectComparison_data()
+{
+    QTest::addColumn<int>("brightening");
+    QTest::addColumn<double>("extraAllowed");
+    QTest::newRow("identical patch") << 0 << 0.0;
+    QTest::newRow("uniformly brighter by 51") << 51 << 0.05;
+}
+
+void TestEdgeMatcher::defectComparison()
+{
+    QFETCH(int, brightening);
+    QFETCH(double, extraAllowed);
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(90, 70));
+    cv::Mat patch = templ.clone();
+    cv::Mat brighter;
+    templ.convertTo(brighter, CV_16S);
+    patch = templ + brightening;
+    const bool unclipped = cv::countNonZero(templ > 255 - brightening) == 0;
+    double ratio = -1, allowed = -1;
+    EdgeTemplateMatcher::compareWithTemplate(patch, templ, 0.05f, ratio, allowed);
+    QVERIFY(std::fabs(allowed - (0.05 + extraAllowed)) < 1e-6 || !unclipped);
+    if (brightening == 0)
+        QCOMPARE(ratio, 0.0);
+    // Removing a third of the texture is a defect at any sensible allowance.
+    cv::Mat damaged = templ.clone();
+    damaged(cv::Rect(0, 0, 45, 70)).setTo(cv::mean(templ)[0]);
+    EdgeTemplateMatcher::compareWithTemplate(damaged, templ, 0.05f, ratio, allowed);
+    QVERIFY(ratio > allowed);
+}
+
+// Filtering is on only with a positive ratio. A clean part already differs from the coarsest template
+// level in about 7 % of its pixels (resampling), the blotted one in about 15 %.
+void TestEdgeMatcher::blottedPartIsFilteredOnlyWhenAsked()
+{
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(120, 90));
+    cv::Mat frame = matchscene::scene(cv::Size(500, 300), templ, {{{130, 150}, 0.0}, {{360, 150}, 0.0}}, 0.0);
+    // Blot a third of the right part with its background grey.
+    frame(cv::Rect(370, 105, 40, 90)).setTo(110);
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(templ), 0.4f);
+    const QList<eMatchResult> loose = matcher.match(toQImage(frame), 0.6f, 0, 0.2f, 0.0f);
+    const QList<eMatchResult> strict = matcher.match(toQImage(frame), 0.6f, 0, 0.2f, 0.11f);
+    QCOMPARE(loose.size(), qsizetype(2));
+    QCOMPARE(strict.size(), qsizetype(1));
+    QVERIFY(std::fabs(strict.first().x - 130) < 1);
+}
+
+void TestEdgeMatcher::halfTurnIsResolved_data()
+{
+    QTest::addColumn<double>("reported");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("170 -> -10") << 170.0 << -10.0;
+    QTest::newRow("180 -> 0") << 180.0 << 0.0;
+    QTest::newRow("-90 -> 90") << -90.0 << 90.0;
+    QTest::newRow("true angle kept") << 25.0 << 25.0;
+}
+
+// The frame holds the part at `expected` (edge-matcher sense); a result claims `reported`.
+void TestEdgeMatcher::halfTurnIsResolved()
+{
+    QFETCH(double, reported);
+    QFETCH(double, expected);
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(100, 80));
+    // The edge matcher's angle turns clockwise on screen: the placement takes the opposite sign.
+    const cv::Mat frame = matchscene::scene(cv::Size(300, 300), templ, {{{150, 150}, -expected}});
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(templ), 0.4f);
+    matcher.match(toQImage(frame), 0.7f, 1, 0.2f, 0.0f); // fills the grey search image
+    const EdgeTemplateMatcher::SearchLevel level = matcher.searchLevelOf(toQImage(frame));
+    QList<eMatchResult> results {{150.0f, 150.0f, float(reported), 0.5f}};
+    matcher.resolveAngleAmbiguity(level, matcher.levels().first(), results);
+    QCOMPARE(results.size(), qsizetype(1));
+    QCOMPARE(double(results.first().angle), expected);
+    QVERIFY(results.first().score > 0.5f);
+    // The grey comparison agrees: the true pose looks like the part, the turned one less so.
+    const float truePose = matcher.computeGraynessConsistency(150, 150, float(expected));
+    const float turned = matcher.computeGraynessConsistency(150, 150, float(expected + 180));
+    QVERIFY2(truePose > 0.8f && truePose > turned, qPrintable(QString("%1 %2").arg(truePose).arg(turned)));
+}
+
+void TestEdgeMatcher::noEvidenceKeepsTheAngle()
+{
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(100, 80));
+    const cv::Mat flat(300, 300, CV_8UC1, cv::Scalar(90));
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(templ), 0.4f);
+    matcher.match(toQImage(flat), 0.7f, 1, 0.2f, 0.0f);
+    QList<eMatchResult> results {{150.0f, 150.0f, 40.0f, 0.8f}, {5.0f, 5.0f, -30.0f, 0.8f}};
+    matcher.resolveAngleAmbiguity(matcher.searchLevelOf(toQImage(flat)), matcher.levels().first(), results);
+    QCOMPARE(results[0].angle, 40.0f);
+    QCOMPARE(results[0].score, 0.0f);
+    QCOMPARE(results[1].angle, -30.0f);
+    QCOMPARE(matcher.computeGraynessConsistency(5, 5, 0), 0.0f); // the window leaves the image
+    QList<eMatchResult> none;
+    matcher.resolveAngleAmbiguity(matcher.searchLevelOf(toQImage(flat)), matcher.levels().first(), none);
+    QVERIFY(none.isEmpty());
+}
+
+// The corners of a standard record are the template's outline turned about the hit's centre.
+void TestEdgeMatcher::edgeHitsBecomeStandardRecords()
+{
+    const QList<eMatchResult> hits {{100.0f, 50.0f, 0.0f, 0.9f}, {200.0f, 120.0f, 30.0f, 0.8f}};
+    const std::vector<template_matching::MatchResult> records = ConvertEdgeToStandard(hits, 40, 20);
+    QCOMPARE(records.size(), size_t(2));
+    QCOMPARE(records[0].topLeft, cv::Point2d(80, 40));
+    QCOMPARE(records[0].bottomRight, cv::Point2d(120, 60));
+    QCOMPARE(records[0].angle, -0.0);
+    QCOMPARE(records[1].angle, -30.0);
+    QCOMPARE(records[1].score, double(0.8f));
+    // Oracle: OpenCV's rotated rectangle (its angle turns clockwise on screen, as the edge matcher's).
+    cv::Point2f points[4];
+    cv::RotatedRect(cv::Point2f(200, 120), cv::Size2f(40, 20), 30).points(points);
+    const cv::Point2d corners[4] = {records[1].bottomLeft, records[1].topLeft, records[1].topRight, records[1].bottomRight};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(cv::norm(corners[i] - cv::Point2d(points[i])) < 1e-3,
+                 qPrintable(QString("corner %1: (%2, %3) vs (%4, %5)").arg(i).arg(corners[i].x).arg(corners[i].y).arg(points[i].x).arg(points[i].y)));
+    QCOMPARE(records[1].center, cv::Point2d(200, 120));
+}
+
+void TestEdgeMatcher::imagesAreCopiedOut_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("format");
+    QTest::newRow("grey") << CV_8UC1 << int(QImage::Format_RGB888);
+    QTest::newRow("BGR") << CV_8UC3 << int(QImage::Format_RGB888);
+    QTest::newRow("BGRA") << CV_8UC4 << int(QImage::Format_RGBA8888);
+    QTest::newRow("two channels") << CV_8UC2 << int(QImage::Format_Invalid);
+    QTest::newRow("16-bit") << CV_16UC3 << int(QImage::Format_Invalid);
+}
+
+void TestEdgeMatcher::imagesAreCopiedOut()
+{
+    QFETCH(int, type);
+    QFETCH(int, format);
+    cv::Mat image(7, 9, type, cv::Scalar(10, 20, 30, 40));
+    const QImage out = MatToQImageCopy(image);
+    if (format == QImage::Format_Invalid) {
+        QVERIFY(out.isNull());
+        return;
+    }
+    QCOMPARE(int(out.format()), format);
+    QCOMPARE(out.size(), QSize(9, 7));
+    const QColor pixel = out.pixelColor(4, 3);
+    if (image.channels() == 1)
+        QCOMPARE(pixel, QColor(10, 10, 10));
+    else
+        QCOMPARE(pixel.rgb(), QColor(30, 20, 10).rgb()); // B, G, R order turned into R, G, B
+    image.setTo(cv::Scalar::all(200));
+    QCOMPARE(out.pixelColor(4, 3), pixel); // owns its pixels
+    QVERIFY(MatToQImageCopy(cv::Mat()).isNull());
+}
+
+void TestEdgeMatcher::oddPicturesAndScoresEnd_data()
+{
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<cv::Size>("frameSize");
+    QTest::addColumn<float>("minScore");
+    QTest::newRow("1x1 template") << cv::Size(1, 1) << cv::Size(50, 40) << 0.7f;
+    QTest::newRow("3x3 template") << cv::Size(3, 3) << cv::Size(50, 40) << 0.7f;
+    QTest::newRow("thin template") << cv::Size(2, 100) << cv::Size(60, 120) << 0.7f;
+    QTest::newRow("1x1 frame") << cv::Size(40, 30) << cv::Size(1, 1) << 0.7f;
+    QTest::newRow("thin frame") << cv::Size(40, 30) << cv::Size(3000, 2) << 0.7f;
+    // Nearly every pose passes a zero threshold.
+    QTest::newRow("score 0") << cv::Size(40, 30) << cv::Size(320, 240) << 0.0f;
+    QTest::newRow("negative score") << cv::Size(40, 30) << cv::Size(320, 240) << -1.0f;
+}
+
+void TestEdgeMatcher::oddPicturesAndScoresEnd()
+{
+    QFETCH(cv::Size, templSize);
+    QFETCH(cv::Size, frameSize);
+    QFETCH(float, minScore);
+    cv::Mat templ(templSize, CV_8UC1), frame(frameSize, CV_8UC1);
+    cv::RNG(6).fill(templ, cv::RNG::UNIFORM, 0, 256);
+    cv::RNG(7).fill(frame, cv::RNG::UNIFORM, 0, 256);
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.createTemplate(toQImage(templ), 0.4f));
+    QElapsedTimer timer;
+    timer.start();
+    const QList<eMatchResult> hits = matcher.match(toQImage(frame), minScore, 20, 0.2f, 0.05f);
+    QVERIFY(hits.size() <= 20);
+    QVERIFY2(timer.elapsed() < 60000, "the search ends");
+}
+
+VARNEX_TEST_MAIN(TestEdgeMatcher)
+#include "tst_edgematcher.moc"

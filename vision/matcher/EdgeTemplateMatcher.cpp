@@ -1,0 +1,897 @@
+#include "EdgeTemplateMatcher.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
+// pose is a candidate, so only the best this many are screened.
+constexpr qsizetype kMaxScreened = 20000;
+
+// A template feature turned to one angle: offset from the pose centre and unit direction.
+struct TurnedFeature
+{
+    float ox, oy, rdx, rdy;
+};
+
+std::vector<TurnedFeature> turnFeatures(const QList<EdgeFeature> &features, float angle)
+{
+    const float radian = angle * kPi / 180.0f;
+    const float c = std::cos(radian);
+    const float s = std::sin(radian);
+    std::vector<TurnedFeature> out;
+    out.reserve(static_cast<size_t>(features.size()));
+    for (const EdgeFeature &f : features)
+        out.push_back({f.x * c - f.y * s, f.x * s + f.y * c, f.dx * c - f.dy * s, f.dx * s + f.dy * c});
+    return out;
+}
+
+struct SimilarityRule
+{
+    float minMagnitude;
+    float minAgreement;
+    float minFraction;
+};
+
+SimilarityRule ruleFor(int level, int topLevel)
+{
+    return level == topLevel ? SimilarityRule {0.5f, 0.3f, 0.15f} : SimilarityRule {1.0f, 0.5f, 0.3f};
+}
+
+float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+                   float x, float y, float earlyStopScore, const SimilarityRule &rule)
+{
+    const int n = static_cast<int>(features.size());
+    if (n == 0)
+        return 0.0f;
+    const float *gx = search.gx.constData();
+    const float *gy = search.gy.constData();
+    const float *mag = search.magnitude.constData();
+    const float stopBound = earlyStopScore * n;
+    float sum = 0.0f;
+    int agreeing = 0;
+    for (int i = 0; i < n; ++i) {
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        const int px = static_cast<int>(x + f.ox);
+        const int py = static_cast<int>(y + f.oy);
+        if (px < 0 || py < 0 || px >= search.width || py >= search.height)
+            continue;
+        const int index = py * search.width + px;
+        const float m = mag[index];
+        if (m < rule.minMagnitude || m < 1e-6f)
+            continue;
+        const float agreement = (gx[index] * f.rdx + gy[index] * f.rdy) / m;
+        if (agreement > rule.minAgreement) {
+            sum += agreement;
+            ++agreeing;
+        }
+        if (stopBound > sum + static_cast<float>(n - 1 - i))
+            return 0.0f;
+    }
+    if (static_cast<float>(agreeing) / n < rule.minFraction)
+        return 0.0f;
+    return sum / n;
+}
+
+// Unit gradient directions of a search level side by side, (0, 0) where there is no gradient: one
+// memory access per feature in the scans. Sobel sums are integers, so a magnitude is 0 or at least 1
+// and both magnitude thresholds (0.5 and 1) only exclude the zero gradient.
+std::vector<cv::Vec2f> unitDirections(const EdgeTemplateMatcher::SearchLevel &level)
+{
+    std::vector<cv::Vec2f> unit(static_cast<size_t>(level.magnitude.size()));
+    const float *gx = level.gx.constData();
+    const float *gy = level.gy.constData();
+    const float *m = level.magnitude.constData();
+    for (size_t i = 0; i < unit.size(); ++i)
+        unit[i] = m[i] >= 1e-6f ? cv::Vec2f(gx[i] / m[i], gy[i] / m[i]) : cv::Vec2f(0.0f, 0.0f);
+    return unit;
+}
+
+// similarityOf over unit directions; the same decisions, a feature without gradient being skipped.
+float similarityOfUnits(const std::vector<cv::Vec2f> &unit, int width, int height,
+                        const std::vector<TurnedFeature> &features, float x, float y, float earlyStopScore,
+                        const SimilarityRule &rule)
+{
+    const int n = static_cast<int>(features.size());
+    if (n == 0)
+        return 0.0f;
+    const float stopBound = earlyStopScore * n;
+    float sum = 0.0f;
+    int agreeing = 0;
+    for (int i = 0; i < n; ++i) {
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        const int px = static_cast<int>(x + f.ox);
+        const int py = static_cast<int>(y + f.oy);
+        if (px < 0 || py < 0 || px >= width || py >= height)
+            continue;
+        const cv::Vec2f &u = unit[static_cast<size_t>(py) * width + px];
+        if (u[0] == 0.0f && u[1] == 0.0f)
+            continue;
+        const float agreement = u[0] * f.rdx + u[1] * f.rdy;
+        if (agreement > rule.minAgreement) {
+            sum += agreement;
+            ++agreeing;
+        }
+        if (stopBound > sum + static_cast<float>(n - 1 - i))
+            return 0.0f;
+    }
+    if (static_cast<float>(agreeing) / n < rule.minFraction)
+        return 0.0f;
+    return sum / n;
+}
+
+bool byScore(const eMatchResult &a, const eMatchResult &b)
+{
+    return a.score > b.score;
+}
+
+void keepBest(QList<eMatchResult> &list, qsizetype count)
+{
+    if (list.size() <= count)
+        return;
+    std::partial_sort(list.begin(), list.begin() + count, list.end(), byScore);
+    list.resize(count);
+}
+
+cv::Mat grayMatOf(const QImage &gray)
+{
+    return cv::Mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar *>(gray.constBits()),
+                   static_cast<size_t>(gray.bytesPerLine()));
+}
+
+} // namespace
+
+EdgeTemplateMatcher::SearchLevel &EdgeTemplateMatcher::SearchLevel::operator=(SearchLevel &&other) noexcept
+{
+    gx = std::move(other.gx);
+    gy = std::move(other.gy);
+    magnitude = std::move(other.magnitude);
+    width = other.width;
+    height = other.height;
+    return *this;
+}
+
+EdgeTemplateMatcher::EdgeTemplateMatcher() = default;
+EdgeTemplateMatcher::~EdgeTemplateMatcher() = default;
+
+void EdgeTemplateMatcher::setSourcePath(QString path)
+{
+    sourcePath = path;
+}
+
+QImage EdgeTemplateMatcher::buildPyramid(const QImage &image, int)
+{
+    return image.scaled(image.width() / 2, image.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void EdgeTemplateMatcher::showImageScaled(const QString &, const cv::Mat &, int, int)
+{
+}
+
+void EdgeTemplateMatcher::computeGradients(const QImage &image, QList<float> &gx, QList<float> &gy,
+                                           QList<float> &magnitude)
+{
+    const QImage gray = image.format() == QImage::Format_Grayscale8 ? image
+                                                                    : image.convertToFormat(QImage::Format_Grayscale8);
+    const int width = gray.width();
+    const int height = gray.height();
+    const qsizetype count = static_cast<qsizetype>(width) * height;
+    gx.resize(count);
+    gy.resize(count);
+    magnitude.resize(count);
+    float *outX = gx.data();
+    float *outY = gy.data();
+    float *outM = magnitude.data();
+    if (width < 3 || height < 3) {
+        std::fill_n(outX, count, 0.0f);
+        std::fill_n(outY, count, 0.0f);
+        std::fill_n(outM, count, 0.0f);
+        return;
+    }
+    // Stripes of rows side by side: a filter on a stripe reads its neighbour rows from the whole
+    // image, so the maps are those of one pass and do not depend on the thread count.
+    const cv::Mat src = grayMatOf(gray);
+    cv::Mat mx(height, width, CV_32F, outX);
+    cv::Mat my(height, width, CV_32F, outY);
+    cv::Mat mm(height, width, CV_32F, outM);
+    cv::parallel_for_(cv::Range(0, height), [&](const cv::Range &range) {
+        const cv::Mat stripe = src.rowRange(range.start, range.end);
+        cv::Mat sx = mx.rowRange(range.start, range.end);
+        cv::Mat sy = my.rowRange(range.start, range.end);
+        cv::Mat sm = mm.rowRange(range.start, range.end);
+        cv::Sobel(stripe, sx, CV_32F, 1, 0, 3);
+        cv::Sobel(stripe, sy, CV_32F, 0, 1, 3);
+        // Border pixels have no full neighbourhood: they stay 0.
+        for (cv::Mat *m : {&sx, &sy}) {
+            m->col(0).setTo(0);
+            m->col(width - 1).setTo(0);
+        }
+        if (range.start == 0) {
+            sx.row(0).setTo(0);
+            sy.row(0).setTo(0);
+        }
+        if (range.end == height) {
+            sx.row(sx.rows - 1).setTo(0);
+            sy.row(sy.rows - 1).setTo(0);
+        }
+        cv::magnitude(sx, sy, sm);
+    }, std::max(1.0, height / 64.0));
+}
+
+QList<EdgeFeature> EdgeTemplateMatcher::selectBestFeatures(const QList<float> &gx, const QList<float> &gy,
+                                                           const QList<float> &magnitude, int width, int height,
+                                                           float gamma, const QPointF &center, int level,
+                                                           float maxMagnitude)
+{
+    const int radius = std::min(1, std::min(width, height) / 4);
+    qDebug() << "使用的领域半径：" << radius;
+    const float factor = level == 0 ? 0.25f : 0.2f;
+    const float low = level == 0 ? 60.0f : 40.0f;
+    const float high = level == 0 ? 120.0f : 100.0f;
+    const float threshold = std::max(low, std::min(high, maxMagnitude * factor));
+    qDebug() << "第" << level << "层 最大幅值:" << maxMagnitude << "动态阈值:" << threshold;
+
+    struct ScorePoint
+    {
+        int x;
+        int y;
+        float score;
+    };
+    const float cx = static_cast<float>(center.x());
+    const float cy = static_cast<float>(center.y());
+    const float farthest = std::max(1.0f, std::sqrt(cx * cx + cy * cy));
+    std::vector<ScorePoint> candidates;
+    for (int y = radius; y < height - radius; ++y) {
+        for (int x = radius; x < width - radius; ++x) {
+            const float m = magnitude[y * width + x];
+            if (m < threshold)
+                continue;
+            float neighbours = 0.0f;
+            for (int ny = y - radius; ny <= y + radius; ++ny)
+                for (int nx = x - radius; nx <= x + radius; ++nx) {
+                    if (nx == x && ny == y)
+                        continue;
+                    const float other = magnitude[ny * width + nx];
+                    if (other > 0.0f)
+                        neighbours += 1.0f / other;
+                }
+            const float distance = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+            candidates.push_back({x, y, (1.0f + 0.15f * distance / farthest) * (m + neighbours)});
+        }
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const ScorePoint &a, const ScorePoint &b) { return a.score > b.score; });
+    const int levelCap = level == 0 ? 1500 : (level == 1 ? 800 : 400);
+    const int cap = std::min(levelCap, static_cast<int>((1.0f - gamma) * static_cast<float>(candidates.size())));
+
+    QList<EdgeFeature> features;
+    std::vector<uchar> used(static_cast<size_t>(std::max(0, width * height)), 0);
+    for (const ScorePoint &p : candidates) {
+        if (features.size() >= cap)
+            break;
+        if (used[static_cast<size_t>(p.y * width + p.x)])
+            continue;
+        const int index = p.y * width + p.x;
+        const float n = std::sqrt(gx[index] * gx[index] + gy[index] * gy[index]);
+        EdgeFeature f;
+        f.x = p.x - cx;
+        f.y = p.y - cy;
+        f.dx = n > 0 ? gx[index] / n : gx[index];
+        f.dy = n > 0 ? gy[index] / n : gy[index];
+        f.magnitude = magnitude[index];
+        features.append(f);
+        for (int ny = std::max(0, p.y - radius); ny <= std::min(height - 1, p.y + radius); ++ny)
+            for (int nx = std::max(0, p.x - radius); nx <= std::min(width - 1, p.x + radius); ++nx)
+                used[static_cast<size_t>(ny * width + nx)] = 1;
+    }
+    qDebug() << "第" << level << "层 最终特征点数:" << features.size() << "(上限" << cap << ")";
+    return features;
+}
+
+bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamma)
+{
+    templatePyramid.clear();
+    QImage gray = templateImage.convertToFormat(QImage::Format_Grayscale8);
+    templateCenter = QPointF(gray.width() * 0.5, gray.height() * 0.5);
+    templateFullGray = grayMatOf(gray).clone();
+
+    const int area = gray.width() * gray.height();
+    int raw = 1;
+    if (area > 1024) {
+        int k = 1;
+        while ((area >> (2 * (k - 1))) > 4099)
+            ++k;
+        raw = k + 1;
+    }
+    numLevels = std::clamp(raw, 3, 6);
+    qDebug() << "动态计算金字塔层数:" << numLevels;
+    qDebug() << "=== [createTemplate] 开始 ===";
+    qDebug() << "原始模板尺寸:" << gray.width() << "x" << gray.height();
+    qDebug() << "模板中心:" << templateCenter;
+    qDebug() << "金字塔层数:" << numLevels;
+    qDebug() << "稀疏因子 gamma:" << gamma;
+
+    for (int j = 0; j < numLevels; ++j) {
+        qDebug() << "\n--- 金字塔第" << j << "层 ---";
+        qDebug() << "当前层尺寸:" << gray.width() << "x" << gray.height();
+        QList<float> gx, gy, magnitude;
+        computeGradients(gray, gx, gy, magnitude);
+        int nonZero = 0;
+        float maxMagnitude = 0.0f;
+        for (float m : std::as_const(magnitude)) {
+            if (m > 0)
+                ++nonZero;
+            maxMagnitude = std::max(maxMagnitude, m);
+        }
+        qDebug() << "非零梯度点数:" << nonZero << "最大梯度幅值:" << maxMagnitude;
+        const QPointF center(gray.width() * 0.5, gray.height() * 0.5);
+        TemplateLevel level;
+        level.features = selectBestFeatures(gx, gy, magnitude, gray.width(), gray.height(), gamma, center, j,
+                                            maxMagnitude);
+        level.width = gray.width();
+        level.height = gray.height();
+        if (level.features.isEmpty() && j > 0) {
+            numLevels = j;
+            break;
+        }
+        templatePyramid.append(level);
+        if (j < numLevels - 1)
+            gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_Grayscale8);
+    }
+    templateGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
+    qDebug() << "\n=== [createTemplate] 完成 ===";
+    for (int i = 0; i < templatePyramid.size(); ++i)
+        qDebug() << "第" << i << "层: 尺寸" << templatePyramid[i].width << "x" << templatePyramid[i].height << "特征点"
+                 << templatePyramid[i].features.size() << "个";
+    return true;
+}
+
+QImage EdgeTemplateMatcher::visualizeFeatures(const QImage &image)
+{
+    if (templatePyramid.isEmpty())
+        return image.copy();
+    QImage canvas = image.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 2));
+    for (const EdgeFeature &f : templatePyramid.first().features)
+        painter.drawEllipse(QRectF(templateCenter.x() + f.x - 3, templateCenter.y() + f.y - 3, 6, 6));
+    painter.end();
+    return canvas;
+}
+
+std::vector<cv::Point2f> EdgeTemplateMatcher::getTemplatePoints() const
+{
+    std::vector<cv::Point2f> points;
+    if (templatePyramid.isEmpty()) {
+        qDebug() << "[getTemplatePoints] 警告：模板金字塔为空！";
+        return points;
+    }
+    for (const EdgeFeature &f : templatePyramid.first().features)
+        points.emplace_back(f.x, f.y);
+    qDebug() << "[getTemplatePoints] 返回特征点数量:" << points.size();
+    return points;
+}
+
+float EdgeTemplateMatcher::calculateSimilarity(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
+                                               float x, float y, float angle, float earlyStopScore, int level,
+                                               int topLevel)
+{
+    return similarityOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, earlyStopScore,
+                        ruleFor(level, topLevel));
+}
+
+float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &searchLevel,
+                                                       const TemplateLevel &templateLevel, float x, float y,
+                                                       float angle)
+{
+    const int n = static_cast<int>(templateLevel.features.size());
+    if (n == 0)
+        return 0.0f;
+    const std::vector<TurnedFeature> features = turnFeatures(templateLevel.features, angle);
+    const int width = searchLevel.width;
+    const int height = searchLevel.height;
+    float sum = 0.0f;
+    int agreeing = 0;
+    for (const TurnedFeature &f : features) {
+        const float px = x + f.ox;
+        const float py = y + f.oy;
+        const int x0 = static_cast<int>(std::floor(px));
+        const int y0 = static_cast<int>(std::floor(py));
+        if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
+            continue;
+        const float ax = px - x0;
+        const float ay = py - y0;
+        const int i00 = y0 * width + x0;
+        auto lerp = [&](const QList<float> &map) {
+            const float *m = map.constData();
+            return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + width]
+                   + ax * ay * m[i00 + width + 1];
+        };
+        const float m = lerp(searchLevel.magnitude);
+        if (m < 1.0f)
+            continue;
+        const float gx = lerp(searchLevel.gx);
+        const float gy = lerp(searchLevel.gy);
+        const float norm = std::sqrt(gx * gx + gy * gy);
+        if (norm < 1e-6f)
+            continue;
+        const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
+        if (agreement > 0.7f) {
+            sum += agreement;
+            ++agreeing;
+        }
+    }
+    if (agreeing < n * 0.5f)
+        return 0.0f;
+    return sum / n;
+}
+
+void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
+{
+    std::stable_sort(candidates.begin(), candidates.end(), byScore);
+    // A level under 10 pixels would divide by zero.
+    const float scaleX = static_cast<float>(std::max(1, width / 10));
+    const float scaleY = static_cast<float>(std::max(1, height / 10));
+    QList<eMatchResult> kept;
+    for (const eMatchResult &p : std::as_const(candidates)) {
+        bool near = false;
+        for (const eMatchResult &q : std::as_const(kept)) {
+            float a = std::fabs(p.angle - q.angle);
+            while (a > 180.0f)
+                a = 360.0f - a;
+            if (std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance) {
+                near = true;
+                break;
+            }
+        }
+        if (!near)
+            kept.append(p);
+    }
+    candidates = kept;
+}
+
+void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
+                                         eMatchResult &candidate)
+{
+    float bx = candidate.x, by = candidate.y, ba = candidate.angle, best = candidate.score;
+    float sx = 0.5f, sy = 0.5f, sa = 0.5f;
+    for (int pass = 0; pass < 5; ++pass) {
+        bool improved = false;
+        for (float y = by - sy; y <= by + sy; y += sy) {
+            for (float x = bx - sx; x <= bx + sx; x += sx) {
+                for (float a = ba - sa; a <= ba + sa; a += sa) {
+                    const float score = calculateSimilaritySubpixel(searchLevel, templateLevel, x, y, a);
+                    if (score > best) {
+                        best = score;
+                        bx = x;
+                        by = y;
+                        ba = a;
+                        improved = true;
+                    }
+                }
+            }
+        }
+        if (!improved) {
+            sx *= 0.5f;
+            sy *= 0.5f;
+            sa *= 0.5f;
+            if (sx < 0.01f)
+                break;
+        }
+    }
+    candidate.x = bx;
+    candidate.y = by;
+    candidate.angle = ba;
+    candidate.score = best;
+}
+
+EdgeTemplateMatcher::SearchLevel EdgeTemplateMatcher::searchLevelOf(const QImage &image)
+{
+    SearchLevel level;
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    computeGradients(gray, level.gx, level.gy, level.magnitude);
+    level.width = gray.width();
+    level.height = gray.height();
+    return level;
+}
+
+QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minScore, int maxCount, float,
+                                               float maxDefectRatio)
+{
+    if (templatePyramid.isEmpty()) {
+        qDebug() << "[match] 错误: 模板金字塔为空!";
+        return {};
+    }
+    QElapsedTimer timer;
+    timer.start();
+    qDebug() << "\n\n=== [match] 开始匹配 ===";
+    QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    qDebug() << "搜索图尺寸:" << gray.width() << "x" << gray.height();
+    qDebug() << "最小分数阈值:" << minScore;
+    searchGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
+
+    const int levels = std::min<int>(numLevels, static_cast<int>(templatePyramid.size()));
+    std::vector<SearchLevel> search;
+    search.reserve(static_cast<size_t>(levels));
+    for (int i = 0; i < levels; ++i) {
+        SearchLevel level;
+        computeGradients(gray, level.gx, level.gy, level.magnitude);
+        level.width = gray.width();
+        level.height = gray.height();
+        int nonZero = 0;
+        float largest = 0.0f;
+        for (float m : std::as_const(level.magnitude)) {
+            nonZero += m > 0;
+            largest = std::max(largest, m);
+        }
+        qDebug() << "搜索图第" << i << "层: 尺寸" << level.width << "x" << level.height << "非零梯度" << nonZero
+                 << "最大幅值" << largest;
+        search.push_back(std::move(level));
+        if (i + 1 < levels)
+            gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_Grayscale8);
+    }
+
+    const int topLevel = levels - 1;
+    QList<eMatchResult> handedDown;
+    for (int lvl = topLevel; lvl >= 0; --lvl) {
+        const TemplateLevel &templ = templatePyramid[lvl];
+        const SearchLevel &level = search[static_cast<size_t>(lvl)];
+        qDebug() << "\n--- 搜索第" << lvl << "层 ---";
+        qDebug() << "模板特征点数:" << templ.features.size();
+        qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
+        const SimilarityRule rule = ruleFor(lvl, topLevel);
+        // The exhaustive scan of the coarsest level looks each pixel up many times; finer levels only
+        // around candidates, where building the directions would cost more than it saves.
+        const std::vector<cv::Vec2f> unit = lvl == topLevel ? unitDirections(level) : std::vector<cv::Vec2f>();
+        QList<eMatchResult> found;
+        if (lvl == topLevel) {
+            const int shorter = std::min(templ.width, templ.height);
+            const int step = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+            const int featureCount = static_cast<int>(templ.features.size());
+            const int angleStep = featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2);
+            qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
+                     << "特征点" << featureCount << ")";
+            std::vector<int> angles;
+            for (int angle = -180; angle <= 180; angle += angleStep)
+                angles.push_back(angle);
+            // Angles are scanned side by side and joined in angle order.
+            std::vector<QList<eMatchResult>> perAngle(angles.size());
+            std::vector<float> bestPerAngle(angles.size(), 0.0f);
+            std::vector<long long> posesPerAngle(angles.size(), 0);
+            cv::parallel_for_(cv::Range(0, static_cast<int>(angles.size())), [&](const cv::Range &range) {
+                for (int i = range.start; i < range.end; ++i) {
+                    const float angle = static_cast<float>(angles[static_cast<size_t>(i)]);
+                    const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                    for (int y = 0; y < level.height; y += step)
+                        for (int x = 0; x < level.width; x += step) {
+                            ++posesPerAngle[static_cast<size_t>(i)];
+                            const float score = similarityOfUnits(unit, level.width, level.height, turned,
+                                                                  static_cast<float>(x), static_cast<float>(y),
+                                                                  0.75f * minScore, rule);
+                            bestPerAngle[static_cast<size_t>(i)] = std::max(bestPerAngle[static_cast<size_t>(i)], score);
+                            if (score > 0.6f * minScore)
+                                perAngle[static_cast<size_t>(i)].append(
+                                    {static_cast<float>(x), static_cast<float>(y), angle, score});
+                        }
+                    if (perAngle[static_cast<size_t>(i)].size() > kMaxScreened)
+                        keepBest(perAngle[static_cast<size_t>(i)], kMaxScreened);
+                }
+            });
+            long long poses = 0;
+            float best = 0.0f;
+            for (size_t i = 0; i < angles.size(); ++i) {
+                found.append(perAngle[i]);
+                poses += posesPerAngle[i];
+                best = std::max(best, bestPerAngle[i]);
+            }
+            qDebug() << "顶层搜索统计:";
+            qDebug() << "  总位姿数:" << poses;
+            qDebug() << "  通过阈值位姿数:" << found.size();
+            qDebug() << "  最高分:" << best;
+            qDebug() << "  阈值:" << 0.8f * minScore;
+            keepBest(found, kMaxScreened);
+            preScreening(found, 1.0f, level.width, level.height);
+            qDebug() << "  筛选后候选数:" << found.size();
+            if (found.size() > 500) {
+                keepBest(found, 500);
+                qDebug() << "  截断后候选数:" << found.size();
+            }
+        } else {
+            const float angleStep = lvl == 0 ? 1.0f : 2.0f;
+            const float angleRange = lvl == 0 ? 1.0f : 5.0f;
+            const int range = lvl == 0 ? 2 : 3;
+            float threshold = minScore;
+            if (lvl == topLevel - 1)
+                threshold = 0.5f * minScore;
+            else if (lvl == topLevel - 2)
+                threshold = 0.6f * minScore;
+            else if (lvl == 1)
+                threshold = 0.7f * minScore;
+            qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
+                     << "上层候选数:" << handedDown.size();
+            std::vector<QList<eMatchResult>> perParent(static_cast<size_t>(handedDown.size()));
+            std::vector<float> bestPerParent(perParent.size(), 0.0f);
+            std::vector<long long> visitsPerParent(perParent.size(), 0);
+            cv::parallel_for_(cv::Range(0, static_cast<int>(handedDown.size())), [&](const cv::Range &r) {
+                for (int i = r.start; i < r.end; ++i) {
+                    const eMatchResult &c = handedDown[i];
+                    for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
+                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        for (int dy = -range; dy <= range; ++dy)
+                            for (int dx = -range; dx <= range; ++dx) {
+                                ++visitsPerParent[static_cast<size_t>(i)];
+                                const int x = static_cast<int>(2 * c.x) + dx;
+                                const int y = static_cast<int>(2 * c.y) + dy;
+                                if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                                    continue;
+                                const float score = similarityOf(level, turned, static_cast<float>(x),
+                                                                 static_cast<float>(y), 0.0f, rule);
+                                bestPerParent[static_cast<size_t>(i)] =
+                                    std::max(bestPerParent[static_cast<size_t>(i)], score);
+                                if (score > threshold)
+                                    perParent[static_cast<size_t>(i)].append(
+                                        {static_cast<float>(x), static_cast<float>(y), angle, score});
+                            }
+                    }
+                }
+            });
+            long long visits = 0;
+            float best = 0.0f;
+            for (size_t i = 0; i < perParent.size(); ++i) {
+                found.append(perParent[i]);
+                visits += visitsPerParent[i];
+                best = std::max(best, bestPerParent[i]);
+            }
+            qDebug() << "局部搜索统计:";
+            qDebug() << "  总搜索次数:" << visits;
+            qDebug() << "  通过阈值次数:" << found.size();
+            qDebug() << "  最高分:" << best;
+            qDebug() << "  阈值:" << minScore;
+            keepBest(found, kMaxScreened);
+            preScreening(found, 0.5f, level.width, level.height);
+            qDebug() << "  筛选后候选数:" << found.size();
+        }
+        const int depth = topLevel - lvl;
+        static const int caps[] = {200, 150, 100, 50, 25, 20};
+        const int cap = caps[std::min(depth, 5)];
+        if (found.size() > cap) {
+            keepBest(found, cap);
+            qDebug() << "  截断后候选数:" << found.size();
+        }
+        handedDown = found;
+    }
+
+    QList<eMatchResult> refined;
+    if (!handedDown.isEmpty())
+        qDebug() << "开始亚像素精化...";
+    {
+        const TemplateLevel &templ = templatePyramid.first();
+        const SearchLevel &level = search.front();
+        std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
+        cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
+            for (int i = r.start; i < r.end; ++i)
+                refineSubpixel(level, templ, work[static_cast<size_t>(i)]);
+        });
+        for (const eMatchResult &result : work) {
+            if (result.score < minScore) {
+                qDebug() << "  精化后分数不足，丢弃: score=" << result.score << "<" << minScore;
+                continue;
+            }
+            refined.append(result);
+        }
+    }
+    qDebug() << "\n=== [match] 最终结果 ===";
+    qDebug() << "原始结果数:" << refined.size();
+    std::stable_sort(refined.begin(), refined.end(), byScore);
+
+    const TemplateLevel &base = templatePyramid.first();
+    const float minDistance = std::max(50.0f, 0.4f * std::min(base.width, base.height));
+    QList<eMatchResult> results;
+    for (const eMatchResult &r : std::as_const(refined)) {
+        qsizetype nearIndex = -1;
+        for (qsizetype k = 0; k < results.size(); ++k)
+            if (std::hypot(r.x - results[k].x, r.y - results[k].y) < minDistance) {
+                nearIndex = k;
+                break;
+            }
+        if (nearIndex < 0)
+            results.append(r);
+        else if (r.score > results[nearIndex].score)
+            results[nearIndex] = r;
+    }
+    if (maxCount > 0 && results.size() > maxCount) {
+        results.resize(maxCount);
+        qDebug() << "按 matchCount 截断后结果数:" << results.size();
+    }
+    if (maxDefectRatio > 0 && !templateGray.empty())
+        results = filterDefects(results, maxDefectRatio);
+    qDebug() << "去重后结果数:" << results.size();
+    for (const eMatchResult &r : std::as_const(results))
+        qDebug() << "  结果: x=" << r.x << "y=" << r.y << "angle=" << r.angle << "score=" << r.score;
+    if (!sourcePath.isEmpty() && !cv::imread(sourcePath.toStdString(), cv::IMREAD_COLOR).empty())
+        qDebug() << "=== [match] 总耗时:" << timer.elapsed() << "ms ===";
+    qDebug() << "=== [match] 结束 ===\n";
+    return results;
+}
+
+void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio,
+                                              double &ratio, double &allowed)
+{
+    cv::Mat t8;
+    if (templ8.channels() > 1)
+        cv::cvtColor(templ8, t8, cv::COLOR_BGR2GRAY);
+    else
+        t8 = templ8;
+    const int k = std::min(t8.rows, t8.cols) / 6;
+    const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
+    const cv::Size box(ks, ks);
+
+    // Grey term: local deviations from the local mean, compared relative to their local spread.
+    cv::Mat w, t, wMean, tMean, sW, sT;
+    patch8.convertTo(w, CV_32F);
+    t8.convertTo(t, CV_32F);
+    cv::boxFilter(w, wMean, CV_32F, box);
+    cv::boxFilter(t, tMean, CV_32F, box);
+    const cv::Mat dW = w - wMean;
+    const cv::Mat dT = t - tMean;
+    cv::boxFilter(dW.mul(dW), sW, CV_32F, box);
+    cv::boxFilter(dT.mul(dT), sT, CV_32F, box);
+    cv::sqrt(sW, sW);
+    cv::sqrt(sT, sT);
+    sW += 1.0;
+    sT += 1.0;
+    cv::Mat g = cv::abs(dW - dT) / ((sW + sT) * 0.5);
+
+    // Edge term.
+    cv::Mat wx, wy, tx, ty, mW, mT;
+    cv::Sobel(patch8, wx, CV_32F, 1, 0, 3);
+    cv::Sobel(patch8, wy, CV_32F, 0, 1, 3);
+    cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
+    cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
+    cv::magnitude(wx, wy, mW);
+    cv::magnitude(tx, ty, mT);
+    cv::Mat e = cv::abs(mW - mT);
+
+    double maxE = 0, maxG = 0;
+    cv::minMaxLoc(e, nullptr, &maxE);
+    cv::minMaxLoc(g, nullptr, &maxG);
+    if (maxE > 1e-6)
+        e /= maxE;
+    if (maxG > 1e-6)
+        g /= maxG;
+    const cv::Mat combined = 0.35 * g + 0.65 * e;
+    ratio = static_cast<double>(cv::countNonZero(combined > 0.35)) / static_cast<double>(combined.total());
+    const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
+    allowed = maxDefectRatio + 0.25 * brightness;
+}
+
+QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const
+{
+    cv::Mat t8;
+    if (templateGray.channels() > 1)
+        cv::cvtColor(templateGray, t8, cv::COLOR_BGR2GRAY);
+    else
+        t8 = templateGray;
+    const float tw = static_cast<float>(templatePyramid.first().width);
+    const float th = static_cast<float>(templatePyramid.first().height);
+    const cv::Point2f target[4] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(t8.cols - 1), 0),
+                                   cv::Point2f(static_cast<float>(t8.cols - 1), static_cast<float>(t8.rows - 1)),
+                                   cv::Point2f(0, static_cast<float>(t8.rows - 1))};
+    QList<eMatchResult> kept;
+    for (const eMatchResult &hit : hits) {
+        const float radian = hit.angle * kPi / 180.0f;
+        const float c = std::cos(radian), s = std::sin(radian);
+        auto place = [&](float fx, float fy) { return cv::Point2f(hit.x + fx * c - fy * s, hit.y + fx * s + fy * c); };
+        const cv::Point2f source[4] = {place(-tw / 2, -th / 2), place(tw / 2, -th / 2), place(tw / 2, th / 2),
+                                       place(-tw / 2, th / 2)};
+        cv::Mat w8;
+        cv::warpPerspective(searchGray, w8, cv::getPerspectiveTransform(source, target), t8.size(), cv::INTER_LINEAR,
+                            cv::BORDER_CONSTANT, cv::Scalar(0));
+        double ratio = 0, allowed = 0;
+        compareWithTemplate(w8, t8, maxDefectRatio, ratio, allowed);
+        if (ratio <= allowed) {
+            kept.append(hit);
+        } else {
+            qDebug() << "  缺陷过滤: 综合差异占比" << ratio << ">" << allowed << "(原始阈值" << maxDefectRatio
+                     << "+亮度补偿" << allowed - maxDefectRatio << ")";
+        }
+    }
+    return kept;
+}
+
+float EdgeTemplateMatcher::computeGraynessConsistency(float x, float y, float angle)
+{
+    // The full-resolution template: the window below has the size of template level 0.
+    const cv::Mat &templ = templateFullGray;
+    if (templ.empty() || searchGray.empty() || templatePyramid.isEmpty())
+        return 0.0f;
+    const float cx = templ.cols * 0.5f;
+    const float cy = templ.rows * 0.5f;
+    cv::Mat rotation = cv::getRotationMatrix2D(cv::Point2f(cx, cy), -angle, 1.0);
+    rotation.at<double>(0, 2) += x - cx;
+    rotation.at<double>(1, 2) += y - cy;
+    const int tw = templatePyramid.first().width;
+    const int th = templatePyramid.first().height;
+    const int left = static_cast<int>(x - tw / 2.0f);
+    const int top = static_cast<int>(y - th / 2.0f);
+    if (left < 0 || top < 0 || left + tw > searchGray.cols || top + th > searchGray.rows)
+        return 0.0f;
+    cv::Mat warped;
+    cv::warpAffine(templ, warped, rotation, searchGray.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0));
+    const cv::Rect window(left, top, tw, th);
+    cv::Mat a, b;
+    searchGray(window).convertTo(a, CV_32F);
+    warped(window).convertTo(b, CV_32F);
+    a -= cv::mean(a)[0];
+    b -= cv::mean(b)[0];
+    const double num = a.dot(b);
+    const double den = std::sqrt(a.dot(a) * b.dot(b));
+    if (den < 1e-6)
+        return 0.0f;
+    return static_cast<float>((num / den + 1.0) * 0.5);
+}
+
+void EdgeTemplateMatcher::resolveAngleAmbiguity(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
+                                                QList<eMatchResult> &results)
+{
+    if (results.isEmpty()) {
+        qDebug() << "[resolveAngleAmbiguity] 结果为空，跳过";
+        return;
+    }
+    const qsizetype count = results.size();
+    qDebug() << "\n=== [resolveAngleAmbiguity] 开始角度消歧 ===";
+    qDebug() << "待处理结果数量:" << count;
+    for (qsizetype i = 0; i < count; ++i) {
+        eMatchResult &r = results[i];
+        const float theta = r.angle;
+        float flipped = theta + 180.0f;
+        while (flipped > 180.0f)
+            flipped -= 360.0f;
+        while (flipped < -180.0f)
+            flipped += 360.0f;
+        qDebug() << "\n--- 处理结果 #" << i + 1 << "/" << count << "---";
+        qDebug() << "  原始: angle=" << theta << "score(subpixel)=" << r.score << "pos=(" << r.x << "," << r.y << ")";
+        qDebug() << "  对 Flip: angle=" << flipped;
+        const float s0 = calculateSimilarity(searchLevel, templateLevel, r.x, r.y, theta, 0.0f, 0, numLevels - 1);
+        const float s1 = calculateSimilarity(searchLevel, templateLevel, r.x, r.y, flipped, 0.0f, 0, numLevels - 1);
+        qDebug() << "  全特征分数 - 原始:" << s0 << "翻转:" << s1;
+        const float ratio = s0 > 1e-6f ? s1 / s0 : 0.0f;
+        bool turn = false;
+        if (s1 > 1.05f * s0) {
+            qDebug() << "  [判定] 翻转分数明显更高 (ratio=" << ratio << ")";
+            turn = true;
+        } else if (std::fabs(s0 - s1) < 0.05f || ratio > 0.95f) {
+            qDebug() << "  [判定] 边缘分数过于接近 (gap=" << std::fabs(s0 - s1) << ", ratio=" << ratio << ")，进入灰度仲裁";
+            const float g0 = computeGraynessConsistency(r.x, r.y, theta);
+            const float g1 = computeGraynessConsistency(r.x, r.y, flipped);
+            qDebug() << "  灰度一致性(NCC) - 原始:" << g0 << "翻转:" << g1;
+            turn = g1 > g0;
+            if (turn)
+                qDebug() << "  [灰度仲裁] 翻转更优 (+" << g1 - g0 << ")";
+            else
+                qDebug() << "  [灰度仲裁] 原始更优 (+" << g0 - g1 << ")";
+        } else {
+            qDebug() << "  [判定] 原始角度边缘分数优势明显，保持原角度";
+        }
+        if (turn) {
+            qDebug() << "  [修正] 结果 #" << i + 1 << " 角度 " << theta << " -> " << flipped;
+            r.angle = flipped;
+            r.score = s1;
+        } else {
+            qDebug() << "  [保持] 结果 #" << i + 1 << " 角度保持 " << theta;
+            r.score = s0;
+        }
+    }
+    qDebug() << "=== [resolveAngleAmbiguity] 结束 ===\n";
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+// One edge point of a template level, relative to the level's centre.
+struct EdgeFeature
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    float dx = 0.0f; // unit gradient direction
+    float dy = 0.0f;
+    float magnitude = 0.0f;
+};
+
+struct TemplateLevel
+{
+    QList<EdgeFeature> features; // best score first
+    int width = 0;
+    int height = 0;
+};
+
+// A candidate or hit: template centre, angle in degrees (a feature at (fx, fy) lies at
+// (x + fx c - fy s, y + fx s + fy c)), similarity 0..1.
+struct eMatchResult
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    float angle = 0.0f;
+    float score = 0.0f;
+};
+
+// Shape matcher over gradient directions at sparse template edge points, on an image pyramid and at
+// any angle. createTemplate and match both change the matcher: calls must not overlap.
+class EdgeTemplateMatcher
+{
+public:
+    struct SearchLevel
+    {
+        QList<float> gx;
+        QList<float> gy;
+        QList<float> magnitude;
+        int width = 0;
+        int height = 0;
+
+        SearchLevel() = default;
+        SearchLevel(SearchLevel &&) = default;
+        SearchLevel &operator=(SearchLevel &&other) noexcept;
+        SearchLevel(const SearchLevel &) = delete;
+        SearchLevel &operator=(const SearchLevel &) = delete;
+    };
+
+    EdgeTemplateMatcher();
+    ~EdgeTemplateMatcher();
+
+    void setSourcePath(QString path);
+    bool createTemplate(const QImage &templateImage, float gamma);
+    QList<eMatchResult> match(const QImage &image, float minScore, int maxCount, float iouThreshold,
+                              float maxDefectRatio);
+
+    void computeGradients(const QImage &image, QList<float> &gx, QList<float> &gy, QList<float> &magnitude);
+    QList<EdgeFeature> selectBestFeatures(const QList<float> &gx, const QList<float> &gy,
+                                          const QList<float> &magnitude, int width, int height, float gamma,
+                                          const QPointF &center, int level, float maxMagnitude);
+    QImage buildPyramid(const QImage &image, int level);
+    QImage visualizeFeatures(const QImage &image);
+    std::vector<cv::Point2f> getTemplatePoints() const;
+    void showImageScaled(const QString &title, const cv::Mat &image, int maxWidth, int maxHeight);
+
+    float calculateSimilarity(const SearchLevel &searchLevel, const TemplateLevel &templateLevel, float x, float y,
+                              float angle, float earlyStopScore, int level, int topLevel);
+    void preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height);
+    void refineSubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel, eMatchResult &candidate);
+    float calculateSimilaritySubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel, float x,
+                                      float y, float angle);
+
+    void resolveAngleAmbiguity(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
+                               QList<eMatchResult> &results);
+    float computeGraynessConsistency(float x, float y, float angle);
+
+    // Share of strongly differing pixels between a patch and the template image (both 8-bit, the
+    // template's size), and the share allowed for it with its brightness difference.
+    static void compareWithTemplate(const cv::Mat &patch8, const cv::Mat &templ8, float maxDefectRatio, double &ratio,
+                                    double &allowed);
+
+    // Read access for the window, the worker and tests.
+    const QList<TemplateLevel> &levels() const { return templatePyramid; }
+    int levelCount() const { return numLevels; }
+    const cv::Mat &templateGrayImage() const { return templateGray; }
+    // Search level 0 of an image, as match builds it.
+    SearchLevel searchLevelOf(const QImage &image);
+
+private:
+    QList<eMatchResult> filterDefects(const QList<eMatchResult> &hits, float maxDefectRatio) const;
+
+    QList<TemplateLevel> templatePyramid;
+    int numLevels = 0;
+    QPointF templateCenter;
+    QString sourcePath;
+    cv::Mat templateGray;     // last template level examined (normally the coarsest)
+    cv::Mat templateFullGray; // full-resolution template, for the grey comparison of a pose
+    cv::Mat searchGray;       // grey search image of the latest match
+};
