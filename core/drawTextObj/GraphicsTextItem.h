@@ -55,7 +55,6 @@ public:
     void serialCurtimeClear(int mode) override;
     QString genTextStringByRule(s_textParam *param);
 
-    void setVarTextFlag(bool on) { bVarText = on; }
     bool autoRegen() const { return m_bAutoRegen; }
     void setAutoRegen(bool on) { m_bAutoRegen = on; }
     // Why the last layout drew nothing or fell back (a missing font file); empty otherwise.

@@ -74,10 +74,11 @@ bool takeSigned(const unsigned char *&cursor, int &remaining, int &out)
     return true;
 }
 
-// One point per 15 degrees or part of it; the small allowance keeps exact multiples exact.
+// One point per 15 degrees or part of it; the allowance keeps exact multiples (also those
+// computed in single precision) exact.
 int arcPoints(double sweep)
 {
-    return int(std::ceil(std::abs(sweep) * 12.0 / kPi - 1e-9));
+    return int(std::ceil(std::abs(sweep) * 12.0 / kPi - 1e-5));
 }
 
 } // namespace
