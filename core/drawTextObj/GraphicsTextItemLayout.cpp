@@ -177,9 +177,13 @@ void GraphicsTextItem::layoutShx()
     m_fillParams[0].enableFill = false;
     m_fillParams[0].enableOutline = true;
 
-    m_shxParser.Init(p.fontpath.toUtf8().constData(), p.fontzhpath.toUtf8().constData());
+    // A path without a file name (a resolved empty name is the bare folder) names no font.
+    const auto fontFile = [](const QString &path) {
+        return QFileInfo(path).fileName().isEmpty() ? QByteArray() : path.toUtf8();
+    };
+    m_shxParser.Init(fontFile(p.fontpath).constData(), fontFile(p.fontzhpath).constData());
     if (m_shxParser.m_RegFontShx.m_Type == UNKNOWN && m_shxParser.m_BigFontShx.m_Type == UNKNOWN)
-        report(tr("The SHX font %1 cannot be read: the text draws nothing").arg(p.fontpath));
+        report(tr("The SHX font %1 cannot be read: the text draws nothing").arg(p.fontpath.isEmpty() ? tr("(none)") : p.fontpath));
     else
         report(QString());
     const double height = std::abs(double(p.size));

@@ -47,8 +47,9 @@ void GraphicsTextItem::layoutTrueType()
     const QStringList lines = text.split(QLatin1Char('\n'));
     const int size = qBound(1, p.size, kMaxPointSize);
 
-    const QString family = CommonApi::loadFontFamilyFromFiles(p.fontpath);
-    if (!QFileInfo(p.fontpath).isFile())
+    const bool readable = QFileInfo(p.fontpath).isFile();
+    const QString family = readable ? CommonApi::loadFontFamilyFromFiles(p.fontpath) : QFileInfo(p.fontpath).fileName();
+    if (!readable)
         report(tr("The TrueType font %1 cannot be read: the default family is used").arg(p.fontpath));
     else
         report(QString());
