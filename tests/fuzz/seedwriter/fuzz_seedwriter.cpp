@@ -1,5 +1,6 @@
 // Writes seed inputs for every harness with the project's own writers into <folder>/<reader>/, so
 // fuzzing and the replays start from what the program and the boards really produce.
+#include "FontFixtures.h"
 #include "FuzzSupport.h"
 #include "MemoryLink.h"
 
@@ -210,6 +211,18 @@ int main(int argc, char **argv)
     put("projectloader", "flat.prj", projectDocument(false));
     writeContainers(document);
 
+    // Stroke fonts of every kind with arcs, subshapes and big-font ranges; dot-matrix records.
+    {
+        using namespace FontFixtures;
+        const QByteArray arcs("\x01\x0a\x02\x83\x0b\x10\x20\x00\x03\x12\x0c\x04\x02\x7f\x0d\x02\x00\x40\x01\x01\xc0\x00\x00"
+                              "\x05\x14\x06\x0e\x08\x01\x01\x09\x01\x02\x00\x00\x04\x02\x03\x02\x00", 41);
+        put("shxfont", "shapes.shx", shapesFile({{'A', boxGlyph(4)}, {'B', arcs}, {'C', QByteArray("\x07\x41\x07\x42", 4)}}, 4, 1));
+        put("shxfont", "unifont.shx", unifontFile({{0x41, boxGlyph(3)}, {0x4e2d, QByteArray("\x07\x00\x41", 3) + arcs}}, 6, 2));
+        put("shxfont", "bigfont.shx", bigfontFile({{0xb0a1, boxGlyph(5)}, {0x8140, arcs}}, {{0x81, 0xfe}}, 64));
+        QByteArray record(32, '\x5a');
+        put("dotmatrix", "hzk16.bin", hzkFile(16, {{220, record}, {1410, record}}));
+        put("dotmatrix", "asc.bin", ascFile(16, 8, {{'0', QByteArray(16, '\x81')}, {'A', QByteArray(16, '\x3c')}}));
+    }
     put("hpgl", "plot.plt", kHpgl);
     put("hpgl", "decimals.plt", "IN;PA;PU1.5,2.25;PD10.125,-3.5;PR-1,-1,+2,+.5;PU;");
 
