@@ -64,48 +64,61 @@ void GraphicsTextItem::layoutTrueType()
     const double q = double(size) / glyphFont.pointSizeF();
     const QFontMetricsF metrics(lineFont);
 
-    // One outline per distinct character and font: texts repeat their letters.
-    QHash<QString, QPainterPath> scaledGlyphs;
-    const auto glyphOf = [&](const QString &ch) {
-        auto it = scaledGlyphs.constFind(ch);
-        if (it != scaledGlyphs.constEnd())
-            return it.value();
+    // One outline (and its box) per distinct character and font: texts repeat their letters.
+    struct Glyph
+    {
         QPainterPath path;
-        path.addText(0, 0, glyphFont, ch);
-        path = QTransform::fromScale(q, q).map(path);
-        scaledGlyphs.insert(ch, path);
-        return path;
+        QRectF box;
+    };
+    QHash<QString, Glyph> scaledGlyphs;
+    const auto glyphOf = [&](const QString &ch) -> const Glyph & {
+        auto it = scaledGlyphs.find(ch);
+        if (it == scaledGlyphs.end()) {
+            QPainterPath path;
+            path.addText(0, 0, glyphFont, ch);
+            path = QTransform::fromScale(q, q).map(path);
+            it = scaledGlyphs.insert(ch, Glyph{path, path.boundingRect()});
+        }
+        return it.value();
     };
 
+    QHash<QString, double> advanceOf;
     const int cell = int(float(2 * p.size) / 3.0f);
-    QList<QList<QPainterPath>> charPaths;
-    QList<QPainterPath> linePaths;
+    QList<QList<Glyph>> charPaths;
+    QList<QRectF> lineBoxes;
     double W = 0, H = 0;
     for (const QString &line : lines) {
         const QStringList chars = characters(line);
         const qsizetype n = chars.size();
-        QList<QPainterPath> paths;
-        QPainterPath linePath;
+        QList<Glyph> paths;
+        paths.reserve(n);
+        QRectF lineBox;
         QList<double> advances;
         if (!p.arcenable && !p.bTBAlign) {
             advances.reserve(n);
-            for (const QString &ch : chars)
-                advances.append(metrics.horizontalAdvance(ch));
+            for (const QString &ch : chars) {
+                auto it = advanceOf.constFind(ch);
+                if (it == advanceOf.constEnd())
+                    it = advanceOf.insert(ch, metrics.horizontalAdvance(ch));
+                advances.append(it.value());
+            }
         }
         for (qsizetype i = 0; i < n; ++i) {
-            QPainterPath glyph;
+            Glyph glyph;
             if (!p.arcenable && !p.bTBAlign) {
                 double x = 0;
                 for (qsizetype j = i - 1; j >= 0; --j)
                     x = std::trunc(x + advances.at(j) + p.col_margin + 4);
-                glyph = glyphOf(chars.at(i)).translated(x, 0);
+                const Glyph &g = glyphOf(chars.at(i));
+                glyph = Glyph{g.path.translated(x, 0), g.box.translated(x, 0)};
             } else if (!p.arcenable) {
-                glyph.addText(0, 0, lineFont, chars.at(i));
-                const QRectF box = glyph.boundingRect();
-                glyph.translate((cell - box.width()) * 0.5 + (p.col_margin + cell) * double(i) - box.left(), 0);
+                glyph.path.addText(0, 0, lineFont, chars.at(i));
+                const QRectF box = glyph.path.boundingRect();
+                const double dx = (cell - box.width()) * 0.5 + (p.col_margin + cell) * double(i) - box.left();
+                glyph = Glyph{glyph.path.translated(dx, 0), box.translated(dx, 0)};
             } else {
-                glyph = glyphOf(chars.at(i));
-                const QRectF box = glyph.boundingRect();
+                const Glyph &g = glyphOf(chars.at(i));
+                const QRectF box = g.box;
                 const double R = p.arcradius;
                 const double s = p.arcreverse ? -1.0 : 1.0;
                 // A glyph wider than the arc's diameter sits at the widest angle asin allows.
@@ -115,16 +128,18 @@ void GraphicsTextItem::layoutTrueType()
                 t.translate(float(R - R * std::cos(theta)), float(-s * R * std::sin(theta)));
                 t.translate(-0.5 * box.width(), -0.5 * box.height());
                 t.rotate((double(i) * p.arcrange / double(n) - 90.0 + p.arcstart) * s);
-                glyph = t.map(glyph);
+                glyph.path = t.map(g.path);
+                glyph.box = glyph.path.boundingRect();
             }
+            // An empty outline (a space) takes its place but no room in the line's box.
+            if (!glyph.path.isEmpty())
+                lineBox = lineBox.isNull() ? glyph.box : lineBox.united(glyph.box);
             paths.append(glyph);
-            linePath.addPath(glyph);
         }
-        const QRectF box = linePath.boundingRect();
-        W = qMax(W, box.width());
-        H = qMax(H, box.height());
+        W = qMax(W, lineBox.width());
+        H = qMax(H, lineBox.height());
         charPaths.append(paths);
-        linePaths.append(linePath);
+        lineBoxes.append(lineBox);
     }
 
     const qsizetype N = lines.size();
@@ -134,14 +149,22 @@ void GraphicsTextItem::layoutTrueType()
         return H * 0.5 - ((p.row_margin * double(N - 1) + double(N) * H) * 0.5 - (p.row_margin + H) * double(li));
     };
 
-    // Centre reference: every character before alignment, through the item's transform.
+    // Every character before alignment, through the item's transform: flattened once, its box
+    // gives the centre reference and the alignment shift is added afterwards.
+    QList<QList<QList<QPolygonF>>> flattened;
     QRectF reference;
     for (qsizetype li = 0; li < N; ++li) {
-        const double v = lineOffset(li);
-        for (const QPainterPath &glyph : std::as_const(charPaths.at(li))) {
-            const QRectF r = m_frameTransform.map(glyph.translated(-W * 0.5, H * 0.5 + v)).boundingRect();
-            reference = reference.isNull() ? r : reference.united(r);
+        const QTransform place = QTransform::fromTranslate(-W * 0.5, H * 0.5 + lineOffset(li)) * m_frameTransform;
+        QList<QList<QPolygonF>> line;
+        for (const Glyph &glyph : std::as_const(charPaths.at(li))) {
+            const QList<QPolygonF> polys = glyph.path.toSubpathPolygons(place);
+            for (const QPolygonF &poly : polys) {
+                const QRectF r = poly.boundingRect();
+                reference = reference.isNull() ? r : reference.united(r);
+            }
+            line.append(polys);
         }
+        flattened.append(line);
     }
     const double cx = reference.center().x();
     const double cy = reference.center().y();
@@ -154,18 +177,20 @@ void GraphicsTextItem::layoutTrueType()
     const int direction = p.direction;
     if (direction >= 0 && direction <= 2) {
         for (qsizetype li = 0; li < N; ++li) {
-            const double w = linePaths.at(li).boundingRect().width();
+            const double w = lineBoxes.at(li).width();
             const double dx = direction == 0 ? 0 : direction == 1 ? (W - w) * 0.5 : W - w;
             const double v = lineOffset(li);
-            for (const QPainterPath &glyph : std::as_const(charPaths.at(li))) {
-                const QPainterPath placed = glyph.translated(dx - W * 0.5, H * 0.5 + v);
-                U.addPath(placed);
-                QPainterPath P;
-                for (const QPolygonF &poly : placed.toSubpathPolygons(m_frameTransform))
-                    P.addPolygon(poly);
-                P.translate(-cx, -cy);
-                m_path = P;
-                m_listPolygon = P.toSubpathPolygons();
+            const QPointF shift = m_frameTransform.map(QPointF(dx, 0)) - m_frameTransform.map(QPointF(0, 0)) - QPointF(cx, cy);
+            for (qsizetype c = 0; c < charPaths.at(li).size(); ++c) {
+                U.addPath(charPaths.at(li).at(c).path.translated(dx - W * 0.5, H * 0.5 + v));
+                QList<QPolygonF> polys = flattened.at(li).at(c);
+                QRectF box;
+                for (QPolygonF &poly : polys) {
+                    poly.translate(shift);
+                    T.addPolygon(poly);
+                    box = box.isNull() ? poly.boundingRect() : box.united(poly.boundingRect());
+                }
+                m_listPolygon = polys;
                 fillPolygon();
                 m_points_text.append(m_listPoints);
                 m_listPolygon_text.append(m_listPolygon);
@@ -174,10 +199,8 @@ void GraphicsTextItem::layoutTrueType()
                 const int base = int(allPoints.size());
                 for (auto it = m_pointsMap.cbegin(); it != m_pointsMap.cend(); ++it)
                     allMap.insert(base + it.key(), it.value());
-                T.addPath(P);
                 allPolygons += m_listPolygon;
                 allPoints += m_listPoints;
-                const QRectF box = P.boundingRect();
                 m_textPosList.append(box.left() + box.width() / 2);
             }
         }
