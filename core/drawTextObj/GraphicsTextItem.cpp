@@ -11,6 +11,17 @@
 
 namespace {
 const char *kSource = "drawTextObj.cpp/GraphicsTextItem.cpp";
+
+// A layer outside the colour list paints in the first colour rather than vanishing in black.
+QColor paintColour(const QString &layer)
+{
+    const QList<QColor> &colours = CommonApi::GlobalItemColor;
+    bool ok = false;
+    const int n = layer.toInt(&ok);
+    if (ok && n >= 1 && n <= colours.size())
+        return colours.at(n - 1);
+    return colours.isEmpty() ? QColor(Qt::black) : colours.first();
+}
 }
 
 GraphicsTextItem::GraphicsTextItem(s_textParam param, QGraphicsItem *parent)
@@ -146,7 +157,7 @@ void GraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->save();
-    const QColor layer = layerColor(m_indexlayer);
+    const QColor layer = paintColour(m_indexlayer);
     QPen pen(QBrush(layer), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -269,6 +271,77 @@ private slots:
         const QPolygonF &l = polys.first();
         QCOMPARE(l.last().y(), box.bottom());
         QCOMPARE(l.first().y(), box.top());
+    }
+
+    void shxFixedCellsAndArcSpaceCharacters()
+    {
+        // 'T' draws two strokes; a character's centre is the middle of its strokes' box.
+        const auto centres = [](const QList<QPolygonF> &polys) {
+            QList<QPointF> out;
+            for (qsizetype i = 0; i + 1 < polys.size(); i += 2)
+                out.append(polys[i].boundingRect().united(polys[i + 1].boundingRect()).center());
+            return out;
+        };
+        s_textParam cells = shx(QStringLiteral("TTT"));
+        cells.size = 30;
+        cells.col_margin = 5;
+        cells.bTBAlign = true;
+        const QList<QPointF> c = centres(GraphicsTextItem(cells).getListPolygon());
+        QCOMPARE(c.size(), 3);
+        QVERIFY(qAbs(c[1].x() - c[0].x() - 25) < 1e-9 && qAbs(c[2].x() - c[1].x() - 25) < 1e-9);
+
+        s_textParam arc = shx(QStringLiteral("TTTT"));
+        arc.arcenable = true;
+        arc.arcradius = 1000;
+        const QList<QPointF> a = centres(GraphicsTextItem(arc).getListPolygon());
+        QCOMPARE(a.size(), 4);
+        const QPointF mid = (a[0] + a[1] + a[2] + a[3]) / 4;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF r0 = a[i] - mid, r1 = a[(i + 1) % 4] - mid;
+            QVERIFY(qAbs(std::hypot(r0.x(), r0.y()) - 1000) < 10);
+            const double turn = qRadiansToDegrees(std::atan2(r0.x() * r1.y() - r0.y() * r1.x(), QPointF::dotProduct(r0, r1)));
+            QVERIFY2(qAbs(qAbs(turn) - 90) < 1, qPrintable(QString::number(turn)));
+        }
+    }
+
+    void paintsInItsLayerColour_data()
+    {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("layer 3") << "3" << QColor(Qt::blue);
+        QTest::newRow("outside the list") << "9" << QColor(Qt::red);
+    }
+    void paintsInItsLayerColour()
+    {
+        QFETCH(QString, layer);
+        QFETCH(QColor, colour);
+        const QList<QColor> kept = CommonApi::GlobalItemColor;
+        CommonApi::GlobalItemColor = {Qt::red, Qt::green, Qt::blue};
+        GraphicsTextItem item(shx(QStringLiteral("TL")));
+        item.setIndexlayer(layer);
+        QImage image(200, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(100, 100);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+        painter.end();
+        CommonApi::GlobalItemColor = kept;
+        int strong = 0, other = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c == Qt::white)
+                    continue;
+                // Antialiased hairlines blend with the white: the layer's channel stands out.
+                const int own = colour == Qt::red ? c.red() : c.blue();
+                const int rest = colour == Qt::red ? c.blue() : c.red();
+                const bool match = own - c.green() > 40 && own - rest > 40;
+                (match ? strong : other) += 1;
+            }
+        }
+        QVERIFY2(strong > 20, qPrintable(QStringLiteral("%1 pixels in the layer colour, %2 in another").arg(strong).arg(other)));
+        QVERIFY2(other < strong, qPrintable(QStringLiteral("%1 pixels in another colour").arg(other)));
     }
 
     void missingFontsDrawNothingAndSayWhy_data()
