@@ -4,12 +4,15 @@
 #include "Gravcore.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "drawscene/DrawScene.h"
+#include "drawtool/DrawTool.h"
 #include "generation/ShapeSnapshot.h"
 #include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGraphicsView>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
@@ -519,6 +522,79 @@ private slots:
         QCOMPARE(text->getListPolygon_text().size(), 2);
         QCOMPARE(text->getPTextParam()->fontpath, dejaVu());
         qDeleteAll(std::exchange(loaded.items, {}));
+    }
+
+    void duplicateKeepsTransformAndArray()
+    {
+        GraphicsTextItem item(trueType(QStringLiteral("AB")));
+        item.setRotate(30);
+        item.setArrayGrid(2, 1, 600, 0, 0);
+        item.genItemByParam();
+        item.setPos(70, 80);
+        QCOMPARE(item.getListPolygon_text().size(), 4); // two glyphs in each of two copies
+        std::unique_ptr<QGraphicsItem> copy(item.duplicate());
+        auto *text = dynamic_cast<GraphicsTextItem *>(copy.get());
+        QVERIFY(text);
+        QCOMPARE(text->pos(), item.pos());
+        QCOMPARE(text->getRotate(), 30.0);
+        QCOMPARE(text->frameTransform(), item.frameTransform());
+        QCOMPARE(text->arrayCols(), 2);
+        QCOMPARE(text->getListPolygon_text(), item.getListPolygon_text());
+        QCOMPARE(text->getPTextParam()->text, item.getPTextParam()->text);
+    }
+
+    // Projects of many elements are read in parallel stretches on the pool.
+    void manyTextsLoadOnThePool()
+    {
+        QByteArray doc = "<canvas width=\"5000\" height=\"5000\">";
+        for (int i = 0; i < 400; ++i) {
+            if (i % 2)
+                doc += "<text x=\"" + QByteArray::number(i) + "\"><param text=\"AB" + QByteArray::number(i) + "\" type=\"1\" size=\"30\" fontpath=\"DejaVuSans.ttf\"/></text>";
+            else
+                doc += "<text><param text=\"TALT\" type=\"0\" size=\"30\" fontpath=\"C:/fonts/strokes.shx\"/></text>";
+        }
+        doc += "</canvas>";
+        CommonApi::GlobalFontsRootPath = QFileInfo(shxFont()).absolutePath();
+        // The TrueType font is looked for below the root too.
+        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/ttffont/DejaVuSans.ttf", [] {
+            QFile f(dejaVu());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }());
+        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/strokes.shx", [this] {
+            QFile f(shxFont());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }());
+        DrawScene scene;
+        ProjectLoader::Result loaded = ProjectLoader().load(doc);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QVERIFY(ProjectLoader::assemble(loaded, &scene));
+        QCOMPARE(loaded.items.size(), 400);
+        for (QGraphicsItem *it : std::as_const(loaded.items)) {
+            auto *text = dynamic_cast<GraphicsTextItem *>(it);
+            QVERIFY(text);
+            QVERIFY(!text->getListPolygon().isEmpty());
+        }
+        qDeleteAll(std::exchange(loaded.items, {}));
+    }
+
+    void facadePlacesTextAtTheCentre()
+    {
+        Gravcore core;
+        QGraphicsView *view = core.CreateGraphicsView();
+        QSignalSpy added(&core, &Gravcore::itemAdded);
+        core.addTextToScene(QStringLiteral("AB"));
+        QCOMPARE(added.count(), 1);
+        auto *text = dynamic_cast<GraphicsTextItem *>(added.first().first().value<QGraphicsItem *>());
+        QVERIFY(text);
+        QCOMPARE(text->scene(), view->scene());
+        QVERIFY(text->isSelected());
+        QCOMPARE(text->getListPolygon_text().size(), 2);
+        core.setTextMulAlign(text, 2);
+        QCOMPARE(text->getPTextParam()->direction, 2);
+        core.setTextColMargin(text, 1.5);
+        QCOMPARE(text->getPTextParam()->col_margin, 75.0);
     }
 
     void facadeDefaultRecordIsItsOwn()
