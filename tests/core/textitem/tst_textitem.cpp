@@ -481,6 +481,25 @@ private slots:
         QCOMPARE(item.getNetCounts(), 0);
     }
 
+    void loadedFontPathsResolveByName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("loaded");
+        const QString app = QCoreApplication::applicationDirPath();
+        QTest::newRow("ttf") << "/x/y/Arial.TTF" << app + "/fonts/ttffont/Arial.TTF";
+        QTest::newRow("dot matrix of another machine") << "D:/build32/fonts/HZK16" << app + "/fonts/shxfont/HZK16";
+        QTest::newRow("empty stays empty") << "" << "";
+    }
+    void loadedFontPathsResolveByName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, loaded);
+        GraphicsTextItem item{s_textParam()};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("draws nothing|default family"));
+        QVERIFY(load(item, "<text><param type=\"2\" text=\"A\" fontpath=\"" + stored.toUtf8() + "\"/></text>"));
+        QCOMPARE(item.getPTextParam()->fontpath, loaded);
+    }
+
     void olderFillLayoutFillsThreeEntries()
     {
         GraphicsTextItem item{s_textParam()};
