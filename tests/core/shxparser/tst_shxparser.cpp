@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(QPointF(end.m_PenX, end.m_PenY), pen);
     }
 
+    void fontHeightZeroDrawsNothing()
+    {
+        const QString path = file("flat.shx", unifontFile({{65, markGlyph(3)}}, 0, 0));
+        CRegBigFontShxParser parser;
+        parser.Init(path.toUtf8().constData(), nullptr);
+        parser.m_RegFontShx.m_TextHeight = 10;
+        parser.setLayout(HORIZONTAL);
+        parser.setHKerning(1);
+        WidthGlyphCallback cb;
+        parser.DrawText(&cb, "AA", 0, 0, 0);
+        QVERIFY(cb.getPath().isEmpty());
+        QCOMPARE(parser.m_RegFontShx.m_PenX, 3.0); // the pen still steps by the kerning
+    }
+
     void subshapesRunAndStopAtDepth()
     {
         // Glyph 66 calls glyph 65; glyph 67 calls itself.
