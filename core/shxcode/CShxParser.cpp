@@ -262,10 +262,11 @@ void CShxParser::ParseGlyph(IGlyphCallback *cb, int code)
     const std::size_t start = it->second.offset;
     if (start >= size)
         return;
-    // A glyph holding a command that cannot be drawn (scale divided by 0) draws nothing: a dry run
-    // finds out first, then the state is put back.
+    // A glyph holding a command that cannot be drawn (scale divided by 0 or grown past any size)
+    // draws nothing: a dry run finds out first, then the state is put back.
     const std::size_t span = std::min<std::size_t>(it->second.length, size - start);
-    if (std::memchr(m_pData + start, 3, span) || std::memchr(m_pData + start, 7, span)) {
+    if (std::memchr(m_pData + start, 3, span) || std::memchr(m_pData + start, 4, span)
+        || std::memchr(m_pData + start, 7, span)) {
         const bool pen = m_PenDown;
         const double x = m_PenX;
         const double y = m_PenY;
@@ -381,6 +382,12 @@ void CShxParser::parseCode(IGlyphCallback *cb, const unsigned char *&cursor, int
         unsigned n = 0;
         if (!take(cursor, remaining, n))
             return truncated();
+        // Repeated growth would leave every coordinate infinite: such a glyph draws nothing.
+        if (m_Scale * n > kMaxScale) {
+            m_broken = true;
+            remaining = 0;
+            return;
+        }
         m_Scale *= n;
         return;
     }

@@ -41,6 +41,8 @@ public:
 
     // Subshape nesting deeper than this draws nothing further: a glyph may reach itself.
     static constexpr int kMaxSubshapeDepth = 10;
+    // Scales past this (font units to caller units) come only from damaged glyphs.
+    static constexpr double kMaxScale = 1e9;
     // Positions pushed by code 5 beyond this many values are not kept.
     static constexpr std::size_t kMaxStack = 4096;
 

@@ -197,6 +197,9 @@ private slots:
         QTest::newRow("scale down and up") << QByteArray("\x03\x02\x04\x02\x08\x01\x00", 7) << QList<QPointF>{{1, 0}} << QPointF(1, 0);
         QTest::newRow("scale divided by 0 draws nothing") << QByteArray("\x08\x01\x00\x03\x00\x08\x01\x00", 8)
                                                           << QList<QPointF>{} << QPointF(0, 0);
+        // Scale grown by code 4 again and again made every later coordinate infinite.
+        QTest::newRow("scale grown past any size draws nothing")
+            << QByteArray("\x08\x01\x00\x04\xff\x04\xff\x04\xff\x04\xff\x08\x01\x00", 14) << QList<QPointF>{} << QPointF(0, 0);
         QTest::newRow("operand past the end") << QByteArray("\x08\x01\x00\x08\x05", 5) << QList<QPointF>{{1, 0}} << QPointF(1, 0);
     }
     void commandEdgeCases()
