@@ -9,6 +9,7 @@
 #include "SimCommandSession.h"
 #include "Device/FileTransfer.h"
 #include "drawLineObj/GraphicsLineItem.h"
+#include "drawTextObj/GraphicsTextItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
@@ -88,6 +89,32 @@ QByteArray projectDocument(bool withGroups)
     line->addPoint({4500, 3300});
     line->endPoint({4500, 3300});
     line->updateCoordinate(false);
+
+    // Texts: TrueType with variable-text rules over two lines, and an SHX one (its font is absent).
+    s_textParam tt;
+    tt.text = QStringLiteral("AB\n中");
+    tt.fontpath = QStringLiteral("DejaVuSans.ttf");
+    tt.size = 40;
+    tt.rules.textList = {{{FixText, QStringLiteral("N")}}, {{SerialNumber, QStringLiteral("01")}}, {{Date, QString()}}};
+    s_serialNumber serial;
+    serial.end = 99;
+    serial.step = 1;
+    serial.bits = 2;
+    tt.rules.serialList.insert(1, serial);
+    s_datetime date;
+    date.value = QStringLiteral("yyyy-W-D");
+    tt.rules.dateList.insert(2, date);
+    auto *text = new GraphicsTextItem(s_textParam());
+    text->setPTextParam(&tt);
+    text->setPos(3000, 4000);
+    scene.addItem(text);
+    s_textParam shx = tt;
+    shx.type = 0;
+    shx.arcenable = true;
+    shx.fontpath = QStringLiteral("romans.shx");
+    auto *stroke = new GraphicsTextItem(s_textParam());
+    stroke->setPTextParam(&shx);
+    scene.addItem(stroke);
 
     auto *delay = new GraphicsDelayShape(250, true);
     delay->setPos(-100000, -100000);
