@@ -61,6 +61,9 @@ void GraphicsTextItem::layoutTrueType()
     QFont glyphFont(family);
     glyphFont.setWeight(p.bBold ? QFont::Bold : QFont::Normal);
     glyphFont.setItalic(p.bItalic);
+    // An application font set in pixels has no point size: glyphs are then made at 12 points.
+    if (glyphFont.pointSizeF() <= 0)
+        glyphFont.setPointSize(12);
     const double q = double(size) / glyphFont.pointSizeF();
     const QFontMetricsF metrics(lineFont);
 

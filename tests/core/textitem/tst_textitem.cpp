@@ -5,12 +5,14 @@
 #include "drawTextObj/GraphicsTextItem.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
+#include "drawtool/TextTool.h"
 #include "generation/ShapeSnapshot.h"
 #include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QPainter>
@@ -614,6 +616,34 @@ private slots:
         QCOMPARE(text->getPTextParam()->direction, 2);
         core.setTextColMargin(text, 1.5);
         QCOMPARE(text->getPTextParam()->col_margin, 75.0);
+    }
+
+    void textToolsMakeOneTextOrConsumeRecords()
+    {
+        DrawScene scene;
+        QSignalSpy added(&scene, &DrawScene::itemAdded);
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setScenePos(QPointF(10, 20));
+        auto *single = static_cast<TextTool *>(DrawTool::findTool(DrawShape::text));
+        auto *many = static_cast<TextTool *>(DrawTool::findTool(DrawShape::textM));
+        QVERIFY(single && many);
+        single->setTextParams({trueType(QStringLiteral("A"))});
+        single->setNetCounts(2);
+        single->mousePressEvent(&press, &scene);
+        single->mousePressEvent(&press, &scene);
+        QCOMPARE(added.count(), 2); // the buffer stays: the same text again
+        auto *text = dynamic_cast<GraphicsTextItem *>(added.first().first().value<QGraphicsItem *>());
+        QVERIFY(text);
+        QCOMPARE(text->pos(), QPointF(10, 20));
+        QCOMPARE(text->getNetCounts(), 2);
+        for (const QList<QVariant> &args : std::as_const(added))
+            delete args.first().value<QGraphicsItem *>();
+        added.clear();
+        many->setTextParams({trueType(QStringLiteral("A")), trueType(QStringLiteral("B"))});
+        many->mousePressEvent(&press, &scene);
+        QCOMPARE(added.count(), 0);
+        QVERIFY(many->textParams().isEmpty());
     }
 
     void facadeDefaultRecordIsItsOwn()
