@@ -6,6 +6,7 @@
 #include "records/s_arrayParam.h"
 #include "records/s_genDataParam.h"
 #include "records/s_itemPropety.h"
+#include "records/s_textParam.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -124,6 +125,18 @@ public:
     void setSHXSmallFonts(QList<QString> paths);
     void setSHXBigFonts(QList<QString> paths);
     void setTTFFonts(QList<QString> paths);
+
+    // Text shapes. getTextParam points into a text shape's own record (writes change it without
+    // laying it out again); for any other item it points at a default record the facade owns and
+    // renews at each call. The setters lay the text out again; other items are left alone.
+    s_textParam *getTextParam(QGraphicsItem *item) const;
+    void setTextParam(QGraphicsItem *item, s_textParam *param);
+    void setTextNomal(QGraphicsItem *item);
+    void setTextRowMargin(QGraphicsItem *item, double value);
+    void setTextColMargin(QGraphicsItem *item, double value);
+    void setTextMulAlign(QGraphicsItem *item, int alignment);
+    void setVarText(QGraphicsItem *item, bool on);
+    void addTextToScene(const QString &text);
 
     // Job generation. Each call returns at once; the newest request wins.
     void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);

@@ -1,5 +1,7 @@
 #include "drawobj/GraphicsBaseShape.h"
 
+#include "drawTextObj/GraphicsTextItem.h"
+
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QPainterPathStroker>
@@ -174,7 +176,10 @@ void GraphicsBaseShape::setWidth(double w)
     }
     m_curFrame = scaledFrame(m_curFrame, w / m_width, 1);
     deriveFrameTransform();
-    m_width = w;
+    if (auto *text = m_kind == 9 ? dynamic_cast<GraphicsTextItem *>(this) : nullptr)
+        text->setRotiaWidth(w);
+    else
+        m_width = w;
     genItemByParam();
 }
 
@@ -186,7 +191,10 @@ void GraphicsBaseShape::setHeght(double h)
     }
     m_curFrame = scaledFrame(m_curFrame, 1, h / m_height);
     deriveFrameTransform();
-    m_height = h;
+    if (auto *text = m_kind == 9 ? dynamic_cast<GraphicsTextItem *>(this) : nullptr)
+        text->setRotiaHeight(h);
+    else
+        m_height = h;
     genItemByParam();
     prepareGeometryChange();
     m_localRect = m_path.boundingRect();
@@ -203,8 +211,12 @@ void GraphicsBaseShape::setWidthHeght(double w, double h)
     }
     m_curFrame = scaledFrame(m_curFrame, w / m_width, h / m_height);
     deriveFrameTransform();
-    m_height = h;
-    m_width = w;
+    if (auto *text = m_kind == 9 ? dynamic_cast<GraphicsTextItem *>(this) : nullptr) {
+        text->setRotiaWH(w, h);
+    } else {
+        m_height = h;
+        m_width = w;
+    }
     genItemByParam();
     prepareGeometryChange();
     m_localRect = m_path.boundingRect();

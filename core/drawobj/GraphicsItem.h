@@ -96,6 +96,7 @@ public:
     bool isPrint() const { return m_bPrint; }
     void setPrint(bool on) { m_bPrint = on; }
     bool isVarText() const { return bVarText; }
+    void setVarText(bool on) { bVarText = on; }
     const fillParam &getFill() const { return m_fill; }
 
 protected:

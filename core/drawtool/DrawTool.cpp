@@ -6,6 +6,7 @@
 #include "drawtool/PolygonTool.h"
 #include "drawtool/RectTool.h"
 #include "drawtool/SelectTool.h"
+#include "drawtool/TextTool.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -33,6 +34,8 @@ RectTool rectTool(DrawShape::rect);
 RectTool rectRoundTool(DrawShape::rectRound);
 RectTool ellipseTool(DrawShape::ellipse);
 PLTTool pltTool(DrawShape::plt);
+TextTool textTool(DrawShape::text);
+TextTool textMTool(DrawShape::textM);
 DelayTool delayTool(DrawShape::delay);
 
 void dispatchToTool(QGraphicsSceneMouseEvent *event, DrawScene *scene)

@@ -2,6 +2,7 @@
 
 #include "Gravcore.h"
 #include "generation/ShapeSnapshot.h"
+#include "records/s_textParam.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -97,4 +98,6 @@ struct GravcorePrivate
     QString importError;
     double markSeconds = 0;
     QString lastError;
+    // What getTextParam hands out for an item that is no text shape.
+    s_textParam defaultTextParam;
 };

@@ -2,6 +2,7 @@
 
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawTextObj/GraphicsTextItem.h"
 #include "records/DrawShape.h"
 
 #include <QPainterPath>
@@ -88,6 +89,16 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
     if (const auto *delay = dynamic_cast<const GraphicsDelayShape *>(shape)) {
         s.delayTime = delay->delayTime();
         s.delayType = delay->getType();
+    }
+    if (const auto *text = dynamic_cast<const GraphicsTextItem *>(shape)) {
+        const s_textParam *p = text->getPTextParam();
+        s.glyphwise = p->type == 1;
+        s.arcText = p->arcenable;
+        if (s.glyphwise) {
+            s.glyphPolygons = text->getListPolygon_text();
+            s.glyphPoints = text->getPoints_text();
+            s.glyphTexts = text->getPointsMapText();
+        }
     }
     if (scene.type() > QTransform::TxTranslate)
         place(s, scene * QTransform::fromTranslate(-s.pos.x(), -s.pos.y()));

@@ -1,5 +1,7 @@
 #include "project/ProjectLoader.h"
 
+#include "drawTextObj/GraphicsTextItem.h"
+
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
@@ -44,7 +46,7 @@ int pathKind(QStringView name)
 // Elements of shape kinds whose classes this build does not have.
 bool unavailable(QStringView name)
 {
-    return name == u"text" || name == u"qrcode" || name == u"barcode" || name == u"dxf" || name == u"img"
+    return name == u"qrcode" || name == u"barcode" || name == u"dxf" || name == u"img"
            || name == u"ColorImg" || name == u"model3D";
 }
 
@@ -511,6 +513,8 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         shape->setKind(int(DrawShape::line));
     } else if (name == QLatin1String("delay")) {
         shape = new GraphicsDelayShape(0, true, nullptr);
+    } else if (name == QLatin1String("text")) {
+        shape = new GraphicsTextItem(s_textParam(), nullptr);
     } else {
         m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
         return false;

@@ -1,5 +1,6 @@
 // Writes seed inputs for every harness with the project's own writers into <folder>/<reader>/, so
 // fuzzing and the replays start from what the program and the boards really produce.
+#include "FontFixtures.h"
 #include "FuzzSupport.h"
 #include "MemoryLink.h"
 
@@ -8,6 +9,7 @@
 #include "SimCommandSession.h"
 #include "Device/FileTransfer.h"
 #include "drawLineObj/GraphicsLineItem.h"
+#include "drawTextObj/GraphicsTextItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
@@ -88,6 +90,32 @@ QByteArray projectDocument(bool withGroups)
     line->addPoint({4500, 3300});
     line->endPoint({4500, 3300});
     line->updateCoordinate(false);
+
+    // Texts: TrueType with variable-text rules over two lines, and an SHX one (its font is absent).
+    s_textParam tt;
+    tt.text = QStringLiteral("AB\n中");
+    tt.fontpath = QStringLiteral("DejaVuSans.ttf");
+    tt.size = 40;
+    tt.rules.textList = {{{FixText, QStringLiteral("N")}}, {{SerialNumber, QStringLiteral("01")}}, {{Date, QString()}}};
+    s_serialNumber serial;
+    serial.end = 99;
+    serial.step = 1;
+    serial.bits = 2;
+    tt.rules.serialList.insert(1, serial);
+    s_datetime date;
+    date.value = QStringLiteral("yyyy-W-D");
+    tt.rules.dateList.insert(2, date);
+    auto *text = new GraphicsTextItem(s_textParam());
+    text->setPTextParam(&tt);
+    text->setPos(3000, 4000);
+    scene.addItem(text);
+    s_textParam shx = tt;
+    shx.type = 0;
+    shx.arcenable = true;
+    shx.fontpath = QStringLiteral("romans.shx");
+    auto *stroke = new GraphicsTextItem(s_textParam());
+    stroke->setPTextParam(&shx);
+    scene.addItem(stroke);
 
     auto *delay = new GraphicsDelayShape(250, true);
     delay->setPos(-100000, -100000);
@@ -211,6 +239,18 @@ int main(int argc, char **argv)
     put("projectloader", "flat.prj", projectDocument(false));
     writeContainers(document);
 
+    // Stroke fonts of every kind with arcs, subshapes and big-font ranges; dot-matrix records.
+    {
+        using namespace FontFixtures;
+        const QByteArray arcs("\x01\x0a\x02\x83\x0b\x10\x20\x00\x03\x12\x0c\x04\x02\x7f\x0d\x02\x00\x40\x01\x01\xc0\x00\x00"
+                              "\x05\x14\x06\x0e\x08\x01\x01\x09\x01\x02\x00\x00\x04\x02\x03\x02\x00", 41);
+        put("shxfont", "shapes.shx", shapesFile({{'A', boxGlyph(4)}, {'B', arcs}, {'C', QByteArray("\x07\x41\x07\x42", 4)}}, 4, 1));
+        put("shxfont", "unifont.shx", unifontFile({{0x41, boxGlyph(3)}, {0x4e2d, QByteArray("\x07\x00\x41", 3) + arcs}}, 6, 2));
+        put("shxfont", "bigfont.shx", bigfontFile({{0xb0a1, boxGlyph(5)}, {0x8140, arcs}}, {{0x81, 0xfe}}, 64));
+        QByteArray record(32, '\x5a');
+        put("dotmatrix", "hzk16.bin", hzkFile(16, {{220, record}, {1410, record}}));
+        put("dotmatrix", "asc.bin", ascFile(16, 8, {{'0', QByteArray(16, '\x81')}, {'A', QByteArray(16, '\x3c')}}));
+    }
     put("hpgl", "plot.plt", kHpgl);
     put("hpgl", "decimals.plt", "IN;PA;PU1.5,2.25;PD10.125,-3.5;PR-1,-1,+2,+.5;PU;");
 
