@@ -1,0 +1,119 @@
+#include "vector/VectorFileReader.h"
+
+#include "vector/AiPathLoader.h"
+#include "vector/SVGModel.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+const char *kSource = "vector.cpp/VectorFileReader.cpp";
+
+QString suffixOf(const QString &name)
+{
+    return QFileInfo(name.toLower()).suffix();
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("GraphicsPLTShape", text);
+}
+
+VectorFileResult failed(VectorSourceStatus status, const QString &error)
+{
+    VectorFileResult r;
+    r.status = status;
+    r.error = error;
+    return r;
+}
+} // namespace
+
+bool VectorFileReader::isSvgFile(const QString &name)
+{
+    return suffixOf(name).contains(QLatin1String("svg"));
+}
+
+bool VectorFileReader::isVectorFile(const QString &name)
+{
+    const QString suffix = suffixOf(name);
+    return suffix.contains(QLatin1String("svg")) || suffix.contains(QLatin1String("ai"));
+}
+
+bool VectorFileReader::isUsableOutline(const QPainterPath &path)
+{
+    if (path.elementCount() == 0)
+        return false;
+    const QRectF r = path.boundingRect();
+    const double edges[] = {r.left(), r.top(), r.right(), r.bottom()};
+    for (const double e : edges) {
+        if (!std::isfinite(e) || std::fabs(e) > kMaxSourceCoordinate)
+            return false;
+    }
+    return r.width() > 0 || r.height() > 0;
+}
+
+VectorFileResult VectorFileReader::read(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return failed(VectorSourceStatus::FileMissing, tr("The vector file %1 does not exist").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (isSvgFile(path))
+            qDebug().noquote() << kSource << "Failed to open SVG file:" << path;
+        return failed(VectorSourceStatus::FileUnreadable,
+                      tr("Cannot read the vector file %1: %2").arg(path, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return readData(path, bytes);
+}
+
+VectorFileResult VectorFileReader::readData(const QString &name, const QByteArray &bytes)
+{
+    VectorFileResult result;
+    QPainterPath source;
+    if (isSvgFile(name)) {
+        SVGModel model;
+        // Line ends as a text-mode read would give them.
+        QByteArray text = bytes;
+        text.replace("\r\n", "\n");
+        if (!model.loadText(text)) {
+            qDebug().noquote() << kSource << "Failed to load SVG file:" << name;
+            return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("Failed to load SVG file: %1").arg(name));
+        }
+        for (const QPolygonF &poly : model.extractContours()) {
+            QPainterPath piece;
+            piece.addPolygon(poly);
+            if (!isUsableOutline(piece) && poly.size() > 1) {
+                ++result.dropped;
+                continue;
+            }
+            source.addPolygon(poly);
+        }
+    } else {
+        AiPathLoader loader;
+        const QList<ParsedPath> paths = loader.loadData(bytes);
+        if (paths.isEmpty())
+            return failed(VectorSourceStatus::FileUnreadable, loader.errorString() + QStringLiteral(": ") + name);
+        for (const ParsedPath &p : paths) {
+            if (p.path.elementCount() == 0)
+                continue;
+            if (!isUsableOutline(p.path)) {
+                qWarning().noquote() << kSource << "Skipping invalid polygon";
+                ++result.dropped;
+                continue;
+            }
+            source.addPath(p.path);
+        }
+    }
+    if (source.elementCount() == 0)
+        return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("not a vector file: %1").arg(name));
+    result.status = VectorSourceStatus::Ok;
+    result.yUp = QTransform::fromScale(kSceneUnitsPerSourceUnit, -kSceneUnitsPerSourceUnit).map(source);
+    return result;
+}
