@@ -1615,9 +1615,9 @@ void Parser::parseSvg(const char **attrs)
                 if (std::strstr(v, "xMin")) alignX = 0;
                 else if (std::strstr(v, "xMid")) alignX = 1;
                 else if (std::strstr(v, "xMax")) alignX = 2;
-                if (std::strstr(v, "yMin")) alignY = 0;
-                else if (std::strstr(v, "yMid")) alignY = 1;
-                else if (std::strstr(v, "yMax")) alignY = 2;
+                if (std::strstr(v, "YMin")) alignY = 0;
+                else if (std::strstr(v, "YMid")) alignY = 1;
+                else if (std::strstr(v, "YMax")) alignY = 2;
                 alignType = std::strstr(v, "slice") ? 2 : 1;
             }
         }
