@@ -103,6 +103,9 @@ public:
     bool openProject(const QString &path);
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
+    // What the last opened project could not restore (a packed vector file missing or unreadable),
+    // one line each; those shapes are kept with their file named. Empty when nothing was missing.
+    QStringList lastProjectWarnings() const;
     // An open or save is running.
     bool isProjectBusy() const;
     QString getProjectFile() const;

@@ -105,8 +105,7 @@ void GraphicsPLTShape::buildFromSource(const QString &name, const QPainterPath &
 
 QString GraphicsPLTShape::getFilePath() const
 {
-    // A file that is gone cannot be packed; the element still names it.
-    return m_filePath.isEmpty() || !QFileInfo::exists(m_filePath) ? QString() : m_filePath;
+    return m_missingFromProject ? QString() : m_filePath;
 }
 
 void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
@@ -182,6 +181,7 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     copy->m_param = m_param;
     copy->m_commandList = m_commandList;
     copy->m_filePath = m_filePath;
+    copy->m_missingFromProject = m_missingFromProject;
     copy->m_polygonList = m_polygonList;
     copy->m_status = m_status;
     copy->m_statusText = m_statusText;
@@ -393,6 +393,7 @@ void GraphicsPLTShape::setFilePTextParam()
         if (!m_sourceFolder.isEmpty() && !m_filePath.startsWith(QLatin1Char(':'))) {
             const QString unpacked = m_sourceFolder + QLatin1Char('/') + QFileInfo(m_filePath).fileName();
             if (!QFileInfo::exists(unpacked)) {
+                m_missingFromProject = true;
                 report(SourceStatus::FileMissing, tr("The vector file %1 is missing from the project").arg(m_filePath));
                 return;
             }

@@ -26,7 +26,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void updateArrayList() override;
     void genItemByParam() override;
-    // The vector file to pack with the project; empty when there is none or it no longer exists.
+    // The vector file to pack with the project; empty when there is none, or when the project it
+    // came from lacked it (the element still names it).
     QString getFilePath() const override;
     // The stored file path, whether or not the file is still there.
     QString filePath() const { return m_filePath; }
@@ -67,6 +68,7 @@ private:
     QStringList m_commandList;
     QString m_filePath;
     QString m_sourceFolder;
+    bool m_missingFromProject = false; // loaded without its packed file: nothing to pack
     QList<QPolygonF> m_polygonList;
     SourceStatus m_status = SourceStatus::Empty;
     QString m_statusText;
