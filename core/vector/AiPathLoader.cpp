@@ -19,6 +19,12 @@ struct Matrix
     QPointF map(double x, double y) const { return QPointF(a * x + c * y + e, b * x + d * y + f); }
 };
 
+// Coordinates a painter path takes: finite and far below the overflow of its arithmetic.
+bool usable(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < 1e100 && std::fabs(p.y()) < 1e100;
+}
+
 bool isWhite(char c)
 {
     return c == '\0' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
@@ -363,12 +369,12 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
             continue;
         }
         if (token == "m") {
-            if (operands(2, v)) {
+            if (operands(2, v) && usable(ctm.map(v[0], v[1]))) {
                 start();
                 path.moveTo(ctm.map(v[0], v[1]));
             }
         } else if (token == "l") {
-            if (operands(2, v)) {
+            if (operands(2, v) && usable(ctm.map(v[0], v[1]))) {
                 if (started) {
                     path.lineTo(ctm.map(v[0], v[1]));
                 } else {
@@ -377,7 +383,7 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
                 }
             }
         } else if (token == "c") {
-            if (operands(6, v)) {
+            if (operands(6, v) && usable(ctm.map(v[0], v[1])) && usable(ctm.map(v[2], v[3])) && usable(ctm.map(v[4], v[5]))) {
                 if (!started) {
                     start();
                     path.moveTo(ctm.map(v[0], v[1]));
@@ -385,7 +391,7 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
                 path.cubicTo(ctm.map(v[0], v[1]), ctm.map(v[2], v[3]), ctm.map(v[4], v[5]));
             }
         } else if (token == "v") {
-            if (operands(4, v)) {
+            if (operands(4, v) && usable(ctm.map(v[0], v[1])) && usable(ctm.map(v[2], v[3]))) {
                 const QPointF current = path.currentPosition();
                 if (!started) {
                     start();
@@ -394,7 +400,7 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
                 path.cubicTo(current, ctm.map(v[0], v[1]), ctm.map(v[2], v[3]));
             }
         } else if (token == "y") {
-            if (operands(4, v)) {
+            if (operands(4, v) && usable(ctm.map(v[0], v[1])) && usable(ctm.map(v[2], v[3]))) {
                 if (!started) {
                     start();
                     path.moveTo(ctm.map(v[0], v[1]));
@@ -405,7 +411,8 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
             if (started)
                 path.closeSubpath();
         } else if (token == "re") {
-            if (operands(4, v)) {
+            if (operands(4, v) && usable(ctm.map(v[0], v[1])) && usable(ctm.map(v[0] + v[2], v[1] + v[3]))
+                && usable(ctm.map(v[0] + v[2], v[1])) && usable(ctm.map(v[0], v[1] + v[3]))) {
                 start();
                 path.moveTo(ctm.map(v[0], v[1]));
                 path.lineTo(ctm.map(v[0] + v[2], v[1]));

@@ -458,6 +458,12 @@ QList<ParsedPath> AiPsParser::parse(const QByteArray &data)
 
 namespace {
 
+// Coordinates a painter path takes: finite and far below the overflow of its arithmetic.
+bool usable(double x, double y)
+{
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e100 && std::fabs(y) < 1e100;
+}
+
 struct PathSeg
 {
     char type; // 'M', 'L', 'C', 'H'
@@ -482,6 +488,9 @@ bool buildPath(const QList<PathSeg> &segs, bool closeAll, ParsedPath *out)
     bool started = false;
     bool hasSegments = false;
     for (const PathSeg &s : segs) {
+        // A segment with a point out of range is left out; the path goes on from the last good point.
+        if (s.type != 'H' && !(usable(s.x, s.y) && (s.type != 'C' || (usable(s.c1x, s.c1y) && usable(s.c2x, s.c2y)))))
+            continue;
         switch (s.type) {
         case 'M':
             if (closeAll && hasSegments)

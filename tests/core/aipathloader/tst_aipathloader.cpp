@@ -149,6 +149,10 @@ private slots:
             << pdf(withCatalog({{3, page("4 0 R", "/MediaBox [0 0 100 100]"), {}},
                                 {4, "/Filter /FlateDecode /Length 7 0 R", qCompress("0 0 m 3 4 l S").mid(4)}}))
             << "0 100,3 96 S";
+        QTest::newRow("points out of range are left out")
+            << pdf(withCatalog({{3, page("4 0 R", "/MediaBox [0 0 100 100]"), {}},
+                                {4, "", "q 1e300 0 0 1e300 0 0 cm 1 1 m 2 2 l S Q 0 0 m 1 0 l 1e308 1e308 l S"}}))
+            << "0 100,1 100 S";
         QTest::newRow("strings, names and dictionaries never reach the interpreter")
             << pdf(withCatalog({{3, page("4 0 R", "/MediaBox [0 0 100 100]"), {}},
                                 {4, "", "/GS1 gs (a (9) 9 m) Tj <</MCID 0>> BDC <41> Tj 0 0 m 1 0 l S"}}))

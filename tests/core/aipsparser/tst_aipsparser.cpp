@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("unterminated dictionary") << QByteArray("<< /A 1 0 0 m 10 10 l S") << "0 0,10 -10 S";
         QTest::newRow("huge and nan numbers are no coordinates") << QByteArray("0 0 m 1e400 nan l 10 10 l S")
                                                                  << "0 0,10 -10 S";
+        QTest::newRow("points out of range are left out") << QByteArray("0 0 m 1e200 0 l 1e200 1e200 l 10 10 l S")
+                                                          << "0 0,10 -10 S";
         QTest::newRow("array is one operand") << QByteArray("[1 2] 0 d 0 0 m 3 3 l S") << "0 0,3 -3 S";
     }
 
