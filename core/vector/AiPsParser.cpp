@@ -6,7 +6,11 @@
 #include <zlib.h>
 #include <zstd.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 const QRegularExpression AiPsParser::kTokenRe(QStringLiteral(
     "%[^\\n]*|\\([^()\\\\]*(?:\\\\.[^()\\\\]*)*\\)|\\[[^\\]]*\\]|<<[^>]*>>|<[^>]*>|\\{[^{}]*\\}|[\\[\\]{}]|[^\\s()\\[\\]{}<>%]+"));
@@ -563,6 +567,146 @@ bool buildPath(const QList<PathSeg> &segs, bool closeAll, ParsedPath *out)
 
 } // namespace
 
+namespace {
+
+bool isPsWhite(char c)
+{
+    // \s of the token pattern
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool endsWord(char c)
+{
+    return isPsWhite(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}' || c == '<' || c == '>'
+           || c == '%';
+}
+
+// Calls onToken(text) for each match of kTokenRe over d, in order, in one pass over the bytes; what no
+// alternative matches (white space, a lone ")" or ">", an unclosed "(" or "<") is skipped.
+template<typename OnToken>
+void scan(QByteArrayView d, OnToken &&onToken)
+{
+    const char *p = d.data();
+    const qsizetype n = d.size();
+    qsizetype i = 0;
+    auto find = [p, n](qsizetype from, char c) -> qsizetype {
+        const void *hit = from < n ? std::memchr(p + from, c, size_t(n - from)) : nullptr;
+        return hit ? static_cast<const char *>(hit) - p : -1;
+    };
+    while (i < n) {
+        const char c = p[i];
+        if (c == '%') {
+            qsizetype e = find(i, '\n');
+            if (e < 0)
+                e = n;
+            onToken(d.sliced(i, e - i));
+            i = e;
+        } else if (c == '(') {
+            // No nesting: an unescaped "(" before the ")" fails the match, as does a line break
+            // after a backslash.
+            qsizetype j = i + 1;
+            bool matched = false;
+            while (j < n) {
+                const char x = p[j];
+                if (x == '\\') {
+                    if (j + 1 >= n || p[j + 1] == '\n')
+                        break;
+                    j += 2;
+                } else if (x == '(') {
+                    break;
+                } else if (x == ')') {
+                    matched = true;
+                    break;
+                } else {
+                    ++j;
+                }
+            }
+            if (matched) {
+                onToken(d.sliced(i, j + 1 - i));
+                i = j + 1;
+            } else {
+                ++i;
+            }
+        } else if (c == '[') {
+            const qsizetype e = find(i + 1, ']');
+            const qsizetype len = e < 0 ? 1 : e + 1 - i;
+            onToken(d.sliced(i, len));
+            i += len;
+        } else if (c == '<') {
+            const qsizetype e = find(i + 1, '>');
+            if (e < 0) {
+                ++i;
+            } else if (i + 1 < n && p[i + 1] == '<' && e + 1 < n && p[e + 1] == '>' && e >= i + 2) {
+                onToken(d.sliced(i, e + 2 - i));
+                i = e + 2;
+            } else {
+                onToken(d.sliced(i, e + 1 - i));
+                i = e + 1;
+            }
+        } else if (c == '{') {
+            qsizetype j = i + 1;
+            while (j < n && p[j] != '{' && p[j] != '}')
+                ++j;
+            const qsizetype len = j < n && p[j] == '}' ? j + 1 - i : 1;
+            onToken(d.sliced(i, len));
+            i += len;
+        } else if (c == ']' || c == '}') {
+            onToken(d.sliced(i, 1));
+            ++i;
+        } else if (isPsWhite(c) || c == ')' || c == '>') {
+            ++i;
+        } else {
+            qsizetype j = i + 1;
+            while (j < n && !endsWord(p[j]))
+                ++j;
+            onToken(d.sliced(i, j - i));
+            i = j;
+        }
+    }
+}
+
+// A number as QString::toDouble reads one: an optional sign, then the whole token.
+bool toNumber(QByteArrayView token, double *value)
+{
+    const char *b = token.data();
+    const char *e = b + token.size();
+    if (b < e && *b == '+') {
+        ++b;
+        if (b < e && *b == '-')
+            return false;
+    }
+    if (b == e)
+        return false;
+    const auto r = std::from_chars(b, e, *value);
+    return r.ec == std::errc() && r.ptr == e;
+}
+
+// Operand counts by name, looked up without building a string per token.
+const std::unordered_map<std::string_view, int> &operatorTable()
+{
+    static const std::unordered_map<std::string_view, int> table = [] {
+        std::unordered_map<std::string_view, int> t;
+        const QHash<QString, int> &ops = opCounts();
+        static QList<QByteArray> names; // owns the bytes the views point at
+        names.reserve(ops.size());
+        for (auto it = ops.cbegin(); it != ops.cend(); ++it) {
+            names.append(it.key().toLatin1());
+            t.emplace(std::string_view(names.last().constData(), size_t(names.last().size())), it.value());
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QList<QByteArray> AiPsParser::scanTokens(QByteArrayView text)
+{
+    QList<QByteArray> out;
+    scan(text, [&out](QByteArrayView token) { out.append(token.toByteArray()); });
+    return out;
+}
+
 QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
 {
     QByteArrayView part(text);
@@ -575,8 +719,7 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             end = text.size();
         part = part.sliced(setup, end - setup);
     }
-    const QString latin = QString::fromLatin1(part.data(), part.size());
-    const QHash<QString, int> &ops = opCounts();
+    const auto &ops = operatorTable();
 
     QList<ParsedPath> result;
     QList<Operand> stack;
@@ -598,54 +741,44 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         hasPoint = false;
     };
 
-    QRegularExpressionMatchIterator it = kTokenRe.globalMatch(latin);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QStringView tok = m.capturedView(0);
-        if (tok.isEmpty())
-            continue;
-        const QChar first = tok.front();
-        if (first == u'%')
-            continue;
-        if (first == u'(' || first == u'[') {
-            stack.append(Operand{tok == u"[" ? Operand::Mark : Operand::Other, 0});
-            continue;
+    scan(part, [&](QByteArrayView tok) {
+        const char first = tok.front();
+        if (first == '%')
+            return;
+        if (first == '(' || first == '[') {
+            stack.append(Operand{tok.size() == 1 && first == '[' ? Operand::Mark : Operand::Other, 0});
+            return;
         }
-        if (first == u']') {
+        if (first == ']') {
             while (!stack.isEmpty()) {
-                const Operand o = stack.takeLast();
-                if (o.kind == Operand::Mark)
+                if (stack.takeLast().kind == Operand::Mark)
                     break;
             }
             stack.append(Operand{Operand::Other, 0});
-            continue;
+            return;
         }
-        if (first == u'{' || first == u'}') {
+        if (first == '{' || first == '}') {
             stack.append(Operand{Operand::Other, 0});
-            continue;
+            return;
         }
-        if (tok.startsWith(u"<<")) {
+        if (first == '<') {
             stack.append(Operand{Operand::Other, 0});
-            stack.append(Operand{Operand::Other, 0});
-            continue;
+            if (tok.startsWith("<<"))
+                stack.append(Operand{Operand::Other, 0}); // "<<" and ">>"
+            return;
         }
-        if (first == u'<') {
-            stack.append(Operand{Operand::Other, 0});
-            continue;
-        }
-        bool isNumber = false;
-        const double value = tok.toDouble(&isNumber);
-        if (isNumber) {
+        double value = 0;
+        if (toNumber(tok, &value)) {
             // 1e400 or "nan": no coordinate, yet no operator either.
             stack.append(std::isfinite(value) ? Operand{Operand::Number, value} : Operand{Operand::Other, 0});
-            continue;
+            return;
         }
-        const auto op = ops.constFind(tok.toString());
-        if (op == ops.constEnd()) {
+        const auto op = ops.find(std::string_view(tok.data(), size_t(tok.size())));
+        if (op == ops.end()) {
             stack.clear();
-            continue;
+            return;
         }
-        const int n = *op;
+        const int n = op->second;
         int found = 0;
         double collected[6];
         while (found < n && !stack.isEmpty()) {
@@ -657,32 +790,32 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         for (int k = 0; k < n; ++k)
             nums[k] = k < n - found ? 0.0 : collected[n - 1 - k];
 
-        const QStringView name = tok;
-        if (name == u"m" || name == u"moveto") {
+        const QByteArrayView name = tok;
+        if (name == "m" || name == "moveto") {
             segs.append(PathSeg{'M', nums[0], nums[1]});
             cx = nums[0];
             cy = nums[1];
             hasPoint = true;
-        } else if (name == u"l" || name == u"L" || name == u"lineto") {
+        } else if (name == "l" || name == "L" || name == "lineto") {
             segs.append(PathSeg{'L', nums[0], nums[1]});
             cx = nums[0];
             cy = nums[1];
-        } else if (name == u"c" || name == u"C" || name == u"curveto") {
+        } else if (name == "c" || name == "C" || name == "curveto") {
             segs.append(PathSeg{'C', nums[4], nums[5], nums[0], nums[1], nums[2], nums[3]});
             cx = nums[4];
             cy = nums[5];
-        } else if (name == u"v" || name == u"V") {
+        } else if (name == "v" || name == "V") {
             if (hasPoint)
                 segs.append(PathSeg{'C', nums[2], nums[3], cx, cy, nums[0], nums[1]});
             cx = nums[2];
             cy = nums[3];
-        } else if (name == u"y" || name == u"Y") {
+        } else if (name == "y" || name == "Y") {
             segs.append(PathSeg{'C', nums[2], nums[3], nums[0], nums[1], nums[2], nums[3]});
             cx = nums[2];
             cy = nums[3];
-        } else if (name == u"h" || name == u"closepath") {
+        } else if (name == "h" || name == "closepath") {
             segs.append(PathSeg{'H'});
-        } else if (name == u"re") {
+        } else if (name == "re") {
             const double x = nums[0], y = nums[1], w = nums[2], h = nums[3];
             segs.append(PathSeg{'M', x, y});
             segs.append(PathSeg{'L', x + w, y});
@@ -692,20 +825,20 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             cx = x;
             cy = y;
             hasPoint = true;
-        } else if (name == u"n" || name == u"newpath") {
+        } else if (name == "n" || name == "newpath") {
             segs.clear();
             hasPoint = false;
-        } else if (name == u"f" || name == u"F" || name == u"f*" || name == u"fill" || name == u"eofill") {
+        } else if (name == "f" || name == "F" || name == "f*" || name == "fill" || name == "eofill") {
             paint(false, true, true);
-        } else if (name == u"b" || name == u"b*") {
+        } else if (name == "b" || name == "b*") {
             paint(true, true, true);
-        } else if (name == u"B" || name == u"B*") {
+        } else if (name == "B" || name == "B*") {
             paint(false, false, true);
-        } else if (name == u"S" || name == u"stroke") {
+        } else if (name == "S" || name == "stroke") {
             paint(false, false, false);
-        } else if (name == u"s") {
+        } else if (name == "s") {
             paint(true, false, false);
         }
-    }
+    });
     return result;
 }

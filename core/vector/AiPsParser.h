@@ -45,6 +45,8 @@ public:
     // The tokenizer of the drawing text; alternatives in order: comment, string, array,
     // dictionary, hex string, procedure, lone bracket or brace, word.
     static const QRegularExpression kTokenRe;
+    // The matches of kTokenRe, found in one pass over the bytes without the expression engine.
+    static QList<QByteArray> scanTokens(QByteArrayView text);
 
 private:
     QByteArray decompressZstd(QByteArrayView input);

@@ -49,6 +49,14 @@ QSizeF viewportOf(const QXmlStreamAttributes &a)
     return QSizeF(nestedLength(a.value(QLatin1String("width")).toString(), 0),
                   nestedLength(a.value(QLatin1String("height")).toString(), 0));
 }
+// More than one svg element (prefixed ones included), or a CDATA section.
+bool needsFlattening(const QByteArray &text)
+{
+    if (text.contains("<![CDATA["))
+        return true;
+    const qsizetype first = text.indexOf("<svg");
+    return first >= 0 && text.indexOf("<svg", first + 4) >= 0;
+}
 } // namespace
 
 SVGModel::SVGModel(QObject *parent)
@@ -149,17 +157,41 @@ bool SVGModel::loadText(const QByteArray &utf8)
 {
     svgImageFree(m_image);
     m_image = nullptr;
-    QByteArray buffer = flattenNestedSVGs(QString::fromUtf8(utf8)).toUtf8();
+    // Rewriting through the XML reader costs as much as the parse; it is needed only for nested
+    // svg elements and for style text in CDATA sections.
+    QByteArray buffer = needsFlattening(utf8) ? flattenNestedSVGs(QString::fromUtf8(utf8)).toUtf8() : utf8;
     m_image = svgParse(buffer.data(), "px", 96.0f);
     return m_image != nullptr;
 }
+
+namespace {
+// Bernstein weights of the 31 sample points, t = k / 30, in single precision.
+struct Weights
+{
+    float b[31][4];
+    Weights()
+    {
+        for (int k = 0; k <= 30; ++k) {
+            const float t = float(k) / 30.0f;
+            const float it = 1.0f - t;
+            b[k][0] = it * it * it;
+            b[k][1] = 3.0f * it * it * t;
+            b[k][2] = 3.0f * it * t * t;
+            b[k][3] = t * t * t;
+        }
+    }
+};
+} // namespace
 
 QList<QPolygonF> SVGModel::extractContours() const
 {
     QList<QPolygonF> result;
     if (!m_image)
         return result;
+    static const Weights w;
+    // Points closer than the float 0.01 to the last kept one are merged.
     constexpr double kThreshold = double(0.01f);
+    constexpr double kThreshold2 = kThreshold * kThreshold;
     for (const SvgShape *shape = m_image->shapes; shape; shape = shape->next) {
         if (!(shape->flags & SvgVisible))
             continue;
@@ -167,45 +199,35 @@ QList<QPolygonF> SVGModel::extractContours() const
             if (path->npts < 4)
                 continue;
             QPolygonF poly;
-            poly.reserve(((path->npts - 1) / 3) * 30 + 2);
+            poly.reserve(qsizetype((path->npts - 1) / 3) * 30 + 2);
             bool finite = true;
-            QPointF last;
-            auto keep = [&](const QPointF &p) {
-                if (poly.isEmpty()) {
-                    poly.append(p);
-                    last = p;
-                    return;
-                }
-                const double dx = p.x() - last.x(), dy = p.y() - last.y();
-                if (std::sqrt(dx * dx + dy * dy) > kThreshold) {
-                    poly.append(p);
-                    last = p;
-                }
-            };
+            double lx = 0, ly = 0;
             for (int i = 0; i + 3 < path->npts && finite; i += 3) {
                 const float *p = &path->pts[i * 2];
                 for (int k = 0; k <= 30; ++k) {
-                    const float t = float(k) / 30.0f;
-                    const float it = 1.0f - t;
-                    const float b0 = it * it * it, b1 = 3.0f * it * it * t, b2 = 3.0f * it * t * t, b3 = t * t * t;
-                    const float x = b0 * p[0] + b1 * p[2] + b2 * p[4] + b3 * p[6];
-                    const float y = b0 * p[1] + b1 * p[3] + b2 * p[5] + b3 * p[7];
+                    const float *b = w.b[k];
+                    const float x = b[0] * p[0] + b[1] * p[2] + b[2] * p[4] + b[3] * p[6];
+                    const float y = b[0] * p[1] + b[1] * p[3] + b[2] * p[5] + b[3] * p[7];
                     if (!std::isfinite(x) || !std::isfinite(y)) {
                         finite = false;
                         break;
                     }
-                    keep(QPointF(x, y));
+                    const double dx = x - lx, dy = y - ly;
+                    if (poly.isEmpty() || dx * dx + dy * dy > kThreshold2) {
+                        poly.append(QPointF(x, y));
+                        lx = x;
+                        ly = y;
+                    }
                 }
             }
-            if (!finite)
+            if (!finite || poly.isEmpty())
                 continue;
-            if (path->closed && !poly.isEmpty()) {
+            if (path->closed) {
                 const QPointF d = poly.constLast() - poly.constFirst();
-                if (std::sqrt(d.x() * d.x() + d.y() * d.y()) > kThreshold)
+                if (d.x() * d.x() + d.y() * d.y() > kThreshold2)
                     poly.append(poly.constFirst());
             }
-            if (!poly.isEmpty())
-                result.append(poly);
+            result.append(poly);
         }
     }
     return result;

@@ -1076,10 +1076,10 @@ void Parser::applyClass(const char *value)
     const char *s = value;
     char token[512];
     while (*s) {
-        while (*s == ' ')
+        while (*s && isSpace(*s))
             ++s;
         const char *start = s;
-        while (*s && *s != ' ')
+        while (*s && !isSpace(*s))
             ++s;
         const int len = std::min(int(s - start), 511);
         if (len <= 0)
@@ -1836,6 +1836,21 @@ void parseXml(char *input, Parser &p)
     char *mark = s;
     bool inTag = false;
     while (*s) {
+        if (*s == '<' && !inTag && std::strncmp(s, "<!--", 4) == 0) {
+            // A comment ends at "-->", not at its first '>': markup inside it stays unread.
+            char *end = std::strstr(s + 4, "-->");
+            *s = '\0';
+            char *c = mark;
+            while (*c && isSpace(*c))
+                ++c;
+            if (*c)
+                p.content(c);
+            if (!end)
+                return;
+            s = end + 3;
+            mark = s;
+            continue;
+        }
         if (*s == '<' && !inTag) {
             *s++ = '\0';
             char *c = mark;

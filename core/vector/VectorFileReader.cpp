@@ -10,6 +10,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const char *kSource = "vector.cpp/VectorFileReader.cpp";
@@ -46,9 +47,11 @@ bool VectorFileReader::isVectorFile(const QString &name)
 
 bool VectorFileReader::isUsableOutline(const QPainterPath &path)
 {
-    if (path.elementCount() == 0)
-        return false;
-    const QRectF r = path.boundingRect();
+    return path.elementCount() > 0 && isUsableOutline(path.boundingRect());
+}
+
+bool VectorFileReader::isUsableOutline(const QRectF &r)
+{
     const double edges[] = {r.left(), r.top(), r.right(), r.bottom()};
     for (const double e : edges) {
         if (!std::isfinite(e) || std::fabs(e) > kMaxSourceCoordinate)
@@ -86,15 +89,28 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
             qDebug().noquote() << kSource << "Failed to load SVG file:" << name;
             return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("Failed to load SVG file: %1").arg(name));
         }
-        for (const QPolygonF &poly : model.extractContours()) {
-            QPainterPath piece;
-            piece.addPolygon(poly);
-            if (!isUsableOutline(piece) && poly.size() > 1) {
+        const QList<QPolygonF> contours = model.extractContours();
+        qsizetype points = 0;
+        for (const QPolygonF &poly : contours)
+            points += poly.size();
+        // Built scaled and mirrored point by point: mapping a finished path would copy it.
+        const double s = kSceneUnitsPerSourceUnit;
+        QPainterPath yUp;
+        yUp.reserve(int(qMin<qsizetype>(points, std::numeric_limits<int>::max())));
+        for (const QPolygonF &poly : contours) {
+            if (poly.size() > 1 && !isUsableOutline(poly.boundingRect())) {
                 ++result.dropped;
                 continue;
             }
-            source.addPolygon(poly);
+            yUp.moveTo(poly.first().x() * s, -poly.first().y() * s);
+            for (qsizetype i = 1; i < poly.size(); ++i)
+                yUp.lineTo(poly.at(i).x() * s, -poly.at(i).y() * s);
         }
+        if (yUp.elementCount() == 0)
+            return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("not a vector file: %1").arg(name));
+        result.status = VectorSourceStatus::Ok;
+        result.yUp = yUp;
+        return result;
     } else {
         AiPathLoader loader;
         const QList<ParsedPath> paths = loader.loadData(bytes);

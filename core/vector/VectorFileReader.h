@@ -30,4 +30,5 @@ VectorFileResult read(const QString &path);
 VectorFileResult readData(const QString &name, const QByteArray &bytes);
 // An outline worth keeping: finite, not empty in both directions, within the coordinate bound.
 bool isUsableOutline(const QPainterPath &path);
+bool isUsableOutline(const QRectF &bounds);
 }

@@ -200,6 +200,27 @@ private slots:
         QCOMPARE(describe(parser.parse(ps(program))), expected);
     }
 
+    void scannerFindsWhatTheTokenPatternFinds_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("drawing") << kDrawing;
+        QTest::newRow("every alternative")
+            << QByteArray("%comment\n(str \\) esc) [1 2 [3] << /A 1 >> <ab> <<x> {proc {in} } ] } word/x 1.5e3 \f\v.");
+        QTest::newRow("unclosed and stray") << QByteArray(") > ( a ( b) \\\n) [ no end { open < also\n(x\\\ny)");
+        QTest::newRow("latin-1 bytes") << QByteArray("\xe9t\xe9 12 m\x80\xff (\xa0) %\xff\n\x00 0 l");
+    }
+
+    void scannerFindsWhatTheTokenPatternFinds()
+    {
+        QFETCH(QByteArray, text);
+        QList<QByteArray> expected;
+        const QString latin = QString::fromLatin1(text);
+        QRegularExpressionMatchIterator it = AiPsParser::kTokenRe.globalMatch(latin);
+        while (it.hasNext())
+            expected.append(it.next().captured(0).toLatin1());
+        QCOMPARE(AiPsParser::scanTokens(text), expected);
+    }
+
     void drawingPartRunsFromEndSetup()
     {
         AiPsParser parser;

@@ -440,12 +440,12 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Failed to open SVG file:"));
         QVERIFY(!model.loadFile4Rendering(QStringLiteral("/nonexistent/none.svg")));
         QVERIFY(model.extractContours().isEmpty());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("flattenNestedSVGs XML error:"));
         QVERIFY(model.loadText("this is no svg"));
         QVERIFY(model.extractContours().isEmpty());
-        // A truncated document keeps the shapes before the damage.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("flattenNestedSVGs XML error:"));
+        // A truncated document keeps the shapes before the damage, read directly or rewritten.
         QCOMPARE(contours("<svg><rect width=\"5\" height=\"5\"/><circle cx=\"1\" cy").size(), 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("flattenNestedSVGs XML error:"));
+        QCOMPARE(contours("<svg><rect width=\"5\" height=\"5\"/><svg><circle cx=\"1\" cy").size(), 1);
     }
 
     void hugeOrNanNumbersGiveNoInfiniteOutline()
@@ -458,6 +458,16 @@ private slots:
                 QVERIFY(std::isfinite(pt.x()) && std::isfinite(pt.y()));
         }
         QVERIFY(!polys.isEmpty());
+    }
+
+    void commentsAndCdataHideNothingAndShowNothing()
+    {
+        // Markup in a comment is no drawing, also after a '>' inside it; rules in CDATA still apply.
+        const Image img = parse("<svg><!-- a > b <rect width=\"9\" height=\"9\"/> --><rect width=\"1\" height=\"1\"/></svg>");
+        QCOMPARE(shapesOf(img.get()).size(), 1);
+        const QList<QPolygonF> hidden = contours("<svg><style><![CDATA[ .a { display: none } ]]></style>"
+                                                 "<rect class=\"a\" width=\"1\" height=\"1\"/><rect x=\"5\" width=\"1\" height=\"1\"/></svg>");
+        QCOMPARE(hidden.size(), 1);
     }
 
     void lineOfZeroLengthGivesOnePoint()
