@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 const QRegularExpression AiPsParser::kTokenRe(QStringLiteral(
     "%[^\\n]*|\\([^()\\\\]*(?:\\\\.[^()\\\\]*)*\\)|\\[[^\\]]*\\]|<<[^>]*>>|<[^>]*>|\\{[^{}]*\\}|[\\[\\]{}]|[^\\s()\\[\\]{}<>%]+"));
@@ -239,7 +240,8 @@ QByteArray AiPsParser::decompressPs(const QByteArray &data)
     if (header < 0)
         return {};
     m_budget = m_outputLimit;
-    const QByteArray ps = data.sliced(header);
+    // Shared, not copied, when the file starts with its header.
+    const QByteArray ps = header == 0 ? data : data.sliced(header);
 
     QList<StreamBlock> blocks;
     qsizetype pos = 0;
@@ -575,10 +577,20 @@ bool isPsWhite(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+struct WordEnds
+{
+    bool ends[256] = {};
+    WordEnds()
+    {
+        for (const char c : {' ', '\t', '\n', '\r', '\f', '\v', '(', ')', '[', ']', '{', '}', '<', '>', '%'})
+            ends[uchar(c)] = true;
+    }
+};
+const WordEnds kWordEnds;
+
 bool endsWord(char c)
 {
-    return isPsWhite(c) || c == '(' || c == ')' || c == '[' || c == ']' || c == '{' || c == '}' || c == '<' || c == '>'
-           || c == '%';
+    return kWordEnds.ends[uchar(c)];
 }
 
 // Calls onToken(text) for each match of kTokenRe over d, in order, in one pass over the bytes; what no
@@ -677,21 +689,83 @@ bool toNumber(QByteArrayView token, double *value)
     }
     if (b == e)
         return false;
+    // Short plain decimals, most of a drawing: the digits as an exact integer over an exact power
+    // of ten is one correctly rounded division.
+    {
+        const char *q = b;
+        const bool negative = *q == '-';
+        if (negative)
+            ++q;
+        quint64 mantissa = 0;
+        int digits = 0, fraction = 0;
+        bool point = false, plain = q < e;
+        for (; q < e && plain; ++q) {
+            if (*q >= '0' && *q <= '9') {
+                mantissa = mantissa * 10 + quint64(*q - '0');
+                ++digits;
+                fraction += point;
+            } else if (*q == '.' && !point) {
+                point = true;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && digits > 0 && digits <= 15 && fraction <= 22) {
+            static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const double v = double(mantissa) / kPowers[fraction];
+            *value = negative ? -v : v;
+            return true;
+        }
+    }
     const auto r = std::from_chars(b, e, *value);
     return r.ec == std::errc() && r.ptr == e;
 }
 
-// Operand counts by name, looked up without building a string per token.
-const std::unordered_map<std::string_view, int> &operatorTable()
+enum OpCode : quint8 {
+    OpOther, OpMove, OpLine, OpCurve, OpCurveV, OpCurveY, OpClose, OpRect, OpNewPath,
+    OpFill, OpCloseFill, OpFillStroke, OpStroke, OpCloseStroke
+};
+
+struct OpEntry
 {
-    static const std::unordered_map<std::string_view, int> table = [] {
-        std::unordered_map<std::string_view, int> t;
+    int count;
+    OpCode code;
+};
+
+OpCode codeOf(const QString &name)
+{
+    static const QHash<QString, OpCode> codes = {
+        {QStringLiteral("m"), OpMove}, {QStringLiteral("moveto"), OpMove},
+        {QStringLiteral("l"), OpLine}, {QStringLiteral("L"), OpLine}, {QStringLiteral("lineto"), OpLine},
+        {QStringLiteral("c"), OpCurve}, {QStringLiteral("C"), OpCurve}, {QStringLiteral("curveto"), OpCurve},
+        {QStringLiteral("v"), OpCurveV}, {QStringLiteral("V"), OpCurveV},
+        {QStringLiteral("y"), OpCurveY}, {QStringLiteral("Y"), OpCurveY},
+        {QStringLiteral("h"), OpClose}, {QStringLiteral("closepath"), OpClose},
+        {QStringLiteral("re"), OpRect},
+        {QStringLiteral("n"), OpNewPath}, {QStringLiteral("newpath"), OpNewPath},
+        {QStringLiteral("f"), OpFill}, {QStringLiteral("F"), OpFill}, {QStringLiteral("f*"), OpFill},
+        {QStringLiteral("fill"), OpFill}, {QStringLiteral("eofill"), OpFill},
+        {QStringLiteral("b"), OpCloseFill}, {QStringLiteral("b*"), OpCloseFill},
+        {QStringLiteral("B"), OpFillStroke}, {QStringLiteral("B*"), OpFillStroke},
+        {QStringLiteral("S"), OpStroke}, {QStringLiteral("stroke"), OpStroke},
+        {QStringLiteral("s"), OpCloseStroke},
+    };
+    return codes.value(name, OpOther);
+}
+
+// The operator table by name, looked up without building a string per token.
+const std::unordered_map<std::string_view, OpEntry> &operatorTable()
+{
+    static const std::unordered_map<std::string_view, OpEntry> table = [] {
+        std::unordered_map<std::string_view, OpEntry> t;
         const QHash<QString, int> &ops = opCounts();
         static QList<QByteArray> names; // owns the bytes the views point at
         names.reserve(ops.size());
         for (auto it = ops.cbegin(); it != ops.cend(); ++it) {
             names.append(it.key().toLatin1());
-            t.emplace(std::string_view(names.last().constData(), size_t(names.last().size())), it.value());
+            t.emplace(std::string_view(names.last().constData(), size_t(names.last().size())),
+                      OpEntry{it.value(), codeOf(it.key())});
         }
         return t;
     }();
@@ -722,7 +796,8 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
     const auto &ops = operatorTable();
 
     QList<ParsedPath> result;
-    QList<Operand> stack;
+    std::vector<Operand> stack;
+    stack.reserve(64);
     QList<PathSeg> segs;
     double cx = 0, cy = 0;
     bool hasPoint = false;
@@ -746,31 +821,33 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         if (first == '%')
             return;
         if (first == '(' || first == '[') {
-            stack.append(Operand{tok.size() == 1 && first == '[' ? Operand::Mark : Operand::Other, 0});
+            stack.push_back(Operand{tok.size() == 1 && first == '[' ? Operand::Mark : Operand::Other, 0});
             return;
         }
         if (first == ']') {
-            while (!stack.isEmpty()) {
-                if (stack.takeLast().kind == Operand::Mark)
+            while (!stack.empty()) {
+                const Operand::Kind kind = stack.back().kind;
+                stack.pop_back();
+                if (kind == Operand::Mark)
                     break;
             }
-            stack.append(Operand{Operand::Other, 0});
+            stack.push_back(Operand{Operand::Other, 0});
             return;
         }
         if (first == '{' || first == '}') {
-            stack.append(Operand{Operand::Other, 0});
+            stack.push_back(Operand{Operand::Other, 0});
             return;
         }
         if (first == '<') {
-            stack.append(Operand{Operand::Other, 0});
+            stack.push_back(Operand{Operand::Other, 0});
             if (tok.startsWith("<<"))
-                stack.append(Operand{Operand::Other, 0}); // "<<" and ">>"
+                stack.push_back(Operand{Operand::Other, 0}); // "<<" and ">>"
             return;
         }
         double value = 0;
         if (toNumber(tok, &value)) {
             // 1e400 or "nan": no coordinate, yet no operator either.
-            stack.append(std::isfinite(value) ? Operand{Operand::Number, value} : Operand{Operand::Other, 0});
+            stack.push_back(std::isfinite(value) ? Operand{Operand::Number, value} : Operand{Operand::Other, 0});
             return;
         }
         const auto op = ops.find(std::string_view(tok.data(), size_t(tok.size())));
@@ -778,11 +855,12 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             stack.clear();
             return;
         }
-        const int n = op->second;
+        const int n = op->second.count;
         int found = 0;
         double collected[6];
-        while (found < n && !stack.isEmpty()) {
-            const Operand o = stack.takeLast();
+        while (found < n && !stack.empty()) {
+            const Operand o = stack.back();
+            stack.pop_back();
             if (o.kind == Operand::Number)
                 collected[found++] = o.value;
         }
@@ -790,32 +868,38 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         for (int k = 0; k < n; ++k)
             nums[k] = k < n - found ? 0.0 : collected[n - 1 - k];
 
-        const QByteArrayView name = tok;
-        if (name == "m" || name == "moveto") {
+        switch (op->second.code) {
+        case OpMove:
             segs.append(PathSeg{'M', nums[0], nums[1]});
             cx = nums[0];
             cy = nums[1];
             hasPoint = true;
-        } else if (name == "l" || name == "L" || name == "lineto") {
+            break;
+        case OpLine:
             segs.append(PathSeg{'L', nums[0], nums[1]});
             cx = nums[0];
             cy = nums[1];
-        } else if (name == "c" || name == "C" || name == "curveto") {
+            break;
+        case OpCurve:
             segs.append(PathSeg{'C', nums[4], nums[5], nums[0], nums[1], nums[2], nums[3]});
             cx = nums[4];
             cy = nums[5];
-        } else if (name == "v" || name == "V") {
+            break;
+        case OpCurveV:
             if (hasPoint)
                 segs.append(PathSeg{'C', nums[2], nums[3], cx, cy, nums[0], nums[1]});
             cx = nums[2];
             cy = nums[3];
-        } else if (name == "y" || name == "Y") {
+            break;
+        case OpCurveY:
             segs.append(PathSeg{'C', nums[2], nums[3], nums[0], nums[1], nums[2], nums[3]});
             cx = nums[2];
             cy = nums[3];
-        } else if (name == "h" || name == "closepath") {
+            break;
+        case OpClose:
             segs.append(PathSeg{'H'});
-        } else if (name == "re") {
+            break;
+        case OpRect: {
             const double x = nums[0], y = nums[1], w = nums[2], h = nums[3];
             segs.append(PathSeg{'M', x, y});
             segs.append(PathSeg{'L', x + w, y});
@@ -825,19 +909,29 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             cx = x;
             cy = y;
             hasPoint = true;
-        } else if (name == "n" || name == "newpath") {
+            break;
+        }
+        case OpNewPath:
             segs.clear();
             hasPoint = false;
-        } else if (name == "f" || name == "F" || name == "f*" || name == "fill" || name == "eofill") {
+            break;
+        case OpFill:
             paint(false, true, true);
-        } else if (name == "b" || name == "b*") {
+            break;
+        case OpCloseFill:
             paint(true, true, true);
-        } else if (name == "B" || name == "B*") {
+            break;
+        case OpFillStroke:
             paint(false, false, true);
-        } else if (name == "S" || name == "stroke") {
+            break;
+        case OpStroke:
             paint(false, false, false);
-        } else if (name == "s") {
+            break;
+        case OpCloseStroke:
             paint(true, false, false);
+            break;
+        default:
+            break;
         }
     });
     return result;

@@ -93,18 +93,18 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
         qsizetype points = 0;
         for (const QPolygonF &poly : contours)
             points += poly.size();
-        // Built scaled and mirrored point by point: mapping a finished path would copy it.
+        // Scaled and mirrored polygon by polygon: mapping a finished path would copy it.
         const double s = kSceneUnitsPerSourceUnit;
         QPainterPath yUp;
         yUp.reserve(int(qMin<qsizetype>(points, std::numeric_limits<int>::max())));
-        for (const QPolygonF &poly : contours) {
+        for (QPolygonF poly : contours) {
             if (poly.size() > 1 && !isUsableOutline(poly.boundingRect())) {
                 ++result.dropped;
                 continue;
             }
-            yUp.moveTo(poly.first().x() * s, -poly.first().y() * s);
-            for (qsizetype i = 1; i < poly.size(); ++i)
-                yUp.lineTo(poly.at(i).x() * s, -poly.at(i).y() * s);
+            for (QPointF &pt : poly)
+                pt = QPointF(pt.x() * s, -pt.y() * s);
+            yUp.addPolygon(poly);
         }
         if (yUp.elementCount() == 0)
             return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("not a vector file: %1").arg(name));
