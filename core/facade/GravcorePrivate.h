@@ -2,6 +2,7 @@
 
 #include "Gravcore.h"
 #include "generation/ShapeSnapshot.h"
+#include "vector/VectorFileReader.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -95,6 +96,8 @@ struct GravcorePrivate
     bool projectWatched = false;
     QString projectError;
     QString importError;
+    QFuture<VectorFileResult> importTask; // a running importVectorFile
+    QString importPath;
     double markSeconds = 0;
     QString lastError;
 };

@@ -60,7 +60,7 @@ bool VectorFileReader::isUsableOutline(const QRectF &r)
     return r.width() > 0 || r.height() > 0;
 }
 
-VectorFileResult VectorFileReader::read(const QString &path)
+VectorFileResult VectorFileReader::read(const QString &path, const std::function<void(int)> &progress)
 {
     if (!QFileInfo::exists(path))
         return failed(VectorSourceStatus::FileMissing, tr("The vector file %1 does not exist").arg(path));
@@ -73,10 +73,13 @@ VectorFileResult VectorFileReader::read(const QString &path)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    return readData(path, bytes);
+    if (progress)
+        progress(20);
+    return readData(path, bytes, progress);
 }
 
-VectorFileResult VectorFileReader::readData(const QString &name, const QByteArray &bytes)
+VectorFileResult VectorFileReader::readData(const QString &name, const QByteArray &bytes,
+                                            const std::function<void(int)> &progress)
 {
     VectorFileResult result;
     QPainterPath source;
@@ -89,7 +92,11 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
             qDebug().noquote() << kSource << "Failed to load SVG file:" << name;
             return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("Failed to load SVG file: %1").arg(name));
         }
+        if (progress)
+            progress(50);
         const QList<QPolygonF> contours = model.extractContours();
+        if (progress)
+            progress(80);
         qsizetype points = 0;
         for (const QPolygonF &poly : contours)
             points += poly.size();
@@ -114,6 +121,8 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
     } else {
         AiPathLoader loader;
         const QList<ParsedPath> paths = loader.loadData(bytes);
+        if (progress)
+            progress(80);
         if (paths.isEmpty())
             return failed(VectorSourceStatus::FileUnreadable, loader.errorString() + QStringLiteral(": ") + name);
         for (const ParsedPath &p : paths) {

@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <functional>
+
 // Outcome of building a shape's outline from its source.
 enum class VectorSourceStatus { Ok, Empty, FileUnreadable, FileMissing, UnknownType };
 
@@ -25,9 +27,10 @@ constexpr double kMaxSourceCoordinate = 1e6;
 // The suffix of the lower-cased name contains "svg" or "ai" (a containment test, as always).
 bool isVectorFile(const QString &name);
 bool isSvgFile(const QString &name);
-VectorFileResult read(const QString &path);
+// progress, when given, hears the share done in percent (read, outlines, path built).
+VectorFileResult read(const QString &path, const std::function<void(int)> &progress = {});
 // The same from bytes already read; name decides the kind and appears in messages.
-VectorFileResult readData(const QString &name, const QByteArray &bytes);
+VectorFileResult readData(const QString &name, const QByteArray &bytes, const std::function<void(int)> &progress = {});
 // An outline worth keeping: finite, not empty in both directions, within the coordinate bound.
 bool isUsableOutline(const QPainterPath &path);
 bool isUsableOutline(const QRectF &bounds);

@@ -202,6 +202,55 @@ private slots:
         QVERIFY(m_core->lastImportError().isEmpty());
     }
 
+    void importOnThePoolPlacesTheSameOutline_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("svg") << "pool.svg" << kSvgTriangle << true;
+        QTest::newRow("ai") << "pool.ai" << kPsTriangle << true;
+        QTest::newRow("no outlines") << "none.svg" << QByteArray("<svg/>") << false;
+        QTest::newRow("missing") << "" << QByteArray() << false;
+    }
+
+    void importOnThePoolPlacesTheSameOutline()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, ok);
+        QString file = m_dir.filePath(QStringLiteral("nowhere/gone.svg"));
+        if (!name.isEmpty()) {
+            file = m_dir.filePath(name);
+            writeFile(file, content);
+        }
+        QSignalSpy progress(m_core, &Gravcore::importProgress);
+        QSignalSpy finished(m_core, &Gravcore::importFinished);
+        QVERIFY(m_core->importVectorFile(file));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.first().first().toBool(), ok);
+        QCOMPARE(shapes(m_core).size(), ok ? 1 : 0);
+        QCOMPARE(m_core->lastImportError().isEmpty(), ok);
+        if (!ok) {
+            QCOMPARE(finished.first().at(1).toString(), m_core->lastImportError());
+            QVERIFY(m_core->lastImportError().contains(file));
+            return;
+        }
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().first().toInt(), 100);
+        // The same outline as the synchronous import builds.
+        GraphicsPLTShape direct(file, true, QPainterPath());
+        QCOMPARE(outline(shapes(m_core).first()), direct.getListPolygon());
+    }
+
+    void importRefusesWhatItCannotStart()
+    {
+        QVERIFY(!m_core->importVectorFile(m_dir.filePath(QStringLiteral("plot.plt"))));
+        QVERIFY(m_core->lastImportError().contains(QLatin1String("not a vector file")));
+        Gravcore bare; // no canvas
+        QVERIFY(!bare.importVectorFile(m_dir.filePath(QStringLiteral("a.svg"))));
+        QVERIFY(!bare.lastImportError().isEmpty());
+    }
+
     void placedFilesComeBackFromTheProject()
     {
         // Two files of one name from different folders, and an Illustrator file.
