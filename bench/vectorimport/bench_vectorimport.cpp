@@ -4,6 +4,7 @@
 //   AI:  VectorFileReader::read on a 20 MB PostScript-based Illustrator file, next to
 //        "gs -sDEVICE=bbox" on the same file (a process, so its start-up counts too).
 //   bench_vectorimport [runs, default 5]
+#include "Gravcore.h"
 #include "vector/AiPathLoader.h"
 #include "vector/SvgParser.h"
 #include "vector/SVGModel.h"
@@ -12,10 +13,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -144,5 +148,34 @@ int main(int argc, char **argv)
         std::printf("AI read %.1f ms (no Ghostscript to compare)\n", aiOurs.median);
     }
     std::printf("(%lld SVG contours, %lld AI outlines)\n", static_cast<long long>(polygons), static_cast<long long>(paths));
+
+    // The GUI thread during importVectorFile: the longest stretch without its event loop.
+    for (const QString &file : {svgFile, aiFile}) {
+        Gravcore core;
+        core.CreateGraphicsView();
+        QElapsedTimer clock, total;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        QEventLoop loop;
+        QObject::connect(&core, &Gravcore::importFinished, &loop, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            loop.quit();
+        });
+        clock.start();
+        total.start();
+        tick.start();
+        if (!core.importVectorFile(file))
+            return 1;
+        loop.exec();
+        std::printf("importVectorFile %s: %lld ms in all, GUI thread held at most %lld ms (goal ~50)\n",
+                    qPrintable(QFileInfo(file).fileName()), static_cast<long long>(total.elapsed()),
+                    static_cast<long long>(longest));
+    }
     return 0;
 }

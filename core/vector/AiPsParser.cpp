@@ -346,22 +346,31 @@ QByteArray AiPsParser::decodeStreamFilters(const QByteArray &data, const QByteAr
     }
     QByteArray result = data;
     for (const QByteArray &name : std::as_const(names)) {
-        if (name == "/FlateDecode" || name == "/Fl")
+        // Every decoder that can grow its input draws on the file's output budget.
+        bool capped = false;
+        if (name == "/FlateDecode" || name == "/Fl") {
             result = decompressZlibStream(result);
-        else if (name == "/ASCII85Decode" || name == "/A85")
-            result = decodeAscii85(result);
-        else if (name == "/ASCIIHexDecode" || name == "/AHx")
+        } else if (name == "/ASCII85Decode" || name == "/A85") {
+            result = decodeAscii85(result, m_budget, &capped);
+            m_budget -= result.size();
+        } else if (name == "/ASCIIHexDecode" || name == "/AHx") {
             result = decodeAsciiHex(result);
-        else if (name == "/RunLengthDecode" || name == "/RL")
-            result = decodeRunLength(result);
+        } else if (name == "/RunLengthDecode" || name == "/RL") {
+            result = decodeRunLength(result, m_budget, &capped);
+            m_budget -= result.size();
+        }
+        if (capped)
+            noteCapped();
         if (result.isEmpty())
             return result;
     }
     return result;
 }
 
-QByteArray AiPsParser::decodeAscii85(const QByteArray &data)
+QByteArray AiPsParser::decodeAscii85(const QByteArray &data, qint64 limit, bool *capped)
 {
+    if (capped)
+        *capped = false;
     QByteArray out;
     out.reserve(data.size() * 4 / 5 + 4);
     quint32 group = 0;
@@ -379,6 +388,11 @@ QByteArray AiPsParser::decodeAscii85(const QByteArray &data)
         if (c == 'z') {
             if (count != 0)
                 return {};
+            if (limit >= 0 && out.size() + 4 > limit) {
+                if (capped)
+                    *capped = true;
+                return {};
+            }
             out.append(4, '\0');
             continue;
         }
@@ -386,6 +400,11 @@ QByteArray AiPsParser::decodeAscii85(const QByteArray &data)
             return {};
         group = group * 85 + quint32(c - '!');
         if (++count == 5) {
+            if (limit >= 0 && out.size() + 4 > limit) {
+                if (capped)
+                    *capped = true;
+                return {};
+            }
             out.append(char(group >> 24)).append(char(group >> 16)).append(char(group >> 8)).append(char(group));
             group = 0;
             count = 0;
@@ -427,8 +446,10 @@ QByteArray AiPsParser::decodeAsciiHex(const QByteArray &data)
     return out;
 }
 
-QByteArray AiPsParser::decodeRunLength(const QByteArray &data)
+QByteArray AiPsParser::decodeRunLength(const QByteArray &data, qint64 limit, bool *capped)
 {
+    if (capped)
+        *capped = false;
     QByteArray out;
     const qsizetype n = data.size();
     qsizetype i = 0;
@@ -436,6 +457,12 @@ QByteArray AiPsParser::decodeRunLength(const QByteArray &data)
         const int length = uchar(data[i]);
         if (length == 128)
             break;
+        const qsizetype produced = length < 128 ? length + 1 : 257 - length;
+        if (limit >= 0 && out.size() + produced > limit) {
+            if (capped)
+                *capped = true;
+            return {};
+        }
         if (length < 128) {
             if (i + 1 + length + 1 > n)
                 break;

@@ -31,9 +31,10 @@ public:
     QByteArray decompressPs(const QByteArray &data);
     QByteArray decompressZlibStream(const QByteArray &data);
     QByteArray decodeStreamFilters(const QByteArray &data, const QByteArray &dict);
-    static QByteArray decodeAscii85(const QByteArray &data);
+    // With a limit (bytes, -1 for none) a decoder stops there and sets *capped, giving nothing.
+    static QByteArray decodeAscii85(const QByteArray &data, qint64 limit = -1, bool *capped = nullptr);
     static QByteArray decodeAsciiHex(const QByteArray &data);
-    static QByteArray decodeRunLength(const QByteArray &data);
+    static QByteArray decodeRunLength(const QByteArray &data, qint64 limit = -1, bool *capped = nullptr);
 
     // Inflates a zlib stream (header expected) with at most *budget bytes of output, which it
     // lowers by what it produced. Empty on a zlib error or when the budget runs out (*capped set).

@@ -373,6 +373,9 @@ private slots:
         QTest::newRow("zlib private data") << "zlib";
         QTest::newRow("flate filter") << "flate";
         QTest::newRow("zstd private data") << "zstd";
+        // Run-length repeats chained grew 64 times per filter without a bound.
+        QTest::newRow("run-length chain") << "rl";
+        QTest::newRow("ascii85 zeros") << "a85";
     }
 
     void decompressionStopsAtTheLimit()
@@ -386,6 +389,13 @@ private slots:
             file += "<<>>stream\n%AI9_CompressedData" + zlibStream(big) + "endstream";
         } else if (kind == QLatin1String("flate")) {
             file += "<</Filter /FlateDecode>>stream\n" + zlibStream(big) + "endstream";
+        } else if (kind == QLatin1String("rl")) {
+            QByteArray repeats;
+            for (int i = 0; i < 20000; ++i)
+                repeats += "\x81\x81"; // each pair: 128 bytes of 0x81, themselves 64 repeat runs
+            file += "<</Filter [/RL /RL /RL]>>stream\n" + repeats + "endstream";
+        } else if (kind == QLatin1String("a85")) {
+            file += "<</Filter [/A85 /A85]>>stream\n" + ascii85(QByteArray(400 * 1024, 'z')) + "endstream";
         } else {
             const QByteArray z = zstdCommand(big);
             if (z.isEmpty())
