@@ -1,6 +1,8 @@
+#include "GenerationFixtures.h"
 #include "Gravcore.h"
 #include "TestEnvironment.h"
 
+#include "generation/DataGeneration.h"
 #include "project/ProjectContainer.h"
 #include "vector/GraphicsPLTShape.h"
 #include "vector/SVGModel.h"
@@ -90,6 +92,64 @@ private slots:
     {
         delete m_core;
         m_core = nullptr;
+    }
+
+    void vectorShapesMarkTheirOutlines_data()
+    {
+        // A 12.5-unit square is 10 mm: 40 scene units per source unit, 50 per millimetre.
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("svg") << "square.svg" << QByteArray("<svg><rect width=\"12.5\" height=\"12.5\"/>"
+                                                        "<circle cx=\"33.75\" cy=\"6.25\" r=\"6.25\"/></svg>");
+        QTest::newRow("ai, PostScript") << "square.ai" << QByteArray("%!PS-Adobe-3.0\n0 0 12.5 12.5 re S\n"
+                                                                    "40 6.25 m 40 9.7 37.2 12.5 33.75 12.5 c "
+                                                                    "30.3 12.5 27.5 9.7 27.5 6.25 c 27.5 2.8 30.3 0 33.75 0 c "
+                                                                    "37.2 0 40 2.8 40 6.25 c f\n");
+        QTest::newRow("ai, PDF") << "square-pdf.ai"
+                                 << QByteArray("%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 100 100] /Contents 4 0 R>>\nendobj\n"
+                                               "4 0 obj\n<<>>\nstream\n0 0 12.5 12.5 re S "
+                                               "40 6.25 m 40 9.7 37.2 12.5 33.75 12.5 c 30.3 12.5 27.5 9.7 27.5 6.25 c "
+                                               "27.5 2.8 30.3 0 33.75 0 c 37.2 0 40 2.8 40 6.25 c f\nendstream\nendobj\n");
+    }
+
+    void vectorShapesMarkTheirOutlines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        GenFixtures::resetDevice();
+        const QString file = m_dir.filePath(name);
+        writeFile(file, content);
+        GraphicsPLTShape shape(file, true, QPainterPath());
+        QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::Ok);
+        shape.setPos(GenFixtures::sceneAt(500, 500));
+        GenFixtures::setOutline(shape, true);
+        DataGeneration gen;
+        gen.setMode(0);
+        gen.setMaxAreaMetric(100);
+        QJsonArray segments;
+        const QList<DeviceWordDecoder::Entry> entries = DeviceWordDecoder::decode(gen.genLaserDate({&shape}, segments, 1));
+        const QList<DeviceWordDecoder::Stroke> strokes = DeviceWordDecoder::strokes(entries);
+        QVERIFY(!strokes.isEmpty());
+        // Decoded from the device words: two contours (runs of marks between jumps), their length
+        // and the drawing's size in millimetres.
+        int contours = 0;
+        double length = 0;
+        QRectF box;
+        QPointF previousEnd(qQNaN(), qQNaN());
+        for (const DeviceWordDecoder::Stroke &s : strokes) {
+            const QPointF a = DeviceWordDecoder::toMillimetres(s.from, GenFixtures::geometry());
+            const QPointF b = DeviceWordDecoder::toMillimetres(s.to, GenFixtures::geometry());
+            if (!(s.from == previousEnd))
+                ++contours;
+            previousEnd = s.to;
+            length += QLineF(a, b).length();
+            box |= QRectF(a, b).normalized();
+        }
+        QCOMPARE(contours, 2);
+        const double circle = 2 * M_PI * 5; // r = 6.25 units = 5 mm
+        QVERIFY2(qAbs(length - (40 + circle)) < 0.3, qPrintable(QString::number(length)));
+        QVERIFY2(qAbs(box.width() - 40 * 0.8) < 0.05 && qAbs(box.height() - 12.5 * 0.8) < 0.05,
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
     }
 
     void placedFileKeepsItsPageOrientationAtFortyUnits_data()
