@@ -1,5 +1,6 @@
 #include "vector/AiPathLoader.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -101,12 +102,12 @@ QList<ParsedPath> AiPathLoader::load(const QString &path)
 {
     m_errorString.clear();
     if (!QFileInfo::exists(path)) {
-        m_errorString = QStringLiteral("文件不存在: %1").arg(path);
+        m_errorString = QCoreApplication::translate("AiPathLoader", "文件不存在: %1").arg(path);
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_errorString = QStringLiteral("无法打开文件: %1").arg(path);
+        m_errorString = QCoreApplication::translate("AiPathLoader", "无法打开文件: %1").arg(path);
         return {};
     }
     const QByteArray contents = file.readAll();
@@ -131,7 +132,7 @@ QList<ParsedPath> AiPathLoader::loadData(const QByteArray &contents)
             return paths;
     }
     if (m_errorString.isEmpty())
-        m_errorString = QStringLiteral("未能从文件中提取到矢量路径");
+        m_errorString = QCoreApplication::translate("AiPathLoader", "未能从文件中提取到矢量路径");
     return {};
 }
 
