@@ -96,7 +96,7 @@ struct GravcorePrivate
     bool projectWatched = false;
     QString projectError;
     QString importError;
-    QFuture<VectorFileResult> importTask; // a running importVectorFile
+    QFuture<void> importTask; // a running importVectorFile
     QString importPath;
     double markSeconds = 0;
     QString lastError;

@@ -8,9 +8,12 @@
 
 #include <QDebug>
 #include <QFutureWatcher>
+#include <QThread>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 const char *kSource = "facade.cpp/GravcoreVector.cpp";
@@ -25,6 +28,21 @@ bool Gravcore::isImportBusy() const
 {
     return d->importTask.isRunning();
 }
+
+namespace {
+// A shape built on the pool for the GUI thread; deleted there unless the facade took it.
+struct ImportedShape
+{
+    VectorFileResult result; // the outline is in the shape; status and reason stay here
+    GraphicsPLTShape *shape = nullptr;
+
+    ~ImportedShape()
+    {
+        if (shape)
+            shape->deleteLater();
+    }
+};
+} // namespace
 
 bool Gravcore::importVectorFile(const QString &path)
 {
@@ -43,21 +61,20 @@ bool Gravcore::importVectorFile(const QString &path)
     }
     d->importError.clear();
     d->importPath = path;
-    auto *watcher = new QFutureWatcher<VectorFileResult>(this);
+    using Result = std::shared_ptr<ImportedShape>;
+    auto *watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcherBase::progressValueChanged, this, &Gravcore::importProgress);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        const VectorFileResult result = watcher->future().result();
-        const QString path = d->importPath;
-        if (result.status != VectorSourceStatus::Ok || !d->scene) {
-            d->importError = result.error.isEmpty() ? QStringLiteral("not a vector file: %1").arg(path) : result.error;
+        const Result imported = watcher->future().result();
+        if (imported->result.status != VectorSourceStatus::Ok || !imported->shape || !d->scene) {
+            d->importError = imported->result.error.isEmpty() ? QStringLiteral("not a vector file: %1").arg(d->importPath)
+                                                              : imported->result.error;
             qWarning().noquote() << kSource << "importVectorFile:" << d->importError;
             emit importFinished(false, d->importError);
             return;
         }
-        // Only the shape is built here; reading and sampling were done on the pool.
-        auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath(), nullptr);
-        shape->setVectorFile(path, result);
+        GraphicsPLTShape *shape = std::exchange(imported->shape, nullptr);
         shape->setPos(d->workAreaCentre());
         d->scene->clearSelection();
         shape->setSelected(true);
@@ -68,11 +85,24 @@ bool Gravcore::importVectorFile(const QString &path)
         emit itemSelected();
         emit importFinished(true, QString());
     });
-    d->importTask = QtConcurrent::run(QThreadPool::globalInstance(), [path](QPromise<VectorFileResult> &promise) {
+    QThread *gui = thread();
+    // Reading, sampling and building the shape all run on the pool: the GUI thread only places it.
+    const QFuture<Result> future = QtConcurrent::run(QThreadPool::globalInstance(), [path, gui](QPromise<Result> &promise) {
         promise.setProgressRange(0, 100);
         promise.setProgressValue(0);
-        promise.addResult(VectorFileReader::read(path, [&promise](int percent) { promise.setProgressValue(percent); }));
+        auto imported = std::make_shared<ImportedShape>();
+        imported->result = VectorFileReader::read(path, [&promise](int percent) { promise.setProgressValue(percent); });
+        if (imported->result.status == VectorSourceStatus::Ok) {
+            auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath(), nullptr);
+            shape->setVectorFile(path, imported->result);
+            imported->result.yUp = QPainterPath(); // the shape holds the outline now
+            shape->moveToThread(gui);
+            imported->shape = shape;
+        }
+        promise.setProgressValue(95);
+        promise.addResult(imported);
     });
-    watcher->setFuture(d->importTask);
+    d->importTask = QFuture<void>(future);
+    watcher->setFuture(future);
     return true;
 }
