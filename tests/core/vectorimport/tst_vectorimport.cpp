@@ -4,6 +4,7 @@
 
 #include "generation/DataGeneration.h"
 #include "project/ProjectContainer.h"
+#include "project/ProjectLoader.h"
 #include "vector/GraphicsPLTShape.h"
 #include "vector/SVGModel.h"
 
@@ -393,6 +394,30 @@ private slots:
         const QByteArray text2 = prj2.readAll();
         const QRegularExpression svgPath(QStringLiteral("svgPath=\"([^\"]*)\""));
         QCOMPARE(svgPath.match(QString::fromUtf8(text2)).captured(1), svgPath.match(QString::fromUtf8(text)).captured(1));
+    }
+
+    void everyMissingFileIsListedOnceInDocumentOrder_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one pass") << 3;
+        QTest::newRow("read in stretches on the pool") << 600;
+    }
+
+    void everyMissingFileIsListedOnceInDocumentOrder()
+    {
+        QFETCH(int, count);
+        QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">\n";
+        for (int i = 0; i < count; ++i)
+            doc += "<plt x=\"1\"><param svgPath=\"/art/f" + QByteArray::number(i) + ".svg\"/></plt>\n";
+        doc += "</canvas>\n";
+        ProjectLoader::Options options;
+        options.sourceFolder = m_dir.filePath(QStringLiteral("empty-folder"));
+        ProjectLoader loader(options);
+        ProjectLoader::Result result = loader.load(doc);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.warnings.size(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(result.warnings.at(i).contains(QStringLiteral("/art/f%1.svg").arg(i)));
     }
 
 private:
