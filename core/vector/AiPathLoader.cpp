@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStack>
 
 #include <charconv>
@@ -228,10 +229,19 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
 
     qint64 budget = m_outputLimit;
     QByteArray joined;
+    // Each object is looked for once: a list naming one object (or a missing one) many times
+    // would otherwise scan the file once per mention.
+    QHash<int, qsizetype> headers; // object number -> end of its header, -1 when absent
     for (const int number : std::as_const(objects)) {
-        qsizetype headerEnd = 0;
-        const qsizetype at = findObject(data, number, &headerEnd);
-        if (at < 0)
+        auto known = headers.constFind(number);
+        if (known == headers.constEnd()) {
+            qsizetype end = -1;
+            if (findObject(data, number, &end) < 0)
+                end = -1;
+            known = headers.insert(number, end);
+        }
+        const qsizetype headerEnd = *known;
+        if (headerEnd < 0)
             continue;
         // The object ends at its "endobj": a page that names itself finds no stream there.
         qsizetype objEnd = data.indexOf("endobj", headerEnd);

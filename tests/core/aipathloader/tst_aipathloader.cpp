@@ -3,7 +3,6 @@
 #include "vector/AiPathLoader.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -222,17 +221,19 @@ private slots:
         const QByteArray repeated = pdf(withCatalog({{3, page("[" + refs + "]"), {}}, {4, "", big}}));
         const QByteArray bomb = pdf(withCatalog({{3, page("4 0 R"), {}},
                                                  {4, "/Filter /FlateDecode", qCompress(QByteArray(64 * 1024 * 1024, ' ')).mid(4)}}));
-        const QList<QByteArray> files{repeated, bomb};
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            AiPathLoader loader;
-            loader.setOutputLimit(8 * 1024 * 1024);
-            QElapsedTimer t;
-            t.start();
-            if (i == 1)
-                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds 8 MiB"));
-            loader.loadData(files.at(i));
-            QVERIFY(t.elapsed() < 5000);
-        }
+        // A long list naming an object the file lacks: looked for once, not once per mention.
+        QByteArray missingRefs;
+        for (int i = 0; i < 200000; ++i)
+            missingRefs += "99 0 R ";
+        const QByteArray missing = pdf(withCatalog({{3, page("[" + missingRefs + "]"), {}}, {4, "", QByteArray(4 * 1024 * 1024, ' ')}}));
+        AiPathLoader loader;
+        loader.setOutputLimit(8 * 1024 * 1024);
+        // Seven of the 1 MiB streams fit the limit; the rest of the 2000 mentions are not read.
+        QCOMPARE(loader.loadData(repeated).size(), 7);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds 8 MiB"));
+        QVERIFY(loader.loadData(bomb).isEmpty());
+        QVERIFY2(loader.errorString().contains(QLatin1String("exceeds")), qPrintable(loader.errorString()));
+        QVERIFY(loader.loadData(missing).isEmpty());
     }
 };
 
