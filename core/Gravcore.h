@@ -94,6 +94,12 @@ public:
     void addShapeToScene(const QString &path);
     // Why the last import added no shape; empty after a successful one.
     QString lastImportError() const;
+    // Imports an SVG or Illustrator (PostScript, EPS, PDF) file without holding up the GUI thread:
+    // the file is read on the global pool (importProgress reports it), then the shape is built
+    // here, placed at the work-area centre and selected, and importFinished follows. False when
+    // nothing started (no canvas, another import running, not such a file; lastImportError says why).
+    bool importVectorFile(const QString &path);
+    bool isImportBusy() const;
 
     // Projects. Opening and saving run off the GUI thread, one at a time, and report through
     // projectProgress and projectOpened / projectSaved. openProject and saveProject return true
@@ -104,6 +110,9 @@ public:
     bool openProject(const QString &path);
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
+    // What the last opened project could not restore (a packed vector file missing or unreadable),
+    // one line each; those shapes are kept with their file named. Empty when nothing was missing.
+    QStringList lastProjectWarnings() const;
     // An open or save is running.
     bool isProjectBusy() const;
     QString getProjectFile() const;
@@ -214,6 +223,9 @@ signals:
     void projectProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
     void projectSaved(bool ok, const QString &reason);
+    void importProgress(int percent);
+    // After importVectorFile; the reason is lastImportError's.
+    void importFinished(bool ok, const QString &reason);
     // (column, row) of each copy selected in an array editor's preview, after every mouse release.
     void arrayItemSelectd(QList<std::pair<int, int>> cells);
 

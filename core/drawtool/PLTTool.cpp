@@ -24,7 +24,15 @@ void PLTTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
     c_down = event->scenePos();
     c_last = event->scenePos();
     m_filePath = QString::fromUtf8(m_param);
+    m_lastError.clear();
     auto *shape = new GraphicsPLTShape(m_filePath, true, QPainterPath(), nullptr);
+    if (shape->sourceStatus() != GraphicsPLTShape::SourceStatus::Ok) {
+        m_lastError = shape->sourceError();
+        if (m_lastError.isEmpty())
+            m_lastError = QStringLiteral("not a vector file: %1").arg(m_filePath);
+        delete shape;
+        return;
+    }
     m_item = shape;
     shape->setPos(event->scenePos());
     shape->setSelected(true);

@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QString>
 
-// Places one vector-file shape, read from the file named by the parameter buffer, at the press.
+// Places one vector-file shape, read from the file named by the parameter buffer, at the press. A
+// file that gives no outline places nothing and leaves the reason in lastError().
 class PLTTool : public DrawTool
 {
 public:
@@ -19,9 +20,13 @@ public:
     void setParam(QByteArray param) override;
 
     QString filePath() const { return m_filePath; }
+    // Why the last press placed no shape (a missing or unreadable file, one without outlines);
+    // empty after a placed shape.
+    QString lastError() const { return m_lastError; }
 
 private:
     QPointer<GraphicsPLTShape> m_item;
     QString m_filePath;
     QByteArray m_param;
+    QString m_lastError;
 };

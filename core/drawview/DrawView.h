@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -92,6 +93,9 @@ public:
     void setUndoStack(QUndoStack *stack);
     // Why the last project save or load failed, or why one could not start.
     QString lastError() const;
+    // What the last successful load could not restore (packed files missing or unreadable), one
+    // line each; shown once after the load.
+    QStringList lastWarnings() const { return m_lastWarnings; }
     // Folder the open project's files were unpacked into; empty when none was opened.
     QString projectFolder() const;
 
@@ -139,6 +143,7 @@ private:
     QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
     QString m_lastError;
+    QStringList m_lastWarnings;
     bool m_loading = false;
     bool m_saving = false;
     bool m_closeAfterSave = false;

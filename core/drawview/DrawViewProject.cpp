@@ -306,6 +306,7 @@ bool DrawView::loadFile(const QString &fileName)
     m_stopLoad = false;
     m_loading = true;
     m_pendingFile = fileName;
+    m_lastWarnings.clear();
     m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
     return true;
 }
@@ -381,6 +382,13 @@ void DrawView::joinStep()
     setBPlate(result.plate);
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
+    m_lastWarnings = result.warnings;
+    if (!m_lastWarnings.isEmpty()) {
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << m_lastWarnings.join(QLatin1String("; "));
+        if (m_warnOnFailure)
+            warn(this, tr("The project was opened, but some of its files could not be read:\n%1")
+                           .arg(m_lastWarnings.join(QLatin1Char('\n'))));
+    }
     emit projectProgress(100);
     emit loadFinished(true, QString());
 }

@@ -3,6 +3,7 @@
 #include "Gravcore.h"
 #include "generation/ShapeSnapshot.h"
 #include "records/s_textParam.h"
+#include "vector/VectorFileReader.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -96,6 +97,8 @@ struct GravcorePrivate
     bool projectWatched = false;
     QString projectError;
     QString importError;
+    QFuture<void> importTask; // a running importVectorFile
+    QString importPath;
     double markSeconds = 0;
     QString lastError;
     // What getTextParam hands out for an item that is no text shape.

@@ -3,6 +3,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
 #include "drawtool/DrawTool.h"
+#include "drawtool/PLTTool.h"
 #include "drawtool/PolygonTool.h"
 #include "drawview/DrawView.h"
 #include "facade/GravcorePrivate.h"
@@ -153,11 +154,13 @@ void Gravcore::addDelayToScene(unsigned int time)
 void Gravcore::addShapeToScene(const QString &path)
 {
     DrawTool::endDraw();
-    DrawTool *tool = DrawTool::findTool(DrawShape::plt);
+    d->importError.clear();
+    auto *tool = static_cast<PLTTool *>(DrawTool::findTool(DrawShape::plt));
     if (!tool)
         return;
     tool->setParam(path.toUtf8());
     placeWithTool(int(DrawShape::plt));
+    d->importError = tool->lastError();
 }
 
 QString Gravcore::lastImportError() const

@@ -132,6 +132,7 @@ ProjectLoader::Result &ProjectLoader::Result::operator=(Result &&other) noexcept
         discard();
         ok = other.ok;
         error = std::move(other.error);
+        warnings = std::move(other.warnings);
         sceneRect = other.sceneRect;
         planeType = other.planeType;
         plate = other.plate;
@@ -188,6 +189,7 @@ bool ProjectLoader::stopped()
 ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
 {
     Result result;
+    m_warnings.clear();
     m_documentSize = source.size();
     QByteArray document = source;
     LongTagTable longTags;
@@ -255,6 +257,7 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     }
     handOver(nodes);
     result.nodes = std::move(nodes);
+    result.warnings = m_warnings;
     result.ok = true;
     return result;
 }
@@ -364,6 +367,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
     {
         QList<Node> nodes;
         QString error;
+        QStringList warnings;
     };
     QThread *reader = QThread::currentThread();
     Options options = m_options;
@@ -382,6 +386,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
         Part part;
         part.nodes = loader.loadCanvas(&xml);
         part.error = loader.m_error;
+        part.warnings = loader.m_warnings;
         // The shapes go to the reading thread, which hands them on or deletes them.
         loader.handOver(part.nodes);
         return part;
@@ -400,6 +405,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
         if (m_error.isEmpty()) {
             for (Node &node : part.nodes)
                 nodes->append(std::move(node));
+            m_warnings += part.warnings;
         } else {
             deleteNodes(part.nodes);
         }
@@ -419,6 +425,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
 QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
 {
     m_error.clear();
+    m_warnings.clear();
     QList<Node> nodes;
     while (m_error.isEmpty() && !stopped() && xml->readNextStartElement()) {
         Node node;
@@ -526,6 +533,12 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
                       .arg(name, why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
         delete shape;
         return false;
+    }
+    if (auto *plt = dynamic_cast<GraphicsPLTShape *>(shape)) {
+        // The shape stays, with its file named, so that saving keeps it; the outline is missing.
+        const auto status = plt->sourceStatus();
+        if (status == GraphicsPLTShape::SourceStatus::FileMissing || status == GraphicsPLTShape::SourceStatus::FileUnreadable)
+            m_warnings.append(QStringLiteral("Line %1: %2").arg(node->line).arg(plt->sourceError()));
     }
     node->shape = shape;
     return true;

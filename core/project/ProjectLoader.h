@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamAttributes>
 
 #include <atomic>
@@ -63,6 +64,7 @@ public:
 
         bool ok = false;
         QString error;              // why nothing was loaded
+        QStringList warnings;       // what loaded without its content (a packed file missing or unreadable)
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;
@@ -97,6 +99,8 @@ public:
     bool loadGroupFromXML(QXmlStreamReader *xml, Node *group);
     // Why the last loadCanvas or loadGroupFromXML gave up, or empty.
     QString error() const { return m_error; }
+    // Shapes that loaded without their vector file, one line each, in document order.
+    QStringList warnings() const { return m_warnings; }
     // Builds one recorded group and its members; null when the placement is refused (the members
     // are then deleted too).
     static QGraphicsItem *assembleNode(Node &node, DrawScene *scene, QString *error);
@@ -118,6 +122,7 @@ private:
 
     Options m_options;
     QString m_error;
+    QStringList m_warnings;
     qint64 m_documentSize = 0;
     qint64 m_lineBase = 0; // lines of the document before the text being read
     int m_lastPercent = -1;

@@ -2,6 +2,7 @@
 
 #include "services/CommonApi.h"
 #include "vector/HpglReader.h"
+#include "vector/VectorFileReader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -85,11 +86,9 @@ void GraphicsPLTShape::buildFromSource(const QString &name, const QPainterPath &
         report(SourceStatus::Ok, QString());
         return;
     }
-    if (suffix.contains(QLatin1String("svg")) || suffix.contains(QLatin1String("ai"))) {
+    if (VectorFileReader::isVectorFile(name)) {
         m_filePath = name;
-        report(QFileInfo::exists(name) ? SourceStatus::NotSupportedYet : SourceStatus::FileMissing,
-               QFileInfo::exists(name) ? tr("Reading %1 files is not supported yet: %2").arg(suffix, name)
-                                       : tr("The vector file %1 does not exist").arg(name));
+        setFromVectorFile(VectorFileReader::read(name));
         return;
     }
     if (!name.isEmpty()) {
@@ -101,6 +100,21 @@ void GraphicsPLTShape::buildFromSource(const QString &name, const QPainterPath &
     const QPainterPath yUp = QTransform::fromScale(1, -1).map(path);
     m_polygonList = yUp.toSubpathPolygons();
     setOutlineFromYUp(yUp);
+    report(SourceStatus::Ok, QString());
+}
+
+QString GraphicsPLTShape::getFilePath() const
+{
+    return m_missingFromProject ? QString() : m_filePath;
+}
+
+void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
+{
+    if (result.status != SourceStatus::Ok) {
+        report(result.status, result.error);
+        return;
+    }
+    setOutlineFromYUp(result.yUp);
     report(SourceStatus::Ok, QString());
 }
 
@@ -167,6 +181,7 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     copy->m_param = m_param;
     copy->m_commandList = m_commandList;
     copy->m_filePath = m_filePath;
+    copy->m_missingFromProject = m_missingFromProject;
     copy->m_polygonList = m_polygonList;
     copy->m_status = m_status;
     copy->m_statusText = m_statusText;
@@ -372,16 +387,19 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
 
 void GraphicsPLTShape::setFilePTextParam()
 {
-    const QString suffix = QFileInfo(m_filePath).suffix().toLower();
-    if (suffix.contains(QLatin1String("svg")) || suffix.contains(QLatin1String("ai"))) {
+    if (VectorFileReader::isVectorFile(m_filePath)) {
         // Projects carry their vector files by name; loading unpacks them into the project's folder.
-        if (!m_sourceFolder.isEmpty() && !m_filePath.startsWith(QLatin1Char(':')))
-            m_filePath = m_sourceFolder + QLatin1Char('/') + QFileInfo(m_filePath).fileName();
-        if (!QFile::exists(m_filePath)) {
-            report(SourceStatus::FileMissing, tr("The vector file %1 does not exist").arg(m_filePath));
-            return;
+        // A file that is not there leaves the stored path as it was, to be written back unchanged.
+        if (!m_sourceFolder.isEmpty() && !m_filePath.startsWith(QLatin1Char(':'))) {
+            const QString unpacked = m_sourceFolder + QLatin1Char('/') + QFileInfo(m_filePath).fileName();
+            if (!QFileInfo::exists(unpacked)) {
+                m_missingFromProject = true;
+                report(SourceStatus::FileMissing, tr("The vector file %1 is missing from the project").arg(m_filePath));
+                return;
+            }
+            m_filePath = unpacked;
         }
-        report(SourceStatus::NotSupportedYet, tr("Reading %1 files is not supported yet: %2").arg(suffix, m_filePath));
+        setFromVectorFile(VectorFileReader::read(m_filePath));
         return;
     }
     if (!m_filePath.isEmpty()) {

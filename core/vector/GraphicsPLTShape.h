@@ -1,8 +1,10 @@
 #pragma once
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "vector/VectorFileReader.h"
 
 #include <QLineF>
+#include <QPainterPath>
 #include <QStringList>
 
 // Shape whose outline is a fixed set of polylines: an HPGL plot file, a vector file, or a path
@@ -13,7 +15,7 @@ class GraphicsPLTShape : public GraphicsBaseShape
     Q_OBJECT
 public:
     // Outcome of the last build from a source, for the caller to show.
-    enum class SourceStatus { Ok, Empty, FileUnreadable, FileMissing, NotSupportedYet, UnknownType };
+    using SourceStatus = VectorSourceStatus;
 
     GraphicsPLTShape(const QString &name, bool build, const QPainterPath &path, QGraphicsItem *parent = nullptr);
     ~GraphicsPLTShape() override;
@@ -24,7 +26,17 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void updateArrayList() override;
     void genItemByParam() override;
-    QString getFilePath() const override { return m_filePath; }
+    // The vector file to pack with the project; empty when there is none, or when the project it
+    // came from lacked it (the element still names it).
+    QString getFilePath() const override;
+    // The stored file path, whether or not the file is still there.
+    QString filePath() const { return m_filePath; }
+    // Sets the outline from a file read elsewhere (on a worker); the file path is the caller's.
+    void setVectorFile(const QString &path, const VectorFileResult &result)
+    {
+        m_filePath = path;
+        setFromVectorFile(result);
+    }
     // Folder a project's vector files were unpacked into; a loaded file name is looked up there.
     void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
     void refreshItem() override;
@@ -47,6 +59,7 @@ public:
 
 private:
     void buildFromSource(const QString &name, const QPainterPath &path);
+    void setFromVectorFile(const VectorFileResult &result);
     void setOutlineFromYUp(const QPainterPath &path);
     void report(SourceStatus status, const QString &text);
     void readParam(QXmlStreamReader *xml);
@@ -55,6 +68,7 @@ private:
     QStringList m_commandList;
     QString m_filePath;
     QString m_sourceFolder;
+    bool m_missingFromProject = false; // loaded without its packed file: nothing to pack
     QList<QPolygonF> m_polygonList;
     SourceStatus m_status = SourceStatus::Empty;
     QString m_statusText;

@@ -217,8 +217,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("missing plot") << "/nonexistent/logo.PLT" << int(GraphicsPLTShape::SourceStatus::FileMissing);
         QTest::newRow("missing svg") << "/nonexistent/logo.svg" << int(GraphicsPLTShape::SourceStatus::FileMissing);
-        QTest::newRow("svg not yet") << "@svg" << int(GraphicsPLTShape::SourceStatus::NotSupportedYet);
-        QTest::newRow("ai not yet") << "@ai" << int(GraphicsPLTShape::SourceStatus::NotSupportedYet);
+        QTest::newRow("svg without outlines") << "@svg" << int(GraphicsPLTShape::SourceStatus::FileUnreadable);
+        QTest::newRow("ai without outlines") << "@ai" << int(GraphicsPLTShape::SourceStatus::FileUnreadable);
         QTest::newRow("unknown type") << "/tmp/x.doc" << int(GraphicsPLTShape::SourceStatus::UnknownType);
     }
 
@@ -241,15 +241,32 @@ private slots:
     void projectLookupOfVectorFileGoesToProjectFolder()
     {
         const QString xml = QStringLiteral("<plt><param svgPath=\"/Users/a/art/logo.svg\"/></plt>");
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                               + QStringLiteral("/temp/project-1");
+        {
+            // Not unpacked: the stored path stays as it was, to be written back unchanged.
+            QXmlStreamReader r(xml);
+            r.readNextStartElement();
+            GraphicsPLTShape shape(QString(), false, QPainterPath());
+            shape.setSourceFolder(folder);
+            shape.loadFromXml(&r);
+            QCOMPARE(shape.filePath(), QStringLiteral("/Users/a/art/logo.svg"));
+            QVERIFY(shape.getFilePath().isEmpty()); // nothing to pack
+            QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::FileMissing);
+        }
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/logo.svg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<svg><rect width=\"2\" height=\"1\"/></svg>");
+        f.close();
         QXmlStreamReader r(xml);
         r.readNextStartElement();
         GraphicsPLTShape shape(QString(), false, QPainterPath());
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               + QStringLiteral("/temp/project-1");
         shape.setSourceFolder(folder);
         shape.loadFromXml(&r);
         QCOMPARE(shape.getFilePath(), folder + QStringLiteral("/logo.svg"));
-        QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::FileMissing);
+        QCOMPARE(shape.sourceStatus(), GraphicsPLTShape::SourceStatus::Ok);
+        QCOMPARE(shape.getListPolygon().size(), 1);
     }
 
     void drawnPathKeepsItsOutlineThroughTheElement()

@@ -258,6 +258,19 @@ int main(int argc, char **argv)
     put("configexport", "entries.bin", QByteArray::fromHex("01" "00000004" "04" "41424344" "00000000" "00" "00000002" "02" "0a0b"));
     put("configexport", "oversized.bin", QByteArray::fromHex("01" "7fffffff" "03" "414243"));
     put("configexport", "raw.bin", QByteArray::fromHex("00000003fffffff0"));
+    // Vector files: the packings and page layouts the readers unpack.
+    const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
+                               "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";
+    const QByteArray flate = qCompress(drawing).mid(4);
+    put("svg", "nested.svg", "<svg width=\"50mm\" height=\"50mm\" viewBox=\"0 0 50 50\"><style>.a{fill:red}</style>"
+                             "<g transform=\"rotate(30 5 5)\"><path class=\"a\" d=\"M1 1h10v10zm2 2a3 3 0 1 0 4 4\"/></g>"
+                             "<svg width=\"25\" height=\"25\" viewBox=\"0 0 50 50\"><rect width=\"9\" height=\"9\" rx=\"2\"/></svg></svg>");
+    put("aipstext", "drawing.ps", drawing);
+    put("aiprivate", "zlib.ai", "<<>>stream\n%AI9_CompressedData" + flate + "endstream\n");
+    put("aiprivate", "filters.ai", "<</Filter [/AHx /FlateDecode]>>stream\n" + flate.toHex() + ">\nendstream\n");
+    put("aipdf", "page.pdf", "%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 200] /Contents [4 0 R]>>\nendobj\n"
+                             "4 0 obj\n<</Filter /FlateDecode>>\nstream\n" + qCompress("q 2 0 0 2 0 0 cm 0 0 m 10 0 l 5 5 l f Q").mid(4)
+                             + "\nendstream\nendobj\n");
 
     put("xlsx", "stored.xlsx", workbook(0));
     put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPolygonF>
+#include <QString>
+
+struct SvgImage;
+
+// Loads an SVG file for the vector-file shape and hands back every visible path as a polygon,
+// in pixels at 96 dots per inch, y down. Nested svg elements are first turned into scaled groups,
+// since the reader understands only the outermost one.
+class SVGModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SVGModel(QObject *parent = nullptr);
+    ~SVGModel() override;
+
+    // False when the file cannot be opened or memory runs out; a file without shapes loads.
+    bool loadFile4Rendering(const QString &path);
+    // The same from text already read.
+    bool loadText(const QByteArray &utf8);
+    // Each visible path sampled at 31 points per cubic segment, points closer than 0.01 merged;
+    // paths with coordinates that are not finite are left out.
+    QList<QPolygonF> extractContours() const;
+
+    static QString flattenNestedSVGs(const QString &text);
+
+private:
+    SvgImage *m_image = nullptr;
+};

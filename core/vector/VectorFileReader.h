@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QString>
+
+#include <functional>
+
+// Outcome of building a shape's outline from its source.
+enum class VectorSourceStatus { Ok, Empty, FileUnreadable, FileMissing, UnknownType };
+
+// The outline of an SVG or Illustrator (PostScript, EPS, PDF) file, ready for a vector-file shape.
+struct VectorFileResult
+{
+    VectorSourceStatus status = VectorSourceStatus::Empty;
+    QString error;      // why there is no outline
+    QPainterPath yUp;   // 40 scene units per source unit, y up
+    int dropped = 0;    // outlines left out as not finite, empty or too far out
+};
+
+// Reads vector files for the vector-file shape. Shares no state: any thread may read.
+namespace VectorFileReader {
+// Scene units per SVG pixel or Illustrator point.
+constexpr double kSceneUnitsPerSourceUnit = 40.0;
+// Source coordinates past this are damage, not drawing.
+constexpr double kMaxSourceCoordinate = 1e6;
+
+// The suffix of the lower-cased name contains "svg" or "ai" (a containment test, as always).
+bool isVectorFile(const QString &name);
+bool isSvgFile(const QString &name);
+// progress, when given, hears the share done in percent (read, outlines, path built).
+VectorFileResult read(const QString &path, const std::function<void(int)> &progress = {});
+// The same from bytes already read; name decides the kind and appears in messages.
+VectorFileResult readData(const QString &name, const QByteArray &bytes, const std::function<void(int)> &progress = {});
+// An outline worth keeping: finite, not empty in both directions, within the coordinate bound.
+bool isUsableOutline(const QPainterPath &path);
+bool isUsableOutline(const QRectF &bounds);
+}
