@@ -23,18 +23,14 @@ bool evenPositions(float maxP, float minP, float stride, QList<float> &out)
     const float range = maxP - minP;
     const float s = stride > 0 ? stride : 0.01f;
     const double q = std::ceil(double(range / s));
-    int count;
-    if (!(q >= -2147483648.0 && q <= 2147483647.0))
-        count = std::numeric_limits<int>::min();
-    else
-        count = int(q);
-    if (count < 0)
-        return false;
-    if (qint64(count) + 1 > kMaxSlicePositions) {
-        qWarning() << "algo.cpp/ModelSlicesProducer.cpp evenPositions: refusing" << qint64(count) + 1
+    if (!(q >= 0))
+        return false; // nothing projected yet, or a range that is not a number
+    if (q + 1 > double(kMaxSlicePositions)) {
+        qWarning() << "algo.cpp/ModelSlicesProducer.cpp evenPositions: refusing" << q + 1
                    << "slice positions (at most" << kMaxSlicePositions << ")";
         return false;
     }
+    const int count = int(q);
     out.reserve(count + 1);
     const float spacing = count > 0 ? range / float(count) : 0.0f;
     for (int i = 0; i < count; ++i)
