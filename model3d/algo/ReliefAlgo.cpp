@@ -54,8 +54,10 @@ cv::Mat processReliefHeight(const cv::Mat &image)
         grey.convertTo(grey, CV_32F);
     double lo = 0, hi = 0;
     cv::minMaxLoc(grey, &lo, &hi);
-    cv::Mat out;
-    grey.convertTo(out, CV_32F, 1.0 / (hi - lo + 1e-8), -lo / (hi - lo + 1e-8));
+    // Subtract first: a combined scale-and-shift leaves rounding noise on a flat image.
+    cv::Mat shifted, out;
+    cv::subtract(grey, cv::Scalar(lo), shifted);
+    shifted.convertTo(out, CV_32F, 1.0 / (hi - lo + 1e-8));
     return out;
 }
 
