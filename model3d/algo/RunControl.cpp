@@ -107,6 +107,11 @@ bool RunTracker::start(const std::shared_ptr<RunToken> &token, std::function<voi
 {
     reapFinished();
     registerRun(token);
+    {
+        // Listed before the thread runs: a stop from the run's first report must find it.
+        std::lock_guard lock(m_mutex);
+        m_entries.push_back({std::thread(), token});
+    }
     try {
         std::thread thread([token, body = std::move(body)] {
             {
@@ -123,12 +128,22 @@ bool RunTracker::start(const std::shared_ptr<RunToken> &token, std::function<voi
             token->done.store(true);
         });
         std::lock_guard lock(m_mutex);
-        m_entries.push_back({std::move(thread), token});
+        auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.token == token; });
+        if (it != m_entries.end())
+            it->thread = std::move(thread);
+        else
+            m_entries.push_back({std::move(thread), token});
         return true;
     } catch (const std::system_error &e) {
         qWarning() << "algo.cpp/RunControl.cpp RunTracker::start: no worker thread:" << e.what();
     } catch (const std::bad_alloc &) {
         qWarning() << "algo.cpp/RunControl.cpp RunTracker::start: no memory for a worker thread";
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                       [&](const Entry &e) { return e.token == token; }),
+                        m_entries.end());
     }
     unregisterRun(token);
     token->done.store(true);
@@ -144,17 +159,29 @@ void RunTracker::stopAll()
 
 void RunTracker::joinAll()
 {
-    std::vector<Entry> entries;
-    {
-        std::lock_guard lock(m_mutex);
-        entries.swap(m_entries);
+    // Entries stay listed while their threads are joined, so a stop given meanwhile (from a
+    // slot, or from the worker itself) still reaches their tokens.
+    for (;;) {
+        std::thread thread;
+        {
+            std::lock_guard lock(m_mutex);
+            for (Entry &e : m_entries)
+                if (e.thread.joinable()) {
+                    thread = std::move(e.thread);
+                    break;
+                }
+        }
+        if (!thread.joinable())
+            break;
+        if (thread.get_id() == std::this_thread::get_id())
+            thread.detach();
+        else
+            thread.join();
     }
-    for (Entry &e : entries) {
-        if (e.thread.joinable() && e.thread.get_id() != std::this_thread::get_id())
-            e.thread.join();
-        else if (e.thread.joinable())
-            e.thread.detach();
-    }
+    std::lock_guard lock(m_mutex);
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [](const Entry &e) { return !e.thread.joinable(); }),
+                    m_entries.end());
 }
 
 void RunTracker::reapFinished()
