@@ -49,11 +49,10 @@ void appendCut(const Edge &edge, const QVector3D &n, const QVector3D &P, QList<V
     const float t = QVector3D::dotProduct(P - S, n) / den;
     if (!(t >= 0.0f && t <= 1.0f))
         return;
-    Vertex v;
+    Vertex &v = out.emplaceBack();
     v.position = S + t * (E - S);
     v.normal = edge.planeNormal;
     v.color = (1.0f - t) * edge.first.color + t * edge.second.color;
-    out.append(std::move(v));
 }
 
 } // namespace
@@ -61,9 +60,15 @@ void appendCut(const Edge &edge, const QVector3D &n, const QVector3D &P, QList<V
 QList<ProjectedEdge> ModelSlicesProducer::preprocessModelDataAlongDirection(const QList<Edge> &edges,
                                                                            const QVector3D &direction)
 {
-    QList<ProjectedEdge> entries;
-    entries.reserve(edges.size());
-    for (const Edge &e : edges) {
+    struct Key
+    {
+        float high, low;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(edges.size());
+    for (qsizetype i = 0; i < edges.size(); ++i) {
+        const Edge &e = edges[i];
         const float a = QVector3D::dotProduct(e.first.position, direction);
         const float b = QVector3D::dotProduct(e.second.position, direction);
         const float high = std::max(a, b);
@@ -72,16 +77,29 @@ QList<ProjectedEdge> ModelSlicesProducer::preprocessModelDataAlongDirection(cons
             maxProjection = high;
         if (low < minProjection)
             minProjection = low;
-        entries.append({{high, low}, e});
+        keys.push_back({high, low, i});
     }
-    // NaN projections sort last so the order stays a strict weak one.
+    // Sort light keys, then copy each edge once into its place. NaN projections sort last so
+    // the order stays a strict weak one.
     auto key = [](float v) { return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v; };
-    std::sort(entries.begin(), entries.end(), [&](const ProjectedEdge &x, const ProjectedEdge &y) {
-        const float xh = key(x.first.first), yh = key(y.first.first);
+    std::sort(keys.begin(), keys.end(), [&](const Key &x, const Key &y) {
+        const float xh = key(x.high), yh = key(y.high);
         if (xh != yh)
             return xh > yh;
-        return key(x.first.second) > key(y.first.second);
+        return key(x.low) > key(y.low);
     });
+    QList<ProjectedEdge> entries;
+    entries.reserve(edges.size());
+    const size_t ahead = 8;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i + ahead < keys.size()) {
+            // The copies are read in sorted order, scattered over the input: fetch ahead.
+            const char *next = reinterpret_cast<const char *>(&edges[keys[i + ahead].index]);
+            for (size_t line = 0; line < sizeof(Edge); line += 64)
+                __builtin_prefetch(next + line);
+        }
+        entries.emplaceBack(std::pair<float, float>(keys[i].high, keys[i].low), edges[keys[i].index]);
+    }
     return entries;
 }
 
@@ -100,6 +118,18 @@ void ModelSlicesProducer::generateShownVertices(const QList<ProjectedEdge> &entr
     QList<float> positions;
     if (!evenPositions(maxProjection, minProjection, stride, positions))
         return;
+    // Each entry meets at most the planes within its range: reserve for all of them at once.
+    if (positions.size() > 1) {
+        const double spacing = double(positions[0] - positions[1]);
+        double bound = 0;
+        for (const ProjectedEdge &e : entries) {
+            const double span = double(e.first.first) - double(e.first.second);
+            if (span >= 0 && spacing > 0)
+                bound += std::min(span / spacing + 2.0, double(positions.size()));
+        }
+        if (bound < 2e8)
+            outVertices.reserve(outVertices.size() + qsizetype(bound));
+    }
     // One sweep from the highest position down: entries join the active set when the plane
     // reaches their high end and leave it once it has passed their low end. The list is sorted
     // by high end once, so no plane rescans a prefix.
