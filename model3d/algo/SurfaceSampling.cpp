@@ -52,6 +52,12 @@ void samplePointsOnMesh(const QList<Triangle> &triangles, float spacing, QList<V
         return;
     std::mt19937 gen(1234567u);
     const double a = double(spacing * spacing);
+    // Reserve the expected count once (bounded), instead of growing a list of large records.
+    double expected = 0;
+    for (const Triangle &t : triangles)
+        expected += ModelAttributesCalculator::ComputeTriangleArea3D(t.p0, t.p1, t.p2) / a;
+    if (expected > 0 && expected < double(1 << 27))
+        out.reserve(qsizetype(expected * 1.01) + 64);
     for (const Triangle &t : triangles) {
         if (stopRequested())
             return;
@@ -108,10 +114,9 @@ QList<Vertex> incrassationKD_noEigen(const QList<Vertex> &points, int k, int lay
         else
             d = keepOrNormalise(d);
         auto append = [&](const QVector3D &position) {
-            Vertex copy = v;
+            Vertex &copy = result.emplaceBack(v);
             copy.normal = d;
             copy.position = position;
-            result.append(std::move(copy));
         };
         if (copies == 3) {
             append(v.position + offset * d);
