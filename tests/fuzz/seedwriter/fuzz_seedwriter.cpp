@@ -213,6 +213,10 @@ int main(int argc, char **argv)
     put("hpgl", "plot.plt", kHpgl);
     put("hpgl", "decimals.plt", "IN;PA;PU1.5,2.25;PD10.125,-3.5;PR-1,-1,+2,+.5;PU;");
 
+    put("adaptivesampling", "sampling.json",
+        R"({"adaptive_sampling":{"all_points":{"x_position":[0,0.25,0.5,1]},"added_points":{"x_position":[0.25]}},)"
+        R"("statistics":{"position_range":[0,1]}})");
+
     put("xlsx", "stored.xlsx", workbook(0));
     put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));
 
