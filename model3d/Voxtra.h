@@ -262,7 +262,8 @@ VOXTRA_EXPORT QVector3D smallestEigenVec(const Mat3 &matrix);
 
 namespace ContourProcessing {
 
-enum InterpolationMode { Gray16 = 0, HsvValue16 = 1, Hybrid = 2 };
+// A fixed underlying type: a mode read from elsewhere may hold any int, and such a mode has no intensity.
+enum InterpolationMode : int { Gray16 = 0, HsvValue16 = 1, Hybrid = 2 };
 
 struct VOXTRA_EXPORT ProcessingParams
 {

@@ -47,6 +47,9 @@ QString refusal(const ReliefReconstructParams &p, const cv::Mat &colour, const c
     const double rows = double(depth.rows) / double(depth.cols) * columns;
     if (columns * std::floor(rows) > 6.4e7)
         return QStringLiteral("a grid of %1 × %2 samples is too large").arg(columns).arg(std::floor(rows));
+    // Every layer may keep every sample: the layers together stay within the one-grid bound.
+    if (columns * std::floor(rows) * std::max(p.layerCount, 1) > 6.4e7)
+        return QStringLiteral("%1 layers of %2 × %3 samples are too many").arg(p.layerCount).arg(columns).arg(std::floor(rows));
     return QString();
 }
 

@@ -189,6 +189,7 @@ void TestContourProcessing::statisticsCountClosingSegment()
 
 void TestContourProcessing::unknownModeHasNoIntensity()
 {
+    // A mode outside the enumeration's range was undefined behaviour (seen under UBSan).
     ContourProcessor p;
     ProcessingParams params;
     params.mode = InterpolationMode(7);

@@ -312,6 +312,7 @@ void TestReliefAlgo::unusableParametersAreRefused_data()
     QTest::newRow("layerStep 0") << with([](auto &p) { p.layerStep = 0; });
     QTest::newRow("layerStep NaN") << with([](auto &p) { p.layerStep = std::nanf(""); });
     QTest::newRow("layerCount 1025") << with([](auto &p) { p.layerCount = 1025; });
+    QTest::newRow("layers too many for the grid") << with([](auto &p) { p.samplesPerUnit = 1000; p.width = 100; p.layerCount = 20; });
     QTest::newRow("grid too large") << with([](auto &p) { p.samplesPerUnit = 9000; p.width = 9000; });
     QTest::newRow("16-bit colour") << with([](auto &p) { p.colorImage = png(cv::Mat(8, 8, CV_16UC3, cv::Scalar(1, 2, 3))); });
 }
