@@ -291,28 +291,45 @@ void loadAdaptiveSamplingPoints(const QString &path, QList<float> &positions, QL
         return;
     }
     const QJsonArray addedXs = added.value(QLatin1String("x_position")).toArray();
-    // Sorted copy of the positions: each added value finds its first match by binary search
-    // instead of a scan of the whole list.
-    std::vector<std::pair<float, qsizetype>> sorted;
+    // Each added value needs the first listed position within 1e-6 of it. The matching
+    // positions form one run of the sorted values; a minimum tree over the sorted values gives
+    // the lowest file index of that run without scanning it.
+    std::vector<std::pair<float, qint32>> sorted;
     sorted.reserve(positions.size());
     for (qsizetype i = 0; i < positions.size(); ++i)
-        if (!std::isnan(positions[i]))
-            sorted.push_back({positions[i], i});
+        if (std::isfinite(positions[i]))
+            sorted.push_back({positions[i], qint32(i)});
     std::sort(sorted.begin(), sorted.end());
+    const size_t m = sorted.size();
+    std::vector<qint32> tree(2 * m);
+    for (size_t i = 0; i < m; ++i)
+        tree[m + i] = sorted[i].second;
+    for (size_t i = m; i-- > 1;)
+        tree[i] = std::min(tree[2 * i], tree[2 * i + 1]);
+    auto lowestIndex = [&](size_t lo, size_t hi) { // over sorted[lo, hi)
+        qint32 best = std::numeric_limits<qint32>::max();
+        for (lo += m, hi += m; lo < hi; lo /= 2, hi /= 2) {
+            if (lo & 1)
+                best = std::min(best, tree[lo++]);
+            if (hi & 1)
+                best = std::min(best, tree[--hi]);
+        }
+        return best;
+    };
     for (const QJsonValue &jv : addedXs) {
         const float v = float(jv.toDouble(0.0));
         qsizetype found = -1;
-        if (std::isfinite(v)) {
-            auto it = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(v - 1e-6f, qsizetype(-1)));
-            for (; it != sorted.end() && it->first <= v + 1e-6f; ++it)
-                if (std::abs(it->first - v) < 1e-6f && (found < 0 || it->second < found))
-                    found = it->second;
-        } else {
-            for (qsizetype i = 0; i < positions.size(); ++i)
-                if (std::abs(positions[i] - v) < 1e-6f) {
-                    found = i;
-                    break;
-                }
+        // A value that is not finite matches nothing: |x - v| is never below 1e-6 then.
+        if (std::isfinite(v) && m > 0) {
+            auto matches = [v](float x) { return std::abs(x - v) < 1e-6f; };
+            const auto first = std::partition_point(sorted.begin(), sorted.end(), [&](const auto &e) {
+                return e.first < v && !matches(e.first);
+            });
+            const auto last = std::partition_point(first, sorted.end(), [&](const auto &e) {
+                return e.first < v || matches(e.first);
+            });
+            if (first != last)
+                found = lowestIndex(size_t(first - sorted.begin()), size_t(last - sorted.begin()));
         }
         if (found < 0)
             qWarning() << "新增点" << v << "在总采样点中未找到匹配项（可能精度问题）";

@@ -500,6 +500,10 @@ void TestMeshSlicing::adaptiveSamplingFileIsRead_data()
     QTest::newRow("unmatched added") << QByteArray(R"({"adaptive_sampling":{"all_points":{"x_position":[1,2]},
         "added_points":{"x_position":[1.00001,2]}},"statistics":{"position_range":[1,2]}})")
                                      << QList<float>{1, 2} << QList<qint64>{1} << "未找到匹配项";
+    QTest::newRow("first match in file order") << QByteArray(R"({"adaptive_sampling":{"all_points":{"x_position":[5,1.0000005,1,1]},
+        "added_points":{"x_position":[1,5,1e39]}},"statistics":{"position_range":[1,5]}})")
+                                               << QList<float>{5, 1.0000005f, 1, 1} << QList<qint64>{1, 0}
+                                               << "未找到匹配项";
     QTest::newRow("not json") << QByteArray("{oops") << QList<float>{} << QList<qint64>{} << "无效的JSON格式";
     QTest::newRow("no all points") << QByteArray(R"({"adaptive_sampling":{}})") << QList<float>{} << QList<qint64>{}
                                    << "缺少 all_points 字段";
