@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <opencv2/core.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -54,6 +56,7 @@ private slots:
     void estimatorsUseOnlyNeighboursFound();
     void smallestEigenvectorPicksSmallestDiagonal_data();
     void smallestEigenvectorPicksSmallestDiagonal();
+    void smallestEigenvectorAgreesWithOpenCv();
     void stopEndsThickeningEmpty();
 };
 
@@ -237,6 +240,35 @@ void TestSurfaceSampling::smallestEigenvectorPicksSmallestDiagonal()
     const QVector3D v = smallestEigenVec(mat);
     QVERIFY2(std::abs(std::abs(QVector3D::dotProduct(v, expected)) - 1) < 1e-5f,
              qPrintable(QStringLiteral("%1 %2 %3").arg(v.x()).arg(v.y()).arg(v.z())));
+}
+
+void TestSurfaceSampling::smallestEigenvectorAgreesWithOpenCv()
+{
+    std::mt19937 gen(21);
+    std::uniform_real_distribution<float> d(-2, 2);
+    int compared = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        // Scatter matrices of random point sets, like the normal estimate's.
+        Mat3 mat;
+        cv::Mat m(3, 3, CV_32F, cv::Scalar(0));
+        for (int k = 0; k < 12; ++k) {
+            const float p[3] = {d(gen), d(gen), 0.2f * d(gen)};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    mat.m[i * 3 + j] += p[i] * p[j];
+                    m.at<float>(i, j) += p[i] * p[j];
+                }
+        }
+        cv::Mat values, vectors;
+        cv::eigen(m, values, vectors);
+        if (values.at<float>(1) - values.at<float>(2) < 1e-2f * values.at<float>(0))
+            continue; // nearly equal smallest eigenvalues: any vector of their plane is right
+        ++compared;
+        const QVector3D expected(vectors.at<float>(2, 0), vectors.at<float>(2, 1), vectors.at<float>(2, 2));
+        const QVector3D v = smallestEigenVec(mat);
+        QVERIFY2(std::abs(std::abs(QVector3D::dotProduct(v, expected)) - 1) < 1e-4f, qPrintable(QString::number(trial)));
+    }
+    QVERIFY(compared > 150);
 }
 
 void TestSurfaceSampling::stopEndsThickeningEmpty()
