@@ -116,17 +116,12 @@ void removeDuplicates(QList<QVector3D> &points, float tolerance)
         const QVector3D d = a - b;
         return d.x() * d.x() + d.y() * d.y() + d.z() * d.z() < t2;
     };
-    // Cells of the tolerance's size: a close pair lies in neighbouring cells. Points the grid
-    // cannot place (non-finite, or too far out for the cell index) go through the plain scan.
-    const double cell = std::sqrt(double(t2));
-    bool gridUsable = std::isfinite(cell) && cell > 0;
-    if (gridUsable) {
-        for (const QVector3D &p : points)
-            for (int a = 0; a < 3; ++a)
-                if (!(std::abs(double(p[a]) / cell) < 1e9))
-                    gridUsable = false;
-    }
-    if (!gridUsable) {
+    // Cells of the tolerance's size: a close pair lies in neighbouring cells. A point with a
+    // coordinate that is not finite is never close to anything (its distances are NaN or
+    // infinite), so it is kept without a cell.
+    const double cell = std::sqrt(double(t2)) * (1 + 1e-5); // a hair wider than rounding in close()
+    if (!std::isfinite(cell)) {
+        // An infinite tolerance: only points at overflowing distances from every kept one stay.
         for (const QVector3D &p : points) {
             if (std::none_of(kept.cbegin(), kept.cend(), [&](const QVector3D &k) { return close(k, p); }))
                 kept.append(p);
@@ -134,6 +129,10 @@ void removeDuplicates(QList<QVector3D> &points, float tolerance)
         points = kept;
         return;
     }
+    auto cellOf = [cell](float v) {
+        const double q = std::floor(double(v) / cell);
+        return qint64(std::clamp(q, -4.0e18, 4.0e18));
+    };
     struct Key
     {
         qint64 x, y, z;
@@ -143,13 +142,17 @@ void removeDuplicates(QList<QVector3D> &points, float tolerance)
     {
         size_t operator()(const Key &k) const
         {
-            return std::hash<qint64>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+            return std::hash<quint64>()(quint64(k.x) * 73856093ULL ^ quint64(k.y) * 19349663ULL
+                                        ^ quint64(k.z) * 83492791ULL);
         }
     };
     std::unordered_map<Key, std::vector<int>, KeyHash> grid;
     for (const QVector3D &p : points) {
-        const Key key{qint64(std::floor(p.x() / cell)), qint64(std::floor(p.y() / cell)),
-                      qint64(std::floor(p.z() / cell))};
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(p.z())) {
+            kept.append(p);
+            continue;
+        }
+        const Key key{cellOf(p.x()), cellOf(p.y()), cellOf(p.z())};
         bool duplicate = false;
         for (int dz = -1; dz <= 1 && !duplicate; ++dz)
             for (int dy = -1; dy <= 1 && !duplicate; ++dy)

@@ -309,6 +309,14 @@ void TestMeshSlicing::removeDuplicatesKeepsFirstOfCloseGroup()
     removeDuplicates(p, 0.5f);
     QCOMPARE(p, (QList<QVector3D>{{0, 0, 0}, {1, 0, 0}}));
 
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    QList<QVector3D> odd = {{nan, 0, 0}, {0, 0, 0}, {inf, 0, 0}, {0.1f, 0, 0}, {3e38f, 0, 0}, {3e38f, 0, 0}};
+    removeDuplicates(odd, 0.5f);
+    QCOMPARE(odd.size(), 4);
+    QVERIFY(std::isnan(odd[0].x()));
+    QCOMPARE(odd[1], QVector3D(0, 0, 0));
+    QCOMPARE(odd[3], QVector3D(3e38f, 0, 0));
+
     // Against the plain pairwise rule on a random cloud.
     std::mt19937 gen(3);
     std::uniform_real_distribution<float> d(0, 10);

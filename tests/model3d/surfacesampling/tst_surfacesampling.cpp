@@ -58,6 +58,7 @@ private slots:
     void smallestEigenvectorPicksSmallestDiagonal();
     void smallestEigenvectorAgreesWithOpenCv();
     void stopEndsThickeningEmpty();
+    void nonFiniteInputGivesNoFault();
 };
 
 void TestSurfaceSampling::generatorIsTheStandardMersenneTwister()
@@ -281,6 +282,23 @@ void TestSurfaceSampling::stopEndsThickeningEmpty()
     g_stop_signal = false;
     QVERIFY(out.isEmpty());
     QVERIFY(sampled.isEmpty());
+}
+
+void TestSurfaceSampling::nonFiniteInputGivesNoFault()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    QList<Vertex> cloud;
+    for (int i = 0; i < 100; ++i)
+        cloud << vertexAt(float(i % 10), float(i / 10), i % 7 == 0 ? nan : (i % 11 == 0 ? inf : 0.0f));
+    const QList<Vertex> out = incrassationKD_noEigen(cloud, 12, 2);
+    QCOMPARE(out.size(), 2 * cloud.size());
+    QList<Triangle> ts = {triangle({0, 0, 0}, {nan, 0, 0}, {0, 1, 0}), triangle({0, 0, 0}, {inf, 0, 0}, {0, 1, 0}),
+                          triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0})};
+    QList<Vertex> samples;
+    samplePointsOnMesh(ts, 0.1f, samples);
+    for (const Vertex &v : samples)
+        QVERIFY(std::isfinite(v.position.x()) && std::isfinite(v.position.y()));
+    QVERIFY(samples.size() > 20);
 }
 
 VARNEX_TEST_MAIN(TestSurfaceSampling)
