@@ -251,8 +251,14 @@ void loadAdaptiveSamplingPoints(const QString &path, QList<float> &positions, QL
         qWarning() << "无法打开自适应采样文件:" << path;
         return;
     }
-    const QByteArray bytes = file.read(kMaxAdaptiveFileBytes + 1);
+    // Ask for the size seen (plus one, to notice growth) rather than the bound: read() reserves
+    // what it is asked for.
+    const QByteArray bytes = file.read(std::min(info.size(), kMaxAdaptiveFileBytes) + 1);
     file.close();
+    if (bytes.size() > info.size()) { // grew while being read: not the file that was checked
+        qWarning() << "无法打开自适应采样文件:" << path;
+        return;
+    }
     if (bytes.size() > kMaxAdaptiveFileBytes) {
         qWarning() << "无法打开自适应采样文件:" << path;
         return;
