@@ -87,6 +87,7 @@ private slots:
     void triangleCutFollowsCandidateRules();
     void touchingTriangleIsPicked();
     void segmentEndingAtOriginIsKept();
+    void quickRejectionDropsNoSegment();
     void cubeSliceChainsIntoUnitSquare();
     void icosphereSliceLiesOnCircle_data();
     void icosphereSliceLiesOnCircle();
@@ -218,6 +219,35 @@ void TestMeshSlicing::segmentEndingAtOriginIsKept()
     QList<Edge> edges;
     h1(ts, QVector3D(0, 0, 1), 0.0f, edges);
     QCOMPARE(edges.size(), 1);
+}
+
+void TestMeshSlicing::quickRejectionDropsNoSegment()
+{
+    // h1 skips triangles by a sign test before cutting; it must keep whatever g0 would make,
+    // also for corners on or within rounding of the plane.
+    std::mt19937 gen(12);
+    std::uniform_int_distribution<int> grid(-4, 4);
+    std::uniform_real_distribution<float> jitter(-2e-6f, 2e-6f);
+    QList<Triangle> ts;
+    for (int i = 0; i < 20000; ++i) {
+        auto corner = [&] {
+            return QVector3D(grid(gen) * 0.25f, grid(gen) * 0.25f, grid(gen) * 0.25f + (i % 3 ? 0.0f : jitter(gen)));
+        };
+        ts << triangle(corner(), corner(), corner());
+    }
+    for (const QVector3D &n : {QVector3D(0, 0, 1), QVector3D(1, 2, 3).normalized(), QVector3D(0, 0, 1000)}) {
+        for (float d : {0.0f, 0.25f, -0.5f, 1e-7f, 0.3f}) {
+            int made = 0;
+            for (const Triangle &t : ts) {
+                Edge e;
+                g0(t, n, d, e);
+                made += e.planeNormal == n;
+            }
+            QList<Edge> edges;
+            h1(ts, n, d, edges);
+            QCOMPARE(edges.size(), made);
+        }
+    }
 }
 
 void TestMeshSlicing::cubeSliceChainsIntoUnitSquare()
