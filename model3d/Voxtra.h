@@ -164,6 +164,8 @@ struct VOXTRA_EXPORT KDNode
     std::unique_ptr<KDNode> right;
     KDNode *parent = nullptr;
     int unvisited = 0; // points of this subtree not yet marked visited
+    float boxMin[3] = {0, 0, 0}; // bounds of the subtree's points
+    float boxMax[3] = {0, 0, 0};
 };
 
 struct VOXTRA_EXPORT Candidate

@@ -259,6 +259,15 @@ std::unique_ptr<KDNode> KDTree::build(int *begin, int *end, int depth, KDNode *p
         m_nodeOf[node->index] = node.get();
     node->left = build(begin, begin + m, depth + 1, node.get());
     node->right = build(begin + m + 1, end, depth + 1, node.get());
+    const QVector3D &p = pts[node->index].position;
+    for (int a = 0; a < 3; ++a) {
+        node->boxMin[a] = node->boxMax[a] = p[a];
+        for (const KDNode *child : {node->left.get(), node->right.get()})
+            if (child) {
+                node->boxMin[a] = std::min(node->boxMin[a], child->boxMin[a]);
+                node->boxMax[a] = std::max(node->boxMax[a], child->boxMax[a]);
+            }
+    }
     return node;
 }
 
@@ -275,6 +284,17 @@ void KDTree::searchKNearest(const KDNode *node, const QVector3D &query, const QL
 {
     if (!node || node->unvisited <= 0 || k <= 0)
         return;
+    if (int(queue.size()) >= k) {
+        // No point of this subtree can be strictly nearer than the farthest candidate.
+        float d2 = 0;
+        for (int a = 0; a < 3; ++a) {
+            const float q = query[a];
+            const float out = q < node->boxMin[a] ? node->boxMin[a] - q : (q > node->boxMax[a] ? q - node->boxMax[a] : 0.0f);
+            d2 += out * out;
+        }
+        if (d2 >= queue.top().distance)
+            return;
+    }
     const int i = node->index;
     const QVector3D &P = (*pointList)[i].position;
     if (!visited.value(i, false)) {
