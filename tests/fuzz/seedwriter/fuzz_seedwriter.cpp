@@ -271,6 +271,9 @@ int main(int argc, char **argv)
     put("aipdf", "page.pdf", "%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 200] /Contents [4 0 R]>>\nendobj\n"
                              "4 0 obj\n<</Filter /FlateDecode>>\nstream\n" + qCompress("q 2 0 0 2 0 0 cm 0 0 m 10 0 l 5 5 l f Q").mid(4)
                              + "\nendstream\nendobj\n");
+    put("adaptivesampling", "sampling.json",
+        R"({"adaptive_sampling":{"all_points":{"x_position":[0,0.25,0.5,1]},"added_points":{"x_position":[0.25]}},)"
+        R"("statistics":{"position_range":[0,1]}})");
 
     put("xlsx", "stored.xlsx", workbook(0));
     put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));
