@@ -306,6 +306,18 @@ bool GraphicsBaseShape::buildLoadedGeometry(const std::function<void()> &buildSi
     m_array_cols = 1;
     m_array_rows = 1;
     buildSingleCopy();
+    // A stored frame transform can send the outline to infinity (a projective matrix whose
+    // weight vanishes on it, or one read with attributes missing): nothing of it could be drawn or marked.
+    for (const QPolygonF &poly : std::as_const(m_listPolygon)) {
+        for (const QPointF &pt : poly) {
+            if (!std::isfinite(pt.x()) || !std::isfinite(pt.y())) {
+                refuseLoad(tr("The %1 element cannot be loaded: its frame transform maps the outline to "
+                              "coordinates that are not finite.")
+                               .arg(m_loadElement));
+                return false;
+            }
+        }
+    }
     if (cols <= 1 && rows <= 1)
         return true;
 

@@ -492,6 +492,35 @@ private slots:
         }
     }
 
+    void frameTransformSendingTheOutlineToInfinityRefusesTheElement_data()
+    {
+        QTest::addColumn<QString>("matrix");
+        QTest::addColumn<bool>("loads");
+        // Missing "m_m33" reads as 0: every point's weight is then 0 (this made a non-finite outline).
+        QTest::newRow("weight attribute missing") << "m_m11=\"1\" m_m22=\"1\"" << false;
+        QTest::newRow("projective frame kept") << "m_m11=\"1\" m_m22=\"1\" m_m13=\"0.001\" m_m33=\"1\"" << true;
+        QTest::newRow("plain frame") << "m_m11=\"2\" m_m22=\"1\" m_m33=\"1\"" << true;
+    }
+
+    void frameTransformSendingTheOutlineToInfinityRefusesTheElement()
+    {
+        QFETCH(QString, matrix);
+        QFETCH(bool, loads);
+        GraphicsPLTShape s(QString(), false, QPainterPath());
+        QXmlStreamReader r(QStringLiteral("<plt %1><param><data path=\"\"/><data1 len=\"1\">"
+                                          "<data0 len=\"4\" x0=\"0\" y0=\"0\" x1=\"10\" y1=\"0\" x2=\"10\" y2=\"10\""
+                                          " x3=\"0\" y3=\"10\"/></data1></param></plt>").arg(matrix));
+        r.readNextStartElement();
+        QCOMPARE(s.loadFromXml(&r), loads);
+        if (!loads) {
+            QVERIFY2(s.loadError().contains(QLatin1String("not finite")), qPrintable(s.loadError()));
+            return;
+        }
+        for (const QPolygonF &poly : s.getListPolygon())
+            for (const QPointF &pt : poly)
+                QVERIFY(std::isfinite(pt.x()) && std::isfinite(pt.y()));
+    }
+
     // Non-numeric text keeps reading as 0, as files always have.
     void malformedNumbersStillReadAsZero()
     {
