@@ -9,6 +9,8 @@
 #include <QXmlStreamWriter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 constexpr double kTiny = 0.00001;
 
@@ -405,7 +407,12 @@ bool GraphicsBaseShape::loadTransAttributes(QXmlStreamReader *xml)
     m_m32 = m[7];
     m_m33 = m[8];
     m_frameTransform.reset();
-    m_frameTransform.setMatrix(m_m11, m_m12, m_m13, m_m21, m_m22, m_m23, m_m31, m_m32, m_m33);
+    // An element without the matrix (written by hand) reads nine zeros: it has no frame transform.
+    if (std::all_of(std::begin(m), std::end(m), [](double v) { return v == 0.0; })) {
+        m_m11 = m_m22 = m_m33 = 1;
+    } else {
+        m_frameTransform.setMatrix(m_m11, m_m12, m_m13, m_m21, m_m22, m_m23, m_m31, m_m32, m_m33);
+    }
     bVarText = varText;
     setProperty("useLayer", int(useLayer));
     return true;
