@@ -180,6 +180,68 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
     }
 }
 
+// Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
+// little more. The work is counted over at most a few thousand groups of lines, one pass over the
+// edges, so that a hatch of millions of lines is split without a count per line.
+QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads)
+{
+    constexpr qint64 minLines = 256;
+    QVector<Chunk> chunks;
+    if (threads <= 1 || lines < 2 * minLines) {
+        Chunk c;
+        c.last = lines;
+        chunks.append(c);
+        return chunks;
+    }
+    const qint64 groups = std::min<qint64>(lines, 4096);
+    const qint64 per = (lines + groups - 1) / groups;
+    std::vector<double> work(size_t(groups), 0.0);
+    std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
+    // Lines [a, b) of an edge: those with y0 <= y < y1.
+    auto lineOf = [&job, lines](double y) {
+        const double k = std::ceil((y - job.firstY) / job.spacing);
+        return qint64(std::clamp(k, 0.0, double(lines)));
+    };
+    for (const Edge &e : edges) {
+        const qint64 a = lineOf(e.y0);
+        const qint64 b = lineOf(e.y1);
+        if (b <= a)
+            continue;
+        const qint64 ga = a / per, gb = (b - 1) / per;
+        if (ga == gb) {
+            work[size_t(ga)] += double(b - a);
+            continue;
+        }
+        work[size_t(ga)] += double((ga + 1) * per - a);
+        work[size_t(gb)] += double(b - gb * per);
+        full[size_t(ga + 1)] += double(per);
+        full[size_t(gb)] -= double(per);
+    }
+    double running = 0, total = 0;
+    for (qint64 g = 0; g < groups; ++g) {
+        running += full[size_t(g)];
+        const qint64 inGroup = std::min(lines, (g + 1) * per) - g * per;
+        work[size_t(g)] += running + 2.0 * double(inGroup);
+        total += work[size_t(g)];
+    }
+    // A few chunks per thread even out what the estimate misses.
+    const qint64 wanted = threads * 4;
+    const double share = total / double(wanted);
+    Chunk c;
+    double done = 0;
+    for (qint64 g = 0; g < groups; ++g) {
+        done += work[size_t(g)];
+        const qint64 end = std::min(lines, (g + 1) * per);
+        if ((done >= share * double(chunks.size() + 1) && end - c.first >= minLines) || end == lines) {
+            c.last = end;
+            chunks.append(c);
+            c = Chunk();
+            c.first = end;
+        }
+    }
+    return chunks;
+}
+
 double distance(const QPointF &a, const QPointF &b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -291,14 +353,7 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     // Chunks of consecutive lines; small hatches stay on the caller's thread.
     QThreadPool *pool = QThreadPool::globalInstance();
     const qint64 threads = std::max(1, pool->maxThreadCount());
-    const qint64 perChunk = std::max<qint64>(256, (lines + threads * 4 - 1) / (threads * 4));
-    QVector<Chunk> chunks;
-    for (qint64 first = 0; first < lines; first += perChunk) {
-        Chunk c;
-        c.first = first;
-        c.last = std::min(lines, first + perChunk);
-        chunks.append(c);
-    }
+    QVector<Chunk> chunks = splitByWork(edges, job, lines, threads);
     const bool parallel = chunks.size() > 1 && threads > 1;
     auto forEachChunk = [&](auto &&work) {
         if (parallel)
