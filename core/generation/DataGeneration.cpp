@@ -132,6 +132,15 @@ double DataGeneration::encodePower(double freq, int light, int percent, double s
     return stored;
 }
 
+void DataGeneration::beginJobCache()
+{
+    m_cacheDeviceValues = true;
+    for (SourceValues &v : m_sourceValues)
+        v.read = false;
+    for (CorrectionValues &v : m_correctionValues)
+        v.read = false;
+}
+
 void DataGeneration::loadCorrectionPair(int light)
 {
     static const char *const keys[2][3][4] = {
@@ -140,14 +149,19 @@ void DataGeneration::loadCorrectionPair(int light)
         {{"$CF29", "$CF30", "$OF22", "$OF23"}, {"$CF27", "$CF28", "$OF20", "$OF21"},
          {"$CF31", "$CF32", "$OF24", "$OF25"}},
     };
-    const int bank = CommonApi::GlobaDevParam.value(QStringLiteral("$HW05")).toInt() == 1 ? 1 : 0;
     const int source = light == 0 ? 0 : (light == 1 ? 1 : 2);
-    const auto &k = keys[bank][source];
-    auto read = [](const char *key) { return CommonApi::GlobaDevParam.value(QLatin1String(key)).toDouble(); };
-    m_NRotio1 = read(k[0]);
-    m_NRotio2 = read(k[1]);
-    m_Nfirst_x_diff = read(k[2]);
-    m_Nfirst_y_diff = read(k[3]);
+    CorrectionValues &cached = m_correctionValues[source];
+    if (!m_cacheDeviceValues || !cached.read) {
+        const int bank = CommonApi::GlobaDevParam.value(QStringLiteral("$HW05")).toInt() == 1 ? 1 : 0;
+        const auto &k = keys[bank][source];
+        for (int i = 0; i < 4; ++i)
+            cached.values[i] = CommonApi::GlobaDevParam.value(QLatin1String(k[i])).toDouble();
+        cached.read = true;
+    }
+    m_NRotio1 = cached.values[0];
+    m_NRotio2 = cached.values[1];
+    m_Nfirst_x_diff = cached.values[2];
+    m_Nfirst_y_diff = cached.values[3];
 }
 
 void DataGeneration::loadPointerCorrection()

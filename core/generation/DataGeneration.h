@@ -185,6 +185,22 @@ private:
     double m_needTime = 0;
     int m_axisSelect = -1;
     double m_widthRatio = 1.0;
+    // Device values every shape looks up by its light source (index: light 0, 1, 2 and above),
+    // read from the device table once per job rather than once per shape.
+    struct SourceValues
+    {
+        bool read = false;
+        double jumpSpeed = 0, jumpDelay = 0, cornerDelay = 0, openDelay = 0, closeDelay = 0;
+    };
+    struct CorrectionValues
+    {
+        bool read = false;
+        double values[4] = {};
+    };
+    bool m_cacheDeviceValues = false; // only while a job runs: the table may change between jobs
+    SourceValues m_sourceValues[3];
+    CorrectionValues m_correctionValues[3];
+    void beginJobCache();
     std::function<bool()> m_stopCheck;
     QString m_error;
 };

@@ -7,6 +7,7 @@
 #include "services/ConfigSettings.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <climits>
 #include <cmath>
@@ -76,6 +77,8 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
 {
     Q_UNUSED(unused);
     m_error.clear();
+    beginJobCache();
+    const auto endCache = qScopeGuard([this] { m_cacheDeviceValues = false; });
     if (const QString why = refusalReason(shapes); !why.isEmpty()) {
         fail(why);
         return {};
@@ -177,13 +180,22 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     MARK_PARAM &p = shape.param;
     m_printSpeed = p.speed;
     m_dotDelay = p.ddelay / 1000000.0;
-    const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
-    auto source = [&](const char *n) { return CommonApi::GlobaDevParam.value(src + QLatin1String(n)).toDouble(); };
-    m_jumpSpeed = source("01");
-    setJumpDelay(source("05"));
-    setCornerDelay(source("08"));
-    setOpenDelay(source("09"));
-    setCloseDelay(source("10"));
+    SourceValues &values = m_sourceValues[p.light == 0 ? 0 : (p.light == 1 ? 1 : 2)];
+    if (!m_cacheDeviceValues || !values.read) {
+        const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
+        auto source = [&](const char *n) { return CommonApi::GlobaDevParam.value(src + QLatin1String(n)).toDouble(); };
+        values.jumpSpeed = source("01");
+        values.jumpDelay = source("05");
+        values.cornerDelay = source("08");
+        values.openDelay = source("09");
+        values.closeDelay = source("10");
+        values.read = true;
+    }
+    m_jumpSpeed = values.jumpSpeed;
+    setJumpDelay(values.jumpDelay);
+    setCornerDelay(values.cornerDelay);
+    setOpenDelay(values.openDelay);
+    setCloseDelay(values.closeDelay);
     loadCorrectionPair(p.light);
     GCode::setRotateMode(0, m_mode, 0.0, p.mspeed);
 
