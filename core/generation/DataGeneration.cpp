@@ -216,28 +216,41 @@ QList<double> DataGeneration::orderKeys(const QList<QList<QPolygonF>> &elements,
 // otherwise be stretched over words that belong to the next range.
 QJsonArray DataGeneration::mergeSingleRuns(const QJsonArray &segments)
 {
+    // The run being joined is kept as numbers and written out once it ends: reading and rewriting
+    // an entry per segment cost more than the rest of packing a job of many small shapes.
+    const QLatin1String startKey("start"), lenKey("len"), timesKey("times");
     QJsonArray merged;
-    QJsonObject open;
-    auto end = [](const QJsonObject &o) {
-        return o.value(QStringLiteral("start")).toInteger() + o.value(QStringLiteral("len")).toInteger();
+    QJsonObject open; // the run's first entry, empty when no run is open
+    qint64 openStart = 0, openEnd = 0;
+    bool joined = false;
+    auto flush = [&] {
+        if (open.isEmpty())
+            return;
+        if (joined)
+            open.insert(lenKey, openEnd - openStart);
+        merged.append(open);
+        open = QJsonObject();
+        joined = false;
     };
     for (const QJsonValue &value : segments) {
         const QJsonObject seg = value.toObject();
-        const bool once = seg.value(QStringLiteral("times")).toDouble() == 1.0;
-        if (once && !open.isEmpty() && end(open) == seg.value(QStringLiteral("start")).toInteger()) {
-            open.insert(QStringLiteral("len"), end(seg) - open.value(QStringLiteral("start")).toInteger());
+        const qint64 start = seg.value(startKey).toInteger();
+        const qint64 end = start + seg.value(lenKey).toInteger();
+        const bool once = seg.value(timesKey).toDouble() == 1.0;
+        if (once && !open.isEmpty() && openEnd == start) {
+            openEnd = end;
+            joined = true;
             continue;
         }
-        if (!open.isEmpty())
-            merged.append(open);
+        flush();
         if (once) {
             open = seg;
+            openStart = start;
+            openEnd = end;
         } else {
-            open = QJsonObject();
             merged.append(seg);
         }
     }
-    if (!open.isEmpty())
-        merged.append(open);
+    flush();
     return merged;
 }

@@ -53,6 +53,17 @@ QVariant devParam(const char *key)
     return CommonApi::GlobaDevParam.value(QLatin1String(key));
 }
 
+// One entry of the segment table. Latin-1 keys spare a conversion per key and entry, which was a
+// good part of the time of jobs of many small shapes.
+QJsonObject rangeEntry(qint64 start, qint64 len, const QJsonValue &times)
+{
+    QJsonObject entry;
+    entry.insert(QLatin1String("start"), start);
+    entry.insert(QLatin1String("len"), len);
+    entry.insert(QLatin1String("times"), times);
+    return entry;
+}
+
 qint64 wordBytes(const QList<quint64> &words)
 {
     return qint64(words.size()) * 8;
@@ -160,8 +171,7 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     if (run.geometryOpen)
         closeGeometryRange(run, run.prevRepeat, true, words, segments);
 
-    QJsonObject last;
-    last.insert(QStringLiteral("start"), wordBytes(words));
+    const qint64 lastStart = wordBytes(words);
     run.current = run.home;
     if (std::fabs(run.previous.x() - run.home.x()) > 1e-12 || std::fabs(run.previous.y() - run.home.y()) > 1e-12) {
         words.append(pointWord(Jump, run.home.x(), run.home.y()));
@@ -169,9 +179,7 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     }
     run.previous = run.home;
     words.append(pointWord(End, run.home.x(), run.home.y()));
-    last.insert(QStringLiteral("len"), wordBytes(words) - last.value(QStringLiteral("start")).toInteger());
-    last.insert(QStringLiteral("times"), 1);
-    segments.append(last);
+    segments.append(rangeEntry(lastStart, wordBytes(words) - lastStart, 1));
     return words;
 }
 
@@ -199,8 +207,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     loadCorrectionPair(p.light);
     GCode::setRotateMode(0, m_mode, 0.0, p.mspeed);
 
-    QJsonObject params;
-    params.insert(QStringLiteral("start"), wordBytes(words));
+    const qint64 paramsStart = wordBytes(words);
     const quint64 lightCode = p.light == 1 ? 1 : 2;
     words.append(word(LightSource, lightCode));
     words.append(word(LightSecond, lightCode));
@@ -225,9 +232,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     run.lastCorner = corner;
     words.append(speedWord(MarkSpeed, p.speed));
     words.append(word(DotDelay, quint64(qMax(0.0, p.ddelay * 2))));
-    params.insert(QStringLiteral("len"), wordBytes(words) - params.value(QStringLiteral("start")).toInteger());
-    params.insert(QStringLiteral("times"), 1);
-    segments.append(params);
+    segments.append(rangeEntry(paramsStart, wordBytes(words) - paramsStart, 1));
 
     run.geometryOpen = true;
     run.geometryStart = wordBytes(words);
@@ -245,11 +250,7 @@ void DataGeneration::closeGeometryRange(MarkRun &run, double repeat, bool addClo
     words.append(pointWord(Jump, run.current.x(), run.current.y()));
     if (addClosingMove)
         run.accTime += moveTime(run.previous, run.current, m_jumpSpeed) + m_jumpDelay + m_openDelay;
-    QJsonObject range;
-    range.insert(QStringLiteral("start"), run.geometryStart);
-    range.insert(QStringLiteral("len"), wordBytes(words) - run.geometryStart);
-    range.insert(QStringLiteral("times"), run.geometryTimes);
-    segments.append(range);
+    segments.append(rangeEntry(run.geometryStart, wordBytes(words) - run.geometryStart, run.geometryTimes));
     run.geometryOpen = false;
     m_needTime += run.accTime * repeat;
     run.accTime = 0;
