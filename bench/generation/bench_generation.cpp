@@ -172,6 +172,6 @@ int main(int argc, char *argv[])
     runArray("filled 200 x 200 array", 200, 200);
     runArray("filled 400 x 400 array", 400, 400);
 
-    runFacade(20000, 3);
+    runFacade(20000, 5);
     return 0;
 }

@@ -89,6 +89,11 @@ public:
     void genContourData(const QList<QPointF> &points, const ShapeSnapshot &shape, int axisSelect,
                         unsigned int startDelay, QPointF &current, QPointF &previous, bool mirrorX,
                         bool mirrorY, QList<quint64> &words, double &accTime, unsigned int &lastCorner);
+    // Calls onContour(points, startIndex) for each contour fillToContour would give, in order,
+    // with one buffer reused for all: no allocation per hatch segment. onContour returns false
+    // to stop.
+    static void forEachContour(const QList<QPointF> &points,
+                               const std::function<bool(const QList<QPointF> &, int)> &onContour);
     static QList<FillContourInfo> fillToContour(const QList<QPointF> &points,
                                                 const ShapeSnapshot *shape = nullptr);
     // Name of the first of the ascending limits above index (a label map's keys and values), or

@@ -296,15 +296,14 @@ double DataGeneration::speedInForce(const MarkRun &run, const ShapeSnapshot &sha
 void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<QPointF> &points,
                                const QMap<int, QString> &texts, QList<quint64> &words)
 {
-    const QList<FillContourInfo> contours = fillToContour(points, &shape);
     const QList<int> limits = texts.keys();
     const QList<QString> names = texts.values();
     qsizetype runs = 0;
-    for (const FillContourInfo &c : contours) {
+    forEachContour(points, [&](const QList<QPointF> &contour, int startIndex) {
         if ((++runs & 0xFFF) == 0 && halted())
-            return;
+            return false;
         if (!limits.isEmpty()) {
-            const QString name = getCustomLayer(limits, names, c.startIndex, run.layerName);
+            const QString name = getCustomLayer(limits, names, startIndex, run.layerName);
             if (name != run.layerName) {
                 if (isFillCode(name)) {
                     run.layerName = name;
@@ -314,13 +313,14 @@ void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<Q
                 }
             }
         }
-        if (c.points.size() > 1) {
+        if (contour.size() > 1) {
             if (m_mode != 0)
                 words.append(speedWord(MarkSpeed, speedInForce(run, shape)));
-            genContourData(c.points, shape, m_axisSelect, run.startDelay, run.current, run.previous, run.mirrorX,
+            genContourData(contour, shape, m_axisSelect, run.startDelay, run.current, run.previous, run.mirrorX,
                            run.mirrorY, words, run.accTime, run.lastCorner);
         }
-    }
+        return true;
+    });
 }
 
 bool DataGeneration::markGeometry(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words)
