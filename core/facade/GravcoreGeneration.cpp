@@ -150,10 +150,12 @@ GravcorePrivate::Outcome GravcorePrivate::run(Request r, const std::atomic<int> 
                      Qt::DirectConnection);
 
     QJsonArray segments;
+    QList<DataGeneration::Range> ranges;
     QList<quint64> words;
     switch (r.kind) {
     case JobKind::MarkData:
     case JobKind::MarkProject:
+        gen.setRangeSink(&ranges);
         words = gen.genLaserDate(std::exchange(r.shapes, {}), segments, 1);
         break;
     case JobKind::PreviewData:
@@ -174,7 +176,7 @@ GravcorePrivate::Outcome GravcorePrivate::run(Request r, const std::atomic<int> 
     }
     out.seconds = gen.getNeedtime();
 
-    segments = DataGeneration::mergeSingleRuns(segments);
+    segments = isMarkKind(r.kind) ? DataGeneration::mergeSingleRuns(ranges) : DataGeneration::mergeSingleRuns(segments);
     QByteArray head;
     QJsonObject json;
     switch (r.kind) {

@@ -214,6 +214,41 @@ QList<double> DataGeneration::orderKeys(const QList<QList<QPolygonF>> &elements,
 // Merging changes nothing the board runs only when the ranges touch exactly: a range that starts
 // inside the open one (a shape's header shares the seam with the previous geometry range) would
 // otherwise be stretched over words that belong to the next range.
+QJsonArray DataGeneration::mergeSingleRuns(const QList<Range> &ranges)
+{
+    const QLatin1String startKey("start"), lenKey("len"), timesKey("times");
+    auto entry = [&](const Range &r, qint64 len) {
+        QJsonObject o;
+        o.insert(startKey, r.start);
+        o.insert(lenKey, len);
+        o.insert(timesKey, r.times);
+        return o;
+    };
+    QJsonArray merged;
+    qsizetype open = -1; // index of the run's first range
+    qint64 openEnd = 0;
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const Range &r = ranges.at(i);
+        const bool once = r.times.toDouble() == 1.0;
+        if (once && open >= 0 && openEnd == r.start) {
+            openEnd = r.start + r.len;
+            continue;
+        }
+        if (open >= 0)
+            merged.append(entry(ranges.at(open), openEnd - ranges.at(open).start));
+        open = -1;
+        if (once) {
+            open = i;
+            openEnd = r.start + r.len;
+        } else {
+            merged.append(entry(r, r.len));
+        }
+    }
+    if (open >= 0)
+        merged.append(entry(ranges.at(open), openEnd - ranges.at(open).start));
+    return merged;
+}
+
 QJsonArray DataGeneration::mergeSingleRuns(const QJsonArray &segments)
 {
     // The run being joined is kept as numbers and written out once it ends: reading and rewriting

@@ -142,6 +142,19 @@ public:
     // fixed head; what the board executes stays the same. Repeated and overlapping ranges stay.
     static QJsonArray mergeSingleRuns(const QJsonArray &segments);
 
+    // One entry of a mark job's segment table: bytes [start, start + len) run `times` times.
+    struct Range
+    {
+        qint64 start = 0;
+        qint64 len = 0;
+        QJsonValue times;
+    };
+    // Where genLaserDate puts the segment table instead of its JSON array, which then stays
+    // empty: a caller that only packs the joined table spares an object per range.
+    void setRangeSink(QList<Range> *sink) { m_rangeSink = sink; }
+    // mergeSingleRuns of the table the ranges make.
+    static QJsonArray mergeSingleRuns(const QList<Range> &ranges);
+
     double m_NRotio1 = 0;
     double m_NRotio2 = 0;
     double m_Nfirst_x_diff = 0;
@@ -202,6 +215,8 @@ private:
         bool read = false;
         double values[4] = {};
     };
+    QList<Range> *m_rangeSink = nullptr;
+    void addRange(QJsonArray &segments, qint64 start, qint64 len, const QJsonValue &times);
     bool m_cacheDeviceValues = false; // only while a job runs: the table may change between jobs
     SourceValues m_sourceValues[3];
     CorrectionValues m_correctionValues[3];

@@ -165,6 +165,8 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     }
     if (halted()) {
         segments = QJsonArray();
+        if (m_rangeSink)
+            m_rangeSink->clear();
         return {};
     }
 
@@ -179,8 +181,16 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     }
     run.previous = run.home;
     words.append(pointWord(End, run.home.x(), run.home.y()));
-    segments.append(rangeEntry(lastStart, wordBytes(words) - lastStart, 1));
+    addRange(segments, lastStart, wordBytes(words) - lastStart, 1);
     return words;
+}
+
+void DataGeneration::addRange(QJsonArray &segments, qint64 start, qint64 len, const QJsonValue &times)
+{
+    if (m_rangeSink)
+        m_rangeSink->append({start, len, times});
+    else
+        segments.append(rangeEntry(start, len, times));
 }
 
 void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments)
@@ -232,7 +242,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     run.lastCorner = corner;
     words.append(speedWord(MarkSpeed, p.speed));
     words.append(word(DotDelay, quint64(qMax(0.0, p.ddelay * 2))));
-    segments.append(rangeEntry(paramsStart, wordBytes(words) - paramsStart, 1));
+    addRange(segments, paramsStart, wordBytes(words) - paramsStart, 1);
 
     run.geometryOpen = true;
     run.geometryStart = wordBytes(words);
@@ -250,7 +260,7 @@ void DataGeneration::closeGeometryRange(MarkRun &run, double repeat, bool addClo
     words.append(pointWord(Jump, run.current.x(), run.current.y()));
     if (addClosingMove)
         run.accTime += moveTime(run.previous, run.current, m_jumpSpeed) + m_jumpDelay + m_openDelay;
-    segments.append(rangeEntry(run.geometryStart, wordBytes(words) - run.geometryStart, run.geometryTimes));
+    addRange(segments, run.geometryStart, wordBytes(words) - run.geometryStart, run.geometryTimes);
     run.geometryOpen = false;
     m_needTime += run.accTime * repeat;
     run.accTime = 0;

@@ -465,6 +465,18 @@ void TestMarkJob::mergedRangesRunTheSameWords()
     QCOMPARE(Dec::checkCoverage(merged, int(job.words.size())), QString());
     QVERIFY(merged.size() < job.segments.size());
     QCOMPARE(executed(merged, job.words), executed(job.segments, job.words));
+
+    // The table handed out as plain ranges joins into the very same entries, and the words stay.
+    DataGeneration gen;
+    gen.setMode(0);
+    gen.setMaxAreaMetric(100);
+    QList<DataGeneration::Range> ranges;
+    gen.setRangeSink(&ranges);
+    QJsonArray unused;
+    QCOMPARE(gen.genLaserDate(items, unused, 1), job.words);
+    QVERIFY(unused.isEmpty());
+    QCOMPARE(ranges.size(), job.segments.size());
+    QCOMPARE(DataGeneration::mergeSingleRuns(ranges), merged);
 }
 
 void TestMarkJob::nonFiniteCoordinateRefusesJob_data()
