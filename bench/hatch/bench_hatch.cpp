@@ -3,7 +3,8 @@
 // the same run: Clipper's intersection of the same scan lines, as open paths, with the same
 // region. One-thread rates are also given by the calling thread's CPU time, which other work on
 // the machine does not inflate. The ratios to pattern 0 and to Clipper are of those times for the
-// same lines (patterns 2 and 4 count their joins as segments too).
+// same lines (patterns 2 and 4 count their joins as segments too); one thread, the pool and
+// pattern 0 take turns run by run, so that a busy machine weighs on all three alike.
 //   bench_hatch [min seconds per measurement, default 0.5] [only this pattern]
 #include "fill/FillPolygonDry.h"
 #include "fill/ScanLineHatcher.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -80,40 +82,51 @@ double threadSeconds()
     return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-// Best of runs of work (which returns its segment count) for at least minSeconds.
-template<typename Work>
-Figure bestOf(double minSeconds, Work work)
+// Best of runs of each work (which returns its segment count), the works taking turns for at
+// least minSeconds: figures compared with each other meet the same moments of a busy machine.
+QList<Figure> bestOfInTurn(double minSeconds, const QList<std::function<qint64()>> &works)
 {
-    Figure best;
+    QList<Figure> best(works.size());
     QElapsedTimer total;
     total.start();
     int runs = 0;
     while (runs < 2 || total.elapsed() < minSeconds * 1000) {
-        QElapsedTimer t;
-        const double cpu0 = threadSeconds();
-        t.start();
-        const qint64 segments = work();
-        const double s = t.nsecsElapsed() / 1e9;
-        const double cpu = threadSeconds() - cpu0;
-        if (best.segments == 0 || s < best.seconds)
-            best.seconds = s;
-        if (best.segments == 0 || cpu < best.cpuSeconds)
-            best.cpuSeconds = cpu;
-        best.segments = segments;
+        for (qsizetype i = 0; i < works.size(); ++i) {
+            QElapsedTimer t;
+            const double cpu0 = threadSeconds();
+            t.start();
+            const qint64 segments = works[i]();
+            const double s = t.nsecsElapsed() / 1e9;
+            const double cpu = threadSeconds() - cpu0;
+            Figure &b = best[i];
+            if (b.segments == 0 || s < b.seconds)
+                b.seconds = s;
+            if (b.segments == 0 || cpu < b.cpuSeconds)
+                b.cpuSeconds = cpu;
+            b.segments = segments;
+        }
         ++runs;
     }
     return best;
 }
 
-Figure measure(const Case &c, int pattern, double minSeconds)
+template<typename Work>
+Figure bestOf(double minSeconds, Work work)
 {
-    return bestOf(minSeconds, [&] {
+    return bestOfInTurn(minSeconds, {std::function<qint64()>(work)}).first();
+}
+
+// One hatch of the case with the pattern, the pool limited to the given number of threads.
+std::function<qint64()> hatchWork(const Case &c, int pattern, int threads)
+{
+    return [&c, pattern, threads] {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
         QList<QPointF> points;
         QList<QPolygonF> offsets;
         FillPolygonDry filler;
         filler.listScanLineGetPoints(c.polygons, points, offsets, c.spacing, c.angle, pattern, false);
         return qint64(points.size() / 2);
-    });
+    };
 }
 
 // The reference: the case's scan lines, spanning the region, cut by Clipper as open paths against
@@ -183,21 +196,20 @@ int main(int argc, char *argv[])
         const Figure clipper = measureClipper(c, minSeconds);
         std::printf("%-44s %-3s %10lld %11.3e %11.3e\n", c.name, "ref", static_cast<long long>(clipper.segments),
                     clipper.rate(), clipper.cpuRate());
-        double pattern0 = 0; // CPU seconds of pattern 0
         for (int pattern = 0; pattern <= 4; ++pattern) {
-            if (onlyPattern >= 0 && pattern != onlyPattern && pattern != 0)
+            if (onlyPattern >= 0 && pattern != onlyPattern)
                 continue;
-            pool->setMaxThreadCount(1);
-            const Figure single = measure(c, pattern, minSeconds);
-            pool->setMaxThreadCount(poolThreads);
-            const Figure pooled = measure(c, pattern, minSeconds);
-            if (pattern == 0)
-                pattern0 = single.cpuSeconds;
+            // Pattern 0 on one thread takes turns with each pattern's runs, as the reference of
+            // the ratio to pattern 0.
+            const QList<Figure> f = bestOfInTurn(minSeconds, {hatchWork(c, pattern, 1), hatchWork(c, pattern, poolThreads),
+                                                              hatchWork(c, 0, 1)});
+            const Figure &single = f[0], &pooled = f[1], &pattern0 = f[2];
             std::printf("%-44s %-3d %10lld %11.3e %11.3e %11.3e %6.2f %7.2f %9.1f\n", c.name, pattern,
                         static_cast<long long>(single.segments), single.rate(), single.cpuRate(), pooled.rate(),
-                        pooled.rate() / single.rate(), pattern0 / single.cpuSeconds,
+                        pooled.rate() / single.rate(), pattern0.cpuSeconds / single.cpuSeconds,
                         clipper.cpuSeconds / single.cpuSeconds);
         }
     }
+    QThreadPool::globalInstance()->setMaxThreadCount(poolThreads);
     return 0;
 }

@@ -247,6 +247,22 @@ double distance(const QPointF &a, const QPointF &b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Whether the pen moves from a to b by a join: further than nothing and less than joinBelow, as
+// std::hypot measures it. The square of the distance settles all but a near tie without it.
+bool joins(const QPointF &a, const QPointF &b, double joinBelow)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double d2 = dx * dx + dy * dy;
+    const double limit2 = joinBelow * joinBelow;
+    if (d2 > 0 && d2 < limit2 * (1 - 1e-9))
+        return true;
+    if (d2 > limit2 * (1 + 1e-9))
+        return false;
+    const double gap = distance(a, b);
+    return gap < joinBelow && gap > 0;
+}
+
 // Greedy nearest-neighbour order: from the pen position, the nearest end of any remaining segment
 // is taken next (ties to the lower segment index, its start before its end) and the segment is run
 // from that end. The pen starts at the first scanned segment's start.
@@ -271,8 +287,7 @@ void orderNearest(const QVector<EndpointRows::Row> &rows, double spacing, bool j
         ends.remove(id ^ 1);
         if (join && !first) {
             const QPointF at = ends.point(pen);
-            const double gap = distance(at, from);
-            if (gap < joinBelow && gap > 0) {
+            if (joins(at, from, joinBelow)) {
                 *dst++ = at;
                 *dst++ = from;
             }
