@@ -28,6 +28,10 @@ ComNetwork::ComNetwork(QObject *parent)
     connect(m_udpSocket, &QUdpSocket::errorOccurred, this, &ComNetwork::onDiscoveryError);
 
     m_tcpClient = new QTcpSocket(this);
+    // Frames wait for an acknowledgement each: neither their tails nor the answers may be held
+    // back to be joined with later bytes.
+    connect(m_tcpClient, &QTcpSocket::connected, this,
+            [this] { m_tcpClient->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
     connect(m_tcpClient, &QTcpSocket::disconnected, this, &ComNetwork::DestroyConnection);
     connect(m_tcpClient, &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
 
@@ -227,10 +231,13 @@ void ComNetwork::sendTelnet(const QByteArray &data)
 
 void ComNetwork::sendData(const QByteArray &data)
 {
-    if (m_mode == MODE_USB)
+    // Written now rather than on the next turn of the event loop: the board answers sooner.
+    if (m_mode == MODE_USB) {
         m_dataPort.write(data);
-    else
+    } else {
         m_tcpClient->write(data);
+        m_tcpClient->flush();
+    }
 }
 
 void ComNetwork::ReceiveTelnet()

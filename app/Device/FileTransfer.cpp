@@ -4,6 +4,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #define FT_LOG QMessageLogger("Device.cpp/FileTransfer.cpp", __LINE__, Q_FUNC_INFO)
@@ -43,22 +45,53 @@ FileTransfer::FileTransfer(QObject *parent)
     connect(&m_sendTimer, &QTimer::timeout, this, &FileTransfer::onSendTimeout);
 }
 
+namespace {
+
+// Sum of the bytes as unsigned values, and how many have their high bit set, eight at a time:
+// the byte-wise loop was the larger part of building a frame.
+void byteSums(const char *data, qsizetype length, uint32_t *sum, uint32_t *high)
+{
+    constexpr quint64 lowBytes = 0x00FF00FF00FF00FFull;
+    constexpr quint64 highBits = 0x8080808080808080ull;
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    uint32_t total = 0, count = 0;
+    qsizetype i = 0;
+    while (length - i >= 8) {
+        // 16-bit lanes take at most 2 * 255 per word: 128 words fit before they are folded.
+        const qsizetype words = std::min<qsizetype>((length - i) / 8, 128);
+        quint64 lanes = 0;
+        for (qsizetype w = 0; w < words; ++w, i += 8) {
+            quint64 x;
+            std::memcpy(&x, p + i, 8);
+            lanes += (x & lowBytes) + ((x >> 8) & lowBytes);
+            count += uint32_t(std::popcount(x & highBits));
+        }
+        lanes = (lanes & 0x0000FFFF0000FFFFull) + ((lanes >> 16) & 0x0000FFFF0000FFFFull);
+        total += uint32_t(lanes) + uint32_t(lanes >> 32);
+    }
+    for (; i < length; ++i) {
+        total += p[i];
+        count += p[i] >> 7;
+    }
+    *sum = total;
+    *high = count;
+}
+
+} // namespace
+
 uint32_t FileTransfer::unsignedSum(const char *data, qsizetype length)
 {
-    uint32_t sum = 0;
-    const auto *p = reinterpret_cast<const unsigned char *>(data);
-    for (qsizetype i = 0; i < length; ++i)
-        sum += p[i];
+    uint32_t sum = 0, high = 0;
+    byteSums(data, length, &sum, &high);
     return sum;
 }
 
 uint32_t FileTransfer::signedSum(const char *data, qsizetype length)
 {
-    uint32_t sum = 0;
-    const auto *p = reinterpret_cast<const signed char *>(data);
-    for (qsizetype i = 0; i < length; ++i)
-        sum += static_cast<uint32_t>(static_cast<int32_t>(p[i]));
-    return sum;
+    // A byte of 128 or more counts 256 less as a signed value.
+    uint32_t sum = 0, high = 0;
+    byteSums(data, length, &sum, &high);
+    return sum - 256u * high;
 }
 
 QByteArray FileTransfer::buildFrame(uint32_t total, uint32_t type, uint32_t index, const char *payload,
@@ -181,9 +214,40 @@ void FileTransfer::startSending(FilePacketType type, quint32 total, int chunkSiz
     m_total = total;
     m_chunkCount = 0;
     m_sentBytes = 0;
+    m_readBytes = 0;
     m_chunkSize = std::clamp(chunkSize, 1, int(MaxFrameLength) - FrameOverhead);
     m_lastError.clear();
+    m_prepared = prepareFrame();
     SendFileStream(false);
+}
+
+QByteArray FileTransfer::prepareFrame()
+{
+    m_preparedBytes = 0;
+    if (m_readBytes >= m_total)
+        return {};
+    QByteArray chunk;
+    if (m_sendFile.isOpen()) {
+        chunk = m_sendFile.read(std::min<qint64>(m_chunkSize, qint64(m_total - m_readBytes)));
+    } else {
+        const qsizetype n = std::min<qsizetype>(m_chunkSize, qsizetype(m_total) - m_sendOffset);
+        if (m_sendRepeat == 1 && m_sendTail.isEmpty()) {
+            // Straight from the caller's buffer: no copy of the chunk.
+            const char *data = m_sendBytes.constData() + m_sendOffset;
+            m_sendOffset += n;
+            m_readBytes += uint32_t(n);
+            m_preparedBytes = uint32_t(n);
+            return buildFrame(m_total, m_sendType, m_chunkCount, data, int(n), unsignedSum(data, n));
+        }
+        chunk = repeatedBytes(m_sendOffset, n);
+        m_sendOffset += n;
+    }
+    if (chunk.isEmpty())
+        return {};
+    m_readBytes += uint32_t(chunk.size());
+    m_preparedBytes = uint32_t(chunk.size());
+    return buildFrame(m_total, m_sendType, m_chunkCount, chunk.constData(), int(chunk.size()),
+                      unsignedSum(chunk.constData(), chunk.size()));
 }
 
 void FileTransfer::SendFileStream(bool resend)
@@ -191,27 +255,32 @@ void FileTransfer::SendFileStream(bool resend)
     if (isIdle())
         return;
     if (!resend) {
-        if (m_sendFile.isOpen()) {
-            m_chunk = m_sendFile.read(m_chunkSize);
-        } else {
-            const qsizetype n = std::min<qsizetype>(m_chunkSize, qsizetype(m_total) - m_sendOffset);
-            m_chunk = m_sendRepeat == 1 && m_sendTail.isEmpty() ? m_sendBytes.mid(m_sendOffset, n)
-                                                                  : repeatedBytes(m_sendOffset, n);
-            m_sendOffset += n;
-        }
-        if (m_chunk.isEmpty()) {
+        if (m_prepared.isEmpty()) {
             // The source ran dry before the announced size (a file shrank while being sent).
             failTransfer(QStringLiteral("source ended after %1 of %2 bytes").arg(m_sentBytes).arg(m_total));
             return;
         }
+        m_frame = std::exchange(m_prepared, QByteArray());
         m_resendLeft = MaxResends;
         ++m_chunkCount;
-        m_sentBytes += uint32_t(m_chunk.size());
+        m_sentBytes += m_preparedBytes;
         emit updateProgress(int(quint64(m_sentBytes) * 100 / m_total));
     }
-    emit sendData(buildFrame(m_total, m_sendType, m_chunkCount - 1, m_chunk.constData(), int(m_chunk.size()),
-                             unsignedSum(m_chunk.constData(), m_chunk.size())));
-    if (m_useTimeOut && !isIdle())
+    const QByteArray frame = m_frame; // a handler may stop the transfer and clear m_frame
+    emit sendData(frame);
+    if (isIdle())
+        return;
+    armSendTimer();
+    if (!resend && m_prepared.isEmpty() && m_sentBytes < m_total)
+        m_prepared = prepareFrame();
+}
+
+void FileTransfer::armSendTimer()
+{
+    if (!m_useTimeOut)
+        return;
+    m_sendClock.start();
+    if (!m_sendTimer.isActive())
         m_sendTimer.start(m_sendTimeoutMs);
 }
 
@@ -224,8 +293,11 @@ void FileTransfer::SendAck(const char *text)
 void FileTransfer::onReadData(uint8_t client, const QByteArray &data)
 {
     Q_UNUSED(client);
-    if (m_useTimeOut)
-        m_readTimer.start(m_readTimeoutMs);
+    if (m_useTimeOut) {
+        m_readClock.start();
+        if (!m_readTimer.isActive())
+            m_readTimer.start(m_readTimeoutMs);
+    }
     ParsePackage(data);
 }
 
@@ -313,7 +385,6 @@ void FileTransfer::handleAck(const QByteArray &text)
         return;
     }
     if (text.contains("Ok\n")) {
-        m_sendTimer.stop();
         if (m_sentBytes >= m_total)
             finishTransfer();
         else
@@ -359,7 +430,10 @@ void FileTransfer::resetToIdle()
     m_sendTail = QByteArray();
     m_sendRepeat = 1;
     m_sendOffset = 0;
-    m_chunk = QByteArray();
+    m_frame = QByteArray();
+    m_prepared = QByteArray();
+    m_preparedBytes = 0;
+    m_readBytes = 0;
     m_total = 0;
     m_resendLeft = 0;
     m_sendTimer.stop();
@@ -393,6 +467,12 @@ void FileTransfer::onSendTimeout()
     m_sendTimer.stop();
     if (isIdle())
         return;
+    // The timer runs from the first frame on; the frame sent last may still be within its time.
+    const qint64 left = m_sendClock.isValid() ? m_sendTimeoutMs - m_sendClock.elapsed() : 0;
+    if (left > 0) {
+        m_sendTimer.start(int(left));
+        return;
+    }
     FT_LOG.warning("[%s]File send timeout", "onSendTimeout");
     if (m_resendLeft > 0) {
         FT_LOG.warning("[%s]Send retry %d", "onSendTimeout", int(m_resendLeft));
@@ -408,6 +488,11 @@ void FileTransfer::onSendTimeout()
 void FileTransfer::onReadTimeout()
 {
     m_readTimer.stop();
+    const qint64 left = m_readClock.isValid() ? m_readTimeoutMs - m_readClock.elapsed() : 0;
+    if (left > 0) {
+        m_readTimer.start(int(left));
+        return;
+    }
     const bool partial = !m_recvBuffer.isEmpty();
     m_recvBuffer.clear();
     if (isIdle()) {

@@ -3,13 +3,15 @@
 #include "FilePacketType.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
 
 // Framing layer of the data channel: cuts a buffer into chunks, sends each as a frame with a
 // checksum and waits for the board's acknowledgement before the next. Knows nothing of sockets:
-// frames leave through sendData and received bytes come in through onReadData.
+// frames leave through sendData and received bytes come in through onReadData. The next frame is
+// built while the board answers, so that it leaves as soon as the acknowledgement is read.
 class FileTransfer : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,9 @@ private:
     // Sets the counters of a new outgoing transfer of `total` bytes and sends its first frame.
     void startSending(FilePacketType type, quint32 total, int chunkSize);
     void SendFileStream(bool resend);
+    // The frame of the chunk after those sent; empty when the source has ended.
+    QByteArray prepareFrame();
+    void armSendTimer();
     QByteArray repeatedBytes(qint64 offset, qint64 n) const;
     void ParsePackage(const QByteArray &data);
     void WriteFileStream(uint32_t type, uint32_t total, uint32_t index, const char *data, uint32_t length);
@@ -81,11 +86,18 @@ private:
     qsizetype m_sendOffset = 0;  // bytes of m_sendBytes already chunked
     int m_sendRepeat = 1;        // m_sendBytes is sent this often, then m_sendTail
     QByteArray m_sendTail;
-    QByteArray m_chunk;
+    QByteArray m_frame;     // the frame sent last, sent again on a resend
+    QByteArray m_prepared;  // the next frame, built while the last one is answered
+    uint32_t m_preparedBytes = 0;
+    uint32_t m_readBytes = 0; // source bytes taken into frames so far
     uint32_t m_total = 0;
     uint32_t m_chunkCount = 0;
     uint32_t m_sentBytes = 0;
+    // The time-outs are checked against these clocks when their timers fire, rather than
+    // restarting a timer for every frame and every read.
     QTimer m_sendTimer;
+    QElapsedTimer m_sendClock;
+    QElapsedTimer m_readClock;
     uint32_t m_resendLeft = 0;
     int m_chunkSize = DefaultChunkSize;
     bool m_useTimeOut = true;

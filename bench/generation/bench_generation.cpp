@@ -1,5 +1,8 @@
 // Mark-job generation throughput: words per second, and generation time against the job's own
-// estimated marking time. Plain program; prints one line per case.
+// estimated marking time. Plain program; prints one line per case. Last, the facade's whole
+// request (snapshot of the shapes, generation, packing) against the generator alone on the same
+// shapes, measured in turn in the same run.
+#include "Gravcore.h"
 #include "fill/FillPolygonDry.h"
 #include "vector/GraphicsPLTShape.h"
 #include "generation/DataGeneration.h"
@@ -7,6 +10,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGraphicsView>
 #include <QPainterPath>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -84,6 +89,58 @@ void runArray(const char *name, int cols, int rows)
     run(name, {ShapeSnapshot::fromItem(&shape)});
 }
 
+// The facade's mark job of n filled 2 mm squares (as genbench's sample) from request to finish
+// signal, against genLaserDate on snapshots of the same shapes; best of runs each.
+void runFacade(int count, int runs)
+{
+    Gravcore core;
+    QGraphicsView *view = core.CreateGraphicsView();
+    core.setGlobaDevParam({{"$130", 110}, {"$LATY", 1}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 3000},
+                           {"$L300", 1000}, {"$L302", 50}, {"$L303", 20}});
+    const int perRow = std::max(1, int(std::ceil(std::sqrt(double(count)))));
+    const double pitch = 4500.0 / perRow;
+    for (int i = 0; i < count; ++i) {
+        QPainterPath square;
+        square.addRect(0, 0, 100, 100);
+        QGraphicsItem *item = core.addScenePathItem(square, true);
+        item->moveBy((i % perRow - perRow / 2) * pitch, (i / perRow - perRow / 2) * pitch);
+        fillParam fill = fillParam::newShapeDefault();
+        fill.enableFill = true;
+        fill.dist = 5;
+        fill.angle = 45;
+        core.setFillParam(item, fill, true, 1);
+    }
+    double facade = 1e300, alone = 1e300;
+    qsizetype words = 0;
+    for (int r = 0; r < runs; ++r) {
+        QEventLoop loop;
+        QObject::connect(&core, &Gravcore::genMDataFinish, &loop, &QEventLoop::quit);
+        QObject::connect(&core, &Gravcore::genMDataFailed, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        core.genMarkData(core.getDataParam(), {}, false);
+        loop.exec();
+        facade = std::min(facade, timer.nsecsElapsed() / 1e9);
+        words = (core.markResult.size() - Gravcore::kHeadSize) / 8;
+
+        QList<ShapeSnapshot> shapes = ShapeSnapshot::fromItems(core.getGraphicsItems());
+        DataGeneration gen;
+        gen.setMaxAreaMetric(CommonApi::max_area_size);
+        QJsonArray segments;
+        timer.restart();
+        const QList<quint64> alone1 = gen.genLaserDate(std::move(shapes), segments, 1);
+        alone = std::min(alone, timer.nsecsElapsed() / 1e9);
+        if (alone1.size() != words)
+            std::printf("(the facade's job has %lld words, the generator's %lld)\n", qlonglong(words),
+                        qlonglong(alone1.size()));
+    }
+    std::printf("%-34s %9lld words  facade %8.3f s  %6.2f Mwords/s  generator alone %8.3f s  %6.2f Mwords/s  "
+                "facade/generator %.2f\n",
+                qPrintable(QStringLiteral("%1 filled 2 mm squares").arg(count)), qlonglong(words), facade,
+                words / facade / 1e6, alone, words / alone / 1e6, facade / alone);
+    delete view;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -114,5 +171,7 @@ int main(int argc, char *argv[])
     setDevice(110);
     runArray("filled 200 x 200 array", 200, 200);
     runArray("filled 400 x 400 array", 400, 400);
+
+    runFacade(20000, 5);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Project load and save of filled 2 mm squares at 1,000, 5,000, 20,000 and 100,000 shapes, each
 // size in a process of its own so that its peak memory is its own: wall time of each from the
 // call to its finished signal, the longest stretch the GUI thread went without running its event
-// loop during a load, peak memory, memory per loaded square, and the growth exponent of load and
+// loop during a load and during a save, peak memory, memory per loaded square, and the growth exponent of load and
 // save time fitted over the sizes.
 // Then nested groups built as a load builds them (createGroup, one level at a time, outside the
 // scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
@@ -113,7 +113,7 @@ int writeSample(int count, const QString &path)
 // Loads the project runs times, saving it back after each load; prints one line of figures.
 int measure(const QString &path, int runs)
 {
-    QList<double> saves, loads, gaps;
+    QList<double> saves, loads, gaps, saveGaps;
     double perShape = 0;
     int shapes = 0;
     for (int r = 0; r < runs; ++r) {
@@ -141,16 +141,21 @@ int measure(const QString &path, int runs)
         shapes = int(core.getGraphicsItems().size());
         if (r == 0 && shapes > 0)
             perShape = (residentBytes() - before) / shapes;
+        longest = 0;
+        ticker.start(0);
+        sinceTick.restart();
         t.restart();
         if (!finished(core, core.saveProject(path + QStringLiteral(".again.pty"), {}), &Gravcore::projectSaved)) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
             return 1;
         }
         saves.append(t.nsecsElapsed() / 1e6);
+        ticker.stop();
+        saveGaps.append(std::max(longest, sinceTick.nsecsElapsed() / 1e6));
         delete view;
     }
-    std::printf("%d %.3f %.3f %.3f %.0f %.0f\n", shapes, median(loads), median(saves), median(gaps), peakBytes(),
-                perShape);
+    std::printf("%d %.3f %.3f %.3f %.0f %.0f %.3f\n", shapes, median(loads), median(saves), median(gaps), peakBytes(),
+                perShape, median(saveGaps));
     return 0;
 }
 
@@ -280,8 +285,8 @@ int main(int argc, char *argv[])
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     };
     std::printf("filled 2 mm squares, median of %d loads and saves, each size in a process of its own\n", runs);
-    std::printf("%8s %10s %8s %9s %10s %10s %9s %10s\n", "shapes", "container", "load ms", "per shape",
-                "save ms", "GUI gap", "peak MB", "B/square");
+    std::printf("%8s %10s %8s %9s %10s %10s %10s %9s %10s\n", "shapes", "container", "load ms", "per shape",
+                "save ms", "load gap", "save gap", "peak MB", "B/square");
     QList<double> sizes, loadTimes, saveTimes;
     for (int count : std::as_const(counts)) {
         const QString path = home.filePath(QStringLiteral("squares%1.pty").arg(count));
@@ -292,14 +297,14 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QList<QByteArray> f = out.trimmed().split(' ');
-        if (f.size() != 6) {
+        if (f.size() != 7) {
             std::fprintf(stderr, "unreadable figures for %d shapes: %s\n", count, out.constData());
             return 1;
         }
         const double load = f.at(1).toDouble(), save = f.at(2).toDouble();
-        std::printf("%8d %8.1f MB %8.1f %7.1f us %10.1f %7.1f ms %9.1f %10.0f\n", f.at(0).toInt(),
+        std::printf("%8d %8.1f MB %8.1f %7.1f us %10.1f %7.1f ms %7.1f ms %9.1f %10.0f\n", f.at(0).toInt(),
                     QFileInfo(path).size() / 1048576.0, load, 1000.0 * load / count, save, f.at(3).toDouble(),
-                    f.at(4).toDouble() / 1048576.0, f.at(5).toDouble());
+                    f.at(6).toDouble(), f.at(4).toDouble() / 1048576.0, f.at(5).toDouble());
         sizes.append(count);
         loadTimes.append(load);
         saveTimes.append(save);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QFutureWatcher>
 #include <QGraphicsView>
 #include <QImage>
@@ -15,6 +16,7 @@ class GraphicsItemGroup;
 class QTemporaryDir;
 class QUndoStack;
 struct LoadedProject;
+struct SaveSnapshot;
 class QXmlStreamReader;
 class QtCornerBox;
 class QtRuleBar;
@@ -70,7 +72,9 @@ public:
     // Project files (DrawViewProject.cpp). Saves and loads run on the global pool; the GUI thread
     // never waits for them. One runs at a time: a call while one runs is refused.
     // Starts saving the scene (or the result items) to a ".pty" container; true when started,
-    // and saveFinished follows. The document is written here, the container on the pool.
+    // and saveFinished follows. The document is taken from the items on this thread in slices
+    // between which the event loop runs (a small one before the call returns); the paths in it
+    // are renamed and the container is written on the pool.
     bool saveFile(const QString &fileName);
     // Starts opening a ".pty" container; true when started, and loadFinished follows. The scene
     // and history change only once the whole project was read and its groups built; its shapes
@@ -139,6 +143,10 @@ private:
     void joinStep();
     void clearForLoad();
     void saveDone(const QString &fileName, const QString &error);
+    void beginSnapshot();
+    void snapshotStep();
+    bool snapshotSlice(const QDeadlineTimer &deadline);
+    void startPacking();
     bool refuseWhileBusy();
     QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
@@ -159,6 +167,7 @@ private:
     QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
     std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
     QFutureWatcher<QString> m_saveWatcher;
+    std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken
 
     static int sequenceNumber;
 };

@@ -41,6 +41,19 @@ struct LoadedProject
     }
 };
 
+// What a save takes from the GUI thread: the document, written item by item in slices, and the
+// files it names.
+struct SaveSnapshot
+{
+    QList<QGraphicsItem *> items;
+    QList<QGraphicsItem *> sceneItems; // the scene's items when the snapshot began, unsorted
+    QSet<QGraphicsItem *> inScene;     // those of items that were in the scene then
+    qsizetype written = 0;
+    std::unique_ptr<ProjectDocument::Writer> writer;
+    QStringList files; // the files the written items draw on
+    QString documentName;
+};
+
 namespace {
 
 const char *kSource = "drawview.cpp/DrawViewProject.cpp";
@@ -52,6 +65,14 @@ constexpr int ReadEnd = 80;
 constexpr int AssembleEnd = 90;
 // The GUI thread builds and adds shapes for at most this long before it runs its event loop again.
 constexpr int SliceMs = 15;
+// Shares of a save's progress: taking the document, then writing the container.
+constexpr int SnapshotShare = 40;
+
+// Every item of the scene, in no particular order (an ordered list would be sorted each time).
+QList<QGraphicsItem *> unsortedItems(const QGraphicsScene *scene)
+{
+    return scene ? scene->items(Qt::SortOrder(-1)) : QList<QGraphicsItem *>();
+}
 
 void warn(QWidget *view, const QString &text)
 {
@@ -139,6 +160,12 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
 DrawView::~DrawView()
 {
     m_stopLoad = true;
+    // A save still taking its document finishes it now, as long as the shapes are still there.
+    if (m_snapshot && scene()) {
+        while (!snapshotSlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
+        }
+        startPacking();
+    }
     m_saveWatcher.waitForFinished();
     m_loadWatcher.waitForFinished();
     // The built shapes now belong to this thread: delete them here, not on the pool. Those that
@@ -199,62 +226,120 @@ bool DrawView::saveFile(const QString &fileName)
 {
     if (refuseWhileBusy())
         return false;
-    // Renamed files are named under the shared folder, as they always were: a load only looks at
-    // the bare name.
-    const QString folder = ProjectContainer::workingFolder();
-    const QString documentName = ProjectContainer::documentName(fileName);
+    m_saving = true;
+    m_saveOfCurrentProject = true;
+    m_pendingFile = fileName;
+    beginSnapshot();
+    QTimer::singleShot(0, this, &DrawView::snapshotStep);
+    return true;
+}
 
-    const QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(scene(), m_resultItems);
-    QStringList files;
-    for (QGraphicsItem *item : items)
-        ProjectDocument::collectFiles(item, files);
-    // Files of the same name from different folders are stored under distinct names, and their
-    // shapes are pointed at those names, so that each gets its own file back.
-    const QStringList names = ProjectContainer::uniqueEntryNames(files);
-    QHash<QString, QString> renamed;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (names.at(i) != QFileInfo(files.at(i)).fileName())
-            renamed.insert(files.at(i), folder + names.at(i));
+void DrawView::beginSnapshot()
+{
+    auto snapshot = std::make_shared<SaveSnapshot>();
+    snapshot->documentName = ProjectContainer::documentName(m_pendingFile);
+    snapshot->items = ProjectDocument::itemsToWrite(scene(), m_resultItems);
+    snapshot->sceneItems = unsortedItems(scene());
+    for (QGraphicsItem *item : std::as_const(snapshot->items)) {
+        if (item->scene() && item->scene() == scene())
+            snapshot->inScene.insert(item);
     }
-
     ProjectDocument::Canvas canvas;
     canvas.sceneRect = scene() ? scene()->sceneRect() : QRectF();
     canvas.planeType = getPlaneType();
     canvas.plate = getBPlate();
     canvas.plateDiam = getBPlateDiam();
-    // The document is read from the live items here; only the file work goes to the pool.
-    // Referenced files are never the document, whatever their suffix: uniqueEntryNames saw to it.
+    snapshot->writer = std::make_unique<ProjectDocument::Writer>(canvas);
+    m_savedIndex = m_undoStack ? m_undoStack->index() : -1;
+    m_snapshot = snapshot;
+}
+
+// Writes items until the deadline; true once the document is whole. Work done between slices is
+// handled as work done while the container is written: the project then stays modified. Only an
+// item that left the scene meanwhile (and may be gone) makes the snapshot start again from the
+// scene as it is now.
+bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
+{
+    const std::shared_ptr<SaveSnapshot> snapshot = m_snapshot;
+    const QList<QGraphicsItem *> now = unsortedItems(scene());
+    if (now != snapshot->sceneItems) {
+        const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+        for (qsizetype i = snapshot->written; i < snapshot->items.size(); ++i) {
+            QGraphicsItem *item = snapshot->items.at(i);
+            if (snapshot->inScene.contains(item) && !present.contains(item)) {
+                beginSnapshot();
+                return false;
+            }
+        }
+        snapshot->sceneItems = now;
+    }
+    const qsizetype count = snapshot->items.size();
+    while (snapshot->written < count) {
+        QGraphicsItem *item = snapshot->items.at(snapshot->written++);
+        ProjectDocument::collectFiles(item, snapshot->files);
+        snapshot->writer->add(item);
+        if (deadline.hasExpired())
+            break;
+    }
+    if (snapshot->written < count) {
+        emit projectProgress(int(SnapshotShare * snapshot->written / count));
+        return false;
+    }
+    return true;
+}
+
+void DrawView::snapshotStep()
+{
+    if (!m_snapshot)
+        return;
+    if (!snapshotSlice(QDeadlineTimer(SliceMs))) {
+        QTimer::singleShot(0, this, &DrawView::snapshotStep);
+        return;
+    }
+    startPacking();
+}
+
+void DrawView::startPacking()
+{
+    const std::shared_ptr<SaveSnapshot> snapshot = std::exchange(m_snapshot, {});
+    // Files of the same name from different folders are stored under distinct names, and their
+    // shapes are pointed at those names, so that each gets its own file back. Renamed files are
+    // named under the shared folder, as they always were: a load only looks at the bare name.
+    const QString folder = ProjectContainer::workingFolder();
+    const QStringList &files = snapshot->files;
+    const QStringList names = ProjectContainer::uniqueEntryNames(files);
+    QHash<QString, QString> renamed;
     QList<ProjectContainer::Entry> entries;
     QSet<QString> stored;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        // One file referenced by several shapes is stored once.
+        if (names.at(i) != QFileInfo(files.at(i)).fileName())
+            renamed.insert(files.at(i), folder + names.at(i));
+        // One file referenced by several shapes is stored once. Referenced files are never the
+        // document, whatever their suffix: uniqueEntryNames saw to it.
         if (!stored.contains(names.at(i)))
             entries.append({names.at(i), files.at(i), {}, false});
         stored.insert(names.at(i));
     }
     ProjectContainer::Entry document;
-    document.name = documentName;
-    document.data = ProjectDocument::renamePaths(ProjectDocument::write(items, canvas), renamed);
+    document.name = snapshot->documentName;
+    document.data = snapshot->writer->finish();
     document.fromData = true;
     entries.append(document);
-
-    m_saving = true;
-    m_saveOfCurrentProject = true;
-    m_pendingFile = fileName;
-    m_savedIndex = m_undoStack ? m_undoStack->index() : -1;
     m_saveWatcher.setFuture(QtConcurrent::run(
         QThreadPool::globalInstance(),
-        [](QPromise<QString> &promise, const QList<ProjectContainer::Entry> &entries, const QString &path) {
+        [](QPromise<QString> &promise, QList<ProjectContainer::Entry> entries, const QHash<QString, QString> &renamed,
+           const QString &path) {
             promise.setProgressRange(0, 100);
+            ProjectContainer::Entry &document = entries.last();
+            document.data = ProjectDocument::renamePaths(document.data, renamed);
             QString error;
             const bool ok = ProjectContainer::pack(entries, path, &error, [&promise](qint64 done, qint64 total) {
                 if (total > 0)
-                    promise.setProgressValue(int(99 * done / total));
+                    promise.setProgressValue(SnapshotShare + int((99 - SnapshotShare) * done / total));
             });
             promise.addResult(ok ? QString() : (error.isEmpty() ? QStringLiteral("The project was not saved.") : error));
         },
-        entries, fileName));
-    return true;
+        std::move(entries), renamed, m_pendingFile));
 }
 
 void DrawView::saveDone(const QString &fileName, const QString &error)

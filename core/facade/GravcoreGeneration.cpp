@@ -117,8 +117,8 @@ void GravcorePrivate::start(Request r)
             },
             Qt::QueuedConnection);
     };
-    task = QtConcurrent::run(QThreadPool::globalInstance(), [facade, latest, report, r = std::move(r)] {
-        const Outcome outcome = GravcorePrivate::run(r, *latest, report);
+    task = QtConcurrent::run(QThreadPool::globalInstance(), [facade, latest, report, r = std::move(r)]() mutable {
+        const Outcome outcome = GravcorePrivate::run(std::move(r), *latest, report);
         QMetaObject::invokeMethod(
             facade.data(), [facade, outcome] {
                 if (facade)
@@ -128,7 +128,7 @@ void GravcorePrivate::start(Request r)
     });
 }
 
-GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomic<int> &latest,
+GravcorePrivate::Outcome GravcorePrivate::run(Request r, const std::atomic<int> &latest,
                                               const std::function<void(int)> &report)
 {
     Outcome out;
@@ -150,11 +150,13 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
                      Qt::DirectConnection);
 
     QJsonArray segments;
+    QList<DataGeneration::Range> ranges;
     QList<quint64> words;
     switch (r.kind) {
     case JobKind::MarkData:
     case JobKind::MarkProject:
-        words = gen.genLaserDate(r.shapes, segments, 1);
+        gen.setRangeSink(&ranges);
+        words = gen.genLaserDate(std::exchange(r.shapes, {}), segments, 1);
         break;
     case JobKind::PreviewData:
         words = gen.genRedLightDate(r.shapes, 1, !r.outline);
@@ -174,7 +176,7 @@ GravcorePrivate::Outcome GravcorePrivate::run(const Request &r, const std::atomi
     }
     out.seconds = gen.getNeedtime();
 
-    segments = DataGeneration::mergeSingleRuns(segments);
+    segments = isMarkKind(r.kind) ? DataGeneration::mergeSingleRuns(ranges) : DataGeneration::mergeSingleRuns(segments);
     QByteArray head;
     QJsonObject json;
     switch (r.kind) {

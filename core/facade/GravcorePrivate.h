@@ -64,8 +64,8 @@ struct GravcorePrivate
     void start(Request request);
     void finished(const Outcome &outcome);
     void progress(int id, JobKind kind, int percent);
-    static Outcome run(const Request &request, const std::atomic<int> &latest,
-                       const std::function<void(int)> &report);
+    // Takes the request: its snapshots are handed on to the generator, which marks them in place.
+    static Outcome run(Request request, const std::atomic<int> &latest, const std::function<void(int)> &report);
 
     // Runs now when no generation or project load is running, else once none runs.
     void writeLibraryValues(std::function<void()> write);

@@ -1,6 +1,6 @@
 #include "fill/ScanLineHatcher.h"
 
-#include "fill/EndpointTree.h"
+#include "fill/EndpointRows.h"
 
 #include <QDebug>
 #include <QThreadPool>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,10 @@ struct Chunk
     qsizetype points = 0;       // points the chunk writes, joins included
     qsizetype offset = 0;       // where they go in the output
     QVector<LineEnds> ends;     // bow pattern: ends of the lines that hold segments
+    // Nearest patterns: the chunk's ends in one pass, and the lines that hold them.
+    std::vector<QPointF> nearPoints;
+    std::vector<double> nearX;
+    QVector<std::pair<qint64, qsizetype>> nearLines; // line, ends on it
 };
 
 struct Job
@@ -83,9 +88,10 @@ bool finitePolygons(const QList<QPolygonF> &polygons)
     return true;
 }
 
-// Calls onLine(line, points) for every line of the chunk that keeps segments; points holds them as
-// start/end pairs in scene coordinates, in the order they are to be marked.
-template<typename OnLine>
+// Calls onLine(line, points, xs) for every line of the chunk that keeps segments; points holds them
+// as start/end pairs in scene coordinates, in the order they are to be marked, and xs their
+// positions along the line (kept only when WithX: they cost a third of the loop).
+template<bool WithX, typename OnLine>
 void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
 {
     const QVector<Edge> &edges = *job.edges;
@@ -97,7 +103,8 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
         int edge;
     };
     QVector<Crossing> active;
-    QVector<QPointF> kept;
+    std::vector<QPointF> kept;
+    std::vector<double> keptX;
     double y = job.firstY + chunk.first * job.spacing;
 
     // Edges that start at or below the chunk's first line and are still open there.
@@ -118,8 +125,12 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
             && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
                 || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit))
             return;
-        kept.append(pa);
-        kept.append(pb);
+        kept.push_back(pa);
+        kept.push_back(pb);
+        if constexpr (WithX) {
+            keptX.push_back(a);
+            keptX.push_back(b);
+        }
     };
 
     for (qint64 line = chunk.first; line < chunk.last; ++line) {
@@ -154,6 +165,8 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
                       [](const Crossing &a, const Crossing &b) { return a.x < b.x; });
 
         kept.clear();
+        if constexpr (WithX)
+            keptX.clear();
         const qsizetype pairs = active.size() / 2;
         if (job.alternate && (line & 1)) {
             for (qsizetype k = pairs - 1; k >= 0; --k)
@@ -162,9 +175,71 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
             for (qsizetype k = 0; k < pairs; ++k)
                 push(active[2 * k].x, active[2 * k + 1].x);
         }
-        if (!kept.isEmpty())
-            onLine(line, kept);
+        if (!kept.empty())
+            onLine(line, kept, keptX);
     }
+}
+
+// Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
+// little more. The work is counted over at most a few thousand groups of lines, one pass over the
+// edges, so that a hatch of millions of lines is split without a count per line.
+QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads)
+{
+    constexpr qint64 minLines = 256;
+    QVector<Chunk> chunks;
+    if (threads <= 1 || lines < 2 * minLines) {
+        Chunk c;
+        c.last = lines;
+        chunks.append(c);
+        return chunks;
+    }
+    const qint64 groups = std::min<qint64>(lines, 4096);
+    const qint64 per = (lines + groups - 1) / groups;
+    std::vector<double> work(size_t(groups), 0.0);
+    std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
+    // Lines [a, b) of an edge: those with y0 <= y < y1.
+    auto lineOf = [&job, lines](double y) {
+        const double k = std::ceil((y - job.firstY) / job.spacing);
+        return qint64(std::clamp(k, 0.0, double(lines)));
+    };
+    for (const Edge &e : edges) {
+        const qint64 a = lineOf(e.y0);
+        const qint64 b = lineOf(e.y1);
+        if (b <= a)
+            continue;
+        const qint64 ga = a / per, gb = (b - 1) / per;
+        if (ga == gb) {
+            work[size_t(ga)] += double(b - a);
+            continue;
+        }
+        work[size_t(ga)] += double((ga + 1) * per - a);
+        work[size_t(gb)] += double(b - gb * per);
+        full[size_t(ga + 1)] += double(per);
+        full[size_t(gb)] -= double(per);
+    }
+    double running = 0, total = 0;
+    for (qint64 g = 0; g < groups; ++g) {
+        running += full[size_t(g)];
+        const qint64 inGroup = std::min(lines, (g + 1) * per) - g * per;
+        work[size_t(g)] += running + 2.0 * double(inGroup);
+        total += work[size_t(g)];
+    }
+    // A few chunks per thread even out what the estimate misses.
+    const qint64 wanted = threads * 4;
+    const double share = total / double(wanted);
+    Chunk c;
+    double done = 0;
+    for (qint64 g = 0; g < groups; ++g) {
+        done += work[size_t(g)];
+        const qint64 end = std::min(lines, (g + 1) * per);
+        if ((done >= share * double(chunks.size() + 1) && end - c.first >= minLines) || end == lines) {
+            c.last = end;
+            chunks.append(c);
+            c = Chunk();
+            c.first = end;
+        }
+    }
+    return chunks;
 }
 
 double distance(const QPointF &a, const QPointF &b)
@@ -172,31 +247,57 @@ double distance(const QPointF &a, const QPointF &b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// Whether the pen moves from a to b by a join: further than nothing and less than joinBelow, as
+// std::hypot measures it. The square of the distance settles all but a near tie without it.
+bool joins(const QPointF &a, const QPointF &b, double joinBelow)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double d2 = dx * dx + dy * dy;
+    const double limit2 = joinBelow * joinBelow;
+    if (d2 > 0 && d2 < limit2 * (1 - 1e-9))
+        return true;
+    if (d2 > limit2 * (1 + 1e-9))
+        return false;
+    const double gap = distance(a, b);
+    return gap < joinBelow && gap > 0;
+}
+
 // Greedy nearest-neighbour order: from the pen position, the nearest end of any remaining segment
 // is taken next (ties to the lower segment index, its start before its end) and the segment is run
 // from that end. The pen starts at the first scanned segment's start.
-void orderNearest(const QVector<QPointF> &segments, bool join, double joinBelow, QList<QPointF> &out)
+void orderNearest(const QVector<EndpointRows::Row> &rows, double spacing, bool join, double joinBelow,
+                  QList<QPointF> &out)
 {
-    if (segments.isEmpty())
+    EndpointRows ends(rows, spacing);
+    if (ends.aliveCount() == 0)
         return;
-    EndpointTree tree(segments);
-    QPointF pen = segments.first();
+    // Written through a pointer into room made beforehand (a join per segment at most), then cut
+    // to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + ends.aliveCount() * (join ? 2 : 1));
+    QPointF *dst = out.data() + start;
+    int pen = 0;
     bool first = true;
-    while (tree.aliveCount() > 0) {
-        const int id = tree.nearest(pen);
-        const QPointF from = segments[id];
-        const QPointF to = segments[id ^ 1];
-        tree.remove(id);
-        tree.remove(id ^ 1);
+    while (ends.aliveCount() > 0) {
+        const int id = ends.nearest(pen);
+        const QPointF from = ends.point(id);
+        const QPointF to = ends.point(id ^ 1);
+        ends.remove(id);
+        ends.remove(id ^ 1);
         if (join && !first) {
-            const double gap = distance(pen, from);
-            if (gap < joinBelow && gap > 0)
-                out << pen << from;
+            const QPointF at = ends.point(pen);
+            if (joins(at, from, joinBelow)) {
+                *dst++ = at;
+                *dst++ = from;
+            }
         }
-        out << from << to;
-        pen = to;
+        *dst++ = from;
+        *dst++ = to;
+        pen = id ^ 1;
         first = false;
     }
+    out.resize(dst - out.data());
 }
 
 } // namespace
@@ -267,14 +368,7 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     // Chunks of consecutive lines; small hatches stay on the caller's thread.
     QThreadPool *pool = QThreadPool::globalInstance();
     const qint64 threads = std::max(1, pool->maxThreadCount());
-    const qint64 perChunk = std::max<qint64>(256, (lines + threads * 4 - 1) / (threads * 4));
-    QVector<Chunk> chunks;
-    for (qint64 first = 0; first < lines; first += perChunk) {
-        Chunk c;
-        c.first = first;
-        c.last = std::min(lines, first + perChunk);
-        chunks.append(c);
-    }
+    QVector<Chunk> chunks = splitByWork(edges, job, lines, threads);
     const bool parallel = chunks.size() > 1 && threads > 1;
     auto forEachChunk = [&](auto &&work) {
         if (parallel)
@@ -284,17 +378,38 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
                 work(c);
     };
 
+    const double joinBelow = 2.0 * spacing;
+    if (pattern == 3 || pattern == 4) {
+        // One pass: each chunk keeps its ends, which the walk reads in place.
+        forEachChunk([&job](Chunk &c) {
+            scanChunk<true>(job, c, [&c](qint64 line, const std::vector<QPointF> &points, const std::vector<double> &xs) {
+                c.nearLines.append({line, qsizetype(points.size())});
+                c.nearPoints.insert(c.nearPoints.end(), points.cbegin(), points.cend());
+                c.nearX.insert(c.nearX.end(), xs.cbegin(), xs.cend());
+            });
+        });
+        QVector<EndpointRows::Row> rows;
+        for (const Chunk &c : std::as_const(chunks)) {
+            qsizetype at = 0;
+            for (const auto &[line, count] : c.nearLines) {
+                rows.append({line, c.nearPoints.data() + at, c.nearX.data() + at, count});
+                at += count;
+            }
+        }
+        orderNearest(rows, spacing, pattern == 4, joinBelow, out);
+        return true;
+    }
+
     const bool bow = pattern == 2;
     forEachChunk([&job, bow](Chunk &c) {
-        scanChunk(job, c, [&c, bow](qint64, const QVector<QPointF> &points) {
-            c.points += points.size();
+        scanChunk<false>(job, c, [&c, bow](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
+            c.points += qsizetype(points.size());
             if (bow)
-                c.ends.append({points.first(), points.last(), false, QPointF()});
+                c.ends.append({points.front(), points.back(), false, QPointF()});
         });
     });
 
     // Bow: a join from each line's last point to the next line's first, when they are close.
-    const double joinBelow = 2.0 * spacing;
     if (bow) {
         bool havePrevious = false;
         QPointF previous;
@@ -323,35 +438,22 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     if (total == 0)
         return true;
 
-    const bool nearest = pattern == 3 || pattern == 4;
-    QVector<QPointF> segments;
-    QPointF *target = nullptr;
-    if (nearest) {
-        segments.resize(total);
-        target = segments.data();
-    } else {
-        const qsizetype start = out.size();
-        out.resize(start + total);
-        target = out.data() + start;
-    }
+    const qsizetype start = out.size();
+    out.resize(start + total);
+    QPointF *target = out.data() + start;
     forEachChunk([&job, target, bow](Chunk &c) {
         QPointF *dst = target + c.offset;
         qsizetype lineIndex = 0;
-        scanChunk(job, c, [&](qint64, const QVector<QPointF> &points) {
+        scanChunk<false>(job, c, [&](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
             if (bow) {
                 const LineEnds &ends = c.ends[lineIndex++];
                 if (ends.joinBefore) {
                     *dst++ = ends.joinFrom;
-                    *dst++ = points.first();
+                    *dst++ = points.front();
                 }
             }
             dst = std::copy(points.cbegin(), points.cend(), dst);
         });
     });
-
-    if (nearest) {
-        out.reserve(out.size() + total * (pattern == 4 ? 2 : 1));
-        orderNearest(segments, pattern == 4, joinBelow, out);
-    }
     return true;
 }

@@ -132,6 +132,15 @@ double DataGeneration::encodePower(double freq, int light, int percent, double s
     return stored;
 }
 
+void DataGeneration::beginJobCache()
+{
+    m_cacheDeviceValues = true;
+    for (SourceValues &v : m_sourceValues)
+        v.read = false;
+    for (CorrectionValues &v : m_correctionValues)
+        v.read = false;
+}
+
 void DataGeneration::loadCorrectionPair(int light)
 {
     static const char *const keys[2][3][4] = {
@@ -140,14 +149,19 @@ void DataGeneration::loadCorrectionPair(int light)
         {{"$CF29", "$CF30", "$OF22", "$OF23"}, {"$CF27", "$CF28", "$OF20", "$OF21"},
          {"$CF31", "$CF32", "$OF24", "$OF25"}},
     };
-    const int bank = CommonApi::GlobaDevParam.value(QStringLiteral("$HW05")).toInt() == 1 ? 1 : 0;
     const int source = light == 0 ? 0 : (light == 1 ? 1 : 2);
-    const auto &k = keys[bank][source];
-    auto read = [](const char *key) { return CommonApi::GlobaDevParam.value(QLatin1String(key)).toDouble(); };
-    m_NRotio1 = read(k[0]);
-    m_NRotio2 = read(k[1]);
-    m_Nfirst_x_diff = read(k[2]);
-    m_Nfirst_y_diff = read(k[3]);
+    CorrectionValues &cached = m_correctionValues[source];
+    if (!m_cacheDeviceValues || !cached.read) {
+        const int bank = CommonApi::GlobaDevParam.value(QStringLiteral("$HW05")).toInt() == 1 ? 1 : 0;
+        const auto &k = keys[bank][source];
+        for (int i = 0; i < 4; ++i)
+            cached.values[i] = CommonApi::GlobaDevParam.value(QLatin1String(k[i])).toDouble();
+        cached.read = true;
+    }
+    m_NRotio1 = cached.values[0];
+    m_NRotio2 = cached.values[1];
+    m_Nfirst_x_diff = cached.values[2];
+    m_Nfirst_y_diff = cached.values[3];
 }
 
 void DataGeneration::loadPointerCorrection()
@@ -200,30 +214,78 @@ QList<double> DataGeneration::orderKeys(const QList<QList<QPolygonF>> &elements,
 // Merging changes nothing the board runs only when the ranges touch exactly: a range that starts
 // inside the open one (a shape's header shares the seam with the previous geometry range) would
 // otherwise be stretched over words that belong to the next range.
+QJsonArray DataGeneration::mergeSingleRuns(const QList<Range> &ranges)
+{
+    const QLatin1String startKey("start"), lenKey("len"), timesKey("times");
+    auto entry = [&](const Range &r, qint64 len) {
+        QJsonObject o;
+        o.insert(startKey, r.start);
+        o.insert(lenKey, len);
+        o.insert(timesKey, r.times);
+        return o;
+    };
+    QJsonArray merged;
+    qsizetype open = -1; // index of the run's first range
+    qint64 openEnd = 0;
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const Range &r = ranges.at(i);
+        const bool once = r.times.toDouble() == 1.0;
+        if (once && open >= 0 && openEnd == r.start) {
+            openEnd = r.start + r.len;
+            continue;
+        }
+        if (open >= 0)
+            merged.append(entry(ranges.at(open), openEnd - ranges.at(open).start));
+        open = -1;
+        if (once) {
+            open = i;
+            openEnd = r.start + r.len;
+        } else {
+            merged.append(entry(r, r.len));
+        }
+    }
+    if (open >= 0)
+        merged.append(entry(ranges.at(open), openEnd - ranges.at(open).start));
+    return merged;
+}
+
 QJsonArray DataGeneration::mergeSingleRuns(const QJsonArray &segments)
 {
+    // The run being joined is kept as numbers and written out once it ends: reading and rewriting
+    // an entry per segment cost more than the rest of packing a job of many small shapes.
+    const QLatin1String startKey("start"), lenKey("len"), timesKey("times");
     QJsonArray merged;
-    QJsonObject open;
-    auto end = [](const QJsonObject &o) {
-        return o.value(QStringLiteral("start")).toInteger() + o.value(QStringLiteral("len")).toInteger();
+    QJsonObject open; // the run's first entry, empty when no run is open
+    qint64 openStart = 0, openEnd = 0;
+    bool joined = false;
+    auto flush = [&] {
+        if (open.isEmpty())
+            return;
+        if (joined)
+            open.insert(lenKey, openEnd - openStart);
+        merged.append(open);
+        open = QJsonObject();
+        joined = false;
     };
     for (const QJsonValue &value : segments) {
         const QJsonObject seg = value.toObject();
-        const bool once = seg.value(QStringLiteral("times")).toDouble() == 1.0;
-        if (once && !open.isEmpty() && end(open) == seg.value(QStringLiteral("start")).toInteger()) {
-            open.insert(QStringLiteral("len"), end(seg) - open.value(QStringLiteral("start")).toInteger());
+        const qint64 start = seg.value(startKey).toInteger();
+        const qint64 end = start + seg.value(lenKey).toInteger();
+        const bool once = seg.value(timesKey).toDouble() == 1.0;
+        if (once && !open.isEmpty() && openEnd == start) {
+            openEnd = end;
+            joined = true;
             continue;
         }
-        if (!open.isEmpty())
-            merged.append(open);
+        flush();
         if (once) {
             open = seg;
+            openStart = start;
+            openEnd = end;
         } else {
-            open = QJsonObject();
             merged.append(seg);
         }
     }
-    if (!open.isEmpty())
-        merged.append(open);
+    flush();
     return merged;
 }

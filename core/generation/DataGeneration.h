@@ -89,6 +89,11 @@ public:
     void genContourData(const QList<QPointF> &points, const ShapeSnapshot &shape, int axisSelect,
                         unsigned int startDelay, QPointF &current, QPointF &previous, bool mirrorX,
                         bool mirrorY, QList<quint64> &words, double &accTime, unsigned int &lastCorner);
+    // Calls onContour(points, startIndex) for each contour fillToContour would give, in order,
+    // with one buffer reused for all: no allocation per hatch segment. onContour returns false
+    // to stop.
+    static void forEachContour(const QList<QPointF> &points,
+                               const std::function<bool(const QList<QPointF> &, int)> &onContour);
     static QList<FillContourInfo> fillToContour(const QList<QPointF> &points,
                                                 const ShapeSnapshot *shape = nullptr);
     // Name of the first of the ascending limits above index (a label map's keys and values), or
@@ -136,6 +141,19 @@ public:
     // The segment table with adjacent run-once ranges joined, so that a job of many shapes fits the
     // fixed head; what the board executes stays the same. Repeated and overlapping ranges stay.
     static QJsonArray mergeSingleRuns(const QJsonArray &segments);
+
+    // One entry of a mark job's segment table: bytes [start, start + len) run `times` times.
+    struct Range
+    {
+        qint64 start = 0;
+        qint64 len = 0;
+        QJsonValue times;
+    };
+    // Where genLaserDate puts the segment table instead of its JSON array, which then stays
+    // empty: a caller that only packs the joined table spares an object per range.
+    void setRangeSink(QList<Range> *sink) { m_rangeSink = sink; }
+    // mergeSingleRuns of the table the ranges make.
+    static QJsonArray mergeSingleRuns(const QList<Range> &ranges);
 
     double m_NRotio1 = 0;
     double m_NRotio2 = 0;
@@ -185,6 +203,24 @@ private:
     double m_needTime = 0;
     int m_axisSelect = -1;
     double m_widthRatio = 1.0;
+    // Device values every shape looks up by its light source (index: light 0, 1, 2 and above),
+    // read from the device table once per job rather than once per shape.
+    struct SourceValues
+    {
+        bool read = false;
+        double jumpSpeed = 0, jumpDelay = 0, cornerDelay = 0, openDelay = 0, closeDelay = 0;
+    };
+    struct CorrectionValues
+    {
+        bool read = false;
+        double values[4] = {};
+    };
+    QList<Range> *m_rangeSink = nullptr;
+    void addRange(QJsonArray &segments, qint64 start, qint64 len, const QJsonValue &times);
+    bool m_cacheDeviceValues = false; // only while a job runs: the table may change between jobs
+    SourceValues m_sourceValues[3];
+    CorrectionValues m_correctionValues[3];
+    void beginJobCache();
     std::function<bool()> m_stopCheck;
     QString m_error;
 };

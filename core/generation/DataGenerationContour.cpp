@@ -140,29 +140,38 @@ void DataGeneration::genContourData(const QList<QPointF> &points, const ShapeSna
     }
 }
 
+void DataGeneration::forEachContour(const QList<QPointF> &points,
+                                    const std::function<bool(const QList<QPointF> &, int)> &onContour)
+{
+    QList<QPointF> building;
+    int startIndex = 0;
+    for (qsizetype k = 0; 2 * k + 1 < points.size(); ++k) {
+        const QPointF &s = points[2 * k];
+        const bool joins = !building.isEmpty() && sameCoordinate(s.x(), building.last().x())
+                           && sameCoordinate(s.y(), building.last().y());
+        if (!joins) {
+            if (!building.isEmpty() && !onContour(building, startIndex))
+                return;
+            building.clear(); // keeps its room
+            building.append(s);
+            startIndex = int(2 * k);
+        }
+        building.append(points[2 * k + 1]);
+    }
+    if (!building.isEmpty())
+        onContour(building, startIndex);
+}
+
 QList<DataGeneration::FillContourInfo> DataGeneration::fillToContour(const QList<QPointF> &points,
                                                                      const ShapeSnapshot *shape)
 {
     Q_UNUSED(shape);
     QList<FillContourInfo> out;
     out.reserve(points.size() / 2);
-    FillContourInfo building;
-    for (qsizetype k = 0; 2 * k + 1 < points.size(); ++k) {
-        const QPointF &s = points[2 * k];
-        const bool joins = !building.points.isEmpty() && sameCoordinate(s.x(), building.points.last().x())
-                           && sameCoordinate(s.y(), building.points.last().y());
-        if (!joins) {
-            if (!building.points.isEmpty())
-                out.append(std::move(building));
-            building = FillContourInfo();
-            building.points.reserve(2);
-            building.points.append(s);
-            building.startIndex = int(2 * k);
-        }
-        building.points.append(points[2 * k + 1]);
-    }
-    if (!building.points.isEmpty())
-        out.append(std::move(building));
+    forEachContour(points, [&out](const QList<QPointF> &contour, int startIndex) {
+        out.append({contour, startIndex});
+        return true;
+    });
     return out;
 }
 

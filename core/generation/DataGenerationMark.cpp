@@ -7,6 +7,7 @@
 #include "services/ConfigSettings.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <climits>
 #include <cmath>
@@ -52,6 +53,17 @@ QVariant devParam(const char *key)
     return CommonApi::GlobaDevParam.value(QLatin1String(key));
 }
 
+// One entry of the segment table. Latin-1 keys spare a conversion per key and entry, which was a
+// good part of the time of jobs of many small shapes.
+QJsonObject rangeEntry(qint64 start, qint64 len, const QJsonValue &times)
+{
+    QJsonObject entry;
+    entry.insert(QLatin1String("start"), start);
+    entry.insert(QLatin1String("len"), len);
+    entry.insert(QLatin1String("times"), times);
+    return entry;
+}
+
 qint64 wordBytes(const QList<quint64> &words)
 {
     return qint64(words.size()) * 8;
@@ -76,6 +88,8 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
 {
     Q_UNUSED(unused);
     m_error.clear();
+    beginJobCache();
+    const auto endCache = qScopeGuard([this] { m_cacheDeviceValues = false; });
     if (const QString why = refusalReason(shapes); !why.isEmpty()) {
         fail(why);
         return {};
@@ -151,14 +165,15 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     }
     if (halted()) {
         segments = QJsonArray();
+        if (m_rangeSink)
+            m_rangeSink->clear();
         return {};
     }
 
     if (run.geometryOpen)
         closeGeometryRange(run, run.prevRepeat, true, words, segments);
 
-    QJsonObject last;
-    last.insert(QStringLiteral("start"), wordBytes(words));
+    const qint64 lastStart = wordBytes(words);
     run.current = run.home;
     if (std::fabs(run.previous.x() - run.home.x()) > 1e-12 || std::fabs(run.previous.y() - run.home.y()) > 1e-12) {
         words.append(pointWord(Jump, run.home.x(), run.home.y()));
@@ -166,10 +181,16 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     }
     run.previous = run.home;
     words.append(pointWord(End, run.home.x(), run.home.y()));
-    last.insert(QStringLiteral("len"), wordBytes(words) - last.value(QStringLiteral("start")).toInteger());
-    last.insert(QStringLiteral("times"), 1);
-    segments.append(last);
+    addRange(segments, lastStart, wordBytes(words) - lastStart, 1);
     return words;
+}
+
+void DataGeneration::addRange(QJsonArray &segments, qint64 start, qint64 len, const QJsonValue &times)
+{
+    if (m_rangeSink)
+        m_rangeSink->append({start, len, times});
+    else
+        segments.append(rangeEntry(start, len, times));
 }
 
 void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments)
@@ -177,18 +198,26 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     MARK_PARAM &p = shape.param;
     m_printSpeed = p.speed;
     m_dotDelay = p.ddelay / 1000000.0;
-    const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
-    auto source = [&](const char *n) { return CommonApi::GlobaDevParam.value(src + QLatin1String(n)).toDouble(); };
-    m_jumpSpeed = source("01");
-    setJumpDelay(source("05"));
-    setCornerDelay(source("08"));
-    setOpenDelay(source("09"));
-    setCloseDelay(source("10"));
+    SourceValues &values = m_sourceValues[p.light == 0 ? 0 : (p.light == 1 ? 1 : 2)];
+    if (!m_cacheDeviceValues || !values.read) {
+        const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
+        auto source = [&](const char *n) { return CommonApi::GlobaDevParam.value(src + QLatin1String(n)).toDouble(); };
+        values.jumpSpeed = source("01");
+        values.jumpDelay = source("05");
+        values.cornerDelay = source("08");
+        values.openDelay = source("09");
+        values.closeDelay = source("10");
+        values.read = true;
+    }
+    m_jumpSpeed = values.jumpSpeed;
+    setJumpDelay(values.jumpDelay);
+    setCornerDelay(values.cornerDelay);
+    setOpenDelay(values.openDelay);
+    setCloseDelay(values.closeDelay);
     loadCorrectionPair(p.light);
     GCode::setRotateMode(0, m_mode, 0.0, p.mspeed);
 
-    QJsonObject params;
-    params.insert(QStringLiteral("start"), wordBytes(words));
+    const qint64 paramsStart = wordBytes(words);
     const quint64 lightCode = p.light == 1 ? 1 : 2;
     words.append(word(LightSource, lightCode));
     words.append(word(LightSecond, lightCode));
@@ -213,9 +242,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     run.lastCorner = corner;
     words.append(speedWord(MarkSpeed, p.speed));
     words.append(word(DotDelay, quint64(qMax(0.0, p.ddelay * 2))));
-    params.insert(QStringLiteral("len"), wordBytes(words) - params.value(QStringLiteral("start")).toInteger());
-    params.insert(QStringLiteral("times"), 1);
-    segments.append(params);
+    addRange(segments, paramsStart, wordBytes(words) - paramsStart, 1);
 
     run.geometryOpen = true;
     run.geometryStart = wordBytes(words);
@@ -233,11 +260,7 @@ void DataGeneration::closeGeometryRange(MarkRun &run, double repeat, bool addClo
     words.append(pointWord(Jump, run.current.x(), run.current.y()));
     if (addClosingMove)
         run.accTime += moveTime(run.previous, run.current, m_jumpSpeed) + m_jumpDelay + m_openDelay;
-    QJsonObject range;
-    range.insert(QStringLiteral("start"), run.geometryStart);
-    range.insert(QStringLiteral("len"), wordBytes(words) - run.geometryStart);
-    range.insert(QStringLiteral("times"), run.geometryTimes);
-    segments.append(range);
+    addRange(segments, run.geometryStart, wordBytes(words) - run.geometryStart, run.geometryTimes);
     run.geometryOpen = false;
     m_needTime += run.accTime * repeat;
     run.accTime = 0;
@@ -283,15 +306,14 @@ double DataGeneration::speedInForce(const MarkRun &run, const ShapeSnapshot &sha
 void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<QPointF> &points,
                                const QMap<int, QString> &texts, QList<quint64> &words)
 {
-    const QList<FillContourInfo> contours = fillToContour(points, &shape);
     const QList<int> limits = texts.keys();
     const QList<QString> names = texts.values();
     qsizetype runs = 0;
-    for (const FillContourInfo &c : contours) {
+    forEachContour(points, [&](const QList<QPointF> &contour, int startIndex) {
         if ((++runs & 0xFFF) == 0 && halted())
-            return;
+            return false;
         if (!limits.isEmpty()) {
-            const QString name = getCustomLayer(limits, names, c.startIndex, run.layerName);
+            const QString name = getCustomLayer(limits, names, startIndex, run.layerName);
             if (name != run.layerName) {
                 if (isFillCode(name)) {
                     run.layerName = name;
@@ -301,13 +323,14 @@ void DataGeneration::emitHatch(MarkRun &run, ShapeSnapshot &shape, const QList<Q
                 }
             }
         }
-        if (c.points.size() > 1) {
+        if (contour.size() > 1) {
             if (m_mode != 0)
                 words.append(speedWord(MarkSpeed, speedInForce(run, shape)));
-            genContourData(c.points, shape, m_axisSelect, run.startDelay, run.current, run.previous, run.mirrorX,
+            genContourData(contour, shape, m_axisSelect, run.startDelay, run.current, run.previous, run.mirrorX,
                            run.mirrorY, words, run.accTime, run.lastCorner);
         }
-    }
+        return true;
+    });
 }
 
 bool DataGeneration::markGeometry(MarkRun &run, ShapeSnapshot &shape, QList<quint64> &words)

@@ -5,6 +5,8 @@
 #include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 #include <limits>
 
@@ -163,6 +165,8 @@ QList<unsigned long long> DataGeneration::genPreview(const QList<ShapeSnapshot> 
                                                      bool boxMode)
 {
     m_error.clear();
+    beginJobCache();
+    const auto endCache = qScopeGuard([this] { m_cacheDeviceValues = false; });
     if (const QString why = refusalReason(shapes, false); !why.isEmpty()) {
         fail(why);
         return {};

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <utility>
+
 namespace {
 QString decimal(double value)
 {
@@ -72,10 +74,9 @@ void ProjectDocument::collectFiles(QGraphicsItem *item, QStringList &files)
     }
 }
 
-QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)
+ProjectDocument::Writer::Writer(const Canvas &canvas) : m_xml(std::make_unique<QXmlStreamWriter>(&m_out))
 {
-    QByteArray out;
-    QXmlStreamWriter xml(&out);
+    QXmlStreamWriter &xml = *m_xml;
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDTD(QStringLiteral("<!DOCTYPE Laser>"));
@@ -85,18 +86,39 @@ QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Can
     xml.writeAttribute(QStringLiteral("planeType"), QString::number(canvas.planeType));
     xml.writeAttribute(QStringLiteral("plate"), QString::number(canvas.plate));
     xml.writeAttribute(QStringLiteral("plateDiam"), decimal(canvas.plateDiam));
-    for (QGraphicsItem *item : items) {
-        if (item->type() == GraphicsItemGroup::Type) {
-            if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
-                group->saveToXml(&xml);
-        } else if (item->type() == GraphicsItem::Type) {
-            if (auto *shape = dynamic_cast<GraphicsItem *>(item))
-                shape->saveToXml(&xml);
-        }
+}
+
+ProjectDocument::Writer::~Writer() = default;
+
+void ProjectDocument::Writer::add(QGraphicsItem *item)
+{
+    if (!item || !m_xml)
+        return;
+    if (item->type() == GraphicsItemGroup::Type) {
+        if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
+            group->saveToXml(m_xml.get());
+    } else if (item->type() == GraphicsItem::Type) {
+        if (auto *shape = dynamic_cast<GraphicsItem *>(item))
+            shape->saveToXml(m_xml.get());
     }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return out;
+}
+
+QByteArray ProjectDocument::Writer::finish()
+{
+    if (!m_xml)
+        return {};
+    m_xml->writeEndElement();
+    m_xml->writeEndDocument();
+    m_xml.reset();
+    return std::exchange(m_out, QByteArray());
+}
+
+QByteArray ProjectDocument::write(const QList<QGraphicsItem *> &items, const Canvas &canvas)
+{
+    Writer writer(canvas);
+    for (QGraphicsItem *item : items)
+        writer.add(item);
+    return writer.finish();
 }
 
 QByteArray ProjectDocument::renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed)

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QGraphicsItem;
 class QGraphicsScene;
+class QXmlStreamWriter;
 
 // Writing side of the ".prj" document: which items are written, in which order, which files they
 // draw on, and the XML text itself.
@@ -32,6 +35,25 @@ public:
     // Appends the non-empty file paths of a shape, or of a group's shapes in child order.
     static void collectFiles(QGraphicsItem *item, QStringList &files);
     static QByteArray write(const QList<QGraphicsItem *> &items, const Canvas &canvas);
+
+    // The same document written one item at a time, so that a long one can be taken in slices
+    // between which the event loop runs. Reads live items: GUI thread only.
+    class Writer
+    {
+    public:
+        explicit Writer(const Canvas &canvas);
+        ~Writer();
+        Writer(const Writer &) = delete;
+        Writer &operator=(const Writer &) = delete;
+
+        void add(QGraphicsItem *item);
+        // Closes the document and hands its text over; the writer is spent then.
+        QByteArray finish();
+
+    private:
+        QByteArray m_out;
+        std::unique_ptr<QXmlStreamWriter> m_xml; // writes into m_out
+    };
     // Replaces attribute values equal to a key of renamed (a full path) by its value.
     static QByteArray renamePaths(const QByteArray &xml, const QHash<QString, QString> &renamed);
 };

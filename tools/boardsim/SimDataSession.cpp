@@ -34,25 +34,29 @@ void SimDataSession::answer(const char *text)
 
 void SimDataSession::onReceived(const QByteArray &bytes)
 {
-    m_buffer.append(bytes);
+    // Whole frames usually arrive in one read: they are parsed where they are, not copied first.
+    const bool direct = m_buffer.isEmpty();
+    if (!direct)
+        m_buffer.append(bytes);
+    const QByteArray &buffer = direct ? bytes : m_buffer;
     qsizetype pos = 0;
     for (;;) {
-        if (!m_active && !m_resyncing && m_buffer.size() - pos >= 2 && (m_buffer[pos] == 'R' || m_buffer[pos] == 'W')) {
+        if (!m_active && !m_resyncing && buffer.size() - pos >= 2 && (buffer[pos] == 'R' || buffer[pos] == 'W')) {
             // A short identity command ("RM\r\n", "WS<value>\r\n" ...) between transfers; its end is
             // looked for within the board's 128-byte command buffer only.
-            const qsizetype end = QByteArrayView(m_buffer).sliced(pos, std::min<qsizetype>(m_buffer.size() - pos, 128))
+            const qsizetype end = QByteArrayView(buffer).sliced(pos, std::min<qsizetype>(buffer.size() - pos, 128))
                                       .indexOf("\r\n");
-            if (end < 0 && m_buffer.size() - pos <= 128)
+            if (end < 0 && buffer.size() - pos <= 128)
                 break;
             if (end >= 2 && end <= 126) { // two letters at least: "R\r\n" is no command
-                m_board->reply(m_link, m_board->identityCommand(m_buffer.mid(pos, end)));
+                m_board->reply(m_link, m_board->identityCommand(buffer.mid(pos, end)));
                 pos += end + 2;
                 continue;
             }
         }
         SimFrame frame;
         qsizetype consumed = 0;
-        const SimFrame::Parse result = SimFrame::parse(m_buffer, pos, &frame, &consumed);
+        const SimFrame::Parse result = SimFrame::parse(buffer, pos, &frame, &consumed);
         if (result == SimFrame::Parse::NeedMore)
             break;
         pos += consumed;
@@ -68,7 +72,10 @@ void SimDataSession::onReceived(const QByteArray &bytes)
         }
         onFrame(frame.total, frame.type, frame.index, frame.checksum, frame.payload);
     }
-    m_buffer.remove(0, pos);
+    if (direct)
+        m_buffer = bytes.mid(pos);
+    else
+        m_buffer.remove(0, pos);
 }
 
 void SimDataSession::onFrame(uint32_t total, uint32_t type, uint32_t index, uint32_t checksum,
@@ -129,6 +136,10 @@ void SimDataSession::onFrame(uint32_t total, uint32_t type, uint32_t index, uint
         answer("SizeError\n");
         return;
     }
+    // Grown by doubling beyond the room reserved at the start: appending chunk by chunk to the
+    // exact size made every chunk cost far more than its copy.
+    if (m_data.capacity() < m_data.size() + payload.size())
+        m_data.reserve(std::min<qsizetype>(qsizetype(m_total), 2 * (m_data.size() + payload.size())));
     m_data.append(payload);
     m_next = index + 1;
     m_lastChecksum = checksum;

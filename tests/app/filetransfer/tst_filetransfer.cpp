@@ -95,6 +95,8 @@ private slots:
     void chunksFramesAndProgressFollowTheLayout();
     void fileSourceIsChunkedLikeBytes();
     void acknowledgementUsesSignedByteSum();
+    void checksumsMatchTheByteLoop_data();
+    void checksumsMatchTheByteLoop();
     void parserHandlesSplitsGarbageAndBadFrames_data();
     void parserHandlesSplitsGarbageAndBadFrames();
     void checksumErrorsResendSameChunkThenAbort();
@@ -170,6 +172,32 @@ void TestFileTransfer::acknowledgementUsesSignedByteSum()
     ft.SendAck(text.constData());
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames.at(0).at(0).toByteArray(), handFrame(0, 0x80000000u, 0, text, sumSigned(text)));
+}
+
+void TestFileTransfer::checksumsMatchTheByteLoop_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("shorter than a word") << QByteArray("\x80\x01\xff\x7f\x00\x90\x10", 7);
+    QTest::newRow("one word") << QByteArray("\xff\xfe\x80\x7f\x01\x00\x81\xc0", 8);
+    // Long runs of the largest byte fill the partial sums to the brim of each block of words.
+    QTest::newRow("1024 times 0xff") << QByteArray(1024, '\xff');
+    QTest::newRow("1037 times 0xff") << QByteArray(1037, '\xff');
+    QTest::newRow("70001 times 0x80") << QByteArray(70001, '\x80');
+    QTest::newRow("pattern") << pattern(65536 + 13);
+}
+
+void TestFileTransfer::checksumsMatchTheByteLoop()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(FileTransfer::unsignedSum(bytes.constData(), bytes.size()), sumUnsigned(bytes));
+    QCOMPARE(FileTransfer::signedSum(bytes.constData(), bytes.size()), sumSigned(bytes));
+    // Any start address, not only an aligned one.
+    if (bytes.size() > 3) {
+        const QByteArray tail = bytes.mid(3);
+        QCOMPARE(FileTransfer::unsignedSum(bytes.constData() + 3, tail.size()), sumUnsigned(tail));
+        QCOMPARE(FileTransfer::signedSum(bytes.constData() + 3, tail.size()), sumSigned(tail));
+    }
 }
 
 void TestFileTransfer::parserHandlesSplitsGarbageAndBadFrames_data()

@@ -349,10 +349,15 @@ void TestFillPolygonDry::bowJoinsNeighbouringLinesOnly()
 
 void TestFillPolygonDry::nearestNeighbourOrderFollowsGreedyRule()
 {
+    // Equal squares far apart: lines without ends between them, and ends exactly as far from the
+    // pen on several lines at once.
+    QList<QPolygonF> squares;
+    for (int i = 0; i < 12; ++i)
+        squares << rect((i % 4) * 90.0, (i / 4) * 110.0, 40, 40);
     for (const QList<QPolygonF> &polygons :
          {QList<QPolygonF>{comb(0, 0, 400, 300, 7)}, letterO(0, 0, 300, 420, 50),
-          QList<QPolygonF>{star(0, 0, 300, 120, 9)}}) {
-        for (int angle : {0, 45, 137}) {
+          QList<QPolygonF>{star(0, 0, 300, 120, 9)}, squares}) {
+        for (int angle : {0, 45, 90, 137}) {
             const double spacing = 7.3;
             const QList<Segment> expected = greedyReference(segmentsOf(hatch(polygons, spacing, angle, 0)));
             const QList<Segment> optimised = segmentsOf(hatch(polygons, spacing, angle, 3));

@@ -45,6 +45,7 @@ private slots:
     void unprintableAndNonShapeItemsAreSkipped();
     void glyphsFollowLeftToRightUnlessOnArc();
     void missingSpeedsKeepEstimateFinite();
+    void deviceValuesAreReadAgainForEachJob();
     void markOrderMatchesExchangeSort_data();
     void markOrderMatchesExchangeSort();
     void previewOrderKeepsTiesInListOrder();
@@ -464,6 +465,18 @@ void TestMarkJob::mergedRangesRunTheSameWords()
     QCOMPARE(Dec::checkCoverage(merged, int(job.words.size())), QString());
     QVERIFY(merged.size() < job.segments.size());
     QCOMPARE(executed(merged, job.words), executed(job.segments, job.words));
+
+    // The table handed out as plain ranges joins into the very same entries, and the words stay.
+    DataGeneration gen;
+    gen.setMode(0);
+    gen.setMaxAreaMetric(100);
+    QList<DataGeneration::Range> ranges;
+    gen.setRangeSink(&ranges);
+    QJsonArray unused;
+    QCOMPARE(gen.genLaserDate(items, unused, 1), job.words);
+    QVERIFY(unused.isEmpty());
+    QCOMPARE(ranges.size(), job.segments.size());
+    QCOMPARE(DataGeneration::mergeSingleRuns(ranges), merged);
 }
 
 void TestMarkJob::nonFiniteCoordinateRefusesJob_data()
@@ -641,6 +654,27 @@ void TestMarkJob::missingSpeedsKeepEstimateFinite()
     const Job job = generate({square.get()});
     QVERIFY(std::isfinite(job.time));
     QVERIFY(job.time > 0);
+}
+
+void TestMarkJob::deviceValuesAreReadAgainForEachJob()
+{
+    // One generator, two jobs: the second sees the device values changed in between, as a
+    // generator made for it does.
+    const ShapeSnapshot s = squareSnapshot(500);
+    DataGeneration reused;
+    QJsonArray segments;
+    const QList<quint64> before = reused.genLaserDate(QList<ShapeSnapshot>{s}, segments, 1);
+    for (const char *key : {"$L105", "$L205"})
+        CommonApi::GlobaDevParam[QLatin1String(key)] = 5000;
+    for (const char *key : {"$OF00", "$OF02", "$OF04"})
+        CommonApi::GlobaDevParam[QLatin1String(key)] = 3.0;
+    DataGeneration fresh;
+    QJsonArray freshSegments;
+    const QList<quint64> expected = fresh.genLaserDate(QList<ShapeSnapshot>{s}, freshSegments, 1);
+    segments = QJsonArray();
+    const QList<quint64> after = reused.genLaserDate(QList<ShapeSnapshot>{s}, segments, 1);
+    QVERIFY(after != before);
+    QCOMPARE(after, expected);
 }
 
 void TestMarkJob::markOrderMatchesExchangeSort_data()

@@ -170,6 +170,8 @@ private slots:
     void loadedShapesLiveOnGuiThreadAndGuiKeepsRunning();
     void secondOpenOrSaveWhileOneRunsIsRefused();
     void workDoneDuringASaveStaysUnsaved();
+    void slicedSaveWritesWhatOnePassWriterWrites();
+    void viewClosedWhileItsDocumentIsTakenStillSavesIt();
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
@@ -776,6 +778,58 @@ void TestProjectRoundTrip::workDoneDuringASaveStaysUnsaved()
     QVERIFY(m_view->getIsUntitled());
     QVERIFY(!documentIn(other).isEmpty());
     m_view->setUndoStack(nullptr);
+}
+
+// The document of the items the scene holds now, written in one pass.
+static QByteArray onePassDocument(DrawView &view, QGraphicsScene &scene)
+{
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = scene.sceneRect();
+    canvas.planeType = view.getPlaneType();
+    canvas.plate = view.getBPlate();
+    canvas.plateDiam = view.getBPlateDiam();
+    return ProjectDocument::write(ProjectDocument::itemsToWrite(&scene, {}), canvas);
+}
+
+void TestProjectRoundTrip::slicedSaveWritesWhatOnePassWriterWrites()
+{
+    buildMany(*m_scene, 3000);
+    m_view->setPlaneType(1);
+    const QString whole = m_dir.filePath(QStringLiteral("sliced-whole.pty"));
+    QVERIFY2(saved(*m_view, whole), qPrintable(m_view->lastError()));
+    QCOMPARE(documentIn(whole), onePassDocument(*m_view, *m_scene));
+
+    // The event loop runs while the document is taken: shapes deleted then (the topmost ones,
+    // written last) are left out, and nothing reads them once they are gone.
+    QList<QGraphicsItem *> items = ProjectDocument::itemsToWrite(m_scene, {});
+    const QList<QGraphicsItem *> doomed = items.mid(items.size() - 20);
+    bool deleted = false;
+    QSignalSpy done(m_view, &DrawView::saveFinished);
+    connect(m_view, &DrawView::projectProgress, this, [&](int) {
+        if (std::exchange(deleted, true))
+            return;
+        qDeleteAll(doomed);
+    });
+    const QString cut = m_dir.filePath(QStringLiteral("sliced-cut.pty"));
+    QVERIFY(m_view->saveFile(cut));
+    QVERIFY(!deleted); // nothing is written before the call returns but the list of items
+    QVERIFY(done.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(done.first().first().toBool());
+    QVERIFY(deleted);
+    QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), items.size() - 20);
+    QCOMPARE(documentIn(cut), onePassDocument(*m_view, *m_scene));
+}
+
+void TestProjectRoundTrip::viewClosedWhileItsDocumentIsTakenStillSavesIt()
+{
+    buildMany(*m_scene, 2000);
+    auto *view = new DrawView(m_scene);
+    const QByteArray expected = onePassDocument(*view, *m_scene);
+    const QString path = m_dir.filePath(QStringLiteral("closed-mid-save.pty"));
+    QVERIFY(view->saveFile(path));
+    delete view;
+    QCOMPARE(documentIn(path), expected);
 }
 
 // count shapes of every path kind, some filled, one in ten in a group of five.
