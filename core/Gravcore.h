@@ -91,6 +91,9 @@ public:
     void addEllipseToScene();
     void addDelayToScene(unsigned int time);
     void addShapeToScene(const QString &path);
+    // A CAD drawing (DXF) as one shape at the work-area centre. The file is read off the GUI thread
+    // while events go on; a drawing that cannot be read adds nothing and lastImportError says why.
+    void addDxfToScene(const QString &path);
     // Why the last import added no shape; empty after a successful one.
     QString lastImportError() const;
 

@@ -6,6 +6,7 @@
 #include "drawtool/PolygonTool.h"
 #include "drawtool/RectTool.h"
 #include "drawtool/SelectTool.h"
+#include "dxf/DXFTool.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -33,6 +34,7 @@ RectTool rectTool(DrawShape::rect);
 RectTool rectRoundTool(DrawShape::rectRound);
 RectTool ellipseTool(DrawShape::ellipse);
 PLTTool pltTool(DrawShape::plt);
+DXFTool dxfTool(DrawShape::dxf);
 DelayTool delayTool(DrawShape::delay);
 
 void dispatchToTool(QGraphicsSceneMouseEvent *event, DrawScene *scene)

@@ -95,6 +95,7 @@ struct GravcorePrivate
     bool projectWatched = false;
     QString projectError;
     QString importError;
+    bool importingDrawing = false;
     double markSeconds = 0;
     QString lastError;
 };

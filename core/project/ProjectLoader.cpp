@@ -5,6 +5,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/LongTagTable.h"
 #include "drawscene/DrawScene.h"
+#include "dxf/GraphicsDXFShape.h"
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
@@ -44,7 +45,7 @@ int pathKind(QStringView name)
 // Elements of shape kinds whose classes this build does not have.
 bool unavailable(QStringView name)
 {
-    return name == u"text" || name == u"qrcode" || name == u"barcode" || name == u"dxf" || name == u"img"
+    return name == u"text" || name == u"qrcode" || name == u"barcode" || name == u"img"
            || name == u"ColorImg" || name == u"model3D";
 }
 
@@ -130,6 +131,7 @@ ProjectLoader::Result &ProjectLoader::Result::operator=(Result &&other) noexcept
         discard();
         ok = other.ok;
         error = std::move(other.error);
+        warnings = std::move(other.warnings);
         sceneRect = other.sceneRect;
         planeType = other.planeType;
         plate = other.plate;
@@ -252,6 +254,7 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
         return result;
     }
     handOver(nodes);
+    collectWarnings(nodes, &result.warnings);
     result.nodes = std::move(nodes);
     result.ok = true;
     return result;
@@ -511,6 +514,10 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         shape->setKind(int(DrawShape::line));
     } else if (name == QLatin1String("delay")) {
         shape = new GraphicsDelayShape(0, true, nullptr);
+    } else if (name == QLatin1String("dxf")) {
+        auto *dxf = new GraphicsDXFShape(QString(), false, nullptr);
+        dxf->setSourceFolder(m_options.sourceFolder);
+        shape = dxf;
     } else {
         m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
         return false;
@@ -523,8 +530,22 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         delete shape;
         return false;
     }
+    // A drawing that cannot be read (a DWG, a file not packed) keeps its shape and settings.
+    if (auto *dxf = dynamic_cast<GraphicsDXFShape *>(shape)) {
+        if (dxf->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok && !dxf->sourceError().isEmpty())
+            node->warning = QStringLiteral("Line %1: %2").arg(node->line).arg(dxf->sourceError());
+    }
     node->shape = shape;
     return true;
+}
+
+void ProjectLoader::collectWarnings(const QList<Node> &nodes, QStringList *warnings)
+{
+    for (const Node &node : nodes) {
+        if (!node.warning.isEmpty())
+            warnings->append(node.warning);
+        collectWarnings(node.members, warnings);
+    }
 }
 
 void ProjectLoader::handOver(const QList<Node> &nodes)

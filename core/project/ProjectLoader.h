@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamAttributes>
 
 #include <atomic>
@@ -46,6 +47,7 @@ public:
         qint64 line = 0;
         double z = 0;
         std::optional<double> round;    // corner ratio of a rounded rectangle
+        QString warning;                // what loaded only in part (a drawing file not readable)
         QList<Node> members;
     };
 
@@ -63,6 +65,7 @@ public:
 
         bool ok = false;
         QString error;              // why nothing was loaded
+        QStringList warnings;       // what loaded only in part, one line per element
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;
@@ -115,6 +118,7 @@ private:
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
     bool stopped();
     void handOver(const QList<Node> &nodes);
+    static void collectWarnings(const QList<Node> &nodes, QStringList *warnings);
 
     Options m_options;
     QString m_error;

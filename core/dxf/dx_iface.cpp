@@ -1,0 +1,329 @@
+#include "dxf/dx_iface.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <exception>
+#include <sstream>
+
+namespace {
+const char *kSource = "dxf.cpp/dx_iface.cpp";
+
+constexpr double kDegree = M_PI / 180.0;
+
+dx_coord coord(double x, double y, double z)
+{
+    return dx_coord{x, y, z};
+}
+
+// Fills a dx_data from dxflib's callbacks. Vertices, knots and control points arrive after the
+// entity they belong to and are added to it; any other entity ends that entity.
+class Collector : public DL_CreationAdapter
+{
+public:
+    explicit Collector(dx_data *data) : m_data(data), m_current(&data->mBlock) {}
+
+    void addLayer(const DL_LayerData &d) override { m_data->layers.push_back(d.name); }
+    void addLinetype(const DL_LinetypeData &d) override { m_data->lineTypes.push_back(d.name); }
+    void addTextStyle(const DL_StyleData &d) override { m_data->textStyles.push_back(d.name); }
+
+    void addBlock(const DL_BlockData &d) override
+    {
+        auto block = std::make_unique<dx_ifaceBlock>();
+        block->name = d.name;
+        block->base = coord(d.bpx, d.bpy, d.bpz);
+        block->flags = d.flags;
+        m_current = block.get();
+        m_data->blocks.push_back(std::move(block));
+        endOpen();
+    }
+    void endBlock() override
+    {
+        m_current = &m_data->mBlock;
+        endOpen();
+    }
+
+    void addPoint(const DL_PointData &) override { add(std::make_unique<dx_entity>(dx_type::Point)); }
+    void addXLine(const DL_XLineData &) override { add(std::make_unique<dx_entity>(dx_type::XLine)); }
+    void addRay(const DL_RayData &) override { add(std::make_unique<dx_entity>(dx_type::Ray)); }
+    void addLine(const DL_LineData &d) override
+    {
+        auto e = std::make_unique<dx_line>();
+        e->p1 = coord(d.x1, d.y1, d.z1);
+        e->p2 = coord(d.x2, d.y2, d.z2);
+        add(std::move(e));
+    }
+    void addArc(const DL_ArcData &d) override
+    {
+        auto e = std::make_unique<dx_arc>(dx_type::Arc);
+        e->centre = coord(d.cx, d.cy, d.cz);
+        e->radius = d.radius;
+        e->startAngle = d.angle1 * kDegree;
+        e->endAngle = d.angle2 * kDegree;
+        add(std::move(e));
+    }
+    void addCircle(const DL_CircleData &d) override
+    {
+        auto e = std::make_unique<dx_arc>(dx_type::Circle);
+        e->centre = coord(d.cx, d.cy, d.cz);
+        e->radius = d.radius;
+        e->endAngle = 2 * M_PI;
+        add(std::move(e));
+    }
+    void addEllipse(const DL_EllipseData &d) override
+    {
+        auto e = std::make_unique<dx_ellipse>();
+        e->centre = coord(d.cx, d.cy, d.cz);
+        e->majorAxis = coord(d.mx, d.my, d.mz);
+        e->ratio = d.ratio;
+        e->startParam = d.angle1;
+        e->endParam = d.angle2;
+        add(std::move(e));
+    }
+    // LWPOLYLINE and POLYLINE arrive alike; both are drawn by the same rules.
+    void addPolyline(const DL_PolylineData &d) override
+    {
+        auto e = std::make_unique<dx_polyline>(dx_type::LWPolyline);
+        e->flags = d.flags;
+        dx_polyline *raw = e.get();
+        add(std::move(e));
+        m_polyline = raw;
+    }
+    void addVertex(const DL_VertexData &d) override
+    {
+        if (m_polyline)
+            m_polyline->vertices.push_back(dx_vertex{d.x, d.y, d.bulge});
+    }
+    void addSpline(const DL_SplineData &d) override
+    {
+        auto e = std::make_unique<dx_spline>();
+        e->degree = int(qMin<unsigned>(d.degree, 1000000u));
+        e->flags = d.flags;
+        dx_spline *raw = e.get();
+        add(std::move(e));
+        m_spline = raw;
+    }
+    void addControlPoint(const DL_ControlPointData &d) override
+    {
+        if (m_spline) {
+            m_spline->controlPoints.push_back(coord(d.x, d.y, d.z));
+            m_spline->weights.push_back(d.w);
+        }
+    }
+    void addFitPoint(const DL_FitPointData &d) override
+    {
+        if (m_spline)
+            m_spline->fitPoints.push_back(coord(d.x, d.y, d.z));
+    }
+    void addKnot(const DL_KnotData &d) override
+    {
+        if (m_spline)
+            m_spline->knots.push_back(d.k);
+    }
+    void addInsert(const DL_InsertData &d) override
+    {
+        auto e = std::make_unique<dx_insert>();
+        e->name = d.name;
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->xScale = d.sx;
+        e->yScale = d.sy;
+        e->angle = d.angle * kDegree;
+        add(std::move(e));
+    }
+    void addTrace(const DL_TraceData &d) override { add(corners(dx_type::Trace, d)); }
+    void add3dFace(const DL_3dFaceData &d) override { add(corners(dx_type::Face3d, d)); }
+    void addSolid(const DL_SolidData &d) override { add(corners(dx_type::Solid, d)); }
+    // Long MTEXT comes in chunks before its last piece.
+    void addMTextChunk(const std::string &text) override { m_chunks += text; }
+    void addMText(const DL_MTextData &d) override
+    {
+        auto e = std::make_unique<dx_text>(dx_type::MText);
+        e->text = m_chunks + d.text;
+        m_chunks.clear();
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->height = d.height;
+        e->angle = d.angle;
+        add(std::move(e));
+    }
+    void addText(const DL_TextData &d) override
+    {
+        auto e = std::make_unique<dx_text>(dx_type::Text);
+        e->text = d.text;
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->height = d.height;
+        e->angle = d.angle * kDegree;
+        add(std::move(e));
+    }
+    void addDimAlign(const DL_DimensionData &, const DL_DimAlignedData &) override { dimension(); }
+    void addDimLinear(const DL_DimensionData &, const DL_DimLinearData &) override { dimension(); }
+    void addDimRadial(const DL_DimensionData &, const DL_DimRadialData &) override { dimension(); }
+    void addDimDiametric(const DL_DimensionData &, const DL_DimDiametricData &) override { dimension(); }
+    void addDimAngular(const DL_DimensionData &, const DL_DimAngular2LData &) override { dimension(); }
+    void addDimAngular3P(const DL_DimensionData &, const DL_DimAngular3PData &) override { dimension(); }
+    void addDimOrdinate(const DL_DimensionData &, const DL_DimOrdinateData &) override { dimension(); }
+    void addLeader(const DL_LeaderData &) override { add(std::make_unique<dx_entity>(dx_type::Leader)); }
+    void addHatch(const DL_HatchData &) override { add(std::make_unique<dx_entity>(dx_type::Hatch)); }
+    void addImage(const DL_ImageData &d) override
+    {
+        auto e = std::make_unique<dx_ifaceImg>();
+        e->ref = d.ref;
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        m_data->images.push_back(e.get());
+        add(std::move(e));
+    }
+    void linkImage(const DL_ImageDefData &d) override
+    {
+        for (dx_ifaceImg *image : m_data->images) {
+            if (image->ref == d.ref)
+                image->path = d.file;
+        }
+    }
+
+private:
+    template<typename D>
+    static std::unique_ptr<dx_entity> corners(dx_type t, const D &d)
+    {
+        auto e = std::make_unique<dx_solid>(t);
+        for (int i = 0; i < 4; ++i)
+            e->corner[i] = coord(d.x[i], d.y[i], d.z[i]);
+        return e;
+    }
+    void dimension() { add(std::make_unique<dx_entity>(dx_type::Dimension)); }
+    void endOpen()
+    {
+        m_polyline = nullptr;
+        m_spline = nullptr;
+    }
+    void add(std::unique_ptr<dx_entity> e)
+    {
+        endOpen();
+        m_current->entities.push_back(std::move(e));
+    }
+
+    dx_data *m_data;
+    dx_ifaceBlock *m_current;
+    dx_polyline *m_polyline = nullptr;
+    dx_spline *m_spline = nullptr;
+    std::string m_chunks;
+};
+
+bool isBinaryDxf(const QByteArray &head)
+{
+    return head.startsWith("AutoCAD Binary DXF");
+}
+} // namespace
+
+dx_iface::dx_iface() : m_data(std::make_unique<dx_data>()) {}
+
+dx_iface::~dx_iface() = default;
+
+bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName)
+{
+    Q_UNUSED(data);
+    m_data = std::make_unique<dx_data>();
+    m_error.clear();
+    m_warning.clear();
+    const QString name = QString::fromStdString(openName.empty() ? fileName : openName);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = (dot < 0 ? name : name.mid(dot + 1)).toUpper();
+    if (extension == QLatin1String("DWG")) {
+        m_error = tr("不支持DWG文件，请另存为DXF");
+        return false;
+    }
+    if (extension != QLatin1String("DXF")) {
+        m_error = tr("不支持的图纸文件类型: %1").arg(name);
+        return false;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QFileInfo::exists(name) ? tr("无法读取DXF文件 %1: %2").arg(name, file.errorString())
+                                          : tr("DXF文件不存在: %1").arg(name);
+        return false;
+    }
+    const QByteArray head = file.read(32);
+    if (head.isEmpty()) {
+        m_error = tr("DXF文件为空: %1").arg(name);
+        return false;
+    }
+    if (isBinaryDxf(head)) {
+        m_error = tr("不支持二进制DXF文件，请另存为文本DXF: %1").arg(name);
+        return false;
+    }
+    file.close();
+
+    Collector collector(m_data.get());
+    DL_Dxf dxf;
+    bool ok = false;
+    try {
+        ok = dxf.in(name.toStdString(), &collector);
+    } catch (const std::exception &e) {
+        qWarning() << kSource << "dx_iface::printText:" << name << e.what();
+        ok = false;
+    }
+    if (!ok) {
+        m_error = tr("无法读取DXF文件 %1").arg(name);
+        return false;
+    }
+    return finishRead(path);
+}
+
+bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
+{
+    m_data = std::make_unique<dx_data>();
+    m_error.clear();
+    m_warning.clear();
+    if (bytes.isEmpty()) {
+        m_error = tr("DXF文件为空");
+        return false;
+    }
+    if (isBinaryDxf(bytes)) {
+        m_error = tr("不支持二进制DXF文件，请另存为文本DXF");
+        return false;
+    }
+    std::istringstream stream(bytes.toStdString());
+    return readStream(stream, path);
+}
+
+bool dx_iface::readStream(std::istream &stream, QPainterPath &path)
+{
+    Collector collector(m_data.get());
+    DL_Dxf dxf;
+    bool ok = false;
+    try {
+        ok = dxf.in(stream, &collector);
+    } catch (const std::exception &e) {
+        qWarning() << kSource << "dx_iface::readStream:" << e.what();
+        ok = false;
+    }
+    if (!ok) {
+        m_error = tr("无法读取DXF数据");
+        return false;
+    }
+    return finishRead(path);
+}
+
+bool dx_iface::finishRead(QPainterPath &path)
+{
+    m_points = 0;
+    m_truncated = false;
+    m_depth = 0;
+    m_dropped = 0;
+    m_expanding.clear();
+    QPainterPath drawn;
+    addWeldedContours(m_data->mBlock.entities, drawn);
+    QStringList notes;
+    if (m_truncated)
+        notes << tr("图纸超过%1个点，其余部分未绘制").arg(kMaxPoints);
+    if (m_dropped > 0)
+        notes << tr("%1个图元的数据无效，未绘制").arg(m_dropped);
+    m_warning = notes.join(QLatin1String("; "));
+    if (!m_warning.isEmpty())
+        qWarning().noquote() << kSource << "dx_iface::printText:" << m_warning;
+    path.addPath(drawn);
+    return true;
+}
