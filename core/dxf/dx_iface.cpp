@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <exception>
-#include <sstream>
+#include <cstring>
+#include <istream>
+#include <streambuf>
 
 namespace {
 const char *kSource = "dxf.cpp/dx_iface.cpp";
@@ -216,6 +218,73 @@ bool isBinaryDxf(const QByteArray &head)
 {
     return head.startsWith("AutoCAD Binary DXF");
 }
+
+// Reads a byte buffer in place.
+class MemoryBuffer : public std::streambuf
+{
+public:
+    explicit MemoryBuffer(const QByteArray &bytes)
+    {
+        char *begin = const_cast<char *>(bytes.constData());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
+bool isCountCode(const char *begin, const char *end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\r' || end[-1] == '\t'))
+        --end;
+    const QByteArrayView code(begin, end - begin);
+    // The counts dxflib allocates arrays for before their values arrive: LWPOLYLINE vertices,
+    // SPLINE knots, control and fit points, LEADER vertices.
+    return code == "90" || code == "72" || code == "73" || code == "74" || code == "76";
+}
+
+// dxflib sizes some arrays by the count a file announces and fills them at once: an absurd count
+// would take the machine's memory. No count can exceed the group pairs the file holds.
+QByteArray boundedCounts(const QByteArray &bytes)
+{
+    const qint64 limit = bytes.count('\n') / 2 + 1;
+    const char *d = bytes.constData();
+    const char *end = d + bytes.size();
+    struct Fix
+    {
+        qsizetype begin, length;
+        qint64 value;
+    };
+    QList<Fix> fixes; // value lines to replace
+    const char *line = d;
+    bool afterCount = false;
+    bool codeLine = true;
+    while (line < end) {
+        const char *nl = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        const char *stop = nl ? nl : end;
+        if (codeLine) {
+            afterCount = isCountCode(line, stop);
+        } else if (afterCount) {
+            bool ok = false;
+            const qint64 v = QByteArrayView(line, stop - line).trimmed().toLongLong(&ok);
+            if (ok && (v > limit || v < 0))
+                fixes.append({line - d, stop - line, v < 0 ? 0 : limit});
+        }
+        codeLine = !codeLine;
+        line = nl ? nl + 1 : end;
+    }
+    if (fixes.isEmpty())
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size());
+    qsizetype at = 0;
+    for (const Fix &f : std::as_const(fixes)) {
+        out.append(d + at, f.begin - at);
+        out.append(QByteArray::number(f.value));
+        at = f.begin + f.length;
+    }
+    out.append(d + at, bytes.size() - at);
+    return out;
+}
 } // namespace
 
 dx_iface::dx_iface() : m_data(std::make_unique<dx_data>()) {}
@@ -245,31 +314,20 @@ bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPat
                                           : tr("DXF文件不存在: %1").arg(name);
         return false;
     }
-    const QByteArray head = file.read(32);
-    if (head.isEmpty()) {
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) {
         m_error = tr("DXF文件为空: %1").arg(name);
         return false;
     }
-    if (isBinaryDxf(head)) {
+    if (isBinaryDxf(bytes)) {
         m_error = tr("不支持二进制DXF文件，请另存为文本DXF: %1").arg(name);
         return false;
     }
-    file.close();
-
-    Collector collector(m_data.get());
-    DL_Dxf dxf;
-    bool ok = false;
-    try {
-        ok = dxf.in(name.toStdString(), &collector);
-    } catch (const std::exception &e) {
-        qWarning() << kSource << "dx_iface::printText:" << name << e.what();
-        ok = false;
-    }
-    if (!ok) {
+    if (!readMemory(bytes, path)) {
         m_error = tr("无法读取DXF文件 %1").arg(name);
         return false;
     }
-    return finishRead(path);
+    return true;
 }
 
 bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
@@ -285,26 +343,28 @@ bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
         m_error = tr("不支持二进制DXF文件，请另存为文本DXF");
         return false;
     }
-    std::istringstream stream(bytes.toStdString());
-    return readStream(stream, path);
+    if (!readMemory(bytes, path)) {
+        m_error = tr("无法读取DXF数据");
+        return false;
+    }
+    return true;
 }
 
-bool dx_iface::readStream(std::istream &stream, QPainterPath &path)
+bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
 {
+    const QByteArray bytes = boundedCounts(source);
+    MemoryBuffer buffer(bytes);
+    std::istream stream(&buffer);
     Collector collector(m_data.get());
     DL_Dxf dxf;
     bool ok = false;
     try {
         ok = dxf.in(stream, &collector);
     } catch (const std::exception &e) {
-        qWarning() << kSource << "dx_iface::readStream:" << e.what();
+        qWarning() << kSource << "dx_iface::readMemory:" << e.what();
         ok = false;
     }
-    if (!ok) {
-        m_error = tr("无法读取DXF数据");
-        return false;
-    }
-    return finishRead(path);
+    return ok && finishRead(path);
 }
 
 bool dx_iface::finishRead(QPainterPath &path)
@@ -318,7 +378,7 @@ bool dx_iface::finishRead(QPainterPath &path)
     addWeldedContours(m_data->mBlock.entities, drawn);
     QStringList notes;
     if (m_truncated)
-        notes << tr("图纸超过%1个点，其余部分未绘制").arg(kMaxPoints);
+        notes << tr("图纸超过%1个点，其余部分未绘制").arg(m_pointLimit);
     if (m_dropped > 0)
         notes << tr("%1个图元的数据无效，未绘制").arg(m_dropped);
     m_warning = notes.join(QLatin1String("; "));

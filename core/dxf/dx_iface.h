@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QString>
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -42,6 +41,11 @@ public:
     // when everything was drawn.
     QString warningString() const { return m_warning; }
     const dx_data &data() const { return *m_data; }
+    // The most points one drawing may give (kMaxPoints unless set).
+    void setPointLimit(qint64 points) { m_pointLimit = points; }
+    // The weld's gap pass compares every two free endpoints instead of looking through its grid
+    // of cells; the joins are the same, only slower (a reference for the grid).
+    void setPairwiseGapSearch(bool on) { m_pairwiseGaps = on; }
 
     // Converters; every one appends to path, in scene units.
     void addObject(const dx_entity *e, QPainterPath &path);
@@ -66,7 +70,7 @@ public:
     static std::vector<dx_coord> splinePoints(const dx_spline &s);
 
 private:
-    bool readStream(std::istream &stream, QPainterPath &path);
+    bool readMemory(const QByteArray &bytes, QPainterPath &path);
     bool finishRead(QPainterPath &path);
     // Reserves room for points; false (and the drawing marked as cut short) past kMaxPoints.
     bool budget(qint64 points);
@@ -78,6 +82,8 @@ private:
     QString m_error;
     QString m_warning;
     qint64 m_points = 0;
+    qint64 m_pointLimit = kMaxPoints;
+    bool m_pairwiseGaps = false;
     bool m_truncated = false;
     qint64 m_dropped = 0; // entities left out for unusable data
     int m_depth = 0;

@@ -56,7 +56,7 @@ bool near(const QPointF &a, const QPointF &b)
 
 bool dx_iface::budget(qint64 points)
 {
-    if (m_truncated || m_points + points > kMaxPoints) {
+    if (m_truncated || m_points + points > m_pointLimit) {
         m_truncated = true;
         return false;
     }
@@ -82,10 +82,15 @@ void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
             drop("circle");
             break;
         }
-        if (!budget(13))
+        // Sampled like the arcs, one segment per degree: Qt's curves flatten too coarsely to mark.
+        if (!budget(361))
             break;
-        const double r = c->radius;
-        path.addEllipse(QRectF(toScene(c->centre.x - r), toScene(c->centre.y - r), toScene(2 * r), toScene(2 * r)));
+        path.moveTo(toScene(c->centre.x + c->radius), toScene(c->centre.y));
+        for (int k = 1; k < 360; ++k) {
+            const double t = k * M_PI / 180;
+            path.lineTo(toScene(c->centre.x + c->radius * std::cos(t)), toScene(c->centre.y + c->radius * std::sin(t)));
+        }
+        path.closeSubpath();
         break;
     }
     case dx_type::Ellipse: addEllipse(static_cast<const dx_ellipse *>(e), path); break;
@@ -150,18 +155,25 @@ void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
         drop("arc");
         return;
     }
-    if (!budget(13))
+    // Counter-clockwise from the start to the end angle, one segment per degree as in the model
+    // space (Qt's curves flatten too coarsely to mark).
+    double sweep = e->endAngle - e->startAngle;
+    if (e->endAngle < e->startAngle)
+        sweep += 2 * M_PI;
+    sweep = std::min(sweep, 2 * M_PI);
+    if (sweep <= 0)
         return;
-    const double r = e->radius;
-    const QRectF rect(toScene(e->centre.x - r), toScene(e->centre.y - r), toScene(2 * r), toScene(2 * r));
-    const double start = std::fmod(e->startAngle * 180.0 / M_PI, 360.0);
-    double end = std::fmod(e->endAngle * 180.0 / M_PI, 360.0);
-    if (end < start)
-        end += 360;
-    const double qtStart = start == 0 ? 0 : 360 - start;
-    const double sweep = std::abs(end - start);
-    path.arcMoveTo(rect, qtStart);
-    path.arcTo(rect, qtStart, -sweep);
+    int n = int(std::min(360.0, std::ceil(sweep * 180 / M_PI - 1e-9)));
+    if (n < 5)
+        n = 4;
+    if (!budget(n + 1))
+        return;
+    const auto at = [e](double t) {
+        return QPointF(toScene(e->centre.x + e->radius * std::cos(t)), toScene(e->centre.y + e->radius * std::sin(t)));
+    };
+    path.moveTo(at(e->startAngle));
+    for (int k = 1; k <= n; ++k)
+        path.lineTo(at(e->startAngle + k * sweep / n));
 }
 
 void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)

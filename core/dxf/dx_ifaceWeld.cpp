@@ -292,16 +292,23 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             if (link[size_t(e)] < 0)
                 free.push_back(e);
         }
-        const CellIndex cells(ends, free, kGap);
         std::vector<Cand> cands;
-        for (int a : free) {
-            cells.around(ends[size_t(a)], [&](int b) {
-                if (b <= a || a / 2 == b / 2)
-                    return;
-                const double d = distance(ends[size_t(a)], ends[size_t(b)]);
-                if (d <= kGap)
-                    cands.push_back(Cand{score(a, b), d, a, b});
-            });
+        const auto consider = [&](int a, int b) {
+            if (b <= a || a / 2 == b / 2)
+                return;
+            const double d = distance(ends[size_t(a)], ends[size_t(b)]);
+            if (d <= kGap)
+                cands.push_back(Cand{score(a, b), d, a, b});
+        };
+        if (m_pairwiseGaps) {
+            for (int a : free) {
+                for (int b : free)
+                    consider(a, b);
+            }
+        } else {
+            const CellIndex cells(ends, free, kGap);
+            for (int a : free)
+                cells.around(ends[size_t(a)], [&](int b) { consider(a, b); });
         }
         std::sort(cands.begin(), cands.end(), candBefore);
         for (const Cand &c : cands) {
