@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -106,6 +107,8 @@ public:
     bool openProject(const QString &path);
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
+    // What the last opened project could read only in part, one line each; empty when all of it.
+    QStringList lastProjectWarnings() const;
     // An open or save is running.
     bool isProjectBusy() const;
     QString getProjectFile() const;

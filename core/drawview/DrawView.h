@@ -92,6 +92,8 @@ public:
     void setUndoStack(QUndoStack *stack);
     // Why the last project save or load failed, or why one could not start.
     QString lastError() const;
+    // What the last successful load could read only in part (a drawing file it could not read).
+    QStringList lastLoadWarnings() const { return m_loadWarnings; }
     // Folder the open project's files were unpacked into; empty when none was opened.
     QString projectFolder() const;
 
@@ -139,6 +141,7 @@ private:
     QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
     QString m_lastError;
+    QStringList m_loadWarnings;
     bool m_loading = false;
     bool m_saving = false;
     bool m_closeAfterSave = false;

@@ -305,6 +305,7 @@ bool DrawView::loadFile(const QString &fileName)
     options.stop = &m_stopLoad;
     m_stopLoad = false;
     m_loading = true;
+    m_loadWarnings.clear();
     m_pendingFile = fileName;
     m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
     return true;
@@ -381,6 +382,9 @@ void DrawView::joinStep()
     setBPlate(result.plate);
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
+    m_loadWarnings = result.warnings;
+    for (const QString &warning : std::as_const(m_loadWarnings))
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << warning;
     emit projectProgress(100);
     emit loadFinished(true, QString());
 }

@@ -83,6 +83,11 @@ QString Gravcore::getProjectFile() const
     return d->view->getCurFile();
 }
 
+QStringList Gravcore::lastProjectWarnings() const
+{
+    return d->view ? d->view->lastLoadWarnings() : QStringList();
+}
+
 QString Gravcore::lastProjectError() const
 {
     return d->projectError;

@@ -533,7 +533,7 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     // A drawing that cannot be read (a DWG, a file not packed) keeps its shape and settings.
     if (auto *dxf = dynamic_cast<GraphicsDXFShape *>(shape)) {
         if (dxf->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok && !dxf->sourceError().isEmpty())
-            node->warning = QStringLiteral("Line %1: %2").arg(node->line).arg(dxf->sourceError());
+            node->warning = QStringLiteral("Line %1: %2: %3").arg(node->line).arg(dxf->getFilePath(), dxf->sourceError());
     }
     node->shape = shape;
     return true;
