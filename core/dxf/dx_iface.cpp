@@ -384,6 +384,9 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_warning = notes.join(QLatin1String("; "));
     if (!m_warning.isEmpty())
         qWarning().noquote() << kSource << "dx_iface::printText:" << m_warning;
-    path.addPath(drawn);
+    if (path.isEmpty())
+        path.swap(drawn);
+    else
+        path.addPath(drawn);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 
 namespace {
@@ -125,6 +126,8 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
 {
     std::vector<QPointF> pts;
     std::vector<Piece> pieces;
+    pts.reserve(entities.size() * 2);
+    pieces.reserve(entities.size());
     const auto toScene = [](double v) { return CommonApi::metricToDraw(v); };
     const auto addPiece = [&](qsizetype first) {
         const qsizetype count = qsizetype(pts.size()) - first;
@@ -321,6 +324,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         }
     }
 
+    path.reserve(path.elementCount() + int(std::min<size_t>(pts.size() + pieces.size(), size_t(INT_MAX / 2))));
     std::vector<char> used(pieces.size(), 0);
     QPolygonF chain;
     const auto appendPiece = [&](int g, bool skipFirst) {
