@@ -10,7 +10,9 @@
 #include "project/ProjectDocument.h"
 #include "services/CommonApi.h"
 
+#include <QProcess>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -89,6 +91,44 @@ QList<QLineF> markedLines(const QList<QGraphicsItem *> &items)
     for (const Dec::Stroke &s : Dec::strokes(entries))
         out << QLineF(Dec::toMillimetres(s.from, GenFixtures::geometry()), Dec::toMillimetres(s.to, GenFixtures::geometry()));
     return out;
+}
+
+// The marks genbench generates for a project holding the drawing, imported through the facade;
+// empty when that fails (the reason goes to the test log).
+QList<QLineF> genbenchLines(const QString &drawing, const QString &folder)
+{
+    Gravcore core;
+    core.CreateGraphicsView();
+    QUndoStack stack;
+    core.setUndoStack(&stack);
+    core.addDxfToScene(drawing);
+    if (core.getGraphicsItems().size() != 1) {
+        qWarning() << "import failed:" << core.lastImportError();
+        return {};
+    }
+    const QString project = folder + QStringLiteral("/job.pty");
+    QSignalSpy done(&core, &Gravcore::projectSaved);
+    if (!core.saveProject(project, {}) || !done.wait(60000) || !done.first().first().toBool())
+        return {};
+    const QString out = folder + QStringLiteral("/job.bin");
+    QProcess genbench;
+    genbench.start(QCoreApplication::applicationDirPath() + QStringLiteral("/genbench"),
+                   {QStringLiteral("--field"), QStringLiteral("100"), project, out});
+    if (!genbench.waitForFinished(120000) || genbench.exitCode() != 0) {
+        qWarning() << "genbench:" << genbench.readAllStandardError();
+        return {};
+    }
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray buffer = f.readAll().mid(Gravcore::kHeadSize);
+    QList<quint64> words;
+    for (qsizetype i = 0; i + 8 <= buffer.size(); i += 8)
+        words << qFromLittleEndian<quint64>(buffer.constData() + i);
+    QList<QLineF> lines;
+    for (const Dec::Stroke &s : Dec::strokes(Dec::decode(words)))
+        lines << QLineF(Dec::toMillimetres(s.from, GenFixtures::geometry()), Dec::toMillimetres(s.to, GenFixtures::geometry()));
+    return lines;
 }
 
 // Runs of strokes each starting where the previous one ended.
@@ -343,6 +383,58 @@ private slots:
         for (const QLineF &l : lines)
             length += l.length();
         QVERIFY(std::abs(length - 20) < 0.01);
+    }
+
+    void genbenchMarksImportedDrawingsAsDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<double>("length"); // mm of marks
+        QTest::addColumn<QSizeF>("extent"); // mm
+        QTest::newRow("rectangle of loose lines") << "rect_lines.dxf" << 1 << 30.0 << QSizeF(10, 5);
+        QTest::newRow("collinear lines 0.1 mm apart") << "gap.dxf" << 1 << 20.0 << QSizeF(20, 0);
+        // The short arc: 20 degrees of radius 5.
+        QTest::newRow("arc 350 to 10") << "arc.dxf" << 1 << 5 * 20 * M_PI / 180 << QSizeF(0.0760, 1.7365);
+        QTest::newRow("insert rotated 90") << "insert_rot.dxf" << -1 << -1.0 << QSizeF(3, 4);
+    }
+    void genbenchMarksImportedDrawingsAsDrawn()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, runs);
+        QFETCH(double, length);
+        QFETCH(QSizeF, extent);
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/genbench")))
+            QSKIP("genbench is not built");
+        QTemporaryDir dir;
+        QString file = dir.filePath(name);
+        if (name == QLatin1String("gap.dxf"))
+            writeFile(file, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                            "0\nLINE\n8\n0\n10\n10.1\n20\n0\n11\n20\n21\n0\n0\nENDSEC\n0\nEOF\n");
+        else
+            QVERIFY(QFile::copy(fixture(name), file));
+        const QList<QLineF> lines = genbenchLines(file, dir.path());
+        QVERIFY(!lines.isEmpty());
+        QRectF box;
+        double marked = 0;
+        for (const QLineF &l : lines) {
+            box |= QRectF(l.p1(), l.p2()).normalized();
+            marked += l.length();
+        }
+        // One device unit is 1/655 mm.
+        QVERIFY2(std::abs(box.width() - extent.width()) < 0.01 && std::abs(box.height() - extent.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+        if (runs > 0)
+            QCOMPARE(continuousRuns(lines), runs);
+        if (length > 0)
+            QVERIFY2(std::abs(marked - length) < 0.01, qPrintable(QString::number(marked)));
+        if (name == QLatin1String("insert_rot.dxf")) {
+            // The right-angle corner (20, 10) of the drawing: 1.5 right of the centre and, y turned
+            // down, 2 below it.
+            const QPointF corner = box.center() + QPointF(1.5, 2);
+            QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF &l) {
+                return QLineF(l.p1(), corner).length() < 0.01 || QLineF(l.p2(), corner).length() < 0.01;
+            }));
+        }
     }
 
     void rotatedInsertLandsWhereTheDrawingPutsIt()
