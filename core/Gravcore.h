@@ -205,6 +205,8 @@ signals:
     void genPDataFinish();
     void genPDataFailed(const QString &reason);
     void projectProgress(int percent);
+    // Progress of addDxfToScene, 0 to 100.
+    void importProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
     void projectSaved(bool ok, const QString &reason);
     // (column, row) of each copy selected in an array editor's preview, after every mouse release.

@@ -11,6 +11,11 @@ DXFTool::DXFTool(DrawShape shape)
 {
 }
 
+void DXFTool::setPrepared(GraphicsDXFShape *shape)
+{
+    m_prepared.reset(shape);
+}
+
 void DXFTool::setParam(QByteArray param)
 {
     m_param = param;
@@ -25,12 +30,10 @@ void DXFTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
     c_last = event->scenePos();
     m_filePath = QString::fromUtf8(m_param);
     GraphicsDXFShape *shape = nullptr;
-    if (!m_preparedPath.isEmpty() && m_preparedPath == m_filePath) {
-        shape = new GraphicsDXFShape(QString(), false, nullptr);
-        shape->setDrawing(m_filePath, m_prepared);
-    } else {
+    if (m_prepared && m_prepared->getFilePath() == m_filePath)
+        shape = m_prepared.release();
+    else
         shape = new GraphicsDXFShape(m_filePath, true, nullptr);
-    }
     // An unreadable or empty drawing would be an invisible shape: none is added.
     if (shape->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok
         && shape->sourceStatus() != GraphicsDXFShape::SourceStatus::Truncated) {

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 // Places one CAD drawing shape, read from the file named by the parameter buffer, at the press.
 // A drawing that cannot be read gives no shape: lastError() says why.
 class DXFTool : public DrawTool
@@ -21,12 +23,9 @@ public:
     void setParam(QByteArray param) override;
 
     QString filePath() const { return m_filePath; }
-    // A drawing already read from path, taken by the next press of that path instead of reading.
-    void setPrepared(const QString &path, const GraphicsDXFShape::Drawing &drawing)
-    {
-        m_preparedPath = path;
-        m_prepared = drawing;
-    }
+    // A shape already built from the file, placed by the next press of that file instead of
+    // reading it again; the tool owns it until then. Null drops one that was not placed.
+    void setPrepared(GraphicsDXFShape *shape);
     // Why the last press added no shape; empty after a shape was added.
     QString lastError() const { return m_error; }
 
@@ -35,6 +34,5 @@ private:
     QString m_filePath;
     QByteArray m_param;
     QString m_error;
-    QString m_preparedPath;
-    GraphicsDXFShape::Drawing m_prepared;
+    std::unique_ptr<GraphicsDXFShape> m_prepared;
 };

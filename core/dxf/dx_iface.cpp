@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <cstring>
 #include <istream>
 #include <streambuf>
@@ -219,15 +220,38 @@ bool isBinaryDxf(const QByteArray &head)
     return head.startsWith("AutoCAD Binary DXF");
 }
 
-// Reads a byte buffer in place.
+// Reads a byte buffer in place, a window at a time, telling how far the reading got.
 class MemoryBuffer : public std::streambuf
 {
 public:
-    explicit MemoryBuffer(const QByteArray &bytes)
+    MemoryBuffer(const QByteArray &bytes, const std::function<void(qint64)> &consumed)
+        : m_begin(const_cast<char *>(bytes.constData())), m_end(m_begin + bytes.size()), m_consumed(consumed)
     {
-        char *begin = const_cast<char *>(bytes.constData());
-        setg(begin, begin, begin + bytes.size());
+        advance(m_begin);
     }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (egptr() >= m_end)
+            return traits_type::eof();
+        advance(egptr());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    static constexpr qsizetype kWindow = 1 << 20;
+    void advance(char *from)
+    {
+        setg(m_begin, from, std::min(from + kWindow, m_end));
+        if (m_consumed)
+            m_consumed(from - m_begin);
+    }
+    char *m_begin;
+    char *m_end;
+    std::function<void(qint64)> m_consumed;
 };
 
 bool isCountCode(const char *begin, const char *end)
@@ -353,7 +377,8 @@ bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
 bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
 {
     const QByteArray bytes = boundedCounts(source);
-    MemoryBuffer buffer(bytes);
+    const qint64 total = qMax<qint64>(1, bytes.size());
+    MemoryBuffer buffer(bytes, [this, total](qint64 done) { report(int(kParseShare * done / total)); });
     std::istream stream(&buffer);
     Collector collector(m_data.get());
     DL_Dxf dxf;
@@ -375,7 +400,9 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_dropped = 0;
     m_expanding.clear();
     QPainterPath drawn;
+    report(kParseShare);
     addWeldedContours(m_data->mBlock.entities, drawn);
+    report(kConvertEnd);
     QStringList notes;
     if (m_truncated)
         notes << tr("图纸超过%1个点，其余部分未绘制").arg(m_pointLimit);

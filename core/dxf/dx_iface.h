@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -46,6 +47,11 @@ public:
     // The weld's gap pass compares every two free endpoints instead of looking through its grid
     // of cells; the joins are the same, only slower (a reference for the grid).
     void setPairwiseGapSearch(bool on) { m_pairwiseGaps = on; }
+    // Called on the reading thread with the percent done: parsing up to kParseShare, conversion
+    // up to kConvertEnd; the caller's own steps take the rest.
+    void setProgress(std::function<void(int)> report) { m_progress = std::move(report); }
+    static constexpr int kParseShare = 60;
+    static constexpr int kConvertEnd = 80;
 
     // Converters; every one appends to path, in scene units.
     void addObject(const dx_entity *e, QPainterPath &path);
@@ -72,6 +78,13 @@ public:
 private:
     bool readMemory(const QByteArray &bytes, QPainterPath &path);
     bool finishRead(QPainterPath &path);
+    void report(int percent)
+    {
+        if (m_progress && percent != m_lastPercent) {
+            m_lastPercent = percent;
+            m_progress(percent);
+        }
+    }
     // Reserves room for points; false (and the drawing marked as cut short) past kMaxPoints.
     bool budget(qint64 points);
     // Counts an entity left out for unusable data.
@@ -84,6 +97,8 @@ private:
     qint64 m_points = 0;
     qint64 m_pointLimit = kMaxPoints;
     bool m_pairwiseGaps = false;
+    std::function<void(int)> m_progress;
+    int m_lastPercent = -1;
     bool m_truncated = false;
     qint64 m_dropped = 0; // entities left out for unusable data
     int m_depth = 0;

@@ -3,6 +3,7 @@
 #include "drawtool/DrawTool.h"
 #include "dxf/DXFTool.h"
 #include "dxf/GraphicsDXFShape.h"
+#include "dxf/dx_iface.h"
 #include "facade/GravcorePrivate.h"
 
 #include <QDebug>
@@ -36,30 +37,42 @@ void Gravcore::addDxfToScene(const QString &path)
         d->importError = tr("另一个图纸正在导入");
         return;
     }
-    // Reading and converting a large drawing takes seconds: it runs on the pool while the GUI
-    // thread goes on with its events; the shape is built here once the drawing is read.
+    // Reading, converting and laying out a large drawing takes seconds: the shape is built on the
+    // pool, as the project loader builds its shapes, and handed to the GUI thread, which goes on
+    // with its events meanwhile and only places the finished shape.
     d->importingDrawing = true;
-    QFutureWatcher<GraphicsDXFShape::Drawing> watcher;
+    emit importProgress(0);
+    QThread *gui = thread();
+    QFutureWatcher<GraphicsDXFShape *> watcher;
     QEventLoop loop;
     connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                        [path] { return GraphicsDXFShape::readDrawing(path); }));
+    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, path, gui] {
+        dx_iface reader;
+        reader.setProgress([this](int percent) {
+            QMetaObject::invokeMethod(this, [this, percent] { emit importProgress(percent); }, Qt::QueuedConnection);
+        });
+        auto *shape = new GraphicsDXFShape(QString(), false);
+        shape->setDrawing(path, GraphicsDXFShape::readDrawing(path, &reader));
+        shape->moveToThread(gui);
+        return shape;
+    }));
     if (!watcher.isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const GraphicsDXFShape::Drawing drawing = watcher.result();
+    std::unique_ptr<GraphicsDXFShape> shape(watcher.result());
     d->importingDrawing = false;
 
-    const bool drawn = drawing.status == GraphicsDXFShape::SourceStatus::Ok
-                       || drawing.status == GraphicsDXFShape::SourceStatus::Truncated;
-    d->importError = drawing.reason;
-    if (!drawn) {
-        qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << drawing.reason;
+    const GraphicsDXFShape::SourceStatus status = shape->sourceStatus();
+    d->importError = shape->sourceError();
+    if (status != GraphicsDXFShape::SourceStatus::Ok && status != GraphicsDXFShape::SourceStatus::Truncated) {
+        qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
+        emit importProgress(100);
         return;
     }
-    tool->setPrepared(path, drawing);
+    tool->setPrepared(shape.release());
     tool->setParam(path.toUtf8());
     placeWithTool(int(DrawShape::dxf));
-    tool->setPrepared(QString(), GraphicsDXFShape::Drawing());
+    tool->setPrepared(nullptr);
     if (!tool->lastError().isEmpty())
         d->importError = tool->lastError();
+    emit importProgress(100);
 }

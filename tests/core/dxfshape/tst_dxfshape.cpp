@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -286,6 +287,40 @@ private slots:
             else
                 QCOMPARE(core.lastImportError(), error);
         }
+    }
+
+    void importRunsOffTheGuiThreadWithProgress()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("many.dxf"));
+        QByteArray body = "0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < 20000; ++i) {
+            const QByteArray x = QByteArray::number(i % 200), y = QByteArray::number(i / 200);
+            body += "0\nARC\n8\n0\n10\n" + x + "\n20\n" + y + "\n40\n0.3\n50\n0\n51\n90\n";
+        }
+        writeFile(file, body + "0\nENDSEC\n0\nEOF\n");
+        Gravcore core;
+        core.CreateGraphicsView();
+        QUndoStack stack;
+        core.setUndoStack(&stack);
+        QSignalSpy progress(&core, &Gravcore::importProgress);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(0);
+        core.addDxfToScene(file);
+        timer.stop();
+        QCOMPARE(core.getGraphicsItems().size(), 1);
+        QCOMPARE(dynamic_cast<QObject *>(core.getGraphicsItems().first())->thread(), QThread::currentThread());
+        // The GUI thread's events went on while the drawing was read and laid out.
+        QVERIFY(ticks > 0);
+        QList<int> values;
+        for (const QList<QVariant> &args : std::as_const(progress))
+            values << args.first().toInt();
+        QVERIFY(values.size() >= 3);
+        QCOMPARE(values.first(), 0);
+        QCOMPARE(values.last(), 100);
+        QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
     }
 
     void projectCarriesItsDrawings()
