@@ -254,21 +254,34 @@ private:
     std::function<void(qint64)> m_consumed;
 };
 
-bool isCountCode(const char *begin, const char *end)
+QByteArrayView trimmed(const char *begin, const char *end)
 {
     while (begin < end && (*begin == ' ' || *begin == '\t'))
         ++begin;
     while (end > begin && (end[-1] == ' ' || end[-1] == '\r' || end[-1] == '\t'))
         --end;
-    const QByteArrayView code(begin, end - begin);
-    // The counts dxflib allocates arrays for before their values arrive: LWPOLYLINE vertices,
-    // SPLINE knots, control and fit points, LEADER vertices.
-    return code == "90" || code == "72" || code == "73" || code == "74" || code == "76";
+    return QByteArrayView(begin, end - begin);
 }
 
-// dxflib sizes some arrays by the count a file announces and fills them at once: an absurd count
-// would take the machine's memory. No count can exceed the group pairs the file holds.
-QByteArray boundedCounts(const QByteArray &bytes)
+// The counts dxflib allocates arrays for before their values arrive: LWPOLYLINE vertices,
+// SPLINE knots, control and fit points, LEADER vertices.
+bool isCountCode(int code)
+{
+    return code == 90 || code == 72 || code == 73 || code == 74 || code == 76;
+}
+
+// Group codes whose values dxflib reads as numbers.
+bool isNumberCode(int code)
+{
+    return (code >= 10 && code <= 99) || (code >= 110 && code <= 299) || (code >= 370 && code <= 389)
+           || (code >= 400 && code <= 409) || (code >= 420 && code <= 429) || (code >= 440 && code <= 469)
+           || (code >= 1010 && code <= 1071);
+}
+
+// Makes the text safe for dxflib. It sizes some arrays by the count a file announces and fills
+// them at once: an absurd count would take the machine's memory, and no count can exceed the group
+// pairs the file holds. An empty number leaves its variable unset there: it reads as 0 here.
+QByteArray sanitized(const QByteArray &bytes)
 {
     const qint64 limit = bytes.count('\n') / 2 + 1;
     const char *d = bytes.constData();
@@ -280,18 +293,26 @@ QByteArray boundedCounts(const QByteArray &bytes)
     };
     QList<Fix> fixes; // value lines to replace
     const char *line = d;
-    bool afterCount = false;
+    int code = -1;
     bool codeLine = true;
     while (line < end) {
         const char *nl = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
         const char *stop = nl ? nl : end;
         if (codeLine) {
-            afterCount = isCountCode(line, stop);
-        } else if (afterCount) {
             bool ok = false;
-            const qint64 v = QByteArrayView(line, stop - line).trimmed().toLongLong(&ok);
-            if (ok && (v > limit || v < 0))
-                fixes.append({line - d, stop - line, v < 0 ? 0 : limit});
+            code = trimmed(line, stop).toInt(&ok);
+            if (!ok)
+                code = -1;
+        } else if (code >= 0) {
+            const QByteArrayView value = trimmed(line, stop);
+            if (isNumberCode(code) && (value.isEmpty() || value.front() == '\0')) {
+                fixes.append({line - d, stop - line, 0});
+            } else if (isCountCode(code)) {
+                bool ok = false;
+                const qint64 v = value.toLongLong(&ok);
+                if (ok && (v > limit || v < 0))
+                    fixes.append({line - d, stop - line, v < 0 ? 0 : limit});
+            }
         }
         codeLine = !codeLine;
         line = nl ? nl + 1 : end;
@@ -299,7 +320,7 @@ QByteArray boundedCounts(const QByteArray &bytes)
     if (fixes.isEmpty())
         return bytes;
     QByteArray out;
-    out.reserve(bytes.size());
+    out.reserve(bytes.size() + fixes.size());
     qsizetype at = 0;
     for (const Fix &f : std::as_const(fixes)) {
         out.append(d + at, f.begin - at);
@@ -376,7 +397,7 @@ bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
 
 bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
 {
-    const QByteArray bytes = boundedCounts(source);
+    const QByteArray bytes = sanitized(source);
     const qint64 total = qMax<qint64>(1, bytes.size());
     MemoryBuffer buffer(bytes, [this, total](qint64 done) { report(int(kParseShare * done / total)); });
     std::istream stream(&buffer);

@@ -469,6 +469,16 @@ private slots:
         QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
     }
 
+    void emptyNumberReadsAsZero()
+    {
+        // An empty value left dxflib's number unset: the line's y took whatever memory held.
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText("0\nLINE\n8\n0\n10\n1\n20\n\n11\n3\n21\n \n"), path));
+        const QPolygonF poly = path.toSubpathPolygons().value(0);
+        QCOMPARE(poly, QPolygonF({QPointF(50, 0), QPointF(150, 0)}));
+    }
+
     void filesAreTakenByTheirExtension_data()
     {
         QTest::addColumn<QString>("name");
