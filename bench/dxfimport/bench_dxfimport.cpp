@@ -1,6 +1,7 @@
 // DXF import: read + convert + weld through dx_iface against a bare dxflib parse of the same file
 // with an empty DL_CreationAdapter, in the same run (goal: at most 3 times the bare parse), and
 // the shape build (outline and handles) on top. Run: bench_dxfimport [runs]
+#include "Gravcore.h"
 #include "dxf/GraphicsDXFShape.h"
 #include "dxf/dx_iface.h"
 
@@ -13,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +145,8 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     QTemporaryDir dir;
     QTextStream out(stdout);
-    out << "case | MB | bare dxflib ms | read+convert+weld ms | ratio | shape build ms | points\n";
+    out << "case | MB | bare dxflib ms | read+convert+weld ms | ratio | shape build ms | points | facade import ms"
+           " | longest GUI stall ms\n";
     const QList<std::pair<QString, QByteArray>> cases = {{QStringLiteral("exploded 200k pieces"), exploded()},
                                                          {QStringLiteral("20 MB mixed"), large()}};
     for (const auto &[name, bytes] : cases) {
@@ -170,9 +174,34 @@ int main(int argc, char **argv)
             GraphicsDXFShape shape(QString(), false);
             shape.setDrawing(file, drawing);
         });
+        // The import as the application runs it, with a timer on the GUI thread: the longest time
+        // between two of its ticks is how long the GUI could not answer.
+        double stall = 0;
+        double import = 0;
+        {
+            Gravcore core;
+            core.CreateGraphicsView();
+            QUndoStack stack;
+            core.setUndoStack(&stack);
+            QElapsedTimer tick;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                stall = std::max(stall, tick.nsecsElapsed() / 1e6);
+                tick.restart();
+            });
+            QElapsedTimer whole;
+            whole.start();
+            tick.start();
+            timer.start(0);
+            core.addDxfToScene(file);
+            stall = std::max(stall, tick.nsecsElapsed() / 1e6);
+            timer.stop();
+            import = whole.nsecsElapsed() / 1e6;
+        }
         out << name << " | " << QString::number(bytes.size() / 1048576.0, 'f', 1) << " | " << QString::number(bare, 'f', 0)
             << " | " << QString::number(ours, 'f', 0) << " | " << QString::number(ours / bare, 'f', 2) << " | "
-            << QString::number(build, 'f', 0) << " | " << points << "\n";
+            << QString::number(build, 'f', 0) << " | " << points << " | " << QString::number(import, 'f', 0) << " | "
+            << QString::number(stall, 'f', 0) << "\n";
         out.flush();
     }
     return 0;
