@@ -419,6 +419,7 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_truncated = false;
     m_depth = 0;
     m_dropped = 0;
+    m_crowded = 0;
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
@@ -429,6 +430,8 @@ bool dx_iface::finishRead(QPainterPath &path)
         notes << tr("图纸超过%1个点，其余部分未绘制").arg(m_pointLimit);
     if (m_dropped > 0)
         notes << tr("%1个图元的数据无效，未绘制").arg(m_dropped);
+    if (m_crowded > 0)
+        notes << tr("%1个端点过于密集，未连接").arg(m_crowded);
     m_warning = notes.join(QLatin1String("; "));
     if (!m_warning.isEmpty())
         qWarning().noquote() << kSource << "dx_iface::printText:" << m_warning;

@@ -101,6 +101,7 @@ private:
     int m_lastPercent = -1;
     bool m_truncated = false;
     qint64 m_dropped = 0; // entities left out for unusable data
+    qint64 m_crowded = 0; // endpoints too crowded to weld
     int m_depth = 0;
     // Where the last move of a path being drawn by addLine is, so joining lines does not rescan it.
     const QPainterPath *m_linePath = nullptr;

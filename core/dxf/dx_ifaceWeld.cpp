@@ -38,6 +38,9 @@ bool candBefore(const Cand &l, const Cand &r)
 
 constexpr double kTouch = 0.5; // endpoints this close are one joint
 constexpr double kGap = 10;    // the farthest a gap is bridged
+// Endpoints crowded beyond this around one point (thousands of lines through one spot) are left
+// unjoined there: every pair of them would be a candidate, and their number grows with the square.
+constexpr qsizetype kMaxCrowd = 1024;
 
 bool usable(double v)
 {
@@ -69,24 +72,43 @@ public:
                   [](const Entry &l, const Entry &r) { return l.key != r.key ? l.key < r.key : l.index < r.index; });
     }
 
+    // Number of endpoints in the 3 x 3 cells around p.
+    qsizetype countAround(const QPointF &p) const
+    {
+        qsizetype n = 0;
+        forCells(p, [&n](auto first, auto last) { n += last - first; });
+        return n;
+    }
+
     // Calls f(endpoint) for every endpoint in the 3 x 3 cells around p.
     template<typename F>
     void around(const QPointF &p, F &&f) const
+    {
+        forCells(p, [&f](auto first, auto last) {
+            for (auto it = first; it != last; ++it)
+                f(it->index);
+        });
+    }
+
+private:
+    template<typename F>
+    void forCells(const QPointF &p, F &&f) const
     {
         const int32_t cx = cellOf(p.x(), m_size);
         const int32_t cy = cellOf(p.y(), m_size);
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 const quint64 key = cellKey(cx + dx, cy + dy);
-                auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                           [](const Entry &l, quint64 k) { return l.key < k; });
-                for (; it != m_entries.end() && it->key == key; ++it)
-                    f(it->index);
+                const auto first = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                                    [](const Entry &l, quint64 k) { return l.key < k; });
+                auto last = first;
+                while (last != m_entries.end() && last->key == key)
+                    ++last;
+                f(first, last);
             }
         }
     }
 
-private:
     struct Entry
     {
         quint64 key;
@@ -246,6 +268,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
     {
         const CellIndex cells(ends, all, kTouch);
         for (int a = 0; a < endpoints; ++a) {
+            if (cells.countAround(ends[size_t(a)]) > kMaxCrowd) {
+                ++m_crowded;
+                continue;
+            }
             cells.around(ends[size_t(a)], [&](int b) {
                 if (b <= a || distance(ends[size_t(a)], ends[size_t(b)]) > kTouch)
                     return;
@@ -268,7 +294,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             size_t j = i;
             while (j < byRoot.size() && byRoot[j].first == byRoot[i].first)
                 ++j;
-            if (j - i >= 2) {
+            if (j - i >= 2 && qsizetype(j - i) <= kMaxCrowd) {
                 cands.clear();
                 for (size_t x = i; x < j; ++x) {
                     for (size_t y = x + 1; y < j; ++y) {
@@ -311,7 +337,8 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         } else {
             const CellIndex cells(ends, free, kGap);
             for (int a : free)
-                cells.around(ends[size_t(a)], [&](int b) { consider(a, b); });
+                if (cells.countAround(ends[size_t(a)]) <= kMaxCrowd)
+                    cells.around(ends[size_t(a)], [&](int b) { consider(a, b); });
         }
         std::sort(cands.begin(), cands.end(), candBefore);
         for (const Cand &c : cands) {

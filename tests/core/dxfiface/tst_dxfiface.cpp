@@ -329,6 +329,20 @@ private slots:
         QVERIFY(a.toSubpathPolygons().size() < lines.size());
     }
 
+    void crowdedJointStaysOpenInsteadOfStalling()
+    {
+        // Four thousand lines through one point: every pair would be a candidate joint.
+        QList<QLineF> star;
+        for (int i = 0; i < 4000; ++i) {
+            const double a = 2 * M_PI * i / 4000;
+            star << QLineF(QPointF(0, 0), QPointF(1000 * std::cos(a), 1000 * std::sin(a)));
+        }
+        dx_iface iface;
+        QPainterPath path;
+        iface.addWeldedContours(lineEntities(star), path);
+        QCOMPARE(path.toSubpathPolygons().size(), 4000);
+    }
+
     void mtextMarkupBecomesPlainText_data()
     {
         QTest::addColumn<QString>("markup");
