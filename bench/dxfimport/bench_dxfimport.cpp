@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -146,7 +149,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QTextStream out(stdout);
     out << "case | MB | bare dxflib ms | read+convert+weld ms | ratio | shape build ms | points | facade import ms"
-           " | longest GUI stall ms\n";
+           " | longest GUI stall ms | paint ms | pan strip paint ms\n";
     const QList<std::pair<QString, QByteArray>> cases = {{QStringLiteral("exploded 200k pieces"), exploded()},
                                                          {QStringLiteral("20 MB mixed"), large()}};
     for (const auto &[name, bytes] : cases) {
@@ -198,10 +201,39 @@ int main(int argc, char **argv)
             timer.stop();
             import = whole.nsecsElapsed() / 1e6;
         }
+        // One paint of the whole drawing into a full-HD view, as a pan repaints it.
+        double paint = 0;
+        double strip = 0;
+        {
+            GraphicsDXFShape shape(QString(), false);
+            shape.setDrawing(file, drawing);
+            QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+            const QRectF r = shape.boundingRect();
+            const double scale = std::min(1920 / r.width(), 1080 / r.height());
+            paint = timed(runs, [&] {
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.scale(scale, scale);
+                p.translate(-r.topLeft());
+                QStyleOptionGraphicsItem option;
+                shape.paint(&p, &option, nullptr);
+            });
+            // A pan by a tenth of the view: the strip that comes into sight.
+            strip = timed(runs, [&] {
+                QPainter p(&image);
+                p.scale(scale, scale);
+                p.translate(-r.topLeft());
+                QStyleOptionGraphicsItem option;
+                option.exposedRect = QRectF(r.right() - r.width() / 10, r.top(), r.width() / 10, r.height());
+                p.setClipRect(option.exposedRect);
+                shape.paint(&p, &option, nullptr);
+            });
+        }
         out << name << " | " << QString::number(bytes.size() / 1048576.0, 'f', 1) << " | " << QString::number(bare, 'f', 0)
             << " | " << QString::number(ours, 'f', 0) << " | " << QString::number(ours / bare, 'f', 2) << " | "
             << QString::number(build, 'f', 0) << " | " << points << " | " << QString::number(import, 'f', 0) << " | "
-            << QString::number(stall, 'f', 0) << "\n";
+            << QString::number(stall, 'f', 0) << " | " << QString::number(paint, 'f', 0) << " | "
+            << QString::number(strip, 'f', 0) << "\n";
         out.flush();
     }
     return 0;

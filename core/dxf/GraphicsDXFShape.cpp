@@ -72,6 +72,7 @@ GraphicsDXFShape::GraphicsDXFShape(const QString &path, bool read, QGraphicsItem
     : GraphicsBaseShape(parent, QRect(-200, -200, 400, 400)), m_reader(std::make_unique<dx_iface>())
 {
     m_kind = 13;
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     if (!read)
         return;
     m_filePath = path;
@@ -205,6 +206,12 @@ void GraphicsDXFShape::rebuildPaintCache() const
     }
     if (!run.lines.isEmpty())
         m_hatchRuns.append(run);
+    m_polygonBounds.clear();
+    m_polygonBounds.reserve(m_listPolygon.size());
+    for (const QPolygonF &poly : std::as_const(m_listPolygon)) {
+        // Padded so that a straight horizontal or vertical run still meets the exposed area.
+        m_polygonBounds.append(poly.boundingRect().adjusted(-0.01, -0.01, 0.01, 0.01));
+    }
     m_cacheLayer = m_indexlayer;
     m_cacheColorCount = colorCount;
     m_paintCacheValid = true;
@@ -222,8 +229,12 @@ void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     if (m_fill.enableOutline) {
-        for (const QPolygonF &poly : std::as_const(m_listPolygon))
-            painter->drawPolyline(poly);
+        const QRectF exposed = option ? option->exposedRect : QRectF();
+        const bool cull = exposed.isValid() && m_polygonBounds.size() == m_listPolygon.size();
+        for (qsizetype i = 0; i < m_listPolygon.size(); ++i) {
+            if (!cull || m_polygonBounds.at(i).intersects(exposed))
+                painter->drawPolyline(m_listPolygon.at(i));
+        }
     }
     for (const HatchRun &run : std::as_const(m_hatchRuns)) {
         pen.setColor(layerColor(run.layer));

@@ -70,6 +70,8 @@ private:
         QList<QLineF> lines;
     };
     mutable QList<HatchRun> m_hatchRuns;
+    // Bounds of the outline polylines: a pan repaints a strip, which only a few of them cross.
+    mutable QList<QRectF> m_polygonBounds;
     mutable bool m_paintCacheValid = false;
     mutable QString m_cacheLayer;
     mutable qsizetype m_cacheColorCount = -1;

@@ -10,7 +10,9 @@
 #include "project/ProjectDocument.h"
 #include "services/CommonApi.h"
 
+#include <QPainter>
 #include <QProcess>
+#include <QStyleOptionGraphicsItem>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <QTemporaryDir>
@@ -172,6 +174,34 @@ private slots:
                     lowest = q;
         QVERIFY(std::abs(lowest.x()) < 1e-6);
         QVERIFY(std::abs(lowest.y() - 25) < 1e-6);
+    }
+
+    void stripRepaintShowsWhatAFullPaintShows()
+    {
+        GraphicsDXFShape shape(fixture(QStringLiteral("nested.dxf")), true);
+        QCOMPARE(shape.getListPolygon().size(), 2);
+        const QRectF r = shape.boundingRect();
+        const auto render = [&](const QRectF &exposed) {
+            QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.scale(400 / r.width(), 400 / r.height());
+            p.translate(-r.topLeft());
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = exposed;
+            if (exposed.isValid())
+                p.setClipRect(exposed);
+            shape.paint(&p, &option, nullptr);
+            return image;
+        };
+        const QImage full = render(QRectF());
+        // A strip at the left, as a pan exposes it: only polylines crossing it are drawn.
+        const QRectF strip(r.left(), r.top(), r.width() * 0.2, r.height());
+        const QImage part = render(strip);
+        QCOMPARE(part.copy(0, 0, 70, 400), full.copy(0, 0, 70, 400));
+        QImage blank(60, 400, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::white);
+        QVERIFY(part.copy(0, 0, 60, 400) != blank);
     }
 
     void elementRoundTripIsIdentical()
