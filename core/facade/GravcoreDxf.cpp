@@ -56,8 +56,9 @@ void Gravcore::addDxfToScene(const QString &path)
         shape->moveToThread(gui);
         return shape;
     }));
-    if (!watcher.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The watcher reports through an event even when the task is done already, after the progress
+    // the task posted: the loop always runs, so every report arrives before this call returns.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
     std::unique_ptr<GraphicsDXFShape> shape(watcher.result());
     d->importingDrawing = false;
 
