@@ -263,6 +263,36 @@ QByteArrayView trimmed(const char *begin, const char *end)
     return QByteArrayView(begin, end - begin);
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The group code as dxflib takes it: the digits at the start of the line; -1 when there are none.
+int leadingNumber(const char *begin, const char *end)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (begin < end && (*begin == '-' || *begin == '+'))
+        negative = *begin++ == '-';
+    if (begin == end || *begin < '0' || *begin > '9')
+        return -1;
+    int v = 0;
+    for (; begin < end && *begin >= '0' && *begin <= '9' && v < 100000; ++begin)
+        v = v * 10 + (*begin - '0');
+    return negative ? -1 : v;
+}
+
+// A value that holds no characters to read a number from: only white space, or a string that a
+// NUL ends before anything else.
+bool blank(const char *begin, const char *end)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    return begin == end || *begin == '\0';
+}
+
 // The counts dxflib allocates arrays for before their values arrive: LWPOLYLINE vertices,
 // SPLINE knots, control and fit points, LEADER vertices.
 bool isCountCode(int code)
@@ -299,13 +329,10 @@ QByteArray sanitized(const QByteArray &bytes)
         const char *nl = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
         const char *stop = nl ? nl : end;
         if (codeLine) {
-            bool ok = false;
-            code = trimmed(line, stop).toInt(&ok);
-            if (!ok)
-                code = -1;
+            code = leadingNumber(line, stop);
         } else if (code >= 0) {
             const QByteArrayView value = trimmed(line, stop);
-            if (isNumberCode(code) && (value.isEmpty() || value.front() == '\0')) {
+            if (isNumberCode(code) && blank(line, stop)) {
                 fixes.append({line - d, stop - line, 0});
             } else if (isCountCode(code)) {
                 bool ok = false;

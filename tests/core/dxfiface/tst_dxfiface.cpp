@@ -483,12 +483,21 @@ private slots:
         QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
     }
 
+    void emptyNumberReadsAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\n\n11\n3\n21\n \n");
+        QTest::newRow("white space only") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\n\v\n11\n3\n21\n\t\n");
+        QTest::newRow("code with trailing bytes") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\x01I\n\n11\n3\n21\n0\n");
+        QTest::newRow("nul first") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\n\0\0\n11\n3\n21\n0\n", 32);
+    }
     void emptyNumberReadsAsZero()
     {
         // An empty value left dxflib's number unset: the line's y took whatever memory held.
+        QFETCH(QByteArray, line);
         dx_iface iface;
         QPainterPath path;
-        QVERIFY(iface.readBytes(dxfText("0\nLINE\n8\n0\n10\n1\n20\n\n11\n3\n21\n \n"), path));
+        QVERIFY(iface.readBytes(dxfText(line), path));
         const QPolygonF poly = path.toSubpathPolygons().value(0);
         QCOMPARE(poly, QPolygonF({QPointF(50, 0), QPointF(150, 0)}));
     }
