@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -92,6 +93,9 @@ public:
     void addEllipseToScene();
     void addDelayToScene(unsigned int time);
     void addShapeToScene(const QString &path);
+    // A CAD drawing (DXF) as one shape at the work-area centre. The file is read off the GUI thread
+    // while events go on; a drawing that cannot be read adds nothing and lastImportError says why.
+    void addDxfToScene(const QString &path);
     // Why the last import added no shape; empty after a successful one.
     QString lastImportError() const;
     // Imports an SVG or Illustrator (PostScript, EPS, PDF) file without holding up the GUI thread:
@@ -110,8 +114,8 @@ public:
     bool openProject(const QString &path);
     bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
     QString lastProjectError() const;
-    // What the last opened project could not restore (a packed vector file missing or unreadable),
-    // one line each; those shapes are kept with their file named. Empty when nothing was missing.
+    // What the last opened project could not restore (a packed vector file or drawing missing or
+    // unreadable), one line each; those shapes are kept with their file named. Empty when nothing was.
     QStringList lastProjectWarnings() const;
     // An open or save is running.
     bool isProjectBusy() const;
@@ -223,6 +227,7 @@ signals:
     void projectProgress(int percent);
     void projectOpened(bool ok, const QString &reason);
     void projectSaved(bool ok, const QString &reason);
+    // Progress of importVectorFile and addDxfToScene, 0 to 100.
     void importProgress(int percent);
     // After importVectorFile; the reason is lastImportError's.
     void importFinished(bool ok, const QString &reason);

@@ -7,6 +7,7 @@
 #include "drawtool/RectTool.h"
 #include "drawtool/SelectTool.h"
 #include "drawtool/TextTool.h"
+#include "dxf/DXFTool.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -36,6 +37,7 @@ RectTool ellipseTool(DrawShape::ellipse);
 PLTTool pltTool(DrawShape::plt);
 TextTool textTool(DrawShape::text);
 TextTool textMTool(DrawShape::textM);
+DXFTool dxfTool(DrawShape::dxf);
 DelayTool delayTool(DrawShape::delay);
 
 void dispatchToTool(QGraphicsSceneMouseEvent *event, DrawScene *scene)

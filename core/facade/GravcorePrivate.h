@@ -99,6 +99,7 @@ struct GravcorePrivate
     QString importError;
     QFuture<void> importTask; // a running importVectorFile
     QString importPath;
+    bool importingDrawing = false;
     double markSeconds = 0;
     QString lastError;
     // What getTextParam hands out for an item that is no text shape.

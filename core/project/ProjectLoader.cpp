@@ -7,6 +7,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/LongTagTable.h"
 #include "drawscene/DrawScene.h"
+#include "dxf/GraphicsDXFShape.h"
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
@@ -46,7 +47,7 @@ int pathKind(QStringView name)
 // Elements of shape kinds whose classes this build does not have.
 bool unavailable(QStringView name)
 {
-    return name == u"qrcode" || name == u"barcode" || name == u"dxf" || name == u"img"
+    return name == u"qrcode" || name == u"barcode" || name == u"img"
            || name == u"ColorImg" || name == u"model3D";
 }
 
@@ -256,8 +257,9 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
         return result;
     }
     handOver(nodes);
-    result.nodes = std::move(nodes);
     result.warnings = m_warnings;
+    collectWarnings(nodes, &result.warnings);
+    result.nodes = std::move(nodes);
     result.ok = true;
     return result;
 }
@@ -522,6 +524,10 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         shape = new GraphicsDelayShape(0, true, nullptr);
     } else if (name == QLatin1String("text")) {
         shape = new GraphicsTextItem(s_textParam(), nullptr);
+    } else if (name == QLatin1String("dxf")) {
+        auto *dxf = new GraphicsDXFShape(QString(), false, nullptr);
+        dxf->setSourceFolder(m_options.sourceFolder);
+        shape = dxf;
     } else {
         m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
         return false;
@@ -540,8 +546,22 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         if (status == GraphicsPLTShape::SourceStatus::FileMissing || status == GraphicsPLTShape::SourceStatus::FileUnreadable)
             m_warnings.append(QStringLiteral("Line %1: %2").arg(node->line).arg(plt->sourceError()));
     }
+    // A drawing that cannot be read (a DWG, a file not packed) keeps its shape and settings.
+    if (auto *dxf = dynamic_cast<GraphicsDXFShape *>(shape)) {
+        if (dxf->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok && !dxf->sourceError().isEmpty())
+            node->warning = QStringLiteral("Line %1: %2: %3").arg(node->line).arg(dxf->getFilePath(), dxf->sourceError());
+    }
     node->shape = shape;
     return true;
+}
+
+void ProjectLoader::collectWarnings(const QList<Node> &nodes, QStringList *warnings)
+{
+    for (const Node &node : nodes) {
+        if (!node.warning.isEmpty())
+            warnings->append(node.warning);
+        collectWarnings(node.members, warnings);
+    }
 }
 
 void ProjectLoader::handOver(const QList<Node> &nodes)

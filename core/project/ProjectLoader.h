@@ -47,6 +47,7 @@ public:
         qint64 line = 0;
         double z = 0;
         std::optional<double> round;    // corner ratio of a rounded rectangle
+        QString warning;                // what loaded only in part (a drawing file not readable)
         QList<Node> members;
     };
 
@@ -119,6 +120,7 @@ private:
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
     bool stopped();
     void handOver(const QList<Node> &nodes);
+    static void collectWarnings(const QList<Node> &nodes, QStringList *warnings);
 
     Options m_options;
     QString m_error;

@@ -274,6 +274,15 @@ int main(int argc, char **argv)
     put("adaptivesampling", "sampling.json",
         R"({"adaptive_sampling":{"all_points":{"x_position":[0,0.25,0.5,1]},"added_points":{"x_position":[0.25]}},)"
         R"("statistics":{"position_range":[0,1]}})");
+    // Loose pieces the weld joins, and a block drawn through a turned insert.
+    put("dxf", "pieces.dxf",
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n10\n20\n5\n11\n10\n21\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n"
+        "11\n10\n21\n0\n0\nLINE\n8\n0\n10\n0\n20\n5\n11\n10.1\n21\n5\n0\nARC\n8\n0\n10\n0\n20\n2.5\n40\n2.5\n"
+        "50\n90\n51\n270\n0\nENDSEC\n0\nEOF\n");
+    put("dxf", "insert.dxf",
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n1\n20\n1\n0\nLWPOLYLINE\n8\n0\n90\n2\n70\n1\n"
+        "10\n0\n20\n0\n42\n1\n10\n2\n20\n0\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n"
+        "10\n20\n20\n10\n41\n-1\n50\n90\n0\nENDSEC\n0\nEOF\n");
 
     put("xlsx", "stored.xlsx", workbook(0));
     put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));

@@ -1,0 +1,240 @@
+// DXF import: read + convert + weld through dx_iface against a bare dxflib parse of the same file
+// with an empty DL_CreationAdapter, in the same run (goal: at most 3 times the bare parse), and
+// the shape build (outline and handles) on top. Run: bench_dxfimport [runs]
+#include "Gravcore.h"
+#include "dxf/GraphicsDXFShape.h"
+#include "dxf/dx_iface.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+
+namespace {
+
+QByteArray num(double v)
+{
+    return QByteArray::number(v, 'f', 4);
+}
+
+void line(QByteArray &out, double x1, double y1, double x2, double y2)
+{
+    out += "0\nLINE\n8\n0\n10\n" + num(x1) + "\n20\n" + num(y1) + "\n11\n" + num(x2) + "\n21\n" + num(y2) + "\n";
+}
+
+void arc(QByteArray &out, double cx, double cy, double r, double a1, double a2)
+{
+    out += "0\nARC\n8\n0\n10\n" + num(cx) + "\n20\n" + num(cy) + "\n40\n" + num(r) + "\n50\n" + num(a1) + "\n51\n"
+           + num(a2) + "\n";
+}
+
+QByteArray document(const QByteArray &entities)
+{
+    return "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+// An exploded drawing: 40,000 cells, each a slot of four loose lines and a small arc, pieces in
+// shuffled order and direction: 200,000 pieces to weld.
+QByteArray exploded()
+{
+    QRandomGenerator rng(7);
+    QList<QByteArray> pieces;
+    pieces.reserve(200000);
+    for (int i = 0; i < 40000; ++i) {
+        const double x = (i % 200) * 2.0, y = (i / 200) * 2.0;
+        QByteArray p;
+        const bool flip = rng.bounded(2);
+        // Open slot: bottom, right, top, left side up to the arc, then the arc closing the corner.
+        line(p, x, y, x + 1, y);
+        pieces << p;
+        p.clear();
+        flip ? line(p, x + 1, y + 1, x + 1, y) : line(p, x + 1, y, x + 1, y + 1);
+        pieces << p;
+        p.clear();
+        line(p, x + 1, y + 1, x + 0.1, y + 1);
+        pieces << p;
+        p.clear();
+        line(p, x, y + 0.9, x, y);
+        pieces << p;
+        p.clear();
+        arc(p, x + 0.1, y + 0.9, 0.1, 90, 180);
+        pieces << p;
+    }
+    std::shuffle(pieces.begin(), pieces.end(), std::mt19937(11));
+    QByteArray body;
+    body.reserve(pieces.size() * 80);
+    for (const QByteArray &p : std::as_const(pieces))
+        body += p;
+    return document(body);
+}
+
+// About 20 MB of mixed entities: polylines with bulges, loose lines that meet, circles, splines,
+// under the point limit of one drawing.
+QByteArray large()
+{
+    QRandomGenerator rng(3);
+    QByteArray body;
+    body.reserve(21 << 20);
+    int i = 0;
+    while (body.size() < (20 << 20)) {
+        const double x = (i % 300) * 3.0, y = (i / 300) * 3.0;
+        // Mostly polylines and loose lines; a circle and a spline in every 16 entities.
+        switch (i % 16 == 0 ? 2 : i % 16 == 1 ? 3 : i % 2) {
+        case 0:
+            body += "0\nLWPOLYLINE\n8\n0\n90\n6\n70\n1\n";
+            for (int k = 0; k < 6; ++k) {
+                body += "10\n" + num(x + std::cos(k) * 1.2) + "\n20\n" + num(y + std::sin(k) * 1.2) + "\n";
+                if (k % 2)
+                    body += "42\n0.3\n";
+            }
+            break;
+        case 1:
+            line(body, x, y, x + 2, y + rng.bounded(0.01));
+            line(body, x + 2, y, x + 2, y + 2);
+            break;
+        case 2:
+            body += "0\nCIRCLE\n8\n0\n10\n" + num(x) + "\n20\n" + num(y) + "\n40\n1\n";
+            break;
+        default:
+            body += "0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n8\n73\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n";
+            for (int k = 0; k < 4; ++k)
+                body += "10\n" + num(x + k * 0.6) + "\n20\n" + num(y + (k % 2) * 0.8) + "\n";
+            break;
+        }
+        ++i;
+    }
+    return document(body);
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+double timed(int runs, const std::function<void()> &f)
+{
+    f(); // warm-up: file cache and allocator
+    QList<double> ms;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        ms << t.nsecsElapsed() / 1e6;
+    }
+    return median(ms);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    QTemporaryDir dir;
+    QTextStream out(stdout);
+    out << "case | MB | bare dxflib ms | read+convert+weld ms | ratio | shape build ms | points | facade import ms"
+           " | longest GUI stall ms | paint ms | pan strip paint ms\n";
+    const QList<std::pair<QString, QByteArray>> cases = {{QStringLiteral("exploded 200k pieces"), exploded()},
+                                                         {QStringLiteral("20 MB mixed"), large()}};
+    for (const auto &[name, bytes] : cases) {
+        const QString file = dir.filePath(QStringLiteral("bench.dxf"));
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return 1;
+        f.close();
+        const std::string path = file.toStdString();
+        const double bare = timed(runs, [&] {
+            DL_CreationAdapter empty;
+            DL_Dxf dxf;
+            dxf.in(path, &empty);
+        });
+        qint64 points = 0;
+        GraphicsDXFShape::Drawing drawing;
+        const double ours = timed(runs, [&] {
+            dx_iface iface;
+            QPainterPath p;
+            iface.printText(path, nullptr, p, path);
+            points = p.elementCount();
+        });
+        drawing = GraphicsDXFShape::readDrawing(file);
+        const double build = timed(runs, [&] {
+            GraphicsDXFShape shape(QString(), false);
+            shape.setDrawing(file, drawing);
+        });
+        // The import as the application runs it, with a timer on the GUI thread: the longest time
+        // between two of its ticks is how long the GUI could not answer.
+        double stall = 0;
+        double import = 0;
+        {
+            Gravcore core;
+            core.CreateGraphicsView();
+            QUndoStack stack;
+            core.setUndoStack(&stack);
+            QElapsedTimer tick;
+            QTimer timer;
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                stall = std::max(stall, tick.nsecsElapsed() / 1e6);
+                tick.restart();
+            });
+            QElapsedTimer whole;
+            whole.start();
+            tick.start();
+            timer.start(0);
+            core.addDxfToScene(file);
+            stall = std::max(stall, tick.nsecsElapsed() / 1e6);
+            timer.stop();
+            import = whole.nsecsElapsed() / 1e6;
+        }
+        // One paint of the whole drawing into a full-HD view, as a pan repaints it.
+        double paint = 0;
+        double strip = 0;
+        {
+            GraphicsDXFShape shape(QString(), false);
+            shape.setDrawing(file, drawing);
+            QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+            const QRectF r = shape.boundingRect();
+            const double scale = std::min(1920 / r.width(), 1080 / r.height());
+            paint = timed(runs, [&] {
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.scale(scale, scale);
+                p.translate(-r.topLeft());
+                QStyleOptionGraphicsItem option;
+                shape.paint(&p, &option, nullptr);
+            });
+            // A pan by a tenth of the view: the strip that comes into sight.
+            strip = timed(runs, [&] {
+                QPainter p(&image);
+                p.scale(scale, scale);
+                p.translate(-r.topLeft());
+                QStyleOptionGraphicsItem option;
+                option.exposedRect = QRectF(r.right() - r.width() / 10, r.top(), r.width() / 10, r.height());
+                p.setClipRect(option.exposedRect);
+                shape.paint(&p, &option, nullptr);
+            });
+        }
+        out << name << " | " << QString::number(bytes.size() / 1048576.0, 'f', 1) << " | " << QString::number(bare, 'f', 0)
+            << " | " << QString::number(ours, 'f', 0) << " | " << QString::number(ours / bare, 'f', 2) << " | "
+            << QString::number(build, 'f', 0) << " | " << points << " | " << QString::number(import, 'f', 0) << " | "
+            << QString::number(stall, 'f', 0) << " | " << QString::number(paint, 'f', 0) << " | "
+            << QString::number(strip, 'f', 0) << "\n";
+        out.flush();
+    }
+    return 0;
+}

@@ -1,0 +1,470 @@
+#include "dxf/dx_iface.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <cstring>
+#include <istream>
+#include <streambuf>
+
+namespace {
+const char *kSource = "dxf.cpp/dx_iface.cpp";
+
+constexpr double kDegree = M_PI / 180.0;
+
+dx_coord coord(double x, double y, double z)
+{
+    return dx_coord{x, y, z};
+}
+
+// Fills a dx_data from dxflib's callbacks. Vertices, knots and control points arrive after the
+// entity they belong to and are added to it; any other entity ends that entity.
+class Collector : public DL_CreationAdapter
+{
+public:
+    explicit Collector(dx_data *data) : m_data(data), m_current(&data->mBlock) {}
+
+    void addLayer(const DL_LayerData &d) override { m_data->layers.push_back(d.name); }
+    void addLinetype(const DL_LinetypeData &d) override { m_data->lineTypes.push_back(d.name); }
+    void addTextStyle(const DL_StyleData &d) override { m_data->textStyles.push_back(d.name); }
+
+    void addBlock(const DL_BlockData &d) override
+    {
+        auto block = std::make_unique<dx_ifaceBlock>();
+        block->name = d.name;
+        block->base = coord(d.bpx, d.bpy, d.bpz);
+        block->flags = d.flags;
+        m_current = block.get();
+        m_data->blocks.push_back(std::move(block));
+        endOpen();
+    }
+    void endBlock() override
+    {
+        m_current = &m_data->mBlock;
+        endOpen();
+    }
+
+    void addPoint(const DL_PointData &) override { add(std::make_unique<dx_entity>(dx_type::Point)); }
+    void addXLine(const DL_XLineData &) override { add(std::make_unique<dx_entity>(dx_type::XLine)); }
+    void addRay(const DL_RayData &) override { add(std::make_unique<dx_entity>(dx_type::Ray)); }
+    void addLine(const DL_LineData &d) override
+    {
+        auto e = std::make_unique<dx_line>();
+        e->p1 = coord(d.x1, d.y1, d.z1);
+        e->p2 = coord(d.x2, d.y2, d.z2);
+        add(std::move(e));
+    }
+    void addArc(const DL_ArcData &d) override
+    {
+        auto e = std::make_unique<dx_arc>(dx_type::Arc);
+        e->centre = coord(d.cx, d.cy, d.cz);
+        e->radius = d.radius;
+        e->startAngle = d.angle1 * kDegree;
+        e->endAngle = d.angle2 * kDegree;
+        add(std::move(e));
+    }
+    void addCircle(const DL_CircleData &d) override
+    {
+        auto e = std::make_unique<dx_arc>(dx_type::Circle);
+        e->centre = coord(d.cx, d.cy, d.cz);
+        e->radius = d.radius;
+        e->endAngle = 2 * M_PI;
+        add(std::move(e));
+    }
+    void addEllipse(const DL_EllipseData &d) override
+    {
+        auto e = std::make_unique<dx_ellipse>();
+        e->centre = coord(d.cx, d.cy, d.cz);
+        e->majorAxis = coord(d.mx, d.my, d.mz);
+        e->ratio = d.ratio;
+        e->startParam = d.angle1;
+        e->endParam = d.angle2;
+        add(std::move(e));
+    }
+    // LWPOLYLINE and POLYLINE arrive alike; both are drawn by the same rules.
+    void addPolyline(const DL_PolylineData &d) override
+    {
+        auto e = std::make_unique<dx_polyline>(dx_type::LWPolyline);
+        e->flags = d.flags;
+        dx_polyline *raw = e.get();
+        add(std::move(e));
+        m_polyline = raw;
+    }
+    void addVertex(const DL_VertexData &d) override
+    {
+        if (m_polyline)
+            m_polyline->vertices.push_back(dx_vertex{d.x, d.y, d.bulge});
+    }
+    void addSpline(const DL_SplineData &d) override
+    {
+        auto e = std::make_unique<dx_spline>();
+        e->degree = int(qMin<unsigned>(d.degree, 1000000u));
+        e->flags = d.flags;
+        dx_spline *raw = e.get();
+        add(std::move(e));
+        m_spline = raw;
+    }
+    void addControlPoint(const DL_ControlPointData &d) override
+    {
+        if (m_spline) {
+            m_spline->controlPoints.push_back(coord(d.x, d.y, d.z));
+            m_spline->weights.push_back(d.w);
+        }
+    }
+    void addFitPoint(const DL_FitPointData &d) override
+    {
+        if (m_spline)
+            m_spline->fitPoints.push_back(coord(d.x, d.y, d.z));
+    }
+    void addKnot(const DL_KnotData &d) override
+    {
+        if (m_spline)
+            m_spline->knots.push_back(d.k);
+    }
+    void addInsert(const DL_InsertData &d) override
+    {
+        auto e = std::make_unique<dx_insert>();
+        e->name = d.name;
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->xScale = d.sx;
+        e->yScale = d.sy;
+        e->angle = d.angle * kDegree;
+        add(std::move(e));
+    }
+    void addTrace(const DL_TraceData &d) override { add(corners(dx_type::Trace, d)); }
+    void add3dFace(const DL_3dFaceData &d) override { add(corners(dx_type::Face3d, d)); }
+    void addSolid(const DL_SolidData &d) override { add(corners(dx_type::Solid, d)); }
+    // Long MTEXT comes in chunks before its last piece.
+    void addMTextChunk(const std::string &text) override { m_chunks += text; }
+    void addMText(const DL_MTextData &d) override
+    {
+        auto e = std::make_unique<dx_text>(dx_type::MText);
+        e->text = m_chunks + d.text;
+        m_chunks.clear();
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->height = d.height;
+        e->angle = d.angle;
+        add(std::move(e));
+    }
+    void addText(const DL_TextData &d) override
+    {
+        auto e = std::make_unique<dx_text>(dx_type::Text);
+        e->text = d.text;
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->height = d.height;
+        e->angle = d.angle * kDegree;
+        add(std::move(e));
+    }
+    void addDimAlign(const DL_DimensionData &, const DL_DimAlignedData &) override { dimension(); }
+    void addDimLinear(const DL_DimensionData &, const DL_DimLinearData &) override { dimension(); }
+    void addDimRadial(const DL_DimensionData &, const DL_DimRadialData &) override { dimension(); }
+    void addDimDiametric(const DL_DimensionData &, const DL_DimDiametricData &) override { dimension(); }
+    void addDimAngular(const DL_DimensionData &, const DL_DimAngular2LData &) override { dimension(); }
+    void addDimAngular3P(const DL_DimensionData &, const DL_DimAngular3PData &) override { dimension(); }
+    void addDimOrdinate(const DL_DimensionData &, const DL_DimOrdinateData &) override { dimension(); }
+    void addLeader(const DL_LeaderData &) override { add(std::make_unique<dx_entity>(dx_type::Leader)); }
+    void addHatch(const DL_HatchData &) override { add(std::make_unique<dx_entity>(dx_type::Hatch)); }
+    void addImage(const DL_ImageData &d) override
+    {
+        auto e = std::make_unique<dx_ifaceImg>();
+        e->ref = d.ref;
+        e->point = coord(d.ipx, d.ipy, d.ipz);
+        m_data->images.push_back(e.get());
+        add(std::move(e));
+    }
+    void linkImage(const DL_ImageDefData &d) override
+    {
+        for (dx_ifaceImg *image : m_data->images) {
+            if (image->ref == d.ref)
+                image->path = d.file;
+        }
+    }
+
+private:
+    template<typename D>
+    static std::unique_ptr<dx_entity> corners(dx_type t, const D &d)
+    {
+        auto e = std::make_unique<dx_solid>(t);
+        for (int i = 0; i < 4; ++i)
+            e->corner[i] = coord(d.x[i], d.y[i], d.z[i]);
+        return e;
+    }
+    void dimension() { add(std::make_unique<dx_entity>(dx_type::Dimension)); }
+    void endOpen()
+    {
+        m_polyline = nullptr;
+        m_spline = nullptr;
+    }
+    void add(std::unique_ptr<dx_entity> e)
+    {
+        endOpen();
+        m_current->entities.push_back(std::move(e));
+    }
+
+    dx_data *m_data;
+    dx_ifaceBlock *m_current;
+    dx_polyline *m_polyline = nullptr;
+    dx_spline *m_spline = nullptr;
+    std::string m_chunks;
+};
+
+bool isBinaryDxf(const QByteArray &head)
+{
+    return head.startsWith("AutoCAD Binary DXF");
+}
+
+// Reads a byte buffer in place, a window at a time, telling how far the reading got.
+class MemoryBuffer : public std::streambuf
+{
+public:
+    MemoryBuffer(const QByteArray &bytes, const std::function<void(qint64)> &consumed)
+        : m_begin(const_cast<char *>(bytes.constData())), m_end(m_begin + bytes.size()), m_consumed(consumed)
+    {
+        advance(m_begin);
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (egptr() >= m_end)
+            return traits_type::eof();
+        advance(egptr());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    static constexpr qsizetype kWindow = 1 << 20;
+    void advance(char *from)
+    {
+        setg(m_begin, from, std::min(from + kWindow, m_end));
+        if (m_consumed)
+            m_consumed(from - m_begin);
+    }
+    char *m_begin;
+    char *m_end;
+    std::function<void(qint64)> m_consumed;
+};
+
+QByteArrayView trimmed(const char *begin, const char *end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\r' || end[-1] == '\t'))
+        --end;
+    return QByteArrayView(begin, end - begin);
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The group code as dxflib takes it: the digits at the start of the line; -1 when there are none.
+int leadingNumber(const char *begin, const char *end)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (begin < end && (*begin == '-' || *begin == '+'))
+        negative = *begin++ == '-';
+    if (begin == end || *begin < '0' || *begin > '9')
+        return -1;
+    int v = 0;
+    for (; begin < end && *begin >= '0' && *begin <= '9' && v < 100000; ++begin)
+        v = v * 10 + (*begin - '0');
+    return negative ? -1 : v;
+}
+
+// A value that holds no characters to read a number from: only white space, or a string that a
+// NUL ends before anything else.
+bool blank(const char *begin, const char *end)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    return begin == end || *begin == '\0';
+}
+
+// The counts dxflib allocates arrays for before their values arrive: LWPOLYLINE vertices,
+// SPLINE knots, control and fit points, LEADER vertices.
+bool isCountCode(int code)
+{
+    return code == 90 || code == 72 || code == 73 || code == 74 || code == 76;
+}
+
+// Group codes whose values dxflib reads as numbers.
+bool isNumberCode(int code)
+{
+    return (code >= 10 && code <= 99) || (code >= 110 && code <= 299) || (code >= 370 && code <= 389)
+           || (code >= 400 && code <= 409) || (code >= 420 && code <= 429) || (code >= 440 && code <= 469)
+           || (code >= 1010 && code <= 1071);
+}
+
+// Makes the text safe for dxflib. It sizes some arrays by the count a file announces and fills
+// them at once: an absurd count would take the machine's memory, and no count can exceed the group
+// pairs the file holds. An empty number leaves its variable unset there: it reads as 0 here.
+QByteArray sanitized(const QByteArray &bytes)
+{
+    const qint64 limit = bytes.count('\n') / 2 + 1;
+    const char *d = bytes.constData();
+    const char *end = d + bytes.size();
+    struct Fix
+    {
+        qsizetype begin, length;
+        qint64 value;
+    };
+    QList<Fix> fixes; // value lines to replace
+    const char *line = d;
+    int code = -1;
+    bool codeLine = true;
+    while (line < end) {
+        const char *nl = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        const char *stop = nl ? nl : end;
+        if (codeLine) {
+            code = leadingNumber(line, stop);
+        } else if (code >= 0) {
+            const QByteArrayView value = trimmed(line, stop);
+            if (isNumberCode(code) && blank(line, stop)) {
+                fixes.append({line - d, stop - line, 0});
+            } else if (isCountCode(code)) {
+                bool ok = false;
+                const qint64 v = value.toLongLong(&ok);
+                if (ok && (v > limit || v < 0))
+                    fixes.append({line - d, stop - line, v < 0 ? 0 : limit});
+            }
+        }
+        codeLine = !codeLine;
+        line = nl ? nl + 1 : end;
+    }
+    if (fixes.isEmpty())
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + fixes.size());
+    qsizetype at = 0;
+    for (const Fix &f : std::as_const(fixes)) {
+        out.append(d + at, f.begin - at);
+        out.append(QByteArray::number(f.value));
+        at = f.begin + f.length;
+    }
+    out.append(d + at, bytes.size() - at);
+    return out;
+}
+} // namespace
+
+dx_iface::dx_iface() : m_data(std::make_unique<dx_data>()) {}
+
+dx_iface::~dx_iface() = default;
+
+bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName)
+{
+    Q_UNUSED(data);
+    m_data = std::make_unique<dx_data>();
+    m_error.clear();
+    m_warning.clear();
+    const QString name = QString::fromStdString(openName.empty() ? fileName : openName);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = (dot < 0 ? name : name.mid(dot + 1)).toUpper();
+    if (extension == QLatin1String("DWG")) {
+        m_error = tr("不支持DWG文件，请另存为DXF");
+        return false;
+    }
+    if (extension != QLatin1String("DXF")) {
+        m_error = tr("不支持的图纸文件类型: %1").arg(name);
+        return false;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QFileInfo::exists(name) ? tr("无法读取DXF文件 %1: %2").arg(name, file.errorString())
+                                          : tr("DXF文件不存在: %1").arg(name);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) {
+        m_error = tr("DXF文件为空: %1").arg(name);
+        return false;
+    }
+    if (isBinaryDxf(bytes)) {
+        m_error = tr("不支持二进制DXF文件，请另存为文本DXF: %1").arg(name);
+        return false;
+    }
+    if (!readMemory(bytes, path)) {
+        m_error = tr("无法读取DXF文件 %1").arg(name);
+        return false;
+    }
+    return true;
+}
+
+bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
+{
+    m_data = std::make_unique<dx_data>();
+    m_error.clear();
+    m_warning.clear();
+    if (bytes.isEmpty()) {
+        m_error = tr("DXF文件为空");
+        return false;
+    }
+    if (isBinaryDxf(bytes)) {
+        m_error = tr("不支持二进制DXF文件，请另存为文本DXF");
+        return false;
+    }
+    if (!readMemory(bytes, path)) {
+        m_error = tr("无法读取DXF数据");
+        return false;
+    }
+    return true;
+}
+
+bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
+{
+    const QByteArray bytes = sanitized(source);
+    const qint64 total = qMax<qint64>(1, bytes.size());
+    MemoryBuffer buffer(bytes, [this, total](qint64 done) { report(int(kParseShare * done / total)); });
+    std::istream stream(&buffer);
+    Collector collector(m_data.get());
+    DL_Dxf dxf;
+    bool ok = false;
+    try {
+        ok = dxf.in(stream, &collector);
+    } catch (const std::exception &e) {
+        qWarning() << kSource << "dx_iface::readMemory:" << e.what();
+        ok = false;
+    }
+    return ok && finishRead(path);
+}
+
+bool dx_iface::finishRead(QPainterPath &path)
+{
+    m_points = 0;
+    m_truncated = false;
+    m_depth = 0;
+    m_dropped = 0;
+    m_crowded = 0;
+    m_expanding.clear();
+    QPainterPath drawn;
+    report(kParseShare);
+    addWeldedContours(m_data->mBlock.entities, drawn);
+    report(kConvertEnd);
+    QStringList notes;
+    if (m_truncated)
+        notes << tr("图纸超过%1个点，其余部分未绘制").arg(m_pointLimit);
+    if (m_dropped > 0)
+        notes << tr("%1个图元的数据无效，未绘制").arg(m_dropped);
+    if (m_crowded > 0)
+        notes << tr("%1个端点过于密集，未连接").arg(m_crowded);
+    m_warning = notes.join(QLatin1String("; "));
+    if (!m_warning.isEmpty())
+        qWarning().noquote() << kSource << "dx_iface::printText:" << m_warning;
+    if (path.isEmpty())
+        path.swap(drawn);
+    else
+        path.addPath(drawn);
+    return true;
+}

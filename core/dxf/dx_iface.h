@@ -1,0 +1,117 @@
+#pragma once
+
+#include "dxf/dx_data.h"
+
+#include <QCoreApplication>
+#include <QPainterPath>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+// Reads a DXF drawing (through dxflib) into dx_data and turns its model space into one path of
+// outlines in scene units, y pointing up. Loose LINE, ARC and SPLINE pieces of the model space are
+// welded into contours; blocks are drawn where they are inserted. DWG and binary DXF cannot be
+// read here and are refused with a reason.
+class dx_iface
+{
+    Q_DECLARE_TR_FUNCTIONS(dx_iface)
+public:
+    // Bounds that keep a hostile or damaged drawing from running away.
+    static constexpr int kMaxInsertDepth = 32;
+    static constexpr qint64 kMaxPoints = 10000000;
+    // Drawing coordinates beyond this (in drawing units) cannot be a marking job: left out.
+    static constexpr double kMaxDrawingCoordinate = 1e6;
+
+    dx_iface();
+    ~dx_iface();
+
+    // Reads fileName (UTF-8) by its extension and appends the model space's outlines to path.
+    // False, with errorString(), when the file cannot be read; path then stays as it was.
+    // openName names the file to open (the same path in every caller); data is not used.
+    bool printText(const std::string &fileName, dx_data *data, QPainterPath &path, std::string openName);
+    // The same for DXF text already in memory.
+    bool readBytes(const QByteArray &bytes, QPainterPath &path);
+
+    // Why the last read failed; empty after a success.
+    QString errorString() const { return m_error; }
+    // What the last successful read left out (points past the limit, unreadable entities); empty
+    // when everything was drawn.
+    QString warningString() const { return m_warning; }
+    const dx_data &data() const { return *m_data; }
+    // The most points one drawing may give (kMaxPoints unless set).
+    void setPointLimit(qint64 points) { m_pointLimit = points; }
+    // The weld's gap pass compares every two free endpoints instead of looking through its grid
+    // of cells; the joins are the same, only slower (a reference for the grid).
+    void setPairwiseGapSearch(bool on) { m_pairwiseGaps = on; }
+    // Called on the reading thread with the percent done: parsing up to kParseShare, conversion
+    // up to kConvertEnd; the caller's own steps take the rest.
+    void setProgress(std::function<void(int)> report) { m_progress = std::move(report); }
+    static constexpr int kParseShare = 60;
+    static constexpr int kConvertEnd = 80;
+
+    // Converters; every one appends to path, in scene units.
+    void addObject(const dx_entity *e, QPainterPath &path);
+    void addLine(const dx_line *e, QPainterPath &path);
+    void addArc(const dx_arc *e, QPainterPath &path);
+    void addEllipse(const dx_ellipse *e, QPainterPath &path);
+    void addWPolyline(const dx_polyline *e, QPainterPath &path);
+    void addPolyline(const dx_polyline *e, QPainterPath &path);
+    void addSpline(const dx_spline *e, QPainterPath &path);
+    void addInsert(const dx_insert *e, QPainterPath &path);
+    void addText(const dx_text *e, QPainterPath &path);
+    void addMText(const dx_text *e, QPainterPath &path);
+    void addSolid(const dx_solid *e, QPainterPath &path);
+    void addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &entities, QPainterPath &path);
+
+    // MTEXT markup to plain text.
+    static QString toNativeString(const QString &text);
+    // Text bytes of the file: UTF-8 when valid, else GBK; \U+XXXX escapes decoded.
+    static QString decodeText(const std::string &bytes);
+    // Points of a spline in drawing units: the NURBS samples, or the control (fit) polygon when
+    // the knots cannot carry the curve. Empty when there is nothing to draw.
+    static std::vector<dx_coord> splinePoints(const dx_spline &s);
+
+private:
+    bool readMemory(const QByteArray &bytes, QPainterPath &path);
+    bool finishRead(QPainterPath &path);
+    void report(int percent)
+    {
+        if (m_progress && percent != m_lastPercent) {
+            m_lastPercent = percent;
+            m_progress(percent);
+        }
+    }
+    // Reserves room for points; false (and the drawing marked as cut short) past kMaxPoints.
+    bool budget(qint64 points);
+    // Counts an entity left out for unusable data.
+    void drop(const char *why);
+    void addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw);
+
+    std::unique_ptr<dx_data> m_data;
+    QString m_error;
+    QString m_warning;
+    qint64 m_points = 0;
+    qint64 m_pointLimit = kMaxPoints;
+    bool m_pairwiseGaps = false;
+    std::function<void(int)> m_progress;
+    int m_lastPercent = -1;
+    bool m_truncated = false;
+    qint64 m_dropped = 0; // entities left out for unusable data
+    qint64 m_crowded = 0; // endpoints too crowded to weld
+    int m_depth = 0;
+    // Where the last move of a path being drawn by addLine is, so joining lines does not rescan it.
+    const QPainterPath *m_linePath = nullptr;
+    int m_lineChecked = 0;
+    int m_lineMove = -1;
+    std::unordered_set<const dx_ifaceBlock *> m_expanding;
+};
+
+// Point of the NURBS at t (degree p); (0, 0, 0) when the curve is undefined there.
+dx_coord evaluateNURBS(double t, int p, const std::vector<double> &knots, const std::vector<dx_coord> &control,
+                       const std::vector<double> &weights);
+// Cox-de Boor basis value N(i, p) at t.
+double basisFunction(int i, int p, double t, const std::vector<double> &knots);

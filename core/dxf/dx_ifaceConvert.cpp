@@ -1,0 +1,646 @@
+#include "dxf/dx_iface.h"
+
+#include "services/CommonApi.h"
+
+#include <QFont>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTextCodec>
+
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcDxf, "varnex.dxf", QtWarningMsg)
+
+namespace {
+// Degrees above this are not drawn as curves: no drawing needs them, and their cost grows with
+// the square of the degree.
+constexpr int kMaxSplineDegree = 25;
+// Text heights beyond this many points are damage, not lettering.
+constexpr int kMaxTextPoints = 100000;
+
+double toScene(double v)
+{
+    return CommonApi::metricToDraw(v);
+}
+
+bool usable(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= dx_iface::kMaxDrawingCoordinate;
+}
+
+bool usable(const dx_coord &c)
+{
+    return usable(c.x) && usable(c.y);
+}
+
+QPointF scenePoint(const dx_coord &c)
+{
+    return QPointF(toScene(c.x), toScene(c.y));
+}
+
+bool sceneBounded(const QRectF &r)
+{
+    const double bound = toScene(dx_iface::kMaxDrawingCoordinate);
+    return std::isfinite(r.left()) && std::isfinite(r.right()) && std::isfinite(r.top())
+           && std::isfinite(r.bottom()) && r.left() >= -bound && r.right() <= bound && r.top() >= -bound
+           && r.bottom() <= bound;
+}
+
+bool near(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) < 0.001 && std::abs(a.y() - b.y()) < 0.001;
+}
+} // namespace
+
+bool dx_iface::budget(qint64 points)
+{
+    if (m_truncated || m_points + points > m_pointLimit) {
+        m_truncated = true;
+        return false;
+    }
+    m_points += points;
+    return true;
+}
+
+void dx_iface::drop(const char *why)
+{
+    ++m_dropped;
+    qCDebug(lcDxf) << "dx_iface: entity left out:" << why;
+}
+
+void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
+{
+    qCDebug(lcDxf) << "hte->eType:" << int(e->eType);
+    switch (e->eType) {
+    case dx_type::Line: addLine(static_cast<const dx_line *>(e), path); break;
+    case dx_type::Arc: addArc(static_cast<const dx_arc *>(e), path); break;
+    case dx_type::Circle: {
+        const auto *c = static_cast<const dx_arc *>(e);
+        if (!usable(c->centre) || !usable(c->radius) || c->radius <= 0) {
+            drop("circle");
+            break;
+        }
+        // Sampled like the arcs, one segment per degree: Qt's curves flatten too coarsely to mark.
+        if (!budget(361))
+            break;
+        path.moveTo(toScene(c->centre.x + c->radius), toScene(c->centre.y));
+        for (int k = 1; k < 360; ++k) {
+            const double t = k * M_PI / 180;
+            path.lineTo(toScene(c->centre.x + c->radius * std::cos(t)), toScene(c->centre.y + c->radius * std::sin(t)));
+        }
+        path.closeSubpath();
+        break;
+    }
+    case dx_type::Ellipse: addEllipse(static_cast<const dx_ellipse *>(e), path); break;
+    case dx_type::LWPolyline: addWPolyline(static_cast<const dx_polyline *>(e), path); break;
+    case dx_type::Polyline: addPolyline(static_cast<const dx_polyline *>(e), path); break;
+    case dx_type::Spline: addSpline(static_cast<const dx_spline *>(e), path); break;
+    case dx_type::Insert: addInsert(static_cast<const dx_insert *>(e), path); break;
+    case dx_type::Text: addText(static_cast<const dx_text *>(e), path); break;
+    case dx_type::MText: addMText(static_cast<const dx_text *>(e), path); break;
+    case dx_type::Solid: addSolid(static_cast<const dx_solid *>(e), path); break;
+    case dx_type::Image: qCDebug(lcDxf) << "e->eType" << "DRW::IMAGE"; break;
+    case dx_type::Leader: qCDebug(lcDxf) << "e->eType" << "DRW::LEADER"; break;
+    default: break;
+    }
+}
+
+void dx_iface::addLine(const dx_line *e, QPainterPath &path)
+{
+    if (!usable(e->p1) || !usable(e->p2)) {
+        drop("line");
+        return;
+    }
+    if (!budget(2))
+        return;
+    const QPointF p1 = scenePoint(e->p1);
+    const QPointF p2 = scenePoint(e->p2);
+    const QPointF c = path.currentPosition();
+    // The subpath's start: the last move of the path, found from where the previous call looked.
+    if (m_linePath != &path || m_lineChecked > path.elementCount()) {
+        m_linePath = &path;
+        m_lineChecked = 0;
+        m_lineMove = -1;
+    }
+    for (int i = path.elementCount() - 1; i >= m_lineChecked; --i) {
+        if (path.elementAt(i).isMoveTo()) {
+            m_lineMove = i;
+            break;
+        }
+    }
+    m_lineChecked = path.elementCount();
+    const QPointF s = m_lineMove >= 0 ? QPointF(path.elementAt(m_lineMove)) : c;
+    QPointF q;
+    if (near(p1, c)) {
+        path.lineTo(p2);
+        q = p2;
+    } else if (near(p2, c)) {
+        path.lineTo(p1);
+        q = p1;
+    } else {
+        path.moveTo(p1);
+        path.lineTo(p2);
+        return;
+    }
+    if (near(q, s))
+        path.closeSubpath();
+}
+
+void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
+{
+    if (!usable(e->centre) || !usable(e->radius) || e->radius <= 0 || !std::isfinite(e->startAngle)
+        || !std::isfinite(e->endAngle)) {
+        drop("arc");
+        return;
+    }
+    // Counter-clockwise from the start to the end angle, one segment per degree as in the model
+    // space (Qt's curves flatten too coarsely to mark).
+    double sweep = e->endAngle - e->startAngle;
+    if (e->endAngle < e->startAngle)
+        sweep += 2 * M_PI;
+    sweep = std::min(sweep, 2 * M_PI);
+    if (sweep <= 0)
+        return;
+    int n = int(std::min(360.0, std::ceil(sweep * 180 / M_PI - 1e-9)));
+    if (n < 5)
+        n = 4;
+    if (!budget(n + 1))
+        return;
+    const auto at = [e](double t) {
+        return QPointF(toScene(e->centre.x + e->radius * std::cos(t)), toScene(e->centre.y + e->radius * std::sin(t)));
+    };
+    path.moveTo(at(e->startAngle));
+    for (int k = 1; k <= n; ++k)
+        path.lineTo(at(e->startAngle + k * sweep / n));
+}
+
+void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
+{
+    if (!usable(e->centre) || !usable(e->majorAxis) || !std::isfinite(e->ratio) || std::abs(e->ratio) > 1e6
+        || !std::isfinite(e->startParam) || !std::isfinite(e->endParam)) {
+        drop("ellipse");
+        return;
+    }
+    double start = e->startParam;
+    double end = e->endParam;
+    const double full = 2 * M_PI;
+    double sweep = std::fmod(end - start, full);
+    if (sweep <= 1e-12)
+        sweep += full;
+    const bool closed = std::abs(sweep - full) < 1e-9;
+    const int parts = closed ? 128 : qMax(1, int(std::ceil(128 * sweep / full - 1e-9)));
+    if (!budget(parts + 1))
+        return;
+    const double mx = e->majorAxis.x, my = e->majorAxis.y;
+    const double nx = -my * e->ratio, ny = mx * e->ratio;
+    QPolygonF poly;
+    poly.reserve(parts + 1);
+    const int count = closed ? parts : parts + 1;
+    for (int k = 0; k < count; ++k) {
+        const double t = start + sweep * k / parts;
+        const double x = e->centre.x + std::cos(t) * mx + std::sin(t) * nx;
+        const double y = e->centre.y + std::cos(t) * my + std::sin(t) * ny;
+        poly.append(QPointF(toScene(x), toScene(y)));
+    }
+    // Only a full ellipse closes: an elliptic arc keeps its ends open.
+    path.moveTo(poly.first());
+    for (int k = 1; k < poly.size(); ++k)
+        path.lineTo(poly.at(k));
+    if (closed)
+        path.closeSubpath();
+}
+
+void dx_iface::addSolid(const dx_solid *e, QPainterPath &path)
+{
+    for (const dx_coord &c : e->corner) {
+        if (!usable(c)) {
+            drop("solid");
+            return;
+        }
+    }
+    if (!budget(5))
+        return;
+    path.moveTo(scenePoint(e->corner[0]));
+    path.lineTo(scenePoint(e->corner[1]));
+    path.lineTo(scenePoint(e->corner[3]));
+    path.lineTo(scenePoint(e->corner[2]));
+    path.closeSubpath();
+}
+
+void dx_iface::addWPolyline(const dx_polyline *e, QPainterPath &path)
+{
+    addPolylineImpl(e, path, true);
+}
+
+void dx_iface::addPolyline(const dx_polyline *e, QPainterPath &path)
+{
+    addPolylineImpl(e, path, false);
+}
+
+// Bulge arcs are sampled in drawing units and end exactly on their vertex; the result is scaled by
+// 50 scene units per drawing unit.
+void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw)
+{
+    const std::vector<dx_vertex> &v = e->vertices;
+    if (v.empty()) {
+        qCDebug(lcDxf) << "警告: 多段线顶点列表为空";
+        return;
+    }
+    for (const dx_vertex &p : v) {
+        if (!usable(p.x) || !usable(p.y) || !std::isfinite(p.bulge)) {
+            drop("polyline");
+            return;
+        }
+    }
+    const bool closed = (e->flags & 1) != 0;
+    const size_t n = v.size();
+    const size_t segments = closed ? n : n - 1;
+    QPainterPath local;
+    local.moveTo(v[0].x, v[0].y);
+    qint64 points = 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const dx_vertex &a = v[i];
+        const dx_vertex &b = v[(i + 1) % n];
+        const QPointF pa(a.x, a.y), pb(b.x, b.y);
+        const QPointF chord = pb - pa;
+        const double len = std::hypot(chord.x(), chord.y());
+        if (len < 1e-6) {
+            if (!lw)
+                qCDebug(lcDxf) << "顶点重合跳过:" << i << "到" << (i + 1) % n;
+            continue;
+        }
+        const double bulge = a.bulge;
+        if (std::abs(bulge) < 1e-6) {
+            if (!budget(1))
+                return;
+            local.lineTo(pb);
+            ++points;
+            continue;
+        }
+        const double s = len * std::abs(bulge) / 2;
+        const double r = s / 2 + len * len / (8 * s);
+        const QPointF normal(-chord.y() / len, chord.x() / len);
+        const double sign = bulge > 0 ? 1 : -1;
+        const QPointF centre = (pa + pb) / 2 + sign * (r - s) * normal;
+        const double a0 = std::atan2(pa.y() - centre.y(), pa.x() - centre.x());
+        const double theta = 4 * std::atan(std::abs(bulge));
+        if (r > 1000000 || theta < 1e-5 || !std::isfinite(r)) {
+            if (!budget(1))
+                return;
+            local.lineTo(pb);
+            ++points;
+            continue;
+        }
+        const double sweep = sign * theta;
+        int m = int(std::abs(sweep * 180 / M_PI) / 5);
+        if (m < 9)
+            m = 8;
+        if (!budget(m))
+            return;
+        for (int j = 1; j < m; ++j) {
+            const double t = a0 + j * sweep / m;
+            local.lineTo(centre.x() + r * std::cos(t), centre.y() + r * std::sin(t));
+        }
+        local.lineTo(pb);
+        points += m;
+    }
+    if (closed)
+        local.closeSubpath();
+    if (local.elementCount() < 2)
+        return;
+    path.addPath(QTransform::fromScale(50, 50).map(local));
+}
+
+std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s)
+{
+    const int p = s.degree;
+    const size_t k = s.controlPoints.size();
+    const size_t count = s.knots.size();
+    std::vector<dx_coord> out;
+    // Knots too few for the control points cannot carry the curve: the control polygon stands in.
+    if (p > 0 && size_t(p) < k && count >= k + size_t(p) + 1 && p <= kMaxSplineDegree) {
+        double tmin = s.knots[size_t(p)];
+        double tmax = s.knots[count - size_t(p) - 1];
+        if (!(tmin < tmax)) {
+            tmin = s.knots.front();
+            tmax = s.knots.back();
+        }
+        if (!(tmin < tmax) || !std::isfinite(tmin) || !std::isfinite(tmax))
+            return out;
+        const size_t n = 16 * k < 65 ? 64 : 16 * k;
+        out.reserve(n + 1);
+        for (size_t i = 0; i <= n; ++i) {
+            const double t = i == n ? tmax : tmin + double(i) * (tmax - tmin) / double(n);
+            out.push_back(evaluateNURBS(t, p, s.knots, s.controlPoints, s.weights));
+        }
+        return out;
+    }
+    return k > 0 ? s.controlPoints : s.fitPoints;
+}
+
+void dx_iface::addSpline(const dx_spline *e, QPainterPath &path)
+{
+    const bool curve = e->degree > 0 && size_t(e->degree) < e->controlPoints.size()
+                       && e->knots.size() >= e->controlPoints.size() + size_t(e->degree) + 1
+                       && e->degree <= kMaxSplineDegree;
+    // The sample count is known before sampling: a spline too large for the budget is not sampled.
+    const qint64 expected = curve ? (16 * qint64(e->controlPoints.size()) < 65 ? 64 : 16 * qint64(e->controlPoints.size())) + 1
+                                  : qint64(e->controlPoints.empty() ? e->fitPoints.size() : e->controlPoints.size());
+    if (expected == 0 || !budget(expected))
+        return;
+    const std::vector<dx_coord> points = splinePoints(*e);
+    if (points.empty())
+        return;
+    for (const dx_coord &c : points) {
+        if (!usable(c)) {
+            drop("spline");
+            return;
+        }
+    }
+    path.moveTo(scenePoint(points.front()));
+    for (size_t i = 1; i < points.size(); ++i)
+        path.lineTo(scenePoint(points[i]));
+    if (curve && (e->flags & 2))
+        path.closeSubpath();
+}
+
+void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
+{
+    if (!usable(e->point) || !std::isfinite(e->xScale) || !std::isfinite(e->yScale) || std::abs(e->xScale) > 1e4
+        || std::abs(e->yScale) > 1e4 || !std::isfinite(e->angle)) {
+        drop("insert");
+        return;
+    }
+    if (m_depth >= kMaxInsertDepth) {
+        drop("insert nested too deep");
+        return;
+    }
+    for (const auto &block : m_data->blocks) {
+        if (block->name != e->name)
+            continue;
+        // A block inside its own expansion would never end: it draws nothing more there.
+        if (m_expanding.count(block.get()) || !usable(block->base))
+            continue;
+        m_expanding.insert(block.get());
+        ++m_depth;
+        QPainterPath local;
+        for (const auto &entity : block->entities) {
+            if (m_truncated)
+                break;
+            addObject(entity.get(), local);
+        }
+        --m_depth;
+        m_expanding.erase(block.get());
+        m_linePath = nullptr;
+        if (local.isEmpty())
+            continue;
+        QTransform t;
+        t.translate(toScene(e->point.x), toScene(e->point.y));
+        t.rotateRadians(e->angle);
+        t.scale(e->xScale, e->yScale);
+        t.translate(-toScene(block->base.x), -toScene(block->base.y));
+        const QPainterPath placed = t.map(local);
+        if (!sceneBounded(placed.boundingRect())) {
+            drop("insert placed beyond the coordinate bound");
+            continue;
+        }
+        path.addPath(placed);
+    }
+}
+
+QString dx_iface::decodeText(const std::string &bytes)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(raw);
+    if (utf8.hasError()) {
+        // Files of Chinese drawing programs are often in the local code page.
+        if (QTextCodec *gbk = QTextCodec::codecForName("GBK"))
+            text = gbk->toUnicode(raw);
+        else
+            text = QString::fromLatin1(raw);
+    }
+    static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+    if (!text.contains(QLatin1String("\\U+")) && !text.contains(QLatin1String("\\u+")))
+        return text;
+    QString out;
+    qsizetype last = 0;
+    auto it = escape.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+namespace {
+// The text's outline with its origin at (0, 0), y down as Qt lays it out; empty when the height
+// is no usable size.
+QPainterPath textOutline(const QString &text, double height, bool *usableHeight)
+{
+    QFont font;
+    const double size = std::floor(toScene(height));
+    *usableHeight = std::isfinite(size) && size <= kMaxTextPoints;
+    if (!*usableHeight)
+        return {};
+    if (size >= 1)
+        font.setPointSize(int(size));
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, text);
+    return glyphs;
+}
+
+qint64 pointCount(const QPainterPath &p)
+{
+    return p.elementCount();
+}
+} // namespace
+
+void dx_iface::addText(const dx_text *e, QPainterPath &path)
+{
+    if (!usable(e->point) || !std::isfinite(e->angle)) {
+        drop("text");
+        return;
+    }
+    const QString text = decodeText(e->text);
+    if (text.contains(QLatin1String("!GENTITLE")) || text.isEmpty())
+        return;
+    bool ok = true;
+    const QPainterPath glyphs = textOutline(text, e->height, &ok);
+    if (!ok) {
+        drop("text height");
+        return;
+    }
+    if (!budget(pointCount(glyphs)))
+        return;
+    // Mirrored so that it reads upright with y pointing up, turned about its insertion point.
+    QTransform t;
+    t.translate(toScene(e->point.x), toScene(e->point.y));
+    t.rotateRadians(e->angle);
+    t.scale(1, -1);
+    path.addPath(t.map(glyphs));
+}
+
+void dx_iface::addMText(const dx_text *e, QPainterPath &path)
+{
+    if (!usable(e->point) || !usable(e->height)) {
+        drop("mtext");
+        return;
+    }
+    QString text = toNativeString(decodeText(e->text));
+    if (text.startsWith(QLatin1String("\\A0;")) || text.startsWith(QLatin1String("\\A1;"))
+        || text.startsWith(QLatin1String("\\A2;")))
+        text.remove(0, 4);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const double X = toScene(e->point.x);
+    const double Y = toScene(e->point.y);
+    const double step = toScene(e->height + 4);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        bool ok = true;
+        QPainterPath glyphs = textOutline(lines.at(i), e->height, &ok);
+        if (!ok) {
+            drop("mtext height");
+            return;
+        }
+        glyphs.translate(0, double(i) * step);
+        const double h = glyphs.boundingRect().height();
+        if (!budget(pointCount(glyphs)))
+            return;
+        // (x, y) -> (X + x, Y - h - y): later lines lie lower.
+        path.addPath(QTransform(1, 0, 0, -1, X, Y - h).map(glyphs));
+    }
+}
+
+QString dx_iface::toNativeString(const QString &text)
+{
+    QString result;
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    while (pos < n) {
+        qsizetype open = -1;
+        for (qsizetype i = pos; i + 2 < n; ++i) {
+            if (text[i] == QLatin1Char('{') && text[i + 1] == QLatin1Char('\\')
+                && (text[i + 2] == QLatin1Char('C') || text[i + 2] == QLatin1Char('H') || text[i + 2] == QLatin1Char('f'))) {
+                open = i;
+                break;
+            }
+        }
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+        if (n - open < 4 || close < 0)
+            break; // an unclosed group stays as written, with everything after it
+        result += QStringView(text).mid(pos, open - pos);
+        QString group = text.mid(open + 1, close - open - 1);
+        qsizetype semi = group.indexOf(QLatin1Char(';'));
+        while (semi >= 0) {
+            group.remove(0, semi + 1);
+            if (!(group.startsWith(QLatin1String("\\f")) || group.startsWith(QLatin1String("\\H"))
+                  || group.startsWith(QLatin1String("\\C"))))
+                break;
+            // A code without its ";" ends the removal.
+            semi = group.indexOf(QLatin1Char(';'));
+        }
+        result += group;
+        pos = close + 1;
+    }
+    result += QStringView(text).mid(pos);
+
+    static const QRegularExpression paragraph(QStringLiteral("\\\\P"));
+    static const QRegularExpression hardSpace(QStringLiteral("\\\\~"));
+    static const QRegularExpression tab(QStringLiteral("\\^I"));
+    static const QRegularExpression diameter(QStringLiteral("%%[cC]"));
+    static const QRegularExpression degree(QStringLiteral("%%[dD]"));
+    static const QRegularExpression plusMinus(QStringLiteral("%%[pP]"));
+    result.replace(paragraph, QStringLiteral("\n"));
+    result.replace(hardSpace, QStringLiteral(" "));
+    result.replace(tab, QStringLiteral("    "));
+    result.replace(diameter, QString(QChar(0x2300)));
+    result.replace(degree, QString(QChar(0x00B0)));
+    result.replace(plusMinus, QString(QChar(0x00B1)));
+    return result;
+}
+
+double basisFunction(int i, int p, double t, const std::vector<double> &knots)
+{
+    const int count = int(knots.size());
+    if (i < 0 || p < 0 || i + p + 1 >= count)
+        return 0;
+    if (p == 0)
+        return knots[size_t(i)] <= t && t < knots[size_t(i) + 1] ? 1 : 0;
+    double value = 0;
+    const double d1 = knots[size_t(i + p)] - knots[size_t(i)];
+    if (d1 != 0)
+        value += (t - knots[size_t(i)]) / d1 * basisFunction(i, p - 1, t, knots);
+    const double d2 = knots[size_t(i + p + 1)] - knots[size_t(i + 1)];
+    if (d2 != 0)
+        value += (knots[size_t(i + p + 1)] - t) / d2 * basisFunction(i + 1, p - 1, t, knots);
+    return value;
+}
+
+// The recursion of basisFunction, evaluated bottom-up over the p + 1 functions that can be
+// non-zero at t: the same values at a cost of p² instead of 2^p.
+dx_coord evaluateNURBS(double t, int p, const std::vector<double> &knots, const std::vector<dx_coord> &control,
+                       const std::vector<double> &weights)
+{
+    const int n = int(control.size());
+    const int count = int(knots.size());
+    if (p < 0 || p >= n || count < n + p + 1)
+        return {};
+    double tmin = knots[size_t(p)];
+    double tmax = knots[size_t(count - p - 1)];
+    if (!(tmin < tmax)) {
+        tmin = knots.front();
+        tmax = knots.back();
+    }
+    if (!(tmin < tmax))
+        return {};
+    if (t <= tmin)
+        return control.front();
+    if (t >= tmax)
+        return control.back();
+    const int last = count - 1;
+    int span = int(std::upper_bound(knots.begin(), knots.end(), t) - knots.begin()) - 1;
+    span = qBound(0, span, last - 1);
+    // N[j] holds N(span - p + j, d) for the degree d reached so far.
+    std::vector<double> N(size_t(p) + 2, 0.0);
+    if (knots[size_t(span)] <= t && t < knots[size_t(span) + 1])
+        N[size_t(p)] = 1;
+    for (int d = 1; d <= p; ++d) {
+        for (int j = 0; j <= p; ++j) {
+            const int i = span - p + j;
+            double value = 0;
+            if (i >= 0 && i + d + 1 <= last) {
+                const double d1 = knots[size_t(i + d)] - knots[size_t(i)];
+                if (d1 != 0)
+                    value += (t - knots[size_t(i)]) / d1 * N[size_t(j)];
+                const double d2 = knots[size_t(i + d + 1)] - knots[size_t(i + 1)];
+                if (d2 != 0)
+                    value += (knots[size_t(i + d + 1)] - t) / d2 * N[size_t(j) + 1];
+            }
+            N[size_t(j)] = value;
+        }
+    }
+    double sx = 0, sy = 0, sz = 0, sw = 0;
+    for (int j = 0; j <= p; ++j) {
+        const int i = span - p + j;
+        if (i < 0 || i >= n)
+            continue;
+        const double w = size_t(i) < weights.size() ? weights[size_t(i)] : 1.0;
+        const double f = N[size_t(j)] * w;
+        sx += f * control[size_t(i)].x;
+        sy += f * control[size_t(i)].y;
+        sz += f * control[size_t(i)].z;
+        sw += f;
+    }
+    if (sw == 0)
+        return {};
+    return dx_coord{sx / sw, sy / sw, sz / sw};
+}

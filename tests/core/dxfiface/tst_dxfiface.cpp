@@ -1,0 +1,589 @@
+#include "TestEnvironment.h"
+
+#include "dxf/dx_iface.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+constexpr double kScene = 50; // scene units per drawing unit (millimetre)
+
+QString fixture(const QString &name)
+{
+    return TestEnvironment::sourcePath(QStringLiteral("core/dxfiface/fixtures/") + name);
+}
+
+QJsonObject reference()
+{
+    QFile f(fixture(QStringLiteral("reference.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+bool readFile(const QString &path, QPainterPath *out, dx_iface *iface = nullptr)
+{
+    dx_iface own;
+    dx_iface *reader = iface ? iface : &own;
+    const std::string name = path.toStdString();
+    return reader->printText(name, nullptr, *out, name);
+}
+
+// A DXF document holding the given ENTITIES (and BLOCKS) section bodies.
+QByteArray dxfText(const QByteArray &entities, const QByteArray &blocks = QByteArray())
+{
+    QByteArray doc;
+    if (!blocks.isEmpty())
+        doc += "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n";
+    doc += "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    return doc;
+}
+
+QByteArray line(double x1, double y1, double x2, double y2)
+{
+    return QStringLiteral("0\nLINE\n8\n0\n10\n%1\n20\n%2\n30\n0\n11\n%3\n21\n%4\n31\n0\n")
+        .arg(x1, 0, 'g', 17).arg(y1, 0, 'g', 17).arg(x2, 0, 'g', 17).arg(y2, 0, 'g', 17)
+        .toLatin1();
+}
+
+double segmentDistance(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF d = b - a;
+    const double len2 = QPointF::dotProduct(d, d);
+    const double t = len2 > 0 ? qBound(0.0, QPointF::dotProduct(p - a, d) / len2, 1.0) : 0.0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+double distanceToLines(const QPointF &p, const QList<QPolygonF> &lines)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPolygonF &l : lines) {
+        if (l.size() == 1)
+            best = std::min(best, segmentDistance(p, l[0], l[0]));
+        for (qsizetype i = 0; i + 1 < l.size(); ++i)
+            best = std::min(best, segmentDistance(p, l[i], l[i + 1]));
+    }
+    return best;
+}
+
+// Symmetric Hausdorff distance of two sets of polylines, vertices against segments.
+double hausdorff(const QList<QPolygonF> &a, const QList<QPolygonF> &b)
+{
+    double worst = 0;
+    for (const QPolygonF &l : a)
+        for (const QPointF &p : l)
+            worst = std::max(worst, distanceToLines(p, b));
+    for (const QPolygonF &l : b)
+        for (const QPointF &p : l)
+            worst = std::max(worst, distanceToLines(p, a));
+    return worst;
+}
+
+struct Subpath
+{
+    QPolygonF points;
+    bool closed = false;
+};
+
+QList<Subpath> subpaths(const QPainterPath &path)
+{
+    QList<Subpath> out;
+    for (const QPolygonF &poly : path.toSubpathPolygons()) {
+        Subpath s;
+        s.points = poly;
+        s.closed = poly.size() > 2 && poly.first() == poly.last();
+        out.append(s);
+    }
+    return out;
+}
+
+QList<QPolygonF> inMillimetres(const QPainterPath &path)
+{
+    return QTransform::fromScale(1 / kScene, 1 / kScene).map(path).toSubpathPolygons();
+}
+
+std::vector<std::unique_ptr<dx_entity>> lineEntities(const QList<QLineF> &lines)
+{
+    std::vector<std::unique_ptr<dx_entity>> out;
+    for (const QLineF &l : lines) {
+        auto e = std::make_unique<dx_line>();
+        e->p1 = dx_coord{l.x1() / kScene, l.y1() / kScene, 0};
+        e->p2 = dx_coord{l.x2() / kScene, l.y2() / kScene, 0};
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+} // namespace
+
+class TestDxfIface : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawingsMatchTheReferenceGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pieces"); // subpaths expected, -1: not checked
+        QTest::addColumn<int>("closed");
+        for (const char *n : {"arc", "circle", "ellipse_full", "polyline", "spline6", "nested"})
+            QTest::newRow(n) << QString::fromLatin1(n) << -1 << -1;
+        QTest::newRow("loose rectangle lines") << "rect_lines" << 1 << 1;
+        QTest::newRow("elliptic arc stays open") << "ellipse_arc" << 1 << 0;
+        QTest::newRow("bulge +1") << "bulge_pos" << 1 << 0;
+        QTest::newRow("bulge -1") << "bulge_neg" << 1 << 0;
+        QTest::newRow("cubic with 3 control points") << "spline3" << 1 << 0;
+        QTest::newRow("insert x scale -1") << "insert_mirror" << -1 << -1;
+        QTest::newRow("insert rotated 90") << "insert_rot" << -1 << -1;
+        QTest::newRow("block inserting itself") << "self_insert" << 1 << 0;
+        QTest::newRow("solid") << "solid" << 1 << 1;
+    }
+    void drawingsMatchTheReferenceGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, pieces);
+        QFETCH(int, closed);
+        const QJsonObject ref = reference().value(name).toObject();
+        QVERIFY(!ref.isEmpty());
+        QPainterPath path;
+        QVERIFY(readFile(fixture(name + QStringLiteral(".dxf")), &path));
+
+        const QList<QPolygonF> ours = inMillimetres(path);
+        QRectF box;
+        for (const QPolygonF &p : ours)
+            box |= p.boundingRect();
+        const QJsonArray b = ref.value(QStringLiteral("bbox")).toArray();
+        QVERIFY(std::abs(box.left() - b[0].toDouble()) < 0.01);
+        QVERIFY(std::abs(box.top() - b[1].toDouble()) < 0.01);
+        QVERIFY(std::abs(box.right() - b[2].toDouble()) < 0.01);
+        QVERIFY2(std::abs(box.bottom() - b[3].toDouble()) < 0.01,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())));
+
+        QList<QPolygonF> theirs;
+        for (const QJsonValue &pv : ref.value(QStringLiteral("paths")).toArray()) {
+            QPolygonF poly;
+            for (const QJsonValue &v : pv.toArray())
+                poly << QPointF(v.toArray()[0].toDouble(), v.toArray()[1].toDouble());
+            theirs << poly;
+        }
+        const double h = hausdorff(ours, theirs);
+        QVERIFY2(h <= 0.05, qPrintable(QStringLiteral("Hausdorff distance %1 mm").arg(h)));
+
+        const QList<Subpath> subs = subpaths(path);
+        if (pieces >= 0)
+            QCOMPARE(subs.size(), pieces);
+        if (closed >= 0)
+            QCOMPARE(int(std::count_if(subs.cbegin(), subs.cend(), [](const Subpath &s) { return s.closed; })), closed);
+    }
+
+    void bulgeArcIsSampledEvery5DegreesAndEndsOnItsVertex_data()
+    {
+        QTest::addColumn<double>("bulge");
+        QTest::addColumn<QPointF>("through");
+        QTest::newRow("+1 passes below") << 1.0 << QPointF(50, -50);
+        QTest::newRow("-1 passes above") << -1.0 << QPointF(50, 50);
+    }
+    void bulgeArcIsSampledEvery5DegreesAndEndsOnItsVertex()
+    {
+        QFETCH(double, bulge);
+        QFETCH(QPointF, through);
+        dx_polyline p(dx_type::LWPolyline);
+        p.vertices = {{0, 0, bulge}, {2, 0, 0}};
+        dx_iface iface;
+        QPainterPath path;
+        iface.addWPolyline(&p, path);
+        const QPolygonF poly = path.toSubpathPolygons().value(0);
+        QCOMPARE(poly.size(), 37); // 36 segments of 5 degrees
+        QCOMPARE(poly.last(), QPointF(100, 0));
+        const auto hit = std::find_if(poly.cbegin(), poly.cend(), [&](const QPointF &q) {
+            return std::hypot(q.x() - through.x(), q.y() - through.y()) < 1e-9;
+        });
+        QVERIFY(hit != poly.cend());
+    }
+
+    void modelSpaceArcAcrossZeroIsTheShortOne()
+    {
+        // 350 to 10 degrees: 20 one-degree segments through 0 degrees.
+        dx_arc a(dx_type::Arc);
+        a.radius = 5;
+        a.startAngle = 350 * M_PI / 180;
+        a.endAngle = 10 * M_PI / 180;
+        std::vector<std::unique_ptr<dx_entity>> list;
+        list.push_back(std::make_unique<dx_arc>(a));
+        dx_iface iface;
+        QPainterPath path;
+        iface.addWeldedContours(list, path);
+        const QPolygonF poly = path.toSubpathPolygons().value(0);
+        QCOMPARE(poly.size(), 21);
+        QVERIFY(poly.contains(QPointF(250, 0)) || std::any_of(poly.cbegin(), poly.cend(), [](const QPointF &q) {
+                    return std::hypot(q.x() - 250, q.y()) < 1e-9;
+                }));
+        for (const QPointF &q : poly)
+            QVERIFY(q.x() > 240);
+    }
+
+    void blockArcAcrossZeroRunsCounterClockwise()
+    {
+        dx_arc a(dx_type::Arc);
+        a.radius = 5;
+        a.startAngle = 350 * M_PI / 180;
+        a.endAngle = 10 * M_PI / 180;
+        dx_iface iface;
+        QPainterPath path;
+        iface.addArc(&a, path);
+        const QPolygonF poly = path.toSubpathPolygons().value(0);
+        QVERIFY(poly.size() > 2);
+        // From -10 degrees (below the x axis, y up) to +10 degrees, through (250, 0).
+        QVERIFY(poly.first().y() < 0);
+        QVERIFY(poly.last().y() > 0);
+        for (const QPointF &q : poly)
+            QVERIFY(q.x() > 240);
+    }
+
+    void blockLinesJoinIntoOneClosedSubpath_data()
+    {
+        QTest::addColumn<QList<QLineF>>("lines");
+        QTest::newRow("in order") << QList<QLineF>{{0, 0, 10, 0}, {10, 0, 10, 5}, {10, 5, 0, 5}, {0, 5, 0, 0}};
+        QTest::newRow("every second reversed")
+            << QList<QLineF>{{0, 0, 10, 0}, {10, 5, 10, 0}, {10, 5, 0, 5}, {0, 0, 0, 5}};
+    }
+    void blockLinesJoinIntoOneClosedSubpath()
+    {
+        QFETCH(QList<QLineF>, lines);
+        dx_iface iface;
+        QPainterPath path;
+        for (const QLineF &l : lines) {
+            dx_line e;
+            e.p1 = {l.x1(), l.y1(), 0};
+            e.p2 = {l.x2(), l.y2(), 0};
+            iface.addLine(&e, path);
+        }
+        const QList<Subpath> subs = subpaths(path);
+        QCOMPARE(subs.size(), 1);
+        QVERIFY(subs[0].closed);
+        QCOMPARE(subs[0].points.size(), 5);
+    }
+
+    void weldJoinsLoosePieces_data()
+    {
+        QTest::addColumn<QList<QLineF>>("lines"); // scene units
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("rectangle in order") << QList<QLineF>{{0, 0, 500, 0}, {500, 0, 500, 250}, {500, 250, 0, 250}, {0, 250, 0, 0}} << 1 << 1;
+        QTest::newRow("rectangle shuffled and reversed")
+            << QList<QLineF>{{500, 250, 500, 0}, {0, 0, 500, 0}, {0, 250, 500, 250}, {0, 0, 0, 250}} << 1 << 1;
+        QTest::newRow("0.3 apart at a right angle") << QList<QLineF>{{0, 0, 100, 0}, {100, 0.3, 100, 100}} << 1 << 0;
+        QTest::newRow("3 apart collinear") << QList<QLineF>{{0, 0, 100, 0}, {103, 0, 200, 0}} << 1 << 0;
+        QTest::newRow("3 apart at a right angle") << QList<QLineF>{{0, 0, 100, 0}, {100, 3, 100, 100}} << 2 << 0;
+        QTest::newRow("0.8 apart at a right angle") << QList<QLineF>{{0, 0, 100, 0}, {100, 0.8, 100, 100}} << 1 << 0;
+        QTest::newRow("over 10 apart collinear") << QList<QLineF>{{0, 0, 100, 0}, {110.5, 0, 200, 0}} << 2 << 0;
+        QTest::newRow("three at one point") << QList<QLineF>{{-100, 0, 0, 0}, {0, 0, 0, 100}, {0, 0, 100, 0}} << 2 << 0;
+        QTest::newRow("zero length line") << QList<QLineF>{{5, 5, 5, 5}} << 0 << 0;
+    }
+    void weldJoinsLoosePieces()
+    {
+        QFETCH(QList<QLineF>, lines);
+        QFETCH(int, pieces);
+        QFETCH(int, closed);
+        dx_iface iface;
+        QPainterPath path;
+        iface.addWeldedContours(lineEntities(lines), path);
+        const QList<Subpath> subs = subpaths(path);
+        QCOMPARE(subs.size(), pieces);
+        QCOMPARE(int(std::count_if(subs.cbegin(), subs.cend(), [](const Subpath &s) { return s.closed; })), closed);
+        if (QByteArray(QTest::currentDataTag()) == "three at one point") {
+            // The straight pair is one chain; the branch stays apart.
+            const auto straight = std::find_if(subs.cbegin(), subs.cend(), [](const Subpath &s) { return s.points.size() == 3; });
+            QVERIFY(straight != subs.cend());
+            QCOMPARE(straight->points.boundingRect().height(), 0.0);
+        }
+    }
+
+    void gridGapSearchJoinsAsThePairwiseSearch()
+    {
+        QRandomGenerator rng(20261217);
+        QList<QLineF> lines;
+        for (int i = 0; i < 10000; ++i) {
+            const QPointF a(rng.bounded(3000.0), rng.bounded(3000.0));
+            const double angle = rng.bounded(4) * M_PI / 2 + (rng.bounded(2) ? 0 : rng.bounded(0.2));
+            const double len = 1 + rng.bounded(40.0);
+            lines << QLineF(a, a + len * QPointF(std::cos(angle), std::sin(angle)));
+        }
+        dx_iface grid;
+        dx_iface pairwise;
+        pairwise.setPairwiseGapSearch(true);
+        QPainterPath a, b;
+        grid.addWeldedContours(lineEntities(lines), a);
+        pairwise.addWeldedContours(lineEntities(lines), b);
+        QVERIFY(a.elementCount() > 0);
+        QCOMPARE(a.elementCount(), b.elementCount());
+        QVERIFY(a == b);
+        // Some gaps were bridged: fewer chains than lines.
+        QVERIFY(a.toSubpathPolygons().size() < lines.size());
+    }
+
+    void crowdedJointStaysOpenInsteadOfStalling()
+    {
+        // Four thousand lines through one point: every pair would be a candidate joint.
+        QList<QLineF> star;
+        for (int i = 0; i < 4000; ++i) {
+            const double a = 2 * M_PI * i / 4000;
+            star << QLineF(QPointF(0, 0), QPointF(1000 * std::cos(a), 1000 * std::sin(a)));
+        }
+        dx_iface iface;
+        QPainterPath path;
+        iface.addWeldedContours(lineEntities(star), path);
+        QCOMPARE(path.toSubpathPolygons().size(), 4000);
+    }
+
+    void mtextMarkupBecomesPlainText_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("font group and paragraph") << QStringLiteral("{\\fArial|b0|i0;Hello}\\PWorld") << QStringLiteral("Hello\nWorld");
+        QTest::newRow("stacked codes") << QStringLiteral("a{\\fArial;\\H2.5;\\C1;x}b") << QStringLiteral("axb");
+        QTest::newRow("other group kept") << QStringLiteral("{\\Lunder}") << QStringLiteral("{\\Lunder}");
+        QTest::newRow("specials either case")
+            << QStringLiteral("%%c%%C %%d%%D %%p%%P") << QStringLiteral("\u2300\u2300 \u00B0\u00B0 \u00B1\u00B1");
+        QTest::newRow("hard space and tab") << QStringLiteral("a\\~b^Ic") << QStringLiteral("a b    c");
+        // An unclosed group once repeated the text before it.
+        QTest::newRow("unclosed group kept once") << QStringLiteral("ab{\\fArial;cd") << QStringLiteral("ab{\\fArial;cd");
+        QTest::newRow("code without semicolon ends removal") << QStringLiteral("{\\fA;\\Hbig}") << QStringLiteral("\\Hbig");
+    }
+    void mtextMarkupBecomesPlainText()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, plain);
+        QCOMPARE(dx_iface::toNativeString(markup), plain);
+    }
+
+    void mtextLinesRunDownward()
+    {
+        dx_text two(dx_type::MText);
+        two.text = "{\\fArial;Hello}\\PWorld";
+        two.height = 2.5;
+        dx_text one(dx_type::MText);
+        one.text = "Hello";
+        one.height = 2.5;
+        dx_iface iface;
+        QPainterPath both, hello;
+        iface.addMText(&two, both);
+        iface.addMText(&one, hello);
+        QVERIFY(!hello.isEmpty());
+        // Hello is the first line: the top of the two-line text (y up), World lies below it.
+        QVERIFY(both.boundingRect().height() > 1.5 * hello.boundingRect().height());
+        QVERIFY(std::abs(both.boundingRect().bottom() - hello.boundingRect().bottom()) < 1);
+    }
+
+    void textIsDecodedWithoutChangingTheProcessCodec_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("utf-8") << QByteArray("\xe4\xb8\xad\xe6\x96\x87") << QStringLiteral("中文");
+        QTest::newRow("gbk") << QByteArray("\xd6\xd0\xce\xc4") << QStringLiteral("中文");
+        QTest::newRow("unicode escape") << QByteArray("A\\U+4E2DB") << QStringLiteral("A中B");
+    }
+    void textIsDecodedWithoutChangingTheProcessCodec()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QTextCodec *before = QTextCodec::codecForLocale();
+        QCOMPARE(dx_iface::decodeText(bytes.toStdString()), text);
+        dx_text t(dx_type::Text);
+        t.text = bytes.toStdString();
+        t.height = 2.5;
+        dx_iface iface;
+        QPainterPath path;
+        iface.addText(&t, path);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(QTextCodec::codecForLocale(), before);
+    }
+
+    void nurbsMatchesTheBasisRecursion()
+    {
+        // Clamped cubic with an inner double knot and weights: the fast evaluation equals the sum
+        // over the recursive basis.
+        const std::vector<double> knots{0, 0, 0, 0, 1, 2, 2, 3, 3, 3, 3};
+        const std::vector<dx_coord> ctrl{{0, 0, 0}, {1, 3, 0}, {3, 4, 1}, {5, 1, 0}, {6, -2, 2}, {8, 0, 0}, {9, 3, 0}};
+        const std::vector<double> w{1, 0.5, 2, 1, 1.5, 1, 1};
+        for (double t = 0.01; t < 3; t += 0.137) {
+            double x = 0, y = 0, z = 0, s = 0;
+            for (int i = 0; i < int(ctrl.size()); ++i) {
+                const double n = basisFunction(i, 3, t, knots) * w[size_t(i)];
+                x += n * ctrl[size_t(i)].x;
+                y += n * ctrl[size_t(i)].y;
+                z += n * ctrl[size_t(i)].z;
+                s += n;
+            }
+            const dx_coord p = evaluateNURBS(t, 3, knots, ctrl, w);
+            QVERIFY(std::abs(p.x - x / s) < 1e-12);
+            QVERIFY(std::abs(p.y - y / s) < 1e-12);
+            QVERIFY(std::abs(p.z - z / s) < 1e-12);
+        }
+        QCOMPARE(evaluateNURBS(0, 3, knots, ctrl, w).y, 0.0);
+        QCOMPARE(evaluateNURBS(3, 3, knots, ctrl, w).x, 9.0);
+    }
+
+    void splineWithTooFewKnotsIsItsControlPolygon()
+    {
+        dx_spline s;
+        s.degree = 3;
+        s.controlPoints = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}};
+        s.knots = {0, 0, 0, 0, 1, 1}; // needs 9
+        const std::vector<dx_coord> pts = dx_iface::splinePoints(s);
+        QCOMPARE(pts.size(), size_t(5));
+        QCOMPARE(pts[3].y, 1.0);
+    }
+
+    void badInputGivesAReasonOrTheDrawablePart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("empty") << QByteArray() << false << 0;
+        QTest::newRow("binary dxf") << QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) + QByteArray(100, '\1') << false << 0;
+        QTest::newRow("garbage") << QByteArray("this is not a drawing\n") << true << 0;
+        QTest::newRow("nan and huge coordinates beside a good line")
+            << dxfText(line(0, 0, 10, 0) + line(qQNaN(), 0, 1, 1) + line(1e308, 0, 1, 1)) << true << 1;
+        QTest::newRow("negative radius")
+            << dxfText("0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n-5\n0\nARC\n8\n0\n10\n0\n20\n0\n40\n-5\n50\n0\n51\n90\n" + line(0, 0, 1, 0))
+            << true << 1;
+        QTest::newRow("huge vertex count")
+            << dxfText("0\nLWPOLYLINE\n8\n0\n90\n2000000000\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n") << true << 1;
+        QTest::newRow("huge spline counts")
+            << dxfText("0\nSPLINE\n8\n0\n70\n0\n71\n3\n72\n2000000000\n73\n2000000000\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n")
+            << true << 1;
+        QTest::newRow("codes out of order")
+            << dxfText("0\nLINE\n21\n5\n11\n5\n20\n0\n10\n0\n8\n0\n") << true << 1;
+        QTest::newRow("block without model space")
+            << dxfText(QByteArray(), "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n" + line(0, 0, 1, 1) + "0\nENDBLK\n") << true << 0;
+    }
+    void badInputGivesAReasonOrTheDrawablePart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QFETCH(int, pieces);
+        dx_iface iface;
+        QPainterPath path;
+        QCOMPARE(iface.readBytes(bytes, path), read);
+        if (!read) {
+            QVERIFY(!iface.errorString().isEmpty());
+            QVERIFY(path.isEmpty());
+            return;
+        }
+        QCOMPARE(path.toSubpathPolygons().size(), pieces);
+        const QRectF r = path.boundingRect();
+        QVERIFY(std::isfinite(r.width()) && std::isfinite(r.height()));
+    }
+
+    void emptyNumberReadsAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\n\n11\n3\n21\n \n");
+        QTest::newRow("white space only") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\n\v\n11\n3\n21\n\t\n");
+        QTest::newRow("code with trailing bytes") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\x01I\n\n11\n3\n21\n0\n");
+        QTest::newRow("nul first") << QByteArray("0\nLINE\n8\n0\n10\n1\n20\n\0\0\n11\n3\n21\n0\n", 32);
+    }
+    void emptyNumberReadsAsZero()
+    {
+        // An empty value left dxflib's number unset: the line's y took whatever memory held.
+        QFETCH(QByteArray, line);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(line), path));
+        const QPolygonF poly = path.toSubpathPolygons().value(0);
+        QCOMPARE(poly, QPolygonF({QPointF(50, 0), QPointF(150, 0)}));
+    }
+
+    void filesAreTakenByTheirExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error"); // empty: read
+        QTest::newRow("lower case") << "a.dxf" << QString();
+        QTest::newRow("mixed case") << "b.Dxf" << QString();
+        QTest::newRow("dwg") << "c.dwg" << QStringLiteral("不支持DWG文件，请另存为DXF");
+        QTest::newRow("DWG") << "d.DWG" << QStringLiteral("不支持DWG文件，请另存为DXF");
+        QTest::newRow("backup") << "e.dxf.bak" << QStringLiteral("*");
+    }
+    void filesAreTakenByTheirExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(QFile::copy(fixture(QStringLiteral("rect_lines.dxf")), path));
+        dx_iface iface;
+        QPainterPath out;
+        const bool ok = readFile(path, &out, &iface);
+        QCOMPARE(ok, error.isEmpty());
+        if (error == QLatin1String("*"))
+            QVERIFY(!iface.errorString().isEmpty());
+        else
+            QCOMPARE(iface.errorString(), error);
+        QCOMPARE(out.isEmpty(), !ok);
+    }
+
+    void readingTwiceGivesTheSameOutline()
+    {
+        dx_iface iface;
+        QPainterPath first, second;
+        QVERIFY(readFile(fixture(QStringLiteral("nested.dxf")), &first, &iface));
+        QVERIFY(readFile(fixture(QStringLiteral("nested.dxf")), &second, &iface));
+        QVERIFY(!first.isEmpty());
+        QVERIFY(first == second);
+    }
+
+    void expansionIsBounded()
+    {
+        // Forty blocks, each inserting the next: only 32 levels are expanded.
+        QByteArray blocks;
+        for (int i = 0; i < 40; ++i) {
+            blocks += QStringLiteral("0\nBLOCK\n8\n0\n2\nB%1\n70\n0\n10\n0\n20\n0\n").arg(i).toLatin1();
+            blocks += line(0, 0, 1, 0);
+            if (i + 1 < 40)
+                blocks += QStringLiteral("0\nINSERT\n8\n0\n2\nB%1\n10\n0\n20\n1\n").arg(i + 1).toLatin1();
+            blocks += "0\nENDBLK\n";
+        }
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB0\n10\n0\n20\n0\n", blocks), path));
+        const QRectF r = path.boundingRect();
+        QCOMPARE(r.height(), 50.0 * 31);
+        QVERIFY(!iface.warningString().isEmpty());
+
+        // A drawing past the point limit stops there, with a reason.
+        dx_iface limited;
+        limited.setPointLimit(10);
+        QPainterPath cut;
+        QByteArray many;
+        for (int i = 0; i < 20; ++i)
+            many += line(i * 10, 0, i * 10, 5);
+        QVERIFY(limited.readBytes(dxfText(many), cut));
+        QCOMPARE(cut.toSubpathPolygons().size(), 5);
+        QVERIFY(!limited.warningString().isEmpty());
+    }
+
+    void imagesKeepTheirFileAndDrawNothing()
+    {
+        const QByteArray entities = "0\nIMAGE\n5\n20\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n12\n0\n22\n1\n13\n10\n23\n10\n340\n30\n";
+        const QByteArray objects = "0\nSECTION\n2\nOBJECTS\n0\nIMAGEDEF\n5\n30\n1\npicture.png\n10\n10\n20\n10\n0\nENDSEC\n";
+        QByteArray doc = dxfText(entities);
+        doc.insert(doc.lastIndexOf("0\nEOF"), objects);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(doc, path));
+        QVERIFY(path.isEmpty());
+        QCOMPARE(iface.data().images.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(iface.data().images.front()->path), QStringLiteral("picture.png"));
+    }
+};
+
+VARNEX_TEST_MAIN(TestDxfIface)
+#include "tst_dxfiface.moc"

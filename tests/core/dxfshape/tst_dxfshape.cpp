@@ -1,0 +1,527 @@
+#include "TestEnvironment.h"
+
+#include "DeviceWordDecoder.h"
+#include "GenerationFixtures.h"
+#include "Gravcore.h"
+#include "drawscene/DrawScene.h"
+#include "drawview/DrawView.h"
+#include "dxf/GraphicsDXFShape.h"
+#include "generation/DataGeneration.h"
+#include "project/ProjectDocument.h"
+#include "services/CommonApi.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QStyleOptionGraphicsItem>
+#include <QSignalSpy>
+#include <QtEndian>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+using Dec = DeviceWordDecoder;
+
+namespace {
+const QString kDwgRefused = QStringLiteral("不支持DWG文件，请另存为DXF");
+
+QString fixture(const QString &name)
+{
+    return TestEnvironment::sourcePath(QStringLiteral("core/dxfiface/fixtures/") + name);
+}
+
+QString save(GraphicsItem *item)
+{
+    QString out;
+    QXmlStreamWriter w(&out);
+    item->saveToXml(&w);
+    return out;
+}
+
+bool load(GraphicsItem *item, const QString &xml)
+{
+    QXmlStreamReader r(xml);
+    r.readNextStartElement();
+    return item->loadFromXml(&r);
+}
+
+bool saved(DrawView &view, const QString &path)
+{
+    QSignalSpy done(&view, &DrawView::saveFinished);
+    return view.saveFile(path) && done.wait(60000) && done.first().first().toBool();
+}
+
+bool loaded(DrawView &view, const QString &path)
+{
+    QSignalSpy done(&view, &DrawView::loadFinished);
+    return view.loadFile(path) && done.wait(60000) && done.first().first().toBool();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QList<GraphicsDXFShape *> drawingsOf(QGraphicsScene *scene)
+{
+    QList<GraphicsDXFShape *> out;
+    for (QGraphicsItem *item : ProjectDocument::itemsToWrite(scene, {})) {
+        if (auto *s = dynamic_cast<GraphicsDXFShape *>(item))
+            out.append(s);
+    }
+    return out;
+}
+
+QRectF outlineBounds(const GraphicsBaseShape &shape)
+{
+    QRectF r;
+    for (const QPolygonF &p : shape.getListPolygon())
+        r |= p.boundingRect();
+    return r;
+}
+
+// Marks of a job of the shapes, in scene millimetres.
+QList<QLineF> markedLines(const QList<QGraphicsItem *> &items)
+{
+    DataGeneration gen;
+    gen.setMode(0);
+    gen.setMaxAreaMetric(100);
+    QJsonArray segments;
+    const QList<Dec::Entry> entries = Dec::decode(gen.genLaserDate(items, segments, 1));
+    QList<QLineF> out;
+    for (const Dec::Stroke &s : Dec::strokes(entries))
+        out << QLineF(Dec::toMillimetres(s.from, GenFixtures::geometry()), Dec::toMillimetres(s.to, GenFixtures::geometry()));
+    return out;
+}
+
+// The marks genbench generates for a project holding the drawing, imported through the facade;
+// empty when that fails (the reason goes to the test log).
+QList<QLineF> genbenchLines(const QString &drawing, const QString &folder)
+{
+    Gravcore core;
+    core.CreateGraphicsView();
+    QUndoStack stack;
+    core.setUndoStack(&stack);
+    core.addDxfToScene(drawing);
+    if (core.getGraphicsItems().size() != 1) {
+        qWarning() << "import failed:" << core.lastImportError();
+        return {};
+    }
+    const QString project = folder + QStringLiteral("/job.pty");
+    QSignalSpy done(&core, &Gravcore::projectSaved);
+    if (!core.saveProject(project, {}) || !done.wait(60000) || !done.first().first().toBool())
+        return {};
+    const QString out = folder + QStringLiteral("/job.bin");
+    QProcess genbench;
+    genbench.start(QCoreApplication::applicationDirPath() + QStringLiteral("/genbench"),
+                   {QStringLiteral("--field"), QStringLiteral("100"), project, out});
+    if (!genbench.waitForFinished(120000) || genbench.exitCode() != 0) {
+        qWarning() << "genbench:" << genbench.readAllStandardError();
+        return {};
+    }
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray buffer = f.readAll().mid(Gravcore::kHeadSize);
+    QList<quint64> words;
+    for (qsizetype i = 0; i + 8 <= buffer.size(); i += 8)
+        words << qFromLittleEndian<quint64>(buffer.constData() + i);
+    QList<QLineF> lines;
+    for (const Dec::Stroke &s : Dec::strokes(Dec::decode(words)))
+        lines << QLineF(Dec::toMillimetres(s.from, GenFixtures::geometry()), Dec::toMillimetres(s.to, GenFixtures::geometry()));
+    return lines;
+}
+
+// Runs of strokes each starting where the previous one ended.
+int continuousRuns(const QList<QLineF> &lines)
+{
+    int runs = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0 || QLineF(lines[i - 1].p2(), lines[i].p1()).length() > 0.002)
+            ++runs;
+    }
+    return runs;
+}
+} // namespace
+
+class TestDxfShape : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CommonApi::GlobalItemColor = {Qt::black, Qt::red, Qt::blue};
+        GenFixtures::resetDevice();
+    }
+
+    void drawingIsUprightAndCentred()
+    {
+        // A half circle below its chord from (0, 0) to (2, 0), y pointing up in the drawing.
+        GraphicsDXFShape shape(fixture(QStringLiteral("bulge_pos.dxf")), true);
+        QCOMPARE(shape.sourceStatus(), GraphicsDXFShape::SourceStatus::Ok);
+        QCOMPARE(shape.kind(), 13);
+        QCOMPARE(shape.width(), 100.0);
+        QCOMPARE(shape.height(), 50.0);
+        const QRectF r = outlineBounds(shape);
+        QVERIFY(std::abs(r.center().x()) < 1e-6 && std::abs(r.center().y()) < 1e-6);
+        // On the canvas y points down: the arc's apex is the lowest point, the chord the top.
+        QPointF lowest(0, -1e9);
+        for (const QPolygonF &p : shape.getListPolygon())
+            for (const QPointF &q : p)
+                if (q.y() > lowest.y())
+                    lowest = q;
+        QVERIFY(std::abs(lowest.x()) < 1e-6);
+        QVERIFY(std::abs(lowest.y() - 25) < 1e-6);
+    }
+
+    void stripRepaintShowsWhatAFullPaintShows()
+    {
+        GraphicsDXFShape shape(fixture(QStringLiteral("nested.dxf")), true);
+        QCOMPARE(shape.getListPolygon().size(), 2);
+        const QRectF r = shape.boundingRect();
+        const auto render = [&](const QRectF &exposed) {
+            QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.scale(400 / r.width(), 400 / r.height());
+            p.translate(-r.topLeft());
+            QStyleOptionGraphicsItem option;
+            option.exposedRect = exposed;
+            if (exposed.isValid())
+                p.setClipRect(exposed);
+            shape.paint(&p, &option, nullptr);
+            return image;
+        };
+        const QImage full = render(QRectF());
+        // A strip at the left, as a pan exposes it: only polylines crossing it are drawn.
+        const QRectF strip(r.left(), r.top(), r.width() * 0.2, r.height());
+        const QImage part = render(strip);
+        QCOMPARE(part.copy(0, 0, 70, 400), full.copy(0, 0, 70, 400));
+        QImage blank(60, 400, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::white);
+        QVERIFY(part.copy(0, 0, 60, 400) != blank);
+    }
+
+    void elementRoundTripIsIdentical()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("part.dxf"));
+        QVERIFY(QFile::copy(fixture(QStringLiteral("insert_rot.dxf")), file));
+        GraphicsDXFShape shape(file, true);
+        shape.setPos(123.25, -7.5);
+        shape.setIndexlayer(QStringLiteral("3"));
+        shape.setPrint(false);
+        fillParam f = GenFixtures::hatch(0.1, 30);
+        f.fillLayer = QStringLiteral("2");
+        GenFixtures::setFillEntry(shape, 1, f);
+        GenFixtures::setArray(shape, 3, 2, 400.125, 300);
+        MARK_PARAM p = shape.getBaseParam();
+        p.speed = 1234.5678;
+        p.freq = 0.1;
+        shape.setBaseParam(p);
+        const QString first = save(&shape);
+
+        GraphicsDXFShape back(QString(), false);
+        back.setSourceFolder(dir.path());
+        QVERIFY(load(&back, first));
+        QCOMPARE(back.sourceStatus(), GraphicsDXFShape::SourceStatus::Ok);
+        QCOMPARE(save(&back), first);
+        QVERIFY(first.contains(QStringLiteral("SPEED=\"1234.5678\"")));
+        QVERIFY(first.contains(QStringLiteral("dxfPath=\"") + file + QLatin1Char('"')));
+        QVERIFY(first.contains(QStringLiteral("<data2 x0=")));
+        QCOMPARE(back.getListPolygon().size(), shape.getListPolygon().size());
+
+        // A layer number of 0 is the first layer.
+        QString zero = first;
+        zero.replace(QStringLiteral("m_indexlayer=\"3\""), QStringLiteral("m_indexlayer=\"0\""));
+        GraphicsDXFShape layered(QString(), false);
+        layered.setSourceFolder(dir.path());
+        QVERIFY(load(&layered, zero));
+        QCOMPARE(layered.getIndexlayer(), QStringLiteral("1"));
+    }
+
+    void duplicateKeepsEverything()
+    {
+        GraphicsDXFShape shape(fixture(QStringLiteral("rect_lines.dxf")), true);
+        shape.setPrint(false);
+        shape.setRotate(30, 12, -4);
+        shape.setIndexlayer(QStringLiteral("2"));
+        GenFixtures::setFillEntry(shape, 0, GenFixtures::hatch(0.5, 45));
+        // A copy of a do-not-mark shape was marked: print flag and rotation centre were dropped.
+        std::unique_ptr<QGraphicsItem> copy(shape.duplicate());
+        auto *dup = dynamic_cast<GraphicsDXFShape *>(copy.get());
+        QVERIFY(dup);
+        QVERIFY(!dup->isPrint());
+        QCOMPARE(save(dup), save(&shape));
+        QCOMPARE(dup->getListPolygon(), shape.getListPolygon());
+        QCOMPARE(dup->fillPoints(), shape.fillPoints());
+    }
+
+    void dwgIsRefusedWithItsReason()
+    {
+        QTemporaryDir dir;
+        const QString dwg = dir.filePath(QStringLiteral("plan.dwg"));
+        writeFile(dwg, QByteArray("AC1032\0\0\0\0", 10));
+        GraphicsDXFShape shape(dwg, true);
+        QCOMPARE(shape.sourceStatus(), GraphicsDXFShape::SourceStatus::NotSupported);
+        QCOMPARE(shape.sourceError(), kDwgRefused);
+        QVERIFY(shape.getListPolygon().isEmpty());
+        QCOMPARE(shape.getFilePath(), dwg);
+    }
+
+    void facadeImportAddsOneShapeOrGivesTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: the rectangle fixture
+        QTest::addColumn<QString>("error");      // "*": some reason
+        QTest::newRow("dxf") << "good.dxf" << QByteArray() << QString();
+        QTest::newRow("dwg") << "plan.dwg" << QByteArray("AC1032") << kDwgRefused;
+        QTest::newRow("wrong extension") << "plan.cad" << QByteArray("x") << "*";
+        QTest::newRow("missing") << "" << QByteArray() << "*";
+        QTest::newRow("empty drawing") << "empty.dxf" << QByteArray("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n") << "*";
+        QTest::newRow("empty file") << "zero.dxf" << QByteArray("") << "*";
+    }
+    void facadeImportAddsOneShapeOrGivesTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QString path = dir.filePath(name.isEmpty() ? QStringLiteral("gone.dxf") : name);
+        if (name == QLatin1String("good.dxf"))
+            QVERIFY(QFile::copy(fixture(QStringLiteral("rect_lines.dxf")), path));
+        else if (!name.isEmpty())
+            writeFile(path, content);
+        Gravcore core;
+        core.CreateGraphicsView();
+        QUndoStack stack;
+        core.setUndoStack(&stack);
+        // A failed import before leaves no stale reason.
+        core.addDxfToScene(dir.filePath(QStringLiteral("nothing.dwg")));
+        QSignalSpy added(&core, &Gravcore::itemAdded);
+        core.addDxfToScene(path);
+        if (error.isEmpty()) {
+            QCOMPARE(added.count(), 1);
+            QCOMPARE(core.lastImportError(), QString());
+            const s_itemPropety p = core.getItemPropety(added.first().first().value<QGraphicsItem *>());
+            QCOMPARE(p.objType, 13);
+            QCOMPARE(p.width, 10.0);
+            QCOMPARE(p.height, 5.0);
+        } else {
+            QCOMPARE(added.count(), 0);
+            QCOMPARE(core.getGraphicsItems().size(), 0);
+            if (error == QLatin1String("*"))
+                QVERIFY(!core.lastImportError().isEmpty());
+            else
+                QCOMPARE(core.lastImportError(), error);
+        }
+    }
+
+    void importRunsOffTheGuiThreadWithProgress()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("many.dxf"));
+        QByteArray body = "0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < 20000; ++i) {
+            const QByteArray x = QByteArray::number(i % 200), y = QByteArray::number(i / 200);
+            body += "0\nARC\n8\n0\n10\n" + x + "\n20\n" + y + "\n40\n0.3\n50\n0\n51\n90\n";
+        }
+        writeFile(file, body + "0\nENDSEC\n0\nEOF\n");
+        Gravcore core;
+        core.CreateGraphicsView();
+        QUndoStack stack;
+        core.setUndoStack(&stack);
+        QSignalSpy progress(&core, &Gravcore::importProgress);
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(0);
+        core.addDxfToScene(file);
+        timer.stop();
+        QCOMPARE(core.getGraphicsItems().size(), 1);
+        QCOMPARE(dynamic_cast<QObject *>(core.getGraphicsItems().first())->thread(), QThread::currentThread());
+        // The GUI thread's events went on while the drawing was read and laid out.
+        QVERIFY(ticks > 0);
+        QList<int> values;
+        for (const QList<QVariant> &args : std::as_const(progress))
+            values << args.first().toInt();
+        QVERIFY(values.size() >= 3);
+        QCOMPARE(values.first(), 0);
+        QCOMPARE(values.last(), 100);
+        QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
+    }
+
+    void projectCarriesItsDrawings()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("a")));
+        QDir().mkpath(dir.filePath(QStringLiteral("b")));
+        const QString a = dir.filePath(QStringLiteral("a/part.dxf"));
+        const QString b = dir.filePath(QStringLiteral("b/part.dxf"));
+        QVERIFY(QFile::copy(fixture(QStringLiteral("rect_lines.dxf")), a));
+        QVERIFY(QFile::copy(fixture(QStringLiteral("circle.dxf")), b));
+        const QString dwg = dir.filePath(QStringLiteral("plan.dwg"));
+        writeFile(dwg, QByteArray("AC1032"));
+
+        DrawScene scene;
+        scene.setSceneRect(0, 0, 50000, 50000);
+        DrawView view(&scene);
+        scene.setView(&view);
+        auto *s1 = new GraphicsDXFShape(a, true);
+        auto *s2 = new GraphicsDXFShape(b, true);
+        auto *s3 = new GraphicsDXFShape(dwg, true);
+        s2->setPos(1000, 0);
+        s3->setPos(2000, 0);
+        scene.addItem(s1);
+        scene.addItem(s2);
+        scene.addItem(s3);
+        const QList<QPolygonF> rect = s1->getListPolygon();
+        const QList<QPolygonF> circle = s2->getListPolygon();
+        const QString project = dir.filePath(QStringLiteral("job.pty"));
+        QVERIFY(saved(view, project));
+        QVERIFY(loaded(view, project));
+
+        QList<GraphicsDXFShape *> shapes = drawingsOf(&scene);
+        QCOMPARE(shapes.size(), 3);
+        QCOMPARE(shapes[0]->getListPolygon(), rect);
+        QCOMPARE(shapes[1]->getListPolygon(), circle);
+        QVERIFY(shapes[0]->getFilePath() != shapes[1]->getFilePath());
+        for (GraphicsDXFShape *s : std::as_const(shapes))
+            QCOMPARE(QFileInfo(s->getFilePath()).absolutePath(), view.projectFolder());
+        // The DWG stays as an empty shape, named in the load's warnings, and is saved again.
+        QCOMPARE(shapes[2]->sourceError(), kDwgRefused);
+        QCOMPARE(shapes[2]->pos(), QPointF(2000, 0));
+        QCOMPARE(view.lastWarnings().size(), 1);
+        QVERIFY(view.lastWarnings().first().contains(kDwgRefused));
+        QVERIFY(view.lastWarnings().first().contains(QStringLiteral("plan.dwg")));
+        const QString again = dir.filePath(QStringLiteral("again.pty"));
+        QVERIFY(saved(view, again));
+        QVERIFY(loaded(view, again));
+        shapes = drawingsOf(&scene);
+        QCOMPARE(shapes.size(), 3);
+        QCOMPARE(QFileInfo(shapes[2]->getFilePath()).fileName(), QStringLiteral("plan.dwg"));
+        QVERIFY(QFile::exists(shapes[2]->getFilePath()));
+        QCOMPARE(shapes[1]->getListPolygon(), circle);
+    }
+
+    void looseLinesAreMarkedAsOneContour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("strokes");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("rectangle of four lines") << "rect_lines.dxf" << 4 << 1;
+        QTest::newRow("arc 350 to 10") << "arc.dxf" << 20 << 1;
+    }
+    void looseLinesAreMarkedAsOneContour()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, strokes);
+        QFETCH(int, runs);
+        GraphicsDXFShape shape(fixture(name), true);
+        shape.setPos(GenFixtures::sceneAt(50, 50));
+        const QList<QLineF> lines = markedLines({&shape});
+        QCOMPARE(lines.size(), strokes);
+        QCOMPARE(continuousRuns(lines), runs);
+        if (name == QLatin1String("arc.dxf")) {
+            // The short arc: every mark lies within 0.1 mm of the arc's chord side at x = 5.
+            for (const QLineF &l : lines)
+                QVERIFY(l.length() < 0.1);
+        }
+    }
+
+    void smallGapBetweenCollinearLinesIsBridged()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("gap.dxf"));
+        writeFile(file, "0\nSECTION\n2\nENTITIES\n"
+                        "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                        "0\nLINE\n8\n0\n10\n10.1\n20\n0\n11\n20\n21\n0\n"
+                        "0\nENDSEC\n0\nEOF\n");
+        GraphicsDXFShape shape(file, true);
+        shape.setPos(GenFixtures::sceneAt(50, 50));
+        const QList<QLineF> lines = markedLines({&shape});
+        // One run of marks over the whole 20 mm, the gap included (collinear marks may merge).
+        QCOMPARE(continuousRuns(lines), 1);
+        double length = 0;
+        for (const QLineF &l : lines)
+            length += l.length();
+        QVERIFY(std::abs(length - 20) < 0.01);
+    }
+
+    void genbenchMarksImportedDrawingsAsDrawn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<double>("length"); // mm of marks
+        QTest::addColumn<QSizeF>("extent"); // mm
+        QTest::newRow("rectangle of loose lines") << "rect_lines.dxf" << 1 << 30.0 << QSizeF(10, 5);
+        QTest::newRow("collinear lines 0.1 mm apart") << "gap.dxf" << 1 << 20.0 << QSizeF(20, 0);
+        // The short arc: 20 degrees of radius 5.
+        QTest::newRow("arc 350 to 10") << "arc.dxf" << 1 << 5 * 20 * M_PI / 180 << QSizeF(0.0760, 1.7365);
+        QTest::newRow("insert rotated 90") << "insert_rot.dxf" << -1 << -1.0 << QSizeF(3, 4);
+    }
+    void genbenchMarksImportedDrawingsAsDrawn()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, runs);
+        QFETCH(double, length);
+        QFETCH(QSizeF, extent);
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/genbench")))
+            QSKIP("genbench is not built");
+        QTemporaryDir dir;
+        QString file = dir.filePath(name);
+        if (name == QLatin1String("gap.dxf"))
+            writeFile(file, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                            "0\nLINE\n8\n0\n10\n10.1\n20\n0\n11\n20\n21\n0\n0\nENDSEC\n0\nEOF\n");
+        else
+            QVERIFY(QFile::copy(fixture(name), file));
+        const QList<QLineF> lines = genbenchLines(file, dir.path());
+        QVERIFY(!lines.isEmpty());
+        QRectF box;
+        double marked = 0;
+        for (const QLineF &l : lines) {
+            box |= QRectF(l.p1(), l.p2()).normalized();
+            marked += l.length();
+        }
+        // One device unit is 1/655 mm.
+        QVERIFY2(std::abs(box.width() - extent.width()) < 0.01 && std::abs(box.height() - extent.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+        if (runs > 0)
+            QCOMPARE(continuousRuns(lines), runs);
+        if (length > 0)
+            QVERIFY2(std::abs(marked - length) < 0.01, qPrintable(QString::number(marked)));
+        if (name == QLatin1String("insert_rot.dxf")) {
+            // The right-angle corner (20, 10) of the drawing: 1.5 right of the centre and, y turned
+            // down, 2 below it.
+            const QPointF corner = box.center() + QPointF(1.5, 2);
+            QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF &l) {
+                return QLineF(l.p1(), corner).length() < 0.01 || QLineF(l.p2(), corner).length() < 0.01;
+            }));
+        }
+    }
+
+    void rotatedInsertLandsWhereTheDrawingPutsIt()
+    {
+        // Block corner (1, 1) inserted at (20, 10) and turned by 90 degrees: the right-angle
+        // corner stays at (20, 10), the block's x axis runs up to (20, 14); extents 17..20 x 10..14.
+        GraphicsDXFShape shape(fixture(QStringLiteral("insert_rot.dxf")), true);
+        QCOMPARE(shape.width(), 150.0);
+        shape.setPos(GenFixtures::sceneAt(50, 50));
+        const QList<QLineF> lines = markedLines({&shape});
+        QRectF box;
+        for (const QLineF &l : lines)
+            box |= QRectF(l.p1(), l.p2()).normalized();
+        QVERIFY(std::abs(box.width() - 3) < 0.01);
+        QVERIFY(std::abs(box.height() - 4) < 0.01);
+        // Centre (18.5, 12); the corner (20, 10) is 1.5 right and, y turned down, 2 below it.
+        const QPointF corner(51.5, 52);
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF &l) {
+            return QLineF(l.p1(), corner).length() < 0.01 || QLineF(l.p2(), corner).length() < 0.01;
+        }));
+    }
+};
+
+VARNEX_TEST_MAIN(TestDxfShape)
+#include "tst_dxfshape.moc"
