@@ -71,6 +71,12 @@ CustomListWidget::CustomListWidget(QWidget *parent)
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CustomListWidget::forgetAllRows);
 }
 
+// The model outlives this part of the object and resets while it dies.
+CustomListWidget::~CustomListWidget()
+{
+    disconnect(model(), nullptr, this, nullptr);
+}
+
 void CustomListWidget::forgetRows(int first, int last)
 {
     if (m_movingRows)
@@ -418,9 +424,10 @@ void CustomListWidget::PopUpMenu(QMouseEvent *event)
 
 void CustomListWidget::DeleteObj()
 {
+    // Taken first: the deletion's selection change clears the list's selection.
+    const QList<QListWidgetItem *> rows = selectedItems();
     if (m_gravcore)
         m_gravcore->sceneItemDel();
-    const QList<QListWidgetItem *> rows = selectedItems();
     for (QListWidgetItem *r : rows) {
         qDebug() << "删除对象";
         delete takeItem(row(r));
@@ -483,7 +490,8 @@ void CustomListWidget::mouseMoveEvent(QMouseEvent *event)
     }
     if (!m_isDragging)
         return;
-    const int y = event->position().toPoint().y();
+    // The zones are measured on the list, frame included, as the timer's own steps are.
+    const int y = viewport()->mapTo(this, event->position().toPoint()).y();
     if (!inScrollZone(y, height()))
         m_autoScrollTimer->stop();
     else if (!m_autoScrollTimer->isActive())

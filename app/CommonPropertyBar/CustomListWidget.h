@@ -18,6 +18,7 @@ class CustomListWidget : public QListWidget
     Q_OBJECT
 public:
     explicit CustomListWidget(QWidget *parent = nullptr);
+    ~CustomListWidget() override;
 
     void setSelectedItemStyle(QListWidgetItem *row);
     void setDefaultItemStyle(QListWidgetItem *row);

@@ -556,6 +556,11 @@ void ObjListWidget::onSaveProject()
                                                       tr("Project File (*.pty)"));
     if (path.isEmpty())
         return;
+    saveProjectAs(path);
+}
+
+void ObjListWidget::saveProjectAs(const QString &path)
+{
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     if (!QDir(dir).exists() && !QDir().mkpath(dir)) {

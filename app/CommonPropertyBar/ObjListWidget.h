@@ -42,6 +42,9 @@ public:
     // Applies the layer file of that name to one object and shows its light on the board.
     void SetSelectedObjParams(const QString &name, QGraphicsItem *item);
 
+    // "Save as" to a chosen path: makes the folder, tests that the file can be written, saves.
+    void saveProjectAs(const QString &path);
+
     // Row source of an object: a group with blue and red shapes gives 2, else its light value.
     int rowSource(QGraphicsItem *item) const;
 
