@@ -134,9 +134,15 @@ bool CustomListWidget::temporaryGroupSelected() const
 
 QList<QListWidgetItem *> CustomListWidget::sortedSelection() const
 {
-    QList<QListWidgetItem *> rows = selectedItems();
-    std::sort(rows.begin(), rows.end(),
-              [this](QListWidgetItem *a, QListWidgetItem *b) { return row(a) < row(b); });
+    // Row numbers from the selection model: looking up a row from its item is a linear search.
+    QList<int> numbers;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        numbers.append(index.row());
+    std::sort(numbers.begin(), numbers.end());
+    QList<QListWidgetItem *> rows;
+    rows.reserve(numbers.size());
+    for (int r : std::as_const(numbers))
+        rows.append(item(r));
     return rows;
 }
 
@@ -370,16 +376,21 @@ void CustomListWidget::selectAllRows()
         m_gravcore->selectedUnGroup();
     selectAll();
     if (m_gravcore) {
-        for (QListWidgetItem *r : selectedItems()) {
-            QGraphicsItem *obj = objectOf(r);
-            if (!obj)
-                continue;
-            if (m_gravcore->getItemPropety(obj).objType == kDelayKind) {
-                r->setSelected(false);
-                setDefaultItemStyle(r);
-                obj->setSelected(false);
-            } else {
-                obj->setSelected(true);
+        {
+            // One report for the whole selection (the grouping below), not one per object.
+            BlockFacade block(m_gravcore);
+            for (QListWidgetItem *r : selectedItems()) {
+                QGraphicsItem *obj = objectOf(r);
+                if (!obj)
+                    continue;
+                // The row's kind: an object never changes its kind, and reading the record costs.
+                if (r->data(KindRole).toInt() == kDelayKind) {
+                    r->setSelected(false);
+                    setDefaultItemStyle(r);
+                    obj->setSelected(false);
+                } else {
+                    obj->setSelected(true);
+                }
             }
         }
         if (selectedItems().size() > 1)

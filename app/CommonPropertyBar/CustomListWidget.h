@@ -35,6 +35,8 @@ public:
     // or to the end (below the last row, or when that object is not in LastObjList).
     static void reorderLastObjListByObject(const QList<QGraphicsItem *> &dragged, QGraphicsItem *anchor);
 
+    // Selected rows, top first.
+    QList<QListWidgetItem *> sortedSelection() const;
     QList<QListWidgetItem *> dragItems() const { return m_dragItems; }
     QListWidgetItem *renameTarget() const { return m_renameTarget; }
     bool isDragging() const { return m_isDragging; }
@@ -68,7 +70,6 @@ private:
     void selectAllRows();
     void sendLightOfRow(QListWidgetItem *row);
     bool temporaryGroupSelected() const;
-    QList<QListWidgetItem *> sortedSelection() const;
     void forgetRows(int first, int last);
     void forgetAllRows();
 

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QItemSelection>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -96,11 +97,7 @@ bool ObjListWidget::isTemporaryGroup(QGraphicsItem *item) const
 
 QList<QListWidgetItem *> ObjListWidget::sortedSelectedRows() const
 {
-    QList<QListWidgetItem *> rows = m_listWidget->selectedItems();
-    std::sort(rows.begin(), rows.end(), [this](QListWidgetItem *a, QListWidgetItem *b) {
-        return m_listWidget->row(a) < m_listWidget->row(b);
-    });
-    return rows;
+    return m_listWidget->sortedSelection();
 }
 
 int ObjListWidget::rowSource(QGraphicsItem *item) const
@@ -204,11 +201,23 @@ void ObjListWidget::SetMoreSelectedObj()
         return;
     const QList<QGraphicsItem *> list = m_gravcore->getGroupItems(sel.firstKey());
     const QSet<QGraphicsItem *> members(list.cbegin(), list.cend());
-    for (int r = m_listWidget->count() - 1; r >= 0; --r) {
-        QListWidgetItem *row = m_listWidget->item(r);
-        if (QGraphicsItem *o = objectOf(row); o && members.contains(o))
-            row->setSelected(true);
+    // Selected as runs of rows in one step: row by row the selection model merges every time.
+    QItemSelection rows;
+    QAbstractItemModel *model = m_listWidget->model();
+    int runStart = -1;
+    const int n = m_listWidget->count();
+    for (int r = 0; r <= n; ++r) {
+        QGraphicsItem *o = r < n ? objectOf(m_listWidget->item(r)) : nullptr;
+        const bool member = o && members.contains(o);
+        if (member && runStart < 0)
+            runStart = r;
+        if (!member && runStart >= 0) {
+            rows.select(model->index(runStart, 0), model->index(r - 1, 0));
+            runStart = -1;
+        }
     }
+    if (!rows.isEmpty())
+        m_listWidget->selectionModel()->select(rows, QItemSelectionModel::Select);
 }
 
 // ---- light source ----
