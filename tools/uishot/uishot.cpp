@@ -289,7 +289,9 @@ int main(int argc, char *argv[])
         square.addRect(-600, -600, 1200, 1200);
         QGraphicsItem *vector = lit(lib->addScenePathItem(square, true), 1);
         lib->addPolygonToScene(false, 6);
-        lit(lib->selectedItems().firstKey(), 0);
+        for (const auto &entry : lib->allGraphicsItems())
+            if (entry.first().objType == 7)
+                lit(entry.firstKey(), 0);
         QPainterPath wave;
         wave.moveTo(-1500, 0);
         wave.cubicTo(-500, -1200, 500, 1200, 1500, 0);
