@@ -104,7 +104,14 @@ int ObjListWidget::rowSource(QGraphicsItem *item) const
 {
     if (!item || !m_gravcore)
         return 1;
-    const s_itemPropety p = m_gravcore->getItemPropety(item);
+    return rowSource(item, m_gravcore->getItemPropety(item));
+}
+
+// With the record already at hand: reading it again is the costly part of a rebuild.
+int ObjListWidget::rowSource(QGraphicsItem *item, const s_itemPropety &p) const
+{
+    if (!item || !m_gravcore)
+        return 1;
     if (p.objType == kGroupKind) {
         bool blue = false;
         bool red = false;
@@ -313,7 +320,7 @@ void ObjListWidget::onOpenProject()
         const auto all = m_gravcore->allGraphicsItems();
         for (const auto &entry : all) {
             QGraphicsItem *o = entry.firstKey();
-            m_listWidget->addItem(makeRow(o, entry.first().objType, rowSource(o)));
+            m_listWidget->addItem(makeRow(o, entry.first().objType, rowSource(o, entry.first())));
         }
     }
     m_listWidget->clearSelection();
@@ -372,8 +379,8 @@ void ObjListWidget::updateObjList()
     m_listWidget->clear();
     qDebug() << "此时要插入到列表，项的个数：" << LastObjList.size();
     for (QGraphicsItem *o : std::as_const(LastObjList)) {
-        const int kind = records.contains(o) ? records[o].objType : m_gravcore->getItemPropety(o).objType;
-        InsertCustemItem(kind, QString(), rowSource(o), o);
+        const s_itemPropety record = records.contains(o) ? records.value(o) : m_gravcore->getItemPropety(o);
+        InsertCustemItem(record.objType, QString(), rowSource(o, record), o);
     }
 
     const auto sel = m_gravcore->selectedItems();

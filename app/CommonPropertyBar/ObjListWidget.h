@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/s_itemPropety.h"
+
 #include <QGraphicsItem>
 #include <QList>
 #include <QString>
@@ -47,6 +49,7 @@ public:
 
     // Row source of an object: a group with blue and red shapes gives 2, else its light value.
     int rowSource(QGraphicsItem *item) const;
+    int rowSource(QGraphicsItem *item, const s_itemPropety &record) const;
 
     CustomListWidget *listWidget() const { return m_listWidget; }
     int lightSource() const { return m_lightSource; }
