@@ -119,6 +119,7 @@ private slots:
     void dragStartsOnlyFromFivePixelsAndEdgesStartTheScrollTimer_data();
     void dragStartsOnlyFromFivePixelsAndEdgesStartTheScrollTimer();
     void wheelScrollsByTheRawDeltaWhileDragging();
+    void autoScrollStepsNearTheEdgesWhileTheButtonIsHeld();
     // lists for others
     void savedOrderIsTheRowOrder();
     void objectListsOpenPermanentGroups();
@@ -733,6 +734,43 @@ void TestObjListWidget::wheelScrollsByTheRawDeltaWhileDragging()
     QApplication::sendEvent(list()->viewport(), &wheel);
     QCOMPARE(bar->value(), before - 120);
     QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TestObjListWidget::autoScrollStepsNearTheEdgesWhileTheButtonIsHeld()
+{
+    build(QList<int>(60, 1));
+    list()->doItemsLayout();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 20);
+    bar->setValue(10);
+    const QPoint at = list()->visualItemRect(list()->item(bar->value() + 2)).center();
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, 9)));
+    if (list()->mapFromGlobal(QCursor::pos()) != QPoint(40, 9))
+        QSKIP("the platform does not move the cursor");
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), 9);
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, 10)));
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), 9);
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, list()->height() - 5)));
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), 10);
+    // At the bottom the last row is fully visible: the timer stops instead of scrolling.
+    bar->setValue(bar->maximum());
+    list()->autoScrollTimer()->start();
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(!list()->autoScrollTimer()->isActive());
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    // Released: a tick only stops the timer.
+    list()->autoScrollTimer()->start();
+    const int value = bar->value();
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, 2)));
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), value);
+    QVERIFY(!list()->autoScrollTimer()->isActive());
 }
 
 // ---- lists for others ---------------------------------------------------------------------------
