@@ -17,7 +17,7 @@
 #include "placeholders/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
 #include "placeholders/MaterialDepotWidget.h"
-#include "placeholders/ObjListWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "placeholders/ObjectPropertyWidget.h"
 #include "placeholders/PluseFrequencyMap.h"

@@ -12,7 +12,7 @@
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MarkSettingsWidget.h"
 #include "placeholders/MaterialDepotWidget.h"
-#include "placeholders/ObjListWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "placeholders/ObjectPropertyWidget.h"
 #include "placeholders/ShortcutToolbar.h"

@@ -11,7 +11,7 @@
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MarkSettingsWidget.h"
-#include "placeholders/ObjListWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "placeholders/ObjectPropertyWidget.h"
 #include "placeholders/ShortcutToolbar.h"

@@ -13,4 +13,7 @@ class MaterialParWidget : public QWidget
 public:
     explicit MaterialParWidget(QWidget *parent = nullptr);
 
+    // Name of layer index i (table row i - 2); empty for every other index, 258 and 259 included.
+    QString getLaserName(int index) const;
+
 };

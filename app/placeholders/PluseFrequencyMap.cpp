@@ -4,6 +4,8 @@
 #include "ServiceManage.h"
 #include "placeholders/PlaceholderLabel.h"
 
+#include <QDebug>
+
 PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
     : QWidget(parent)
 {
@@ -18,4 +20,13 @@ PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
 
 void PluseFrequencyMap::readAllSourceMap()
 {
+}
+
+bool PluseFrequencyMap::getFrequencyByPulseWidth(int pulseWidth, QString &frequency, QString &second) const
+{
+    Q_UNUSED(pulseWidth);
+    Q_UNUSED(frequency);
+    Q_UNUSED(second);
+    qDebug() << "查询失败";
+    return false;
 }

@@ -17,6 +17,8 @@ public:
     explicit PluseFrequencyMap(QWidget *parent = nullptr);
 
     void readAllSourceMap();
+    // Exact lookup of a pulse width; the stand-in holds no table yet.
+    bool getFrequencyByPulseWidth(int pulseWidth, QString &frequency, QString &second) const;
 
 private:
     ConfigSettings *m_settings = nullptr;

@@ -28,26 +28,20 @@ bool ProjectDocument::isTopLevel(const QGraphicsItem *item)
 QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, const QList<QGraphicsItem *> &resultItems)
 {
     QList<QGraphicsItem *> items;
-    // A region query sorts by stacking; the plain list of an unindexed scene loses that order as
-    // soon as an item leaves the scene.
-    const QList<QGraphicsItem *> stacked = scene ? scene->items(QRectF(-1e12, -1e12, 2e12, 2e12), Qt::IntersectsItemBoundingRect,
-                                                                Qt::AscendingOrder)
-                                                 : QList<QGraphicsItem *>();
     if (resultItems.isEmpty()) {
+        // A region query sorts by stacking; the plain list of an unindexed scene loses that order as
+        // soon as an item leaves the scene.
+        const QList<QGraphicsItem *> stacked = scene ? scene->items(QRectF(-1e12, -1e12, 2e12, 2e12),
+                                                                    Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)
+                                                     : QList<QGraphicsItem *>();
         for (QGraphicsItem *item : stacked) {
             if (isTopLevel(item))
                 items.append(item);
         }
         return items;
     }
-    const QSet<QGraphicsItem *> wanted(resultItems.cbegin(), resultItems.cend());
+    // The caller's order is the job's order (the object list's rows): it is kept as given.
     QSet<QGraphicsItem *> placed;
-    for (QGraphicsItem *item : stacked) {
-        if (wanted.contains(item) && isTopLevel(item)) {
-            items.append(item);
-            placed.insert(item);
-        }
-    }
     for (QGraphicsItem *item : resultItems) {
         if (!placed.contains(item) && isTopLevel(item)) {
             items.append(item);

@@ -26,9 +26,8 @@ public:
         double plateDiam = 10.0;
     };
 
-    // Top-level items to write, bottom first so that a load stacks them as they were. With a
-    // non-empty result list only its top-level items are written, those in the scene in stacking
-    // order and the others after them in list order.
+    // Top-level items to write. Without a result list: the scene's, bottom first so that a load
+    // stacks them as they were. With one: only its top-level items, in the list's order.
     static QList<QGraphicsItem *> itemsToWrite(QGraphicsScene *scene, const QList<QGraphicsItem *> &resultItems);
     // Not the hover rectangle or a handle, and not a member of a group.
     static bool isTopLevel(const QGraphicsItem *item);

@@ -753,4 +753,84 @@ The program uses the new language after a restart.</translation>
         <translation>Double-click to show the SN barcode</translation>
     </message>
 </context>
+<context>
+    <name>ObjListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>对象列表</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Project File (*.pty)</source>
+        <translation>Project File (*.pty)</translation>
+    </message>
+</context>
+<context>
+    <name>CustomListWidget</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>向上移动</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>移动到第一个</source>
+        <translation>Move to top</translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>移动到最后一个</source>
+        <translation>Move to bottom</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>设置对象名称</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>对象名称</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemDelegate</name>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>红光/蓝光</source>
+        <translation>Red/Blue</translation>
+    </message>
+</context>
+<context>
+    <name>CustomComboBox</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+</context>
 </TS>

@@ -6,17 +6,21 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/ObjListRows.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "DisclaimerDialog.h"
 #include "GeneralSettingWidget.h"
 #include "GeneralTitleWidget.h"
 #include "GeneralWidget/RangeSlider.h"
+#include "Gravcore.h"
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
 
@@ -36,6 +40,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -45,7 +50,8 @@ namespace {
 const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        QStringLiteral("about"),
                          QStringLiteral("message"), QStringLiteral("title"),    QStringLiteral("input"),
                          QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
-                         QStringLiteral("visionmessage")};
+                         QStringLiteral("visionmessage"),
+                         QStringLiteral("objlist")};
 
 void settle(int milliseconds)
 {
@@ -273,6 +279,44 @@ int main(int argc, char *argv[])
         }
         panel.resize(360, 100);
         shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("objlist")) {
+        // The object list tab over a small job: shapes of several kinds and lights, a group, a delay;
+        // one row named, one selected.
+        Gravcore *lib = window.gravcore();
+        auto *list = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget")));
+        const auto lit = [lib](QGraphicsItem *item, int light) {
+            MARK_PARAM p = lib->getBaseParam(item);
+            p.light = light;
+            lib->setBaseParam(item, p);
+            return item;
+        };
+        QPainterPath square;
+        square.addRect(-600, -600, 1200, 1200);
+        QGraphicsItem *vector = lit(lib->addScenePathItem(square, true), 1);
+        lib->addPolygonToScene(false, 6);
+        for (const auto &entry : lib->allGraphicsItems())
+            if (entry.first().objType == 7)
+                lit(entry.firstKey(), 0);
+        QPainterPath wave;
+        wave.moveTo(-1500, 0);
+        wave.cubicTo(-500, -1200, 500, 1200, 1500, 0);
+        QGraphicsItem *a = lit(lib->addScenePathItem(wave, true), 0);
+        QPainterPath ring;
+        ring.addEllipse(QPointF(900, 900), 500, 500);
+        QGraphicsItem *b = lit(lib->addScenePathItem(ring, true), 1);
+        lib->setSelected(a, true);
+        b->setSelected(true);
+        lib->sceneItemToGroup(true);
+        lib->addDelayToScene(200);
+        lib->setSelected(nullptr, false);
+        list->onOpenProject();
+        CustomListWidget *rows = list->listWidget();
+        rows->item(0)->setData(ObjListRows::NameRole, ObjListWidget::tr("外框"));
+        rows->item(rows->count() - 2)->setData(ObjListRows::NameRole, ObjListWidget::tr("图标与文字标识"));
+        window.panelTabs()->setCurrentWidget(list);
+        lib->setSelected(vector, true);
+        settle(300);
+        shot = window.grab();
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

@@ -7,6 +7,7 @@
 #include "BoardSimConfig.h"
 #include "BoardSimulator.h"
 #include "SimCommandSession.h"
+#include "CommonPropertyBar/LayerFile.h"
 #include "Device/FileTransfer.h"
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawTextObj/GraphicsTextItem.h"
@@ -225,6 +226,27 @@ QByteArray frames(FilePacketType type, const QByteArray &payload, int chunk)
 
 } // namespace
 
+// Layer files as the layer writer makes them: a fill layer with every key, and a line layer.
+void writeLayerFiles()
+{
+    const QList<QPair<QString, QVariant>> fill{
+        {"SerialNumber", 0}, {"NumberMachining", 2.5}, {"CodingSpeed", 1200.0}, {"AxisSpeed", 0.0}, {"PowerSpeed", 25.75},
+        {"Frequence", 30.0}, {"PulseWidth", QStringLiteral("200")}, {"LightDelay", 0.0}, {"CloseLight", 0.0},
+        {"SprayCodeDelay", 0.0}, {"CornerDelay", 0.0}, {"HitTimeDelay", 10}, {"Source", 1}, {"Type", 1},
+        {"IncisionOffset", 0.0}, {"EnableFill", true}, {"OutLine", false}, {"FillType", 0}, {"FillSpace", 0.05},
+        {"FillAngle", 45.0}, {"Indentation", 0.0}, {"FillMode", 2}, {"Color", QStringLiteral("#ff00ff00")}};
+    for (const auto &[name, values] : {std::pair{QStringLiteral("seed-fill"), fill},
+                                       std::pair{QStringLiteral("seed-line"),
+                                                 QList<QPair<QString, QVariant>>{{"SerialNumber", 3}, {"Type", 0}, {"Source", 0}}}}) {
+        if (!LayerFile::write(name, values))
+            fuzz::fail("layer seeds can be written");
+        QFile file(LayerFile::filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            fuzz::fail("layer seeds can be read back");
+        put("layerfile", name + QStringLiteral(".ini"), file.readAll());
+    }
+}
+
 int main(int argc, char **argv)
 {
     fuzz::ensureApplication();
@@ -233,6 +255,7 @@ int main(int argc, char **argv)
         return 2;
     }
     s_root = QFile::decodeName(argv[1]);
+    writeLayerFiles();
 
     const QByteArray document = projectDocument(true);
     put("projectloader", "shapes.prj", document);

@@ -39,6 +39,7 @@ private slots:
     void mainWindowFillsTheScreen();
     void tipDialogShowsItsButtons();
     void connectPanelShowsItsButtons();
+    void objectListTabShowsItsRows();
     void listNamesTheWindows();
 
 private:
@@ -112,13 +113,23 @@ void TestUiShot::connectPanelShowsItsButtons()
     QVERIFY(countColour(shot, shot.rect(), kBlue) > 500);
 }
 
+void TestUiShot::objectListTabShowsItsRows()
+{
+    const QImage shot = shoot("objlist", QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    // The selected row is a blue band across the right-hand panel; the other rows carry dark icons and words.
+    const QRect panel(shot.width() * 3 / 4, 0, shot.width() / 4, shot.height() / 3);
+    QVERIFY(countColour(shot, panel, kBlue) > 3000);
+    QVERIFY(countDark(shot, panel) > 300);
+}
+
 void TestUiShot::listNamesTheWindows()
 {
     QProcess p;
     p.start(UISHOT_EXE, {"--list"});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider", "connect",
-                          "visionmessage"}));
+                          "visionmessage", "objlist"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

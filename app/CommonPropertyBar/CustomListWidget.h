@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QListWidget>
+#include <QPoint>
+
+class Gravcore;
+
+class QTimer;
+
+// The object list's view. Clicks, Ctrl+clicks, right clicks, double clicks and Ctrl+A select scene
+// objects through the facade (two or more selected rows stand in the scene as one temporary group);
+// rows are reordered by dragging or through the context menu. Reordering never touches the scene:
+// a drop reorders the rows and LastObjList, a menu move only the rows.
+class CustomListWidget : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit CustomListWidget(QWidget *parent = nullptr);
+    ~CustomListWidget() override;
+
+    void setSelectedItemStyle(QListWidgetItem *row);
+    void setDefaultItemStyle(QListWidgetItem *row);
+    void selectSingleObject(QListWidgetItem *row);
+    void UnselectAllObjects();
+
+    // Insertion row for a drop at a viewport point over `row` (none: the row count).
+    int calculateTargetRow(const QPoint &pos, QListWidgetItem *row) const;
+    void refreshItemWidget(QListWidgetItem *row);
+    void MoveItems(QList<QListWidgetItem *> items, int target, bool after);
+    // Moves the LastObjList entries at `rows` (current row numbers) to just before row `target`.
+    static void reorderLastObjList(const QList<int> &rows, int target);
+    // Drop rule: the objects of `dragged` move to just before the object of the row they land on,
+    // or to the end (below the last row, or when that object is not in LastObjList).
+    static void reorderLastObjListByObject(const QList<QGraphicsItem *> &dragged, QGraphicsItem *anchor);
+
+    // Selected rows, top first.
+    QList<QListWidgetItem *> sortedSelection() const;
+    QList<QListWidgetItem *> dragItems() const { return m_dragItems; }
+    QListWidgetItem *renameTarget() const { return m_renameTarget; }
+    bool isDragging() const { return m_isDragging; }
+    QTimer *autoScrollTimer() const { return m_autoScrollTimer; }
+
+    // Edge zone of the auto-scroll: within 10 px of the top or bottom edge.
+    static bool inScrollZone(int y, int height) { return y < 10 || y > height - 11; }
+    // A move starts a drag from this Manhattan distance on.
+    static bool farEnoughToDrag(const QPoint &delta) { return delta.manhattanLength() >= 5; }
+
+public slots:
+    void onAutoScrollTimeout();
+    void DeleteObj();
+    void MoveUpwards();
+    void MovetoTheFirstOne();
+    void MoveDownwards();
+    void MovetoTheLastOne();
+    void RenameObj();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void PopUpMenu(QMouseEvent *event);
+    void selectAllRows();
+    void sendLightOfRow(QListWidgetItem *row);
+    bool temporaryGroupSelected() const;
+    void forgetRows(int first, int last);
+    void forgetAllRows();
+
+    Gravcore *m_gravcore = nullptr;
+    QPoint m_pressPos;
+    QList<QListWidgetItem *> m_dragItems;
+    QPoint m_dragHotSpot;
+    bool m_isDragging = false;
+    bool m_movingRows = false;
+    QTimer *m_autoScrollTimer = nullptr;
+    QListWidgetItem *m_renameTarget = nullptr;
+};

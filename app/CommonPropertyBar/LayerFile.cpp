@@ -1,0 +1,262 @@
+#include "CommonPropertyBar/LayerFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+const QString kGroup = QStringLiteral("Parameter");
+const QString kSuffix = QStringLiteral(".ini");
+const QString kSerial = QStringLiteral("SerialNumber");
+
+bool regularFile(const QFileInfo &info)
+{
+    return info.exists() && info.isFile() && !info.isSymLink();
+}
+} // namespace
+
+QString LayerFile::folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/LayerConfig");
+}
+
+bool LayerFile::ensureFolder()
+{
+    return QDir().mkpath(folder());
+}
+
+bool LayerFile::isValidName(const QString &name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty() || n.size() > kMaxNameLength || n.startsWith(QLatin1Char('.')))
+        return false;
+    for (const QChar c : n) {
+        if (c.unicode() < 0x20 || c.category() == QChar::Other_Control)
+            return false;
+        if (QStringLiteral("\\/:*?\"<>|").contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString LayerFile::filePath(const QString &name)
+{
+    if (!isValidName(name))
+        return QString();
+    return folder() + QLatin1Char('/') + name.trimmed() + kSuffix;
+}
+
+QString LayerFile::nameOfFile(const QString &fileName)
+{
+    if (!fileName.endsWith(kSuffix))
+        return QString();
+    const QString name = fileName.left(fileName.size() - kSuffix.size());
+    // The name must map back to exactly this file.
+    if (!isValidName(name) || name != name.trimmed())
+        return QString();
+    return name;
+}
+
+bool LayerFile::targetInsideFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString dir = QFileInfo(folder()).canonicalFilePath();
+    if (dir.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != dir)
+        return false;
+    // An existing target must be a plain file: a link could point anywhere.
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return false;
+    return true;
+}
+
+QStringList LayerFile::names()
+{
+    QStringList result;
+    const QDir dir(folder());
+    if (!dir.exists())
+        return result;
+    const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &file : files) {
+        const QString name = nameOfFile(file);
+        if (name.isEmpty())
+            continue;
+        if (open(name))
+            result.append(name);
+    }
+    return result;
+}
+
+QString LayerFile::nameOfRow(int row)
+{
+    if (row < 0 || row > kMaxSerialNumber)
+        return QString();
+    for (const QString &name : names()) {
+        const auto layer = open(name);
+        if (layer && layer->serialNumber() == row)
+            return name;
+    }
+    return QString();
+}
+
+std::optional<LayerFile> LayerFile::open(const QString &name)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty()) {
+        qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::open 图层名称无效:" << name.left(kMaxNameLength + 1);
+        return std::nullopt;
+    }
+    const QFileInfo info(path);
+    if (!regularFile(info) || !targetInsideFolder(path))
+        return std::nullopt;
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::open 图层文件无法读取:" << path;
+        return std::nullopt;
+    }
+    LayerFile layer;
+    layer.m_name = name.trimmed();
+    layer.m_path = path;
+    settings.beginGroup(kGroup);
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys)
+        layer.m_values.insert(key, settings.value(key));
+    settings.endGroup();
+    const std::optional<double> serial = toNumber(layer.m_values.value(kSerial));
+    if (!serial || *serial < 0 || *serial > kMaxSerialNumber || *serial != std::floor(*serial)) {
+        qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::open 不是图层文件(SerialNumber 缺失或越界):" << path;
+        return std::nullopt;
+    }
+    layer.m_serial = int(*serial);
+    return layer;
+}
+
+std::optional<double> LayerFile::toNumber(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    bool ok = false;
+    double d = 0;
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray)
+        d = value.toString().trimmed().toDouble(&ok);
+    else if (value.typeId() == QMetaType::QStringList)
+        return std::nullopt;
+    else
+        d = value.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+double LayerFile::real(const QString &key, double fallback, double min, double max) const
+{
+    if (!m_values.contains(key))
+        return fallback;
+    const std::optional<double> d = toNumber(m_values.value(key));
+    if (!d || *d < min || *d > max) {
+        qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::real 图层值无效，使用默认值:" << m_name << key
+                 << m_values.value(key).toString().left(40) << "->" << fallback;
+        return fallback;
+    }
+    return *d;
+}
+
+int LayerFile::integer(const QString &key, int fallback, int min, int max) const
+{
+    if (!m_values.contains(key))
+        return fallback;
+    const std::optional<double> d = toNumber(m_values.value(key));
+    // Halves round away from zero, so a pass count of 2.5 gives 3.
+    const double r = d ? std::round(*d) : 0.0;
+    if (!d || r < min || r > max) {
+        qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::integer 图层值无效，使用默认值:" << m_name << key
+                 << m_values.value(key).toString().left(40) << "->" << fallback;
+        return fallback;
+    }
+    return int(r);
+}
+
+bool LayerFile::boolean(const QString &key, bool fallback) const
+{
+    if (!m_values.contains(key))
+        return fallback;
+    const QVariant v = m_values.value(key);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString t = v.toString().trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("1"))
+        return true;
+    if (t == QLatin1String("false") || t == QLatin1String("0"))
+        return false;
+    qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::boolean 图层值无效，使用默认值:" << m_name << key
+             << t.left(40) << "->" << fallback;
+    return fallback;
+}
+
+QString LayerFile::text(const QString &key, const QString &fallback) const
+{
+    if (!m_values.contains(key))
+        return fallback;
+    return m_values.value(key).toString();
+}
+
+double LayerFile::fillSpace(double fallback) const
+{
+    const double space = real(QStringLiteral("FillSpace"), fallback);
+    if (space <= 0) {
+        qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::fillSpace 填充间距无效，使用默认值:" << m_name << fallback;
+        return fallback;
+    }
+    if (space < kMinFillSpace) {
+        qDebug() << "CommonPropertyBar/LayerFile.cpp LayerFile::fillSpace 填充间距过小，提高到" << kMinFillSpace << m_name;
+        return kMinFillSpace;
+    }
+    return space;
+}
+
+bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>> &values)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty() || !ensureFolder() || !targetInsideFolder(path)) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 拒绝写入:" << name.left(kMaxNameLength + 1);
+        return false;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(kGroup);
+    for (const auto &kv : values)
+        settings.setValue(kv.first, kv.second);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 写入失败:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool LayerFile::remove(const QString &name)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty() || !targetInsideFolder(path) || !regularFile(QFileInfo(path))) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::remove 拒绝删除:" << name.left(kMaxNameLength + 1);
+        return false;
+    }
+    return QFile::remove(path);
+}
+
+bool LayerFile::rename(const QString &oldName, const QString &newName)
+{
+    const QString from = filePath(oldName);
+    const QString to = filePath(newName);
+    if (from.isEmpty() || to.isEmpty() || !targetInsideFolder(from) || !targetInsideFolder(to)
+        || !regularFile(QFileInfo(from)) || QFileInfo::exists(to) || QFileInfo(to).isSymLink()) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::rename 拒绝重命名:" << oldName.left(kMaxNameLength + 1)
+                   << newName.left(kMaxNameLength + 1);
+        return false;
+    }
+    return QFile::rename(from, to);
+}

@@ -1,0 +1,621 @@
+#include "CommonPropertyBar/ObjListWidget.h"
+
+#include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/ObjListRows.h"
+#include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+#include "placeholders/PluseFrequencyMap.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QItemSelection>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSet>
+#include <QStandardPaths>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace ObjListRows;
+
+namespace {
+// 0 blue, 1 red: every light value other than 0 is red.
+int lightOfParam(const MARK_PARAM &p)
+{
+    return p.light == 0 ? 0 : 1;
+}
+} // namespace
+
+ObjListWidget::ObjListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<QGraphicsItem *>("QGraphicsItem*");
+    setObjectName(QStringLiteral("ObjListWidget"));
+    resize(542, 373);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setStyleSheet(QStringLiteral("QGroupBox{background-color: #ffffff; border: none; border-radius: 3px; "
+                                 "margin: 10px 10px 10px 10px;}"));
+    setWindowTitle(tr("Form"));
+
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_groupBox = new QGroupBox(this);
+    m_groupBox->setObjectName(QStringLiteral("groupBox"));
+    m_groupBox->setTitle(QString());
+    auto *vbox = new QVBoxLayout(m_groupBox);
+    vbox->setObjectName(QStringLiteral("verticalLayout"));
+    m_label = new QLabel(tr("对象列表"), m_groupBox);
+    m_label->setObjectName(QStringLiteral("label"));
+    QFont bold = m_label->font();
+    bold.setBold(true);
+    m_label->setFont(bold);
+    m_gravcore = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    m_qUndoStack = static_cast<QUndoStack *>(ServiceManage::Get(QStringLiteral("QUndoStack")));
+    m_listWidget = new CustomListWidget(m_groupBox);
+    m_listWidget->setObjectName(QStringLiteral("listWidget"));
+    m_listWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    vbox->addWidget(m_label, 1);
+    vbox->addWidget(m_listWidget, 20);
+    grid->addWidget(m_groupBox, 0, 0);
+
+    m_listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_listWidget->setTabKeyNavigation(false);
+    m_listWidget->setAlternatingRowColors(false);
+    m_listWidget->setWordWrap(false);
+    m_listWidget->setStyleSheet(
+        QStringLiteral("QListWidget::item:selected{   background-color: rgb(21,140,197);   color:white;}"));
+    m_listWidget->setDragEnabled(true);
+    m_listWidget->setAcceptDrops(true);
+    m_listWidget->setDropIndicatorShown(true);
+    m_listWidget->setDragDropMode(QAbstractItemView::InternalMove);
+    m_listWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    if (m_gravcore)
+        connect(m_gravcore, &Gravcore::itemSelected, this, &ObjListWidget::onSceneSelectionChanged);
+}
+
+bool ObjListWidget::isTemporaryGroup(QGraphicsItem *item) const
+{
+    if (!item || !m_gravcore)
+        return false;
+    const s_itemPropety p = m_gravcore->getItemPropety(item);
+    return p.objType == kGroupKind && !p.keep;
+}
+
+QList<QListWidgetItem *> ObjListWidget::sortedSelectedRows() const
+{
+    return m_listWidget->sortedSelection();
+}
+
+int ObjListWidget::rowSource(QGraphicsItem *item) const
+{
+    if (!item || !m_gravcore)
+        return 1;
+    return rowSource(item, m_gravcore->getItemPropety(item));
+}
+
+// With the record already at hand: reading it again is the costly part of a rebuild.
+int ObjListWidget::rowSource(QGraphicsItem *item, const s_itemPropety &p) const
+{
+    if (!item || !m_gravcore)
+        return 1;
+    if (p.objType == kGroupKind) {
+        bool blue = false;
+        bool red = false;
+        for (QGraphicsItem *single : m_gravcore->getGroupSingleItems(item)) {
+            const int l = lightOfParam(m_gravcore->getBaseParam(single));
+            blue |= l == 0;
+            red |= l != 0;
+        }
+        if (blue && red)
+            return 2;
+    }
+    return lightOfParam(p.markParam);
+}
+
+// ---- adding rows ----
+
+void ObjListWidget::InsertCustemItem(int kind, const QString &name, int source, QGraphicsItem *item)
+{
+    Q_UNUSED(name);
+    m_listWidget->addItem(makeRow(item, kind, source));
+    if (!m_gravcore || !item)
+        return;
+    auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")));
+    if (!table)
+        return;
+    MARK_PARAM param = m_gravcore->getBaseParam(item);
+    QString frequency;
+    QString second;
+    if (table->getFrequencyByPulseWidth(int(param.pluse), frequency, second) && !frequency.isEmpty()) {
+        bool ok = false;
+        const double f = frequency.toDouble(&ok);
+        if (ok) {
+            param.freq = f;
+            m_gravcore->setBaseParam(item, param);
+        }
+    }
+}
+
+void ObjListWidget::InsertTemporaryGroup()
+{
+    if (!m_gravcore)
+        return;
+    const auto sel = m_gravcore->selectedItems();
+    if (sel.isEmpty())
+        return;
+    const QList<QGraphicsItem *> members = m_gravcore->getGroupItems(sel.firstKey());
+    qDebug() << "groupList的大小" << members.size();
+    qDebug() << "itemMap的大小" << m_gravcore->allGraphicsItems().size();
+    for (QGraphicsItem *m : members) {
+        const s_itemPropety p = m_gravcore->getItemPropety(m);
+        m_listWidget->addItem(makeRow(m, p.objType, lightOfParam(p.markParam)));
+    }
+}
+
+// ---- scene selection to rows ----
+
+void ObjListWidget::onSceneSelectionChanged()
+{
+    const auto sel = m_gravcore->selectedItems();
+    if (sel.isEmpty()) {
+        m_listWidget->clearSelection();
+        return;
+    }
+    const s_itemPropety &p = sel.first();
+    if (p.objType == kGroupKind && !p.keep) {
+        SetMoreSelectedObj();
+        updateScreenSource();
+    } else {
+        updateScreenSource();
+        SetSelectedObj();
+    }
+}
+
+void ObjListWidget::SetSelectedObj()
+{
+    const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
+    if (sel.isEmpty())
+        return;
+    QGraphicsItem *first = sel.firstKey();
+    for (int r = 0; r < m_listWidget->count(); ++r) {
+        QListWidgetItem *row = m_listWidget->item(r);
+        if (objectOf(row) != first)
+            continue;
+        m_listWidget->clearSelection();
+        row->setSelected(true);
+        emit sendSourceLight(sourceOf(row), first);
+    }
+}
+
+void ObjListWidget::SetMoreSelectedObj()
+{
+    const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
+    if (sel.isEmpty())
+        return;
+    const QList<QGraphicsItem *> list = m_gravcore->getGroupItems(sel.firstKey());
+    const QSet<QGraphicsItem *> members(list.cbegin(), list.cend());
+    // Selected as runs of rows in one step: row by row the selection model merges every time.
+    QItemSelection rows;
+    QAbstractItemModel *model = m_listWidget->model();
+    int runStart = -1;
+    const int n = m_listWidget->count();
+    for (int r = 0; r <= n; ++r) {
+        QGraphicsItem *o = r < n ? objectOf(m_listWidget->item(r)) : nullptr;
+        const bool member = o && members.contains(o);
+        if (member && runStart < 0)
+            runStart = r;
+        if (!member && runStart >= 0) {
+            rows.select(model->index(runStart, 0), model->index(r - 1, 0));
+            runStart = -1;
+        }
+    }
+    if (!rows.isEmpty())
+        m_listWidget->selectionModel()->select(rows, QItemSelectionModel::Select);
+}
+
+// ---- light source ----
+
+int ObjListWidget::getLightSource()
+{
+    const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
+    if (sel.isEmpty())
+        return m_lightSource;
+    const s_itemPropety &p = sel.first();
+    if (!(p.objType == kGroupKind && !p.keep)) {
+        qDebug() << "SourceLineValue" << m_lightSource;
+        return m_lightSource;
+    }
+    const QList<QListWidgetItem *> rows = sortedSelectedRows();
+    if (rows.isEmpty())
+        return -1;
+    QListWidgetItem *top = rows.first();
+    QGraphicsItem *obj = objectOf(top);
+    if (!obj) {
+        qDebug() << "SourceLineValue" << m_lightSource;
+        return m_lightSource;
+    }
+    const int v = sourceOf(top);
+    emit sendSourceLight(v, obj);
+    return v;
+}
+
+void ObjListWidget::onSourceLight(int Type)
+{
+    const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
+    if (sel.isEmpty())
+        return;
+    const s_itemPropety &p = sel.first();
+    QSet<QGraphicsItem *> targets;
+    if (p.objType != kGroupKind) {
+        targets.insert(sel.firstKey());
+    } else if (!p.keep) {
+        const QList<QGraphicsItem *> members = m_gravcore->getGroupItems(sel.firstKey());
+        targets = QSet<QGraphicsItem *>(members.cbegin(), members.cend());
+    } else {
+        return;
+    }
+    for (int r = 0; r < m_listWidget->count(); ++r) {
+        QListWidgetItem *row = m_listWidget->item(r);
+        if (QGraphicsItem *o = objectOf(row); o && targets.contains(o))
+            row->setData(SourceRole, Type);
+    }
+}
+
+void ObjListWidget::sendLight(int source)
+{
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    if (!net) {
+        qDebug() << "ComNetwork 未注册，不发送光源命令";
+        return;
+    }
+    if (!net->isConnectedTelnet())
+        return;
+    const QByteArray cmd = lightCommand(source);
+    qDebug() << "更新屏幕上的光源显示send cmd : " << cmd;
+    net->sendTelnet(cmd);
+}
+
+void ObjListWidget::updateScreenSource()
+{
+    const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
+    if (sel.isEmpty())
+        return;
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    if (!net || !net->isConnectedTelnet())
+        return;
+    const s_itemPropety &p = sel.first();
+    const int v = (p.objType == kGroupKind && !p.keep) ? getLightSource() : lightOfParam(p.markParam);
+    sendLight(v);
+}
+
+void ObjListWidget::updateSource()
+{
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    if (net && net->isConnectedTelnet())
+        updateScreenSource();
+    else
+        qDebug() << "光源值" << getLightSource();
+}
+
+// ---- rebuilding ----
+
+void ObjListWidget::onOpenProject()
+{
+    m_listWidget->clear();
+    if (m_gravcore) {
+        const auto all = m_gravcore->allGraphicsItems();
+        for (const auto &entry : all) {
+            QGraphicsItem *o = entry.firstKey();
+            m_listWidget->addItem(makeRow(o, entry.first().objType, rowSource(o, entry.first())));
+        }
+    }
+    m_listWidget->clearSelection();
+    LastObjList = getListObj();
+}
+
+void ObjListWidget::updateObjList()
+{
+    if (!m_gravcore)
+        return;
+    const auto all = m_gravcore->allGraphicsItems();
+    qDebug() << "点击撤销、恢复后的列表对象个数" << m_listWidget->count();
+    qDebug() << "撤销后视图对象个数" << all.size();
+    qDebug() << "LastObjList对象个数" << LastObjList.size();
+
+    QList<QGraphicsItem *> scene;
+    scene.reserve(all.size());
+    QHash<QGraphicsItem *, s_itemPropety> records;
+    records.reserve(all.size());
+    for (const auto &entry : all) {
+        scene.append(entry.firstKey());
+        records.insert(entry.firstKey(), entry.first());
+    }
+    const auto temporary = [&records](QGraphicsItem *o) {
+        const s_itemPropety &p = records[o];
+        return p.objType == kGroupKind && !p.keep;
+    };
+
+    QList<QGraphicsItem *> kept;
+    kept.reserve(LastObjList.size());
+    for (QGraphicsItem *o : std::as_const(LastObjList)) {
+        if (records.contains(o) && !temporary(o))
+            kept.append(o);
+        else
+            qDebug() << "对象不存在或状态已变(临时群组)，删除该项";
+    }
+    QSet<QGraphicsItem *> known(kept.cbegin(), kept.cend());
+    for (QGraphicsItem *x : std::as_const(scene)) {
+        if (known.contains(x))
+            continue;
+        if (temporary(x)) {
+            qDebug() << "新增临时群组";
+            for (QGraphicsItem *m : m_gravcore->getGroupItems(x))
+                if (!known.contains(m)) {
+                    kept.append(m);
+                    known.insert(m);
+                }
+        } else {
+            qDebug() << "新增列表项";
+            kept.append(x);
+            known.insert(x);
+        }
+    }
+    LastObjList = kept;
+
+    m_listWidget->clear();
+    qDebug() << "此时要插入到列表，项的个数：" << LastObjList.size();
+    for (QGraphicsItem *o : std::as_const(LastObjList)) {
+        const s_itemPropety record = records.contains(o) ? records.value(o) : m_gravcore->getItemPropety(o);
+        InsertCustemItem(record.objType, QString(), rowSource(o, record), o);
+    }
+
+    const auto sel = m_gravcore->selectedItems();
+    if (sel.isEmpty()) {
+        m_listWidget->clearSelection();
+    } else {
+        const s_itemPropety &p = sel.first();
+        qDebug() << "itemSelected信号：当前图像类型" << p.objType;
+        if (p.objType == kGroupKind && !p.keep) {
+            qDebug() << "当前选中的是临时群组";
+            SetMoreSelectedObj();
+        } else if (p.objType == kGroupKind) {
+            qDebug() << "当前选中的是永久群组";
+            QGraphicsItem *first = sel.firstKey();
+            for (QListWidgetItem *row : m_listWidget->selectedItems()) {
+                QGraphicsItem *o = objectOf(row);
+                if (!o)
+                    continue;
+                m_gravcore->setSelected(o, true);
+                o->setSelected(true);
+                if (o == first) {
+                    qDebug() << "当前选中对象" << o;
+                    qDebug() << "视图当前选中和列表中一样";
+                    emit sendUpdatePosition();
+                } else {
+                    qDebug() << "取消选中当前视图选中对象";
+                    m_gravcore->setSelected(first, false);
+                }
+                qDebug() << "当前视图选中个数" << m_gravcore->selectedItems().size();
+            }
+        }
+    }
+    emit sendEnabelToptoolBtn();
+}
+
+void ObjListWidget::onUndo()
+{
+    updateObjList();
+}
+
+void ObjListWidget::onRedo()
+{
+    updateObjList();
+}
+
+// ---- object lists for others ----
+
+QList<QGraphicsItem *> ObjListWidget::getListItmes() const
+{
+    QList<QGraphicsItem *> result;
+    if (!m_gravcore)
+        return result;
+    const auto all = m_gravcore->allGraphicsItems();
+    qDebug() << "场景列表个数：" << all.size();
+    // Member -> its temporary group, from one look at the scene.
+    QHash<QGraphicsItem *, QGraphicsItem *> groupOf;
+    for (const auto &entry : all) {
+        const s_itemPropety &p = entry.first();
+        if (p.objType == kGroupKind && !p.keep)
+            for (QGraphicsItem *m : m_gravcore->getGroupItems(entry.firstKey()))
+                groupOf.insert(m, entry.firstKey());
+    }
+    QSet<QGraphicsItem *> added;
+    for (int r = 0; r < m_listWidget->count(); ++r) {
+        QGraphicsItem *o = objectOf(m_listWidget->item(r));
+        if (!o)
+            continue;
+        QGraphicsItem *entry = groupOf.value(o, o);
+        if (!added.contains(entry)) {
+            result.append(entry);
+            added.insert(entry);
+        }
+    }
+    qDebug() << "自定义列表个数：" << result.size();
+    return result;
+}
+
+QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
+{
+    QList<QGraphicsItem *> result;
+    for (QListWidgetItem *row : sortedSelectedRows()) {
+        QGraphicsItem *o = objectOf(row);
+        if (!o)
+            continue;
+        qDebug() << "当前选中的列表项的行数" << m_listWidget->row(row);
+        if (row->data(KindRole).toInt() == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep)
+            result += m_gravcore->getGroupSingleItems(o);
+        else
+            result.append(o);
+    }
+    return result;
+}
+
+QList<QGraphicsItem *> ObjListWidget::getAllItems() const
+{
+    QList<QGraphicsItem *> result;
+    result.reserve(m_listWidget->count());
+    for (int r = 0; r < m_listWidget->count(); ++r) {
+        QListWidgetItem *row = m_listWidget->item(r);
+        QGraphicsItem *o = objectOf(row);
+        if (!o) {
+            qDebug() << "列表项数据不合理";
+            continue;
+        }
+        if (row->data(KindRole).toInt() == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep)
+            result += m_gravcore->getGroupSingleItems(o);
+        else
+            result.append(o);
+    }
+    return result;
+}
+
+QList<QGraphicsItem *> ObjListWidget::getListObj() const
+{
+    QList<QGraphicsItem *> result;
+    result.reserve(m_listWidget->count());
+    for (int r = 0; r < m_listWidget->count(); ++r)
+        if (QGraphicsItem *o = objectOf(m_listWidget->item(r)))
+            result.append(o);
+    return result;
+}
+
+QGraphicsItem *ObjListWidget::getFirstSelectedObj() const
+{
+    const QList<QListWidgetItem *> rows = sortedSelectedRows();
+    if (rows.isEmpty())
+        return nullptr;
+    return getFirstRealObject(objectOf(rows.first()));
+}
+
+QGraphicsItem *ObjListWidget::getFirstRealObject(QGraphicsItem *item) const
+{
+    if (!item || !m_gravcore)
+        return item;
+    if (m_gravcore->getItemPropety(item).objType == kGroupKind) {
+        const QList<QGraphicsItem *> singles = m_gravcore->getGroupSingleItems(item);
+        return singles.isEmpty() ? nullptr : singles.first();
+    }
+    return item;
+}
+
+// ---- projects ----
+
+void ObjListWidget::onNewProject()
+{
+    m_listWidget->clear();
+    // The old objects die with the old scene and history.
+    LastObjList.clear();
+}
+
+void ObjListWidget::reportSaveFailure(const QString &reason)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("保存失败"), reason, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void ObjListWidget::saveTo(const QString &path, bool rememberName)
+{
+    if (!m_gravcore)
+        return;
+    const QList<QGraphicsItem *> items = getListItmes();
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ColourConfig"));
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(m_gravcore, &Gravcore::projectSaved, this,
+                          [this, connection, path, rememberName](bool ok, const QString &reason) {
+                              disconnect(*connection);
+                              if (!ok) {
+                                  reportSaveFailure(QStringLiteral("无法写入文件：\n%1\n\n原因：%2").arg(path, reason));
+                                  return;
+                              }
+                              emit sendProjectName(path);
+                              if (!rememberName)
+                                  return;
+                              if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
+                                  settings->Set(QStringLiteral("System"), QStringLiteral("LastProjectName"), QFileInfo(path).fileName());
+                                  settings->sync();
+                              }
+                          });
+    if (!m_gravcore->saveProject(path, items)) {
+        disconnect(*connection);
+        reportSaveFailure(QStringLiteral("无法写入文件：\n%1\n\n原因：%2").arg(path, m_gravcore->lastProjectError()));
+    }
+}
+
+void ObjListWidget::onSaveProject()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("另存为"),
+                                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                      tr("Project File (*.pty)"));
+    if (path.isEmpty())
+        return;
+    saveProjectAs(path);
+}
+
+void ObjListWidget::saveProjectAs(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString dir = info.absolutePath();
+    if (!QDir(dir).exists() && !QDir().mkpath(dir)) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("保存失败"), QStringLiteral("无法创建目标目录。"), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    // Writability without emptying an existing project and without leaving an empty new one behind.
+    QFile file(path);
+    const bool existed = info.exists();
+    const bool writable = existed ? file.open(QIODevice::ReadWrite) : file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    const QString error = file.errorString();
+    file.close();
+    if (!existed && writable)
+        QFile::remove(path);
+    if (!writable) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("保存失败"),
+                        QStringLiteral("无法写入文件：\n%1\n\n原因：%2").arg(path, error), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    saveTo(path, true);
+}
+
+void ObjListWidget::onFSaveProject(const QString &name)
+{
+    saveTo(name, false);
+}
+
+// ---- names ----
+
+void ObjListWidget::onItemName(const QString &Name)
+{
+    const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
+    if (sel.isEmpty())
+        return;
+    for (int r = 0; r < m_listWidget->count(); ++r) {
+        QListWidgetItem *row = m_listWidget->item(r);
+        if (objectOf(row) == sel.firstKey())
+            row->setData(NameRole, Name);
+    }
+}

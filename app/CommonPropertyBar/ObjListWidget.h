@@ -1,0 +1,103 @@
+#pragma once
+
+#include "records/s_itemPropety.h"
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class CustomListWidget;
+class Gravcore;
+
+class QGroupBox;
+class QLabel;
+class QListWidgetItem;
+class QUndoStack;
+
+// The object list beside the canvas: one row per top-level scene object, kept in step with the scene
+// selection in both directions (several rows stand in the scene as one temporary group). It rebuilds
+// after a project is opened and after undo and redo, follows the editing operations, tells the board
+// which pointer light belongs to the selection ("$DL="), and hands the row order to saving and marking.
+class ObjListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ObjListWidget(QWidget *parent = nullptr);
+
+    void SetSelectedObj();
+    void SetMoreSelectedObj();
+    void updateSource();
+    void updateScreenSource();
+    int getLightSource();
+    // Objects to save, in row order; a temporary group once, at its first member's row.
+    QList<QGraphicsItem *> getListItmes() const;
+    // Shapes of the selected rows (permanent groups opened), in row order.
+    QList<QGraphicsItem *> getSelectedItem() const;
+    // Shapes of all rows (permanent groups opened), in row order.
+    QList<QGraphicsItem *> getAllItems() const;
+    // Objects of all rows in row order, groups unopened.
+    QList<QGraphicsItem *> getListObj() const;
+    QGraphicsItem *getFirstSelectedObj() const;
+    QGraphicsItem *getFirstRealObject(QGraphicsItem *item) const;
+    void updateObjList();
+    // Applies the layer file of that name to one object and shows its light on the board.
+    void SetSelectedObjParams(const QString &name, QGraphicsItem *item);
+
+    // "Save as" to a chosen path: makes the folder, tests that the file can be written, saves.
+    void saveProjectAs(const QString &path);
+
+    // Row source of an object: a group with blue and red shapes gives 2, else its light value.
+    int rowSource(QGraphicsItem *item) const;
+    int rowSource(QGraphicsItem *item, const s_itemPropety &record) const;
+
+    CustomListWidget *listWidget() const { return m_listWidget; }
+    int lightSource() const { return m_lightSource; }
+
+signals:
+    void sendDelateAll();
+    void sendProjectName(const QString &fileName);
+    void sendSourceLight(int source, QGraphicsItem *item);
+    void sendUpdateMarkWidget();
+    void sendEnabelToptoolBtn();
+    void sendUpdatePosition();
+
+public slots:
+    void onDeleteObj(QGraphicsItem *item);
+    void onCopyObj(int type);
+    void onNewProject();
+    void onOpenProject();
+    void onSaveProject();
+    void onFSaveProject(const QString &name);
+    void onGroupObj(QList<QGraphicsItem *> groupList);
+    void onDisGroupObj(QGraphicsItem *item);
+    void onCombineObj(QList<QGraphicsItem *> pltList);
+    void onDisCombineObj();
+    void onAddOutLineObj();
+    void onUndo();
+    void onRedo();
+    void onSourceLight(int Type);
+    void onItemName(const QString &Name);
+    void onPasteObj();
+    void onCutImg();
+    void InsertCustemItem(int kind, const QString &name, int source, QGraphicsItem *item);
+    void InsertTemporaryGroup();
+
+private:
+    void onSceneSelectionChanged();
+    void setGroupColours(QListWidgetItem *row);
+    QList<QListWidgetItem *> sortedSelectedRows() const;
+    bool isTemporaryGroup(QGraphicsItem *item) const;
+    QString laserName(int layer) const;
+    void sendLight(int source);
+    // Saves to the path; the name is announced and stored only when the save succeeded.
+    void saveTo(const QString &path, bool rememberName);
+    void reportSaveFailure(const QString &reason);
+
+    Gravcore *m_gravcore = nullptr;
+    QUndoStack *m_qUndoStack = nullptr;
+    QGroupBox *m_groupBox = nullptr;
+    QLabel *m_label = nullptr;
+    CustomListWidget *m_listWidget = nullptr;
+    int m_lightSource = 1;
+};

@@ -1,0 +1,1217 @@
+#include "BoardSimulator.h"
+#include "CommonApi.h"
+#include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/LayerFile.h"
+#include "CommonPropertyBar/ObjListRows.h"
+#include "CommonPropertyBar/ObjListWidget.h"
+#include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
+#include "GeneralSettingWidget.h"
+#include "Globals.h"
+#include "Gravcore.h"
+#include "LayerIni.h"
+#include "ServiceManage.h"
+#include "TestEnvironment.h"
+#include "placeholders/MaterialParWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ObjListRows;
+
+namespace {
+using Items = QList<QGraphicsItem *>;
+
+// Drop events reach a view only inside a running drag: tests hand them to the handler directly.
+struct DropTarget : CustomListWidget
+{
+    using CustomListWidget::dropEvent;
+};
+
+void dropAt(CustomListWidget *list, const QPoint &at)
+{
+    QMimeData mime;
+    mime.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<DropTarget *>(list)->dropEvent(&drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// Answers the next modal dialog: a file dialog with the path, a message box by remembering its text.
+struct ModalAnswer
+{
+    QString path;
+    QStringList messages;
+    void arm()
+    {
+        QTimer::singleShot(50, [this] { answer(); });
+    }
+    void answer()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            messages << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->done(QMessageBox::Ok);
+            return;
+        }
+        QTimer::singleShot(20, [this] { answer(); });
+    }
+};
+} // namespace
+
+class TestObjListWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // selection
+    void clickSelectsOneObjectAndCtrlClickWrapsATemporaryGroup();
+    void ctrlClickOnTheOnlySelectedRowEmptiesTheScene();
+    void delayNeverSharesASelection();
+    void sceneSelectionSelectsTheRows();
+    void pressOnOneOfSeveralSelectedRowsKeepsThemUntilRelease();
+    // light
+    void lightCommandFollowsTheSelection_data();
+    void lightCommandFollowsTheSelection();
+    void selectAllSendsTheFirstRowsLight_data();
+    void selectAllSendsTheFirstRowsLight();
+    void lightSourceOfTheSelection();
+    // rebuilds
+    void groupRowSourcesSurviveOpenUndoAndRedo();
+    void undoRedoKeepsTheRememberedOrder();
+    void newProjectForgetsTheRememberedOrder();
+    void rebuildAndRemovalDropKeptRowPointers();
+    // reordering
+    void dropReordersRowsAndRememberedOrder_data();
+    void dropReordersRowsAndRememberedOrder();
+    void dropAfterARowWasDeletedMovesByIdentity();
+    void menuMovesGatherTheSelectionAndLeaveTheRememberedOrder_data();
+    void menuMovesGatherTheSelectionAndLeaveTheRememberedOrder();
+    void rowNumberReorderRefusesInvalidTargets();
+    void dragStartsOnlyFromFivePixelsAndEdgesStartTheScrollTimer_data();
+    void dragStartsOnlyFromFivePixelsAndEdgesStartTheScrollTimer();
+    void wheelScrollsByTheRawDeltaWhileDragging();
+    void autoScrollStepsNearTheEdgesWhileTheButtonIsHeld();
+    // lists for others
+    void savedOrderIsTheRowOrder();
+    void objectListsOpenPermanentGroups();
+    // saving
+    void saveAsStoresTheNameOnlyAfterASuccessfulSave();
+    void saveAsFailuresKeepThePreviousProject_data();
+    void saveAsFailuresKeepThePreviousProject();
+    // editing follow-ups
+    void deletingTheLastShapeReportsAnEmptyScene();
+    void groupingGivesTheGroupRowItsSource_data();
+    void groupingGivesTheGroupRowItsSource();
+    void ungroupGivesEveryMemberARow();
+    void combineRowTakesTheLightOfTheTopmostRow_data();
+    void combineRowTakesTheLightOfTheTopmostRow();
+    void splitPiecesTakeTheObjectsRow();
+    void splitOfAShapeWithOneOutlineKeepsItsRow();
+    void pasteAddsRowsForThePastedObjects();
+    void renameStoresTheNameInTheRow();
+    // layer files
+    void layerFileSetsFillAndMarkingValues_data();
+    void layerFileSetsFillAndMarkingValues();
+    void layerSourceSetsLightAndCommand_data();
+    void layerSourceSetsLightAndCommand();
+    void hostileLayerFilesChangeNothing_data();
+    void hostileLayerFilesChangeNothing();
+
+private:
+    Items build(const QList<int> &lights);
+    QGraphicsItem *addSquare(int light);
+    QGraphicsItem *group(const Items &items, bool keep);
+    void connectBoard();
+    void clickRow(int row, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    CustomListWidget *list() const { return m_panel->listWidget(); }
+    Items rowObjects() const;
+    QList<int> rowSources() const;
+    Items sceneSelection() const;
+    QSet<QGraphicsItem *> selectionSet() const
+    {
+        const Items s = sceneSelection();
+        return QSet<QGraphicsItem *>(s.cbegin(), s.cend());
+    }
+    QList<QByteArray> lightCommands() const;
+    QList<double> savedWidths(const QString &path, QJsonArray *raw = nullptr);
+
+    Gravcore *m_core = nullptr;
+    QUndoStack *m_stack = nullptr;
+    ComNetwork *m_net = nullptr;
+    ConfigSettings *m_settings = nullptr;
+    MaterialParWidget *m_layers = nullptr;
+    std::unique_ptr<ObjListWidget> m_panel;
+    std::unique_ptr<BoardSimulator> m_board;
+    QList<QByteArray> m_commands;
+    int m_added = 0;
+};
+
+void TestObjListWidget::initTestCase()
+{
+    m_core = new Gravcore(this);
+    m_core->CreateGraphicsView();
+    m_stack = new QUndoStack(this);
+    m_core->setUndoStack(m_stack);
+    ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    ServiceManage::Register(m_stack, QStringLiteral("QUndoStack"));
+    m_net = new ComNetwork;
+    ServiceManage::Register(m_net, QStringLiteral("ComNetwork"));
+    m_settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
+    ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
+    m_layers = new MaterialParWidget;
+    ServiceManage::Register(m_layers, QStringLiteral("MaterialParWidget"));
+}
+
+void TestObjListWidget::init()
+{
+    m_panel.reset();
+    m_net->DestroyTelnet();
+    m_net->setMode(ComNetwork::MODE_NETWORK);
+    m_board.reset();
+    m_commands.clear();
+    CommonApi::GlobalDevInfo = dev_info();
+    MarkTimes = 1;
+    m_core->newProject();
+    LastObjList.clear();
+    m_added = 0;
+    QDir(LayerFile::folder()).removeRecursively();
+    m_panel = std::make_unique<ObjListWidget>();
+    m_panel->resize(320, 400);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+}
+
+void TestObjListWidget::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            box->done(0);
+    m_panel.reset();
+    m_net->DestroyTelnet();
+    m_board.reset();
+}
+
+// Squares of growing size (100, 200, ... scene units), so a saved shape is known by its width.
+QGraphicsItem *TestObjListWidget::addSquare(int light)
+{
+    QPainterPath path;
+    const double side = 100.0 * ++m_added;
+    path.addRect(0, 0, side, side);
+    QGraphicsItem *item = m_core->addScenePathItem(path, true);
+    MARK_PARAM param = m_core->getBaseParam(item);
+    param.light = light;
+    m_core->setBaseParam(item, param);
+    return item;
+}
+
+Items TestObjListWidget::build(const QList<int> &lights)
+{
+    Items items;
+    for (int light : lights)
+        items << addSquare(light);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    return items;
+}
+
+QGraphicsItem *TestObjListWidget::group(const Items &items, bool keep)
+{
+    m_core->setSelected(nullptr, false);
+    for (QGraphicsItem *i : items)
+        i->setSelected(true);
+    m_core->sceneItemToGroup(keep);
+    const auto sel = m_core->selectedItems();
+    return sel.isEmpty() ? nullptr : sel.firstKey();
+}
+
+void TestObjListWidget::connectBoard()
+{
+    BoardSimConfig config;
+    config.requireLogin = false;
+    m_board = std::make_unique<BoardSimulator>(config);
+    connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &line) { m_commands << line; });
+    QVERIFY(m_board->start());
+    m_net->setTelnetPort(m_board->telnetPort());
+    m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(m_net->isConnectedTelnet());
+}
+
+void TestObjListWidget::clickRow(int row, Qt::KeyboardModifiers mods)
+{
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, mods, list()->visualItemRect(list()->item(row)).center());
+}
+
+Items TestObjListWidget::rowObjects() const
+{
+    Items out;
+    for (int r = 0; r < list()->count(); ++r)
+        out << objectOf(list()->item(r));
+    return out;
+}
+
+QList<int> TestObjListWidget::rowSources() const
+{
+    QList<int> out;
+    for (int r = 0; r < list()->count(); ++r)
+        out << sourceOf(list()->item(r));
+    return out;
+}
+
+Items TestObjListWidget::sceneSelection() const
+{
+    const auto sel = m_core->selectedItems();
+    if (sel.isEmpty())
+        return {};
+    const s_itemPropety &p = sel.first();
+    if (p.objType == 18 && !p.keep)
+        return m_core->getGroupItems(sel.firstKey());
+    return {sel.firstKey()};
+}
+
+QList<QByteArray> TestObjListWidget::lightCommands() const
+{
+    QList<QByteArray> out;
+    for (const QByteArray &c : m_commands)
+        if (c.startsWith("$DL"))
+            out << c;
+    return out;
+}
+
+// ---- selection ----------------------------------------------------------------------------------
+
+void TestObjListWidget::clickSelectsOneObjectAndCtrlClickWrapsATemporaryGroup()
+{
+    const Items items = build({1, 1, 1});
+    clickRow(0);
+    QCOMPARE(sceneSelection(), Items{items[0]});
+    clickRow(2, Qt::ControlModifier);
+    const auto sel = m_core->selectedItems();
+    QCOMPARE(sel.first().objType, 18);
+    QVERIFY(!sel.first().keep);
+    QCOMPARE(selectionSet(),
+             (QSet<QGraphicsItem *>{items[0], items[2]}));
+    QCOMPARE(list()->selectedItems().size(), 2);
+    QVERIFY(list()->item(0)->isSelected() && list()->item(2)->isSelected());
+
+    // Ctrl+click on one of two: the other stays selected alone, no group left.
+    clickRow(0, Qt::ControlModifier);
+    QCOMPARE(sceneSelection(), Items{items[2]});
+    QCOMPARE(m_core->selectedItems().first().objType, 14);
+
+    // Shift means nothing of its own: only the clicked row ends selected.
+    clickRow(1, Qt::ControlModifier);
+    clickRow(0, Qt::ShiftModifier);
+    QCOMPARE(sceneSelection(), Items{items[0]});
+    QCOMPARE(list()->selectedItems(), QList<QListWidgetItem *>{list()->item(0)});
+    QCOMPARE(m_core->allGraphicsItems().size(), 3);
+}
+
+void TestObjListWidget::ctrlClickOnTheOnlySelectedRowEmptiesTheScene()
+{
+    build({1, 0});
+    clickRow(1);
+    QCOMPARE(sceneSelection().size(), 1);
+    clickRow(1, Qt::ControlModifier);
+    QVERIFY(m_core->selectedItems().isEmpty());
+    QVERIFY(list()->selectedItems().isEmpty());
+}
+
+void TestObjListWidget::delayNeverSharesASelection()
+{
+    const Items shapes = build({1, 1});
+    m_core->addDelayToScene(100);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    QCOMPARE(list()->count(), 3);
+    const int delayRow = 2;
+    QCOMPARE(list()->item(delayRow)->data(KindRole).toInt(), 15);
+    QGraphicsItem *delay = objectOf(list()->item(delayRow));
+
+    clickRow(0);
+    clickRow(delayRow, Qt::ControlModifier);
+    QCOMPARE(sceneSelection(), Items{shapes[0]});
+    QVERIFY(!list()->item(delayRow)->isSelected());
+
+    clickRow(delayRow);
+    QCOMPARE(sceneSelection(), Items{delay});
+    clickRow(1, Qt::ControlModifier);
+    QCOMPARE(sceneSelection(), Items{shapes[1]});
+    QVERIFY(!list()->item(delayRow)->isSelected());
+
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(selectionSet(),
+             (QSet<QGraphicsItem *>{shapes[0], shapes[1]}));
+    QVERIFY(!list()->item(delayRow)->isSelected());
+    QCOMPARE(list()->selectedItems().size(), 2);
+}
+
+void TestObjListWidget::sceneSelectionSelectsTheRows()
+{
+    const Items items = build({1, 0, 1});
+    QSignalSpy light(m_panel.get(), &ObjListWidget::sendSourceLight);
+    m_core->setSelected(items[1], true);
+    QCOMPARE(list()->selectedItems(), QList<QListWidgetItem *>{list()->item(1)});
+    QCOMPARE(light.size(), 1);
+    QCOMPARE(light.first().at(0).toInt(), 0);
+    QCOMPARE(light.first().at(1).value<QGraphicsItem *>(), items[1]);
+
+    group({items[0], items[2]}, false);
+    emit m_core->itemSelected();
+    QVERIFY(list()->item(0)->isSelected() && list()->item(2)->isSelected());
+
+    m_core->setSelected(nullptr, false);
+    QVERIFY(list()->selectedItems().isEmpty());
+}
+
+void TestObjListWidget::pressOnOneOfSeveralSelectedRowsKeepsThemUntilRelease()
+{
+    const Items items = build({1, 1, 1});
+    clickRow(0);
+    clickRow(1, Qt::ControlModifier);
+    const QPoint at = list()->visualItemRect(list()->item(1)).center();
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(list()->selectedItems().size(), 2);
+    QCOMPARE(list()->dragItems().size(), 2);
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(list()->selectedItems(), QList<QListWidgetItem *>{list()->item(1)});
+    QCOMPARE(sceneSelection(), Items{items[1]});
+    QCOMPARE(m_core->allGraphicsItems().size(), 3);
+}
+
+// ---- light --------------------------------------------------------------------------------------
+
+void TestObjListWidget::lightCommandFollowsTheSelection_data()
+{
+    QTest::addColumn<QList<int>>("lights");
+    QTest::addColumn<QList<int>>("clicks");  // rows; later ones with Ctrl
+    QTest::addColumn<bool>("linkUp");
+    QTest::addColumn<QByteArray>("last");
+    QTest::newRow("blue object") << QList<int>{0} << QList<int>{0} << true << QByteArray("$DL=1");
+    QTest::newRow("red object") << QList<int>{1} << QList<int>{0} << true << QByteArray("$DL=0");
+    QTest::newRow("other red value") << QList<int>{3} << QList<int>{0} << true << QByteArray("$DL=0");
+    QTest::newRow("group of blue rows") << QList<int>{0, 0} << QList<int>{0, 1} << true << QByteArray("$DL=1");
+    QTest::newRow("link down") << QList<int>{0} << QList<int>{0} << false << QByteArray();
+}
+
+void TestObjListWidget::lightCommandFollowsTheSelection()
+{
+    QFETCH(QList<int>, lights);
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, linkUp);
+    QFETCH(QByteArray, last);
+    if (linkUp)
+        connectBoard();
+    build(lights);
+    for (int i = 0; i < clicks.size(); ++i)
+        clickRow(clicks[i], i ? Qt::ControlModifier : Qt::NoModifier);
+    if (last.isEmpty()) {
+        QTest::qWait(200);
+        QVERIFY(lightCommands().isEmpty());
+        return;
+    }
+    QTRY_VERIFY(!lightCommands().isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(lightCommands().last(), last);
+}
+
+void TestObjListWidget::selectAllSendsTheFirstRowsLight_data()
+{
+    QTest::addColumn<QList<int>>("sources");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("blue first") << QList<int>{0, 1} << QByteArray("$DL=1");
+    QTest::newRow("red first") << QList<int>{1, 0} << QByteArray("$DL=0");
+    QTest::newRow("red and blue first") << QList<int>{2, 0} << QByteArray("$DL=0");
+}
+
+void TestObjListWidget::selectAllSendsTheFirstRowsLight()
+{
+    QFETCH(QList<int>, sources);
+    QFETCH(QByteArray, command);
+    connectBoard();
+    build({1, 1});
+    for (int r = 0; r < sources.size(); ++r)
+        list()->item(r)->setData(SourceRole, sources[r]);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(lightCommands().contains(command));
+    QCOMPARE(list()->selectedItems().size(), 2);
+}
+
+void TestObjListWidget::lightSourceOfTheSelection()
+{
+    const Items items = build({0, 1});
+    QCOMPARE(m_panel->getLightSource(), 1);
+
+    // A temporary group with no selected row.
+    group(items, false);
+    list()->clearSelection();
+    connectBoard();
+    m_panel->updateScreenSource();
+    QCOMPARE(m_panel->getLightSource(), -1);
+    QTRY_COMPARE(lightCommands(), QList<QByteArray>{"$DL=0"});
+
+    // Its topmost selected row decides and is reported.
+    list()->item(0)->setSelected(true);
+    list()->item(1)->setSelected(true);
+    QSignalSpy light(m_panel.get(), &ObjListWidget::sendSourceLight);
+    QCOMPARE(m_panel->getLightSource(), 0);
+    QCOMPARE(light.size(), 1);
+    QCOMPARE(light.first().at(1).value<QGraphicsItem *>(), items[0]);
+
+    // The mark panel switches the light of the selected rows; a permanent group's row keeps its value.
+    m_panel->onSourceLight(1);
+    QCOMPARE(rowSources(), (QList<int>{1, 1}));
+    m_core->selectedUnGroup();
+    m_core->setSelected(items[0], true);
+    m_panel->onSourceLight(0);
+    QCOMPARE(rowSources(), (QList<int>{0, 1}));
+    QGraphicsItem *kept = group(items, true);
+    m_panel->onGroupObj({});
+    const int before = sourceOf(list()->item(0));
+    m_core->setSelected(kept, true);
+    m_panel->onSourceLight(before == 0 ? 1 : 0);
+    QCOMPARE(sourceOf(list()->item(0)), before);
+}
+
+// ---- rebuilds -----------------------------------------------------------------------------------
+
+void TestObjListWidget::groupRowSourcesSurviveOpenUndoAndRedo()
+{
+    const Items s = build({0, 0, 0, 3, 1, 1});
+    group({s[0], s[1]}, true);
+    group({s[2], s[3]}, true);
+    group({s[4], s[5]}, true);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    QCOMPARE(rowSources(), (QList<int>{0, 2, 1}));
+    QCOMPARE(LastObjList, rowObjects());
+
+    m_stack->undo();
+    m_panel->onUndo();
+    QCOMPARE(rowSources(), (QList<int>{0, 2, 1, 1}));
+    m_stack->redo();
+    m_panel->onRedo();
+    QCOMPARE(rowSources(), (QList<int>{0, 2, 1}));
+    for (int r = 0; r < list()->count(); ++r)
+        QCOMPARE(list()->item(r)->data(KindRole).toInt(), 18);
+}
+
+void TestObjListWidget::undoRedoKeepsTheRememberedOrder()
+{
+    const Items items = build({1, 1, 1});
+    clickRow(2);
+    list()->MovetoTheFirstOne();
+    // A drop would have reordered LastObjList: do it the way a drop does.
+    CustomListWidget::reorderLastObjListByObject({items[2]}, items[0]);
+    QCOMPARE(rowObjects(), (Items{items[2], items[0], items[1]}));
+
+    QGraphicsItem *added = addSquare(0);
+    m_panel->InsertCustemItem(14, QString(), 0, added);
+    m_core->setSelected(nullptr, false);
+    m_stack->undo();
+    m_panel->onUndo();
+    QCOMPARE(rowObjects(), (Items{items[2], items[0], items[1]}));
+    m_stack->redo();
+    m_panel->onRedo();
+    QCOMPARE(rowObjects(), (Items{items[2], items[0], items[1], added}));
+    QCOMPARE(LastObjList, rowObjects());
+}
+
+void TestObjListWidget::newProjectForgetsTheRememberedOrder()
+{
+    build({1, 1});
+    QCOMPARE(LastObjList.size(), 2);
+    m_core->newProject();
+    m_panel->onNewProject();
+    QCOMPARE(list()->count(), 0);
+    QVERIFY(LastObjList.isEmpty());
+}
+
+void TestObjListWidget::rebuildAndRemovalDropKeptRowPointers()
+{
+    build({1, 1, 1});
+    clickRow(0);
+    clickRow(1, Qt::ControlModifier);
+    QCOMPARE(list()->dragItems().size(), 2);
+    QListWidgetItem *row1 = list()->item(1);
+    // Removing a row drops it from the drag rows and from the rename target.
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, list()->visualItemRect(row1).center());
+    delete list()->takeItem(1);
+    QCOMPARE(list()->dragItems(), QList<QListWidgetItem *>{list()->item(0)});
+    QCOMPARE(list()->renameTarget(), nullptr);
+    m_panel->onOpenProject();
+    QVERIFY(list()->dragItems().isEmpty());
+    for (auto *dialog : list()->findChildren<GeneralSettingWidget *>())
+        dialog->close();
+}
+
+// ---- reordering ---------------------------------------------------------------------------------
+
+void TestObjListWidget::dropReordersRowsAndRememberedOrder_data()
+{
+    QTest::addColumn<QList<int>>("dragged");
+    QTest::addColumn<int>("onto");      // row under the drop, -1 below the last row
+    QTest::addColumn<bool>("lowerHalf");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("B,D on C's upper half") << QList<int>{1, 3} << 2 << false << QList<int>{0, 1, 3, 2, 4};
+    QTest::newRow("B,D on E's lower half") << QList<int>{1, 3} << 4 << true << QList<int>{0, 2, 4, 1, 3};
+    QTest::newRow("B,D on D's upper half") << QList<int>{1, 3} << 3 << false << QList<int>{0, 2, 1, 3, 4};
+    QTest::newRow("E on A's upper half") << QList<int>{4} << 0 << false << QList<int>{4, 0, 1, 2, 3};
+    QTest::newRow("A below the last row") << QList<int>{0} << -1 << false << QList<int>{1, 2, 3, 4, 0};
+}
+
+void TestObjListWidget::dropReordersRowsAndRememberedOrder()
+{
+    QFETCH(QList<int>, dragged);
+    QFETCH(int, onto);
+    QFETCH(bool, lowerHalf);
+    QFETCH(QList<int>, order);
+    const Items items = build({1, 1, 1, 1, 1});
+    for (int i = 0; i < dragged.size(); ++i)
+        clickRow(dragged[i], i ? Qt::ControlModifier : Qt::NoModifier);
+    QPoint at;
+    if (onto < 0) {
+        const QRect last = list()->visualItemRect(list()->item(4));
+        at = QPoint(last.center().x(), last.bottom() + 20);
+    } else {
+        const QRect r = list()->visualItemRect(list()->item(onto));
+        at = QPoint(r.center().x(), lowerHalf ? r.bottom() - 2 : r.top() + 2);
+    }
+    dropAt(list(), at);
+
+    Items expected;
+    for (int i : order)
+        expected << items[i];
+    QCOMPARE(rowObjects(), expected);
+    QCOMPARE(LastObjList, expected);
+    QCOMPARE(list()->selectedItems().size(), dragged.size());
+    for (QListWidgetItem *row : list()->selectedItems())
+        QVERIFY(dragged.contains(items.indexOf(objectOf(row))));
+    // The scene is not reordered.
+    QCOMPARE(m_core->getGraphicsItems().size(), 5);
+    QCOMPARE(m_core->getGraphicsItems().first(), items[0]);
+}
+
+void TestObjListWidget::dropAfterARowWasDeletedMovesByIdentity()
+{
+    // Dropping by row numbers moved the wrong entries once a row had gone from the list only.
+    const Items items = build({1, 1, 1, 1, 1});
+    clickRow(2);
+    list()->DeleteObj();
+    QCOMPARE(LastObjList.size(), 5);
+    clickRow(0);
+    const QRect r = list()->visualItemRect(list()->item(3));
+    dropAt(list(), QPoint(r.center().x(), r.top() + 2));
+    QCOMPARE(rowObjects(), (Items{items[1], items[3], items[0], items[4]}));
+    QCOMPARE(LastObjList, (Items{items[1], items[2], items[3], items[0], items[4]}));
+
+    m_panel->onUndo();
+    QCOMPARE(rowObjects(), (Items{items[1], items[3], items[0], items[4]}));
+}
+
+void TestObjListWidget::menuMovesGatherTheSelectionAndLeaveTheRememberedOrder_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("B down") << "MoveDownwards" << QList<int>{1} << QList<int>{0, 2, 1, 3, 4};
+    QTest::newRow("B,D up") << "MoveUpwards" << QList<int>{1, 3} << QList<int>{1, 3, 0, 2, 4};
+    QTest::newRow("B,D down") << "MoveDownwards" << QList<int>{1, 3} << QList<int>{0, 2, 4, 1, 3};
+    QTest::newRow("A,C up") << "MoveUpwards" << QList<int>{0, 2} << QList<int>{0, 2, 1, 3, 4};
+    QTest::newRow("D,E down") << "MoveDownwards" << QList<int>{3, 4} << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("A,C to the last") << "MovetoTheLastOne" << QList<int>{0, 2} << QList<int>{1, 3, 4, 0, 2};
+    QTest::newRow("D,E to the first") << "MovetoTheFirstOne" << QList<int>{3, 4} << QList<int>{3, 4, 0, 1, 2};
+    QTest::newRow("nothing selected") << "MoveUpwards" << QList<int>{} << QList<int>{0, 1, 2, 3, 4};
+}
+
+void TestObjListWidget::menuMovesGatherTheSelectionAndLeaveTheRememberedOrder()
+{
+    QFETCH(QString, move);
+    QFETCH(QList<int>, selected);
+    QFETCH(QList<int>, order);
+    const Items items = build({1, 1, 1, 1, 1});
+    for (int i = 0; i < selected.size(); ++i)
+        clickRow(selected[i], i ? Qt::ControlModifier : Qt::NoModifier);
+    QVERIFY(QMetaObject::invokeMethod(list(), move.toLatin1().constData()));
+    Items expected;
+    for (int i : order)
+        expected << items[i];
+    QCOMPARE(rowObjects(), expected);
+    QCOMPARE(LastObjList, items);
+    QCOMPARE(list()->selectedItems().size(), selected.size());
+}
+
+void TestObjListWidget::rowNumberReorderRefusesInvalidTargets()
+{
+    const Items items = build({1, 1, 1, 1, 1});
+    CustomListWidget::reorderLastObjList({1, 3}, 2);
+    QCOMPARE(LastObjList, (Items{items[0], items[1], items[3], items[2], items[4]}));
+    const Items before = LastObjList;
+    CustomListWidget::reorderLastObjList({1}, 6);
+    CustomListWidget::reorderLastObjList({5}, 0);
+    CustomListWidget::reorderLastObjList({-1}, 0);
+    CustomListWidget::reorderLastObjList({}, 0);
+    QCOMPARE(LastObjList, before);
+
+    const QRect r = list()->visualItemRect(list()->item(1));
+    QCOMPARE(list()->calculateTargetRow(QPoint(5, r.top()), list()->item(1)), 1);
+    QCOMPARE(list()->calculateTargetRow(QPoint(5, (r.top() + r.bottom()) / 2), list()->item(1)), 2);
+    QCOMPARE(list()->calculateTargetRow(QPoint(5, 1000), nullptr), 5);
+}
+
+void TestObjListWidget::dragStartsOnlyFromFivePixelsAndEdgesStartTheScrollTimer_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<bool>("timer");
+    // Pressed on empty space (nothing to drag), so no drag runs and only the timer rule shows.
+    QTest::newRow("9 px below the top edge") << QPoint(40, 14) << QPoint(43, 9) << true;
+    QTest::newRow("10 px below the top edge") << QPoint(40, 15) << QPoint(43, 10) << false;
+    QTest::newRow("4 across is not a drag") << QPoint(40, 5) << QPoint(44, 5) << false;
+    QTest::newRow("3 across 2 down is") << QPoint(40, 5) << QPoint(43, 7) << true;
+}
+
+void TestObjListWidget::dragStartsOnlyFromFivePixelsAndEdgesStartTheScrollTimer()
+{
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, move);
+    QFETCH(bool, timer);
+    // No rows: every point is empty space. Points are list coordinates; the viewport sits inside the frame.
+    const QPoint offset = list()->viewport()->mapTo(list(), QPoint(0, 0));
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, Qt::NoModifier, press - offset);
+    QVERIFY(list()->isDragging());
+    QMouseEvent moveEvent(QEvent::MouseMove, QPointF(move - offset), list()->viewport()->mapToGlobal(QPointF(move - offset)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list()->viewport(), &moveEvent);
+    QCOMPARE(list()->autoScrollTimer()->isActive(), timer);
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, move - offset);
+    QVERIFY(!list()->autoScrollTimer()->isActive());
+    QVERIFY(!list()->isDragging());
+}
+
+void TestObjListWidget::wheelScrollsByTheRawDeltaWhileDragging()
+{
+    QList<int> lights(200, 1);
+    build(lights);
+    list()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScrollBar *bar = list()->verticalScrollBar();
+    bar->setValue(1000);
+    const QPoint at = list()->visualItemRect(list()->item(bar->value() / 27 + 2)).center();
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const int before = bar->value();
+    QWheelEvent wheel(QPointF(at), list()->viewport()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120), Qt::LeftButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list()->viewport(), &wheel);
+    QCOMPARE(bar->value(), before - 120);
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TestObjListWidget::autoScrollStepsNearTheEdgesWhileTheButtonIsHeld()
+{
+    build(QList<int>(60, 1));
+    list()->doItemsLayout();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 20);
+    bar->setValue(10);
+    const QPoint at = list()->visualItemRect(list()->item(bar->value() + 2)).center();
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, 9)));
+    if (list()->mapFromGlobal(QCursor::pos()) != QPoint(40, 9))
+        QSKIP("the platform does not move the cursor");
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), 9);
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, 10)));
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), 9);
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, list()->height() - 5)));
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), 10);
+    // At the bottom the last row is fully visible: the timer stops instead of scrolling.
+    bar->setValue(bar->maximum());
+    list()->autoScrollTimer()->start();
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(!list()->autoScrollTimer()->isActive());
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    // Released: a tick only stops the timer.
+    list()->autoScrollTimer()->start();
+    const int value = bar->value();
+    QCursor::setPos(list()->mapToGlobal(QPoint(40, 2)));
+    list()->onAutoScrollTimeout();
+    QCOMPARE(bar->value(), value);
+    QVERIFY(!list()->autoScrollTimer()->isActive());
+}
+
+// ---- lists for others ---------------------------------------------------------------------------
+
+QList<double> TestObjListWidget::savedWidths(const QString &path, QJsonArray *raw)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {TestEnvironment::sourcePath(QStringLiteral("support/pty_prj.py")), path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    const QJsonArray top = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    if (raw)
+        *raw = top;
+    QList<double> widths;
+    for (const QJsonValue &v : top)
+        widths << v.toObject().value("width").toString().toDouble();
+    return widths;
+}
+
+// The saver wrote the scene's stacking order, so a reordered list was lost on saving.
+void TestObjListWidget::savedOrderIsTheRowOrder()
+{
+    if (!havePython())
+        QSKIP("python3 reads the saved project");
+    const Items items = build({1, 1, 1, 1});
+    // Rows: D, B, C, A; B and C selected together as a temporary group.
+    clickRow(3);
+    list()->MovetoTheFirstOne();
+    clickRow(1);
+    list()->MovetoTheLastOne();
+    QCOMPARE(rowObjects(), (Items{items[3], items[1], items[2], items[0]}));
+    clickRow(1);
+    clickRow(2, Qt::ControlModifier);
+    QCOMPARE(m_core->selectedItems().first().objType, 18);
+
+    const QString path = TestEnvironment::root() + QStringLiteral("/order.pty");
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    QSignalSpy named(m_panel.get(), &ObjListWidget::sendProjectName);
+    m_panel->onFSaveProject(path);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+    QVERIFY(saved.first().at(0).toBool());
+    QCOMPARE(named.size(), 1);
+
+    QJsonArray raw;
+    const QList<double> widths = savedWidths(path, &raw);
+    // D (400), then the temporary group once with B and C inside it, then A (100).
+    QCOMPARE(widths.size(), 3);
+    QCOMPARE(widths.at(0), 400.0);
+    QCOMPARE(widths.at(2), 100.0);
+    const QJsonObject group = raw.at(1).toObject();
+    QCOMPARE(group.value("tag").toString(), QStringLiteral("group"));
+    QCOMPARE(group.value("keep").toString(), QStringLiteral("0"));
+    QSet<QString> inside;
+    for (const QJsonValue &c : group.value("children").toArray())
+        inside.insert(c.toObject().value("width").toString());
+    QCOMPARE(inside, (QSet<QString>{"200", "300"}));
+}
+
+void TestObjListWidget::objectListsOpenPermanentGroups()
+{
+    const Items s = build({1, 1, 1});
+    QGraphicsItem *g = group({s[0], s[1]}, true);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    QCOMPARE(rowObjects(), (Items{s[2], g}));
+    QVERIFY(m_panel->getSelectedItem().isEmpty());
+    QCOMPARE(m_panel->getFirstSelectedObj(), nullptr);
+    const Items members = m_core->getGroupSingleItems(g);
+    QCOMPARE(QSet<QGraphicsItem *>(members.cbegin(), members.cend()), (QSet<QGraphicsItem *>{s[0], s[1]}));
+    QCOMPARE(m_panel->getAllItems(), Items{s[2]} + members);
+    QCOMPARE(m_panel->getListObj(), (Items{s[2], g}));
+    list()->item(1)->setSelected(true);
+    QCOMPARE(m_panel->getSelectedItem(), members);
+    QCOMPARE(m_panel->getFirstSelectedObj(), members.first());
+    list()->item(0)->setSelected(true);
+    QCOMPARE(m_panel->getFirstSelectedObj(), s[2]);
+    QCOMPARE(m_panel->getSelectedItem(), Items{s[2]} + members);
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+void TestObjListWidget::saveAsStoresTheNameOnlyAfterASuccessfulSave()
+{
+    build({1});
+    const QString path = TestEnvironment::root() + QStringLiteral("/new/folder/job.pty");
+    QSignalSpy named(m_panel.get(), &ObjListWidget::sendProjectName);
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    m_panel->saveProjectAs(path);
+    QCOMPARE(named.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+    QVERIFY(saved.first().at(0).toBool());
+    QCOMPARE(named.size(), 1);
+    QCOMPARE(named.first().at(0).toString(), path);
+    QCOMPARE(m_settings->Get("System", "LastProjectName").toString(), QStringLiteral("job.pty"));
+    QVERIFY(QFileInfo(path).size() > 0);
+
+    // Saving again over it: the existing project is not emptied by the writability test.
+    const qint64 size = QFileInfo(path).size();
+    m_panel->saveProjectAs(path);
+    QCOMPARE(QFileInfo(path).size(), size);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 2, 20000);
+    QCOMPARE(named.size(), 2);
+
+    // Cancelled dialog: nothing happens.
+    ModalAnswer cancel;
+    cancel.arm();
+    m_panel->onSaveProject();
+    QCOMPARE(named.size(), 2);
+}
+
+void TestObjListWidget::saveAsFailuresKeepThePreviousProject_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder cannot be made") << "under a file" << QStringLiteral("保存失败|无法创建目标目录。");
+    QTest::newRow("path is a folder") << "folder" << QStringLiteral("保存失败|无法写入文件：");
+}
+
+void TestObjListWidget::saveAsFailuresKeepThePreviousProject()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    build({1});
+    m_settings->Set("System", "LastProjectName", "previous.pty");
+    const QString blocker = TestEnvironment::root() + QStringLiteral("/blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    const QString path = kind == "folder" ? TestEnvironment::root() + QStringLiteral("/adir.pty")
+                                          : blocker + QStringLiteral("/sub/job.pty");
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
+    QSignalSpy named(m_panel.get(), &ObjListWidget::sendProjectName);
+    ModalAnswer answer;
+    answer.arm();
+    m_panel->saveProjectAs(path);
+    QTRY_COMPARE(answer.messages.size(), 1);
+    QVERIFY2(answer.messages.first().startsWith(message), qPrintable(answer.messages.first()));
+    QCOMPARE(named.size(), 0);
+    QCOMPARE(m_settings->Get("System", "LastProjectName").toString(), QStringLiteral("previous.pty"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep"));
+}
+
+// ---- editing follow-ups -------------------------------------------------------------------------
+
+void TestObjListWidget::deletingTheLastShapeReportsAnEmptyScene()
+{
+    const Items items = build({1, 1});
+    QSignalSpy empty(m_panel.get(), &ObjListWidget::sendDelateAll);
+    clickRow(0);
+    m_panel->onDeleteObj(items[0]);
+    QCOMPARE(rowObjects(), Items{items[1]});
+    QCOMPARE(empty.size(), 0);
+    m_core->setSelected(items[1], true);
+    // The object's own row goes even when no row shows it selected.
+    list()->clearSelection();
+    m_panel->onDeleteObj(items[1]);
+    QCOMPARE(list()->count(), 0);
+    QCOMPARE(empty.size(), 1);
+}
+
+void TestObjListWidget::groupingGivesTheGroupRowItsSource_data()
+{
+    QTest::addColumn<QList<int>>("lights");
+    QTest::addColumn<QList<int>>("rowSources");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("blue and red") << QList<int>{0, 1} << QList<int>{0, 1} << 2;
+    QTest::newRow("red and red: topmost row") << QList<int>{1, 1} << QList<int>{1, 0} << 1;
+    QTest::newRow("red and red: topmost row blue") << QList<int>{1, 1} << QList<int>{0, 1} << 0;
+    QTest::newRow("a row already both") << QList<int>{1, 1} << QList<int>{1, 2} << 2;
+    QTest::newRow("blue and blue") << QList<int>{0, 0} << QList<int>{0, 0} << 0;
+}
+
+void TestObjListWidget::groupingGivesTheGroupRowItsSource()
+{
+    QFETCH(QList<int>, lights);
+    QFETCH(QList<int>, rowSources);
+    QFETCH(int, expected);
+    const Items items = build(lights + QList<int>{1});
+    for (int r = 0; r < rowSources.size(); ++r)
+        list()->item(r)->setData(SourceRole, rowSources[r]);
+    QGraphicsItem *g = group({items[0], items[1]}, true);
+    m_panel->onGroupObj({});
+    QCOMPARE(rowObjects(), (Items{items[2], g}));
+    QCOMPARE(sourceOf(list()->item(1)), expected);
+    QCOMPARE(m_panel->lightSource(), expected);
+    QVERIFY(list()->item(1)->isSelected());
+    QCOMPARE(list()->item(1)->data(KindRole).toInt(), 18);
+}
+
+void TestObjListWidget::ungroupGivesEveryMemberARow()
+{
+    const Items s = build({0, 1, 1});
+    QGraphicsItem *g = group({s[0], s[1]}, true);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    m_core->setSelected(g, true);
+    m_core->sceneItemUnGroup();
+    m_panel->onDisGroupObj(g);
+    const Items rows = rowObjects();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.first(), s[2]);
+    QCOMPARE(QSet<QGraphicsItem *>(rows.cbegin() + 1, rows.cend()), (QSet<QGraphicsItem *>{s[0], s[1]}));
+    QCOMPARE(list()->selectedItems().size(), 2);
+    QCOMPARE(selectionSet(), (QSet<QGraphicsItem *>{s[0], s[1]}));
+    QCOMPARE(sourceOf(list()->item(rows.indexOf(s[0]))), 0);
+}
+
+void TestObjListWidget::combineRowTakesTheLightOfTheTopmostRow_data()
+{
+    QTest::addColumn<QList<int>>("lights");
+    QTest::addColumn<int>("light");
+    QTest::newRow("blue and red: topmost") << QList<int>{0, 1} << 0;
+    QTest::newRow("red and blue: topmost") << QList<int>{1, 0} << 1;
+    QTest::newRow("blue and blue") << QList<int>{0, 0} << 0;
+    QTest::newRow("red values 1 and 3") << QList<int>{1, 3} << 1;
+}
+
+void TestObjListWidget::combineRowTakesTheLightOfTheTopmostRow()
+{
+    QFETCH(QList<int>, lights);
+    QFETCH(int, light);
+    const Items items = build(lights + QList<int>{1});
+    QSignalSpy update(m_panel.get(), &ObjListWidget::sendUpdateMarkWidget);
+    group({items[0], items[1]}, false);
+    list()->clearSelection();
+    m_core->sceneItemToComile();
+    QGraphicsItem *combined = m_core->selectedItems().firstKey();
+    m_panel->onCombineObj({});
+    QCOMPARE(rowObjects(), (Items{items[2], combined}));
+    QCOMPARE(m_core->getBaseParam(combined).light, light);
+    QCOMPARE(sourceOf(list()->item(1)), light);
+    // No selected row: the combined object goes to the default layer.
+    QCOMPARE(m_core->getItemPropety(combined).layer, QStringLiteral("258"));
+    QCOMPARE(update.size(), 1);
+}
+
+void TestObjListWidget::splitPiecesTakeTheObjectsRow()
+{
+    Items items = build({1, 1, 1, 1, 1});
+    QPainterPath three;
+    for (int i = 0; i < 3; ++i)
+        three.addRect(i * 300, 0, 200, 200);
+    QGraphicsItem *combined = m_core->addScenePathItem(three, true);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    list()->MovetoTheLastOne();
+    clickRow(5);
+    QCOMPARE(sceneSelection(), Items{combined});
+    // Move it to row 4.
+    list()->MoveUpwards();
+    QCOMPARE(objectOf(list()->item(4)), combined);
+    m_core->setSelected(combined, true);
+    m_panel->onDisCombineObj();
+    QCOMPARE(list()->count(), 8);
+    QCOMPARE(objectOf(list()->item(0)), items[0]);
+    QCOMPARE(objectOf(list()->item(7)), items[4]);
+    QSet<QGraphicsItem *> pieces;
+    for (int r = 4; r <= 6; ++r) {
+        QCOMPARE(list()->item(r)->data(KindRole).toInt(), 14);
+        QVERIFY(list()->item(r)->isSelected());
+        pieces.insert(objectOf(list()->item(r)));
+    }
+    QVERIFY(!pieces.contains(combined));
+    QCOMPARE(selectionSet(), pieces);
+    QCOMPARE(m_core->selectedItems().first().objType, 18);
+}
+
+void TestObjListWidget::splitOfAShapeWithOneOutlineKeepsItsRow()
+{
+    const Items items = build({1, 1});
+    m_core->setSelected(items[1], true);
+    m_panel->onDisCombineObj();
+    QCOMPARE(rowObjects(), items);
+}
+
+void TestObjListWidget::pasteAddsRowsForThePastedObjects()
+{
+    const Items items = build({0, 1});
+    m_core->setSelected(items[0], true);
+    m_core->itemCopy();
+    m_core->itemPaste(nullptr);
+    m_panel->onPasteObj();
+    QCOMPARE(list()->count(), 3);
+    QGraphicsItem *single = objectOf(list()->item(2));
+    QVERIFY(!items.contains(single));
+    QCOMPARE(sourceOf(list()->item(2)), 0);
+    QVERIFY(!list()->item(2)->isSelected());
+
+    group(items, false);
+    m_core->itemCopy();
+    m_core->itemPaste(nullptr);
+    m_panel->onPasteObj();
+    QCOMPARE(list()->count(), 5);
+    QCOMPARE(list()->selectedItems().size(), 2);
+    QList<int> pasted{sourceOf(list()->item(3)), sourceOf(list()->item(4))};
+    std::sort(pasted.begin(), pasted.end());
+    QCOMPARE(pasted, (QList<int>{0, 1}));
+    for (int r = 0; r < 3; ++r)
+        QVERIFY(!list()->item(r)->isSelected());
+}
+
+void TestObjListWidget::renameStoresTheNameInTheRow()
+{
+    build({1, 1});
+    clickRow(1);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, list()->visualItemRect(list()->item(1)).center());
+    auto dialogs = list()->findChildren<GeneralSettingWidget *>();
+    QVERIFY(!dialogs.isEmpty());
+    auto *edit = dialogs.last()->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    const QString name(300, QLatin1Char('n'));
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(list()->item(1)->data(NameRole).toString(), name);
+    QVERIFY(list()->item(0)->data(NameRole).toString().isEmpty());
+    m_panel->onItemName(QStringLiteral("板"));
+    QCOMPARE(list()->item(1)->data(NameRole).toString(), QStringLiteral("板"));
+}
+
+// ---- layer files --------------------------------------------------------------------------------
+
+void TestObjListWidget::layerFileSetsFillAndMarkingValues_data()
+{
+    QTest::addColumn<QVariantMap>("file");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<double>("dist");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("repeat");
+    QTest::addColumn<double>("power");
+    const QVariantMap fillLayer{{"SerialNumber", 0}, {"Type", 1}, {"EnableFill", "true"}, {"FillSpace", "0.05"},
+                                {"FillAngle", "45"}, {"PowerSpeed", "25.75"}, {"NumberMachining", "2.5"}};
+    QVariantMap lineLayer = fillLayer;
+    lineLayer["Type"] = 0;
+    QTest::newRow("fill layer") << fillLayer << "" << true << 2.5 << 45.0 << 1.0 << 25.75;
+    QTest::newRow("line layer ignores fill keys") << lineLayer << "" << false << 2.0 << 90.0 << 1.0 << 25.75;
+    QTest::newRow("KQ-D takes the pass count") << fillLayer << "KQ-D" << true << 2.5 << 45.0 << 3.0 << 25.75;
+    QTest::newRow("KQ-L takes the mark count") << fillLayer << "KQ-L" << true << 2.5 << 45.0 << 4.0 << 25.75;
+}
+
+void TestObjListWidget::layerFileSetsFillAndMarkingValues()
+{
+    QFETCH(QVariantMap, file);
+    QFETCH(QString, model);
+    QFETCH(bool, fill);
+    QFETCH(double, dist);
+    QFETCH(double, angle);
+    QFETCH(double, repeat);
+    QFETCH(double, power);
+    if (!havePython())
+        QSKIP("python3 writes the layer files");
+    const Items items = build({1});
+    QVERIFY(LayerFile::ensureFolder());
+    QVERIFY(writeLayerIni(LayerFile::filePath("wood"), file));
+    CommonApi::GlobalDevInfo.devModel = model;
+    MarkTimes = 4;
+    m_panel->SetSelectedObjParams(QStringLiteral("wood"), items[0]);
+    const s_itemPropety p = m_core->getItemPropety(items[0]);
+    QCOMPARE(p.fill.enableFill, fill);
+    QVERIFY(p.fill.enableOutline);
+    QCOMPARE(double(p.fill.dist), dist);
+    QCOMPARE(p.fill.angle, angle);
+    QCOMPARE(p.fill.index, 0);
+    QVERIFY(p.useLayer);
+    QCOMPARE(p.markParam.repeat, repeat);
+    QCOMPARE(p.markParam.powerMin, power);
+}
+
+void TestObjListWidget::layerSourceSetsLightAndCommand_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("light");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("0 blue") << 0 << 0 << QByteArray("$DL=1");
+    QTest::newRow("1 fibre") << 1 << 1 << QByteArray("$DL=0");
+    QTest::newRow("2 MOPA") << 2 << 1 << QByteArray("$DL=0");
+    QTest::newRow("3 blue") << 3 << 0 << QByteArray("$DL=1");
+    QTest::newRow("4 red") << 4 << 1 << QByteArray("$DL=0");
+    QTest::newRow("5 blue") << 5 << 0 << QByteArray("$DL=1");
+    QTest::newRow("7 sends nothing") << 7 << 0 << QByteArray();
+}
+
+void TestObjListWidget::layerSourceSetsLightAndCommand()
+{
+    QFETCH(int, source);
+    QFETCH(int, light);
+    QFETCH(QByteArray, command);
+    if (!havePython())
+        QSKIP("python3 writes the layer files");
+    const Items items = build({source == 0 ? 1 : 0});
+    connectBoard();
+    QVERIFY(LayerFile::ensureFolder());
+    QVERIFY(writeLayerIni(LayerFile::filePath("pen"), {{"SerialNumber", 1}, {"Source", source}}));
+    m_panel->SetSelectedObjParams(QStringLiteral("pen"), items[0]);
+    QCOMPARE(m_core->getBaseParam(items[0]).light, light);
+    if (command.isEmpty()) {
+        QTest::qWait(200);
+        QVERIFY(lightCommands().isEmpty());
+    } else {
+        QTRY_COMPARE(lightCommands(), QList<QByteArray>{command});
+    }
+}
+
+void TestObjListWidget::hostileLayerFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantMap>("file");
+    QTest::newRow("word values") << "bad" << QVariantMap{{"SerialNumber", 1}, {"CodingSpeed", "abc"}, {"PowerSpeed", "nan"},
+                                                         {"Frequence", "1e400"}, {"PulseWidth", "-3"}, {"Source", "x"}};
+    QTest::newRow("no serial number") << "noserial" << QVariantMap{{"CodingSpeed", "5"}, {"Type", 1}};
+    QTest::newRow("serial number 300") << "big" << QVariantMap{{"SerialNumber", 300}, {"CodingSpeed", "5"}};
+    QTest::newRow("path name") << "../../evil" << QVariantMap{{"SerialNumber", 1}, {"CodingSpeed", "5"}};
+    QTest::newRow("empty name") << "" << QVariantMap{{"SerialNumber", 1}, {"CodingSpeed", "5"}};
+}
+
+void TestObjListWidget::hostileLayerFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariantMap, file);
+    if (!havePython())
+        QSKIP("python3 writes the layer files");
+    const Items items = build({1});
+    QVERIFY(LayerFile::ensureFolder());
+    // The file is written where the name would point, even outside the folder.
+    const QString path = LayerFile::folder() + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("x") : name) + ".ini";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(writeLayerIni(path, file));
+    MARK_PARAM before = m_core->getBaseParam(items[0]);
+    m_panel->SetSelectedObjParams(name, items[0]);
+    const MARK_PARAM after = m_core->getBaseParam(items[0]);
+    QCOMPARE(after.speed, before.speed);
+    QCOMPARE(after.powerMin, before.powerMin);
+    QCOMPARE(after.freq, before.freq);
+    QCOMPARE(after.pluse, before.pluse);
+    QCOMPARE(after.light, before.light);
+    if (name != "bad")
+        QVERIFY(!m_core->getItemPropety(items[0]).useLayer);
+}
+
+VARNEX_TEST_MAIN(TestObjListWidget)
+#include "tst_objlistwidget.moc"
