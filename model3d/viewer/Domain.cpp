@@ -124,6 +124,7 @@ void Domain::updateCurrentFileLabel(const QString &path)
     const QString shown = name.size() > 30 ? name.left(15) + QStringLiteral("...") + name.right(12) : name;
     d->fileLabel->setText(QStringLiteral("当前文件: %1").arg(shown));
     d->fileLabel->setToolTip(path);
+    d->fileLabel->show();
     statusBar()->repaint();
     setWindowTitle(QStringLiteral("%1 - 3D Viewer").arg(name));
 }
