@@ -488,3 +488,5 @@ private:
 Q_DECLARE_METATYPE(Vertex)
 Q_DECLARE_METATYPE(extractionParams)
 Q_DECLARE_METATYPE(ModelAlgoManager *)
+
+#include "Domain.h"

@@ -23,6 +23,10 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
+#include "Voxtra.h"
+
+#include <QFile>
+#include <QStatusBar>
 
 #include <QAction>
 #include <QComboBox>
@@ -51,7 +55,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("message"), QStringLiteral("title"),    QStringLiteral("input"),
                          QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
                          QStringLiteral("visionmessage"),
-                         QStringLiteral("objlist")};
+                         QStringLiteral("objlist"), QStringLiteral("domain")};
 
 void settle(int milliseconds)
 {
@@ -184,6 +188,46 @@ int main(int argc, char *argv[])
     QPixmap shot;
     if (args.at(0) == QLatin1String("main")) {
         shot = window.grab();
+    } else if (args.at(0) == QLatin1String("domain")) {
+        // The 3D viewer with an L-shaped prism written here, status bar shown as in stand-alone use.
+        const QString model = profile.filePath(QStringLiteral("fixture.stl"));
+        QFile file(model);
+        file.open(QIODevice::WriteOnly);
+        QByteArray bytes(80, ' ');
+        const float boxes[2][6] = {{0, 0, 0, 10, 30, 10}, {10, 0, 0, 30, 10, 10}};
+        QByteArray body;
+        quint32 count = 0;
+        for (const auto &b : boxes) {
+            const float v[8][3] = {{b[0], b[1], b[2]}, {b[3], b[1], b[2]}, {b[3], b[4], b[2]}, {b[0], b[4], b[2]},
+                                   {b[0], b[1], b[5]}, {b[3], b[1], b[5]}, {b[3], b[4], b[5]}, {b[0], b[4], b[5]}};
+            const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                                  {2, 3, 7}, {2, 7, 6}, {1, 2, 6}, {1, 6, 5}, {0, 4, 7}, {0, 7, 3}};
+            for (const auto &t : f) {
+                const QVector3D n = QVector3D::crossProduct(
+                    QVector3D(v[t[1]][0] - v[t[0]][0], v[t[1]][1] - v[t[0]][1], v[t[1]][2] - v[t[0]][2]),
+                    QVector3D(v[t[2]][0] - v[t[0]][0], v[t[2]][1] - v[t[0]][1], v[t[2]][2] - v[t[0]][2]))
+                                        .normalized();
+                const float normal[3] = {n.x(), n.y(), n.z()};
+                body.append(reinterpret_cast<const char *>(normal), 12);
+                for (int k : t)
+                    body.append(reinterpret_cast<const char *>(v[k]), 12);
+                body.append(2, '\0');
+                ++count;
+            }
+        }
+        bytes.append(reinterpret_cast<const char *>(&count), 4);
+        file.write(bytes + body);
+        file.close();
+        Domain viewer;
+        viewer.resize(size.isValid() ? size : QSize(800, 600));
+        viewer.open3DFile(model);
+        viewer.updateCurrentFileLabel(model);
+        viewer.statusBar()->show();
+        viewer.rotateXYZ(20, 30, 0);
+        viewer.setCrystalSize(40, 40, 20);
+        viewer.show();
+        settle(800);
+        shot = viewer.grab();
     } else if (args.at(0) == QLatin1String("about")) {
         BoardSimulator board([] {
             BoardSimConfig config;

@@ -1,0 +1,471 @@
+#include "Domain.h"
+
+#include "ModelDisplayer.h"
+#include "ModelFileLoader.h"
+#include "Ui_Domain.h"
+#include "ViewCamera.h"
+#include "Voxtra.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const char *const kSource = "model3d.cpp/Domain.cpp";
+bool g_obb_visibility = true;
+
+} // namespace
+
+struct Domain::Private
+{
+    std::shared_ptr<IModelFileLoader> loader = std::make_shared<ModelFileLoader>();
+    std::shared_ptr<ModelAlgoManager> manager;
+    std::shared_ptr<ReliefReconstructPipeline> pipeline;
+    std::shared_ptr<ViewCamera> camera;
+    ModelDisplayer *view = nullptr;
+    QLabel *fileLabel = nullptr;
+    QLabel *algoLabel = nullptr;
+    QProgressBar *progress = nullptr;
+    QPushButton *stopButton = nullptr;
+
+    bool open() const { return view && camera && manager; }
+};
+
+Domain::Domain(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>()), ui(new Ui_Domain)
+{
+    qRegisterMetaType<QList<QList<QList<QPointF>>>>("QList<QList<QList<QPointF>>>");
+    qRegisterMetaType<QList<float>>("QList<float>");
+    qRegisterMetaType<QList<QList<Vertex>>>("QList<QList<Vertex>>");
+    ui->setupUi(this);
+    initUI();
+    delete ui->menubar;
+    ui->menubar = nullptr;
+    statusBar()->hide();
+}
+
+Domain::~Domain()
+{
+    // Views go before the objects they use; a manager's destructor waits for its own runs.
+    if (d->view)
+        d->view->disconnect(this);
+    delete d->view;
+    d->view = nullptr;
+    d->camera.reset();
+    d->manager.reset();
+    d->pipeline.reset();
+    delete ui;
+}
+
+void Domain::initUI()
+{
+    d->fileLabel = new QLabel(QStringLiteral("当前文件："), this);
+    d->fileLabel->setMinimumWidth(150);
+    d->fileLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+    d->algoLabel = new QLabel(this);
+    d->algoLabel->setMinimumWidth(75);
+    d->progress = new QProgressBar(this);
+    d->progress->setFixedWidth(200);
+    d->progress->setMinimumHeight(20);
+    d->progress->setRange(0, 100);
+    d->progress->setValue(0);
+    d->stopButton = new QPushButton(QStringLiteral("停止"), this);
+    for (QWidget *w : {static_cast<QWidget *>(d->fileLabel), static_cast<QWidget *>(d->algoLabel),
+                       static_cast<QWidget *>(d->progress), static_cast<QWidget *>(d->stopButton)})
+        w->hide();
+    statusBar()->addWidget(d->fileLabel, 1);
+    statusBar()->addWidget(d->algoLabel, 0);
+    statusBar()->addWidget(d->progress, 0);
+    statusBar()->addWidget(d->stopButton, 0);
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+    connect(d->stopButton, &QPushButton::clicked, this, [this] {
+        stopExecutingAlgo();
+        qDebug() << kSource << "Stop signal sent";
+    });
+    for (QAction *a : {ui->actionPreview, ui->actionSaveAs, ui->actionViewPortMatched, ui->actionViewPortFilled,
+                       ui->actionContoursExtraction, ui->actionModelScaling})
+        a->setEnabled(false);
+    ui->grayScaleSettingMenu->setEnabled(false);
+    ui->colorSettingMenu->setEnabled(false);
+}
+
+void Domain::refreshUI()
+{
+    for (QAction *a : {ui->actionPreview, ui->actionSaveAs, ui->actionViewPortMatched, ui->actionViewPortFilled,
+                       ui->actionContoursExtraction, ui->actionModelScaling})
+        a->setEnabled(true);
+    ui->grayScaleSettingMenu->setEnabled(true);
+    ui->colorSettingMenu->setEnabled(true);
+}
+
+void Domain::resetProgressBar()
+{
+    d->algoLabel->clear();
+    d->progress->setValue(0);
+    d->algoLabel->hide();
+    d->progress->hide();
+    d->stopButton->hide();
+}
+
+void Domain::updateCurrentFileLabel(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString shown = name.size() > 30 ? name.left(15) + QStringLiteral("...") + name.right(12) : name;
+    d->fileLabel->setText(QStringLiteral("当前文件: %1").arg(shown));
+    d->fileLabel->setToolTip(path);
+    d->fileLabel->show();
+    statusBar()->repaint();
+    setWindowTitle(QStringLiteral("%1 - 3D Viewer").arg(name));
+}
+
+void Domain::initModelWidget()
+{
+    resetProgressBar();
+    QWidget *old = d->view;
+    d->view = nullptr;
+    d->camera.reset();
+    // The old manager and pipeline end with their last run; their results no longer reach the page.
+    if (d->manager)
+        d->manager->disconnect(this);
+    if (d->pipeline)
+        d->pipeline->disconnect(this);
+    d->manager = std::make_shared<ModelAlgoManager>();
+    d->pipeline = std::make_shared<ReliefReconstructPipeline>();
+    d->camera = std::make_shared<ViewCamera>();
+    d->view = new ModelDisplayer(d->loader, d->camera);
+    d->view->setObbVisible(g_obb_visibility);
+    setCentralWidget(d->view); // deletes the previous central widget
+    if (old && old != centralWidget())
+        old->deleteLater();
+    d->view->show();
+    qDebug() << kSource << "ModelDisplayer created and set as central widget.";
+}
+
+void Domain::initConnections()
+{
+    if (!d->open())
+        return;
+    connect(d->manager.get(), &ModelAlgoManager::sendProcessedContours, d->view,
+            &ModelDisplayer::showProcessedPointCloud);
+    connect(d->manager.get(), &ModelAlgoManager::sendAllContours, this, &Domain::sendAllContours);
+    connect(d->manager.get(), &ModelAlgoManager::sendAlgoProgress, this, &Domain::on_universalProgressBarValueChanged);
+    connect(d->manager.get(), &ModelAlgoManager::sendAlgoProgress, this,
+            [this](const QString &, int value) { emit sendAlgoProgress(value); });
+    connect(d->pipeline.get(), &ReliefReconstructPipeline::sendProcessedContours, d->view,
+            &ModelDisplayer::showProcessedPointCloud);
+    connect(d->pipeline.get(), &ReliefReconstructPipeline::sendReliefData, this, &Domain::sendAllContours);
+    connect(d->pipeline.get(), &ReliefReconstructPipeline::sendAlgoProgress, this,
+            &Domain::on_universalProgressBarValueChanged);
+    connect(d->pipeline.get(), &ReliefReconstructPipeline::sendAlgoProgress, this,
+            [this](const QString &, int value) { emit sendAlgoProgress(value); });
+}
+
+bool Domain::loadModel(const QString &path)
+{
+    qDebug() << kSource << "Trying to open file:" << path;
+    try {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        const bool ok = d->loader->load(path);
+        QApplication::restoreOverrideCursor();
+        if (!ok) {
+            QMessageBox::warning(this, tr("错误"), d->loader->lastError());
+            return false;
+        }
+        initModelWidget();
+        initConnections();
+        qDebug() << kSource << "Model loaded successfully.";
+        return true;
+    } catch (const std::exception &e) {
+        QApplication::restoreOverrideCursor();
+        QMessageBox::critical(this, tr("错误"), tr("读取模型文件时发生错误: %1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+void Domain::open3DFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    loadModel(path);
+}
+
+void Domain::on_actionOpenFile_triggered()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("打开3D模型文件"), QDir::homePath(),
+                                     tr("3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)"));
+    if (path.isEmpty() || !loadModel(path))
+        return;
+    updateCurrentFileLabel(path);
+    refreshUI();
+    qDebug() << kSource << "Model Size: " << d->view->getModelSize(1, 1, 1) << " Crystal Size: "
+             << d->view->getObbSize();
+}
+
+void Domain::rotateXYZ(float x, float y, float z)
+{
+    if (d->open())
+        d->view->rotateModel(x, y, z);
+}
+
+void Domain::translateXYZ(float x, float y, float z)
+{
+    if (d->open())
+        d->view->translateModel(x, y, z);
+}
+
+void Domain::uniformScale(float s)
+{
+    if (d->open())
+        d->view->scaleModel(s, s, s);
+}
+
+namespace {
+
+void lookFrom(ViewCamera &camera, const QVector3D &direction, const QVector3D &up)
+{
+    const float distance = (camera.getEye() - camera.getCenter()).length();
+    camera.lookAt(camera.getCenter() + direction * distance, camera.getCenter(), up);
+}
+
+} // namespace
+
+void Domain::setFront()
+{
+    if (d->open()) {
+        lookFrom(*d->camera, {0, 0, 1}, {0, 1, 0});
+        d->view->update();
+    }
+}
+
+void Domain::setBack()
+{
+    if (d->open()) {
+        lookFrom(*d->camera, {0, 0, -1}, {0, 1, 0});
+        d->view->update();
+    }
+}
+
+void Domain::setLeft()
+{
+    if (d->open()) {
+        lookFrom(*d->camera, {-1, 0, 0}, {0, 1, 0});
+        d->view->update();
+    }
+}
+
+void Domain::setRight()
+{
+    if (d->open()) {
+        lookFrom(*d->camera, {1, 0, 0}, {0, 1, 0});
+        d->view->update();
+    }
+}
+
+void Domain::setTop()
+{
+    if (d->open()) {
+        lookFrom(*d->camera, {0, 1, 0}, {0, 0, -1});
+        d->view->update();
+    }
+}
+
+void Domain::setBottom()
+{
+    if (d->open()) {
+        lookFrom(*d->camera, {0, -1, 0}, {0, 0, 1});
+        d->view->update();
+    }
+}
+
+#define VOXTRA_TURN(name, axis, angle)                                                                                 \
+    void Domain::name()                                                                                                \
+    {                                                                                                                  \
+        if (d->open()) {                                                                                               \
+            d->camera->surroundOriginThroughFixDirection(axis, angle);                                                 \
+            d->view->update();                                                                                         \
+        }                                                                                                              \
+    }
+VOXTRA_TURN(negativeXRotation, FixRight, -90)
+VOXTRA_TURN(positiveXRotation, FixRight, 90)
+VOXTRA_TURN(negativeYRotation, FixUp, -90)
+VOXTRA_TURN(positiveYRotation, FixUp, 90)
+VOXTRA_TURN(negativeZRotation, FixView, -90)
+VOXTRA_TURN(positiveZRotation, FixView, 90)
+#undef VOXTRA_TURN
+
+QVector3D Domain::getModelSize(float s) const
+{
+    return d->open() ? d->view->getModelSize(s, s, s) : QVector3D();
+}
+
+void Domain::setCrystalSize(float x, float y, float z)
+{
+    if (d->open())
+        d->view->setObbSize(x, y, z);
+}
+
+QVector3D Domain::getCrystalSize() const
+{
+    return d->open() ? d->view->getObbSize() : QVector3D();
+}
+
+void Domain::setCrystalVisibility(bool visible)
+{
+    if (d->open())
+        d->view->setObbVisible(visible);
+}
+
+void Domain::snapShot(const QString &path, int width, int height)
+{
+    if (width < 0 || height < 0 || path.isEmpty() || !d->open())
+        return;
+    d->view->saveFramebufferToImage(path, QStringLiteral("PNG"), width, height);
+}
+
+// Stops only what this window started; other windows' runs go on.
+void Domain::stopExecutingAlgo()
+{
+    if (d->manager)
+        d->manager->stopRuns();
+    if (d->pipeline)
+        d->pipeline->stopRuns();
+}
+
+extractionParams Domain::buildExtractionParams(const engraveParams &params) const
+{
+    extractionParams record;
+    if (!d->open())
+        return record;
+    const QVector3D up = d->camera->getUp();
+    const QVector3D view = d->camera->getEye().normalized();
+    const QVector3D right = QVector3D::crossProduct(up, view).normalized();
+    record.modelType = d->loader->getModelType();
+    record.textured = d->loader->hasTexture();
+    record.triangles = d->loader->getTriangles();
+    record.edges = d->loader->getEdges();
+    record.vertices = d->loader->getVertices();
+    record.viewDirection = view;
+    record.rightAxis = right;
+    record.upAxis = QVector3D::crossProduct(view, right).normalized();
+    record.uniformScaleCoefficient = params.uniformScaleCoefficient;
+    record.mergeCoefficient = params.mergeCoefficient;
+    record.untexturedDensity = params.untexturedDensity;
+    record.untexturedThickeningLayers = params.untexturedThickeningLayers;
+    record.texturedDensity = params.texturedDensity;
+    record.texturedSparseness = params.texturedSparseness;
+    const float threshold = std::trunc(params.densityThreshold);
+    record.densityThreshold = std::isfinite(threshold) ? qint16(std::clamp(threshold, -32768.0f, 32767.0f)) : 0;
+    return record;
+}
+
+void Domain::engrave(const engraveParams &params)
+{
+    if (!d->open())
+        return;
+    d->manager->extractModelContours(buildExtractionParams(params));
+}
+
+void Domain::engrave(const ReliefReconstructParams &params)
+{
+    if (!d->open() || !d->pipeline)
+        return;
+    const ReliefReconstructParams copy = params;
+    d->pipeline->run(copy);
+}
+
+void Domain::emboss()
+{
+    if (d->open())
+        d->view->applyRadialGrayscaleValues(GrayScale16Bit);
+}
+
+void Domain::undoEmboss()
+{
+    if (d->open())
+        d->view->cancelGrayscaleConvertion();
+}
+
+void Domain::on_actionSaveAs_triggered()
+{
+    if (!d->open())
+        return;
+    // Without the snapshot dialog a plain save dialog picks the file; relative names go to Pictures.
+    const QString name = QFileDialog::getSaveFileName(
+        this, tr(" 保存为"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), tr("PNG (*.png)"));
+    if (!name.isEmpty())
+        d->view->saveFramebufferToImage(name, QStringLiteral("PNG"), d->view->width(), d->view->height());
+}
+
+void Domain::on_actionRadialGrayScaleConvertion_triggered()
+{
+    emboss();
+}
+
+void Domain::on_actionGlobalGrayScaleConvertion_triggered()
+{
+    if (d->open())
+        d->view->applyGlobalGrayscaleValues(GrayScale16Bit);
+}
+
+void Domain::on_actionGrayScaleConvertionCancel_triggered()
+{
+    undoEmboss();
+}
+
+void Domain::on_actionPureColorSetting_triggered() {}
+
+void Domain::on_actionCancelPureColor_triggered()
+{
+    if (d->open())
+        d->view->cancelPureColorConvertion();
+}
+
+void Domain::on_actionViewPortMatched_triggered()
+{
+    if (d->open())
+        d->view->setModelViewPortMatched();
+}
+
+void Domain::on_actionViewPortFilled_triggered()
+{
+    if (d->open())
+        d->view->setModelViewPortFilled(width(), height(), Perspective);
+}
+
+void Domain::on_actionPreview_triggered() {}
+
+void Domain::on_actionModelScaling_triggered() {}
+
+void Domain::on_actionContoursExtraction_triggered()
+{
+    engrave(engraveParams());
+}
+
+void Domain::on_universalProgressBarValueChanged(const QString &algo_name, int value)
+{
+    d->algoLabel->setText(algo_name);
+    d->progress->setValue(value);
+    d->algoLabel->show();
+    d->progress->show();
+    d->stopButton->show();
+}
+
+void Domain::on_actionShowOBBFrame_triggered()
+{
+    g_obb_visibility = !g_obb_visibility;
+    if (d->open())
+        d->view->setObbVisible(g_obb_visibility);
+    ui->actionShowOBBFrame->setText(g_obb_visibility ? tr("隐藏水晶框") : tr("显示水晶框"));
+}

@@ -1,0 +1,626 @@
+#include "ModelFileLoader.h"
+
+#include <QBuffer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+
+#include <assimp/Importer.hpp>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kMaxTextureFileBytes = 64ll * 1024 * 1024;
+const char *const kSource = "model3d.cpp/ModelFileLoader.cpp";
+
+QMatrix4x4 toQt(const aiMatrix4x4 &m)
+{
+    return QMatrix4x4(m.a1, m.a2, m.a3, m.a4, m.b1, m.b2, m.b3, m.b4, m.c1, m.c2, m.c3, m.c4, m.d1, m.d2, m.d3,
+                      m.d4);
+}
+
+QVector3D toQt(const aiVector3D &v)
+{
+    return QVector3D(v.x, v.y, v.z);
+}
+
+QVector3D rgb(const aiColor3D &c)
+{
+    return QVector3D(c.r, c.g, c.b);
+}
+
+bool isFiniteVector(const QVector3D &v)
+{
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+void texel(const QImage &image, const QVector2D &uv, float rgba[4])
+{
+    const QImage img = image.format() == QImage::Format_RGBA8888 ? image
+                                                                   : image.convertToFormat(QImage::Format_RGBA8888);
+    const int w = img.width(), h = img.height();
+    const float u = uv.x() - std::floor(uv.x());
+    const float v = uv.y() - std::floor(uv.y());
+    const int col = std::isfinite(u) ? std::clamp(int(float(w) * u), 0, w - 1) : 0;
+    const int row = std::isfinite(v) ? std::clamp(int(float(h) * v), 0, h - 1) : 0;
+    const uchar *p = img.constScanLine(row) + col * 4;
+    for (int i = 0; i < 4; ++i)
+        rgba[i] = float(p[i]) / 255.0f;
+}
+
+// Reads an image only within Qt's allocation limit; a null image when it cannot.
+QImage decodeBytes(const QByteArray &bytes, const char *format = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    QImage image = reader.read();
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888);
+}
+
+} // namespace
+
+void sampleDiffusion(QVector4D &color, const QVector2D &uv, const QImage &image)
+{
+    if (image.isNull()) {
+        color = QVector4D(1, 1, 1, 1);
+        return;
+    }
+    float c[4];
+    texel(image, uv, c);
+    color = QVector4D(c[0], c[1], c[2], 1);
+}
+
+void sampleSpecular(QVector4D &color, const QVector2D &uv, const QImage &image)
+{
+    if (image.isNull())
+        return;
+    float c[4];
+    texel(image, uv, c);
+    color = QVector4D(std::clamp(color.x() + c[0] * c[3], 0.0f, 1.0f), std::clamp(color.y() + c[1] * c[3], 0.0f, 1.0f),
+                      std::clamp(color.z() + c[2] * c[3], 0.0f, 1.0f), 1);
+}
+
+void sampleAmbient(QVector3D &color, const QVector2D &uv, const QImage &image)
+{
+    if (image.isNull())
+        return;
+    float c[4];
+    texel(image, uv, c);
+    color = QVector3D(c[0], c[1], c[2]);
+}
+
+bool floatEquals(float a, float b, float eps)
+{
+    if (std::isinf(a) || std::isinf(b))
+        return a == b;
+    if (std::isnan(a) || std::isnan(b))
+        return false;
+    return (a - b) * (a - b) <= eps * eps;
+}
+
+struct ModelFileLoader::Impl
+{
+    bool loaded = false;
+    ModelType modelType = MeshModel;
+    QString lastError;
+    QString modelDirectory;
+    Assimp::Importer importer;
+    const aiScene *scene = nullptr;
+    QList<QList<Vertex>> vertices;
+    QList<QList<unsigned int>> verticesIndices;
+    QList<Edge> edges;
+    QList<Triangle> triangles;
+    QList<Material> materials;
+    QList<Light> lights;
+    QList<BoneInfoNode> bonesTree;
+    int boneCounter = 0;
+    QList<Animation> animations;
+    QList<const BoneAnimationTrack *> activeTrackMap;
+    QHash<QString, QMatrix4x4> nodeTransforms;
+    QVector3D minBounds{FLT_MAX, FLT_MAX, FLT_MAX};
+    QVector3D maxBounds{-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    QList<QImage> diffuseImages, specularImages, normalImages;
+    QList<qint32> diffuseImageIndex, specularImageIndex, normalImageIndex;
+    qint64 vertexTotal = 0;
+
+    void clear()
+    {
+        loaded = false;
+        modelType = MeshModel;
+        lastError.clear();
+        vertices.clear();
+        verticesIndices.clear();
+        edges.clear();
+        triangles.clear();
+        materials.clear();
+        lights.clear();
+        diffuseImages.clear();
+        specularImages.clear();
+        normalImages.clear();
+        diffuseImageIndex.clear();
+        specularImageIndex.clear();
+        normalImageIndex.clear();
+        bonesTree.clear();
+        animations.clear();
+        activeTrackMap.clear();
+        nodeTransforms.clear();
+        boneCounter = 0;
+        vertexTotal = 0;
+        minBounds = QVector3D(FLT_MAX, FLT_MAX, FLT_MAX);
+        maxBounds = QVector3D(-FLT_MAX, -FLT_MAX, -FLT_MAX);
+    }
+
+    QString fullTexturePath(const QString &path) const
+    {
+        if (path.isEmpty())
+            return QString();
+        if (QFileInfo(path).isAbsolute())
+            return path;
+        return modelDirectory + QLatin1Char('/') + path;
+    }
+
+    // A texture file named by a model is read only from inside the model's folder tree.
+    QImage readTextureFile(const QString &path) const
+    {
+        const QString full = fullTexturePath(path);
+        const QFileInfo info(full);
+        const QString canonical = info.canonicalFilePath();
+        const QString root = QFileInfo(modelDirectory).canonicalFilePath();
+        if (canonical.isEmpty() || root.isEmpty() || !canonical.startsWith(root + QLatin1Char('/'))) {
+            qWarning() << kSource << "readTextureFile: texture outside the model's folder skipped:" << path;
+            return QImage();
+        }
+        if (!QFileInfo(canonical).isFile() || QFileInfo(canonical).size() > kMaxTextureFileBytes) {
+            qWarning() << kSource << "readTextureFile: texture is not a readable file within 64 MiB:" << path;
+            return QImage();
+        }
+        QImageReader reader(canonical);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            qWarning() << kSource << "readTextureFile: texture not decoded:" << path << reader.errorString();
+            return QImage();
+        }
+        return image.convertToFormat(QImage::Format_RGBA8888);
+    }
+
+    QByteArray embeddedBytes(int n) const
+    {
+        if (n < 0 || unsigned(n) >= scene->mNumTextures)
+            return QByteArray();
+        const aiTexture *t = scene->mTextures[n];
+        if (t->mHeight == 0)
+            return QByteArray(reinterpret_cast<const char *>(t->pcData), int(t->mWidth));
+        const qint64 size = qint64(t->mWidth) * t->mHeight * 4;
+        if (size > kMaxTextureFileBytes)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char *>(t->pcData), int(size));
+    }
+
+    void processTextures(const aiMaterial *mat, aiTextureType kind, QString &path, QByteArray &data)
+    {
+        if (mat->GetTextureCount(kind) == 0)
+            return;
+        aiString str;
+        if (mat->GetTexture(kind, 0, &str) != AI_SUCCESS)
+            return;
+        const QString text = QString::fromUtf8(str.C_Str());
+        if (!text.startsWith(QLatin1Char('*'))) {
+            path = text;
+            return;
+        }
+        bool ok = false;
+        const int n = text.mid(1).toInt(&ok);
+        if (!ok || n < 0 || unsigned(n) >= scene->mNumTextures)
+            return;
+        const aiTexture *t = scene->mTextures[n];
+        if (t->mHeight == 0) {
+            data = QByteArray(reinterpret_cast<const char *>(t->pcData), int(t->mWidth));
+        } else {
+            const qint64 count = qint64(t->mWidth) * t->mHeight;
+            if (count * 4 > kMaxTextureFileBytes)
+                return;
+            data.resize(count * 4);
+            const uchar *src = reinterpret_cast<const uchar *>(t->pcData);
+            uchar *dst = reinterpret_cast<uchar *>(data.data());
+            for (qint64 i = 0; i < count; ++i) {
+                dst[i * 4 + 0] = src[i * 4 + 1];
+                dst[i * 4 + 1] = src[i * 4 + 2];
+                dst[i * 4 + 2] = src[i * 4 + 3];
+                dst[i * 4 + 3] = src[i * 4 + 0];
+            }
+        }
+        path = QStringLiteral("*embedded_%1").arg(n);
+    }
+
+    Material processMaterial(const aiMaterial *mat)
+    {
+        Material m;
+        aiString name;
+        if (mat->Get(AI_MATKEY_NAME, name) == AI_SUCCESS)
+            m.name = QString::fromUtf8(name.C_Str());
+        aiColor4D diffuse(0.8f, 0.8f, 0.8f, 1.0f);
+        float shininess = 0, opacity = 1, transmission = 0, roughness = 0.5f, metallic = 0;
+        aiColor3D c;
+        m.ambient = mat->Get(AI_MATKEY_COLOR_AMBIENT, c) == AI_SUCCESS ? rgb(c) : QVector3D(0.2f, 0.2f, 0.2f);
+        const bool hasSpecular = mat->Get(AI_MATKEY_COLOR_SPECULAR, c) == AI_SUCCESS;
+        m.specular = hasSpecular ? rgb(c) : QVector3D(0, 0, 0);
+        mat->Get(AI_MATKEY_SHININESS, shininess);
+        mat->Get(AI_MATKEY_OPACITY, opacity);
+        if (mat->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse) != AI_SUCCESS
+            && mat->Get(AI_MATKEY_BASE_COLOR, diffuse) != AI_SUCCESS)
+            diffuse = aiColor4D(0.8f, 0.8f, 0.8f, 1.0f);
+        mat->Get(AI_MATKEY_TRANSMISSION_FACTOR, transmission);
+        if (mat->Get(AI_MATKEY_ROUGHNESS_FACTOR, roughness) != AI_SUCCESS && shininess > 0)
+            roughness = 1.0f - std::sqrt(shininess / 100.0f);
+        mat->Get(AI_MATKEY_METALLIC_FACTOR, metallic);
+        if (transmission > 0)
+            opacity = 1 - transmission;
+        else if (diffuse.a < 0.99f)
+            opacity = std::min(opacity, diffuse.a);
+        QVector3D diffuseRgb(diffuse.r, diffuse.g, diffuse.b);
+        if (opacity < 0.95f && diffuseRgb.length() < 0.1f)
+            diffuseRgb = QVector3D(0.1f, 0.1f, 0.15f);
+        if (shininess <= 1 && roughness < 0.8f)
+            shininess = std::max((1 - roughness) * 128.0f, 10.0f);
+        const bool dimSpecular = std::fabs(m.specular.x()) < 0.01f && std::fabs(m.specular.y()) < 0.01f
+                                 && std::fabs(m.specular.z()) < 0.01f;
+        if ((transmission > 0 || metallic > 0.5f) && (!hasSpecular || dimSpecular))
+            m.specular = QVector3D(1, 1, 1);
+        m.diffuse = diffuseRgb;
+        m.shininess = shininess;
+        m.opacity = opacity;
+        processTextures(mat, aiTextureType_DIFFUSE, m.diffuseTexturePath, m.diffuseTextureData);
+        if (m.diffuseTexturePath.isEmpty() && m.diffuseTextureData.isEmpty())
+            processTextures(mat, aiTextureType_BASE_COLOR, m.diffuseTexturePath, m.diffuseTextureData);
+        processTextures(mat, aiTextureType_SPECULAR, m.specularTexturePath, m.specularTextureData);
+        processTextures(mat, aiTextureType_NORMALS, m.normalTexturePath, m.normalTextureData);
+        processTextures(mat, aiTextureType_HEIGHT, m.normalTexturePath, m.normalTextureData);
+        return m;
+    }
+
+    void fillImageWithTexture()
+    {
+        const int n = materials.size();
+        diffuseImageIndex = QList<qint32>(n, -1);
+        specularImageIndex = QList<qint32>(n, -1);
+        normalImageIndex = QList<qint32>(n, -1);
+        static const char *const kFormats[] = {"JPG", "JPEG", "PNG", "BMP", "TGA", "TIFF"};
+        for (int i = 0; i < n; ++i) {
+            const Material &m = materials.at(i);
+            QImage diffuse;
+            if (!m.diffuseTextureData.isEmpty()) {
+                diffuse = decodeBytes(m.diffuseTextureData);
+                for (const char *format : kFormats) {
+                    if (!diffuse.isNull())
+                        break;
+                    diffuse = decodeBytes(m.diffuseTextureData, format);
+                }
+            } else if (m.diffuseTexturePath.startsWith(QLatin1String("*embedded"))) {
+                bool ok = false;
+                const int number = m.diffuseTexturePath.mid(10).toInt(&ok);
+                if (ok)
+                    diffuse = decodeBytes(embeddedBytes(number));
+            } else if (!m.diffuseTexturePath.isEmpty()) {
+                diffuse = readTextureFile(m.diffuseTexturePath);
+            }
+            if (!diffuse.isNull()) {
+                diffuseImages.append(diffuse);
+                diffuseImageIndex[i] = diffuseImages.size() - 1;
+            }
+            auto other = [&](const QByteArray &data, const QString &path, QList<QImage> &images,
+                             QList<qint32> &index) {
+                QImage image = !data.isEmpty() ? decodeBytes(data)
+                               : path.isEmpty() || path.startsWith(QLatin1Char('*')) ? QImage()
+                                                                                      : readTextureFile(path);
+                if (!image.isNull()) {
+                    images.append(image);
+                    index[i] = images.size() - 1;
+                }
+            };
+            other(m.specularTextureData, m.specularTexturePath, specularImages, specularImageIndex);
+            other(m.normalTextureData, m.normalTexturePath, normalImages, normalImageIndex);
+        }
+        if (diffuseImages.isEmpty()) {
+            QImage white(1, 1, QImage::Format_RGBA8888);
+            white.fill(Qt::white);
+            diffuseImages.append(white);
+            diffuseImageIndex.fill(0);
+        }
+    }
+
+    void scanNodes(const aiNode *node, const QMatrix4x4 &parent)
+    {
+        const QMatrix4x4 global = parent * toQt(node->mTransformation);
+        nodeTransforms.insert(QString::fromUtf8(node->mName.C_Str()), global);
+        for (unsigned i = 0; i < node->mNumChildren; ++i)
+            scanNodes(node->mChildren[i], global);
+    }
+
+    static bool isPointCloud(const aiMesh *mesh)
+    {
+        if ((mesh->mPrimitiveTypes & aiPrimitiveType_POINT) || mesh->mNumFaces == 0)
+            return true;
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+            if (mesh->mFaces[f].mNumIndices > 2)
+                return false;
+        return true;
+    }
+
+    int materialIndexOf(const aiMesh *mesh) const
+    {
+        const int l = int(mesh->mMaterialIndex);
+        return l < 0 || unsigned(l) >= scene->mNumMaterials ? 0 : l;
+    }
+
+    const QImage *imageFor(const QList<QImage> &images, const QList<qint32> &index, int l) const
+    {
+        if (l < 0 || l >= index.size())
+            return nullptr;
+        const int i = index.at(l);
+        return i >= 0 && i < images.size() ? &images.at(i) : nullptr;
+    }
+
+    QVector4D fallbackColor(int l) const
+    {
+        const QVector3D c = l < materials.size() ? materials.at(l).diffuse : QVector3D(0.8f, 0.8f, 0.8f);
+        return QVector4D(c, 0);
+    }
+
+    void grow(const QVector3D &p)
+    {
+        if (!isFiniteVector(p))
+            return;
+        minBounds = QVector3D(std::min(minBounds.x(), p.x()), std::min(minBounds.y(), p.y()),
+                              std::min(minBounds.z(), p.z()));
+        maxBounds = QVector3D(std::max(maxBounds.x(), p.x()), std::max(maxBounds.y(), p.y()),
+                              std::max(maxBounds.z(), p.z()));
+    }
+
+    void processPointCloudMesh(const aiMesh *mesh)
+    {
+        const int l = materialIndexOf(mesh);
+        const QImage *diffuse = imageFor(diffuseImages, diffuseImageIndex, l);
+        const bool specular = imageFor(specularImages, specularImageIndex, l) != nullptr;
+        const unsigned base = unsigned(vertexTotal);
+        QList<Vertex> list(mesh->mNumVertices);
+        QList<unsigned int> indices(mesh->mNumVertices);
+        for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
+            Vertex &v = list[i];
+            v.position = toQt(mesh->mVertices[i]);
+            v.normal = mesh->HasNormals() ? toQt(mesh->mNormals[i]).normalized() : QVector3D(0, 0, 1);
+            if (mesh->HasVertexColors(0)) {
+                const aiColor4D &c = mesh->mColors[0][i];
+                v.color = QVector4D(c.r, c.g, c.b, c.a);
+            } else if (diffuse && specular && mesh->HasTextureCoords(0)) {
+                v.texCoords = QVector2D(mesh->mTextureCoords[0][i].x, mesh->mTextureCoords[0][i].y);
+                sampleDiffusion(v.color, v.texCoords, *diffuse);
+            } else {
+                v.color = fallbackColor(l);
+            }
+            v.materialIndex = l;
+            grow(v.position);
+            indices[i] = base + i;
+        }
+        vertexTotal += mesh->mNumVertices;
+        vertices.append(list);
+        verticesIndices.append(indices);
+    }
+
+    void processMesh(const aiMesh *mesh, const aiNode *node)
+    {
+        if (isPointCloud(mesh)) {
+            modelType = PointCloudModel;
+            processPointCloudMesh(mesh);
+            return;
+        }
+        const int l = materialIndexOf(mesh);
+        const unsigned base = unsigned(vertexTotal);
+        const QImage *diffuse = imageFor(diffuseImages, diffuseImageIndex, l);
+        const QImage *specular = imageFor(specularImages, specularImageIndex, l);
+        const QMatrix4x4 global = nodeTransforms.value(QString::fromUtf8(node->mName.C_Str()));
+        const bool tangents = mesh->HasTangentsAndBitangents();
+        QList<Vertex> list(mesh->mNumVertices);
+        for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
+            Vertex &v = list[i];
+            v.position = toQt(mesh->mVertices[i]);
+            v.normal = mesh->HasNormals() ? toQt(mesh->mNormals[i]).normalized() : QVector3D();
+            if (mesh->HasTextureCoords(0))
+                v.texCoords = QVector2D(mesh->mTextureCoords[0][i].x, mesh->mTextureCoords[0][i].y);
+            for (int k = 0; k < 4; ++k) {
+                v.boneIds[k] = -1;
+                v.boneWeights[k] = 0;
+            }
+            if (mesh->HasVertexColors(0)) {
+                const aiColor4D &c = mesh->mColors[0][i];
+                v.color = QVector4D(c.r, c.g, c.b, c.a);
+            } else if (diffuse) {
+                sampleDiffusion(v.color, v.texCoords, *diffuse);
+            } else if (specular) {
+                sampleSpecular(v.color, v.texCoords, *specular);
+            } else {
+                v.color = fallbackColor(l);
+            }
+            if (tangents) {
+                v.tangent = toQt(mesh->mTangents[i]).normalized();
+                v.bitangent = toQt(mesh->mBitangents[i]).normalized();
+            } else {
+                v.tangent = QVector3D(1, 0, 0);
+                v.bitangent = QVector3D(0, 1, 0);
+            }
+            v.materialIndex = l;
+            grow(global.map(v.position));
+        }
+        vertexTotal += mesh->mNumVertices;
+        QList<unsigned int> indices;
+        indices.reserve(qsizetype(mesh->mNumFaces) * 3);
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+            const aiFace &face = mesh->mFaces[f];
+            for (unsigned k = 0; k < face.mNumIndices; ++k)
+                indices.append(face.mIndices[k] + base);
+            // Point and line faces carry no surface.
+            if (face.mNumIndices < 3)
+                continue;
+            const unsigned a = face.mIndices[0], b = face.mIndices[1], c = face.mIndices[2];
+            if (a >= mesh->mNumVertices || b >= mesh->mNumVertices || c >= mesh->mNumVertices)
+                continue;
+            Triangle t;
+            t.p0 = toQt(mesh->mVertices[a]);
+            t.p1 = toQt(mesh->mVertices[b]);
+            t.p2 = toQt(mesh->mVertices[c]);
+            t.c0 = list.at(a).color;
+            t.c1 = list.at(b).color;
+            t.c2 = list.at(c).color;
+            t.normal = QVector3D::crossProduct(t.p1 - t.p0, t.p2 - t.p0).normalized();
+            triangles.append(t);
+        }
+        vertices.append(list);
+        verticesIndices.append(indices);
+    }
+
+    void processNode(const aiNode *node)
+    {
+        for (unsigned i = 0; i < node->mNumMeshes; ++i) {
+            if (node->mMeshes[i] < scene->mNumMeshes)
+                processMesh(scene->mMeshes[node->mMeshes[i]], node);
+        }
+        for (unsigned i = 0; i < node->mNumChildren; ++i)
+            processNode(node->mChildren[i]);
+    }
+
+    void processLights()
+    {
+        for (unsigned i = 0; i < scene->mNumLights; ++i) {
+            const aiLight *src = scene->mLights[i];
+            Light light;
+            switch (src->mType) {
+            case aiLightSource_DIRECTIONAL: light.type = 0; break;
+            case aiLightSource_POINT: light.type = 1; break;
+            case aiLightSource_SPOT: light.type = 2; break;
+            default: continue;
+            }
+            light.color = rgb(src->mColorDiffuse);
+            light.position = toQt(src->mPosition);
+            light.direction = toQt(src->mDirection);
+            light.constant = src->mAttenuationConstant;
+            light.linear = src->mAttenuationLinear;
+            light.quadratic = src->mAttenuationQuadratic;
+            light.cutOff = float(double(src->mAngleInnerCone * 180.0f) / M_PI);
+            light.outerCutOff = float(double(src->mAngleOuterCone * 180.0f) / M_PI);
+            lights.append(light);
+        }
+    }
+
+    // Counts what the display would have to upload before anything is allocated for it.
+    bool withinUploadLimit(const aiNode *node, qint64 &vertexCount, qint64 &indexCount) const
+    {
+        for (unsigned i = 0; i < node->mNumMeshes; ++i) {
+            if (node->mMeshes[i] >= scene->mNumMeshes)
+                continue;
+            const aiMesh *mesh = scene->mMeshes[node->mMeshes[i]];
+            vertexCount += mesh->mNumVertices;
+            for (unsigned f = 0; f < mesh->mNumFaces; ++f)
+                indexCount += mesh->mFaces[f].mNumIndices;
+            if (vertexCount > kMaxVertices || indexCount > kMaxIndices)
+                return false;
+        }
+        for (unsigned i = 0; i < node->mNumChildren; ++i)
+            if (!withinUploadLimit(node->mChildren[i], vertexCount, indexCount))
+                return false;
+        return true;
+    }
+};
+
+ModelFileLoader::ModelFileLoader() : d(new Impl) {}
+
+ModelFileLoader::~ModelFileLoader()
+{
+    delete d;
+}
+
+bool ModelFileLoader::load(const QString &path)
+{
+    d->clear();
+    d->modelDirectory = QFileInfo(path).absolutePath();
+    d->scene = d->importer.ReadFile(path.toUtf8().constData(), kImportFlags);
+    if (!d->scene || (d->scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !d->scene->mRootNode) {
+        d->lastError = QStringLiteral("Assimp加载失败: %1").arg(QString::fromUtf8(d->importer.GetErrorString()));
+        d->scene = nullptr;
+        return false;
+    }
+    qint64 vertexCount = 0, indexCount = 0;
+    if (!d->withinUploadLimit(d->scene->mRootNode, vertexCount, indexCount)) {
+        d->lastError = QStringLiteral("Assimp加载失败: model too large (more than %1 vertices or %2 indices)")
+                           .arg(kMaxVertices)
+                           .arg(kMaxIndices);
+        d->importer.FreeScene();
+        d->scene = nullptr;
+        return false;
+    }
+    d->materials.reserve(d->scene->mNumMaterials);
+    for (unsigned i = 0; i < d->scene->mNumMaterials; ++i)
+        d->materials.append(d->processMaterial(d->scene->mMaterials[i]));
+    d->fillImageWithTexture();
+    d->scanNodes(d->scene->mRootNode, QMatrix4x4());
+    d->processNode(d->scene->mRootNode);
+    d->processLights();
+    d->loaded = true;
+    return true;
+}
+
+bool ModelFileLoader::isLoaded() const { return d->loaded; }
+QString ModelFileLoader::lastError() const { return d->lastError; }
+QString ModelFileLoader::getFullTexturePath(const QString &path) const { return d->fullTexturePath(path); }
+const QList<Triangle> &ModelFileLoader::getTriangles() const { return d->triangles; }
+const QList<Edge> &ModelFileLoader::getEdges() const { return d->edges; }
+const QList<QList<Vertex>> &ModelFileLoader::getVertices() const { return d->vertices; }
+const QList<QList<unsigned int>> &ModelFileLoader::getVerticesIndices() const { return d->verticesIndices; }
+const QList<Material> &ModelFileLoader::getMaterials() const { return d->materials; }
+const QList<Light> &ModelFileLoader::getLights() const { return d->lights; }
+QVector3D ModelFileLoader::getMinBounds() const { return d->minBounds; }
+QVector3D ModelFileLoader::getMaxBounds() const { return d->maxBounds; }
+ModelType ModelFileLoader::getModelType() const { return d->modelType; }
+QList<BoneInfoNode> &ModelFileLoader::getBonesTree() { return d->bonesTree; }
+QList<Animation> &ModelFileLoader::getAnimations() { return d->animations; }
+int ModelFileLoader::getBoneCounter() { return d->boneCounter; }
+void ModelFileLoader::setActiveAnimation(int) {}
+const QList<const BoneAnimationTrack *> &ModelFileLoader::getActiveTrackMap() const { return d->activeTrackMap; }
+const QList<QImage> &ModelFileLoader::diffuseImages() const { return d->diffuseImages; }
+
+bool ModelFileLoader::hasTexture() const
+{
+    if (!d->loaded)
+        return false;
+    if (d->materials.size() != 1)
+        return true;
+    const Material &m = d->materials.first();
+    if (m.diffuseTexturePath.isEmpty() && m.specularTexturePath.isEmpty() && m.normalTexturePath.isEmpty())
+        return false;
+    return !m.diffuseTextureData.isEmpty() || !m.specularTextureData.isEmpty() || !m.normalTextureData.isEmpty();
+}
+
+QImage ModelFileLoader::diffuseImageOf(int material) const
+{
+    const QImage *image = d->imageFor(d->diffuseImages, d->diffuseImageIndex, material);
+    return image ? *image : QImage();
+}
+
+QImage ModelFileLoader::specularImageOf(int material) const
+{
+    const QImage *image = d->imageFor(d->specularImages, d->specularImageIndex, material);
+    return image ? *image : QImage();
+}
+
+QImage ModelFileLoader::normalImageOf(int material) const
+{
+    const QImage *image = d->imageFor(d->normalImages, d->normalImageIndex, material);
+    return image ? *image : QImage();
+}
