@@ -10,6 +10,7 @@
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
+#include "drawImgObj/GraphicsImgShape.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -46,8 +47,8 @@ int pathKind(QStringView name)
 // Elements of shape kinds whose classes this build does not have.
 bool unavailable(QStringView name)
 {
-    return name == u"qrcode" || name == u"barcode" || name == u"dxf" || name == u"img"
-           || name == u"ColorImg" || name == u"model3D";
+    return name == u"qrcode" || name == u"barcode" || name == u"dxf" || name == u"ColorImg"
+           || name == u"model3D";
 }
 
 int toInt(QStringView text)
@@ -522,6 +523,10 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         shape = new GraphicsDelayShape(0, true, nullptr);
     } else if (name == QLatin1String("text")) {
         shape = new GraphicsTextItem(s_textParam(), nullptr);
+    } else if (name == QLatin1String("img")) {
+        auto *img = new GraphicsImgShape(QString(), false, nullptr);
+        img->setSourceFolder(m_options.sourceFolder);
+        shape = img;
     } else {
         m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
         return false;
