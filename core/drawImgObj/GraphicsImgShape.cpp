@@ -1,9 +1,12 @@
 #include "drawImgObj/GraphicsImgShape.h"
 
 #include "image/ImageDecodeLimit.h"
+#include "project/ProjectContainer.h"
 #include "services/CommonApi.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -245,6 +248,20 @@ bool GraphicsImgShape::cropImage(const QPainterPath &path, bool &ok, bool reset)
         qDebug() << kSource << "检测到索引色PNG，转换为RGB32格式";
         cut = cut.convertToFormat(QImage::Format_RGB32);
     }
+    // Always PNG: it keeps the cut-away area transparent and every format can be written as it.
+    const QString folder = ProjectContainer::workingFolder();
+    QDir().mkpath(folder);
+    const QString stem = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
+                         + QFileInfo(m_imgPath).completeBaseName();
+    QString target = QDir(folder).filePath(stem + QStringLiteral(".png"));
+    for (int n = 1; QFileInfo::exists(target); ++n)
+        target = QDir(folder).filePath(stem + QString::number(n) + QStringLiteral(".png"));
+    if (!QImageAPI::saveImage(cut, target, 90)) {
+        qWarning() << kSource << "cropImage: the cut picture could not be written to" << target << ", crop refused";
+        ok = false;
+        return false;
+    }
+    m_imgPath = target;
     m_loadedImage = cut;
     applyTransparency();
     m_noBorderImage = m_image;

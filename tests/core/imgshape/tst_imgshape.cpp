@@ -306,8 +306,14 @@ void TestImgShape::cropIsUndoneByRestore()
     QVERIFY(ok);
     QCOMPARE(shape.image().size(), QSize(20, 10));
     QVERIFY(!shape.cropPath().isEmpty());
+    // The cut picture is a PNG of its own in the working folder, stamped before the old name.
+    const QFileInfo written(shape.getFilePath());
+    QVERIFY(written.exists());
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}plain(\\d+)?\\.png$")).match(written.fileName()).hasMatch());
+    QCOMPARE(QImage(written.filePath()).size(), QSize(20, 10));
     shape.restoreImages(noBorder, before, shown, loaded, path, QPainterPath(), QTransform());
     QCOMPARE(shape.image(), before);
+    QCOMPARE(shape.getFilePath(), path);
     QCOMPARE(shape.width(), 40.0);
     QVERIFY(shape.cropPath().isEmpty());
 }
