@@ -9,6 +9,11 @@
 #include "vector/GraphicsPLTShape.h"
 
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QUndoStack>
 #include <QtTest>
@@ -25,6 +30,7 @@ private slots:
     void otherItemsGetDefaults();
     void imageChangeDithersModeOneOnly();
     void imageToPolygonsFindsRingAsTwoPolygons();
+    void projectCarriesPictureUnderBareName();
     void cropEitherOrderIsOneUndoableStep_data();
     void cropEitherOrderIsOneUndoableStep();
 
@@ -115,6 +121,49 @@ void TestImageFacade::imageToPolygonsFindsRingAsTwoPolygons()
     QCOMPARE(m_core->getItemImage(item).size(), QSize(200, 200));
     const QPainterPath path = m_core->imageToPolygons(item, 128);
     QCOMPARE(path.toSubpathPolygons().size(), 2);
+}
+
+void TestImageFacade::projectCarriesPictureUnderBareName()
+{
+    QGraphicsItem *item = m_core->addImgToScene(m_ring);
+    QVERIFY(item);
+    s_imageParam p = m_core->getImgParam(item);
+    p.imgMode = 2;
+    p.brightness = 7;
+    m_core->setImgParam(item, p);
+    const QString project = TestEnvironment::root() + QStringLiteral("/pictures.pty");
+    {
+        QSignalSpy done(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(project, {}) && done.wait(60000) && done.first().first().toBool());
+    }
+    if (QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        QProcess oracle;
+        oracle.start(QStringLiteral("/usr/bin/python3"),
+                     {TestEnvironment::sourcePath(QStringLiteral("core/ptycontainer/pty_oracle.py")),
+                      QStringLiteral("read"), project});
+        QVERIFY(oracle.waitForFinished(30000));
+        QCOMPARE(oracle.exitCode(), 0);
+        QStringList names;
+        const QJsonArray entries = QJsonDocument::fromJson(oracle.readAllStandardOutput()).object().value("entries").toArray();
+        for (const QJsonValue &e : entries)
+            names.append(e.toObject().value(QStringLiteral("name")).toString());
+        QVERIFY2(names.contains(QStringLiteral("ring.png")), qPrintable(names.join(QLatin1Char(','))));
+    }
+
+    Gravcore reopened;
+    QUndoStack stack;
+    reopened.setUndoStack(&stack);
+    QGraphicsView *view = reopened.CreateGraphicsView();
+    QVERIFY(view->scene());
+    QSignalSpy done(&reopened, &Gravcore::projectOpened);
+    QVERIFY(reopened.openProject(project) && done.wait(60000) && done.first().first().toBool());
+    GraphicsImgShape *loaded = nullptr;
+    for (QGraphicsItem *i : view->scene()->items())
+        if (auto *img = dynamic_cast<GraphicsImgShape *>(i))
+            loaded = img;
+    QVERIFY(loaded);
+    QCOMPARE(loaded->getImgParam(), p);
+    QCOMPARE(loaded->image(), m_core->getItemImage(item));
 }
 
 void TestImageFacade::cropEitherOrderIsOneUndoableStep_data()
