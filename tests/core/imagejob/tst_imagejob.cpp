@@ -34,6 +34,7 @@ private slots:
     void powerFieldCarriesPrescaledDuty();
     void lastDarkPixelOfLineIsMarked();
     void zeroResolutionRefusesJob();
+    void markJobCarriesImageAfterItsParameters();
     void reliefReturnMoveSumsLayerSteps();
     void reliefOfOneGreyLevelIsOneJump();
     void reliefIsTheSameWithAnyThreadCount();
@@ -361,6 +362,38 @@ void TestImageJob::zeroResolutionRefusesJob()
     const QList<quint64> words = gen.genLaserDate({shape.get()}, segments, 1);
     QVERIFY(words.isEmpty());
     QVERIFY2(gen.error().contains(QLatin1String("resolution")), qPrintable(gen.error()));
+}
+
+void TestImageJob::markJobCarriesImageAfterItsParameters()
+{
+    auto shape = imageShape(testPicture(100, 60), 2, 254);
+    auto square = GenFixtures::pathShape(GenFixtures::squarePath(5));
+    square->setPos(GenFixtures::sceneAt(520, 520));
+    DataGeneration gen;
+    gen.setMaxAreaMetric(100);
+    QJsonArray segments;
+    const QList<quint64> words = gen.genLaserDate({shape.get(), square.get()}, segments, 1);
+    QVERIFY2(!words.isEmpty(), qPrintable(gen.error()));
+    QCOMPARE(Dec::checkCoverage(segments, int(words.size())), QString());
+    const QList<Dec::Entry> entries = Dec::decode(words);
+    // The picture's words follow its parameter block, which ends with the corner delay twice.
+    int firstMark = -1;
+    for (const Dec::Entry &e : entries) {
+        if (e.kind == Dec::Kind::Mark) {
+            firstMark = e.index;
+            break;
+        }
+    }
+    QVERIFY(firstMark > 3);
+    int corners = 0;
+    for (int i = 0; i < firstMark; ++i)
+        corners += entries.at(i).kind == Dec::Kind::CornerDelay;
+    QCOMPARE(corners, 2);
+    // The picture marks its dark areas, the square after it its outline: both reach the words.
+    const QList<Dec::Stroke> strokes = Dec::strokes(entries);
+    QVERIFY(covered(strokes, pixelMm(40, 30, 100, 60), 0.02));
+    QVERIFY(covered(strokes, QPointF(517.5, 520), 0.02));
+    QCOMPARE(entries.last().kind, Dec::Kind::End);
 }
 
 namespace {
