@@ -5,6 +5,7 @@
 #include "services/CommonApi.h"
 
 #include <QBuffer>
+#include <cstring>
 #include <QDateTime>
 #include <QDir>
 #include <QDebug>
@@ -41,6 +42,35 @@ QImage decode(QImageReader &reader)
         return QImage();
     }
     return reader.read();
+}
+
+// A per-pixel step over horizontal bands, so that a large job image is not copied whole by the
+// step's own conversions. Exact for steps that look at one pixel at a time.
+template<typename Step>
+QImage bandwise(const QImage &image, Step step)
+{
+    constexpr int kBand = 256;
+    if (image.height() <= kBand)
+        return step(image);
+    QImage out;
+    for (int y0 = 0; y0 < image.height(); y0 += kBand) {
+        const int rows = qMin(kBand, image.height() - y0);
+        const QImage band = step(image.copy(0, y0, image.width(), rows));
+        if (band.isNull() || band.width() != image.width() || band.height() != rows)
+            return step(image);
+        if (out.isNull()) {
+            out = QImage(image.width(), image.height(), band.format());
+            if (out.isNull())
+                return QImage();
+            out.setColorTable(band.colorTable());
+        }
+        if (band.format() != out.format() || band.colorTable() != out.colorTable())
+            return step(image);
+        const qsizetype bytes = qMin(band.bytesPerLine(), out.bytesPerLine());
+        for (int y = 0; y < rows; ++y)
+            memcpy(out.scanLine(y0 + y), band.constScanLine(y), size_t(bytes));
+    }
+    return out;
 }
 
 } // namespace
@@ -184,17 +214,20 @@ QImage GraphicsImgShape::jobImage(const QImage &working, const QTransform &frame
 {
     if (working.isNull())
         return QImage();
-    QImage out = frame.isIdentity() ? working : working.transformed(frame, Qt::SmoothTransformation);
-    out = QImageAPI::AdjustBrightnessContrast(out, param.constrast, param.brightness);
+    // Tone first, on the picture's own pixels: per-pixel steps and resampling commute (up to
+    // clamping at the ends of the range), and an enlarged job image is never copied for them.
+    QImage out = QImageAPI::AdjustBrightnessContrast(working, param.constrast, param.brightness);
+    if (!frame.isIdentity())
+        out = out.transformed(frame, Qt::SmoothTransformation);
     const int dpi = int(mark.dpi);
     const int threshold = mark.light != 0 ? 128 : 230;
     out = QImageAPI::createMosaicDPI(out, dpi, param.imgMode, false, dots, threshold);
     if (param.bReversal)
-        out = QImageAPI::InverseColorImage(out);
+        out = bandwise(out, [](const QImage &b) { return QImageAPI::InverseColorImage(b); });
     if (param.grayMin != 0 || param.grayMax != 255)
-        out = QImageAPI::Binaryzation(out, param.grayMin, param.grayMax);
+        out = bandwise(out, [&](const QImage &b) { return QImageAPI::Binaryzation(b, param.grayMin, param.grayMax); });
     if (param.imgMode == 2)
-        out = QImageAPI::Binaryzation(out);
+        out = bandwise(out, [](const QImage &b) { return QImageAPI::Binaryzation(b); });
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -184,14 +185,37 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
         return genImageLayers(shape, words, segments, head, range, fieldSize, keepAxes, mirrorX, mirrorY, time);
 
     DotData dots;
-    const QImage job = GraphicsImgShape::jobImage(shape.image, shape.imageFrame, ip, mp, dots);
+    QImage job = GraphicsImgShape::jobImage(shape.image, shape.imageFrame, ip, mp, dots);
     if (job.isNull() || job.width() < 1 || job.height() < 1) {
         qWarning() << kSource << "genImageData: the bitmap has no picture, nothing to mark";
         emit updateProgress(100);
         return true;
     }
-    const QImage rgb = job.convertToFormat(QImage::Format_RGB32);
-    const int W = rgb.width(), H = rgb.height();
+    const int W = job.width(), H = job.height();
+    const int mode = ip.imgMode;
+    // The grey modes read the samples straight from the job image: an 8-bit palette picture
+    // through its table, 32-bit pictures as they are; other formats are converted once.
+    if (mode == 0 || mode == 2) {
+        const QImage::Format f = job.format();
+        if (f != QImage::Format_Indexed8 && f != QImage::Format_RGB32 && f != QImage::Format_ARGB32)
+            job = job.convertToFormat(QImage::Format_RGB32);
+    } else {
+        job = QImage();
+    }
+    std::array<uchar, 256> paletteGrey{};
+    if (job.format() == QImage::Format_Indexed8) {
+        const QList<QRgb> table = job.colorTable();
+        for (qsizetype i = 0; i < table.size() && i < 256; ++i)
+            paletteGrey[size_t(i)] = uchar((11 * qRed(table[i]) + 16 * qGreen(table[i]) + 5 * qBlue(table[i])) / 32);
+    }
+    const bool indexed = job.format() == QImage::Format_Indexed8;
+    auto greyAt = [&](int x, int y) -> int {
+        const uchar *line = job.constScanLine(y);
+        if (indexed)
+            return paletteGrey[line[x]];
+        const QRgb c = reinterpret_cast<const QRgb *>(line)[x];
+        return (11 * qRed(c) + 16 * qGreen(c) + 5 * qBlue(c)) / 32;
+    };
     const int step = qMax(1, int(1270.0 / mp.dpi));
     const double pmin = mp.powerMin, pmax = mp.powerMax;
     const bool lightFlag = mp.light != 0;
@@ -261,14 +285,12 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
         }
     };
 
-    const int mode = ip.imgMode;
     if (mode == 1 || mode == 3 || mode == 4 || mode == 5) {
         const DotRows &rows = dots.first;
         qDebug() << kSource << "Net dot :" << rows.size();
         QJsonObject seg;
         seg.insert(QStringLiteral("start"), qint64(words.size()) * 8);
-        const QImage grey = job.convertToFormat(QImage::Format_Grayscale8);
-        const float halfW = float(grey.width()) / 2.0f, halfH = float(grey.height()) / 2.0f;
+        const float halfW = float(W) / 2.0f, halfH = float(H) / 2.0f;
         auto feedDot = [&](const QPair<QPointF, float> &dot, bool first) {
             int g = int(dot.second);
             if (ip.bReversal)
@@ -334,8 +356,6 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
     const int nx = (W + tileW - 1) / tileW, ny = (H + tileH - 1) / tileH;
     qDebug() << kSource << "gray mode";
     qDebug() << kSource << "listGray size :" << nx * ny;
-    const QRgb *pixels = reinterpret_cast<const QRgb *>(rgb.constBits());
-    const qsizetype stride = rgb.bytesPerLine() / 4;
     for (int cx = 0; cx < nx; ++cx) {
         for (int cy = 0; cy < ny; ++cy) {
             int x0 = cx * tileW, y0 = cy * tileH;
@@ -374,8 +394,7 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
                     if (emitsPixels) {
                         int g = 0;
                         if (index >= 0) {
-                            const QRgb c = pixels[qsizetype(y0 + y) * stride + x0 + x];
-                            g = (11 * qRed(c) + 16 * qGreen(c) + 5 * qBlue(c)) / 32;
+                            g = greyAt(x0 + x, y0 + y);
                         }
                         p = mode == 0 ? int(pmin + (255 - g) * (pmax - pmin) / 255.0) : (g <= 128 ? int(pmin) : 0);
                     }
