@@ -12,6 +12,8 @@
 #include "vector/GraphicsPLTShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 
+#include <QFileInfo>
+
 #include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamReader>
@@ -544,6 +546,13 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         const auto status = plt->sourceStatus();
         if (status == GraphicsPLTShape::SourceStatus::FileMissing || status == GraphicsPLTShape::SourceStatus::FileUnreadable)
             m_warnings.append(QStringLiteral("Line %1: %2").arg(node->line).arg(plt->sourceError()));
+    }
+    if (auto *img = dynamic_cast<GraphicsImgShape *>(shape)) {
+        // Kept as an empty shape naming its file, so that saving keeps it.
+        if (img->image().isNull() && !img->getFilePath().isEmpty())
+            m_warnings.append(QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read")
+                                  .arg(node->line)
+                                  .arg(QFileInfo(img->getFilePath()).fileName()));
     }
     node->shape = shape;
     return true;

@@ -32,6 +32,7 @@ private slots:
     void announcedCountsSizeNothing();
     void projectLoaderBuildsImageShapes();
     void cropIsUndoneByRestore();
+    void cropOfJpegIsTransparentPng();
 
 private:
     QString m_folder;
@@ -288,6 +289,8 @@ void TestImgShape::projectLoaderBuildsImageShapes()
     auto *second = dynamic_cast<GraphicsImgShape *>(result.nodes.at(1).shape);
     QVERIFY(second);
     QVERIFY(second->image().isNull());
+    QCOMPARE(result.warnings.size(), 1);
+    QVERIFY(result.warnings.first().contains(QLatin1String("missing.png")));
     result.discard();
 }
 
@@ -316,6 +319,23 @@ void TestImgShape::cropIsUndoneByRestore()
     QCOMPARE(shape.getFilePath(), path);
     QCOMPARE(shape.width(), 40.0);
     QVERIFY(shape.cropPath().isEmpty());
+}
+
+void TestImgShape::cropOfJpegIsTransparentPng()
+{
+    // A JPEG crop was written as JPEG, turning the cut-away area black.
+    const QString jpeg = m_folder + QStringLiteral("/photo.jpg");
+    QVERIFY(picture(40, 30, false).save(jpeg, "JPG", 95));
+    GraphicsImgShape shape(jpeg, true);
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF({{0, 0}, {40, 0}, {0, 30}}));
+    bool ok = false;
+    QVERIFY(shape.cropImage(triangle, ok, false));
+    QVERIFY(shape.getFilePath().endsWith(QLatin1String("photo.png")));
+    const QImage written(shape.getFilePath());
+    QVERIFY(written.hasAlphaChannel());
+    QCOMPARE(qAlpha(written.pixel(written.width() - 1, written.height() - 1)), 0);
+    QCOMPARE(qAlpha(written.pixel(2, 2)), 255);
 }
 
 VARNEX_TEST_MAIN(TestImgShape)
