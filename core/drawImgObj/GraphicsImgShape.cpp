@@ -5,6 +5,10 @@
 #include "services/CommonApi.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 #include <QDateTime>
 #include <QDir>
@@ -233,8 +237,30 @@ QImage GraphicsImgShape::jobImage(const QImage &working, const QTransform &frame
 
 QImage GraphicsImgShape::simulateImageProcess()
 {
-    m_showImage = previewImage(transformedImage(Qt::FastTransformation), m_imgParam);
-    update();
+    const qint64 pixels = qint64(m_image.width()) * m_image.height();
+    QCoreApplication *app = QCoreApplication::instance();
+    // Large pictures on the GUI thread are previewed on the pool; the newest request wins and
+    // the old preview stays until it is ready. Elsewhere (project loading) the preview is made here.
+    if (pixels <= kSyncPreviewPixels || !app || QThread::currentThread() != app->thread()) {
+        ++m_previewTicket; // a running request is outdated
+        m_showImage = previewImage(transformedImage(Qt::FastTransformation), m_imgParam);
+        update();
+        return m_showImage;
+    }
+    const quint64 ticket = ++m_previewTicket;
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, ticket] {
+        if (ticket == m_previewTicket) {
+            m_showImage = watcher->result();
+            update();
+            emit previewReady();
+        }
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run([image = m_image, frame = m_frameTransform, param = m_imgParam] {
+        const QImage shown = frame.isIdentity() ? image : image.transformed(frame, Qt::FastTransformation);
+        return previewImage(shown, param);
+    }));
     return m_showImage;
 }
 

@@ -24,8 +24,13 @@ public:
     void genItemByParam() override;
     QString getFilePath() const override;
 
+    // Pictures above this many pixels are previewed off the GUI thread.
+    static constexpr qint64 kSyncPreviewPixels = 2000000;
+
     void applyTransparency();
     void enableBorder();
+    // The display preview. For a large picture on the GUI thread it is computed on the pool and
+    // previewReady follows; the call returns the preview shown until then.
     QImage simulateImageProcess();
     // Job image and dot data of the current state; the display keeps its preview.
     QImage ImageProcess();
@@ -43,6 +48,11 @@ public:
     void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
 
     void writeBaseAttributes(QXmlStreamWriter *xml);
+
+signals:
+    void previewReady();
+
+public:
     void readBaseAttributes(QXmlStreamReader *xml);
 
     QImage image() const { return m_image; }
@@ -82,4 +92,5 @@ private:
     DotData m_dotData;
     s_imageParam m_imgParam;
     QString m_sourceFolder;
+    quint64 m_previewTicket = 0;
 };

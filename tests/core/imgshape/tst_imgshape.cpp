@@ -33,6 +33,7 @@ private slots:
     void projectLoaderBuildsImageShapes();
     void cropIsUndoneByRestore();
     void cropOfJpegIsTransparentPng();
+    void largePreviewArrivesLaterNewestWins();
 
 private:
     QString m_folder;
@@ -336,6 +337,33 @@ void TestImgShape::cropOfJpegIsTransparentPng()
     QVERIFY(written.hasAlphaChannel());
     QCOMPARE(qAlpha(written.pixel(written.width() - 1, written.height() - 1)), 0);
     QCOMPARE(qAlpha(written.pixel(2, 2)), 255);
+}
+
+void TestImgShape::largePreviewArrivesLaterNewestWins()
+{
+    const QString path = m_folder + QStringLiteral("/large.png");
+    QImage big(2000, 1500, QImage::Format_RGB32);
+    big.fill(qRgb(90, 90, 90));
+    QVERIFY(big.save(path));
+    GraphicsImgShape shape(path, true);
+    QSignalSpy ready(&shape, &GraphicsImgShape::previewReady);
+    s_imageParam p = shape.getImgParam();
+    p.imgMode = 0;
+    shape.setImgParam(p);
+    QVERIFY(ready.wait(10000));
+    QCOMPARE(qGray(shape.showImage().pixel(5, 5)), 90);
+    ready.clear();
+
+    p.bReversal = true;
+    shape.setImgParam(p); // inverted: 165
+    p.brightness = 20;
+    shape.setImgParam(p); // newest: 90 + 20, inverted: 145
+    // The old preview stays until the new one is ready.
+    QCOMPARE(qGray(shape.showImage().pixel(5, 5)), 90);
+    QVERIFY(ready.wait(10000));
+    QTest::qWait(200); // the outdated request must not land after the newest
+    QCOMPARE(ready.size(), 1);
+    QCOMPARE(qGray(shape.showImage().pixel(5, 5)), 145);
 }
 
 VARNEX_TEST_MAIN(TestImgShape)
