@@ -158,8 +158,9 @@ public:
     static QImage imageChange(const QImage &image, const s_imageParam &param);
     // Outlines of the bitmap's file at a grey threshold; empty for other items.
     QPainterPath imageToPolygons(QGraphicsItem *item, int threshold) const;
-    // A bitmap from the file, selected, at the work-area centre. The 3D-relief call refuses a file
-    // that does not exist (null); addImgToScene places an empty shape for an unreadable one.
+    // A bitmap from the file, selected, at the work-area centre (placed by the bitmap tool); null
+    // without a canvas. The 3D-relief call refuses a file that does not exist (null);
+    // addImgToScene places an empty shape for an unreadable one.
     QGraphicsItem *addImgToScene(const QString &path);
     QGraphicsItem *add3DRelief(const QString &path);
     // Crops the bitmap among the two items by the other's outline; the cutter leaves the scene.

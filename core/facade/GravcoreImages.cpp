@@ -2,6 +2,8 @@
 
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawscene/DrawScene.h"
+#include "drawtool/ImgTool.h"
+#include "records/DrawShape.h"
 #include "editing/DrawSceneModule.h"
 #include "image/QImageAPI.h"
 
@@ -54,15 +56,13 @@ QPainterPath Gravcore::imageToPolygons(QGraphicsItem *item, int threshold) const
 
 QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 {
-    auto *shape = new GraphicsImgShape(path, true, nullptr);
-    shape->setPos(d->workAreaCentre());
-    shape->genItemByParam();
-    if (d->scene) {
-        d->scene->clearSelection();
-        shape->setSelected(true);
-        emit d->scene->itemAdded(shape);
-    }
-    return shape;
+    DrawTool::endDraw();
+    auto *tool = static_cast<ImgTool *>(DrawTool::findTool(DrawShape::img));
+    if (!tool || !d->scene)
+        return nullptr;
+    tool->setParam(path.toUtf8());
+    placeWithTool(int(DrawShape::img));
+    return tool->placed();
 }
 
 QGraphicsItem *Gravcore::add3DRelief(const QString &path)

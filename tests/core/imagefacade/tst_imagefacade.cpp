@@ -30,6 +30,8 @@ private slots:
     void otherItemsGetDefaults();
     void imageChangeDithersModeOneOnly();
     void imageToPolygonsFindsRingAsTwoPolygons();
+    void placedPictureIsSelectedAtCentre_data();
+    void placedPictureIsSelectedAtCentre();
     void projectCarriesPictureUnderBareName();
     void cropEitherOrderIsOneUndoableStep_data();
     void cropEitherOrderIsOneUndoableStep();
@@ -164,6 +166,27 @@ void TestImageFacade::projectCarriesPictureUnderBareName()
     QVERIFY(loaded);
     QCOMPARE(loaded->getImgParam(), p);
     QCOMPARE(loaded->image(), m_core->getItemImage(item));
+}
+
+void TestImageFacade::placedPictureIsSelectedAtCentre_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("picture") << QStringLiteral("ring.png") << true;
+    QTest::newRow("missing file") << QStringLiteral("nothing.png") << false;
+}
+
+void TestImageFacade::placedPictureIsSelectedAtCentre()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, readable);
+    QGraphicsItem *item = m_core->addImgToScene(TestEnvironment::root() + QLatin1Char('/') + file);
+    QVERIFY(item);
+    QCOMPARE(item->scene(), m_scene);
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->pos(), m_scene->workAreaRect().center());
+    QCOMPARE(m_core->getItemImage(item).isNull(), !readable);
+    QCOMPARE(m_core->add3DRelief(TestEnvironment::root() + QLatin1Char('/') + file) != nullptr, readable);
 }
 
 void TestImageFacade::cropEitherOrderIsOneUndoableStep_data()
