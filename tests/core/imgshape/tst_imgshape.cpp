@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "drawImgObj/GraphicsImgShape.h"
+#include "image/ImageDecodeLimit.h"
 #include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
@@ -34,6 +35,7 @@ private slots:
     void cropIsUndoneByRestore();
     void cropOfJpegIsTransparentPng();
     void largePreviewArrivesLaterNewestWins();
+    void pictureBeyondDecodeLimitIsRefused();
 
 private:
     QString m_folder;
@@ -364,6 +366,21 @@ void TestImgShape::largePreviewArrivesLaterNewestWins()
     QTest::qWait(200); // the outdated request must not land after the newest
     QCOMPARE(ready.size(), 1);
     QCOMPARE(qGray(shape.showImage().pixel(5, 5)), 145);
+}
+
+void TestImgShape::pictureBeyondDecodeLimitIsRefused()
+{
+    const QString path = m_folder + QStringLiteral("/limit.png");
+    QImage img(1024, 1024, QImage::Format_RGB32); // 4 MiB decoded
+    img.fill(Qt::gray);
+    QVERIFY(img.save(path));
+    ImageDecodeLimit::setBytes(qint64(3) << 20);
+    GraphicsImgShape refused(path, true);
+    ImageDecodeLimit::setBytes(0);
+    QVERIFY(refused.image().isNull());
+    QVERIFY(refused.getFilePath().isEmpty());
+    GraphicsImgShape read(path, true);
+    QCOMPARE(read.image().size(), QSize(1024, 1024));
 }
 
 VARNEX_TEST_MAIN(TestImgShape)
