@@ -5,6 +5,7 @@
 #include "records/fillParam.h"
 #include "records/s_arrayParam.h"
 #include "records/s_genDataParam.h"
+#include "records/s_imageParam.h"
 #include "records/s_itemPropety.h"
 #include "records/s_textParam.h"
 
@@ -150,6 +151,25 @@ public:
     void setTextMulAlign(QGraphicsItem *item, int alignment);
     void setVarText(QGraphicsItem *item, bool on);
     void addTextToScene(const QString &text);
+
+    // Bitmap shapes. getImgParam gives a default record for an item that is no bitmap; the setter
+    // leaves such items alone.
+    s_imageParam getImgParam(QGraphicsItem *item) const;
+    void setImgParam(QGraphicsItem *item, const s_imageParam &param);
+    // The bitmap's working picture (transparency and border applied); null for other items.
+    QImage getItemImage(QGraphicsItem *item) const;
+    // The preview steps on a picture; mode 1 gives 32-bit RGB dithered (Atkinson) at 128.
+    static QImage imageChange(const QImage &image, const s_imageParam &param);
+    // Outlines of the bitmap's file at a grey threshold; empty for other items.
+    QPainterPath imageToPolygons(QGraphicsItem *item, int threshold) const;
+    // A bitmap from the file, selected, at the work-area centre (placed by the bitmap tool); null
+    // without a canvas. The 3D-relief call refuses a file that does not exist (null);
+    // addImgToScene places an empty shape for an unreadable one.
+    QGraphicsItem *addImgToScene(const QString &path);
+    QGraphicsItem *add3DRelief(const QString &path);
+    // Crops the bitmap among the two items by the other's outline; the cutter leaves the scene.
+    // One undoable step; false, with nothing changed, when there is no bitmap or the crop fails.
+    bool imageCrop(QGraphicsItem *first, QGraphicsItem *second);
 
     // Job generation. Each call returns at once; the newest request wins.
     void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);

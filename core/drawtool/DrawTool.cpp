@@ -3,6 +3,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
 #include "drawtool/PLTTool.h"
+#include "drawtool/ImgTool.h"
 #include "drawtool/PolygonTool.h"
 #include "drawtool/RectTool.h"
 #include "drawtool/SelectTool.h"
@@ -35,6 +36,7 @@ RectTool rectTool(DrawShape::rect);
 RectTool rectRoundTool(DrawShape::rectRound);
 RectTool ellipseTool(DrawShape::ellipse);
 PLTTool pltTool(DrawShape::plt);
+ImgTool imgTool(DrawShape::img);
 TextTool textTool(DrawShape::text);
 TextTool textMTool(DrawShape::textM);
 DXFTool dxfTool(DrawShape::dxf);

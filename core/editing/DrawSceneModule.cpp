@@ -1,5 +1,8 @@
 #include "editing/DrawSceneModule.h"
 
+#include "commands/CropImageCommand.h"
+#include "drawImgObj/GraphicsImgShape.h"
+
 #include "commands/ItemStateCommand.h"
 #include "commands/MoveShapeCommand.h"
 #include "commands/SetItemArrayParamCommand.h"
@@ -1104,4 +1107,43 @@ void DrawSceneModule::onMouseRelease()
     // The same items in the same order: a member of a gone group is still listed by its group.
     QList<ItemState> after = ItemState::captureTree(items);
     pushStates(tr("编辑"), before, std::move(after));
+}
+
+bool DrawSceneModule::cropImage(QGraphicsItem *image, QGraphicsItem *cutter)
+{
+    auto *img = dynamic_cast<GraphicsImgShape *>(image);
+    auto *cut = dynamic_cast<GraphicsBaseShape *>(cutter);
+    if (!img || !cut || img == cut || cut->getListPolygon().isEmpty())
+        return false;
+    // The cutter's outline in the picture's pixels: the shown picture's top-left is the origin.
+    QPainterPath outline;
+    for (const QPolygonF &poly : cut->getListPolygon())
+        outline.addPolygon(poly);
+    QPainterPath inImage = img->mapFromScene(cut->mapToScene(outline));
+    QRectF shown;
+    for (const QPolygonF &poly : img->getListPolygon())
+        shown |= poly.boundingRect();
+    inImage.translate(-shown.topLeft());
+
+    const QImage noBorder = img->noBorderImage(), picture = img->image(), show = img->showImage();
+    const QImage loaded = img->loadedImage();
+    const QString file = img->getFilePath();
+    const QPainterPath crop = img->cropPath();
+    const QTransform frame = img->frameTransform();
+    bool ok = false;
+    if (!img->cropImage(inImage, ok, false) || !ok)
+        return false;
+    img->simulateImageProcess();
+
+    auto *command = new QUndoCommand(tr("裁剪"));
+    new CropImageCommand(img, inImage, noBorder, picture, show, loaded, file, crop, frame, command);
+    QList<QGraphicsItem *> top{cutter};
+    QList<ItemState> before = ItemState::captureTree(top, ItemState::Stacking::Record);
+    QList<ItemState> after{ItemState::outOfScene(cutter)};
+    ItemState::restore(after);
+    new ItemStateCommand(tr("裁剪"), std::move(before), std::move(after), command);
+    push(command);
+    m_scene->update();
+    emit selectionChanged();
+    return true;
 }

@@ -56,6 +56,9 @@ public:
     void setSelectedWH(double width, double height);
     void setSelectedRotate(double angle);
     void copySelected();
+    // Crops the bitmap by the cutter's outline and takes the cutter out of the scene, as one
+    // undoable step. False, with nothing changed, when the crop cannot be made.
+    bool cropImage(QGraphicsItem *image, QGraphicsItem *cutter);
     void paste(QGraphicsItem *group);
 
     // Single items; items outside every scene belong to their caller and change directly.

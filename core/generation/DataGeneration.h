@@ -85,6 +85,16 @@ public:
     void getMaxMin(const QList<ShapeSnapshot> &shapes, double &maxX, double &minX, bool mirrorX,
                    bool mirrorY);
 
+    // Marks one bitmap shape from its snapshot: device words and one segment entry per tile are
+    // appended and its estimated time added. head is the device position before the picture and
+    // becomes the position after it. False when the job is refused (error() says why) or stopped.
+    bool genImageData(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments, QPointF &head,
+                      double range, double fieldSize, bool keepAxes, bool mirrorX, bool mirrorY, double &time);
+    // Threads of the relief layers' private pool; 0: twice the processor count.
+    void setImageThreads(int threads) { m_imageThreads = threads; }
+    // Grey levels present in a picture, each once, in order of first appearance.
+    static void findMaxMinPixelValues(const QImage &image, QList<int> &levels);
+
     // Contour and fill emission. The shape's param.power carries the encoded power in use.
     void genContourData(const QList<QPointF> &points, const ShapeSnapshot &shape, int axisSelect,
                         unsigned int startDelay, QPointF &current, QPointF &previous, bool mirrorX,
@@ -167,6 +177,7 @@ signals:
 
 private:
     struct MarkRun;
+    struct ImageRun;
     struct PreviewSetup;
 
     double moveTime(const QPointF &a, const QPointF &b, double speed) const;
@@ -184,6 +195,9 @@ private:
                             QJsonArray &segments);
     QList<quint64> delayStepWords(const MarkRun &run, const ShapeSnapshot &shape, double &accTime) const;
     double speedInForce(const MarkRun &run, const ShapeSnapshot &shape) const;
+
+    bool genImageLayers(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments, QPointF &head,
+                        double range, double fieldSize, bool keepAxes, bool mirrorX, bool mirrorY, double &time);
 
     PreviewSetup previewSetup(const QList<ShapeSnapshot> &shapes);
     QList<unsigned long long> genPreview(const QList<ShapeSnapshot> &shapes, QJsonArray *segments,
@@ -221,6 +235,7 @@ private:
     SourceValues m_sourceValues[3];
     CorrectionValues m_correctionValues[3];
     void beginJobCache();
+    int m_imageThreads = 0;
     std::function<bool()> m_stopCheck;
     QString m_error;
 };

@@ -155,7 +155,7 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     for (ShapeSnapshot &shape : shapes) {
         if (!shape.isShape || !shape.print)
             continue;
-        if (shape.kind == int(DrawShape::img) || shape.kind == int(DrawShape::model3D)) {
+        if (shape.kind == int(DrawShape::model3D)) {
             qWarning() << kSource << "genLaserDate: shape kind" << shape.kind << "is not generated yet, skipped";
             continue;
         }
@@ -242,7 +242,20 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     run.lastCorner = corner;
     words.append(speedWord(MarkSpeed, p.speed));
     words.append(word(DotDelay, quint64(qMax(0.0, p.ddelay * 2))));
+    const bool image = shape.kind == int(DrawShape::img);
+    if (image)
+        words.append(word(CornerDelay, corner));
     addRange(segments, paramsStart, wordBytes(words) - paramsStart, 1);
+
+    if (image) {
+        QPointF head = run.previous;
+        if (genImageData(shape, words, segments, head, 65535, m_maxAreaMetric, true, run.mirrorX, run.mirrorY,
+                         m_needTime)) {
+            run.previous = head;
+            run.current = head;
+        }
+        return;
+    }
 
     run.geometryOpen = true;
     run.geometryStart = wordBytes(words);

@@ -1,6 +1,7 @@
 #include "generation/ShapeSnapshot.h"
 
 #include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawImgObj/GraphicsImgShape.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "records/DrawShape.h"
@@ -85,6 +86,13 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
         s.frame = shape->currentFrame();
         if (!s.frame.isEmpty() && !s.frame.isClosed())
             s.frame.append(s.frame.first());
+    }
+    if (const auto *img = dynamic_cast<const GraphicsImgShape *>(shape)) {
+        s.image = img->image();
+        s.loadedImage = img->loadedImage();
+        s.imageFrame = img->frameTransform();
+        s.cropPath = img->cropPath();
+        s.imgParam = img->getImgParam();
     }
     if (const auto *delay = dynamic_cast<const GraphicsDelayShape *>(shape)) {
         s.delayTime = delay->delayTime();

@@ -2,6 +2,11 @@
 
 #include "records/MARK_PARAM.h"
 #include "records/fillParam.h"
+#include "records/s_imageParam.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QTransform>
 
 #include <QList>
 #include <QMap>
@@ -37,6 +42,14 @@ struct ShapeSnapshot
     QList<QPolygonF> outlinePathPolygons; // sub-paths of the outline path (barcodes)
     QPolygonF frame;                    // current frame (images)
     QList<QPolygonF> cropOutline;       // crop path mapped into item coordinates (images)
+
+    // Bitmap shapes: copies of the working picture, the picture as loaded (for its alpha), the
+    // frame transform, the crop path in the picture's own frame and the processing settings.
+    QImage image;
+    QImage loadedImage;
+    QTransform imageFrame;
+    QPainterPath cropPath;
+    s_imageParam imgParam;
 
     int delayTime = 0; // delay shapes
     int delayType = 0;

@@ -11,6 +11,9 @@
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
+#include "drawImgObj/GraphicsImgShape.h"
+
+#include <QFileInfo>
 
 #include <QThread>
 #include <QThreadPool>
@@ -47,8 +50,7 @@ int pathKind(QStringView name)
 // Elements of shape kinds whose classes this build does not have.
 bool unavailable(QStringView name)
 {
-    return name == u"qrcode" || name == u"barcode" || name == u"img"
-           || name == u"ColorImg" || name == u"model3D";
+    return name == u"qrcode" || name == u"barcode" || name == u"ColorImg" || name == u"model3D";
 }
 
 int toInt(QStringView text)
@@ -528,6 +530,10 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         auto *dxf = new GraphicsDXFShape(QString(), false, nullptr);
         dxf->setSourceFolder(m_options.sourceFolder);
         shape = dxf;
+    } else if (name == QLatin1String("img")) {
+        auto *img = new GraphicsImgShape(QString(), false, nullptr);
+        img->setSourceFolder(m_options.sourceFolder);
+        shape = img;
     } else {
         m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
         return false;
@@ -550,6 +556,13 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     if (auto *dxf = dynamic_cast<GraphicsDXFShape *>(shape)) {
         if (dxf->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok && !dxf->sourceError().isEmpty())
             node->warning = QStringLiteral("Line %1: %2: %3").arg(node->line).arg(dxf->getFilePath(), dxf->sourceError());
+    }
+    if (auto *img = dynamic_cast<GraphicsImgShape *>(shape)) {
+        // Kept as an empty shape naming its file, so that saving keeps it.
+        if (img->image().isNull() && !img->getFilePath().isEmpty())
+            m_warnings.append(QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read")
+                                  .arg(node->line)
+                                  .arg(QFileInfo(img->getFilePath()).fileName()));
     }
     node->shape = shape;
     return true;
