@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <opencv2/core.hpp>
+
+// Named diagnostic pictures of the vision library: one top-level window per name (title = name),
+// reused by later pictures of the same name. Callable from any thread; the window itself lives on
+// the GUI thread and exists only in a widget application.
+namespace DebugView {
+
+void show(const QString &name, const cv::Mat &image, QSize windowSize);
+// Copy of the last picture shown under the name (null when there was none).
+QImage lastPicture(const QString &name);
+void clear();
+
+} // namespace DebugView
