@@ -13,7 +13,7 @@
 namespace {
 
 QMutex g_mutex;
-QHash<QString, QImage> g_pictures;
+QHash<QString, std::function<cv::Mat()>> g_pictures; // drawn only when asked for: most runs have no window
 QHash<QString, QPointer<QLabel>> g_windows; // GUI thread only
 
 void showOnGuiThread(const QString &name, const QImage &picture, QSize size)
@@ -36,17 +36,22 @@ namespace DebugView {
 
 void show(const QString &name, const cv::Mat &image, QSize windowSize)
 {
-    if (image.empty())
+    if (image.empty() || image.depth() != CV_8U)
         return;
-    const QImage picture = MatToQImageCopy(image);
-    if (picture.isNull())
-        return;
+    show(name, [image] { return image; }, windowSize);
+}
+
+void show(const QString &name, std::function<cv::Mat()> draw, QSize windowSize)
+{
     {
         QMutexLocker lock(&g_mutex);
-        g_pictures.insert(name, picture);
+        g_pictures.insert(name, draw);
     }
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
+        return;
+    const QImage picture = MatToQImageCopy(draw());
+    if (picture.isNull())
         return;
     if (QThread::currentThread() == app->thread())
         showOnGuiThread(name, picture, windowSize);
@@ -57,8 +62,15 @@ void show(const QString &name, const cv::Mat &image, QSize windowSize)
 
 QImage lastPicture(const QString &name)
 {
-    QMutexLocker lock(&g_mutex);
-    return g_pictures.value(name);
+    std::function<cv::Mat()> draw;
+    {
+        QMutexLocker lock(&g_mutex);
+        draw = g_pictures.value(name);
+    }
+    if (!draw)
+        return QImage();
+    const cv::Mat image = draw();
+    return image.empty() ? QImage() : MatToQImageCopy(image);
 }
 
 void clear()

@@ -199,32 +199,41 @@ void Widget::drawCircles(cv::Mat image, const std::vector<Circle> &circles, cons
         qDebug() << "图像为空，无法绘制圆";
         return;
     }
-    cv::Mat display;
-    if (image.channels() == 1)
-        cv::cvtColor(image, display, cv::COLOR_GRAY2BGR);
-    else
-        display = image.clone();
-    const cv::Scalar red(0, 0, 255), green(0, 255, 0), white(255, 255, 255);
-    if (circles.empty()) {
+    if (circles.empty())
         qDebug() << "没有检测到圆";
-        cv::putText(display, "No circles detected", cv::Point(20, 40), cv::FONT_HERSHEY_SIMPLEX, 1.0, red, 2,
-                    cv::LINE_8);
-    } else {
+    else
         qDebug() << "绘制" << circles.size() << "个圆";
-        for (size_t i = 0; i < circles.size(); ++i) {
-            const cv::Point2f c = circles[i].center;
-            const cv::Point at(cvRound(c.x), cvRound(c.y));
-            cv::circle(display, at, 15, green, 4, cv::LINE_AA);
-            cv::circle(display, at, 3, red, cv::FILLED, cv::LINE_AA);
-            cv::putText(display, std::to_string(i), cv::Point(int(c.x - 5), int(c.y - 10)), cv::FONT_HERSHEY_SIMPLEX,
-                        0.4, white, 1, cv::LINE_8);
-            cv::putText(display, std::to_string(int(circles[i].radius)), cv::Point(int(c.x - 10), int(c.y + 20)),
-                        cv::FONT_HERSHEY_SIMPLEX, 0.4, white, 1, cv::LINE_8);
-        }
-        cv::putText(display, "Circles detected: " + std::to_string(circles.size()), cv::Point(20, 40),
-                    cv::FONT_HERSHEY_SIMPLEX, 1.0, green, 2, cv::LINE_8);
-    }
-    DebugView::show(QString::fromStdString(windowName), display, QSize(1280, 960));
+    if (image.depth() != CV_8U)
+        return;
+    DebugView::show(
+        QString::fromStdString(windowName),
+        [image, circles] {
+            cv::Mat display;
+            if (image.channels() == 1)
+                cv::cvtColor(image, display, cv::COLOR_GRAY2BGR);
+            else
+                display = image.clone();
+            const cv::Scalar red(0, 0, 255), green(0, 255, 0), white(255, 255, 255);
+            if (circles.empty()) {
+                cv::putText(display, "No circles detected", cv::Point(20, 40), cv::FONT_HERSHEY_SIMPLEX, 1.0, red, 2,
+                            cv::LINE_8);
+                return display;
+            }
+            for (size_t i = 0; i < circles.size(); ++i) {
+                const cv::Point2f c = circles[i].center;
+                const cv::Point at(cvRound(c.x), cvRound(c.y));
+                cv::circle(display, at, 15, green, 4, cv::LINE_AA);
+                cv::circle(display, at, 3, red, cv::FILLED, cv::LINE_AA);
+                cv::putText(display, std::to_string(i), cv::Point(int(c.x - 5), int(c.y - 10)),
+                            cv::FONT_HERSHEY_SIMPLEX, 0.4, white, 1, cv::LINE_8);
+                cv::putText(display, std::to_string(int(circles[i].radius)), cv::Point(int(c.x - 10), int(c.y + 20)),
+                            cv::FONT_HERSHEY_SIMPLEX, 0.4, white, 1, cv::LINE_8);
+            }
+            cv::putText(display, "Circles detected: " + std::to_string(circles.size()), cv::Point(20, 40),
+                        cv::FONT_HERSHEY_SIMPLEX, 1.0, green, 2, cv::LINE_8);
+            return display;
+        },
+        QSize(1280, 960));
 }
 
 cv::RotatedRect Widget::minBoundingRectangle(const std::vector<Circle> &circles, float angleFactor, float step)

@@ -37,7 +37,8 @@ cv::Mat CircleDetector::preprocessImage(const cv::Mat &image)
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(m_openSize, m_openSize)));
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(m_closeSize, m_closeSize)));
-    m_thresholdImage = mask.clone();
+    // Nothing writes the mask afterwards, so the member can share it.
+    m_thresholdImage = mask;
     return mask;
 }
 
@@ -113,8 +114,10 @@ std::vector<CircleInfo> CircleDetector::detectCircles(const cv::Mat &image, int 
         qWarning() << "输入图像为空";
         return {};
     }
-    if (Widget::greyImage(image, "CircleDetector::detectCircles").empty())
+    if (image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3 && image.channels() != 4)) {
+        qWarning() << "viscorrection/CircleDetector.cpp" << "detectCircles" << "不支持的图像类型" << image.type();
         return {};
+    }
     qDebug() << "开始检测圆，图像尺寸:" << image.cols << "x" << image.rows;
     const cv::Mat mask = preprocessImage(image);
     const auto contours = findContours(mask);
@@ -123,6 +126,7 @@ std::vector<CircleInfo> CircleDetector::detectCircles(const cv::Mat &image, int 
     qDebug() << "最大面积：" << m_maxArea;
     std::vector<CircleInfo> circles = validateCircles(contours);
     qDebug() << "gridSize:" << gridSize;
+    m_resultImage.release(); // a fresh buffer: the debug view may still hold the last one
     if (image.channels() == 1)
         cv::cvtColor(image, m_resultImage, cv::COLOR_GRAY2BGR);
     else if (image.channels() == 4)
@@ -131,7 +135,7 @@ std::vector<CircleInfo> CircleDetector::detectCircles(const cv::Mat &image, int 
         m_resultImage = image.clone();
     annotate(m_resultImage, circles);
     qDebug() << "检测到圆的数量:" << circles.size();
-    showResult("result", m_resultImage.clone());
+    showResult("result", m_resultImage);
     emit detectionCompleted(circles);
     return circles;
 }
@@ -168,7 +172,7 @@ std::vector<CircleInfo> CircleDetector::detectCirclesEnhanced(const cv::Mat &ima
     }
     annotate(m_resultImage, circles);
     qDebug() << "检测到圆的数量:" << circles.size();
-    showResult("result", m_resultImage.clone());
+    showResult("result", m_resultImage);
     qDebug() << "合并后总圆数:" << circles.size();
     return circles;
 }
@@ -207,7 +211,13 @@ void CircleDetector::showResult(const std::string &windowName, cv::Mat image)
         return;
     }
     const double s = std::min(1000.0 / image.rows, 2000.0 / image.cols);
-    cv::Mat shown;
-    cv::resize(image, shown, cv::Size(int(image.cols * s), int(image.rows * s)), 0, 0, cv::INTER_LINEAR);
-    DebugView::show(QString::fromStdString(windowName), shown, QSize(shown.cols, shown.rows));
+    const cv::Size size(int(image.cols * s), int(image.rows * s));
+    DebugView::show(
+        QString::fromStdString(windowName),
+        [image, size] {
+            cv::Mat shown;
+            cv::resize(image, shown, size, 0, 0, cv::INTER_LINEAR);
+            return shown;
+        },
+        QSize(size.width, size.height));
 }
