@@ -259,11 +259,12 @@ cv::Rect2d NinePointsCorrection::qStringToRect(const QString &text)
     const QStringList parts = text.split(',', Qt::KeepEmptyParts);
     if (parts.size() != 4)
         return cv::Rect2d(0, 0, 0, 0);
+    // A word reads as 0; an infinite or NaN part makes the whole region unusable.
     double v[4];
     for (int i = 0; i < 4; ++i) {
         v[i] = parts[i].toDouble();
         if (!std::isfinite(v[i]))
-            v[i] = 0;
+            return cv::Rect2d(0, 0, 0, 0);
     }
     return cv::Rect2d(v[0], v[1], v[2], v[3]);
 }

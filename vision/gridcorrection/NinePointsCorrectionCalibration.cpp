@@ -716,14 +716,14 @@ void NinePointsCorrection::analyzeGridUniformity(const QList<QPointF> &points, i
             line.append(at(r, c));
         rowLines.append(line);
     }
-    const bool columnsComplete = rows == n;
-    if (columnsComplete)
-        for (int c = 0; c < n; ++c) {
-            QList<QPointF> line;
-            for (int r = 0; r < n; ++r)
-                line.append(at(r, c));
-            columnLines.append(line);
-        }
+    for (int c = 0; c < n; ++c) {
+        if (qint64(n - 1) * n + c >= points.size())
+            break;
+        QList<QPointF> line;
+        for (int r = 0; r < n; ++r)
+            line.append(at(r, c));
+        columnLines.append(line);
+    }
     double total = 0;
     for (int r = 0; r < rowLines.size(); ++r) {
         double meanGap = 0;

@@ -263,6 +263,11 @@ void TestGridOrdering::uniformityOfAShortListReportsCompleteRowsOnly()
     QCOMPARE(g_lines.filter(QRegularExpression("第 \\d 行: ")).size(), 2);
     QCOMPARE(g_lines.filter(QRegularExpression("第 \\d 列: ")).size(), 0);
     QVERIFY(!g_lines.filter("网格均匀性分析结束").isEmpty());
+    // Fourteen of sixteen: three rows, and the two columns whose bottom points are there.
+    g_lines.clear();
+    m_engine->analyzeGridUniformity(grid.mid(0, 14), 4);
+    QCOMPARE(g_lines.filter(QRegularExpression("第 \\d 行: ")).size(), 3);
+    QCOMPARE(g_lines.filter(QRegularExpression("第 \\d 列: ")).size(), 2);
 }
 
 void TestGridOrdering::regularGridHasNoSpacingOrStraightnessError()

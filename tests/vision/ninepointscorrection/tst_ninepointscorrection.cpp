@@ -162,6 +162,7 @@ private slots:
     void rectangleTextForms_data();
     void rectangleTextForms();
     void firstStartStoresAnEmptyCorrection();
+    void missingSettingsAreReportedOnceAndTheEngineWorksInMemory();
     void storedTextsThatAreNoMatrixMeanNoCorrection_data();
     void storedTextsThatAreNoMatrixMeanNoCorrection();
     void offsetShiftsTheCameraImageAndClampsTheRegion();
@@ -253,7 +254,8 @@ void TestNinePointsCorrection::rectangleTextForms_data()
     QTest::newRow("three parts") << "10,20,30" << QRectF();
     QTest::newRow("five parts") << "1,2,3,4,5" << QRectF();
     QTest::newRow("a word reads 0") << "a,2,3,4" << QRectF(0, 2, 3, 4);
-    QTest::newRow("infinite reads 0") << "1,2,inf,4" << QRectF(1, 2, 0, 4);
+    QTest::newRow("an infinite part makes it zero") << "1,2,inf,4" << QRectF();
+    QTest::newRow("a NaN part makes it zero") << "nan,2,3,4" << QRectF();
 }
 
 void TestNinePointsCorrection::rectangleTextForms()
@@ -276,6 +278,23 @@ void TestNinePointsCorrection::firstStartStoresAnEmptyCorrection()
     QCOMPARE(unquoted(stored.value("m_roiRect")), QString("0,0,0,0"));
     QVERIFY(engine.getRotatedMat().empty());
     QCOMPARE(engine.getRect().area(), 0.0);
+}
+
+void TestNinePointsCorrection::missingSettingsAreReportedOnceAndTheEngineWorksInMemory()
+{
+    cleanup();
+    LogCapture capture;
+    NinePointsCorrection engine;
+    engine.rotationMatrix = cv::Mat::eye(3, 3, CV_64F);
+    engine.m_roiRect = cv::Rect2d(1, 2, 3, 4);
+    QVERIFY(engine.ReadCorrectResult());
+    engine.applyOffset(1, 1, 1);
+    QCOMPARE(engine.getRect(), cv::Rect2d(2, 3, 3, 4));
+    engine.RestartCorrection();
+    QVERIFY(engine.getRotatedMat().empty());
+    QCOMPARE(g_lines.filter("ConfigSettings").size(), 1);
+    QVERIFY(!QFile::exists(iniPath()));
+    openSettings();
 }
 
 void TestNinePointsCorrection::storedTextsThatAreNoMatrixMeanNoCorrection_data()
