@@ -10,7 +10,6 @@
 #include <opencv2/core.hpp>
 
 #include "Circle.h"
-#include "OkulonExport.h"
 #include "Widget.h"
 #include "calibration/CalibrationGlobals.h"
 
@@ -20,7 +19,7 @@ class ConfigSettings;
 // them into the homography, region of interest and millimetre scales kept in group "VisionCorrection"
 // of "VisionSeting.ini". One engine per process; it assumes no particular thread except that the
 // prompts and debug pictures it raises are shown on the GUI thread. One caller at a time.
-class OKULON_EXPORT NinePointsCorrection : public QObject
+class NinePointsCorrection : public QObject
 {
     Q_OBJECT
 public:

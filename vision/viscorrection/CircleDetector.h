@@ -7,7 +7,6 @@
 
 #include <opencv2/core.hpp>
 
-#include "OkulonExport.h"
 
 struct CircleInfo
 {
@@ -19,7 +18,7 @@ struct CircleInfo
 
 // Finds the marks of a marked test pattern; the correction window sets the limits before each run
 // and the preprocessing sizes through onAdvancedParamReceived.
-class OKULON_EXPORT CircleDetector : public QObject
+class CircleDetector : public QObject
 {
     Q_OBJECT
 public:
