@@ -291,6 +291,10 @@ void NinePointsCorrection::PerspectiveCorrection()
     std::vector<cv::Point2f> image;
     for (const Circle &c : m_circles)
         image.push_back(c.center);
+    if (!allFinite(image)) {
+        qWarning() << kSource << "PerspectiveCorrection" << "圆心包含无效坐标";
+        return;
+    }
     const float d = image[1].x - image[0].x;
     objPoints.clear();
     for (int r = 0; r < 3; ++r)

@@ -507,6 +507,10 @@ void TestNinePointsCorrection::degeneratePointsFailWithoutSaving()
     QCOMPARE(NinePointsCorrection::matToQString(engine.rotationMatrix), QString("1,0,0;0,1,0;0,0,1"));
     QVERIFY(!engine.PrespectiveMoreCorrection(points, 3));
     QVERIFY(!engine.refineHomographyWithPoints(points) || points.size() == 9);
+    engine.m_circles = engine.convertPointsToCircles(points, 5);
+    engine.PerspectiveCorrection();
+    QCOMPARE(NinePointsCorrection::matToQString(engine.rotationMatrix), QString("1,0,0;0,1,0;0,0,1"));
+    QVERIFY(engine.m_correctedMat.empty());
     QCOMPARE(fileBytes(iniPath()), before);
 }
 
