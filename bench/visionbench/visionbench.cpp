@@ -4,7 +4,21 @@
 // trains the template, matches the frame and prints on its last line
 //   {"ms": median match time, "hits": [{"x", "y", "angle", "score"}, ...]}
 // with each hit's centre and counter-clockwise angle. The library's log lines are shown with --verbose.
+//
+// Camera correction (light 1; --settings DIR holds DIR/MarkConfig/VisionSeting.ini, a fresh temporary
+// folder when left out):
+//   visionbench nine IMAGE [--points FILE] [--field MM]   picked (FILE) or detected nine-point calibration
+//   visionbench plate IMAGE --points FILE [--field MM]     5×5 plate calibration
+//   visionbench grid IMAGE --n N [--field MM]              n×n circles, ordered, n×n correction
+//   visionbench detect IMAGE --radius-px R [--grid N]      the correction window's circle detector
+//   visionbench state                                      the stored correction
+// Point files are JSON [[x, y], ...]. The last line is one JSON object: "ok", "rotationMatrix",
+// "roi", "Redcorrect_scale", "Redcorrect_scaleY", "RedMesure_Scale", "circles", "ReadCorrectResult", "ms".
+// Exit 0 on success, 1 when the operation fails, 2 on a usage error.
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,11 +27,16 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "ConfigSettings.h"
 #include "EdgeTemplateMatcher.h"
+#include "ServiceManage.h"
+#include "gridcorrection/NinePointsCorrection.h"
+#include "viscorrection/CircleDetector.h"
 #include "MatchConversion.h"
 #include "PatternMatcher.h"
 
@@ -135,6 +154,178 @@ int runMatch(const QStringList &arguments)
     return 0;
 }
 
+int usage(const QString &message)
+{
+    QTextStream(stderr) << "visionbench: " << message << '\n';
+    return 2;
+}
+
+// [[x, y], ...] or nothing (an error is printed) when the file is no such list.
+std::optional<QList<QPointF>> readPoints(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << "visionbench: cannot read " << path << '\n';
+        return std::nullopt;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isArray()) {
+        QTextStream(stderr) << "visionbench: " << path << " is not a JSON list of [x, y]\n";
+        return std::nullopt;
+    }
+    QList<QPointF> points;
+    for (const QJsonValue &entry : document.array()) {
+        const QJsonArray pair = entry.toArray();
+        if (pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) {
+            QTextStream(stderr) << "visionbench: " << path << " is not a JSON list of [x, y]\n";
+            return std::nullopt;
+        }
+        points.append(QPointF(pair[0].toDouble(), pair[1].toDouble()));
+    }
+    return points;
+}
+
+QJsonArray pointsJson(const QList<QPointF> &points)
+{
+    QJsonArray list;
+    for (const QPointF &p : points)
+        list.append(QJsonArray {p.x(), p.y()});
+    return list;
+}
+
+QJsonArray circlesJson(const std::vector<Circle> &circles)
+{
+    QJsonArray list;
+    for (const Circle &c : circles)
+        list.append(QJsonArray {double(c.center.x), double(c.center.y)});
+    return list;
+}
+
+QJsonObject correctionJson(NinePointsCorrection &engine)
+{
+    QJsonArray rows;
+    const cv::Mat H = engine.getRotatedMat();
+    for (int r = 0; r < H.rows; ++r) {
+        QJsonArray row;
+        for (int c = 0; c < H.cols; ++c)
+            row.append(H.at<double>(r, c));
+        rows.append(row);
+    }
+    const cv::Rect2d roi = engine.getRect();
+    return QJsonObject {{"rotationMatrix", rows},
+                        {"roi", QJsonArray {roi.x, roi.y, roi.width, roi.height}},
+                        {"Redcorrect_scale", Redcorrect_scale},
+                        {"Redcorrect_scaleY", Redcorrect_scaleY},
+                        {"RedMesure_Scale", RedMesure_Scale}};
+}
+
+int runCorrection(const QString &command, const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Camera correction from circle grids.");
+    parser.addHelpOption();
+    const QCommandLineOption points("points", "JSON list of [x, y] image points.", "FILE");
+    const QCommandLineOption field("field", "Field size in millimetres (default 110).", "MM", "110");
+    const QCommandLineOption side("n", "Grid side.", "N");
+    const QCommandLineOption radius("radius-px", "Expected circle radius in pixels.", "R");
+    const QCommandLineOption grid("grid", "Circles per side (default 3).", "N", "3");
+    const QCommandLineOption settings("settings", "Application-local data folder.", "DIR");
+    const QCommandLineOption verbose("verbose", "Show the library's log lines.");
+    parser.addOptions({points, field, side, radius, grid, settings, verbose});
+    parser.addPositionalArgument("IMAGE", "Camera image.");
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    g_verbose = parser.isSet(verbose);
+    const QStringList positional = parser.positionalArguments();
+    const bool needsImage = command != "state";
+    if (positional.size() != (needsImage ? 1 : 0))
+        return usage(needsImage ? "one IMAGE is required" : "state takes no image");
+    bool fieldOk = false;
+    const double fieldMm = parser.value(field).toDouble(&fieldOk);
+    if (!fieldOk || !(fieldMm > 0))
+        return usage("--field takes a positive number");
+
+    QTemporaryDir scratch;
+    const QString folder = parser.isSet(settings) ? parser.value(settings) : scratch.path();
+    QDir().mkpath(folder + "/MarkConfig");
+    ConfigSettings config(folder + "/MarkConfig/VisionSeting.ini");
+    ServiceManage::Register(&config, "ConfigSettings");
+
+    cv::Mat image;
+    if (needsImage) {
+        image = cv::imread(positional.first().toStdString(), cv::IMREAD_UNCHANGED);
+        if (image.empty())
+            return fail("cannot read the image " + positional.first());
+        if (image.depth() != CV_8U)
+            image.convertTo(image, CV_8U, image.depth() == CV_16U ? 1.0 / 257 : 1.0);
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    NinePointsCorrection engine;
+    engine.SetFieldMirrorSize(fieldMm);
+    bool ok = false;
+    QJsonArray circles;
+    if (command == "nine") {
+        if (parser.isSet(points)) {
+            const auto picked = readPoints(parser.value(points));
+            if (!picked)
+                return usage("--points needs a JSON list of [x, y]");
+            ok = engine.calibration(image, 1, *picked);
+        } else {
+            ok = engine.autoCalibration(image, 1);
+        }
+        circles = circlesJson(engine.m_circles);
+    } else if (command == "plate") {
+        const auto picked = parser.isSet(points) ? readPoints(parser.value(points)) : std::nullopt;
+        if (!picked)
+            return usage("plate needs --points FILE with a JSON list of [x, y]");
+        ok = engine.plateCalibration(image, 1, *picked);
+    } else if (command == "grid") {
+        bool nOk = false;
+        const int n = parser.value(side).toInt(&nOk);
+        if (!nOk || n < 2)
+            return usage("grid needs --n N (2 or more)");
+        QList<QPointF> found = engine.autoCalibrationCircles(image, n);
+        circles = pointsJson(found);
+        if (!found.isEmpty()) {
+            engine.sortNxNGrid(found, n);
+            ok = engine.PrespectiveMoreCorrection(found, n);
+        }
+    } else if (command == "detect") {
+        bool rOk = false, gOk = false;
+        const double r = parser.value(radius).toDouble(&rOk);
+        const int gridSide = parser.value(grid).toInt(&gOk);
+        if (!rOk || !(r > 0) || !gOk)
+            return usage("detect needs --radius-px R (positive) and an integer --grid");
+        // The limits the correction window derives from the expected radius.
+        CircleDetector detector;
+        detector.m_minRadius = int(0.5 * r);
+        detector.m_maxRadius = int(1.4 * r);
+        detector.m_minArea = int(CV_PI * (0.8 * r) * (0.8 * r));
+        detector.m_maxArea = int(CV_PI * (1.6 * r) * (1.6 * r));
+        detector.m_minCircularity = 0.5f;
+        for (const CircleInfo &c : detector.detectCircles(image, gridSide))
+            circles.append(QJsonArray {double(c.center.x), double(c.center.y)});
+        ok = !circles.isEmpty();
+    } else {
+        ok = engine.ReadCorrectResult();
+        Redcorrect_scale = config.Get("VisionCorrection", "Redcorrect_scale").toDouble();
+        Redcorrect_scaleY = config.Get("VisionCorrection", "Redcorrect_scaleY").toDouble();
+        RedMesure_Scale = config.Get("VisionCorrection", "RedMesure_Scale").toDouble();
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+
+    QJsonObject result = correctionJson(engine);
+    result.insert("ok", ok);
+    result.insert("circles", circles);
+    result.insert("ReadCorrectResult", engine.ReadCorrectResult());
+    result.insert("ms", ms);
+    ServiceManage::Delete("ConfigSettings");
+    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -146,6 +337,9 @@ int main(int argc, char *argv[])
     const QString command = arguments.size() > 1 ? arguments.takeAt(1) : QString();
     if (command == "match")
         return runMatch(arguments);
-    return fail("usage: visionbench match --template T --frame F [--method ncc|edge] [--count N] [--score S] "
-                "[--iou R] [--defect R] [--repeat N] [--settings DIR]");
+    if (QStringList {"nine", "plate", "grid", "detect", "state"}.contains(command))
+        return runCorrection(command, arguments);
+    return usage("usage: visionbench match --template T --frame F [--method ncc|edge] [--count N] [--score S] "
+                "[--iou R] [--defect R] [--repeat N] [--settings DIR]\n"
+                 "       visionbench nine|plate|grid|detect|state ... (see --help of each)");
 }

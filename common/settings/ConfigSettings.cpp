@@ -41,6 +41,16 @@ void ConfigSettings::sync()
     m_settings->sync();
 }
 
+QSettings::Status ConfigSettings::status() const
+{
+    return m_settings->status();
+}
+
+QString ConfigSettings::fileName() const
+{
+    return m_settings->fileName();
+}
+
 QStringList ConfigSettings::getKeysInGroup(const QString &group) const
 {
     m_settings->beginGroup(group);

@@ -24,4 +24,42 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>NinePointsCorrection</name>
+    <message>
+        <source>还未加载标定图像</source>
+        <translation>No calibration image loaded yet</translation>
+    </message>
+    <message>
+        <source>不是9个圆</source>
+        <translation>Not 9 circles</translation>
+    </message>
+</context>
+<context>
+    <name>VisCorAdvanceParamWidget</name>
+    <message>
+        <source>高级参数设置</source>
+        <translation>Advanced Parameters</translation>
+    </message>
+    <message>
+        <source>高斯模糊：</source>
+        <translation>Gaussian blur:</translation>
+    </message>
+    <message>
+        <source>自适应阈值：</source>
+        <translation>Adaptive threshold:</translation>
+    </message>
+    <message>
+        <source>开运算：</source>
+        <translation>Opening:</translation>
+    </message>
+    <message>
+        <source>闭运算：</source>
+        <translation>Closing:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
 #include "widgets/MessageDialog.h"
+#include "viscorrection/VisCorAdvanceParamWidget.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
@@ -55,7 +56,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("message"), QStringLiteral("title"),    QStringLiteral("input"),
                          QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
                          QStringLiteral("visionmessage"),
-                         QStringLiteral("objlist"), QStringLiteral("domain")};
+                         QStringLiteral("objlist"), QStringLiteral("domain"),
+                         QStringLiteral("viscoradvanceparam")};
 
 void settle(int milliseconds)
 {
@@ -263,6 +265,9 @@ int main(int argc, char *argv[])
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
         shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("viscoradvanceparam")) {
+        VisCorAdvanceParamWidget dialog(&window);
+        shot = grabShown(&dialog);
     } else if (args.at(0) == QLatin1String("visionmessage")) {
         MessageDialog box(&window, true, QStringLiteral("Template saved: /home/user/templates/part.lmt"));
         shot = grabShown(&box);

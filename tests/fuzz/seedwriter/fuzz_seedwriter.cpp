@@ -281,6 +281,10 @@ int main(int argc, char **argv)
     put("configexport", "entries.bin", QByteArray::fromHex("01" "00000004" "04" "41424344" "00000000" "00" "00000002" "02" "0a0b"));
     put("configexport", "oversized.bin", QByteArray::fromHex("01" "7fffffff" "03" "414243"));
     put("configexport", "raw.bin", QByteArray::fromHex("00000003fffffff0"));
+    put("visioncorrection", "stored.ini",
+        "[VisionCorrection]\nrotationMatrix=\"1.1,0.02,-3;0,0.98,4;1e-05,0,1\"\nm_roiRect=\"10.5,20,300,300\"\n");
+    put("visioncorrection", "unquoted.ini", "[VisionCorrection]\nrotationMatrix=1,0,0\nm_roiRect=1,2,nan,4\n");
+    put("visioncorrection", "ragged.ini", "[VisionCorrection]\nrotationMatrix=\"1,0;0,1,2;x\"\nm_roiRect=\"-5,-5,1e308,1e308\"\n");
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

@@ -7,6 +7,7 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "GridTargetRenderer.h"
 #include "MatchSceneFixture.h"
 #include "TestEnvironment.h"
 
@@ -27,6 +28,23 @@ Run visionbench(const QStringList &arguments)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+QJsonObject lastLine(const Run &run)
+{
+    return QJsonDocument::fromJson(run.out.trimmed().split('\n').last()).object();
+}
+
+QString writePoints(const QString &name, const std::vector<cv::Point2d> &points)
+{
+    QJsonArray list;
+    for (const cv::Point2d &p : points)
+        list.append(QJsonArray {p.x, p.y});
+    const QString path = TestEnvironment::root() + "/" + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(list).toJson());
+    return path;
+}
+
 } // namespace
 
 class TestVisionbench : public QObject
@@ -39,6 +57,9 @@ private slots:
     void matchPrintsEveryPartOnTheLastLine();
     void badInputsExitWithAMessage_data();
     void badInputsExitWithAMessage();
+    void correctionCommandsStoreAndReportTheCorrection();
+    void correctionCommandsTellUsageFromFailure_data();
+    void correctionCommandsTellUsageFromFailure();
 
 private:
     QString m_template, m_frame, m_colourFrame;
@@ -119,6 +140,77 @@ void TestVisionbench::badInputsExitWithAMessage()
     QVERIFY(run.exitCode != 0);
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
     QVERIFY(run.out.isEmpty());
+}
+
+void TestVisionbench::correctionCommandsStoreAndReportTheCorrection()
+{
+    gridtarget::Target t;
+    t.size = cv::Size(1280, 960);
+    t.planeCentres = gridtarget::gridCentres(3, 250, {390, 230});
+    t.radius = 30;
+    t.homography = gridtarget::mildPerspective(3.0, 1.0, {20, 10}, 2e-5);
+    const gridtarget::Frame frame = gridtarget::render(t);
+    const QString image = TestEnvironment::root() + "/nine.png";
+    QVERIFY(cv::imwrite(image.toStdString(), frame.image));
+    const QString points = writePoints("nine.json", frame.centres);
+    const QString settings = TestEnvironment::root() + "/bench-settings";
+
+    const Run detected = visionbench({"nine", image, "--settings", settings});
+    QVERIFY2(detected.exitCode == 0, detected.err.constData());
+    const QJsonObject automatic = lastLine(detected);
+    QVERIFY(automatic["ok"].toBool());
+    QCOMPARE(automatic["circles"].toArray().size(), 9);
+    QCOMPARE(automatic["rotationMatrix"].toArray().size(), 3);
+
+    const Run picked = visionbench({"nine", image, "--points", points, "--settings", settings});
+    QVERIFY2(picked.exitCode == 0, picked.err.constData());
+    const QJsonObject exact = lastLine(picked);
+    QVERIFY(std::abs(exact["Redcorrect_scale"].toDouble() / automatic["Redcorrect_scale"].toDouble() - 1) < 0.005);
+
+    const Run state = visionbench({"state", "--settings", settings});
+    QCOMPARE(state.exitCode, 0);
+    const QJsonObject stored = lastLine(state);
+    QVERIFY(stored["ReadCorrectResult"].toBool());
+    QCOMPARE(stored["roi"].toArray().size(), 4);
+    QCOMPARE(stored["Redcorrect_scale"].toDouble(), exact["Redcorrect_scale"].toDouble());
+
+    // The plate example: pitch 40 around (320, 240), field 110.
+    std::vector<cv::Point2d> plate;
+    for (int r = -2; r <= 2; ++r)
+        for (int c = -2; c <= 2; ++c)
+            plate.emplace_back(320 + 40 * c, 240 + 40 * r);
+    const Run plated = visionbench({"plate", image, "--points", writePoints("plate.json", plate), "--settings", settings});
+    QCOMPARE(plated.exitCode, 0);
+    QCOMPARE(lastLine(plated)["roi"].toArray(), (QJsonArray {232, 152, 177, 177}));
+    QCOMPARE(lastLine(plated)["Redcorrect_scale"].toDouble(), 0.625);
+}
+
+void TestVisionbench::correctionCommandsTellUsageFromFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("nine without an image") << QStringList {"nine"} << 2;
+    QTest::newRow("grid without n") << QStringList {"grid", "IMAGE"} << 2;
+    QTest::newRow("detect without radius") << QStringList {"detect", "IMAGE"} << 2;
+    QTest::newRow("plate without points") << QStringList {"plate", "IMAGE"} << 2;
+    QTest::newRow("bad field") << QStringList {"nine", "IMAGE", "--field", "x"} << 2;
+    QTest::newRow("plate with nine points") << QStringList {"plate", "IMAGE", "--points", "NINE"} << 1;
+    QTest::newRow("no marks to find") << QStringList {"nine", "IMAGE"} << 1;
+}
+
+void TestVisionbench::correctionCommandsTellUsageFromFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const QString blank = TestEnvironment::root() + "/blank.png";
+    QVERIFY(cv::imwrite(blank.toStdString(), cv::Mat(300, 400, CV_8UC3, cv::Scalar::all(200))));
+    const QString nine = writePoints("nine9.json", gridtarget::gridCentres(3, 50, {50, 50}));
+    for (QString &a : arguments)
+        a = a == "IMAGE" ? blank : a == "NINE" ? nine : a;
+    const Run run = visionbench(arguments << "--settings" << TestEnvironment::root() + "/failing");
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 1)
+        QVERIFY(!lastLine(run)["ok"].toBool());
 }
 
 VARNEX_TEST_MAIN(TestVisionbench)
