@@ -6,6 +6,8 @@
 #include "records/s_arrayParam.h"
 #include "records/s_genDataParam.h"
 #include "records/s_itemPropety.h"
+#include "records/qrCodeParam.h"
+#include "records/s_barCodeParam.h"
 #include "records/s_textParam.h"
 
 #include <QByteArray>
@@ -146,6 +148,17 @@ public:
     void setTextMulAlign(QGraphicsItem *item, int alignment);
     void setVarText(QGraphicsItem *item, bool on);
     void addTextToScene(const QString &text);
+
+    // Barcodes and 2-D codes. The getters point into the code shape's own record; for any other
+    // item at a default record the facade owns and renews at each call. The setters regenerate.
+    s_barCodeParam *getBCParam(QGraphicsItem *item) const;
+    void setBCParam(QGraphicsItem *item, s_barCodeParam *param);
+    qrCodeParam *getQRParam(QGraphicsItem *item) const;
+    void setQRParam(QGraphicsItem *item, qrCodeParam *param);
+    void addBCToScene(const QString &text);
+    void addQRToScene(const QString &text);
+    // A Code 128 picture of text at size; a null image when text cannot be encoded.
+    QImage getBarcodeImage(const QString &text, const QSize &size) const;
 
     // Job generation. Each call returns at once; the newest request wins.
     void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);

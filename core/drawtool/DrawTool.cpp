@@ -7,6 +7,8 @@
 #include "drawtool/RectTool.h"
 #include "drawtool/SelectTool.h"
 #include "drawtool/TextTool.h"
+#include "drawtool/BarCodeTool.h"
+#include "drawtool/QRcodeTool.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -36,6 +38,8 @@ RectTool ellipseTool(DrawShape::ellipse);
 PLTTool pltTool(DrawShape::plt);
 TextTool textTool(DrawShape::text);
 TextTool textMTool(DrawShape::textM);
+QRcodeTool qrcodeTool;
+BarCodeTool barcodeTool;
 DelayTool delayTool(DrawShape::delay);
 
 void dispatchToTool(QGraphicsSceneMouseEvent *event, DrawScene *scene)
