@@ -3,7 +3,6 @@
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawTextObj/TextRuleEngine.h"
-#include "fill/FillPolygonDry.h"
 #include "records/DrawShape.h"
 #include "services/CommonApi.h"
 #include "zint/BarCode.h"
@@ -13,7 +12,10 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <polyclipping/clipper.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const char *kSource = "drawBarcodeObj.cpp/GraphicsBarcode.cpp";
@@ -56,6 +58,39 @@ QList<QRectF> thinOverlaps(QList<QRectF> bars)
             kept << bars[i];
     }
     return kept;
+}
+// The closed outlines of the union of the bars. Separators of stacked codes and guard extensions
+// overlap bars, which a corner-parity merge cannot join; Clipper's union can.
+QPainterPath unionOf(const QList<QRectF> &bars)
+{
+    constexpr double kGrid = 10000; // a bar-width compensation of 0.2 module stays exact
+    ClipperLib::Paths rects;
+    rects.reserve(size_t(bars.size()));
+    for (const QRectF &r : bars) {
+        if (r.width() <= 0 || r.height() <= 0)
+            continue;
+        const auto x0 = ClipperLib::cInt(std::llround(r.left() * kGrid));
+        const auto x1 = ClipperLib::cInt(std::llround(r.right() * kGrid));
+        const auto y0 = ClipperLib::cInt(std::llround(r.top() * kGrid));
+        const auto y1 = ClipperLib::cInt(std::llround(r.bottom() * kGrid));
+        rects.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+    }
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(rects, ClipperLib::ptSubject, true);
+    ClipperLib::Paths out;
+    clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const ClipperLib::Path &ring : out) {
+        QPolygonF poly;
+        for (const ClipperLib::IntPoint &pt : ring)
+            poly << QPointF(double(pt.X) / kGrid, double(pt.Y) / kGrid);
+        if (poly.size() < 3)
+            continue;
+        poly << poly.first();
+        path.addPolygon(poly);
+    }
+    return path;
 }
 } // namespace
 
@@ -165,12 +200,7 @@ void GraphicsBarcode::genItemByParam()
         bars << poly.boundingRect();
     if (p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC)
         bars = thinOverlaps(bars);
-    QList<QList<QPointF>> corners;
-    corners.reserve(bars.size());
-    for (const QRectF &r : std::as_const(bars))
-        corners.append({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
-    QPainterPath merged;
-    FillPolygonDry().mergeMorePolygon(corners, merged);
+    const QPainterPath merged = unionOf(bars);
     if (merged.isEmpty()) {
         clearGeometry();
         report(tr("The barcode has no bars"));
@@ -243,6 +273,14 @@ void GraphicsBarcode::genItemByParam()
         genArray();
 }
 
+QRectF GraphicsBarcode::boundingRect() const
+{
+    const QRectF base = GraphicsBaseShape::boundingRect();
+    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
+        return base;
+    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
+}
+
 void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
@@ -276,6 +314,8 @@ QGraphicsItem *GraphicsBarcode::duplicate() const
     copy->m_fill = m_fill;
     copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
     copyShapeStateTo(copy);
+    // The fill list is the shape's own; the first fill record only mirrors its first entry.
+    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
     copy->m_indexlayer = m_indexlayer;
     copy->setProperty("useLayer", property("useLayer").toBool());
     copy->setPos(pos());

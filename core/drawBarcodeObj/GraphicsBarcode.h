@@ -16,6 +16,8 @@ public:
     ~GraphicsBarcode() override;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The code with its caption, which lies outside the code's outline.
+    QRectF boundingRect() const override;
     QGraphicsItem *duplicate() const override;
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;

@@ -327,6 +327,14 @@ void GraphicsQRcode::genItemByParam()
         genArray();
 }
 
+QRectF GraphicsQRcode::boundingRect() const
+{
+    const QRectF base = GraphicsBaseShape::boundingRect();
+    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
+        return base;
+    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
+}
+
 void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
@@ -364,6 +372,8 @@ QGraphicsItem *GraphicsQRcode::duplicate() const
     copy->m_fill = m_fill;
     copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
     copyShapeStateTo(copy);
+    // The fill list is the shape's own; the first fill record only mirrors its first entry.
+    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
     copy->m_indexlayer = m_indexlayer;
     copy->setProperty("useLayer", property("useLayer").toBool());
     copy->setPos(pos());

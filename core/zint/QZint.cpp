@@ -52,7 +52,8 @@ bool QZint::prepare(zint_symbol *symbol) const
     symbol->input_mode = m_inputMode;
     symbol->option_1 = m_securityLevel;
     symbol->option_2 = m_width;
-    symbol->option_3 = m_symbol == BARCODE_PDF417 ? m_pdf417CodeWords : m_option3;
+    // zint 2.11 reads option 3 of PDF417 as its row count, not as a code-word limit: zint chooses.
+    symbol->option_3 = m_symbol == BARCODE_PDF417 ? 0 : m_option3;
     symbol->show_hrt = m_hideText ? 0 : 1;
     const QByteArray primary = m_primaryMessage.left(99).toLatin1();
     std::memcpy(symbol->primary, primary.constData(), size_t(primary.size()));

@@ -28,7 +28,9 @@ struct Decoded
 
 // pxPerUnit pixels per scene unit; quiet pixels of white around the area. With inverted the
 // marked area's bounding box is inverted (a reversed code marks the light modules).
-inline QImage rasterise(const QPainterPath &marked, double pxPerUnit, int quiet = 60, bool inverted = false)
+// spot: the width of the laser's line, which widens every marked edge by half of it.
+inline QImage rasterise(const QPainterPath &marked, double pxPerUnit, int quiet = 60, bool inverted = false,
+                        double spot = 0)
 {
     const QRectF box = marked.boundingRect();
     const QSize size(int(std::ceil(box.width() * pxPerUnit)) + 2 * quiet,
@@ -42,6 +44,8 @@ inline QImage rasterise(const QPainterPath &marked, double pxPerUnit, int quiet 
     QPainterPath path = marked;
     path.setFillRule(Qt::OddEvenFill);
     painter.fillPath(path, Qt::black);
+    if (spot > 0)
+        painter.strokePath(path, QPen(Qt::black, spot));
     painter.end();
     if (inverted) {
         const QRect area(quiet, quiet, size.width() - 2 * quiet, size.height() - 2 * quiet);

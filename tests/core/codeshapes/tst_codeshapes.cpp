@@ -121,7 +121,9 @@ private slots:
             QVERIFY(!shape.captionPath().isEmpty());
         }
         QVERIFY2(shape.sourceError().isEmpty(), qPrintable(shape.sourceError()));
-        const auto result = decode(rasterise(marked(shape), pxPerUnit(16), 80, reverse));
+        // The compensated bars come back to their width under a spot of twice the compensation.
+        const bool compensated = bartype != BarCode::PDF417 && bartype != BarCode::AZTEC;
+        const auto result = decode(rasterise(marked(shape), pxPerUnit(16), 80, reverse, compensated ? 2 * 16 * p.bothWhite : 0));
         QVERIFY2(result.valid, qPrintable(QString("%1 not decoded").arg(text)));
         QCOMPARE(result.format, format);
         QCOMPARE(result.text, decoded);
@@ -349,7 +351,9 @@ private slots:
         record->textParam.type = 1;
         record->textParam.size = 300;
         record->textParam.enableText = true;
+        record->textParam.fontpath = QStringLiteral("DejaVuSans.ttf");
         bar.setPBarParam(record);
+        QCOMPARE(bar.sourceError(), QString());
         const QRectF caption = bar.captionPath().boundingRect();
         QVERIFY(qAbs(caption.height() - 300) < 1e-6);
         QVERIFY(caption.top() >= bar.outlinePath().boundingRect().bottom() - 1e-6);
@@ -362,11 +366,34 @@ private slots:
         qp->textParam.type = 1;
         qp->textParam.size = 12;
         qp->textParam.enableText = true;
+        qp->textParam.fontpath = QStringLiteral("C:/fonts/DejaVuSans.ttf");
         qr.setPCodeParam(qp);
+        QCOMPARE(qr.sourceError(), QString());
         QVERIFY(!qr.captionPath().isEmpty());
         QCOMPARE(qr.captionPath().boundingRect().top(), 500.0 + 10.0);
         // The caption is hatched with the code; the outline count stays the code's.
         QCOMPARE(qr.qrcodeLen(), int(GraphicsQRcode(code2d(0, "QR caption")).outlinePath().toSubpathPolygons().size()));
+    }
+
+    void missingCaptionFontFallsBackOrDrawsNothing()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Missing.ttf cannot be loaded: DejaVu Sans is used"));
+        GraphicsBarcode bar(barcode(BarCode::CODE128, "FONT"));
+        s_barCodeParam *record = bar.pBarParam();
+        record->textParam.type = 1;
+        record->textParam.enableText = true;
+        record->textParam.fontpath = QStringLiteral("Missing.ttf");
+        bar.setPBarParam(record);
+        QVERIFY(!bar.captionPath().isEmpty());
+        QVERIFY(bar.sourceError().contains(QLatin1String("DejaVu Sans")));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SHX font .* cannot be read: no caption"));
+        record->textParam.type = 0;
+        record->textParam.fontpath = QStringLiteral("missing.shx");
+        bar.setPBarParam(record);
+        QVERIFY(bar.captionPath().isEmpty());
+        QVERIFY(!bar.outlinePath().isEmpty());
+        QVERIFY(!bar.sourceError().isEmpty());
     }
 
     void unencodableDataLeavesNoGeometry_data()
@@ -460,7 +487,6 @@ private slots:
         rule.textList = {{{Date, QString()}}};
         s_datetime date;
         date.value = QStringLiteral("W-D");
-        date.bNow = true;
         rule.dateList.insert(0, date);
         s_barCodeParam bp = barcode(BarCode::CODE128, "x");
         bp.textRule = rule;
