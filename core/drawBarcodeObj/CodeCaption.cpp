@@ -161,8 +161,11 @@ QPainterPath dotMatrix(const s_textAdditional &p, const QString &text, QString *
 
 void resolveFontPaths(s_textAdditional &param)
 {
-    param.fontpath = GraphicsTextItem::resolvedFontPath(param.fontpath, false);
-    param.fontzhpath = GraphicsTextItem::resolvedBigFontPath(param.fontzhpath);
+    // An empty name names no font: it stays empty, so that saving gives back what was loaded.
+    if (!param.fontpath.isEmpty())
+        param.fontpath = GraphicsTextItem::resolvedFontPath(param.fontpath, false);
+    if (!param.fontzhpath.isEmpty())
+        param.fontzhpath = GraphicsTextItem::resolvedBigFontPath(param.fontzhpath);
 }
 
 QPainterPath build(Shape shape, s_textAdditional &p, const QString &text, const QPainterPath &eanDigits,
