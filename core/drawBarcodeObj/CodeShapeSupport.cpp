@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace CodeShapeSupport {
 
 QColor layerColour(const QString &layer)
@@ -55,6 +57,123 @@ void paint(QPainter *painter, const PaintData &data)
         }
         painter->drawLine(points.at(j), points.at(j + 1));
     }
+}
+
+// Each loop follows the boundary edges with the drawn cells on its right; at a corner where two
+// cells touch only diagonally it turns right, so such cells stay separate outlines. Straight runs
+// are joined into single edges. Linear in the number of cells.
+QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<double> &xs, const QList<double> &ys)
+{
+    const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && drawn.at(qsizetype(y) * w + x); };
+    const int stride = w + 1;
+    // Up to two outgoing edges per corner, stored as the direction index: 0 right, 1 down, 2 left, 3 up.
+    static constexpr int dx[4] = {1, 0, -1, 0};
+    static constexpr int dy[4] = {0, 1, 0, -1};
+    QList<qint8> out(qsizetype(stride) * (h + 1) * 2, qint8(-1));
+    qsizetype edges = 0;
+    const auto add = [&](int x, int y, int dir) {
+        const qsizetype v = (qsizetype(y) * stride + x) * 2;
+        out[out[v] < 0 ? v : v + 1] = qint8(dir);
+        ++edges;
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!at(x, y))
+                continue;
+            if (!at(x, y - 1))
+                add(x, y, 0);
+            if (!at(x + 1, y))
+                add(x + 1, y, 1);
+            if (!at(x, y + 1))
+                add(x + 1, y + 1, 2);
+            if (!at(x - 1, y))
+                add(x, y + 1, 3);
+        }
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (qsizetype start = 0; start < out.size() && edges > 0; ++start) {
+        if (out[start] < 0)
+            continue;
+        const qsizetype startCorner = start / 2;
+        int x = int(startCorner % stride), y = int(startCorner / stride);
+        int dir = out[start];
+        out[start] = -1;
+        QPolygonF loop;
+        loop << QPointF(xs.at(x), ys.at(y));
+        for (;;) {
+            --edges;
+            x += dx[dir];
+            y += dy[dir];
+            const qsizetype v = (qsizetype(y) * stride + x) * 2;
+            const int right = (dir + 1) % 4;
+            qsizetype pick = -1;
+            if (out[v] == right)
+                pick = v;
+            else if (out[v + 1] == right)
+                pick = v + 1;
+            else if (out[v] >= 0)
+                pick = v;
+            else if (out[v + 1] >= 0)
+                pick = v + 1;
+            if (pick < 0)
+                break;
+            const int next = out[pick];
+            out[pick] = -1;
+            if (next != dir)
+                loop << QPointF(xs.at(x), ys.at(y));
+            dir = next;
+        }
+        if (loop.size() >= 3) {
+            loop << loop.first();
+            path.addPolygon(loop);
+        }
+    }
+    return path;
+}
+
+
+QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0)
+{
+    QList<double> xs(w + 1), ys(h + 1);
+    for (int i = 0; i <= w; ++i)
+        xs[i] = x0 + i;
+    for (int i = 0; i <= h; ++i)
+        ys[i] = y0 + i;
+    return traceCells(drawn, w, h, xs, ys);
+}
+
+QPainterPath unionOfRects(const QList<QRectF> &rects)
+{
+    // Coordinate compression: the distinct edges of all rectangles make a grid whose cells are
+    // either covered or not; overlapping and touching rectangles need no pairwise test.
+    QList<double> xs, ys;
+    for (const QRectF &r : rects) {
+        if (r.width() <= 0 || r.height() <= 0)
+            continue;
+        xs << r.left() << r.right();
+        ys << r.top() << r.bottom();
+    }
+    if (xs.isEmpty())
+        return QPainterPath();
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    const int w = int(xs.size()) - 1, h = int(ys.size()) - 1;
+    QList<bool> cells(qsizetype(w) * h, false);
+    const auto index = [](const QList<double> &axis, double v) {
+        return int(std::lower_bound(axis.begin(), axis.end(), v) - axis.begin());
+    };
+    for (const QRectF &r : rects) {
+        if (r.width() <= 0 || r.height() <= 0)
+            continue;
+        const int x0 = index(xs, r.left()), x1 = index(xs, r.right());
+        const int y0 = index(ys, r.top()), y1 = index(ys, r.bottom());
+        for (int y = y0; y < y1; ++y)
+            std::fill(cells.begin() + qsizetype(y) * w + x0, cells.begin() + qsizetype(y) * w + x1, true);
+    }
+    return traceCells(cells, w, h, xs, ys);
 }
 
 QPainterPath combined(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule)

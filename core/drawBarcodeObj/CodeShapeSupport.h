@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -28,6 +29,13 @@ struct PaintData
     QString layer;
 };
 void paint(QPainter *painter, const PaintData &data);
+
+// Closed outlines (odd-even) of the union of the drawn cells of a w x h grid; cell (x, y) spans
+// xs[x]..xs[x + 1] and ys[y]..ys[y + 1]. Cells touching only at a corner stay apart.
+QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<double> &xs, const QList<double> &ys);
+QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0);
+// Closed outlines of the union of axis-parallel rectangles, overlapping or touching.
+QPainterPath unionOfRects(const QList<QRectF> &rects);
 
 // An odd-even path of first and then second.
 QPainterPath combined(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);

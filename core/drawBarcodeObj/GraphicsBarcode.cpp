@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
-#include <polyclipping/clipper.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -58,39 +56,6 @@ QList<QRectF> thinOverlaps(QList<QRectF> bars)
             kept << bars[i];
     }
     return kept;
-}
-// The closed outlines of the union of the bars. Separators of stacked codes and guard extensions
-// overlap bars, which a corner-parity merge cannot join; Clipper's union can.
-QPainterPath unionOf(const QList<QRectF> &bars)
-{
-    constexpr double kGrid = 10000; // a bar-width compensation of 0.2 module stays exact
-    ClipperLib::Paths rects;
-    rects.reserve(size_t(bars.size()));
-    for (const QRectF &r : bars) {
-        if (r.width() <= 0 || r.height() <= 0)
-            continue;
-        const auto x0 = ClipperLib::cInt(std::llround(r.left() * kGrid));
-        const auto x1 = ClipperLib::cInt(std::llround(r.right() * kGrid));
-        const auto y0 = ClipperLib::cInt(std::llround(r.top() * kGrid));
-        const auto y1 = ClipperLib::cInt(std::llround(r.bottom() * kGrid));
-        rects.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
-    }
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(rects, ClipperLib::ptSubject, true);
-    ClipperLib::Paths out;
-    clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const ClipperLib::Path &ring : out) {
-        QPolygonF poly;
-        for (const ClipperLib::IntPoint &pt : ring)
-            poly << QPointF(double(pt.X) / kGrid, double(pt.Y) / kGrid);
-        if (poly.size() < 3)
-            continue;
-        poly << poly.first();
-        path.addPolygon(poly);
-    }
-    return path;
 }
 } // namespace
 
@@ -200,7 +165,7 @@ void GraphicsBarcode::genItemByParam()
         bars << poly.boundingRect();
     if (p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC)
         bars = thinOverlaps(bars);
-    const QPainterPath merged = unionOf(bars);
+    const QPainterPath merged = CodeShapeSupport::unionOfRects(bars);
     if (merged.isEmpty()) {
         clearGeometry();
         report(tr("The barcode has no bars"));

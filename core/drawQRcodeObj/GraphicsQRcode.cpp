@@ -3,7 +3,6 @@
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawTextObj/TextRuleEngine.h"
-#include "fill/FillPolygonDry.h"
 #include "records/DrawShape.h"
 #include "services/CommonApi.h"
 #include "zint/QZint.h"
@@ -193,8 +192,9 @@ void GraphicsQRcode::genItemByParam()
 
     const int style = m_fill.type;
     const int r = p.reverse ? 1 : 0;
-    QList<QList<QPointF>> modules;
     QPainterPath M;
+    const int gw = grid.cols + 2 * r, gh = grid.rows + 2 * r;
+    QList<bool> cells(style == 1 ? qsizetype(gw) * gh : 0, false);
     const double indent = m_fill.indent;
     const double dist = m_fill.dist;
     for (int x = -r; x <= grid.cols - 1 + r; ++x) {
@@ -205,7 +205,7 @@ void GraphicsQRcode::genItemByParam()
                 continue;
             switch (style) {
             case 1:
-                modules.append({QPointF(x, y), QPointF(x + 1, y), QPointF(x + 1, y + 1), QPointF(x, y + 1)});
+                cells[qsizetype(y + r) * gw + (x + r)] = true;
                 break;
             case 0:
             case 3:
@@ -252,7 +252,7 @@ void GraphicsQRcode::genItemByParam()
         }
     }
     if (style == 1)
-        FillPolygonDry().mergeMorePolygon(modules, M);
+        M = CodeShapeSupport::traceCells(cells, gw, gh, -r, -r);
     if (M.isEmpty()) {
         clearGeometry();
         report(tr("The code has no modules to draw"));

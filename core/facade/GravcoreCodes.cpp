@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QPainter>
 
+#include <zint.h>
+
 namespace {
 const char *kSource = "facade.cpp/GravcoreCodes.cpp";
 
@@ -96,6 +98,8 @@ QImage Gravcore::getBarcodeImage(const QString &text, const QSize &size) const
     Zint::QZint zint;
     zint.setSymbol(20);
     zint.setSecurityLevel(0);
+    // Text zint cannot carry as Latin-1 is refused rather than drawn as its UTF-8 bytes.
+    zint.setInputMode(UNICODE_MODE);
     zint.setText(text);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);

@@ -44,7 +44,9 @@ void QZint::releaseSymbol()
 bool QZint::prepare(zint_symbol *symbol) const
 {
     symbol->symbology = m_symbol;
-    symbol->height = float(m_height);
+    // The default height is zint's own: 50 for a one-row code, a compliant height per row of a
+    // stacked one (zint 2.11 leaves such rows at 0 when the whole symbol is squeezed into 50).
+    symbol->height = m_height == 50 ? 0.0f : float(m_height);
     // zint 2.11 refuses a quiet zone beyond 100 modules; it only shapes the painted picture.
     symbol->whitespace_width = qBound(0, m_whitespace, 100);
     symbol->border_width = m_borderWidth;
