@@ -89,7 +89,9 @@ QPainterPath shx(const s_textAdditional &p, const QString &text, const QString &
 
 QPainterPath dotMatrix(const s_textAdditional &p, const QString &text, QString *why)
 {
-    const QString name = p.fontpath;
+    // The kind is read from the file name, as the text shape does: a folder named "...32..."
+    // must not make a font transposed.
+    const QString name = QFileInfo(p.fontpath).fileName();
     int hzk = 0, ascRows = 0, ascCols = 0;
     enum class Kind { Hzk, Asc, Dot57, None } kind = Kind::None;
     if (name.contains(QLatin1String("HZK"))) {
@@ -105,15 +107,15 @@ QPainterPath dotMatrix(const s_textAdditional &p, const QString &text, QString *
     } else if (name.contains(QLatin1String("57DOT"))) {
         kind = Kind::Dot57;
     }
-    if (kind == Kind::None || !QFileInfo::exists(name)) {
+    if (kind == Kind::None || !QFileInfo::exists(p.fontpath)) {
         if (why)
-            *why = tr("The caption dot-matrix font %1 cannot be read: no caption").arg(name);
+            *why = tr("The caption dot-matrix font %1 cannot be read: no caption").arg(p.fontpath);
         return QPainterPath();
     }
     const bool transposed = name.contains(QLatin1String("24F")) || name.contains(QLatin1String("24H"))
                             || name.contains(QLatin1String("24K")) || name.contains(QLatin1String("24S"))
                             || name.contains(QLatin1String("32"));
-    QFile file(name);
+    QFile file(p.fontpath);
     if (!file.open(QIODevice::ReadOnly))
         return QPainterPath();
     QPainterPath out;
@@ -127,11 +129,14 @@ QPainterPath dotMatrix(const s_textAdditional &p, const QString &text, QString *
             Char2Mat glyph = kind == Kind::Hzk ? Char2Mat(hzk, QString(c))
                              : kind == Kind::Asc ? Char2Mat(ascRows, ascCols, QString(c))
                                                  : Char2Mat(7, 5, QString(c));
+            glyph.setFontPath(p.fontpath);
             glyph.setFontDevice(&file);
             glyph.getMat();
             int w = 0, h = 0;
             glyph.getWidthHeight(w, h);
-            cellHeight = qMax(cellHeight, double(h));
+            // Dots stand 20 units apart: a line is its font's rows high (columns when transposed).
+            const int rows = kind == Kind::Hzk ? hzk : kind == Kind::Asc ? ascRows : 7;
+            cellHeight = qMax(cellHeight, transposed ? double(w) : rows * 20.0);
             QPainterPath g;
             if (transposed) {
                 const QPainterPath raw = glyph.getPath(0);

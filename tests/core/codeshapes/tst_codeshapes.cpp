@@ -1,4 +1,5 @@
 #include "CodeDecoding.h"
+#include "FontFixtures.h"
 #include "TestEnvironment.h"
 
 #include "drawBarcodeObj/GraphicsBarcode.h"
@@ -10,6 +11,7 @@
 #include "zint/QZint.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <qrencode.h>
@@ -394,6 +396,113 @@ private slots:
         QVERIFY(bar.captionPath().isEmpty());
         QVERIFY(!bar.outlinePath().isEmpty());
         QVERIFY(!bar.sourceError().isEmpty());
+    }
+
+    // SHX and dot-matrix captions from fixture fonts in the fonts root: exactly size high, below.
+    void strokeAndDotCaptionsAreSizeHighBelowTheCode()
+    {
+        QTemporaryDir fonts;
+        const QString previousRoot = CommonApi::GlobalFontsRootPath;
+        CommonApi::GlobalFontsRootPath = fonts.path();
+        QDir().mkpath(fonts.path() + "/shxfont");
+        QList<FontFixtures::ShxGlyph> glyphs;
+        for (int c = 32; c < 128; ++c)
+            glyphs.append({quint16(c), FontFixtures::boxGlyph(4)});
+        QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/cap.shx", FontFixtures::shapesFile(glyphs, 4)));
+        QByteArray record(16 * 8 / 8, char(0xff));
+        QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/ASC16_8",
+                                        FontFixtures::ascFile(16, 8, {{'A', record}, {'B', record}})));
+
+        GraphicsBarcode bar(barcode(BarCode::CODE128, "AB"));
+        s_barCodeParam *p = bar.pBarParam();
+        p->textParam.enableText = true;
+        p->textParam.size = 200;
+        p->textParam.type = 0;
+        p->textParam.fontpath = QStringLiteral("cap.shx");
+        bar.setPBarParam(p);
+        QVERIFY2(bar.sourceError().isEmpty(), qPrintable(bar.sourceError()));
+        QRectF caption = bar.captionPath().boundingRect();
+        QVERIFY(qAbs(caption.height() - 200) < 1e-6);
+        QVERIFY(caption.top() >= bar.outlinePath().boundingRect().bottom() - 1e-6);
+        // The caption polygons are what the outline list holds; the bars keep their hatch.
+        QVERIFY(!bar.getListPolygon().isEmpty());
+        QVERIFY(!bar.fillPoints().isEmpty());
+
+        p->textParam.type = 2;
+        p->textParam.fontpath = QStringLiteral("ASC16_8");
+        bar.setPBarParam(p);
+        QVERIFY2(bar.sourceError().isEmpty(), qPrintable(bar.sourceError()));
+        caption = bar.captionPath().boundingRect();
+        QVERIFY(qAbs(caption.height() - 200) < 1e-6);
+        const auto dotHeight = [&bar] { return bar.captionPath().toSubpathPolygons().first().boundingRect().height(); };
+        const double oneLine = dotHeight();
+        // Regression: every line of a multi-line dot-matrix caption was drawn on the first line.
+        p->text = QStringLiteral("AB\nAB");
+        p->bartype = BarCode::CODE128;
+        bar.setPBarParam(p);
+        // Two lines, one below the other, share the same height: each dot is half as high.
+        QVERIFY(dotHeight() < oneLine * 0.6);
+
+        GraphicsQRcode qr(code2d(0, "AB"));
+        qrCodeParam *q = qr.pCodeParam();
+        q->textParam.enableText = true;
+        q->textParam.size = 100;
+        q->textParam.type = 0;
+        q->textParam.fontpath = QStringLiteral("cap.shx");
+        qr.setPCodeParam(q);
+        QVERIFY2(qr.sourceError().isEmpty(), qPrintable(qr.sourceError()));
+        QVERIFY(qAbs(qr.captionPath().boundingRect().height() - 100) < 1e-6);
+        QCOMPARE(qr.captionPath().boundingRect().top(), 510.0);
+        // Caption kind 0 without outline of fill layer 1: the polygon list is the caption alone.
+        QCOMPARE(qr.getListPolygon().size(), qr.captionPath().toSubpathPolygons().size());
+        CommonApi::GlobalFontsRootPath = previousRoot;
+    }
+
+    void moduleStylesGiveTheirGeometry_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("dist");
+        QTest::addColumn<bool>("outlined");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("0 dots are outlined") << 0 << 5.0 << true << true;
+        QTest::newRow("2 hexagons without spacing") << 2 << 0.0 << true << true;
+        QTest::newRow("3 dots are outlined") << 3 << 5.0 << true << true;
+        QTest::newRow("4 glyphs") << 4 << 5.0 << false << false;
+        QTest::newRow("5 four squares") << 5 << 5.0 << false << false;
+        QTest::newRow("6 inset squares") << 6 << 5.0 << false << false;
+    }
+    void moduleStylesGiveTheirGeometry()
+    {
+        QFETCH(int, style);
+        QFETCH(double, dist);
+        QFETCH(bool, outlined);
+        QFETCH(bool, listed);
+        GraphicsQRcode qr(code2d(0, "styles"));
+        const int modules = qr.getListPolygon().isEmpty() ? 0 : 1;
+        Q_UNUSED(modules);
+        QList<fillParam> fills = qr.getFillParams();
+        fills[0].type = style;
+        fills[0].dist = float(dist);
+        fills[0].indent = 0;
+        qr.setFillParams(fills);
+        qr.genItemByParam();
+        // One piece of geometry for each dark module, whatever the style; the pitch stays one
+        // module, so regenerating does not grow the symbol.
+        const QRectF first = qr.outlinePath().boundingRect();
+        qr.genItemByParam();
+        QCOMPARE(qr.outlinePath().boundingRect(), first);
+        QVERIFY(first.width() <= 23 * kQrModule + 1e-6);
+        QCOMPARE(qr.getFill().enableOutline, outlined);
+        QCOMPARE(!qr.getListPolygon().isEmpty(), listed);
+        if (style != 1)
+            QVERIFY(qr.fillPoints().isEmpty());
+        QRcode *code = QRcode_encodeString("styles", 1, QR_ECLEVEL_L, QR_MODE_8, 1);
+        int dark = 0;
+        for (int i = 0; i < code->width * code->width; ++i)
+            dark += code->data[i] & 1;
+        QRcode_free(code);
+        const int perModule = style == 5 ? 4 : 1;
+        QCOMPARE(qr.qrcodeLen(), dark * perModule);
     }
 
     void unencodableDataLeavesNoGeometry_data()
