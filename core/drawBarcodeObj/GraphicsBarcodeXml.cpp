@@ -79,11 +79,14 @@ bool GraphicsBarcode::loadFromXml(QXmlStreamReader *xml)
             xml->skipCurrentElement();
         }
     }
-    return buildLoadedGeometry([this] {
-        m_pParam = &m_barParam;
-        m_width = m_barParam.width;
-        m_height = m_barParam.height;
-        CodeCaption::resolveFontPaths(m_barParam.textParam);
-        genItemByParam();
-    });
+    return buildLoadedGeometry([this] { setFilePTextParam(); });
+}
+
+void GraphicsBarcode::setFilePTextParam()
+{
+    m_pParam = &m_barParam;
+    m_width = m_barParam.width;
+    m_height = m_barParam.height;
+    CodeCaption::resolveFontPaths(m_barParam.textParam);
+    genItemByParam();
 }

@@ -21,6 +21,9 @@ public:
     QGraphicsItem *duplicate() const override;
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
+    // After a load: takes the stored size, resolves the caption fonts for this installation and
+    // regenerates.
+    void setFilePTextParam();
     void updateText() override;
     void updateByTextRule() override;
     void genItemByParam() override;

@@ -85,11 +85,14 @@ bool GraphicsQRcode::loadFromXml(QXmlStreamReader *xml)
             xml->skipCurrentElement();
         }
     }
-    return buildLoadedGeometry([this] {
-        m_pParam = &m_codeParam;
-        m_width = m_codeParam.width;
-        m_height = m_codeParam.height;
-        CodeCaption::resolveFontPaths(m_codeParam.textParam);
-        genItemByParam();
-    });
+    return buildLoadedGeometry([this] { setFilePTextParam(); });
+}
+
+void GraphicsQRcode::setFilePTextParam()
+{
+    m_pParam = &m_codeParam;
+    m_width = m_codeParam.width;
+    m_height = m_codeParam.height;
+    CodeCaption::resolveFontPaths(m_codeParam.textParam);
+    genItemByParam();
 }
