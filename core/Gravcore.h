@@ -7,6 +7,8 @@
 #include "records/s_genDataParam.h"
 #include "records/s_imageParam.h"
 #include "records/s_itemPropety.h"
+#include "records/qrCodeParam.h"
+#include "records/s_barCodeParam.h"
 #include "records/s_textParam.h"
 
 #include <QByteArray>
@@ -170,6 +172,16 @@ public:
     // Crops the bitmap among the two items by the other's outline; the cutter leaves the scene.
     // One undoable step; false, with nothing changed, when there is no bitmap or the crop fails.
     bool imageCrop(QGraphicsItem *first, QGraphicsItem *second);
+    // Barcodes and 2-D codes. The getters point into the code shape's own record; for any other
+    // item at a default record the facade owns and renews at each call. The setters regenerate.
+    s_barCodeParam *getBCParam(QGraphicsItem *item) const;
+    void setBCParam(QGraphicsItem *item, s_barCodeParam *param);
+    qrCodeParam *getQRParam(QGraphicsItem *item) const;
+    void setQRParam(QGraphicsItem *item, qrCodeParam *param);
+    void addBCToScene(const QString &text);
+    void addQRToScene(const QString &text);
+    // A Code 128 picture of text at size; a null image when text cannot be encoded.
+    QImage getBarcodeImage(const QString &text, const QSize &size) const;
 
     // Job generation. Each call returns at once; the newest request wins.
     void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);

@@ -605,8 +605,9 @@ bool TextRuleEngine::readList(QXmlStreamReader *xml, s_textRule &rule, int *netC
             rule.fileread.insert(key(i), f);
         }
     } else if (list == QLatin1String("netlist")) {
+        // The entries actually read: a huge "len" must not claim that many network variables.
         if (netCount)
-            *netCount += qMax(0, a.integer(QStringLiteral("len")));
+            *netCount += qMax(0, len);
         for (int i = 0; i < len; ++i) {
             s_netRead n;
             n.current = a.integer(numbered("current", i));

@@ -9,6 +9,8 @@
 #include "drawtool/SelectTool.h"
 #include "drawtool/TextTool.h"
 #include "dxf/DXFTool.h"
+#include "drawtool/BarCodeTool.h"
+#include "drawtool/QRcodeTool.h"
 
 #include <QCoreApplication>
 #include <QGraphicsItem>
@@ -40,6 +42,8 @@ ImgTool imgTool(DrawShape::img);
 TextTool textTool(DrawShape::text);
 TextTool textMTool(DrawShape::textM);
 DXFTool dxfTool(DrawShape::dxf);
+QRcodeTool qrcodeTool;
+BarCodeTool barcodeTool;
 DelayTool delayTool(DrawShape::delay);
 
 void dispatchToTool(QGraphicsSceneMouseEvent *event, DrawScene *scene)

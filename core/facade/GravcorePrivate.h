@@ -104,4 +104,6 @@ struct GravcorePrivate
     QString lastError;
     // What getTextParam hands out for an item that is no text shape.
     s_textParam defaultTextParam;
+    s_barCodeParam defaultBCParam;
+    qrCodeParam defaultQRParam;
 };

@@ -1,5 +1,6 @@
 #include "generation/ShapeSnapshot.h"
 
+#include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawobj/GraphicsBaseShape.h"
@@ -97,6 +98,11 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
     if (const auto *delay = dynamic_cast<const GraphicsDelayShape *>(shape)) {
         s.delayTime = delay->delayTime();
         s.delayType = delay->getType();
+    }
+    if (const auto *code = dynamic_cast<const GraphicsQRcode *>(shape)) {
+        const s_textAdditional &caption = code->pCodeParam()->textParam;
+        s.qrcodeLen = code->qrcodeLen();
+        s.qrCaptionOutline = (caption.type == 0 || caption.type == 2) && caption.enableText;
     }
     if (const auto *text = dynamic_cast<const GraphicsTextItem *>(shape)) {
         const s_textParam *p = text->getPTextParam();

@@ -1,5 +1,7 @@
 #include "project/ProjectLoader.h"
 
+#include "drawBarcodeObj/GraphicsBarcode.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawTextObj/GraphicsTextItem.h"
 
 #include "drawLineObj/GraphicsLineItem.h"
@@ -50,7 +52,7 @@ int pathKind(QStringView name)
 // Elements of shape kinds whose classes this build does not have.
 bool unavailable(QStringView name)
 {
-    return name == u"qrcode" || name == u"barcode" || name == u"ColorImg" || name == u"model3D";
+    return name == u"ColorImg" || name == u"model3D";
 }
 
 int toInt(QStringView text)
@@ -534,6 +536,10 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         auto *img = new GraphicsImgShape(QString(), false, nullptr);
         img->setSourceFolder(m_options.sourceFolder);
         shape = img;
+    } else if (name == QLatin1String("barcode")) {
+        shape = new GraphicsBarcode(s_barCodeParam(), nullptr);
+    } else if (name == QLatin1String("qrcode")) {
+        shape = new GraphicsQRcode(qrCodeParam(), nullptr);
     } else {
         m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
         return false;
@@ -564,6 +570,14 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
                                   .arg(node->line)
                                   .arg(QFileInfo(img->getFilePath()).fileName()));
     }
+    // A code whose content cannot be encoded stays, with its content, to be corrected.
+    QString codeError;
+    if (const auto *bar = dynamic_cast<GraphicsBarcode *>(shape))
+        codeError = bar->sourceError();
+    else if (const auto *qr = dynamic_cast<GraphicsQRcode *>(shape))
+        codeError = qr->sourceError();
+    if (!codeError.isEmpty())
+        m_warnings.append(QStringLiteral("Line %1: %2").arg(node->line).arg(codeError));
     node->shape = shape;
     return true;
 }

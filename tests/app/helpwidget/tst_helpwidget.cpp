@@ -1,4 +1,5 @@
 #include "BoardSimulator.h"
+#include "CodeDecoding.h"
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
 #include "Gravcore.h"
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,6 +46,8 @@ private slots:
     void serialWithoutBarcodeOpensNothing_data();
     void serialWithoutBarcodeOpensNothing();
     void okButtonCloses();
+    void serialBarcodeDecodesToTheSerial_data();
+    void serialBarcodeDecodesToTheSerial();
 
 private:
     bool connectBoard();
@@ -188,6 +192,47 @@ void TestHelpWidget::okButtonCloses()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(about.findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
     QVERIFY(!about.isVisible());
+}
+
+void TestHelpWidget::serialBarcodeDecodesToTheSerial_data()
+{
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("board serial") << QStringLiteral("SIM20240001") << true;
+    QTest::newRow("only spaces") << QStringLiteral("   ") << false;
+    QTest::newRow("not code 128") << QStringLiteral("序列号") << false;
+    QTest::newRow("very long") << QString(4000, QLatin1Char('7')) << false;
+}
+
+void TestHelpWidget::serialBarcodeDecodesToTheSerial()
+{
+    QFETCH(QString, sn);
+    QFETCH(bool, opens);
+    if (!opens && !sn.trimmed().isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getBarcodeImage"));
+    QVERIFY(connectBoard());
+    CommonApi::GlobalDevInfo.sn = sn;
+    QWidget parent;
+    auto *about = new HelpWidget(&parent);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    doubleClickSerial(*about);
+    QCOMPARE(about->barcodeWindow() != nullptr, opens);
+    if (!opens)
+        return;
+    const auto *picture = about->barcodeWindow()->findChild<QLabel *>(QStringLiteral("barcodeImage"));
+    QVERIFY(picture);
+    // Decoded independently from what the window shows, with a quiet zone around it.
+    QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_Grayscale8);
+    QImage framed(shown.width() + 80, shown.height() + 80, QImage::Format_Grayscale8);
+    framed.fill(Qt::white);
+    QPainter(&framed).drawImage(40, 40, shown);
+    const auto decoded = CodeDecoding::decode(framed);
+    QVERIFY(decoded.valid);
+    QCOMPARE(decoded.text, sn);
+    QCOMPARE(decoded.format, QStringLiteral("Code128"));
+    doubleClickSerial(*about);
+    QVERIFY(!about->barcodeWindow());
 }
 
 VARNEX_TEST_MAIN(TestHelpWidget)

@@ -9,7 +9,9 @@
 #include "SimCommandSession.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "Device/FileTransfer.h"
+#include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawLineObj/GraphicsLineItem.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
@@ -117,6 +119,23 @@ QByteArray projectDocument(bool withGroups)
     auto *stroke = new GraphicsTextItem(s_textParam());
     stroke->setPTextParam(&shx);
     scene.addItem(stroke);
+
+    // Codes: a reversed Code 128 with a serial rule and a GS1 Data Matrix.
+    s_barCodeParam bar;
+    bar.text = QStringLiteral("N01");
+    bar.bartype = 20;
+    bar.reverse = true;
+    bar.textRule = tt.rules;
+    auto *barcode = new GraphicsBarcode(bar);
+    barcode->setPos(1000, 1000);
+    scene.addItem(barcode);
+    qrCodeParam dm;
+    dm.text = QStringLiteral("(01)09501101530003(10)AB");
+    dm.type = 1;
+    dm.bGS1 = true;
+    auto *qrcode = new GraphicsQRcode(dm);
+    qrcode->setPos(-1000, 1000);
+    scene.addItem(qrcode);
 
     auto *delay = new GraphicsDelayShape(250, true);
     delay->setPos(-100000, -100000);

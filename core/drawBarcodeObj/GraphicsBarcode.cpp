@@ -1,0 +1,332 @@
+#include "drawBarcodeObj/GraphicsBarcode.h"
+
+#include "drawBarcodeObj/CodeCaption.h"
+#include "drawBarcodeObj/CodeShapeSupport.h"
+#include "drawTextObj/TextRuleEngine.h"
+#include "records/DrawShape.h"
+#include "services/CommonApi.h"
+#include "zint/BarCode.h"
+
+#include <QDebug>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char *kSource = "drawBarcodeObj.cpp/GraphicsBarcode.cpp";
+constexpr double kSceneUnitsPerModule = 16;
+
+TextRuleOptions barcodeRuleOptions()
+{
+    TextRuleOptions options;
+    options.kinds = {SerialNumber, FileRead, ScanCode};
+    options.weekDigits = 2;
+    return options;
+}
+
+// Of two overlapping bars the narrower goes; identical bars leave one copy. Bars are sorted by
+// their top so that only bars whose rows overlap are compared.
+QList<QRectF> thinOverlaps(QList<QRectF> bars)
+{
+    std::stable_sort(bars.begin(), bars.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    QList<bool> gone(bars.size(), false);
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        if (gone[i])
+            continue;
+        for (qsizetype j = i + 1; j < bars.size() && bars[j].top() < bars[i].bottom(); ++j) {
+            if (gone[j])
+                continue;
+            const QRectF common = bars[i].intersected(bars[j]);
+            if (common.width() <= 0 || common.height() <= 0)
+                continue;
+            if (bars[i].width() > bars[j].width()) {
+                gone[j] = true;
+            } else {
+                gone[i] = true;
+                break;
+            }
+        }
+    }
+    QList<QRectF> kept;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        if (!gone[i])
+            kept << bars[i];
+    }
+    return kept;
+}
+} // namespace
+
+GraphicsBarcode::GraphicsBarcode(s_barCodeParam param, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401))
+{
+    m_pParam = &m_barParam;
+    m_kind = int(DrawShape::barcode);
+    if (param.text.isEmpty())
+        return;
+    m_fill.enableFill = true;
+    m_fill.enableOutline = false;
+    m_fill.index = 0;
+    m_fillParams = threeFillEntries();
+    for (int i = 0; i < m_fillParams.size(); ++i) {
+        m_fillParams[i].enableFill = i == 0;
+        m_fillParams[i].enableOutline = false;
+        m_fillParams[i].index = 0;
+    }
+    m_barParam = std::move(param);
+    m_fill.type = 1;
+    m_fill.dist = float(CommonApi::metricToDraw(0.1));
+    m_barParam.textParam.type = 0;
+    genItemByParam();
+}
+
+GraphicsBarcode::~GraphicsBarcode() = default;
+
+QPainterPath GraphicsBarcode::makeEllipsePath(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule)
+{
+    return CodeShapeSupport::combined(first, second, rule);
+}
+
+void GraphicsBarcode::report(const QString &text)
+{
+    if (!text.isEmpty() && text != m_statusText)
+        qWarning().noquote() << kSource << "genItemByParam:" << text;
+    m_statusText = text;
+}
+
+void GraphicsBarcode::clearGeometry()
+{
+    prepareGeometryChange();
+    m_listPolygon.clear();
+    m_listPoints.clear();
+    m_pointsMap.clear();
+    m_singlePolygons.clear();
+    m_singlePoints.clear();
+    m_singlePointsMap.clear();
+    m_path = QPainterPath();
+    m_displayPath = QPainterPath();
+    m_sourcePath = QPainterPath();
+    m_captionPath = QPainterPath();
+    m_barcodeLen = 0;
+    update();
+}
+
+void GraphicsBarcode::setPBarParam(s_barCodeParam *param)
+{
+    if (!param)
+        return;
+    if (param != &m_barParam)
+        m_barParam = *param;
+    m_pParam = &m_barParam;
+    m_width = m_barParam.width;
+    m_height = m_barParam.height;
+    CodeCaption::resolveFontPaths(m_barParam.textParam);
+    genItemByParam();
+}
+
+void GraphicsBarcode::genItemByParam()
+{
+    s_barCodeParam &p = m_barParam;
+    if (!m_frameTransform.isInvertible())
+        m_frameTransform.reset();
+    p.height = m_height;
+    p.width = m_width;
+    if (p.text.isEmpty()) {
+        clearGeometry();
+        report(tr("The barcode has no content"));
+        return;
+    }
+
+    BarCode code;
+    code.setBarcodeType(BarCode::BarcodeTypes(p.bartype));
+    code.setValue(p.text);
+    code.setTextParam(p.textParam);
+    code.setBothWidth(p.bothWhite);
+    QImage scratch(10, 10, QImage::Format_ARGB32);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    QPainterPath barPath, textPath;
+    QString humanText;
+    const bool encoded = code.drawBarcode(&painter, barPath, textPath, 0, 0, 10, 10, humanText, p.reverse);
+    painter.end();
+    if (!encoded || barPath.isEmpty()) {
+        // Keeping the previous symbol would mark the previous content again.
+        clearGeometry();
+        report(tr("The barcode cannot encode \"%1\" (%2): %3")
+                   .arg(p.text, BarCode::getTypeName(BarCode::BarcodeTypes(p.bartype)))
+                   .arg(encoded ? tr("no bars") : code.lastError()));
+        return;
+    }
+
+    QList<QRectF> bars;
+    for (const QPolygonF &poly : barPath.toSubpathPolygons())
+        bars << poly.boundingRect();
+    if (p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC)
+        bars = thinOverlaps(bars);
+    const QPainterPath merged = CodeShapeSupport::unionOfRects(bars);
+    if (merged.isEmpty()) {
+        clearGeometry();
+        report(tr("The barcode has no bars"));
+        return;
+    }
+    const QRectF box = merged.boundingRect();
+    QTransform toScene;
+    toScene.scale(kSceneUnitsPerModule, kSceneUnitsPerModule);
+    toScene.translate(-box.center().x(), -box.center().y());
+    QPainterPath symbol = toScene.map(merged);
+    m_barcodeLen = int(symbol.toSubpathPolygons().size());
+    if (p.reverse) {
+        const QRectF b = symbol.boundingRect();
+        QPainterPath frame;
+        frame.addRect(b.adjusted(-p.LRWidth, -p.TBWidth, p.LRWidth, p.TBWidth));
+        symbol = makeEllipsePath(symbol, frame, Qt::OddEvenFill);
+    }
+    report(QString());
+
+    // The caption hangs below the symbol in the same source frame, so the frame transform carries
+    // both and both take the same centring.
+    m_captionPath = QPainterPath();
+    const bool caption = p.textParam.enableText;
+    QPainterPath source = symbol;
+    if (caption) {
+        QString why;
+        const QPainterPath digits = p.bartype == BarCode::EANX ? textPath : QPainterPath();
+        m_captionPath = CodeCaption::build(CodeCaption::Shape::Barcode, p.textParam, p.text, digits,
+                                           symbol.boundingRect(), &why);
+        if (!why.isEmpty())
+            report(why);
+    }
+    const QRectF sourceBox = symbol.boundingRect();
+    m_sourcePath = source;
+    m_sourceWidth = sourceBox.width();
+    m_sourceHeight = sourceBox.height();
+    m_baseFrame = QPolygonF() << sourceBox.topLeft() << sourceBox.topRight() << sourceBox.bottomRight()
+                              << sourceBox.bottomLeft();
+    m_curFrame = m_frameTransform.map(m_baseFrame);
+    // The caption takes the centring shift refreshItem gives the code.
+    const QPointF shift = -m_frameTransform.map(symbol).boundingRect().center();
+    const int kind = p.textParam.type;
+    refreshItem();
+    if (!m_captionPath.isEmpty()) {
+        const QTransform place = m_frameTransform * QTransform::fromTranslate(shift.x(), shift.y());
+        const QList<QPolygonF> captionPolys = m_captionPath.toSubpathPolygons(place);
+        if (kind == 1) {
+            const QList<QPointF> barLines = m_listPoints;
+            m_listPolygon = captionPolys;
+            fillPolygon();
+            m_listPoints = barLines + m_listPoints;
+        } else {
+            m_listPolygon = captionPolys;
+        }
+        QPainterPath all = m_path;
+        for (const QPolygonF &poly : captionPolys)
+            all.addPolygon(poly);
+        prepareGeometryChange();
+        m_localRect = all.boundingRect();
+        m_displayPath = all;
+    } else if (kind != 1) {
+        // Bars are marked by their hatch; the outline list carries only what is marked as lines.
+        m_listPolygon.clear();
+    }
+    updatehandles();
+    m_singlePolygons = m_listPolygon;
+    m_singlePoints = m_listPoints;
+    m_singlePointsMap = m_pointsMap;
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+}
+
+QRectF GraphicsBarcode::boundingRect() const
+{
+    const QRectF base = GraphicsBaseShape::boundingRect();
+    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
+        return base;
+    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
+}
+
+void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    painter->save();
+    CodeShapeSupport::PaintData data;
+    data.polygons = &m_listPolygon;
+    data.points = &m_listPoints;
+    data.pointsMap = &m_pointsMap;
+    data.fills = &m_fillParams;
+    data.layer = m_indexlayer;
+    const QPen preview(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (m_isResizing) {
+        painter->setPen(preview);
+        painter->drawPath(m_displayPath);
+    }
+    if (m_bRotating) {
+        painter->setPen(preview);
+        painter->drawPath(m_rotatePreviewPath);
+    }
+    CodeShapeSupport::paint(painter, data);
+    painter->restore();
+    if (option && (option->state & QStyle::State_Selected))
+        graphicsItem_highlightSelected(this, painter, option);
+}
+
+QGraphicsItem *GraphicsBarcode::duplicate() const
+{
+    s_barCodeParam record = m_barParam;
+    auto *copy = new GraphicsBarcode(s_barCodeParam(), nullptr);
+    copy->m_barParam = record;
+    copy->m_fill = m_fill;
+    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
+    copyShapeStateTo(copy);
+    // The fill list is the shape's own; the first fill record only mirrors its first entry.
+    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
+    copy->m_indexlayer = m_indexlayer;
+    copy->setProperty("useLayer", property("useLayer").toBool());
+    copy->setPos(pos());
+    copy->genItemByParam();
+    return copy;
+}
+
+QString GraphicsBarcode::genTextStringByRule(s_barCodeParam *param)
+{
+    TextRuleEngine::Context context;
+    context.scanQueue = &m_scanStrList;
+    context.serialAlwaysAdvance = m_bserialAdd;
+    const QString text = TextRuleEngine::evaluate(param->textRule, context, barcodeRuleOptions());
+    if (context.cutSignalSet)
+        m_bSerialCutSingal = context.cutSignal;
+    if (context.fileFinishedSet)
+        m_bTXTReadFinish = context.fileFinished;
+    param->text = text;
+    return text;
+}
+
+void GraphicsBarcode::updateText()
+{
+    if (!bVarText)
+        return;
+    const QString old = m_barParam.text;
+    if (genTextStringByRule(&m_barParam) != old)
+        genItemByParam();
+}
+
+void GraphicsBarcode::updateByTextRule()
+{
+    if (!bVarText)
+        return;
+    m_barParam.text = TextRuleEngine::join(m_barParam.textRule);
+}
+
+void GraphicsBarcode::updateTimeOnly()
+{
+    if (!bVarText)
+        return;
+    m_barParam.text = TextRuleEngine::updateDates(m_barParam.textRule, barcodeRuleOptions());
+    genItemByParam();
+}
+
+void GraphicsBarcode::serialCurtimeClear(int mode)
+{
+    TextRuleEngine::serialCurtimeClear(m_barParam.textRule, mode);
+}

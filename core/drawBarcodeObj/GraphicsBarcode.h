@@ -1,0 +1,58 @@
+#pragma once
+
+#include "drawobj/GraphicsBaseShape.h"
+#include "records/s_barCodeParam.h"
+
+#include <QList>
+#include <QPolygonF>
+
+// A one-dimensional or stacked barcode on the canvas: zint's bars merged into hatch-filled
+// outlines at 16 scene units per module, optionally reversed inside a frame, with a caption.
+class GraphicsBarcode : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    explicit GraphicsBarcode(s_barCodeParam param, QGraphicsItem *parent = nullptr);
+    ~GraphicsBarcode() override;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The code with its caption, which lies outside the code's outline.
+    QRectF boundingRect() const override;
+    QGraphicsItem *duplicate() const override;
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    // After a load: takes the stored size, resolves the caption fonts for this installation and
+    // regenerates.
+    void setFilePTextParam();
+    void updateText() override;
+    void updateByTextRule() override;
+    void genItemByParam() override;
+    void updateTimeOnly() override;
+    void serialCurtimeClear(int mode) override;
+    void updateArrayList() override { genItemByParam(); }
+
+    s_barCodeParam *pBarParam() const { return m_pParam; }
+    // Takes every field of param (which may be this shape's own record) and regenerates.
+    void setPBarParam(s_barCodeParam *param);
+    int getBarcodeLen() const { return m_barcodeLen; }
+    QList<QPolygonF> getLp_allList() const { return m_lp_allList; }
+    QPainterPath captionPath() const { return m_captionPath; }
+    static QPainterPath makeEllipsePath(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);
+    void setString(const QString &text) { m_string = text; }
+    QString genTextStringByRule(s_barCodeParam *param);
+    // Why the last generation drew nothing; empty when the symbol was encoded.
+    QString sourceError() const { return m_statusText; }
+
+private:
+    void clearGeometry();
+    void report(const QString &text);
+    void readParam(QXmlStreamReader *xml);
+
+    QString m_string;
+    QPainterPath m_captionPath;
+    s_barCodeParam *m_pParam = nullptr;
+    s_barCodeParam m_barParam;
+    int m_barcodeLen = -1;
+    QList<QPolygonF> m_lp_allList;
+    QString m_statusText;
+};

@@ -1,0 +1,425 @@
+#include "drawQRcodeObj/GraphicsQRcode.h"
+
+#include "drawBarcodeObj/CodeCaption.h"
+#include "drawBarcodeObj/CodeShapeSupport.h"
+#include "drawTextObj/TextRuleEngine.h"
+#include "records/DrawShape.h"
+#include "services/CommonApi.h"
+#include "zint/QZint.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
+
+#include <qrencode.h>
+#include <zint.h>
+
+#include <memory>
+
+namespace {
+const char *kSource = "drawQRcodeObj.cpp/GraphicsQRcode.cpp";
+
+TextRuleOptions codeRuleOptions()
+{
+    TextRuleOptions options;
+    options.kinds = {SerialNumber, Date, FileRead, ScanCode};
+    options.weekDigits = 1;
+    return options;
+}
+
+QPolygonF square(double x, double y, double w, double h)
+{
+    return QPolygonF() << QPointF(x, y) << QPointF(x + w, y) << QPointF(x + w, y + h) << QPointF(x, y + h)
+                       << QPointF(x, y);
+}
+} // namespace
+
+GraphicsQRcode::GraphicsQRcode(qrCodeParam param, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401))
+{
+    m_pParam = &m_codeParam;
+    m_kind = int(DrawShape::qrcode);
+    if (param.text.isEmpty())
+        return;
+    m_codeParam = std::move(param);
+    m_fill.enableFill = true;
+    m_fill.enableOutline = false;
+    m_fill.type = 1;
+    m_fillParams = threeFillEntries();
+    for (int i = 0; i < m_fillParams.size(); ++i) {
+        m_fillParams[i].enableFill = i == 0;
+        m_fillParams[i].enableOutline = false;
+        m_fillParams[i].type = 1;
+    }
+    m_fill.dist = float(CommonApi::metricToDraw(0.1));
+    m_codeParam.textParam.type = 0;
+    genItemByParam();
+}
+
+GraphicsQRcode::~GraphicsQRcode() = default;
+
+void GraphicsQRcode::report(const QString &text)
+{
+    if (!text.isEmpty() && text != m_statusText)
+        qWarning().noquote() << kSource << "genItemByParam:" << text;
+    m_statusText = text;
+}
+
+void GraphicsQRcode::clearGeometry()
+{
+    prepareGeometryChange();
+    m_listPolygon.clear();
+    m_listPoints.clear();
+    m_pointsMap.clear();
+    m_singlePolygons.clear();
+    m_singlePoints.clear();
+    m_singlePointsMap.clear();
+    m_path = QPainterPath();
+    m_displayPath = QPainterPath();
+    m_sourcePath = QPainterPath();
+    m_captionPath = QPainterPath();
+    m_qrcodeLen = 0;
+    update();
+}
+
+void GraphicsQRcode::setPCodeParam(qrCodeParam *param)
+{
+    if (!param)
+        return;
+    if (param != &m_codeParam)
+        m_codeParam = *param;
+    m_pParam = &m_codeParam;
+    m_width = m_codeParam.width;
+    m_height = m_codeParam.height;
+    CodeCaption::resolveFontPaths(m_codeParam.textParam);
+    genItemByParam();
+}
+
+QString GraphicsQRcode::gs1Bracketed(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\(\\d{2,4}\\)[^()]+)+$"));
+    if (!form.match(text).hasMatch())
+        return QString();
+    QString out = text;
+    out.replace(QLatin1Char('('), QLatin1Char('['));
+    out.replace(QLatin1Char(')'), QLatin1Char(']'));
+    return out;
+}
+
+GraphicsQRcode::Grid GraphicsQRcode::encode(const qrCodeParam &p, QString *why)
+{
+    Grid grid;
+    const QByteArray data = p.text.toUtf8();
+    const auto fail = [&](const QString &text) {
+        if (why)
+            *why = text;
+        return Grid();
+    };
+    if (p.type == 0 || p.type == 2) {
+        if (p.level < 0 || p.level > 3)
+            return fail(QObject::tr("Error-correction level %1 does not exist").arg(p.level));
+        if (p.type == 0 && (p.version < 0 || p.version > 40))
+            return fail(QObject::tr("QR version %1 does not exist").arg(p.version));
+        std::unique_ptr<QRcode, void (*)(QRcode *)> code(
+            p.type == 0 ? QRcode_encodeString(data.constData(), p.version, QRecLevel(p.level), QR_MODE_8, 1)
+                        : QRcode_encodeStringMQR(data.constData(), 0, QRecLevel(p.level), QR_MODE_8, 1),
+            QRcode_free);
+        if (!code)
+            return fail(QObject::tr("The data does not fit a %1 code at level %2")
+                            .arg(p.type == 0 ? QStringLiteral("QR") : QStringLiteral("Micro QR"))
+                            .arg(QString(QLatin1Char("LMQH"[p.level]))));
+        grid.cols = grid.rows = code->width;
+        grid.dark.resize(qsizetype(code->width) * code->width);
+        for (qsizetype i = 0; i < grid.dark.size(); ++i)
+            grid.dark[i] = code->data[i] & 1;
+        return grid;
+    }
+    if (p.type == 1) {
+        Zint::QZint zint;
+        zint.setSymbol(BARCODE_DATAMATRIX);
+        zint.setHideText(true);
+        QString text = p.text;
+        if (p.bGS1 || p.level == 1) {
+            text = gs1Bracketed(p.text);
+            if (text.isEmpty())
+                return fail(QObject::tr("GS1 data must be written as (AI)value: \"%1\"").arg(p.text));
+            zint.setInputMode(GS1_MODE);
+        }
+        if (p.version == 1)
+            zint.setOption3(DM_SQUARE);
+        else
+            zint.setWidth(p.version + 23);
+        zint.setText(text);
+        if (!zint.encode())
+            return fail(QObject::tr("Data Matrix: %1").arg(zint.lastError()));
+        grid.cols = zint.columns();
+        grid.rows = zint.rows();
+        grid.dark.resize(qsizetype(grid.cols) * grid.rows);
+        for (int y = 0; y < grid.rows; ++y)
+            for (int x = 0; x < grid.cols; ++x)
+                grid.dark[qsizetype(y) * grid.cols + x] = zint.module_set(y, x);
+        return grid;
+    }
+    grid.cols = grid.rows = 1;
+    grid.dark = {false};
+    return grid;
+}
+
+void GraphicsQRcode::genItemByParam()
+{
+    qrCodeParam &p = m_codeParam;
+    if (!m_frameTransform.isInvertible())
+        m_frameTransform.reset();
+    m_listPolygon.clear();
+    m_listPoints.clear();
+    m_workText = p.text;
+    if (m_workText.isEmpty()) {
+        clearGeometry();
+        report(tr("The code has no content"));
+        return;
+    }
+    QString why;
+    const Grid grid = encode(p, &why);
+    if (grid.cols == 0) {
+        // Keeping the previous symbol would mark the previous content again.
+        clearGeometry();
+        report(why);
+        return;
+    }
+    p.width = m_width;
+    p.height = m_height;
+
+    const int style = m_fill.type;
+    const int r = p.reverse ? 1 : 0;
+    QPainterPath M;
+    const int gw = grid.cols + 2 * r, gh = grid.rows + 2 * r;
+    QList<bool> cells(style == 1 ? qsizetype(gw) * gh : 0, false);
+    const double indent = m_fill.indent;
+    const double dist = m_fill.dist;
+    for (int x = -r; x <= grid.cols - 1 + r; ++x) {
+        for (int k = -r; k <= grid.rows - 1 + r; ++k) {
+            const int y = (x & 1) ? grid.rows - 1 - k : k;
+            const bool dark = grid.at(x, y);
+            if (dark == bool(r))
+                continue;
+            switch (style) {
+            case 1:
+                cells[qsizetype(y + r) * gw + (x + r)] = true;
+                break;
+            case 0:
+            case 3:
+                M.addPolygon(square(x, y, 1, 1));
+                break;
+            case 2: {
+                const QPolygonF hexagon = QPolygonF() << QPointF(0, 0) << QPointF(30, -50) << QPointF(83, -50)
+                                                      << QPointF(113, 0) << QPointF(83, 50) << QPointF(30, 50)
+                                                      << QPointF(0, 0);
+                // Without a positive spacing the hexagons would never shrink: one per module.
+                for (int n = 0; n < (dist > 0 ? 1000 : 1); ++n) {
+                    const double sx = 1 - 2 * indent - 4 * dist * n, sy = sx;
+                    if (sx <= 0 || sy <= 0)
+                        break;
+                    QTransform t;
+                    t.translate(x + 0.5, y + 0.5);
+                    t.scale(float(sx / 113), float(sy / 113));
+                    t.translate(-56.5, 0);
+                    M.addPolygon(t.map(hexagon));
+                }
+                break;
+            }
+            case 4: {
+                const double m = CommonApi::drawToMetric(indent);
+                const double f = 2 * m < 1 ? 1 - 2 * m : 1;
+                QPolygonF glyph = QPolygonF() << QPointF(0.35, 0.35) << QPointF(0.7, 0.35) << QPointF(0.7, 0)
+                                              << QPointF(0, 0) << QPointF(0, 0.7) << QPointF(0.7, 0.7);
+                M.addPolygon(QTransform::fromScale(f, f).map(glyph).translated(x, y));
+                break;
+            }
+            case 5:
+                for (const QPointF &d : {QPointF(-0.25, -0.25), QPointF(-0.25, 0.25), QPointF(0.25, -0.25),
+                                         QPointF(0.25, 0.25)})
+                    M.addPolygon(square(x + d.x(), y + d.y(), 1, 1));
+                break;
+            case 6: {
+                const double e = 1 < 2 * indent ? 0.5 - 0.1 : indent;
+                M.addPolygon(square(x + e, y + e, 1 - 2 * e, 1 - 2 * e));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    if (style == 1)
+        M = CodeShapeSupport::traceCells(cells, gw, gh, -r, -r);
+    if (M.isEmpty()) {
+        clearGeometry();
+        report(tr("The code has no modules to draw"));
+        return;
+    }
+    report(QString());
+    const QRectF box = M.boundingRect();
+    const double unit = CommonApi::metricToDraw(20) / 21;
+    QTransform toScene;
+    toScene.scale(unit, unit);
+    toScene.translate(-box.center().x(), -box.center().y());
+    const QPainterPath P = toScene.map(M);
+    m_qrcodeLen = int(P.toSubpathPolygons().size());
+    const QRectF codeBox = P.boundingRect();
+    m_sourceWidth = codeBox.width();
+    m_sourceHeight = codeBox.height();
+
+    m_captionPath = QPainterPath();
+    if (p.textParam.enableText) {
+        QString captionWhy;
+        m_captionPath = CodeCaption::build(CodeCaption::Shape::TwoD, p.textParam, p.text, QPainterPath(), codeBox,
+                                           &captionWhy);
+        if (!captionWhy.isEmpty())
+            report(captionWhy);
+    }
+
+    if (style == 1 || style == 0 || style == 2 || style == 3) {
+        m_sourcePath = P;
+        m_baseFrame = QPolygonF() << codeBox.topLeft() << codeBox.topRight() << codeBox.bottomRight()
+                                  << codeBox.bottomLeft();
+        m_curFrame = m_frameTransform.map(m_baseFrame);
+        const QPointF shift = -m_frameTransform.map(P).boundingRect().center();
+        const QTransform place = m_frameTransform * QTransform::fromTranslate(shift.x(), shift.y());
+        const QList<QPolygonF> captionPolys = m_captionPath.toSubpathPolygons(place);
+        const bool dots = style != 1;
+        if (p.textParam.type == 1 && !m_captionPath.isEmpty()) {
+            // Code and caption are transformed, listed and hatched together.
+            QPainterPath both = P;
+            both.addPath(m_captionPath);
+            m_sourcePath = both;
+            refreshItem();
+            // refreshItem centres code and caption together; the caption takes the code's place.
+        } else {
+            refreshItem();
+            if (dots) {
+                m_listPoints.clear();
+                m_fill.enableOutline = true;
+            }
+            if (!captionPolys.isEmpty()) {
+                const bool keepCode = dots || (!m_fillParams.isEmpty() && m_fillParams.first().enableOutline);
+                if (keepCode)
+                    m_listPolygon += captionPolys;
+                else
+                    m_listPolygon = captionPolys;
+                QPainterPath all = m_path;
+                for (const QPolygonF &poly : captionPolys)
+                    all.addPolygon(poly);
+                prepareGeometryChange();
+                m_localRect = all.boundingRect();
+                m_displayPath = all;
+            }
+        }
+    } else {
+        m_sourcePath = P;
+        m_path = P;
+    }
+    updatehandles();
+    m_singlePolygons = m_listPolygon;
+    m_singlePoints = m_listPoints;
+    m_singlePointsMap = m_pointsMap;
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+}
+
+QRectF GraphicsQRcode::boundingRect() const
+{
+    const QRectF base = GraphicsBaseShape::boundingRect();
+    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
+        return base;
+    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
+}
+
+void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    painter->save();
+    const QPen preview(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (m_isResizing) {
+        painter->setPen(preview);
+        painter->drawPath(m_displayPath);
+    }
+    if (m_bRotating) {
+        painter->setPen(preview);
+        painter->drawPath(m_rotatePreviewPath);
+    }
+    CodeShapeSupport::PaintData data;
+    data.polygons = &m_listPolygon;
+    const s_textAdditional &t = m_codeParam.textParam;
+    data.drawPolygons = m_fill.enableOutline || ((t.type == 0 || t.type == 2) && t.enableText);
+    data.widePolygons = (m_fill.type == 0 || m_fill.type == 3) ? m_qrcodeLen : 0;
+    data.points = &m_listPoints;
+    data.pointsMap = &m_pointsMap;
+    data.fills = &m_fillParams;
+    data.layer = m_indexlayer;
+    CodeShapeSupport::paint(painter, data);
+    painter->restore();
+    if (option && (option->state & QStyle::State_Selected))
+        graphicsItem_highlightSelected(this, painter, option);
+}
+
+QGraphicsItem *GraphicsQRcode::duplicate() const
+{
+    qrCodeParam empty;
+    empty.text.clear();
+    auto *copy = new GraphicsQRcode(empty, nullptr);
+    copy->m_codeParam = m_codeParam;
+    copy->m_fill = m_fill;
+    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
+    copyShapeStateTo(copy);
+    // The fill list is the shape's own; the first fill record only mirrors its first entry.
+    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
+    copy->m_indexlayer = m_indexlayer;
+    copy->setProperty("useLayer", property("useLayer").toBool());
+    copy->setPos(pos());
+    copy->genItemByParam();
+    return copy;
+}
+
+QString GraphicsQRcode::genTextStringByRule(qrCodeParam *param)
+{
+    TextRuleEngine::Context context;
+    context.scanQueue = &m_scanStrList;
+    context.serialAlwaysAdvance = m_bserialAdd;
+    const QString text = TextRuleEngine::evaluate(param->textRule, context, codeRuleOptions());
+    if (context.cutSignalSet)
+        m_bSerialCutSingal = context.cutSignal;
+    if (context.fileFinishedSet)
+        m_bTXTReadFinish = context.fileFinished;
+    param->text = text;
+    return text;
+}
+
+void GraphicsQRcode::updateText()
+{
+    if (!bVarText)
+        return;
+    const QString old = m_codeParam.text;
+    if (genTextStringByRule(&m_codeParam) != old)
+        genItemByParam();
+}
+
+void GraphicsQRcode::updateByTextRule()
+{
+    if (!bVarText)
+        return;
+    m_codeParam.text = TextRuleEngine::join(m_codeParam.textRule);
+}
+
+void GraphicsQRcode::updateTimeOnly()
+{
+    if (!bVarText)
+        return;
+    m_codeParam.text = TextRuleEngine::updateDates(m_codeParam.textRule, codeRuleOptions());
+    genItemByParam();
+}
+
+void GraphicsQRcode::serialCurtimeClear(int mode)
+{
+    TextRuleEngine::serialCurtimeClear(m_codeParam.textRule, mode);
+}

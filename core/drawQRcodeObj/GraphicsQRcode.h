@@ -1,0 +1,69 @@
+#pragma once
+
+#include "drawobj/GraphicsBaseShape.h"
+#include "records/qrCodeParam.h"
+
+#include <QList>
+#include <QPolygonF>
+
+// A QR, Micro QR or Data Matrix code on the canvas: the drawn modules merged into hatch-filled
+// outlines (or dots and other module styles), 1000/21 scene units per module, with a caption.
+class GraphicsQRcode : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    explicit GraphicsQRcode(qrCodeParam param, QGraphicsItem *parent = nullptr);
+    ~GraphicsQRcode() override;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The code with its caption, which lies outside the code's outline.
+    QRectF boundingRect() const override;
+    QGraphicsItem *duplicate() const override;
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    // After a load: takes the stored size, resolves the caption fonts for this installation and
+    // regenerates.
+    void setFilePTextParam();
+    void updateText() override;
+    void updateByTextRule() override;
+    void genItemByParam() override;
+    void updateTimeOnly() override;
+    void serialCurtimeClear(int mode) override;
+    void updateArrayList() override { genItemByParam(); }
+
+    qrCodeParam *pCodeParam() const { return m_pParam; }
+    void setPCodeParam(qrCodeParam *param);
+    int qrcodeLen() const { return m_qrcodeLen; }
+    QPainterPath captionPath() const { return m_captionPath; }
+    QString genTextStringByRule(qrCodeParam *param);
+    QString sourceError() const { return m_statusText; }
+
+    // The module grid of a record: cols × rows, row-major, true for dark. Empty with why set when
+    // the data cannot be encoded.
+    struct Grid
+    {
+        int cols = 0;
+        int rows = 0;
+        QList<bool> dark;
+        bool at(int x, int y) const
+        {
+            return x >= 0 && y >= 0 && x < cols && y < rows && dark.at(qsizetype(y) * cols + x);
+        }
+    };
+    static Grid encode(const qrCodeParam &param, QString *why);
+    // "(AI)value(AI)value" as zint's GS1 input "[AI]value[AI]value"; empty when text is not in
+    // that form.
+    static QString gs1Bracketed(const QString &text);
+
+private:
+    void clearGeometry();
+    void report(const QString &text);
+    void readParam(QXmlStreamReader *xml);
+
+    QString m_workText;
+    qrCodeParam *m_pParam = nullptr;
+    qrCodeParam m_codeParam;
+    QPainterPath m_captionPath;
+    int m_qrcodeLen = -1;
+    QString m_statusText;
+};

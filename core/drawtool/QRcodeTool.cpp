@@ -1,0 +1,38 @@
+#include "drawtool/QRcodeTool.h"
+
+#include "drawscene/DrawScene.h"
+#include "drawtool/SelectTool.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+QRcodeTool::QRcodeTool() : DrawTool(DrawShape::qrcode)
+{
+}
+
+void QRcodeTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
+{
+    if (event->button() != Qt::LeftButton || m_params.isEmpty())
+        return;
+    scene->clearSelection();
+    c_down = event->scenePos();
+    c_last = event->scenePos();
+    auto *item = new GraphicsQRcode(m_params.first(), nullptr);
+    item->setNetCounts(m_netCounts);
+    m_item = item;
+    item->setPos(event->scenePos());
+    item->setSelected(true);
+    emit scene->itemAdded(item);
+}
+
+void QRcodeTool::mouseMoveEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
+{
+    SelectTool::instance()->mouseMoveEvent(event, scene);
+}
+
+void QRcodeTool::mouseReleaseEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
+{
+    SelectTool::instance()->mouseReleaseEvent(event, scene);
+    m_item.clear();
+    selectMode = SelectNone;
+    c_drawShape = DrawShape::select;
+}

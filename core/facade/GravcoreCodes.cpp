@@ -1,0 +1,116 @@
+#include "Gravcore.h"
+
+#include "drawBarcodeObj/GraphicsBarcode.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawtool/BarCodeTool.h"
+#include "drawtool/QRcodeTool.h"
+#include "facade/GravcorePrivate.h"
+#include "services/CommonApi.h"
+#include "zint/BarCode.h"
+#include "zint/QZint.h"
+
+#include <QDebug>
+#include <QPainter>
+
+#include <zint.h>
+
+namespace {
+const char *kSource = "facade.cpp/GravcoreCodes.cpp";
+
+// The caption a code placed by the facade starts with: SHX in the first configured fonts, off.
+s_textAdditional facadeCaption()
+{
+    s_textAdditional caption;
+    caption.type = 0;
+    caption.size = 300;
+    caption.width_ratio = 1.0;
+    caption.fontpath = CommonApi::GlobalSHX1Path.value(0);
+    caption.fontzhpath = CommonApi::GlobalSHX2Path.value(0);
+    return caption;
+}
+
+void logEmptyFontLists(const char *call)
+{
+    if (CommonApi::GlobalTTFPath.isEmpty() || CommonApi::GlobalSHX1Path.isEmpty() || CommonApi::GlobalSHX2Path.isEmpty())
+        qWarning().noquote() << kSource << call << "fonts empty: the code is added without caption fonts";
+}
+} // namespace
+
+s_barCodeParam *Gravcore::getBCParam(QGraphicsItem *item) const
+{
+    if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
+        return code->pBarParam();
+    d->defaultBCParam = s_barCodeParam();
+    return &d->defaultBCParam;
+}
+
+void Gravcore::setBCParam(QGraphicsItem *item, s_barCodeParam *param)
+{
+    if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
+        code->setPBarParam(param);
+}
+
+qrCodeParam *Gravcore::getQRParam(QGraphicsItem *item) const
+{
+    if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
+        return code->pCodeParam();
+    d->defaultQRParam = qrCodeParam();
+    return &d->defaultQRParam;
+}
+
+void Gravcore::setQRParam(QGraphicsItem *item, qrCodeParam *param)
+{
+    if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
+        code->setPCodeParam(param);
+}
+
+void Gravcore::addBCToScene(const QString &text)
+{
+    auto *tool = static_cast<BarCodeTool *>(DrawTool::findTool(DrawShape::barcode));
+    if (!tool)
+        return;
+    logEmptyFontLists("addBCToScene");
+    s_barCodeParam param;
+    param.text = text;
+    param.bartype = int(BarCode::CODE128);
+    param.textParam = facadeCaption();
+    tool->setParams({param});
+    placeWithTool(int(DrawShape::barcode));
+}
+
+void Gravcore::addQRToScene(const QString &text)
+{
+    auto *tool = static_cast<QRcodeTool *>(DrawTool::findTool(DrawShape::qrcode));
+    if (!tool)
+        return;
+    logEmptyFontLists("addQRToScene");
+    qrCodeParam param;
+    param.text = text;
+    param.textParam = facadeCaption();
+    tool->setParams({param});
+    placeWithTool(int(DrawShape::qrcode));
+}
+
+QImage Gravcore::getBarcodeImage(const QString &text, const QSize &size) const
+{
+    if (size.isEmpty())
+        return QImage();
+    Zint::QZint zint;
+    zint.setSymbol(20);
+    zint.setSecurityLevel(0);
+    // Text zint cannot carry as Latin-1 is refused rather than drawn as its UTF-8 bytes.
+    zint.setInputMode(UNICODE_MODE);
+    zint.setText(text);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QPainterPath bars, digits;
+    QString caption;
+    zint.render(painter, bars, digits, caption, QRectF(QPointF(0, 0), QSizeF(size)), Zint::QZint::IgnoreAspectRatio);
+    painter.end();
+    if (zint.hasErrors()) {
+        qWarning().noquote() << kSource << "getBarcodeImage:" << zint.lastError();
+        return QImage();
+    }
+    return image;
+}
