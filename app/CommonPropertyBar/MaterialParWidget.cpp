@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/CustomComboBox.h"
 #include "CommonPropertyBar/LayerFile.h"
+#include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "GeneralSettingWidget.h"
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
@@ -319,6 +320,7 @@ void MaterialParWidget::InitTableWidget()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setItemDelegate(new SelectedRowItemDelegate(m_table));
     InitTableWidgetData();
     m_table->setCurrentCell(0, 0);
     connect(m_table, &QTableWidget::itemClicked, this, &MaterialParWidget::getTheItemRowName);

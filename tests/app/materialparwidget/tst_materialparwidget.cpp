@@ -1,5 +1,6 @@
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
+#include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "LayerIni.h"
 #include "TestEnvironment.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -80,6 +82,7 @@ private slots:
     void renameThroughNameField_data();
     void renameThroughNameField();
     void colourOfLayerWithFileIsStored();
+    void selectedRowKeepsPenColourUnderTranslucentHighlight();
 
 private:
     MaterialParWidget *make();
@@ -538,6 +541,46 @@ void TestMaterialParWidget::colourOfLayerWithFileIsStored()
     QCOMPARE(folderListing(), QStringList{"Glass.ini"});
     QCOMPARE(w->table()->item(31, 0)->foreground().color(), QColor(Qt::black));
     QCOMPARE(w->layerColors().at(32), QColor(Qt::yellow));
+}
+
+// The view's opaque row fill showed through a selected row and hid the pen colours' contrast.
+void TestMaterialParWidget::selectedRowKeepsPenColourUnderTranslucentHighlight()
+{
+    QTableWidget table(2, 2);
+    table.setItemDelegate(new SelectedRowItemDelegate(&table));
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.resize(300, 120);
+    for (int row = 0; row < 2; ++row) {
+        auto *pen = new QTableWidgetItem(QStringLiteral("8"));
+        pen->setBackground(QColor(255, 255, 0));
+        pen->setForeground(QColor(Qt::black));
+        table.setItem(row, 0, pen);
+        table.setItem(row, 1, new QTableWidgetItem);
+    }
+    table.show();
+    table.selectRow(0);
+    table.setCurrentCell(1, 1); // focus frame elsewhere
+    table.selectRow(0);
+    const QImage shot = table.viewport()->grab().toImage();
+    const QRect pen = table.visualItemRect(table.item(0, 0));
+    const QRect plain = table.visualItemRect(table.item(0, 1));
+    QCOMPARE(shot.pixelColor(pen.left() + 3, pen.top() + 3), QColor(255, 255, 0));
+    // The plain cell: base colour with the highlight laid over it at alpha 128.
+    QImage expected(1, 1, QImage::Format_RGB32);
+    expected.fill(table.palette().color(QPalette::Base));
+    QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    highlight.setAlpha(128);
+    QPainter(&expected).fillRect(0, 0, 1, 1, highlight);
+    const QColor got = shot.pixelColor(plain.right() - 3, plain.top() + 3);
+    QVERIFY2(qAbs(got.red() - expected.pixelColor(0, 0).red()) <= 2
+                 && qAbs(got.blue() - expected.pixelColor(0, 0).blue()) <= 2,
+             qPrintable(got.name() + " vs " + expected.pixelColor(0, 0).name()));
+    // The text of the selected pen cell stays black: dark pixels inside the yellow cell.
+    bool dark = false;
+    for (int y = pen.top(); y <= pen.bottom(); ++y)
+        for (int x = pen.left(); x <= pen.right(); ++x)
+            dark = dark || shot.pixelColor(x, y).lightness() < 60;
+    QVERIFY(dark);
 }
 
 VARNEX_TEST_MAIN(TestMaterialParWidget)
