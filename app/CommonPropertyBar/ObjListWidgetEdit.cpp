@@ -10,7 +10,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/MaterialParWidget.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 
 #include <QDebug>
 #include <QHash>

@@ -6,7 +6,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "placeholders/MainWindow.h"
-#include "placeholders/MaterialParWidget.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "placeholders/PlaceholderLabel.h"
 #include "placeholders/PluseFrequencyMap.h"
 
@@ -16,7 +16,6 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     setObjectName(QStringLiteral("MarkSettingsWidget"));
     placeholderLabel(this);
     m_materialParWidget = new MaterialParWidget(this);
-    layout()->addWidget(m_materialParWidget);
     ServiceManage::Register(m_materialParWidget, QStringLiteral("MaterialParWidget"));
     m_gravcore = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
     m_configSettings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));

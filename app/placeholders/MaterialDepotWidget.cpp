@@ -2,7 +2,7 @@
 
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/MaterialParWidget.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "placeholders/PlaceholderLabel.h"
 
 MaterialDepotWidget::MaterialDepotWidget(QWidget *parent)

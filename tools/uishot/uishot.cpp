@@ -22,12 +22,15 @@
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
 #include "CommonPropertyBar/ObjListWidget.h"
+#include "CommonPropertyBar/LayerFile.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
 #include "Voxtra.h"
 
 #include <QFile>
 #include <QStatusBar>
+#include <QTableWidget>
 
 #include <QAction>
 #include <QComboBox>
@@ -57,7 +60,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
                          QStringLiteral("visionmessage"),
                          QStringLiteral("objlist"), QStringLiteral("domain"),
-                         QStringLiteral("viscoradvanceparam")};
+                         QStringLiteral("viscoradvanceparam"), QStringLiteral("layers")};
 
 void settle(int milliseconds)
 {
@@ -366,6 +369,24 @@ int main(int argc, char *argv[])
         lib->setSelected(vector, true);
         settle(300);
         shot = window.grab();
+    } else if (args.at(0) == QLatin1String("layers")) {
+        // The layer table with two saved layers, a fill layer selected.
+        auto *layers = static_cast<MaterialParWidget *>(ServiceManage::Get(QStringLiteral("MaterialParWidget")));
+        LayerFile::ensureFolder();
+        LayerFile::write(QStringLiteral("Steel deep"), {{QStringLiteral("SerialNumber"), 3},
+                                                        {QStringLiteral("PowerSpeed"), 85.5},
+                                                        {QStringLiteral("NumberMachining"), 4},
+                                                        {QStringLiteral("Type"), 1},
+                                                        {QStringLiteral("Source"), 2},
+                                                        {QStringLiteral("Color"), QStringLiteral("#ff00ff00")}});
+        LayerFile::write(QStringLiteral("Oak"), {{QStringLiteral("SerialNumber"), 5},
+                                                 {QStringLiteral("PowerSpeed"), 40},
+                                                 {QStringLiteral("Source"), 3},
+                                                 {QStringLiteral("Color"), QStringLiteral("#ffffff00")}});
+        layers->InitTablePenName();
+        layers->updateDisplay();
+        layers->showSelectedLaser(QStringLiteral("Steel deep"));
+        shot = grabShown(layers);
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

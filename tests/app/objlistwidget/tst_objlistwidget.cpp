@@ -12,7 +12,7 @@
 #include "LayerIni.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
-#include "placeholders/MaterialParWidget.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 
 #include <QApplication>
 #include <QDir>

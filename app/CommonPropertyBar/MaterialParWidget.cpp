@@ -1,0 +1,950 @@
+#include "CommonPropertyBar/MaterialParWidget.h"
+
+#include "CommonApi.h"
+#include "CommonPropertyBar/CustomComboBox.h"
+#include "CommonPropertyBar/LayerFile.h"
+#include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "GeneralSettingWidget.h"
+#include "Gravcore.h"
+#include "ScreenScaleManager.h"
+#include "ServiceManage.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QAbstractItemView>
+
+#include <array>
+#include <cmath>
+
+namespace {
+const std::array<QColor, 16> kPenColors{QColor(0, 0, 0),       QColor(0, 0, 255),     QColor(255, 0, 0),
+                                        QColor(0, 255, 0),     QColor(255, 0, 255),   QColor(255, 255, 0),
+                                        QColor(255, 125, 125), QColor(125, 0, 0),     QColor(125, 0, 125),
+                                        QColor(125, 125, 0),   QColor(255, 125, 0),   QColor(0, 125, 255),
+                                        QColor(255, 0, 125),   QColor(0, 125, 255),   QColor(125, 125, 0),
+                                        QColor(125, 125, 255)};
+
+struct Source {
+    int code;
+    const char *tableName;
+    const char *boxName;
+};
+// In box order.
+const std::array<Source, 7> kSources{{{0, "蓝光", "蓝光"},
+                                      {1, "红外调Q", "红外调Q"},
+                                      {3, "CO₂(二氧化碳)", "CO₂(二氧化碳)"},
+                                      {2, "红外MOPA", "MOPA"},
+                                      {4, "UV(紫外)", "UV(紫外)"},
+                                      {5, "光源5", "光源5"},
+                                      {7, "UV1(紫外)", "UV1(紫外)"}}};
+
+const int kColumnWidths[6] = {80, 180, 80, 120, 80, 90};
+
+QString modeText(int type)
+{
+    return type == 1 ? QObject::tr("填充") : QObject::tr("线条");
+}
+
+QDoubleSpinBox *spinBox(const char *name, QWidget *parent)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMinimumHeight(30);
+    box->setAlignment(Qt::AlignCenter);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    return box;
+}
+
+QString badNameMessage()
+{
+    return QObject::tr("图层名称不能包含 \\ / : * ? \" < > | 等字符！");
+}
+} // namespace
+
+MaterialParWidget::MaterialParWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MaterialParWidget"));
+    buildForm();
+    setWindowModality(Qt::WindowModal);
+    setWindowFlags(Qt::Dialog);
+    m_lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    m_network = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    ColorComboBox->getTable(m_table);
+
+    setWindowTitle(tr("图层参数设置"));
+    setWindowModality(Qt::ApplicationModal);
+    InitTableWidget();
+    InitParamRange();
+    InitDefaultValue();
+    InitTablePenName();
+    m_currentLayerName = m_table->item(0, 1)->text();
+    MaterialNameLineEdit->setText(m_currentLayerName);
+    InitIayerColor();
+    InitLineEdit();
+    InitSourceComboBox();
+    InitTypeComboBox();
+    adjustSize();
+    SerialNumberLineEdit->setEnabled(false);
+
+    connect(m_table, &QTableWidget::cellDoubleClicked, this, &MaterialParWidget::onTableCellDoubleClicked);
+    connect(EnableFillCheckBox, &QCheckBox::clicked, this, [this] { onFillSwitchClicked(true); });
+    connect(OutLineCheckBox, &QCheckBox::clicked, this, [this] { onFillSwitchClicked(false); });
+    ScreenScaleManager::instance()->registerWidget(this);
+}
+
+MaterialParWidget::~MaterialParWidget()
+{
+    ScreenScaleManager::instance()->unregisterWidget(this);
+}
+
+void MaterialParWidget::buildForm()
+{
+    setStyleSheet(QStringLiteral(
+        "QWidget#MaterialParWidget{background:white;font-family:\"Noto Sans CJK SC\";}"
+        "QPushButton{background:white;border:1px solid #158cc5;border-radius:4px;color:black;}"
+        "QPushButton:hover{background:#158cc5;color:white;}"
+        "QPushButton#SaveBtn{background:#158cc5;color:white;border:none;}"
+        "QPushButton#SaveBtn:hover{background:#02b5ec;}QPushButton#SaveBtn:pressed{background:#106c96;}"
+        "QLineEdit,QComboBox,QDoubleSpinBox{border:1px solid #c8c8c8;border-radius:3px;}"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, grid->contentsMargins().top(), 16, 16);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("tableWidget"));
+    m_table->setMinimumHeight(261);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(m_table, 0, 0);
+
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    stackedWidget->setMinimumHeight(80);
+    grid->addWidget(stackedWidget, 1, 0);
+
+    // Page 0: marking parameters.
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    auto *pg = new QGridLayout(page);
+    int row = 0;
+    const auto pair = [&](const char *labelName, const QString &text, QWidget *editor) {
+        auto *label = new QLabel(text, page);
+        label->setObjectName(QLatin1String(labelName));
+        editor->setMinimumHeight(30);
+        pg->addWidget(label, row, 0);
+        pg->addWidget(editor, row, 1);
+        ++row;
+        return label;
+    };
+    SerialNumberLineEdit = new QLineEdit(QStringLiteral("0"), page);
+    SerialNumberLineEdit->setObjectName(QStringLiteral("SerialNumberLineEdit"));
+    SerialNumberLineEdit->setAlignment(Qt::AlignCenter);
+    pair("label", tr("序号"), SerialNumberLineEdit);
+    NumberMachiningSpinBox = spinBox("NumberMachiningSpinBox", page);
+    label_2 = pair("label_2", tr("加工次数"), NumberMachiningSpinBox);
+    CodingSpeedSpinBox = spinBox("CodingSpeedSpinBox", page);
+    pair("label_4", tr("打标速度(mm/s)"), CodingSpeedSpinBox);
+    AxisSpeedSpinBox = spinBox("AxisSpeedSpinBox", page);
+    QList<QWidget *> hidden{pair("label_3", tr("轴速度(mm/s)"), AxisSpeedSpinBox), AxisSpeedSpinBox};
+    PowerSpinBox = spinBox("PowerSpinBox", page);
+    pair("label_6", tr("功率(%)"), PowerSpinBox);
+    FrequanceSpinBox = spinBox("FrequanceSpinBox", page);
+    pair("label_7", tr("频率(kHz)"), FrequanceSpinBox);
+    PulseWidthLineEdit = new QLineEdit(page);
+    PulseWidthLineEdit->setObjectName(QStringLiteral("PulseWidthLineEdit"));
+    PulseWidthLineEdit->setAlignment(Qt::AlignCenter);
+    pair("label_5", tr("脉宽(ns)"), PulseWidthLineEdit);
+    LightDelaySpinBox = spinBox("LightDelaySpinBox", page);
+    hidden << pair("label_13", tr("开光延时(μs)"), LightDelaySpinBox) << LightDelaySpinBox;
+    CloseLightSpinBox = spinBox("CloseLightSpinBox", page);
+    hidden << pair("label_14", tr("关光延时(μs)"), CloseLightSpinBox) << CloseLightSpinBox;
+    SprayCodeDelaySpinBox = spinBox("SprayCodeDelaySpinBox", page);
+    hidden << pair("label_16", tr("喷码延时(μs)"), SprayCodeDelaySpinBox) << SprayCodeDelaySpinBox;
+    CornerDelaySpinBox = spinBox("CornerDelaySpinBox", page);
+    hidden << pair("label_15", tr("拐点延时(μs)"), CornerDelaySpinBox) << CornerDelaySpinBox;
+    comboBox_source = new QComboBox(page);
+    comboBox_source->setObjectName(QStringLiteral("comboBox_source"));
+    pair("label_8", tr("光源"), comboBox_source);
+    comboBox_type = new QComboBox(page);
+    comboBox_type->setObjectName(QStringLiteral("comboBox_type"));
+    pair("label_9", tr("模式"), comboBox_type);
+    for (QWidget *w : hidden)
+        w->hide();
+    stackedWidget->addWidget(page);
+
+    // Page 1: line settings.
+    auto *page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("page_2"));
+    auto *lg = new QGridLayout(page2);
+    auto *label10 = new QLabel(tr("切口偏移(毫米)"), page2);
+    label10->setObjectName(QStringLiteral("label_10"));
+    doubleSpinBox_IncisionOffset = spinBox("doubleSpinBox_IncisionOffset", page2);
+    label_11 = new QLabel(QStringLiteral("（关）"), page2);
+    label_11->setObjectName(QStringLiteral("label_11"));
+    label_11->setAlignment(Qt::AlignCenter);
+    lg->addWidget(label10, 0, 0);
+    lg->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding), 0, 1);
+    lg->addWidget(doubleSpinBox_IncisionOffset, 0, 2);
+    lg->addWidget(label_11, 0, 3);
+    lg->setColumnStretch(0, 2);
+    lg->setColumnStretch(1, 8);
+    lg->setColumnStretch(2, 6);
+    stackedWidget->addWidget(page2);
+
+    // Page 2: fill settings.
+    auto *page3 = new QWidget;
+    page3->setObjectName(QStringLiteral("page_3"));
+    auto *fg = new QGridLayout(page3);
+    EnableFillCheckBox = new QCheckBox(tr("使能填充"), page3);
+    EnableFillCheckBox->setObjectName(QStringLiteral("EnableFillCheckBox"));
+    OutLineCheckBox = new QCheckBox(tr("外框"), page3);
+    OutLineCheckBox->setObjectName(QStringLiteral("OutLineCheckBox"));
+    fg->addWidget(EnableFillCheckBox, 0, 0, 1, 2);
+    fg->addWidget(OutLineCheckBox, 0, 3);
+    FillTyoeComboBox = new QComboBox(page3);
+    FillTyoeComboBox->setObjectName(QStringLiteral("FillTyoeComboBox"));
+    FillTyoeComboBox->addItem(tr("线填充"));
+    FillSpaceLineEdit = new QLineEdit(page3);
+    FillSpaceLineEdit->setObjectName(QStringLiteral("FillSpaceLineEdit"));
+    FillAngleLineEdit = new QLineEdit(page3);
+    FillAngleLineEdit->setObjectName(QStringLiteral("FillAngleLineEdit"));
+    IndentationLineEdit = new QLineEdit(page3);
+    IndentationLineEdit->setObjectName(QStringLiteral("IndentationLineEdit"));
+    FillModeComboBox = new QComboBox(page3);
+    FillModeComboBox->setObjectName(QStringLiteral("FillModeComboBox"));
+    const std::array<std::pair<const char *, QString>, 5> fillRows{{{"label_19", tr("类型")},
+                                                                    {"label_18", tr("间距")},
+                                                                    {"label_37", tr("角度")},
+                                                                    {"label_12", tr("缩进")},
+                                                                    {"label_21", tr("填充方式")}}};
+    const std::array<QWidget *, 5> fillEditors{FillTyoeComboBox, FillSpaceLineEdit, FillAngleLineEdit,
+                                               IndentationLineEdit, FillModeComboBox};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(fillRows[i].second, page3);
+        label->setObjectName(QLatin1String(fillRows[i].first));
+        fg->addWidget(label, i + 1, 0);
+        fg->addWidget(fillEditors[i], i + 1, 3);
+    }
+    for (int c = 0; c < 4; ++c)
+        fg->setColumnStretch(c, c == 3 ? 2 : 1);
+    stackedWidget->addWidget(page3);
+    stackedWidget->setCurrentIndex(0);
+
+    // Buttons.
+    auto *bg = new QGridLayout;
+    const auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumHeight(28);
+        return b;
+    };
+    MaterialNameBtn = button("MaterialNameBtn", tr("图层名称"));
+    MaterialNameBtn->setMaximumHeight(28);
+    MaterialNameLineEdit = new QLineEdit(this);
+    MaterialNameLineEdit->setObjectName(QStringLiteral("MaterialNameLineEdit"));
+    ImportMParamsBtn = button("ImportMParamsBtn", tr("导入材料参数"));
+    // Shown once the material library can hand entries over.
+    ImportMParamsBtn->hide();
+    ColorComboBox = new CustomComboBox(this);
+    ColorComboBox->setObjectName(QStringLiteral("ColorComboBox"));
+    ColorComboBox->setMinimumHeight(31);
+    GeneralBtn = button("GeneralBtn", tr("通用"));
+    ImportLayerParametersBtn = button("ImportLayerParametersBtn", tr("导出图层参数"));
+    ExportLayerParametersBtn = button("ExportLayerParametersBtn", tr("导入图层参数"));
+    SaveBtn = button("SaveBtn", tr("保存"));
+    bg->addWidget(MaterialNameBtn, 0, 0);
+    bg->addWidget(MaterialNameLineEdit, 0, 1);
+    bg->addWidget(ImportMParamsBtn, 1, 0);
+    bg->addWidget(ColorComboBox, 1, 1);
+    bg->addWidget(GeneralBtn, 3, 0, 1, 2);
+    bg->addWidget(ImportLayerParametersBtn, 4, 0);
+    bg->addWidget(ExportLayerParametersBtn, 4, 1);
+    bg->addWidget(SaveBtn, 6, 0, 1, 2);
+    bg->setColumnStretch(0, 2);
+    bg->setColumnStretch(1, 6);
+    grid->addLayout(bg, 2, 0);
+
+    resize(661, 904);
+    setMinimumSize(641, 40);
+    QMetaObject::connectSlotsByName(this);
+}
+
+QColor MaterialParWidget::penColor(int row)
+{
+    return row >= 1 && row <= 15 ? kPenColors[row] : QColor(0, 0, 0);
+}
+
+QString MaterialParWidget::sourceName(int code)
+{
+    for (const Source &s : kSources)
+        if (s.code == code)
+            return tr(s.tableName);
+    return tr("红外调Q");
+}
+
+QColor MaterialParWidget::textColorFor(const QColor &background)
+{
+    const int luma = 299 * background.red() + 587 * background.green() + 114 * background.blue();
+    return luma > 127999 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void MaterialParWidget::InitTableWidget()
+{
+    m_table->setRowCount(kRows);
+    m_table->setColumnCount(7);
+    m_table->setHorizontalHeaderLabels(
+        {tr("笔号"), tr("名称"), tr("模式"), tr("加工次数"), tr("功率"), tr("光源"), QString()});
+    for (int c = 0; c < 6; ++c)
+        m_table->setColumnWidth(c, kColumnWidths[c]);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setFixedHeight(30);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setHighlightSections(false);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setItemDelegate(new SelectedRowItemDelegate(m_table));
+    InitTableWidgetData();
+    m_table->setCurrentCell(0, 0);
+    connect(m_table, &QTableWidget::itemClicked, this, &MaterialParWidget::getTheItemRowName);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &MaterialParWidget::onItemSelectionChanged);
+}
+
+void MaterialParWidget::InitTableWidgetData()
+{
+    const QSignalBlocker block(m_table);
+    for (int row = 0; row < kRows; ++row) {
+        const auto cell = [&](int column, const QString &text) {
+            auto *item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            m_table->setItem(row, column, item);
+            return item;
+        };
+        QTableWidgetItem *pen = cell(0, QString::number(row));
+        pen->setBackground(QBrush(penColor(row)));
+        pen->setForeground(QBrush(Qt::white));
+        cell(1, QString::number(row) + QStringLiteral(" Default"));
+        cell(2, modeText(0));
+        cell(3, QStringLiteral("1"));
+        cell(4, QString::number(60.0, 'f', 2));
+        cell(5, sourceName(1))->setData(kSourceRole, 1);
+        m_table->setRowHeight(row, 20);
+    }
+}
+
+void MaterialParWidget::InitTablePenName()
+{
+    const QStringList names = LayerFile::names();
+    InitTableWidgetData();
+    const QSignalBlocker block(m_table);
+    // Sorted listing: of two files with one serial number the later name fills the row.
+    for (const QString &name : names) {
+        const std::optional<LayerFile> file = LayerFile::open(name);
+        if (!file)
+            continue;
+        const int row = file->serialNumber();
+        if (!validRow(row))
+            continue;
+        const int type = file->integer(QStringLiteral("Type"), 0);
+        const int source = file->integer(QStringLiteral("Source"), 0);
+        m_table->item(row, 1)->setText(name);
+        m_table->item(row, 2)->setText(modeText(type));
+        m_table->item(row, 3)->setText(QString::number(file->real(QStringLiteral("NumberMachining"), 0)));
+        m_table->item(row, 4)->setText(QString::number(file->real(QStringLiteral("PowerSpeed"), 0), 'f', 2));
+        m_table->item(row, 5)->setText(sourceName(source));
+        m_table->item(row, 5)->setData(kSourceRole, source);
+        setColorCell(row, QColor::fromString(file->text(QStringLiteral("Color"))));
+    }
+    if (validRow(m_currentRow) && !m_table->item(m_currentRow, 1)->text().isEmpty())
+        m_currentLayerName = m_table->item(m_currentRow, 1)->text();
+}
+
+void MaterialParWidget::setColorCell(int row, const QColor &color)
+{
+    QTableWidgetItem *item = m_table->item(row, 0);
+    item->setBackground(QBrush(color));
+    item->setForeground(QBrush(textColorFor(color)));
+}
+
+QList<QColor> MaterialParWidget::layerColors() const
+{
+    QList<QColor> colors;
+    colors.reserve(kRows + 6);
+    colors << QColor(Qt::black);
+    for (int row = 0; row < kRows; ++row)
+        colors << m_table->item(row, 0)->background().color();
+    colors << QColor(Qt::red) << QColor(Qt::blue) << QColor(Qt::white) << QColor(Qt::black)
+           << QColor(QStringLiteral("#c0f3c4"));
+    return colors;
+}
+
+void MaterialParWidget::InitIayerColor()
+{
+    const QList<QColor> colors = layerColors();
+    qDebug() << "图层颜色个数：" << colors.size();
+    if (m_lib)
+        m_lib->setLayerColor(colors);
+}
+
+void MaterialParWidget::InitParamRange()
+{
+    const auto range = [](QDoubleSpinBox *box, double lo, double hi, int decimals = 0) {
+        box->setDecimals(decimals);
+        box->setRange(lo, hi);
+    };
+    range(NumberMachiningSpinBox, 1, 1000000);
+    range(CodingSpeedSpinBox, 1, 10000);
+    range(AxisSpeedSpinBox, 1, 100);
+    range(PowerSpinBox, 0, 100);
+    range(FrequanceSpinBox, 1, 2000);
+    range(LightDelaySpinBox, -100000, 100000);
+    range(CloseLightSpinBox, 0, 100000);
+    range(SprayCodeDelaySpinBox, 0, 100000);
+    range(CornerDelaySpinBox, 0, 100000);
+    range(doubleSpinBox_IncisionOffset, -5, 5, 3);
+    doubleSpinBox_IncisionOffset->setSingleStep(0.025);
+}
+
+void MaterialParWidget::InitDefaultValue()
+{
+    NumberMachiningSpinBox->setValue(1);
+    CodingSpeedSpinBox->setValue(1000);
+    PowerSpinBox->setValue(60);
+    FrequanceSpinBox->setValue(30);
+    PulseWidthLineEdit->setText(QStringLiteral("200"));
+    LightDelaySpinBox->setValue(40);
+    CloseLightSpinBox->setValue(140);
+    SprayCodeDelaySpinBox->setValue(0);
+    CornerDelaySpinBox->setValue(10);
+    comboBox_type->setCurrentIndex(0);
+    doubleSpinBox_IncisionOffset->setValue(0);
+    EnableFillCheckBox->setChecked(true);
+    OutLineCheckBox->setChecked(false);
+    FillTyoeComboBox->setCurrentIndex(0);
+    FillSpaceLineEdit->setText(QStringLiteral("0.04"));
+    FillAngleLineEdit->setText(QStringLiteral("90"));
+    IndentationLineEdit->setText(QStringLiteral("0"));
+    FillModeComboBox->setCurrentIndex(0);
+    if (validRow(m_currentRow))
+        ColorComboBox->setDefaultItem(QString(), m_table->item(m_currentRow, 0)->background().color());
+}
+
+void MaterialParWidget::InitLineEdit()
+{
+    const QRegularExpression number(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$"));
+    SerialNumberLineEdit->setValidator(new QRegularExpressionValidator(number, SerialNumberLineEdit));
+    PulseWidthLineEdit->setValidator(new QRegularExpressionValidator(number, PulseWidthLineEdit));
+}
+
+void MaterialParWidget::InitSourceComboBox()
+{
+    const QSignalBlocker block(comboBox_source);
+    comboBox_source->clear();
+    for (const Source &s : kSources)
+        comboBox_source->addItem(tr(s.boxName), s.code);
+    comboBox_source->setCurrentIndex(comboBox_source->findData(m_source));
+}
+
+void MaterialParWidget::InitTypeComboBox()
+{
+    {
+        const QSignalBlocker blockType(comboBox_type);
+        comboBox_type->clear();
+        comboBox_type->addItem(tr("线条"), 0);
+        comboBox_type->addItem(tr("填充"), 1);
+        const QSignalBlocker blockMode(FillModeComboBox);
+        FillModeComboBox->clear();
+        int code = 0;
+        for (const QString &mode : {tr("单向填充"), tr("双向填充"), tr("弓形填充"), tr("优化双向填充"), tr("优化弓形填充")})
+            FillModeComboBox->addItem(mode, code++);
+    }
+    comboBox_type->setCurrentIndex(0);
+    FillModeComboBox->setCurrentIndex(0);
+    for (QComboBox *box : {comboBox_source, comboBox_type, FillTyoeComboBox, FillModeComboBox}) {
+        box->setEditable(true);
+        auto *edit = new QLineEdit(box);
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignCenter);
+        box->setLineEdit(edit);
+        edit->installEventFilter(this);
+    }
+    connect(comboBox_source, &QComboBox::currentIndexChanged, this, &MaterialParWidget::onSourceComboBoxChanged);
+    connect(FillTyoeComboBox, &QComboBox::currentIndexChanged, this, &MaterialParWidget::onSourceComboBoxChanged);
+    connect(FillModeComboBox, &QComboBox::currentIndexChanged, this, &MaterialParWidget::onSourceComboBoxChanged);
+}
+
+bool MaterialParWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
+            if (auto *box = qobject_cast<QComboBox *>(edit->parentWidget())) {
+                QTimer::singleShot(100, box, [box] {
+                    box->setFocus();
+                    if (!box->view()->isVisible())
+                        box->showPopup();
+                });
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MaterialParWidget::onFillSwitchClicked(bool fillClicked)
+{
+    QCheckBox *clicked = fillClicked ? EnableFillCheckBox : OutLineCheckBox;
+    QCheckBox *other = fillClicked ? OutLineCheckBox : EnableFillCheckBox;
+    if (clicked->isChecked())
+        other->setChecked(false);
+    else if (!other->isChecked())
+        other->setChecked(true);
+}
+
+void MaterialParWidget::on_GeneralBtn_clicked()
+{
+    if (GeneralBtn->text() == tr("通用")) {
+        stackedWidget->setCurrentIndex(comboBox_type->currentIndex() + 1);
+        GeneralBtn->setText(tr("返回标刻参数界面"));
+    } else {
+        stackedWidget->setCurrentIndex(0);
+        GeneralBtn->setText(tr("通用"));
+    }
+    adjustSize();
+}
+
+void MaterialParWidget::on_doubleSpinBox_IncisionOffset_valueChanged(double value)
+{
+    if (std::abs(value) < 0.000001) {
+        const QSignalBlocker block(doubleSpinBox_IncisionOffset);
+        doubleSpinBox_IncisionOffset->setValue(0);
+        label_11->setText(tr("(关)"));
+    } else {
+        label_11->setText(value > 0 ? tr("向外") : tr("向内"));
+    }
+}
+
+QString MaterialParWidget::getLaserName(int penIndex) const
+{
+    if (penIndex < 2 || penIndex == 258 || penIndex == 259 || penIndex - 2 >= m_table->rowCount())
+        return QString();
+    return m_table->item(penIndex - 2, 1)->text();
+}
+
+int MaterialParWidget::getLaserIndex(const QString &name) const
+{
+    for (int row = 0; row < kRows; ++row)
+        if (m_table->item(row, 1)->text() == name)
+            return row;
+    return 0;
+}
+
+void MaterialParWidget::showSelectedLaser(const QString &name)
+{
+    const bool anyDefault = name == tr("默认");
+    for (int row = 0; row < kRows; ++row) {
+        QTableWidgetItem *item = m_table->item(row, 1);
+        if (anyDefault ? item->text().contains(QStringLiteral(" Default")) : item->text() == name) {
+            emit m_table->itemClicked(item);
+            if (!anyDefault)
+                m_currentLayerName = name;
+            return;
+        }
+    }
+}
+
+void MaterialParWidget::showMessageBox(const QString &text)
+{
+    if (messageSink) {
+        messageSink(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, tr("提示"), text, QMessageBox::NoButton, this);
+    QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    ok->setMinimumSize(40, 25);
+    ok->setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 10));
+    ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
+                                     "QPushButton:hover{background-color: #02b5ec;}"));
+    box.setMinimumSize(500, 100);
+    box.exec();
+}
+
+void MaterialParWidget::getTheItemRowName(QTableWidgetItem *item)
+{
+    m_currentRow = item->tableWidget() ? item->row() : -1;
+    qDebug() << "ItemClickSignal行号" << m_currentRow;
+    ColorComboBox->setColorBtn();
+    if (!validRow(m_currentRow))
+        return;
+    const QString name = m_table->item(m_currentRow, 1)->text();
+    {
+        const QSignalBlocker block(MaterialNameLineEdit);
+        MaterialNameLineEdit->setText(name);
+    }
+    SerialNumberLineEdit->setText(QString::number(m_currentRow));
+    m_currentLayerName = name;
+    m_table->setCurrentItem(item);
+}
+
+void MaterialParWidget::onItemSelectionChanged()
+{
+    QTableWidgetItem *current = m_table->currentItem();
+    if (!current)
+        return;
+    int r = current->row();
+    const QList<QTableWidgetItem *> selected = m_table->selectedItems();
+    if (!selected.isEmpty())
+        r = selected.first()->row();
+    m_currentRow = r;
+    qDebug() << "切换图层，当前图层行号：" << r;
+    const QString name = m_table->item(r, 1)->text();
+    const QSignalBlocker block(MaterialNameLineEdit);
+    if (LayerFile::open(name)) {
+        updateLayerParam(name);
+        ColorComboBox->setDefaultItem(QString(), m_table->item(r, 0)->background().color());
+    } else {
+        qDebug() << "找不到该图层文件，使用默认参数";
+        InitDefaultValue();
+        const int source = m_table->item(r, 5)->data(kSourceRole).toInt();
+        const int index = comboBox_source->findData(source);
+        qDebug() << "当前光源：" << source << "找到的索引" << index;
+        if (index >= 0)
+            comboBox_source->setCurrentIndex(index);
+        SerialNumberLineEdit->setText(QString::number(r));
+    }
+    MaterialNameLineEdit->setText(name);
+    m_currentLayerName = name;
+}
+
+void MaterialParWidget::updateLayerParam(const QString &name)
+{
+    const std::optional<LayerFile> file = LayerFile::open(name);
+    const auto real = [&](const char *key, double fallback) {
+        return file ? file->real(QLatin1String(key), fallback) : fallback;
+    };
+    const auto integer = [&](const char *key, int fallback) {
+        return file ? file->integer(QLatin1String(key), fallback) : fallback;
+    };
+    const int serial = file ? file->serialNumber() : 0;
+    // Rows, ranges and the row's own cells must not be rewritten by the editors while loading.
+    const int row = m_currentRow;
+    m_currentRow = -1;
+    m_source = integer("Source", 0);
+    SerialNumberLineEdit->setText(QString::number(serial));
+    NumberMachiningSpinBox->setValue(std::round(real("NumberMachining", 1)));
+    CodingSpeedSpinBox->setValue(real("CodingSpeed", 1));
+    AxisSpeedSpinBox->setValue(real("AxisSpeed", 1));
+    PowerSpinBox->setValue(real("PowerSpeed", 0));
+    FrequanceSpinBox->setValue(real("Frequence", 1));
+    PulseWidthLineEdit->setText(QString::number(real("PulseWidth", 0), 'g', 6));
+    LightDelaySpinBox->setValue(real("LightDelay", 0));
+    CloseLightSpinBox->setValue(real("CloseLight", 0));
+    SprayCodeDelaySpinBox->setValue(real("SprayCodeDelay", 0));
+    CornerDelaySpinBox->setValue(real("CornerDelay", 0));
+    comboBox_type->setCurrentIndex(integer("Type", 0) == 1 ? 1 : 0);
+    doubleSpinBox_IncisionOffset->setValue(real("IncisionOffset", 0));
+    EnableFillCheckBox->setChecked(file ? file->boolean(QStringLiteral("EnableFill"), true) : true);
+    OutLineCheckBox->setChecked(file ? file->boolean(QStringLiteral("OutLine"), false) : false);
+    FillTyoeComboBox->setCurrentIndex(0);
+    FillSpaceLineEdit->setText(QString::number(file ? file->fillSpace(0.04) : 0.04, 'f', 3));
+    FillAngleLineEdit->setText(QString::number(real("FillAngle", 0), 'f', 3));
+    IndentationLineEdit->setText(QString::number(real("Indentation", 0), 'f', 3));
+    FillModeComboBox->setCurrentIndex(std::clamp(integer("FillMode", 0), 0, 4));
+    const int index = comboBox_source->findData(m_source);
+    qDebug() << "找到的索引" << index;
+    {
+        const QSignalBlocker block(comboBox_source);
+        if (index >= 0)
+            comboBox_source->setCurrentIndex(index);
+    }
+    m_currentRow = row;
+    qDebug() << "当前序列号" << serial;
+    if (file && validRow(serial)) {
+        const QSignalBlocker block(m_table);
+        m_table->setCurrentCell(serial, 0);
+        m_currentRow = serial;
+    }
+}
+
+void MaterialParWidget::onSourceComboBoxChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_source = comboBox_source->currentData().toInt();
+    if (!validRow(m_currentRow))
+        return;
+    QTableWidgetItem *cell = m_table->item(m_currentRow, 5);
+    cell->setText(comboBox_source->currentText());
+    cell->setData(kSourceRole, m_source);
+}
+
+void MaterialParWidget::on_comboBox_type_currentIndexChanged(int index)
+{
+    if (validRow(m_currentRow))
+        m_table->item(m_currentRow, 2)->setText(modeText(index));
+}
+
+void MaterialParWidget::on_NumberMachiningSpinBox_textChanged(const QString &text)
+{
+    if (validRow(m_currentRow))
+        m_table->item(m_currentRow, 3)->setText(text);
+}
+
+void MaterialParWidget::on_PowerSpinBox_valueChanged(double value)
+{
+    if (validRow(m_currentRow))
+        m_table->item(m_currentRow, 4)->setText(QString::number(value, 'f', 2));
+}
+
+void MaterialParWidget::restoreNameField(const QString &name)
+{
+    const QSignalBlocker block(MaterialNameLineEdit);
+    MaterialNameLineEdit->setText(name);
+}
+
+bool MaterialParWidget::WriteConfigFile()
+{
+    const QString newName = MaterialNameLineEdit->text().trimmed();
+    const QString oldName = m_currentLayerName.trimmed();
+    if (newName.isEmpty()) {
+        showMessageBox(tr("图层名称不能为空！"));
+        return false;
+    }
+    if (!LayerFile::isValidName(newName)) {
+        showMessageBox(badNameMessage());
+        return false;
+    }
+    const int serial = SerialNumberLineEdit->text().toDouble();
+    const QString path = LayerFile::filePath(newName);
+    if (newName != oldName && QFile::exists(path)) {
+        // Another layer's file, or a file that is no layer at all: never overwritten by a save.
+        const std::optional<LayerFile> other = LayerFile::open(newName);
+        if (!other || other->serialNumber() != serial) {
+            showMessageBox(tr("图层名称 \"%1\" 已存在，请更换名称！").arg(newName));
+            return false;
+        }
+    }
+    if (QFile::exists(path) && !LayerFile::open(newName)) {
+        showMessageBox(tr("图层名称 \"%1\" 已存在，请更换名称！").arg(newName));
+        return false;
+    }
+    qDebug() << "创建/覆盖图层文件:" << path;
+    const QColor color = validRow(serial) ? m_table->item(serial, 0)->background().color() : QColor(Qt::black);
+    const QList<QPair<QString, QVariant>> values{
+        {QStringLiteral("SerialNumber"), serial},
+        {QStringLiteral("NumberMachining"), NumberMachiningSpinBox->value()},
+        {QStringLiteral("CodingSpeed"), CodingSpeedSpinBox->value()},
+        {QStringLiteral("AxisSpeed"), AxisSpeedSpinBox->value()},
+        {QStringLiteral("PowerSpeed"), PowerSpinBox->value()},
+        {QStringLiteral("Frequence"), FrequanceSpinBox->value()},
+        {QStringLiteral("PulseWidth"), PulseWidthLineEdit->text()},
+        {QStringLiteral("LightDelay"), LightDelaySpinBox->value()},
+        {QStringLiteral("CloseLight"), CloseLightSpinBox->value()},
+        {QStringLiteral("SprayCodeDelay"), SprayCodeDelaySpinBox->value()},
+        {QStringLiteral("CornerDelay"), CornerDelaySpinBox->value()},
+        {QStringLiteral("HitTimeDelay"), m_hitTimeDelay},
+        {QStringLiteral("Source"), m_source},
+        {QStringLiteral("Type"), comboBox_type->currentIndex()},
+        {QStringLiteral("IncisionOffset"), doubleSpinBox_IncisionOffset->value()},
+        {QStringLiteral("EnableFill"), EnableFillCheckBox->isChecked()},
+        {QStringLiteral("OutLine"), OutLineCheckBox->isChecked()},
+        {QStringLiteral("FillType"), FillTyoeComboBox->currentIndex()},
+        {QStringLiteral("FillSpace"), FillSpaceLineEdit->text().toDouble()},
+        {QStringLiteral("FillAngle"), FillAngleLineEdit->text().toDouble()},
+        {QStringLiteral("Indentation"), IndentationLineEdit->text().toDouble()},
+        {QStringLiteral("FillMode"), FillModeComboBox->currentIndex()},
+        {QStringLiteral("Color"), (color.isValid() ? color : QColor(Qt::black)).name(QColor::HexArgb)}};
+    if (!LayerFile::write(newName, values)) {
+        showMessageBox(tr("图层文件写入失败：%1").arg(path));
+        return false;
+    }
+    // The old file goes only once the new one is safely written.
+    if (!oldName.isEmpty() && newName != oldName && LayerFile::open(oldName)) {
+        const bool removed = LayerFile::remove(oldName);
+        qDebug() << "旧图层文件删除:" << LayerFile::filePath(oldName) << "结果:" << removed;
+    }
+    m_currentLayerName = newName;
+    if (validRow(m_currentRow))
+        m_table->item(m_currentRow, 1)->setText(newName);
+    return true;
+}
+
+void MaterialParWidget::on_MaterialNameLineEdit_editingFinished()
+{
+    const QString newName = MaterialNameLineEdit->text().trimmed();
+    if (newName.isEmpty()) {
+        showMessageBox(tr("图层名称不能为空！"));
+        restoreNameField(m_currentLayerName);
+        return;
+    }
+    const int row = m_table->currentRow();
+    if (!validRow(row))
+        return;
+    const QString oldName = m_table->item(row, 1)->text();
+    if (newName == oldName)
+        return;
+    if (!LayerFile::isValidName(newName)) {
+        showMessageBox(badNameMessage());
+        restoreNameField(oldName);
+        return;
+    }
+    if (QFile::exists(LayerFile::filePath(newName))) {
+        showMessageBox(tr("图层名称 \"%1\" 已存在，请更换名称！").arg(newName));
+        restoreNameField(oldName);
+        return;
+    }
+    if (LayerFile::open(oldName)) {
+        if (!LayerFile::rename(oldName, newName)) {
+            showMessageBox(tr("图层重命名失败，文件可能被占用。"));
+            restoreNameField(oldName);
+            return;
+        }
+        qDebug() << "[重命名成功]" << LayerFile::filePath(oldName) << "->" << LayerFile::filePath(newName);
+        m_table->item(row, 1)->setText(newName);
+        m_currentLayerName = newName;
+        emit sendNewLaserName(oldName, newName);
+        return;
+    }
+    qDebug() << "[改名] 默认图层无文件，仅更新界面:" << oldName << "->" << newName;
+    m_table->item(row, 1)->setText(newName);
+    m_currentLayerName = newName;
+}
+
+void MaterialParWidget::on_MaterialNameBtn_clicked()
+{
+    auto *dialog = new GeneralSettingWidget(tr("设置材质名称"), tr("材质名称"), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetLineEditContent(MaterialNameLineEdit->text());
+    connect(dialog, &GeneralSettingWidget::sendContent, this, [this](const QString &content) {
+        MaterialNameLineEdit->setText(content);
+        emit MaterialNameLineEdit->editingFinished();
+    });
+    dialog->show();
+}
+
+bool MaterialParWidget::setRowColor(int row, const QColor &color)
+{
+    if (!validRow(row) || !color.isValid())
+        return false;
+    setColorCell(row, color);
+    if (row == m_currentRow)
+        ColorComboBox->setDefaultItem(QString(), color);
+    InitIayerColor();
+    const QString name = m_table->item(row, 1)->text();
+    if (!LayerFile::open(name)) {
+        qDebug() << "默认图层无文件，仅更新界面颜色，保存时才会写入文件";
+        return true;
+    }
+    if (!LayerFile::write(name, {{QStringLiteral("Color"), color.name(QColor::HexArgb)}})) {
+        showMessageBox(tr("图层文件写入失败：%1").arg(LayerFile::filePath(name)));
+        return false;
+    }
+    qDebug() << "更新图层颜色到文件:" << LayerFile::filePath(name) << "颜色:" << color.name();
+    return true;
+}
+
+void MaterialParWidget::onTableCellDoubleClicked(int row, int column)
+{
+    if (column != 0 || !m_table->item(row, column))
+        return;
+    QColorDialog dialog(m_table->item(row, 0)->background().color(), this);
+    dialog.setWindowTitle(tr("选择笔号颜色"));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const QString style = QStringLiteral("QPushButton{background:#158cc5;color:white;border-radius:4px;"
+                                         "min-width:80px;min-height:25px;}QPushButton:hover{background:#02b5ec;}");
+    for (QPushButton *b : dialog.findChildren<QPushButton *>()) {
+        if (b->text().contains(QStringLiteral("OK"), Qt::CaseInsensitive))
+            b->setText(tr("确定"));
+        else if (b->text().contains(QStringLiteral("Cancel"), Qt::CaseInsensitive))
+            b->setText(tr("取消"));
+        else
+            continue;
+        b->setStyleSheet(style);
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        setRowColor(row, dialog.selectedColor());
+}
+
+void MaterialParWidget::on_SaveBtn_clicked()
+{
+    if (!WriteConfigFile())
+        return;
+    InitIayerColor();
+    emit sendFileName(MaterialNameLineEdit->text());
+    emit paramsSaved();
+    emit updateMaterialDepotWidget();
+    close();
+}
+
+void MaterialParWidget::updateDisplay()
+{
+    const QString model = CommonApi::GlobalDevInfo.model;
+    QList<int> widths;
+    if (model.contains(QStringLiteral("KQ-L"))) {
+        label_2->hide();
+        NumberMachiningSpinBox->hide();
+        m_table->setColumnHidden(3, true);
+        widths = {100, 220, 80, -1, 120, 130};
+    } else if (model.contains(QStringLiteral("KQ-D"))) {
+        label_2->show();
+        NumberMachiningSpinBox->show();
+        m_table->setColumnHidden(3, false);
+        widths = {80, 180, 80, 120, 80, 90};
+    }
+    for (int c = 0; c < widths.size(); ++c) {
+        if (widths[c] > 0)
+            m_table->setColumnWidth(c, widths[c]);
+        m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    }
+    if (!widths.isEmpty())
+        m_table->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
+    stackedWidget->setCurrentIndex(0);
+    GeneralBtn->setText(tr("通用"));
+    adjustSize();
+}
+
+void MaterialParWidget::applyScale(double factor)
+{
+    ScreenScaleManager::scaleChildren(this, factor);
+    for (int row = 0; row < kRows; ++row)
+        m_table->setRowHeight(row, int(20 * factor));
+    for (int c = 0; c < 6; ++c)
+        m_table->setColumnWidth(c, int(kColumnWidths[c] * factor));
+    m_table->setMinimumSize(int(661 * factor), int(261 * factor));
+    if (m_baseSize.width() > 0) {
+        const QSize scaled(int(m_baseSize.width() * factor), int(m_baseSize.height() * factor));
+        resize(scaled);
+        setMinimumSize(scaled);
+    }
+    for (CustomComboBox *box : findChildren<CustomComboBox *>())
+        box->applyScale(factor);
+}
+
+void MaterialParWidget::showEvent(QShowEvent *event)
+{
+    if (m_baseSize.width() < 0)
+        m_baseSize = size();
+    QWidget::showEvent(event);
+}
+
+void MaterialParWidget::closeEvent(QCloseEvent *event)
+{
+    InitTablePenName();
+    emit updateMaterialDepotWidget();
+    QWidget::closeEvent(event);
+}
