@@ -178,7 +178,7 @@ void ShortcutToolbar::InitWidget()
         line->setFixedSize(1, 18);
         line->setFrameShape(QFrame::VLine);
         line->setFrameShadow(QFrame::Raised);
-        line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240);  border-top: 0px solid;}"));
+        line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240); border-top: 0px solid;"));
         return line;
     };
     const QList<QList<QToolButton *>> sections = {
