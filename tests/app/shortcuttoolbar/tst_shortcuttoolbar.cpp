@@ -5,6 +5,7 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -53,6 +54,10 @@ private slots:
     void newProjectAsksBeforeDroppingUnsavedWork_data();
     void newProjectAsksBeforeDroppingUnsavedWork();
     void manualUpdateOnlyForVariableShapesOrNothing();
+    void openReportsEachFailureAndAnnouncesSuccess_data();
+    void openReportsEachFailureAndAnnouncesSuccess();
+    void scalingSetsFontsIconsAndLimits_data();
+    void scalingSetsFontsIconsAndLimits();
 
 private:
     QGraphicsItem *polygon(double x, double y, double size);
@@ -438,6 +443,95 @@ void TestShortcutToolbar::manualUpdateOnlyForVariableShapesOrNothing()
     select({});
     m_bar->ManualUpdateBtn->click();
     QCOMPARE(refreshed.count(), 2);
+}
+
+void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancelled") << QString() << QString();
+    QTest::newRow("corrupted") << "broken.pty" << "工程打开失败|工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。";
+    QTest::newRow("valid") << "good.pty" << QString();
+}
+
+void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    const QString dir = TestEnvironment::root();
+    const QString good = dir + QStringLiteral("/good.pty");
+    {
+        QSignalSpy done(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(good, {polygon(0, 0, 5), polygon(10, 0, 5)}));
+        QVERIFY(done.wait(10000));
+    }
+    QFile broken(dir + QStringLiteral("/broken.pty"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a project");
+    broken.close();
+    m_core->newProject();
+
+    QStringList order;
+    connect(m_bar.get(), &ShortcutToolbar::sendoPrjName, this, [&](const QString &path) { order << path; });
+    connect(m_bar.get(), &ShortcutToolbar::sendopenProject, this, [&] { order << QStringLiteral("open"); });
+    QStringList boxes;
+    bool finished = false;
+    std::function<void()> answer = [&] {
+        if (finished)
+            return;
+        QWidget *w = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(dir + QLatin1Char('/') + file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        } else if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            // The file dialog's own notes (a missing start folder) are not the command's.
+            if (!qobject_cast<QFileDialog *>(box->parentWidget()))
+                boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->done(QMessageBox::Ok);
+        }
+        QTimer::singleShot(50, answer);
+    };
+    QTimer::singleShot(50, answer);
+    m_bar->OpenBtn->click();
+    finished = true;
+
+    // The facade may add a warning of its own before ours; ours is the last one.
+    QCOMPARE(boxes.isEmpty() ? QString() : boxes.last(), message);
+    if (file == QLatin1String("good.pty")) {
+        QCOMPARE(order, QStringList({good, QStringLiteral("open")}));
+        QCOMPARE(m_core->getGraphicsItems().size(), 2);
+        auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
+        QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("LastProjectName")).toString(),
+                 QStringLiteral("good.pty"));
+    } else {
+        QVERIFY(order.isEmpty());
+    }
+}
+
+void TestShortcutToolbar::scalingSetsFontsIconsAndLimits_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QSize>("icon");
+    QTest::newRow("1.0") << 1.0 << 12 << QSize(40, 24);
+    QTest::newRow("0.6 floors at 10 points") << 0.6 << 10 << QSize(24, 14);
+    QTest::newRow("1.5") << 1.5 << 18 << QSize(60, 36);
+}
+
+void TestShortcutToolbar::scalingSetsFontsIconsAndLimits()
+{
+    QFETCH(double, factor);
+    QFETCH(int, points);
+    QFETCH(QSize, icon);
+    m_bar->CopyBtn->setProperty("baseFontSize", 12);
+    m_bar->applyScale(factor);
+    QCOMPARE(m_bar->CopyBtn->font().pointSize(), points);
+    QCOMPARE(m_bar->GroupBtn->iconSize(), icon);
+    QCOMPARE(m_bar->CopyBtn->maximumWidth(), QWIDGETSIZE_MAX);
 }
 
 QTEST_MAIN(TestShortcutToolbar)
