@@ -23,7 +23,7 @@
 #include "placeholders/PluseFrequencyMap.h"
 #include "placeholders/PowerMapping.h"
 #include "placeholders/Relief3D.h"
-#include "placeholders/ShortcutToolbar.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
 #include "placeholders/TopPropertyBar.h"
 #include "placeholders/ZoomInAndOutWidget.h"

@@ -15,7 +15,7 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "placeholders/ObjectPropertyWidget.h"
-#include "placeholders/ShortcutToolbar.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
 #include "placeholders/TopPropertyBar.h"
 #include "placeholders/ZoomInAndOutWidget.h"

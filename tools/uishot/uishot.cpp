@@ -19,6 +19,7 @@
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -60,7 +61,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
                          QStringLiteral("visionmessage"),
                          QStringLiteral("objlist"), QStringLiteral("domain"),
-                         QStringLiteral("viscoradvanceparam"), QStringLiteral("layers")};
+                         QStringLiteral("viscoradvanceparam"), QStringLiteral("layers"), QStringLiteral("topbar")};
 
 void settle(int milliseconds)
 {
@@ -331,6 +332,24 @@ int main(int argc, char *argv[])
         }
         panel.resize(360, 100);
         shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("topbar")) {
+        // The bars above the canvas with two shapes selected together, so the grouping set shows.
+        Gravcore *lib = window.gravcore();
+        QPainterPath a;
+        a.addRect(-900, -300, 600, 600);
+        QPainterPath b;
+        b.addEllipse(QPointF(600, 0), 300, 300);
+        QGraphicsItem *first = lib->addScenePathItem(a, true);
+        QGraphicsItem *second = lib->addScenePathItem(b, true);
+        lib->setSelected(nullptr, false);
+        first->setSelected(true);
+        second->setSelected(true);
+        lib->sceneItemToGroup(false);
+        settle(300);
+        auto *bar = window.findChild<ShortcutToolbar *>();
+        QWidget *top = bar && bar->parentWidget() ? bar->parentWidget() : &window;
+        const QRect area(0, 0, window.width(), top->mapTo(&window, QPoint(0, top->height())).y() + 140);
+        shot = window.grab(area);
     } else if (args.at(0) == QLatin1String("objlist")) {
         // The object list tab over a small job: shapes of several kinds and lights, a group, a delay;
         // one row named, one selected.

@@ -1,0 +1,825 @@
+#include "TopCommonWindows/ShortcutToolbar.h"
+
+#include "CommonPropertyBar/CustMenu.h"
+#include "CommonPropertyBar/ObjListWidget.h"
+#include "ConfigSettings.h"
+#include "Gravcore.h"
+#include "ScreenScaleManager.h"
+#include "ServiceManage.h"
+
+#include <QAction>
+#include <algorithm>
+#include <tuple>
+#include <QDebug>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+constexpr int kGroup = 18;
+constexpr int kImage = 12;
+constexpr int kColourImage = 20;
+constexpr int kDelay = 15;
+
+bool isCropShape(int kind)
+{
+    return kind == 3 || kind == 4 || kind == 5 || kind == 7 || kind == 8;
+}
+
+bool firstClassScale = true;
+} // namespace
+
+ShortcutToolbar::ShortcutToolbar(QWidget *parent)
+    : QToolBar(parent)
+{
+    setObjectName(QStringLiteral("ShortcutToolbar"));
+    setOrientation(Qt::Horizontal);
+    m_lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    m_undoStack = static_cast<QUndoStack *>(ServiceManage::Get(QStringLiteral("QUndoStack")));
+
+    InitWidget();
+    InitCombineBtn();
+    if (m_lib)
+        connect(m_lib, &Gravcore::itemSelected, this, &ShortcutToolbar::onSelectionChanged);
+
+    UndoBtn->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    if (m_undoStack) {
+        connect(RedoBtn, &QToolButton::clicked, m_undoStack, &QUndoStack::redo);
+        connect(UndoBtn, &QToolButton::clicked, m_undoStack, &QUndoStack::undo);
+        connect(m_undoStack, &QUndoStack::canUndoChanged, this, &ShortcutToolbar::onCanUndoChanged);
+        connect(m_undoStack, &QUndoStack::canRedoChanged, this, &ShortcutToolbar::onCanRedoChanged);
+    }
+
+    onCanRedoChanged(false);
+    CropImgBtn->setEnabled(false);
+    VDistributeBtn->setEnabled(false);
+    HDistributeBtn->setEnabled(false);
+    setDistributionActions(false);
+
+    const QList<std::pair<QToolButton *, void (ShortcutToolbar::*)()>> commands = {
+        {NewBtn, &ShortcutToolbar::newPro},
+        {OpenBtn, &ShortcutToolbar::openPro},
+        {SaveBtn, &ShortcutToolbar::savePro},
+        {SaveAsBtn, &ShortcutToolbar::saveAs},
+        {UndoBtn, &ShortcutToolbar::undo},
+        {RedoBtn, &ShortcutToolbar::redo},
+        {CopyBtn, &ShortcutToolbar::copy},
+        {PasteBtn, &ShortcutToolbar::paste},
+        {DeleteBtn, &ShortcutToolbar::deleteObj},
+        {CenterBtn, &ShortcutToolbar::center},
+        {GroupBtn, &ShortcutToolbar::Group},
+        {DisGroupBtn, &ShortcutToolbar::disGroup},
+        {CombineBtn, &ShortcutToolbar::combine},
+        {DisCombineBtn, &ShortcutToolbar::disCombine},
+        {ManualUpdateBtn, &ShortcutToolbar::manuallyUpdating},
+        {CropImgBtn, &ShortcutToolbar::cropImg},
+        {OriginBtn, &ShortcutToolbar::origin},
+        {EnlargeBtn, &ShortcutToolbar::enlarge},
+        {DownsizeBtn, &ShortcutToolbar::downsize},
+    };
+    for (const auto &[button, slot] : commands)
+        connect(button, &QToolButton::clicked, this, slot);
+
+    const QList<std::pair<QAction *, void (ShortcutToolbar::*)()>> actions = {
+        {LeftAliAction, &ShortcutToolbar::leftAlignment},
+        {HorizonAliAction, &ShortcutToolbar::horizonAlignment},
+        {RightAliAction, &ShortcutToolbar::rightAlignment},
+        {TopAliAction, &ShortcutToolbar::topAlignment},
+        {VerticalAliAction, &ShortcutToolbar::verticalAlignment},
+        {BottomAliAction, &ShortcutToolbar::bottomAlignment},
+        {VIntervalAction, &ShortcutToolbar::VerticalIntervalDistribute},
+        {VCenterAction, &ShortcutToolbar::VerticalCenteDistribute},
+        {HIntervalAction, &ShortcutToolbar::HorizontalIntervalDistribute},
+        {HCenterAction, &ShortcutToolbar::HorizontalCenterDistribute},
+        {HMirrorAction, &ShortcutToolbar::HMirror},
+        {VMirrorAction, &ShortcutToolbar::VMirror},
+    };
+    for (const auto &[action, slot] : actions)
+        connect(action, &QAction::triggered, this, slot);
+
+    ScreenScaleManager::instance()->registerWidget(this);
+}
+
+ShortcutToolbar::~ShortcutToolbar()
+{
+    ScreenScaleManager::instance()->unregisterWidget(this);
+}
+
+void ShortcutToolbar::showEvent(QShowEvent *event)
+{
+    QToolBar::showEvent(event);
+}
+
+void ShortcutToolbar::InitWidget()
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto button = [this](const QString &name, const QString &text) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        return b;
+    };
+    NewBtn = button(QStringLiteral("NewBtn"), tr("新建"));
+    OpenBtn = button(QStringLiteral("OpenBtn"), tr("打开"));
+    SaveBtn = button(QStringLiteral("SaveBtn"), tr("保存"));
+    SaveAsBtn = button(QStringLiteral("SaveAsBtn"), tr("另存为"));
+    UndoBtn = button(QStringLiteral("UndoBtn"), tr("撤销"));
+    RedoBtn = button(QStringLiteral("RedoBtn"), tr("恢复"));
+    CopyBtn = button(QStringLiteral("CopyBtn"), tr("复制"));
+    PasteBtn = button(QStringLiteral("PasteBtn"), tr("粘贴"));
+    DeleteBtn = button(QStringLiteral("DeleteBtn"), tr("删除"));
+    CenterBtn = button(QStringLiteral("CenterBtn"), tr("居中"));
+    GroupBtn = button(QStringLiteral("GroupBtn"), tr("群组"));
+    DisGroupBtn = button(QStringLiteral("DisGroupBtn"), tr("解散"));
+    CombineBtn = button(QStringLiteral("CombineBtn"), tr("组合"));
+    DisCombineBtn = button(QStringLiteral("DisCombineBtn"), tr("分离"));
+    AlignBtn = button(QStringLiteral("AlignBtn"), tr("对齐"));
+    VDistributeBtn = button(QStringLiteral("VDistributeBtn"), tr("垂直分布"));
+    HDistributeBtn = button(QStringLiteral("HDistributeBtn"), tr("水平分布"));
+    MirrorBtn = button(QStringLiteral("MirrorBtn"), tr("镜像"));
+    ManualUpdateBtn = button(QStringLiteral("ManualUpdateBtn"), tr("手动更新"));
+    CropImgBtn = button(QStringLiteral("CropImgBtn"), tr("裁剪图像"));
+    OriginBtn = button(QStringLiteral("OriginBtn"), tr("原始"));
+    EnlargeBtn = button(QStringLiteral("EnlargeBtn"), tr("放大"));
+    DownsizeBtn = button(QStringLiteral("DownsizeBtn"), tr("缩小"));
+
+    // Hidden alignment buttons: kept for the style sheet's names, never laid out.
+    const QStringList hiddenAlign = {QStringLiteral("LeftAliBtn"),       QStringLiteral("VerticalAliBtn"),
+                                     QStringLiteral("RightAliBtn"),      QStringLiteral("ButtomAliBtn"),
+                                     QStringLiteral("HorizontalAliBtn"), QStringLiteral("TopAliBtn")};
+    const QStringList hiddenIcons = {QStringLiteral(":/image/Alligement/ico1.png"), QStringLiteral(":/image/Alligement/ico5.png"),
+                                     QStringLiteral(":/image/Alligement/ico3.png"), QStringLiteral(":/image/Alligement/ico4.png"),
+                                     QStringLiteral(":/image/Alligement/ico2.png"), QStringLiteral(":/image/Alligement/ico6.png")};
+    for (int i = 0; i < hiddenAlign.size(); ++i) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(hiddenAlign[i]);
+        b->setIcon(QIcon(hiddenIcons[i]));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->hide();
+    }
+    for (QToolButton *b : {OriginBtn, EnlargeBtn, DownsizeBtn})
+        b->hide();
+
+    auto *content = new QWidget(this);
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto separator = [content]() {
+        auto *line = new QFrame(content);
+        line->setFixedSize(1, 18);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Raised);
+        line->setStyleSheet(QStringLiteral("background-color: rgb(240, 240, 240); border-top: 0px solid;"));
+        return line;
+    };
+    const QList<QList<QToolButton *>> sections = {
+        {NewBtn, OpenBtn, SaveBtn, SaveAsBtn},
+        {UndoBtn, RedoBtn},
+        {CopyBtn, PasteBtn},
+        {DeleteBtn, CenterBtn},
+        {GroupBtn, DisGroupBtn, CombineBtn, DisCombineBtn},
+        {AlignBtn, VDistributeBtn, HDistributeBtn, MirrorBtn, ManualUpdateBtn, CropImgBtn},
+    };
+    for (int s = 0; s < sections.size(); ++s) {
+        if (s > 0)
+            layout->addWidget(separator());
+        for (QToolButton *b : sections[s]) {
+            b->setParent(content);
+            layout->addWidget(b);
+        }
+    }
+    addWidget(content);
+
+    auto action = [](CustMenu *menu, const QString &text) {
+        auto *a = new QAction(text, menu);
+        return a;
+    };
+    const QList<QToolButton *> menuPair = {MirrorBtn, AlignBtn};
+    auto *mirror = new CustMenu(MirrorBtn, MirrorBtn, 0);
+    HMirrorAction = action(mirror, tr("水平翻转"));
+    VMirrorAction = action(mirror, tr("垂直翻转"));
+    buildMenu(MirrorBtn, {HMirrorAction, VMirrorAction}, menuPair);
+    MirrorBtn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+
+    auto *alignMenu = new CustMenu(AlignBtn, AlignBtn, 0);
+    LeftAliAction = action(alignMenu, tr("左对齐"));
+    HorizonAliAction = action(alignMenu, tr("水平中心对齐"));
+    RightAliAction = action(alignMenu, tr("右对齐"));
+    TopAliAction = action(alignMenu, tr("上对齐"));
+    VerticalAliAction = action(alignMenu, tr("垂直中心对齐"));
+    BottomAliAction = action(alignMenu, tr("下对齐"));
+    buildMenu(AlignBtn, {LeftAliAction, HorizonAliAction, RightAliAction, TopAliAction, VerticalAliAction, BottomAliAction},
+              menuPair);
+
+    initVerticalDistributionMenu();
+    initHorizontalDistributionMenu();
+
+    for (QToolButton *b : findChildren<QToolButton *>())
+        if (b->toolTip().isEmpty())
+            b->setToolTip(b->text());
+
+    InitButtonStyle();
+    for (QAction *a : findChildren<QAction *>())
+        a->setIconVisibleInMenu(true);
+
+    QFile qss(QStringLiteral(":/image/ShortcutToolBar.qss"));
+    if (qss.open(QIODevice::ReadOnly)) {
+        setStyleSheet(QString::fromUtf8(qss.readAll()));
+        qss.close();
+    }
+}
+
+void ShortcutToolbar::initVerticalDistributionMenu()
+{
+    auto *menu = new CustMenu(VDistributeBtn, VDistributeBtn, 0);
+    VIntervalAction = new QAction(tr("垂直间距分布"), menu);
+    VCenterAction = new QAction(tr("垂直中心分布"), menu);
+    buildMenu(VDistributeBtn, {VIntervalAction, VCenterAction}, {MirrorBtn, AlignBtn, VDistributeBtn, HDistributeBtn});
+}
+
+void ShortcutToolbar::initHorizontalDistributionMenu()
+{
+    auto *menu = new CustMenu(HDistributeBtn, HDistributeBtn, 0);
+    HIntervalAction = new QAction(tr("水平间距分布"), menu);
+    HCenterAction = new QAction(tr("水平中心分布"), menu);
+    buildMenu(HDistributeBtn, {HIntervalAction, HCenterAction}, {MirrorBtn, AlignBtn, VDistributeBtn, HDistributeBtn});
+}
+
+CustMenu *ShortcutToolbar::buildMenu(QToolButton *owner, const QList<QAction *> &actions,
+                                     const QList<QToolButton *> &targets)
+{
+    auto *menu = qobject_cast<CustMenu *>(actions.first()->parent());
+    for (QAction *a : actions)
+        menu->addAction(a);
+    menu->setUpdatesEnabled(true);
+    menu->setTriangleWidthHeight(15, 5);
+    menu->setContentMargin(0, -12, 0, 0);
+    for (QToolButton *t : targets)
+        menu->addTargetButton(t);
+    owner->setPopupMode(QToolButton::InstantPopup);
+    owner->setMenu(menu);
+    // The menu closes before the toolbar's own command runs (connected later, in the constructor).
+    for (QAction *a : actions)
+        connect(a, &QAction::triggered, menu, &CustMenu::onActionTriggered);
+    return menu;
+}
+
+void ShortcutToolbar::InitButtonStyle()
+{
+    const QList<std::pair<QToolButton *, const char *>> icons = {
+        {NewBtn, ":/image/Menu/top_ico1.png"},
+        {OpenBtn, ":/image/Menu/top_ico2.png"},
+        {SaveBtn, ":/image/Menu/top_ico3.png"},
+        {SaveAsBtn, ":/image/Menu/ico_20.png"},
+        {UndoBtn, ":/image/Menu/top_ico5.png"},
+        {RedoBtn, ":/image/Menu/top_ico6_d.png"},
+        {CopyBtn, ":/image/Menu/top_ico7.png"},
+        {PasteBtn, ":/image/Menu/top_ico8.png"},
+        {DeleteBtn, ":/image/Menu/top_ico9.png"},
+        {CenterBtn, ":/image/Menu/top_ico10.png"},
+        {AlignBtn, ":/image/Menu/Align.png"},
+        {VDistributeBtn, ":/image/Menu/vCenterDistribution.png"},
+        {HDistributeBtn, ":/image/Menu/hCenterDistribution.png"},
+        {MirrorBtn, ":/image/Menu/Mirror.png"},
+        {ManualUpdateBtn, ":/image/Menu/ManuaUpdate.png"},
+        {CropImgBtn, ":/image/Menu/cropImg.png"},
+        {OriginBtn, ":/image/Menu/top_ico14.png"},
+        {EnlargeBtn, ":/image/Menu/top_ico15.png"},
+        {DownsizeBtn, ":/image/Menu/top_ico16.png"},
+    };
+    for (const auto &[b, path] : icons)
+        b->setIcon(QIcon(QString::fromLatin1(path)));
+    const QList<std::pair<QAction *, const char *>> actionIcons = {
+        {LeftAliAction, ":/image/Alligement/ico1.png"},
+        {HorizonAliAction, ":/image/Alligement/ico5.png"},
+        {RightAliAction, ":/image/Alligement/ico3.png"},
+        {TopAliAction, ":/image/Alligement/ico4.png"},
+        {VerticalAliAction, ":/image/Alligement/ico2.png"},
+        {BottomAliAction, ":/image/Alligement/ico6.png"},
+        {VIntervalAction, ":/image/Menu/vSpacingDistribution.png"},
+        {VCenterAction, ":/image/Menu/vCenterDistribution.png"},
+        {HIntervalAction, ":/image/Menu/hSpacingDistribution.png"},
+        {HCenterAction, ":/image/Menu/hCenterDistribution.png"},
+        {HMirrorAction, ":/image/Menu/HMirror.png"},
+        {VMirrorAction, ":/image/Menu/VMirror.png"},
+    };
+    for (const auto &[a, path] : actionIcons)
+        a->setIcon(QIcon(QString::fromLatin1(path)));
+    setGroupingSet(GroupBtn->isEnabled(), DisGroupBtn->isEnabled(), CombineBtn->isEnabled(), DisCombineBtn->isEnabled());
+    const QSize size(int(40 * m_scale), int(24 * m_scale));
+    for (QToolButton *b : findChildren<QToolButton *>())
+        b->setIconSize(size);
+}
+
+void ShortcutToolbar::applyScale(double factor)
+{
+    m_scale = factor;
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (firstClassScale) {
+            w->setProperty("baseMinHeight", w->minimumHeight());
+            w->setProperty("baseMinWidth", w->minimumWidth());
+            w->setProperty("baseMaxWidth", w->maximumWidth());
+            w->setProperty("baseMaxHeight", w->maximumHeight());
+            const QVariant base = w->property("baseFontSize");
+            if (!base.isValid()) {
+                if (w->font().pointSizeF() > 0)
+                    w->setProperty("baseFontSize", w->font().pointSizeF());
+            } else {
+                qDebug() << "baseSize基础大小:" << base;
+                bool ok = false;
+                const double v = base.toDouble(&ok);
+                if (ok && v > 0) {
+                    QFont f = w->font();
+                    f.setPointSizeF(v * factor);
+                    w->setFont(f);
+                }
+            }
+        }
+        if (w->font().pointSizeF() > 0) {
+            QFont f = w->font();
+            f.setPointSize(qMax(10, int(w->property("baseFontSize").toDouble() * factor)));
+            w->setFont(f);
+        }
+        const auto scaled = [factor](const QVariant &v) { return int(v.toDouble() * factor); };
+        const QVariant minH = w->property("baseMinHeight");
+        const QVariant minW = w->property("baseMinWidth");
+        const QVariant maxW = w->property("baseMaxWidth");
+        const QVariant maxH = w->property("baseMaxHeight");
+        if (minH.isValid() && minH.toInt() > 0)
+            w->setMinimumHeight(scaled(minH));
+        if (minW.isValid() && minW.toInt() > 0)
+            w->setMinimumWidth(scaled(minW));
+        if (maxW.isValid() && maxW.toInt() >= 1 && maxW.toInt() <= 9999)
+            w->setMaximumWidth(scaled(maxW));
+        if (maxH.isValid() && maxH.toInt() >= 1 && maxH.toInt() <= 9999)
+            w->setMaximumHeight(scaled(maxH));
+    }
+    firstClassScale = false;
+    const QSize size(int(40 * factor), int(24 * factor));
+    for (QToolButton *b : findChildren<QToolButton *>())
+        b->setIconSize(size);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumWidth(screen->availableGeometry().width());
+}
+
+// ---- grouping set and selection ----
+
+void ShortcutToolbar::setGroupingSet(bool group, bool ungroup, bool combine, bool split)
+{
+    const QList<std::tuple<QToolButton *, bool, const char *>> set = {
+        {GroupBtn, group, ":/image/Menu/top_ico11"},
+        {DisGroupBtn, ungroup, ":/image/Menu/top_ico12"},
+        {CombineBtn, combine, ":/image/Menu/top_ico13"},
+        {DisCombineBtn, split, ":/image/Menu/top_ico4"},
+    };
+    for (const auto &[b, on, stem] : set) {
+        b->setEnabled(on);
+        b->setIcon(QIcon(QString::fromLatin1(stem) + (on ? QStringLiteral(".png") : QStringLiteral("_d.png"))));
+    }
+}
+
+void ShortcutToolbar::InitCombineBtn() { setGroupingSet(false, false, false, false); }
+void ShortcutToolbar::EnableCombineBtn() { setGroupingSet(true, false, true, false); }
+void ShortcutToolbar::DisableCombineBtn() { setGroupingSet(true, false, true, false); }
+void ShortcutToolbar::OnlyGroupBtn() { setGroupingSet(false, true, false, false); }
+void ShortcutToolbar::OnlyCombineBtn() { setGroupingSet(false, false, false, true); }
+
+void ShortcutToolbar::setDistributionActions(bool on)
+{
+    for (QAction *a : {VIntervalAction, VCenterAction, HIntervalAction, HCenterAction})
+        a->setEnabled(on);
+}
+
+void ShortcutToolbar::onSelectionChanged()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty()) {
+        InitCombineBtn();
+        VDistributeBtn->setEnabled(false);
+        HDistributeBtn->setEnabled(false);
+        CropImgBtn->setEnabled(false);
+        return;
+    }
+    QGraphicsItem *item = selection.firstKey();
+    const s_itemPropety p = selection.first();
+    if (p.objType == kGroup && !p.keep) {
+        qDebug() << "当前选中对象是临时群组";
+        const QList<QGraphicsItem *> members = m_lib->getGroupSingleItems(item);
+        QList<int> kinds;
+        for (QGraphicsItem *m : members)
+            kinds << m_lib->getItemPropety(m).objType;
+        bool crop = false;
+        if (kinds.size() == 2)
+            crop = std::any_of(kinds.begin(), kinds.end(), [](int k) { return k == kImage; })
+                && std::any_of(kinds.begin(), kinds.end(), isCropShape);
+        CropImgBtn->setEnabled(crop);
+        const auto raster = std::find_if(kinds.begin(), kinds.end(), [](int k) { return k == kImage || k == kColourImage; });
+        if (raster != kinds.end())
+            qDebug() << "获取群组中的对象包含所有普通对象groupItem：包含图片" << "对象类型：" << *raster;
+        const auto delay = std::find(kinds.begin(), kinds.end(), kDelay);
+        if (delay != kinds.end())
+            qDebug() << "获取群组中的对象包含所有普通对象groupItem：包含延时器" << "对象类型：" << *delay;
+        EnableCombineBtn();
+        if (raster != kinds.end())
+            setGroupingSet(GroupBtn->isEnabled(), DisGroupBtn->isEnabled(), false, false);
+        const bool three = kinds.size() >= 3;
+        setDistributionActions(three);
+        VDistributeBtn->setEnabled(three);
+        HDistributeBtn->setEnabled(three);
+        if (delay != kinds.end()) {
+            setGroupingSet(false, DisGroupBtn->isEnabled(), false, DisCombineBtn->isEnabled());
+            VDistributeBtn->setEnabled(false);
+            HDistributeBtn->setEnabled(false);
+            CropImgBtn->setEnabled(false);
+        }
+        return;
+    }
+    if (p.objType != kGroup)
+        InitCombineBtn();
+    CropImgBtn->setEnabled(false);
+    setDistributionActions(false);
+    VDistributeBtn->setEnabled(false);
+    HDistributeBtn->setEnabled(false);
+    if (p.objType == kGroup)
+        OnlyGroupBtn();
+    if (p.objType == 13 || p.objType == 14) {
+        qDebug() << "对象是plt或dxf";
+        OnlyCombineBtn();
+    }
+}
+
+void ShortcutToolbar::updateBtnEnabled()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty()) {
+        InitCombineBtn();
+        HMirrorAction->setEnabled(true);
+        VMirrorAction->setEnabled(true);
+        return;
+    }
+    QGraphicsItem *item = selection.firstKey();
+    const s_itemPropety p = selection.first();
+    if (p.objType == kGroup && !p.keep) {
+        const QList<QGraphicsItem *> members = m_lib->getGroupSingleItems(item);
+        QList<int> kinds;
+        for (QGraphicsItem *m : members)
+            kinds << m_lib->getItemPropety(m).objType;
+        if (kinds.size() == 2)
+            CropImgBtn->setEnabled(kinds.contains(kImage) && std::any_of(kinds.begin(), kinds.end(), isCropShape));
+        const bool raster = (!kinds.isEmpty() && (kinds.first() == kImage || kinds.first() == kColourImage))
+            || (kinds.size() == 2 && kinds.contains(kImage));
+        EnableCombineBtn();
+        if (raster)
+            setGroupingSet(GroupBtn->isEnabled(), DisGroupBtn->isEnabled(), false, false);
+        setDistributionActions(kinds.size() >= 3);
+        return;
+    }
+    if (p.objType == kGroup) {
+        OnlyGroupBtn();
+        return;
+    }
+    InitCombineBtn();
+    if (p.objType == 13 || p.objType == 14)
+        OnlyCombineBtn();
+}
+
+void ShortcutToolbar::onCanUndoChanged(bool can)
+{
+    UndoBtn->setEnabled(can);
+    UndoBtn->setIcon(QIcon(can ? QStringLiteral(":/image/Menu/top_ico5.png") : QStringLiteral(":/image/Menu/top_ico5_d.png")));
+}
+
+void ShortcutToolbar::onCanRedoChanged(bool can)
+{
+    RedoBtn->setEnabled(can);
+    RedoBtn->setIcon(QIcon(can ? QStringLiteral(":/image/Menu/top_ico6.png") : QStringLiteral(":/image/Menu/top_ico6_d.png")));
+}
+
+// ---- project commands ----
+
+bool ShortcutToolbar::settleUnsavedWork()
+{
+    if (!m_lib || !m_undoStack || m_undoStack->isClean())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("提示"), tr("当前工程已修改，是否保存？"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+    // Saving runs off the GUI thread: wait for its outcome before the work is thrown away.
+    bool saved = false;
+    bool finished = false;
+    QEventLoop loop;
+    const auto connection = connect(m_lib, &Gravcore::projectSaved, &loop, [&](bool ok, const QString &) {
+        saved = ok;
+        finished = true;
+        loop.quit();
+    });
+    savePro();
+    if (!finished && m_lib->isProjectBusy())
+        loop.exec();
+    disconnect(connection);
+    return saved && m_undoStack->isClean();
+}
+
+void ShortcutToolbar::newPro()
+{
+    if (!m_lib || !settleUnsavedWork())
+        return;
+    m_lib->newProject();
+    emit sendnewProject();
+}
+
+void ShortcutToolbar::newAction()
+{
+    NewBtn->click();
+}
+
+void ShortcutToolbar::openPro()
+{
+    if (!m_lib || !settleUnsavedWork())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("打开工程"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        tr("Project File (*.pty)"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("无法打开工程"), QStringLiteral("文件不存在。"), QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("无法打开工程"),
+                        QStringLiteral("无法读取文件：\n%1\n\n原因：%2").arg(path, file.errorString()), QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+    file.close();
+
+    // The facade loads off the GUI thread; the outcome arrives by projectOpened.
+    bool ok = false;
+    bool finished = false;
+    QEventLoop loop;
+    const auto connection = connect(m_lib, &Gravcore::projectOpened, &loop, [&](bool success, const QString &) {
+        ok = success;
+        finished = true;
+        loop.quit();
+    });
+    if (m_lib->openProject(path) && !finished)
+        loop.exec();
+    disconnect(connection);
+    if (!ok) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("工程打开失败"),
+                        QStringLiteral("工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。"), QMessageBox::Ok);
+        box.exec();
+        return;
+    }
+    emit sendoPrjName(path);
+    emit sendopenProject();
+    if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
+        settings->Set(QStringLiteral("System"), QStringLiteral("LastProjectName"), QFileInfo(path).fileName());
+        settings->sync();
+    }
+    if (auto *list = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget"))))
+        LastObjList = list->getListObj();
+}
+
+void ShortcutToolbar::performOpenProject(const QString &path)
+{
+    auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    if (!lib) {
+        QMetaObject::invokeMethod(this, "handleProjectOpened", Qt::QueuedConnection, Q_ARG(bool, false));
+        return;
+    }
+    if (!lib->openProject(path)) {
+        QMetaObject::invokeMethod(this, "handleProjectOpened", Qt::QueuedConnection, Q_ARG(bool, false));
+        return;
+    }
+    auto *guard = new QObject(this);
+    connect(lib, &Gravcore::projectOpened, guard, [this, guard](bool ok, const QString &) {
+        guard->deleteLater();
+        QMetaObject::invokeMethod(this, "handleProjectOpened", Qt::QueuedConnection, Q_ARG(bool, ok));
+    });
+}
+
+void ShortcutToolbar::handleProjectOpened(bool success)
+{
+    if (success) {
+        qDebug() << "工程打开成功";
+        QMessageBox::information(this, tr("成功"), tr("工程已成功打开"), QMessageBox::Ok);
+    } else {
+        QMessageBox::warning(this, tr("错误"), tr("无法打开工程文件"));
+    }
+}
+
+void ShortcutToolbar::savePro()
+{
+    const QString file = m_lib ? m_lib->getProjectFile() : QString();
+    if (!file.isEmpty())
+        emit sendfsaveProject(file);
+    else
+        emit sendsaveProject();
+}
+
+void ShortcutToolbar::saveAs()
+{
+    emit sendsaveProject();
+}
+
+void ShortcutToolbar::undo()
+{
+    emit sendUndoSignal();
+}
+
+void ShortcutToolbar::redo()
+{
+    emit sendRedoSignal();
+}
+
+// ---- clipboard and editing ----
+
+bool ShortcutToolbar::copyGroupAlive() const
+{
+    // A temporary group lives only while it is the selection; a dissolved one is never touched.
+    if (!m_copyGroup || !m_lib)
+        return false;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty() || selection.firstKey() != m_copyGroup)
+        return false;
+    const s_itemPropety p = selection.first();
+    return p.objType == kGroup && !p.keep;
+}
+
+void ShortcutToolbar::copy()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty())
+        return;
+    QGraphicsItem *item = selection.firstKey();
+    const s_itemPropety p = selection.first();
+    m_copyKind = p.objType;
+    qDebug() << "复制对象的类型" << m_copyKind << "，复制的对象：" << item;
+    m_lib->itemCopy();
+    if (p.objType == kGroup && !p.keep) {
+        m_copyGroup = item;
+        qDebug() << "当前复制的临时群组对象" << item;
+    }
+    m_pasteReady = true;
+}
+
+void ShortcutToolbar::paste()
+{
+    if (!m_pasteReady || !m_lib)
+        return;
+    m_lib->itemPaste(copyGroupAlive() ? m_copyGroup : nullptr);
+    emit pasteSignal();
+}
+
+void ShortcutToolbar::deleteObj()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty())
+        return;
+    emit sendDeleteItem(selection.firstKey());
+    emit sendDeleteUpdateWidget();
+}
+
+void ShortcutToolbar::center()
+{
+    if (m_lib && !m_lib->selectedItems().isEmpty())
+        m_lib->setItemCenter();
+}
+
+void ShortcutToolbar::Group()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty())
+        return;
+    const QList<QGraphicsItem *> members = m_lib->getGroupItems(selection.firstKey());
+    m_lib->sceneItemToGroup(true);
+    emit sendGroup(members);
+    OnlyGroupBtn();
+}
+
+void ShortcutToolbar::disGroup()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty())
+        return;
+    QGraphicsItem *item = selection.firstKey();
+    m_lib->sceneItemUnGroup();
+    emit senddipGroup(item);
+    DisableCombineBtn();
+}
+
+void ShortcutToolbar::combine()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    if (selection.isEmpty())
+        return;
+    const QList<QGraphicsItem *> members = m_lib->getGroupItems(selection.firstKey());
+    m_lib->sceneItemToComile();
+    emit sendCombine(members);
+    OnlyCombineBtn();
+}
+
+void ShortcutToolbar::disCombine()
+{
+    if (m_lib && !m_lib->selectedItems().isEmpty())
+        emit sendDisCombine();
+}
+
+void ShortcutToolbar::HMirror()
+{
+    if (m_lib && !m_lib->selectedItems().isEmpty())
+        m_lib->setHMirror(true);
+}
+
+void ShortcutToolbar::VMirror()
+{
+    if (m_lib && !m_lib->selectedItems().isEmpty())
+        m_lib->setVMirror(true);
+}
+
+void ShortcutToolbar::origin()
+{
+    if (m_lib)
+        m_lib->sceneOriginal();
+}
+
+void ShortcutToolbar::enlarge()
+{
+    if (m_lib)
+        m_lib->sceneZoom(true);
+}
+
+void ShortcutToolbar::downsize()
+{
+    if (m_lib)
+        m_lib->sceneZoom(false);
+}
+
+void ShortcutToolbar::manuallyUpdating()
+{
+    if (!m_lib)
+        return;
+    const auto selection = m_lib->selectedItems();
+    const int kind = selection.isEmpty() ? -1 : selection.first().objType;
+    if (!selection.isEmpty() && kind != 9 && kind != 10 && kind != 11)
+        return;
+    m_lib->updateAllItems();
+    emit sendVariableList();
+}
+
+void ShortcutToolbar::cropImg()
+{
+    emit sendCropImg();
+}
+
+// ---- alignment and distribution ----
+
+void ShortcutToolbar::align(int code)
+{
+    if (m_lib && !m_lib->selectedItems().isEmpty())
+        m_lib->setItemAlign(code);
+}
+
+void ShortcutToolbar::topAlignment() { align(0); }
+void ShortcutToolbar::bottomAlignment() { align(1); }
+void ShortcutToolbar::leftAlignment() { align(2); }
+void ShortcutToolbar::rightAlignment() { align(3); }
+void ShortcutToolbar::horizonAlignment() { align(5); }
+void ShortcutToolbar::verticalAlignment() { align(6); }
+void ShortcutToolbar::HorizontalIntervalDistribute() { align(7); }
+void ShortcutToolbar::VerticalIntervalDistribute() { align(8); }
+void ShortcutToolbar::HorizontalCenterDistribute() { align(9); }
+void ShortcutToolbar::VerticalCenteDistribute() { align(10); }
