@@ -26,7 +26,7 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
 #include "placeholders/TopPropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "placeholders/stl3DModelWidget.h"
 
 #include <QAction>

@@ -18,7 +18,7 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
 #include "placeholders/TopPropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "TopCommonWindows/HelpWidget.h"
 
 #include <QAction>

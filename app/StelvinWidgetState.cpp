@@ -16,7 +16,7 @@
 #include "placeholders/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/TopPropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
