@@ -25,7 +25,7 @@
 #include "placeholders/Relief3D.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
-#include "placeholders/TopPropertyBar.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "placeholders/stl3DModelWidget.h"
 

@@ -17,7 +17,7 @@
 #include "placeholders/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
-#include "placeholders/TopPropertyBar.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "TopCommonWindows/HelpWidget.h"
 

@@ -15,7 +15,7 @@
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "placeholders/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
-#include "placeholders/TopPropertyBar.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>

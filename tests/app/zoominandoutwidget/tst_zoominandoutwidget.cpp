@@ -95,5 +95,5 @@ void TestZoomInAndOutWidget::listOpensAboveTheComboBox()
     QCOMPARE(UpwardComboBox::popupPosition(QPoint(400, 200), 150), QPoint(370, 45));
 }
 
-QTEST_MAIN(TestZoomInAndOutWidget)
+VARNEX_TEST_MAIN(TestZoomInAndOutWidget)
 #include "tst_zoominandoutwidget.moc"
