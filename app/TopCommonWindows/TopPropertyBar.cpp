@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QAction>
 #include <QToolButton>
 
 #include <cmath>
@@ -43,7 +44,8 @@ TopPropertyBar::TopPropertyBar(QToolBar *parent)
     m_outlineWidget = new OutlineParamWidget(this);
     setOrientation(Qt::Horizontal);
     InitBtnStyle();
-    m_focusBtn->setVisible(false);
+    // A tool bar shows its widgets through their actions: hide the focus button's action.
+    m_actions.last()->setVisible(false);
     disableBtn();
 
     connect(m_fillBtn, &QToolButton::clicked, this, &TopPropertyBar::showFillWidget);
@@ -72,7 +74,7 @@ void TopPropertyBar::InitBtnStyle()
         if (!icon.isEmpty())
             b->setIcon(QIcon(icon));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        addWidget(b);
+        m_actions.append(addWidget(b));
         return b;
     };
     m_fillBtn = make("FillBtn", tr("填充"), QStringLiteral(":/image/Menu/top_ico17.png"));

@@ -9,6 +9,7 @@
 class FillWidget;
 class Gravcore;
 class OutlineParamWidget;
+class QAction;
 class QShowEvent;
 class QToolButton;
 
@@ -62,5 +63,6 @@ private:
     QToolButton *m_arrayBtn = nullptr;
     QToolButton *m_outlineBtn = nullptr;
     QToolButton *m_focusBtn = nullptr;
+    QList<QAction *> m_actions;
     Gravcore *m_lib = nullptr;
 };

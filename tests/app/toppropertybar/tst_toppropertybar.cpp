@@ -195,6 +195,9 @@ void TestTopPropertyBar::buttonsFollowTheSelectedKind()
         QVERIFY(item);
     select(item);
     QCOMPARE(states(), expected);
+    m_bar->show();
+    QVERIFY(!m_bar->findChild<QToolButton *>(QStringLiteral("FocusBtn"))->isVisible());
+    QVERIFY(m_bar->findChild<QToolButton *>(QStringLiteral("FillBtn"))->isVisible());
 }
 
 void TestTopPropertyBar::outlineGoesToTheLightLayerOfItsShape_data()
