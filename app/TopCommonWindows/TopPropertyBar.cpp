@@ -6,8 +6,16 @@
 #include "TopCommonWindows/FillWidget.h"
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/OutlineParamWidget.h"
+#include "TopCommonWindows/RedDotDetector.h"
+#include "CommonApi.h"
+#include "Device/ComNetwork.h"
 
 #include <QDebug>
+#include <QDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QVBoxLayout>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QScreen>
@@ -270,21 +278,171 @@ void TopPropertyBar::applyScale(double factor)
     setIconSize(QSize(int(40 * factor), int(14 * factor)));
 }
 
+namespace {
+
+// The vision window's frame calls, reached by name: the window is a service of another library.
+QImage cameraFrame(const char *call, bool openFirst)
+{
+    auto *vision = static_cast<QObject *>(ServiceManage::Get(QStringLiteral("MainWindow")));
+    if (!vision)
+        return {};
+    if (openFirst && !QMetaObject::invokeMethod(vision, "OpenCamera", Qt::DirectConnection))
+        qWarning() << kSource << "the vision window cannot open the camera";
+    QImage frame;
+    if (!QMetaObject::invokeMethod(vision, call, Qt::DirectConnection, Q_RETURN_ARG(QImage, frame)))
+        qWarning() << kSource << "the vision window gives no frame through" << call;
+    return frame;
+}
+
+double currentHeight()
+{
+    return CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble();
+}
+
+// Sends the focus height; never a height that is negative or not a number.
+bool sendHeight(ComNetwork *net, double height)
+{
+    if (!std::isfinite(height) || height < 0) {
+        qDebug() << kSource << "当前厚度值不能小于0" << height;
+        return false;
+    }
+    // QString::number writes the C locale: a point, never a comma.
+    const QString value = QString::number(height, 'g', QLocale::FloatingPointShortest);
+    net->sendTelnet(QStringLiteral("$FS=%1\r\n").arg(value).toUtf8());
+    return true;
+}
+
+} // namespace
+
 bool TopPropertyBar::getRBpointsDistance(QImage image, double &distance, int &direction)
 {
-    Q_UNUSED(image);
-    distance = -1;
-    direction = 0;
-    qWarning() << kSource << "getRBpointsDistance: no laser-dot detector in this build";
-    return false;
+    RedDotDetector detector;
+    detector.m_debug = false;
+    QImage result;
+    if (!detector.detectRedBlueLaserDots(image, result, distance)) {
+        qDebug() << kSource << "Failed to detect both laser dots";
+        QMessageBox::warning(nullptr, tr("检测失败"), tr("未能检测到红蓝光点"), QMessageBox::Ok);
+        return false;
+    }
+    qDebug() << kSource << "Red-Blue laser dots distance:" << distance << "pixels";
+    bool scaled = false;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize fitted = fittedResultSize(result.size(), screen->geometry().size());
+        if (fitted != result.size()) {
+            result = result.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaled = true;
+        }
+    }
+    QDialog dialog;
+    dialog.setWindowTitle(tr("红蓝光点检测结果"));
+    auto *layout = new QVBoxLayout(&dialog);
+    if (scaled) {
+        auto *note = new QLabel(tr("注：图像已缩放以适应屏幕显示"), &dialog);
+        note->setAlignment(Qt::AlignCenter);
+        note->setStyleSheet(QStringLiteral("color: gray; font-size: 10px;"));
+        layout->addWidget(note);
+    }
+    auto *picture = new QLabel(&dialog);
+    picture->setPixmap(QPixmap::fromImage(result));
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
+    auto *text = new QLabel(tr("红蓝点间距: %1 像素").arg(distance, 0, 'f', 2), &dialog);
+    text->setAlignment(Qt::AlignCenter);
+    QFont font = text->font();
+    font.setPointSize(12);
+    text->setFont(font);
+    layout->addWidget(text);
+    dialog.setMinimumSize(400, 300);
+    dialog.resize(result.width() + 100, result.height() + 150);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        dialog.move(screen->geometry().center() - dialog.rect().center());
+
+    const QString word = detector.getRedBlueRelativePosition();
+    qDebug() << kSource << "方向：" << word;
+    direction = directionOf(word);
+    dialog.exec();
+    return true;
+}
+
+int TopPropertyBar::directionOf(const QString &word)
+{
+    if (word == u"上方" || word == u"左方")
+        return -1;
+    if (word == u"下方" || word == u"右方")
+        return 1;
+    return 0;
+}
+
+QSize TopPropertyBar::fittedResultSize(const QSize &image, const QSize &screen)
+{
+    const double maxW = 0.7 * screen.width();
+    const double maxH = 0.7 * screen.height();
+    if (image.width() <= maxW && image.height() <= maxH)
+        return image;
+    const double f = std::min(maxW / image.width(), maxH / image.height());
+    return {int(image.width() * f), int(image.height() * f)};
 }
 
 void TopPropertyBar::lightPointsOverlap()
 {
-    qWarning() << kSource << "lightPointsOverlap: visual focusing is not available in this build";
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    if (!net || !net->isConnectedTelnet()) {
+        qDebug() << kSource << "网络未连接";
+        return;
+    }
+    const QImage frame = cameraFrame("ReturnOneFullImg", true);
+    if (frame.isNull()) {
+        qDebug() << kSource << "图像是空的";
+        return;
+    }
+    m_firstDistance = -1.0;
+    m_direction = 0;
+    const bool ok = getRBpointsDistance(frame, m_firstDistance, m_direction);
+    const double h = currentHeight();
+    qDebug() << kSource << "电机原始位置高度：" << h << ", 红蓝光点之间的位置：" << m_firstDistance << ", 方向："
+             << m_direction;
+    // Coincident dots need no focusing; a failed measurement gives no direction to step in.
+    if (!ok || m_direction == 0)
+        return;
+    m_targetHeight = m_direction < 0 ? h - m_focusStep : h + m_focusStep;
+    qDebug() << kSource << "发送指令，目标高度：" << m_targetHeight;
+    if (sendHeight(net, m_targetHeight))
+        m_focusPending = true;
 }
 
 void TopPropertyBar::SecondaryAutofocus()
 {
-    // Only a first focusing step arms the second one; without it a thickness report changes nothing.
+    if (!m_focusPending)
+        return;
+    qDebug() << kSource << "-------现在进行二次自动对焦-------";
+    m_focusPending = false;
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    const QImage frame = cameraFrame("ReturnOneImg", false);
+    if (frame.isNull()) {
+        qDebug() << kSource << "图像是空的";
+        return;
+    }
+    double d = -1.0;
+    const bool ok = getRBpointsDistance(frame, d, m_direction);
+    qDebug() << kSource << "移动的距离move_pixel：" << d;
+    if (d == -1) {
+        qDebug() << kSource << "没有识别到两个点";
+        return;
+    }
+    if (d == -2) {
+        qDebug() << kSource << "只识别到一个点";
+        return;
+    }
+    const double moved = std::abs(d - m_firstDistance);
+    const double h = currentHeight();
+    if (!ok || m_direction == 0 || !(moved > 0) || d < 3 || !net) {
+        qDebug() << kSource << "no focus height to send: distance" << d << "first" << m_firstDistance
+                 << "direction" << m_direction;
+        return;
+    }
+    const double ratio = m_focusStep / moved;
+    const double c = d * ratio;
+    const double target = m_direction < 0 ? h - c : h + c;
+    qDebug() << kSource << "当前比例：" << ratio << "计算出来重合位置:" << target << "当前电机高度：" << h;
+    sendHeight(net, target);
 }

@@ -31,6 +31,10 @@ public:
 
     // Style values padding, left margin, right margin, radius and border width for a screen area.
     static QList<int> styleValues(int availableWidth, int availableHeight);
+    // Direction of a relative-position word: -1 above or left, 1 below or right, 0 otherwise.
+    static int directionOf(const QString &word);
+    // Size the result image is shown at on a screen of the given size.
+    static QSize fittedResultSize(const QSize &image, const QSize &screen);
 
     FillWidget *fillWidget() const { return m_fillWidget; }
     OutlineParamWidget *outlineWidget() const { return m_outlineWidget; }
@@ -64,5 +68,12 @@ private:
     QToolButton *m_outlineBtn = nullptr;
     QToolButton *m_focusBtn = nullptr;
     QList<QAction *> m_actions;
+
+    // Visual focusing: the first step moves by m_focusStep toward coincidence and arms the second.
+    double m_focusStep = 20.0;
+    double m_targetHeight = 0.0;
+    bool m_focusPending = false;
+    double m_firstDistance = -1.0;
+    int m_direction = 1;
     Gravcore *m_lib = nullptr;
 };
