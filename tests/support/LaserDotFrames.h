@@ -14,9 +14,9 @@ inline cv::Mat bgrFrame(cv::Size size, cv::Point2f red, int redRadius, cv::Point
     cv::Mat frame(size, CV_8UC3, cv::Scalar(40, 45, 50));
     cv::randn(frame, cv::Scalar(45, 45, 45), cv::Scalar(6, 6, 6));
     if (blueRadius > 0)
-        cv::circle(frame, blue, blueRadius, cv::Scalar(255, 60, 20), cv::FILLED, cv::LINE_AA);
+        cv::circle(frame, blue, blueRadius, cv::Scalar(255, 60, 20), cv::FILLED, cv::LINE_8);
     if (redRadius > 0)
-        cv::circle(frame, red, redRadius, cv::Scalar(30, 30, 240), cv::FILLED, cv::LINE_AA);
+        cv::circle(frame, red, redRadius, cv::Scalar(30, 30, 240), cv::FILLED, cv::LINE_8);
     return frame;
 }
 

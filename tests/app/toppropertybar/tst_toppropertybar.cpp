@@ -1,4 +1,8 @@
+#include "BoardSimulator.h"
+#include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
+#include "LaserDotFrames.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -23,6 +27,18 @@
 #include <functional>
 #include <memory>
 
+// Stands in for the vision window: hands out the frames a test queued, one per call.
+class FrameSource : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QImage> frames;
+    int opened = 0;
+    Q_INVOKABLE void OpenCamera() { ++opened; }
+    Q_INVOKABLE QImage ReturnOneFullImg() { return frames.isEmpty() ? QImage() : frames.takeFirst(); }
+    Q_INVOKABLE QImage ReturnOneImg() { return frames.isEmpty() ? QImage() : frames.takeFirst(); }
+};
+
 class TestTopPropertyBar : public QObject
 {
     Q_OBJECT
@@ -40,6 +56,9 @@ private slots:
     void outlineDialogCancelAndCloseLeaveTheSceneAsItWas();
     void outlineDialogWithNothingSelectedEmitsNothing();
     void arrayDialogCancelLeavesTheShapeAndSaveIsOneUndoStep();
+    void focusingSendsOnlyComputedHeights_data();
+    void focusingSendsOnlyComputedHeights();
+    void focusingNeedsTheCommandLink();
     void styleValuesFollowTheScreen_data();
     void styleValuesFollowTheScreen();
 
@@ -366,6 +385,123 @@ void TestTopPropertyBar::styleValuesFollowTheScreen()
     QCOMPARE(TopPropertyBar::styleValues(screen.width(), screen.height()), values);
     m_bar->applyScale(1.0);
     QCOMPARE(m_bar->iconSize(), QSize(40, 14));
+}
+
+// Red dot placed at (dx, dy) from the blue one; "none" leaves the red dot out, "coincident" puts a
+// small red dot inside a blue ring.
+QImage dotFrame(const QString &kind, QPoint offset)
+{
+    const cv::Point2f blue(320, 240);
+    if (kind == QLatin1String("none"))
+        return LaserDotFrames::frame(cv::Size(640, 480), {0, 0}, -1, blue, 12);
+    if (kind == QLatin1String("coincident")) {
+        cv::Mat bgr = LaserDotFrames::bgrFrame(cv::Size(640, 480), blue, 8, blue, -1);
+        cv::circle(bgr, cv::Point(320, 240), 16, cv::Scalar(255, 60, 20), 5, cv::LINE_AA);
+        return LaserDotFrames::toImage(bgr).copy();
+    }
+    return LaserDotFrames::frame(cv::Size(640, 480), blue + cv::Point2f(float(offset.x()), float(offset.y())), 12,
+                                 blue, 12);
+}
+
+void TestTopPropertyBar::focusingSendsOnlyComputedHeights_data()
+{
+    QTest::addColumn<double>("firstHeight");
+    QTest::addColumn<QString>("firstKind");
+    QTest::addColumn<QPoint>("firstOffset");
+    QTest::addColumn<double>("secondHeight");
+    QTest::addColumn<QPoint>("secondOffset");
+    QTest::addColumn<QStringList>("sent");
+    const QStringList none;
+    QTest::newRow("red above: step down, then onto coincidence")
+        << 35.0 << "dots" << QPoint(0, -80) << 30.0 << QPoint(0, -40) << QStringList{"$FS=15", "$FS=10"};
+    QTest::newRow("red right: step up") << 35.0 << "dots" << QPoint(80, 0) << 35.5 << QPoint(40, 0)
+                                        << QStringList{"$FS=55", "$FS=55.5"};
+    QTest::newRow("first target below 0") << 12.5 << "dots" << QPoint(0, -80) << 30.0 << QPoint(0, -40) << none;
+    // Coincident dots need no focusing: nothing is sent and no second step is armed.
+    QTest::newRow("dots already coincide") << 35.0 << "coincident" << QPoint() << 30.0 << QPoint(0, -40) << none;
+    QTest::newRow("one dot only") << 35.0 << "none" << QPoint() << 30.0 << QPoint(0, -40) << none;
+    QTest::newRow("second target below 0")
+        << 35.0 << "dots" << QPoint(0, -80) << 15.0 << QPoint(0, -40) << QStringList{"$FS=15"};
+    // Equal distances give no height per pixel.
+    QTest::newRow("second distance unchanged")
+        << 35.0 << "dots" << QPoint(0, -80) << 30.0 << QPoint(0, -80) << QStringList{"$FS=15"};
+}
+
+void TestTopPropertyBar::focusingSendsOnlyComputedHeights()
+{
+    QFETCH(double, firstHeight);
+    QFETCH(QString, firstKind);
+    QFETCH(QPoint, firstOffset);
+    QFETCH(double, secondHeight);
+    QFETCH(QPoint, secondOffset);
+    QFETCH(QStringList, sent);
+
+    BoardSimConfig config;
+    config.address = QHostAddress(QHostAddress::LocalHost);
+    config.discoveryPort = config.dataPort = config.telnetPort = 0;
+    BoardSimulator board(config);
+    QVERIFY(board.start());
+    ComNetwork net;
+    net.setTelnetPort(board.telnetPort());
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QVERIFY(QTest::qWaitFor([&] { return net.isConnectedTelnet(); }, 5000));
+    ServiceManage::Register(&net, QStringLiteral("ComNetwork"));
+    FrameSource camera;
+    ServiceManage::Register(static_cast<QObject *>(&camera), QStringLiteral("MainWindow"));
+    const auto unregister = qScopeGuard([] {
+        ServiceManage::Delete(QStringLiteral("ComNetwork"));
+        ServiceManage::Delete(QStringLiteral("MainWindow"));
+    });
+    QStringList received;
+    connect(&board, &BoardSimulator::commandReceived, this, [&](const QByteArray &line) {
+        if (line.startsWith("$FS="))
+            received << QString::fromUtf8(line);
+    });
+    // The measurement shows its result (or the failure box) modally: close whatever comes up.
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Accepted);
+    });
+    closer.start();
+
+    // A report before any first step changes nothing.
+    m_bar->SecondaryAutofocus();
+    camera.frames = {dotFrame(firstKind, firstOffset), dotFrame(QStringLiteral("dots"), secondOffset)};
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$M206"), firstHeight);
+    m_bar->lightPointsOverlap();
+    QCOMPARE(camera.opened, 1);
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$M206"), QString::number(secondHeight));
+    m_bar->SecondaryAutofocus();
+    m_bar->SecondaryAutofocus(); // one first step arms one second step
+    if (sent.isEmpty())
+        QTest::qWait(300);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), sent.size(), 5000);
+    QTest::qWait(100);
+    QCOMPARE(received.size(), sent.size());
+    // The second height carries any sub-pixel error of the detector through the ratio.
+    for (int i = 0; i < sent.size(); ++i) {
+        QVERIFY(received[i].startsWith(QLatin1String("$FS=")));
+        const double got = received[i].mid(4).toDouble();
+        const double want = sent[i].mid(4).toDouble();
+        QVERIFY2(std::abs(got - want) < (i == 0 ? 1e-9 : 0.2), qPrintable(received[i]));
+    }
+}
+
+void TestTopPropertyBar::focusingNeedsTheCommandLink()
+{
+    FrameSource camera;
+    ServiceManage::Register(static_cast<QObject *>(&camera), QStringLiteral("MainWindow"));
+    const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("MainWindow")); });
+    ComNetwork net; // never connected
+    ServiceManage::Register(&net, QStringLiteral("ComNetwork"));
+    const auto unregisterNet = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("ComNetwork")); });
+    camera.frames = {dotFrame(QStringLiteral("dots"), QPoint(0, -40))};
+    m_bar->lightPointsOverlap();
+    QCOMPARE(camera.opened, 0);
+    QCOMPARE(camera.frames.size(), 1);
 }
 
 VARNEX_TEST_MAIN(TestTopPropertyBar)
