@@ -32,14 +32,20 @@ bool found(const cv::Point2f &p)
 
 } // namespace
 
-RedDotDetector::RedDotDetector()
-    : m_debugWindow(new VisualAutoFocus)
-{
-}
+RedDotDetector::RedDotDetector() = default;
 
 RedDotDetector::~RedDotDetector()
 {
-    m_debugWindow->deleteLater();
+    if (m_debugWindow)
+        m_debugWindow->deleteLater();
+}
+
+VisualAutoFocus *RedDotDetector::debugWindow()
+{
+    // Made on first use: a measurement without debugging needs no window (nor a GUI).
+    if (!m_debugWindow)
+        m_debugWindow = new VisualAutoFocus;
+    return m_debugWindow;
 }
 
 cv::Mat RedDotDetector::qImageToMat(const QImage &image)
@@ -150,7 +156,7 @@ bool RedDotDetector::findEnhancedDot(const cv::Mat &, const cv::Mat &, cv::Point
 
 bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result, double &distance)
 {
-    const cv::Mat bgr = qImageToMat(image);
+    cv::Mat bgr = qImageToMat(image);
     if (bgr.empty()) {
         qWarning() << kSource << "detectRedBlueLaserDots: unreadable frame";
         return false;
@@ -166,9 +172,9 @@ bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result,
     findStrongestDot(red, bgr, m_redCenter, redRadius);
     findStrongestDot(blue, bgr, m_blueCenter, blueRadius);
     if (m_debug) {
-        m_debugWindow->clearWindows();
-        m_debugWindow->addDebugImage(matToQImage(red).copy(), QStringLiteral("red"));
-        m_debugWindow->addDebugImage(matToQImage(blue).copy(), QStringLiteral("blue"));
+        debugWindow()->clearWindows();
+        debugWindow()->addDebugImage(matToQImage(red).copy(), QStringLiteral("red"));
+        debugWindow()->addDebugImage(matToQImage(blue).copy(), QStringLiteral("blue"));
     }
     const bool haveRed = found(m_redCenter);
     const bool haveBlue = found(m_blueCenter);
@@ -178,7 +184,8 @@ bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result,
         return false;
     }
     distance = cv::norm(m_redCenter - m_blueCenter);
-    cv::Mat shown = bgr.clone();
+    // The frame is our own copy: mark the dots on it directly.
+    cv::Mat &shown = bgr;
     const int thickness = std::max(2, shown.cols / 800);
     cv::circle(shown, m_redCenter, int(std::lround(redRadius)) + thickness, cv::Scalar(0, 255, 255), thickness);
     cv::circle(shown, m_blueCenter, int(std::lround(blueRadius)) + thickness, cv::Scalar(255, 255, 0), thickness);
@@ -243,5 +250,5 @@ void RedDotDetector::showDebugImages(const QImage &image)
     QImage result;
     double distance = -1;
     detectRedBlueLaserDots(image, result, distance);
-    m_debugWindow->showDebugImages();
+    debugWindow()->showDebugImages();
 }

@@ -48,5 +48,7 @@ public:
     bool m_debug = false;
 
 private:
+    VisualAutoFocus *debugWindow();
+
     VisualAutoFocus *m_debugWindow = nullptr;
 };
