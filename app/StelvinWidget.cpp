@@ -19,7 +19,7 @@
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ObjectPropertyWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "placeholders/PluseFrequencyMap.h"
 #include "placeholders/PowerMapping.h"
 #include "placeholders/Relief3D.h"

@@ -14,7 +14,7 @@
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ObjectPropertyWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"

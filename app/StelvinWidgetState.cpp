@@ -13,7 +13,7 @@
 #include "placeholders/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ObjectPropertyWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"

@@ -126,7 +126,7 @@ icon('VMirror', lambda k, a: [(k, seg(.08, .5, .92, .5, .03)), (a, poly((.2, .42
 icon('ManuaUpdate', lambda k, a: [(k, arc(.5, .5, .32, 20, 160, .07)), (k, arrowhead(.2, .42, -.3, 1, .16)),
                                   (a, arc(.5, .5, .32, 200, 340, .07)), (a, arrowhead(.8, .58, .3, -1, .16))])
 icon('cropImg', lambda k, a: [(k, poly((.26, .08), (.26, .74), (.92, .74))), (k, poly((.08, .26), (.74, .26), (.74, .92))),
-                              (a, rect(.34, .34, .66, .66))], True)
+                              (a, rect(.34, .34, .66, .66))])
 icon('top_ico14', lambda k, a: [(k, frame(.15, .15, .85, .85, .05)), (a, circle(.5, .5, .1))])
 icon('top_ico15', lambda k, a: [(k, ring(.44, .44, .3, .06)), (k, seg(.66, .66, .88, .88, .06)),
                                 (a, seg(.44, .3, .44, .58, .04)), (a, seg(.3, .44, .58, .44, .04))])
@@ -157,3 +157,23 @@ draw(f'{root}/Click.png', 16, [(BLUE, rect(0, 0, 1, 1)), (W, poly((.2, .5), (.42
 for name, col in (('black', INK), ('gray', GREY)):
     draw(f'{root}/upArrow_{name}.png', 16, [(col, poly((.25, .62), (.5, .37), (.75, .62), t=.07))], 12)
     draw(f'{root}/downArrow_{name}.png', 16, [(col, poly((.25, .12), (.5, .37), (.75, .12), t=.07))], 12)
+
+# Spin-box buttons of the rotation field (vector, so they stay sharp at any scale).
+for name, plus in (('ArrowAdd2', True), ('ArrowDel2', False)):
+    bar = '<path d="M8 14h12" stroke="#333" stroke-width="2.2" stroke-linecap="round"/>'
+    if plus:
+        bar += '<path d="M14 8v12" stroke="#333" stroke-width="2.2" stroke-linecap="round"/>'
+    with open(f'{root}/{name}.svg', 'w') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="28" height="28" viewBox="0 0 28 28">'
+                '<circle cx="14" cy="14" r="11" fill="#f2f2f2" stroke="#c0c0c0"/>' + bar + '</svg>\n')
+
+# Ratio lock of the position bar: a closed and an open chain link.
+def link(closed):
+    layers = [(INK, frame(.1, .3, .5, .7, .07)), (INK, frame(.5, .3, .9, .7, .07))]
+    if not closed:
+        layers = [(INK, frame(.06, .3, .42, .7, .07)), (INK, frame(.58, .3, .94, .7, .07))]
+    else:
+        layers.append((BLUE, seg(.3, .5, .7, .5, .06)))
+    return layers
+draw(f'{root}/ico_link.png', 24, link(True))
+draw(f'{root}/ico_unlink.png', 24, link(False))
