@@ -1,4 +1,6 @@
+#include "BoardSimulator.h"
 #include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -34,6 +36,7 @@ private slots:
     void singleCopyOffsetSnapsBack();
     void arraysBeyondTheLimitAreRefusedBeforeTheyAreBuilt();
     void spinArrowsFollowTheLimits();
+    void stopSendsOneCancelByteToTheBoard();
 
 private:
     ItemArrayDialog *open(int cols, int rows, const Table &x = {}, const Table &y = {});
@@ -192,6 +195,28 @@ void TestItemArrayDialog::spinArrowsFollowTheLimits()
     QCOMPARE(rows->property("downIcon").toString(), QStringLiteral("disabled"));
     QCOMPARE(cols->maximum(), 9999);
     QCOMPARE(cols->minimum(), 1);
+}
+
+void TestItemArrayDialog::stopSendsOneCancelByteToTheBoard()
+{
+    BoardSimConfig config;
+    config.address = QHostAddress(QHostAddress::LocalHost);
+    config.discoveryPort = config.dataPort = config.telnetPort = 0;
+    BoardSimulator board(config);
+    QVERIFY(board.start());
+    ComNetwork net;
+    net.setTelnetPort(board.telnetPort());
+    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QVERIFY(QTest::qWaitFor([&] { return net.isConnectedTelnet(); }, 5000));
+    ServiceManage::Register(&net, QStringLiteral("ComNetwork"));
+    const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("ComNetwork")); });
+    board.setState(QStringLiteral("Run"));
+    QSignalSpy lines(&board, &BoardSimulator::commandReceived);
+    open(2, 2);
+    m_dialog->on_stopBtn_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(board.state(), QStringLiteral("Idle"), 5000);
+    QTest::qWait(100);
+    QCOMPARE(lines.size(), 0); // the cancel byte alone, no command line
 }
 
 VARNEX_TEST_MAIN(TestItemArrayDialog)
