@@ -19,14 +19,14 @@
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ObjectPropertyWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "placeholders/PluseFrequencyMap.h"
 #include "placeholders/PowerMapping.h"
 #include "placeholders/Relief3D.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
-#include "placeholders/TopPropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "placeholders/stl3DModelWidget.h"
 
 #include <QAction>

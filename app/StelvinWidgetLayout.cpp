@@ -14,11 +14,11 @@
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ObjectPropertyWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "placeholders/SystemSettingWidget.h"
-#include "placeholders/TopPropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 #include "TopCommonWindows/HelpWidget.h"
 
 #include <QAction>

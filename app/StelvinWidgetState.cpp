@@ -13,10 +13,10 @@
 #include "placeholders/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ObjectPropertyWidget.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
-#include "placeholders/TopPropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "TopCommonWindows/TopPropertyBar.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>
 #include <QCloseEvent>

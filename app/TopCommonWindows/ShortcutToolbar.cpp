@@ -45,6 +45,7 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
     setOrientation(Qt::Horizontal);
     m_lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
     m_undoStack = static_cast<QUndoStack *>(ServiceManage::Get(QStringLiteral("QUndoStack")));
+    setProjectChooser(nullptr);
 
     InitWidget();
     InitCombineBtn();
@@ -552,13 +553,23 @@ void ShortcutToolbar::newAction()
     NewBtn->click();
 }
 
+void ShortcutToolbar::setProjectChooser(ProjectChooser chooser)
+{
+    if (!chooser) {
+        chooser = [](QWidget *parent, const QString &caption, const QString &folder, const QString &filter) {
+            return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        };
+    }
+    m_projectChooser = std::move(chooser);
+}
+
 void ShortcutToolbar::openPro()
 {
     if (!m_lib || !settleUnsavedWork())
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("打开工程"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-        tr("Project File (*.pty)"));
+    const QString path = m_projectChooser(this, tr("打开工程"),
+                                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                          tr("Project File (*.pty)"));
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QToolBar>
 
+#include <functional>
+
 class CustMenu;
 class Gravcore;
 class QAction;
@@ -26,6 +28,12 @@ public:
     ~ShortcutToolbar() override;
 
     void applyScale(double factor) override;
+
+    // Asks for the project to open; an empty path means cancelled. A native or offscreen file
+    // dialog by default; tests put their own chooser in.
+    using ProjectChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
+                                                 const QString &filter)>;
+    void setProjectChooser(ProjectChooser chooser);
 
     QToolButton *NewBtn = nullptr;
     QToolButton *OpenBtn = nullptr;
@@ -134,6 +142,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    ProjectChooser m_projectChooser;
     void InitWidget();
     void InitButtonStyle();
     void initVerticalDistributionMenu();

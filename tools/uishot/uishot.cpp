@@ -19,7 +19,11 @@
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
+#include "TopCommonWindows/FillWidget.h"
+#include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
+#include "TopCommonWindows/TopPropertyBar.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -61,7 +65,9 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("disclaimer"), QStringLiteral("rangeslider"), QStringLiteral("connect"),
                          QStringLiteral("visionmessage"),
                          QStringLiteral("objlist"), QStringLiteral("domain"),
-                         QStringLiteral("viscoradvanceparam"), QStringLiteral("layers"), QStringLiteral("topbar")};
+                         QStringLiteral("viscoradvanceparam"), QStringLiteral("layers"), QStringLiteral("topbar"),
+                         QStringLiteral("toppropertybar"), QStringLiteral("zoom"), QStringLiteral("fill"),
+                         QStringLiteral("itemarray")};
 
 void settle(int milliseconds)
 {
@@ -350,6 +356,41 @@ int main(int argc, char *argv[])
         QWidget *top = bar && bar->parentWidget() ? bar->parentWidget() : &window;
         const QRect area(0, 0, window.width(), top->mapTo(&window, QPoint(0, top->height())).y() + 140);
         shot = window.grab(area);
+    } else if (args.at(0) == QLatin1String("toppropertybar") || args.at(0) == QLatin1String("fill")
+               || args.at(0) == QLatin1String("itemarray")) {
+        // One square selected: the property bar enabled, its fill dialog and a 3 x 2 array.
+        Gravcore *lib = window.gravcore();
+        QPainterPath a;
+        a.addRect(-300, -300, 600, 600);
+        QGraphicsItem *square = lib->addScenePathItem(a, true);
+        lib->setSelected(nullptr, false);
+        square->setSelected(true);
+        emit lib->itemSelected();
+        settle(300);
+        if (args.at(0) == QLatin1String("toppropertybar")) {
+            auto *bar = window.findChild<TopPropertyBar *>();
+            QWidget *holder = bar && bar->parentWidget() ? bar->parentWidget() : &window;
+            const QRect area(0, 0, window.width(), holder->mapTo(&window, QPoint(0, holder->height())).y() + 20);
+            shot = window.grab(area);
+        } else if (args.at(0) == QLatin1String("fill")) {
+            auto *fill = static_cast<FillWidget *>(ServiceManage::Get(QStringLiteral("FillWidget")));
+            fill->updateComboBox();
+            fill->updateFillParam();
+            shot = grabShown(fill);
+        } else {
+            s_arrayParam p = lib->getItemArrayParam(square);
+            p.cols = 3;
+            p.rows = 2;
+            p.colMargin = p.rowMargin = 16;
+            lib->setItemArrayParam(square, p);
+            ItemArrayDialog dialog(square, lib->CreateItemArray(square), &window);
+            shot = grabShown(&dialog);
+        }
+    } else if (args.at(0) == QLatin1String("zoom")) {
+        ZoomInAndOutWidget *zoom = window.zoomWidget();
+        zoom->raise();
+        settle(200);
+        shot = zoom->grab();
     } else if (args.at(0) == QLatin1String("objlist")) {
         // The object list tab over a small job: shapes of several kinds and lights, a group, a delay;
         // one row named, one selected.

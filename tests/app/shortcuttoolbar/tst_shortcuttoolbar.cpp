@@ -166,6 +166,8 @@ void TestShortcutToolbar::buttonsFollowSelection_data()
     QTest::newRow("two polygons") << "polygon2" << "1010000 0000";
     QTest::newRow("polygon and text") << "polygon+text" << "1010000 0000";
     QTest::newRow("three polygons") << "polygon3" << "1010011 1111";
+    QTest::newRow("image and polygon") << "image+polygon" << "1000100 0000";
+    QTest::newRow("image and text") << "image+text" << "1000000 0000";
     QTest::newRow("three with a delay") << "polygon2+delay" << "0000000 1111";
     QTest::newRow("kept group") << "kept" << "0100000 0000";
     QTest::newRow("after grouping") << "cmd:group" << "0100000 0000";
@@ -202,6 +204,17 @@ void TestShortcutToolbar::buttonsFollowSelection()
         QGraphicsItem *text = added([this] { m_core->addTextToScene(QStringLiteral("AB")); });
         QCOMPARE(m_core->getItemPropety(text).objType, 9);
         select({polygon(-10, 0, 5), text});
+    } else if (scene.startsWith(QLatin1String("image+"))) {
+        const QString path = TestEnvironment::root() + QStringLiteral("/crop.png");
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QVERIFY(picture.save(path));
+        QGraphicsItem *image = added([&] { m_core->addImgToScene(path); });
+        QCOMPARE(m_core->getItemPropety(image).objType, 12);
+        QGraphicsItem *other = scene.endsWith(QLatin1String("text"))
+            ? added([this] { m_core->addTextToScene(QStringLiteral("AB")); })
+            : polygon(10, 0, 5);
+        select({image, other});
     } else if (scene == QLatin1String("polygon3")) {
         select({polygon(-10, 0, 5), polygon(0, 0, 5), polygon(10, 0, 5)});
     } else if (scene == QLatin1String("polygon2+delay")) {
@@ -458,8 +471,6 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
 {
     QFETCH(QString, file);
     QFETCH(QString, message);
-    if (!file.isEmpty())
-        QSKIP("the offscreen file dialog does not always take the chosen file; the wait can hang");
     const QString dir = TestEnvironment::root();
     const QString good = dir + QStringLiteral("/good.pty");
     {
@@ -476,30 +487,25 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
     QStringList order;
     connect(m_bar.get(), &ShortcutToolbar::sendoPrjName, this, [&](const QString &path) { order << path; });
     connect(m_bar.get(), &ShortcutToolbar::sendopenProject, this, [&] { order << QStringLiteral("open"); });
+    QString filter;
+    m_bar->setProjectChooser([&](QWidget *, const QString &, const QString &, const QString &offered) {
+        filter = offered;
+        return file.isEmpty() ? QString() : dir + QLatin1Char('/') + file;
+    });
     QStringList boxes;
-    bool finished = false;
-    std::function<void()> answer = [&] {
-        if (finished)
-            return;
-        QWidget *w = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
-            if (file.isEmpty()) {
-                dialog->reject();
-            } else {
-                dialog->selectFile(dir + QLatin1Char('/') + file);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        } else if (auto *box = qobject_cast<QMessageBox *>(w)) {
-            // The file dialog's own notes (a missing start folder) are not the command's.
-            if (!qobject_cast<QFileDialog *>(box->parentWidget()))
-                boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+    // A timer owned here: it cannot fire after the test has returned.
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->windowTitle() + QLatin1Char('|') + box->text();
             box->done(QMessageBox::Ok);
         }
-        QTimer::singleShot(50, answer);
-    };
-    QTimer::singleShot(50, answer);
+    });
+    answer.start();
     m_bar->OpenBtn->click();
-    finished = true;
+    answer.stop();
+    QCOMPARE(filter, QStringLiteral("Project File (*.pty)"));
 
     // The facade may add a warning of its own before ours; ours is the last one.
     QCOMPARE(boxes.isEmpty() ? QString() : boxes.last(), message);

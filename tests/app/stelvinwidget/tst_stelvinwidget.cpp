@@ -14,7 +14,7 @@
 #include "placeholders/MainWindow.h"
 #include "placeholders/MarkSettingsWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
-#include "placeholders/ZoomInAndOutWidget.h"
+#include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>
 #include <QComboBox>

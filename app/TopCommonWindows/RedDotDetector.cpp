@@ -1,0 +1,254 @@
+#include "TopCommonWindows/RedDotDetector.h"
+
+#include "TopCommonWindows/VisualAutoFocus.h"
+
+#include <QDebug>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char kSource[] = "TopCommonWindows/RedDotDetector.cpp";
+constexpr double kMinDotArea = 80;
+constexpr double kMaxDotArea = 2000;
+constexpr double kMinCircularity = 0.6;
+constexpr float kCoincident = 5.0f;
+
+double angleOf(const cv::Point2f &from, const cv::Point2f &to)
+{
+    double a = std::atan2(double(to.y - from.y), double(to.x - from.x)) * 180.0 / CV_PI;
+    if (a < 0)
+        a += 360.0;
+    return a;
+}
+
+bool found(const cv::Point2f &p)
+{
+    return p.x >= 0 && p.y >= 0;
+}
+
+} // namespace
+
+RedDotDetector::RedDotDetector() = default;
+
+RedDotDetector::~RedDotDetector()
+{
+    if (m_debugWindow)
+        m_debugWindow->deleteLater();
+}
+
+VisualAutoFocus *RedDotDetector::debugWindow()
+{
+    // Made on first use: a measurement without debugging needs no window (nor a GUI).
+    if (!m_debugWindow)
+        m_debugWindow = new VisualAutoFocus;
+    return m_debugWindow;
+}
+
+cv::Mat RedDotDetector::qImageToMat(const QImage &image)
+{
+    cv::Mat bgr;
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: {
+        const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                           size_t(image.bytesPerLine()));
+        cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+        break;
+    }
+    case QImage::Format_RGB888: {
+        const cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar *>(image.constBits()),
+                          size_t(image.bytesPerLine()));
+        cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
+        break;
+    }
+    default: {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        if (rgb.isNull())
+            return {};
+        const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                           size_t(rgb.bytesPerLine()));
+        cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
+        break;
+    }
+    }
+    return bgr;
+}
+
+QImage RedDotDetector::matToQImage(const cv::Mat &mat)
+{
+    switch (mat.type()) {
+    case CV_8UC1:
+        return QImage(mat.data, mat.cols, mat.rows, int(mat.step), QImage::Format_Grayscale8);
+    case CV_8UC4:
+        return QImage(mat.data, mat.cols, mat.rows, int(mat.step), QImage::Format_ARGB32);
+    case CV_8UC3:
+        return QImage(mat.data, mat.cols, mat.rows, int(mat.step), QImage::Format_RGB888).rgbSwapped();
+    default:
+        return {};
+    }
+}
+
+cv::Mat RedDotDetector::detectRedColor(const cv::Mat &hsv)
+{
+    cv::Mat low;
+    cv::Mat high;
+    cv::inRange(hsv, cv::Scalar(0, 43, 46), cv::Scalar(10, 255, 255), low);
+    cv::inRange(hsv, cv::Scalar(156, 43, 46), cv::Scalar(180, 255, 255), high);
+    cv::Mat mask;
+    cv::bitwise_or(low, high, mask);
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, kernel);
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, kernel);
+    return mask;
+}
+
+cv::Mat RedDotDetector::detectBlueColor(const cv::Mat &hsv)
+{
+    cv::Mat a;
+    cv::Mat b;
+    cv::inRange(hsv, cv::Scalar(100, 80, 80), cv::Scalar(124, 255, 255), a);
+    cv::inRange(hsv, cv::Scalar(90, 80, 80), cv::Scalar(100, 255, 255), b);
+    cv::Mat mask;
+    cv::bitwise_or(a, b, mask);
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
+    return mask;
+}
+
+bool RedDotDetector::findStrongestDot(const cv::Mat &mask, const cv::Mat &, cv::Point2f &centre, double &radius)
+{
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    if (contours.empty())
+        return false;
+    std::vector<std::pair<double, size_t>> byArea;
+    byArea.reserve(contours.size());
+    for (size_t i = 0; i < contours.size(); ++i)
+        byArea.emplace_back(cv::contourArea(contours[i]), i);
+    std::sort(byArea.begin(), byArea.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &[area, i] : byArea) {
+        if (area < kMinDotArea || area > kMaxDotArea)
+            continue;
+        cv::Point2f c;
+        float r = 0;
+        cv::minEnclosingCircle(contours[i], c, r);
+        const double perimeter = cv::arcLength(contours[i], true);
+        const double circularity = perimeter > 0 ? 4 * CV_PI * area / (perimeter * perimeter) : 0;
+        qDebug() << kSource << "圆形度：" << circularity;
+        if (circularity >= kMinCircularity) {
+            centre = c;
+            radius = r;
+            break;
+        }
+    }
+    return true;
+}
+
+bool RedDotDetector::findEnhancedDot(const cv::Mat &, const cv::Mat &, cv::Point2f &, double &, bool)
+{
+    return false;
+}
+
+bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result, double &distance)
+{
+    cv::Mat bgr = qImageToMat(image);
+    if (bgr.empty()) {
+        qWarning() << kSource << "detectRedBlueLaserDots: unreadable frame";
+        return false;
+    }
+    cv::Mat hsv;
+    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+    const cv::Mat red = detectRedColor(hsv);
+    const cv::Mat blue = detectBlueColor(hsv);
+    m_redCenter = cv::Point2f(-1, -1);
+    m_blueCenter = cv::Point2f(-1, -1);
+    double redRadius = 0;
+    double blueRadius = 0;
+    findStrongestDot(red, bgr, m_redCenter, redRadius);
+    findStrongestDot(blue, bgr, m_blueCenter, blueRadius);
+    if (m_debug) {
+        debugWindow()->clearWindows();
+        debugWindow()->addDebugImage(matToQImage(red).copy(), QStringLiteral("red"));
+        debugWindow()->addDebugImage(matToQImage(blue).copy(), QStringLiteral("blue"));
+    }
+    const bool haveRed = found(m_redCenter);
+    const bool haveBlue = found(m_blueCenter);
+    if (!haveRed || !haveBlue) {
+        if (haveRed || haveBlue)
+            distance = -2;
+        return false;
+    }
+    distance = cv::norm(m_redCenter - m_blueCenter);
+    // The frame is our own copy: mark the dots on it directly.
+    cv::Mat &shown = bgr;
+    const int thickness = std::max(2, shown.cols / 800);
+    cv::circle(shown, m_redCenter, int(std::lround(redRadius)) + thickness, cv::Scalar(0, 255, 255), thickness);
+    cv::circle(shown, m_blueCenter, int(std::lround(blueRadius)) + thickness, cv::Scalar(255, 255, 0), thickness);
+    cv::line(shown, m_redCenter, m_blueCenter, cv::Scalar(0, 255, 0), thickness);
+    result = matToQImage(shown);
+    return true;
+}
+
+bool RedDotDetector::detectRedDots(const QImage &image, QImage &result, double &distance)
+{
+    return detectRedBlueLaserDots(image, result, distance);
+}
+
+QString RedDotDetector::getRedBlueRelativePosition() const
+{
+    if (!found(m_redCenter) || !found(m_blueCenter))
+        return QStringLiteral("点未检测到");
+    if (std::abs(m_redCenter.x - m_blueCenter.x) < kCoincident && std::abs(m_redCenter.y - m_blueCenter.y) < kCoincident)
+        return QStringLiteral("重合");
+    const double a = angleOf(m_blueCenter, m_redCenter);
+    if (a >= 315 || a < 45)
+        return QStringLiteral("右方");
+    if (a < 135)
+        return QStringLiteral("下方");
+    if (a < 225)
+        return QStringLiteral("左方");
+    return QStringLiteral("上方");
+}
+
+void RedDotDetector::getRedBlueDetailedPosition(double &angle, double &distance, QString &text) const
+{
+    if (!found(m_redCenter) || !found(m_blueCenter)) {
+        angle = 0;
+        distance = 0;
+        text = QStringLiteral("点未检测到");
+        return;
+    }
+    distance = cv::norm(m_redCenter - m_blueCenter);
+    angle = angleOf(m_blueCenter, m_redCenter);
+    static const char *const sectors[] = {"正右方", "右下方", "正下方", "左下方", "正左方", "左上方", "正上方", "右上方"};
+    const int sector = int(std::fmod(angle + 22.5, 360.0) / 45.0) % 8;
+    text = QString::fromUtf8(sectors[sector]);
+}
+
+double RedDotDetector::calculateAngle(const cv::Point2f &a, const cv::Point2f &b) const
+{
+    return angleOf(a, b);
+}
+
+void RedDotDetector::detectRedCircles(cv::Mat &, std::vector<cv::Mat> &)
+{
+}
+
+void RedDotDetector::createDebugImages(const cv::Mat &, const cv::Mat &, const cv::Mat &, const cv::Mat &,
+                                       const std::vector<cv::Vec3f> &, std::vector<cv::Mat> &)
+{
+}
+
+void RedDotDetector::showDebugImages(const QImage &image)
+{
+    m_debug = true;
+    QImage result;
+    double distance = -1;
+    detectRedBlueLaserDots(image, result, distance);
+    debugWindow()->showDebugImages();
+}

@@ -1,0 +1,126 @@
+// dotbench: the laser-dot detector of the visual focusing on image files.
+//   dotbench [--runs N] <image>...       one line per file: name, distance in pixels, direction word;
+//                                        then the time per frame in milliseconds
+//   dotbench --synthetic OUT.png         writes a 2592 x 1944 frame with a red and a blue dot
+#include "LaserDotFrames.h"
+#include "TopCommonWindows/RedDotDetector.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void silent(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    work();
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The OpenCV calls the detector is made of, on the same frame: conversions, four ranges, four
+// morphology passes and two contour searches.
+size_t bareChain(const QImage &image)
+{
+    const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                       size_t(image.bytesPerLine()));
+    cv::Mat bgr, hsv, a, b, red, blue;
+    cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+    cv::inRange(hsv, cv::Scalar(0, 43, 46), cv::Scalar(10, 255, 255), a);
+    cv::inRange(hsv, cv::Scalar(156, 43, 46), cv::Scalar(180, 255, 255), b);
+    cv::bitwise_or(a, b, red);
+    const cv::Mat k5 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
+    cv::morphologyEx(red, red, cv::MORPH_OPEN, k5);
+    cv::morphologyEx(red, red, cv::MORPH_CLOSE, k5);
+    cv::inRange(hsv, cv::Scalar(100, 80, 80), cv::Scalar(124, 255, 255), a);
+    cv::inRange(hsv, cv::Scalar(90, 80, 80), cv::Scalar(100, 255, 255), b);
+    cv::bitwise_or(a, b, blue);
+    cv::morphologyEx(blue, blue, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    cv::morphologyEx(blue, blue, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
+    std::vector<std::vector<cv::Point>> redContours, blueContours;
+    cv::findContours(red, redContours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    cv::findContours(blue, blueContours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    return redContours.size() + blueContours.size();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int runs = 10;
+    if (args.size() >= 2 && args.first() == QLatin1String("--runs")) {
+        runs = std::max(1, args.at(1).toInt());
+        args = args.mid(2);
+    }
+    if (args.size() == 2 && args.first() == QLatin1String("--synthetic")) {
+        const QImage frame = LaserDotFrames::frame(cv::Size(2592, 1944), {1250, 930}, 14, {1296, 972}, 14);
+        if (!frame.save(args.at(1))) {
+            std::fprintf(stderr, "dotbench: cannot write %s\n", qPrintable(args.at(1)));
+            return 1;
+        }
+        return 0;
+    }
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: dotbench [--runs N] <image>... | dotbench --synthetic OUT.png\n");
+        return 2;
+    }
+    qInstallMessageHandler(silent);
+
+    std::vector<QImage> frames;
+    for (const QString &path : std::as_const(args)) {
+        QImage image(path);
+        if (image.isNull()) {
+            std::fprintf(stderr, "dotbench: cannot read %s\n", qPrintable(path));
+            return 1;
+        }
+        frames.push_back(image.convertToFormat(QImage::Format_RGB32));
+    }
+
+    for (size_t i = 0; i < frames.size(); ++i) {
+        RedDotDetector detector;
+        QImage result;
+        double distance = -1;
+        detector.detectRedBlueLaserDots(frames[i], result, distance);
+        const QString shown = distance < 0 ? QString::number(int(distance)) : QString::number(distance, 'f', 2);
+        std::printf("%s %s %s\n", qPrintable(QFileInfo(args.at(int(i))).fileName()), qPrintable(shown),
+                    detector.getRedBlueRelativePosition().toUtf8().constData());
+    }
+
+    size_t sink = 0;
+    const double detectorMs = medianMs(runs, [&] {
+        for (const QImage &frame : frames) {
+            RedDotDetector detector;
+            QImage result;
+            double distance = -1;
+            sink += detector.detectRedBlueLaserDots(frame, result, distance) ? 1 : 0;
+        }
+    }) / double(frames.size());
+    const double bareMs = medianMs(runs, [&] {
+        for (const QImage &frame : frames)
+            sink += bareChain(frame);
+    }) / double(frames.size());
+    std::printf("time per frame: %.2f ms (bare OpenCV calls %.2f ms, ratio %.2f)\n", detectorMs, bareMs,
+                bareMs > 0 ? detectorMs / bareMs : 0.0);
+    return sink == size_t(-1) ? 3 : 0;
+}

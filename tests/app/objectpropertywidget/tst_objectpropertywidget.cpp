@@ -1,0 +1,278 @@
+#include "ConfigSettings.h"
+#include "Globals.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+#include "TestEnvironment.h"
+#include "TopCommonWindows/ObjectPropertyWidget.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+class TestObjectPropertyWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void anchorsShowTheirPointOfTheBox_data();
+    void anchorsShowTheirPointOfTheBox();
+    void typedPositionMovesTheCentreByTheAnchor();
+    void noiseNearZeroShowsAsZero();
+    void sizeBelowTheSmallestStepIsIgnored_data();
+    void sizeBelowTheSmallestStepIsIgnored();
+    void lockKeepsTheRatio_data();
+    void lockKeepsTheRatio();
+    void lockWithAZeroSideChangesOnlyTheTypedSide();
+    void checkingTheLockOnAGroupLocksEveryLeaf();
+    void selectingALockedGroupLeavesItsLeavesAlone();
+    void emptySelectionEmptiesAndDisablesTheFields();
+    void typedAngleRotatesOnlyOnNumbers();
+
+private:
+    QGraphicsItem *square(double x, double y, double w, double h);
+    void select(const QList<QGraphicsItem *> &items);
+    QLineEdit *edit(const char *name) const { return m_bar->findChild<QLineEdit *>(QLatin1String(name)); }
+    void typeSize(const char *name, const QString &text);
+    s_itemPropety record(QGraphicsItem *item) const { return m_core->getItemPropety(item); }
+
+    Gravcore *m_core = nullptr;
+    ConfigSettings *m_settings = nullptr;
+    std::unique_ptr<ObjectPropertyWidget> m_bar;
+};
+
+void TestObjectPropertyWidget::initTestCase()
+{
+    m_core = new Gravcore(this);
+    m_core->CreateGraphicsView();
+    m_core->setUndoStack(new QUndoStack(this));
+    ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    m_settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
+    ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
+}
+
+void TestObjectPropertyWidget::init()
+{
+    m_core->newProject();
+    azimuth = 5;
+    m_bar = std::make_unique<ObjectPropertyWidget>();
+}
+
+void TestObjectPropertyWidget::cleanup()
+{
+    m_bar.reset();
+}
+
+QGraphicsItem *TestObjectPropertyWidget::square(double x, double y, double w, double h)
+{
+    QSignalSpy spy(m_core, &Gravcore::itemAdded);
+    m_core->addPolygonToScene(false, 4);
+    QGraphicsItem *item = spy.value(0).value(0).value<QGraphicsItem *>();
+    m_core->setItemWH(item, w, h);
+    m_core->setItemXY(item, x, y, true, true, 0);
+    return item;
+}
+
+void TestObjectPropertyWidget::select(const QList<QGraphicsItem *> &items)
+{
+    m_core->setSelected(nullptr, false);
+    for (QGraphicsItem *i : items)
+        i->setSelected(true);
+    if (items.size() > 1)
+        m_core->sceneItemToGroup(false);
+    emit m_core->itemSelected();
+}
+
+void TestObjectPropertyWidget::typeSize(const char *name, const QString &text)
+{
+    QLineEdit *e = edit(name);
+    e->setText(text);
+    emit e->editingFinished();
+}
+
+void TestObjectPropertyWidget::anchorsShowTheirPointOfTheBox_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("centre") << 5 << "10.000" << "20.000";
+    QTest::newRow("top-left") << 1 << "8.000" << "17.000";
+    QTest::newRow("top-right") << 3 << "12.000" << "17.000";
+    QTest::newRow("middle of the bottom") << 8 << "10.000" << "23.000";
+    QTest::newRow("bottom-right") << 9 << "12.000" << "23.000";
+}
+
+void TestObjectPropertyWidget::anchorsShowTheirPointOfTheBox()
+{
+    QFETCH(int, anchor);
+    select({square(10, 20, 4, 6)});
+    m_bar->findChild<QRadioButton *>(QStringLiteral("radioButton_%1").arg(anchor))->click();
+    QTEST(edit("XpLineEdit")->text(), "x");
+    QTEST(edit("YpLineEdit")->text(), "y");
+    QCOMPARE(azimuth, anchor);
+    QCOMPARE(ConfigSettings(m_settings->fileName()).Get(QStringLiteral("System"), QStringLiteral("azimuth")).toInt(),
+             anchor);
+}
+
+void TestObjectPropertyWidget::typedPositionMovesTheCentreByTheAnchor()
+{
+    QGraphicsItem *item = square(10, 20, 4, 6);
+    select({item});
+    m_bar->findChild<QRadioButton *>(QStringLiteral("radioButton_9"))->click();
+    edit("XpLineEdit")->setText(QStringLiteral("0"));
+    QCOMPARE(record(item).x, -2.0);
+    QCOMPARE(record(item).y, 20.0);
+    edit("YpLineEdit")->setText(QStringLiteral("-"));
+    edit("YpLineEdit")->setText(QStringLiteral("abc"));
+    QCOMPARE(record(item).y, 20.0);
+    // Within 0.01 of the value the last refresh showed: nothing moves.
+    edit("YpLineEdit")->setText(QStringLiteral("23.005"));
+    QCOMPARE(record(item).y, 20.0);
+    edit("YpLineEdit")->setText(QStringLiteral("13"));
+    QCOMPARE(record(item).y, 10.0);
+}
+
+void TestObjectPropertyWidget::noiseNearZeroShowsAsZero()
+{
+    select({square(0.004, -0.004, 4, 6)});
+    QCOMPARE(edit("XpLineEdit")->text(), QStringLiteral("0.000"));
+    QCOMPARE(edit("YpLineEdit")->text(), QStringLiteral("0.000"));
+}
+
+void TestObjectPropertyWidget::sizeBelowTheSmallestStepIsIgnored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("width");
+    QTest::newRow("0.02 ignored") << "0.02" << 4.0;
+    QTest::newRow("0.03 applied") << "0.03" << 0.03;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("empty ignored") << "" << 4.0;
+}
+
+void TestObjectPropertyWidget::sizeBelowTheSmallestStepIsIgnored()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, width);
+    QGraphicsItem *item = square(0, 0, 4, 6);
+    m_core->setItemWHLock(item, false);
+    select({item});
+    typeSize("WidthlineEdit", typed);
+    QVERIFY2(std::abs(record(item).width - width) < 1e-4, qPrintable(QString::number(record(item).width)));
+    QCOMPARE(record(item).height, 6.0);
+    // The validator keeps a third decimal and a sign out.
+    QLineEdit *w = edit("WidthlineEdit");
+    w->clear();
+    QTest::keyClicks(w, QStringLiteral("-12.345"));
+    QCOMPARE(w->text(), QStringLiteral("12.34"));
+}
+
+void TestObjectPropertyWidget::lockKeepsTheRatio_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("width, locked") << true << "WidthlineEdit" << QSizeF(20, 10);
+    QTest::newRow("height, locked") << true << "HeightLineEdit" << QSizeF(40, 20);
+    QTest::newRow("width, free") << false << "WidthlineEdit" << QSizeF(20, 5);
+}
+
+void TestObjectPropertyWidget::lockKeepsTheRatio()
+{
+    QFETCH(bool, locked);
+    QFETCH(QString, field);
+    QFETCH(QSizeF, size);
+    QGraphicsItem *item = square(0, 0, 10, 5);
+    m_core->setItemWHLock(item, locked);
+    select({item});
+    QCOMPARE(m_bar->findChild<QCheckBox *>(QStringLiteral("LockCheckBox"))->isChecked(), locked);
+    typeSize(field.toLatin1().constData(), QStringLiteral("20"));
+    QCOMPARE(QSizeF(record(item).width, record(item).height), size);
+    if (locked && field == QLatin1String("WidthlineEdit"))
+        QCOMPARE(edit("HeightLineEdit")->text(), QStringLiteral("10"));
+}
+
+void TestObjectPropertyWidget::lockWithAZeroSideChangesOnlyTheTypedSide()
+{
+    QPainterPath line;
+    line.moveTo(-250, 0);
+    line.lineTo(250, 0);
+    QGraphicsItem *item = m_core->addScenePathItem(line, true);
+    QVERIFY(item);
+    m_core->setItemWHLock(item, true);
+    select({item});
+    QCOMPARE(record(item).height, 0.0);
+    const double width = record(item).width;
+    typeSize("HeightLineEdit", QStringLiteral("5"));
+    QCOMPARE(record(item).width, width);
+    QVERIFY(std::isfinite(record(item).height));
+    typeSize("WidthlineEdit", QStringLiteral("4"));
+    QVERIFY(std::isfinite(record(item).width));
+    QVERIFY(std::isfinite(record(item).height));
+}
+
+void TestObjectPropertyWidget::checkingTheLockOnAGroupLocksEveryLeaf()
+{
+    QGraphicsItem *a = square(-10, 0, 4, 4);
+    QGraphicsItem *b = square(10, 0, 4, 4);
+    select({a, b});
+    m_bar->findChild<QCheckBox *>(QStringLiteral("LockCheckBox"))->setChecked(true);
+    QVERIFY(record(a).lock);
+    QVERIFY(record(b).lock);
+}
+
+// Showing a group whose first leaf was locked used to lock every other leaf, without undo.
+void TestObjectPropertyWidget::selectingALockedGroupLeavesItsLeavesAlone()
+{
+    QGraphicsItem *a = square(-10, 0, 4, 4);
+    QGraphicsItem *b = square(10, 0, 4, 4);
+    m_core->setItemWHLock(a, true);
+    m_core->setItemWHLock(b, false);
+    select({a});
+    select({b});
+    select({a, b});
+    QVERIFY(record(a).lock);
+    QVERIFY(!record(b).lock);
+    select({b});
+    QVERIFY(record(a).lock);
+}
+
+void TestObjectPropertyWidget::emptySelectionEmptiesAndDisablesTheFields()
+{
+    QGraphicsItem *item = square(5, 5, 4, 4);
+    m_core->setSelected(nullptr, false);
+    item->setSelected(true);
+    m_core->setItemRotate(30);
+    emit m_core->itemSelected();
+    auto *angle = m_bar->findChild<QDoubleSpinBox *>(QStringLiteral("AngleDoubleSpinBox"));
+    QCOMPARE(angle->value(), 30.0);
+    select({});
+    for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
+        QVERIFY(edit(name)->text().isEmpty());
+        QVERIFY(!edit(name)->isEnabled());
+    }
+    QCOMPARE(angle->value(), 0.0);
+    QVERIFY(!angle->isEnabled());
+    QCOMPARE(record(item).rotate, 30.0);
+}
+
+void TestObjectPropertyWidget::typedAngleRotatesOnlyOnNumbers()
+{
+    QGraphicsItem *item = square(0, 0, 4, 4);
+    select({item});
+    m_bar->on_AngleSpinBoxTextEdited(QStringLiteral("-"));
+    m_bar->on_AngleSpinBoxTextEdited(QStringLiteral("-."));
+    QCOMPARE(record(item).rotate, 0.0);
+    m_bar->on_AngleSpinBoxTextEdited(QStringLiteral("45"));
+    QCOMPARE(record(item).rotate, 45.0);
+}
+
+VARNEX_TEST_MAIN(TestObjectPropertyWidget)
+#include "tst_objectpropertywidget.moc"
