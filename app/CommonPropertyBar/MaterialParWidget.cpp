@@ -337,9 +337,9 @@ void MaterialParWidget::InitTableWidgetData()
             m_table->setItem(row, column, item);
             return item;
         };
-        QTableWidgetItem *pen = cell(0, QString::number(row));
-        pen->setBackground(QBrush(penColor(row)));
-        pen->setForeground(QBrush(Qt::white));
+        cell(0, QString::number(row));
+        // Light pen colours get dark numbers, as stored colours do.
+        setColorCell(row, penColor(row));
         cell(1, QString::number(row) + QStringLiteral(" Default"));
         cell(2, modeText(0));
         cell(3, QStringLiteral("1"));

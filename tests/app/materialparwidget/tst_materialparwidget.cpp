@@ -1,3 +1,4 @@
+#include "AppStyle.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -83,6 +85,8 @@ private slots:
     void renameThroughNameField();
     void colourOfLayerWithFileIsStored();
     void selectedRowKeepsPenColourUnderTranslucentHighlight();
+    void penNumbersReadableUnderApplicationStyle_data();
+    void penNumbersReadableUnderApplicationStyle();
 
 private:
     MaterialParWidget *make();
@@ -141,7 +145,9 @@ void TestMaterialParWidget::emptyFolderShowsResetPens()
         QCOMPARE(t->item(row, 5)->text(), QStringLiteral("红外调Q"));
         QCOMPARE(t->item(row, 5)->data(MaterialParWidget::kSourceRole).toInt(), 1);
         QCOMPARE(t->item(row, 0)->background().color(), row < 16 ? pens[row] : QColor(0, 0, 0));
-        QCOMPARE(t->item(row, 0)->foreground().color(), QColor(Qt::white));
+        // Light pens (green, yellow, pink, orange, lavender) carry dark numbers.
+        const bool light = row == 3 || row == 5 || row == 6 || row == 10 || row == 15;
+        QCOMPARE(t->item(row, 0)->foreground().color(), light ? QColor(Qt::black) : QColor(Qt::white));
     }
     const QList<QColor> colors = w->layerColors();
     QCOMPARE(colors.size(), 262);
@@ -581,6 +587,67 @@ void TestMaterialParWidget::selectedRowKeepsPenColourUnderTranslucentHighlight()
         for (int x = pen.left(); x <= pen.right(); ++x)
             dark = dark || shot.pixelColor(x, y).lightness() < 60;
     QVERIFY(dark);
+}
+
+void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored"); // empty: the reset pen colour
+    QTest::addColumn<bool>("darkText");
+    QTest::newRow("reset green") << 3 << "" << true;
+    QTest::newRow("reset yellow") << 5 << "" << true;
+    QTest::newRow("reset blue") << 1 << "" << false;
+    QTest::newRow("reset black") << 20 << "" << false;
+    QTest::newRow("stored green") << 40 << "#ff00ff00" << true;
+    QTest::newRow("stored blue") << 41 << "#ff0000ff" << false;
+}
+
+// Pen numbers were drawn white on the light pen colours (green, yellow) once the application's
+// style and style sheet were in place.
+void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle()
+{
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(bool, darkText);
+    if (!stored.isEmpty())
+        QVERIFY(writeLayerIni(layerPath("Probe"), {{"SerialNumber", row}, {"Color", stored}}));
+    const QString oldStyle = QApplication::style()->name();
+    const QString oldSheet = qApp->styleSheet();
+    const QPalette oldPalette = QApplication::palette();
+    const QFont oldFont = QApplication::font();
+    applyApplicationStyle(qApp);
+    const auto restore = qScopeGuard([&] {
+        qApp->setStyleSheet(oldSheet);
+        QApplication::setStyle(oldStyle);
+        QApplication::setPalette(oldPalette);
+        QApplication::setFont(oldFont);
+    });
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    MaterialParWidget *w = make();
+    w->resize(700, 900);
+    w->show();
+    QTableWidget *t = w->table();
+    t->setCurrentCell(row == 0 ? 1 : 0, 1); // the probed row unselected
+    t->scrollToItem(t->item(row, 0), QAbstractItemView::PositionAtCenter);
+    const QImage shot = t->viewport()->grab().toImage();
+    const QRect cell = t->visualItemRect(t->item(row, 0));
+    QVERIFY(shot.rect().contains(cell));
+    const QColor background = t->item(row, 0)->background().color();
+    QCOMPARE(shot.pixelColor(cell.left() + 2, cell.center().y()).rgb(), background.rgb());
+    // The number's pixels: the ones furthest in lightness from the background.
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x < cell.right(); ++x) {
+            const int l = qGray(shot.pixel(x, y));
+            darkest = qMin(darkest, l);
+            lightest = qMax(lightest, l);
+        }
+    const int bg = qGray(background.rgb());
+    if (darkText)
+        QVERIFY2(bg - darkest > 100, qPrintable(QStringLiteral("darkest %1 on %2").arg(darkest).arg(bg)));
+    else
+        QVERIFY2(lightest - bg > 100, qPrintable(QStringLiteral("lightest %1 on %2").arg(lightest).arg(bg)));
 }
 
 VARNEX_TEST_MAIN(TestMaterialParWidget)
