@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 const QString kGroup = QStringLiteral("Parameter");
@@ -233,6 +234,36 @@ bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>>
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 写入失败:" << path;
+        return false;
+    }
+    return true;
+}
+
+bool LayerFile::replace(const QString &name, const QList<QPair<QString, QVariant>> &values)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty() || !ensureFolder() || !targetInsideFolder(path)) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 拒绝写入:" << name.left(kMaxNameLength + 1);
+        return false;
+    }
+    // A leading dot keeps the part file out of every listing of layers.
+    const QString part = folder() + QStringLiteral("/.part-") + QFileInfo(path).fileName();
+    QFile::remove(part);
+    {
+        QSettings settings(part, QSettings::IniFormat);
+        for (const auto &kv : values)
+            settings.setValue(kv.first, kv.second);
+        settings.sync();
+        if (settings.status() != QSettings::NoError || !QFileInfo::exists(part)) {
+            qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 写入失败:" << path;
+            QFile::remove(part);
+            return false;
+        }
+    }
+    // rename(2) swaps the new content in at once: no moment without the file.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 替换失败:" << path;
+        QFile::remove(part);
         return false;
     }
     return true;

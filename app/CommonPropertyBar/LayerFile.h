@@ -50,6 +50,9 @@ public:
     // syncs. Refused (false, log line) when the name fails the check or the target would not be a
     // regular file directly in the folder (a link, a folder, a path leading elsewhere).
     static bool write(const QString &name, const QList<QPair<QString, QVariant>> &values);
+    // Replaces the whole file with exactly these keys (with their groups, "Parameter/Color"). The new
+    // content is written beside the file first, so a failed write leaves the old file as it was.
+    static bool replace(const QString &name, const QList<QPair<QString, QVariant>> &values);
     // Deletes a layer file; the same checks as write.
     static bool remove(const QString &name);
     // Renames a layer file; refused when either name fails, the source is no layer file, or the

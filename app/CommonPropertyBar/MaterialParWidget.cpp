@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/CustomComboBox.h"
+#include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "GeneralSettingWidget.h"
@@ -13,9 +14,13 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -69,6 +74,22 @@ QDoubleSpinBox *spinBox(const char *name, QWidget *parent)
     box->setAlignment(Qt::AlignCenter);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
+}
+
+// The layer name of a material-library entry: the part after the last " - ", characters a file
+// name cannot hold replaced by "_", trimmed; "Layer_<row>" when that is still no layer name.
+QString intakeName(const QString &text, int row)
+{
+    QString name = text;
+    const int at = name.lastIndexOf(QStringLiteral(" - "));
+    if (at >= 0)
+        name = name.mid(at + 3);
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(c, QLatin1Char('_'));
+    name = name.trimmed();
+    if (!LayerFile::isValidName(name))
+        name = QStringLiteral("Layer_%1").arg(row);
+    return name;
 }
 
 QString badNameMessage()
@@ -947,4 +968,195 @@ void MaterialParWidget::closeEvent(QCloseEvent *event)
     InitTablePenName();
     emit updateMaterialDepotWidget();
     QWidget::closeEvent(event);
+}
+
+QString MaterialParWidget::chooseFile(bool save, const QString &title, const QString &proposed)
+{
+    if (fileChooser)
+        return fileChooser(save, proposed);
+    const QString filter = tr("图层配置文件 (*.json);;所有文件 (*)");
+    return save ? QFileDialog::getSaveFileName(this, title, proposed, filter)
+                : QFileDialog::getOpenFileName(this, title, proposed, filter);
+}
+
+void MaterialParWidget::selectFirstRow()
+{
+    {
+        const QSignalBlocker block(m_table);
+        m_table->setCurrentCell(0, 0);
+        m_table->selectRow(0);
+    }
+    onItemSelectionChanged();
+}
+
+void MaterialParWidget::on_ImportLayerParametersBtn_clicked()
+{
+    const QString proposed = QDir::homePath() + QStringLiteral("/LayerConfig_Backup_")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))
+                             + QStringLiteral(".json");
+    const QString chosen = chooseFile(true, tr("导出图层配置"), proposed);
+    if (chosen.isEmpty())
+        return;
+    const QString path = LayerConfigExchange::exportPath(chosen);
+    const LayerConfigExchange::ExportResult result = LayerConfigExchange::exportTo(path);
+    switch (result.status) {
+    case LayerConfigExchange::ExportResult::NothingToExport:
+        showMessageBox(tr("当前没有可导出的图层配置！"));
+        break;
+    case LayerConfigExchange::ExportResult::CannotCreate:
+        showMessageBox(tr("导出失败：无法创建文件，请检查路径权限！"));
+        break;
+    case LayerConfigExchange::ExportResult::Done:
+        showMessageBox(tr("成功导出 %1 个图层配置到：\n%2").arg(result.count).arg(path));
+        break;
+    }
+}
+
+void MaterialParWidget::on_ExportLayerParametersBtn_clicked()
+{
+    const QString path = chooseFile(false, tr("导入图层配置"), QDir::homePath());
+    if (path.isEmpty())
+        return;
+    const LayerConfigExchange::ImportResult result = LayerConfigExchange::importFrom(path);
+    switch (result.status) {
+    case LayerConfigExchange::ImportResult::CannotOpen:
+        showMessageBox(tr("导入失败：无法打开文件！"));
+        return;
+    case LayerConfigExchange::ImportResult::BadFormat:
+        showMessageBox(tr("导入失败：文件格式错误或已损坏！"));
+        return;
+    case LayerConfigExchange::ImportResult::Empty:
+        showMessageBox(tr("导入失败：配置文件为空！"));
+        return;
+    case LayerConfigExchange::ImportResult::BackupFailed:
+        showMessageBox(tr("导入失败：无法备份 %1，未做任何更改！").arg(result.failedFile));
+        return;
+    case LayerConfigExchange::ImportResult::WriteFailed:
+        // Files written before the failure stay; the table shows what the folder now holds.
+        InitTablePenName();
+        selectFirstRow();
+        showMessageBox(tr("图层文件写入失败：%1").arg(result.failedFile)
+                       + (result.backupFolder.isEmpty() ? QString()
+                                                        : tr("\n旧配置已备份到：%1").arg(result.backupFolder)));
+        return;
+    case LayerConfigExchange::ImportResult::Done:
+        break;
+    }
+    InitTablePenName();
+    selectFirstRow();
+    InitIayerColor();
+    if (result.imported > 0)
+        emit needRefreshLayerList();
+    QString text = tr("成功导入 %1 个图层配置，界面已刷新！").arg(result.imported);
+    if (result.overwritten > 0)
+        text += tr("\n其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。").arg(result.overwritten);
+    showMessageBox(text);
+}
+
+void MaterialParWidget::applyMaterialParams(const QVariantMap &params, const QString &sourceMaterialName)
+{
+    qDebug() << "========== 接收到材料库参数 ==========";
+    const int row = m_table->currentRow();
+    if (!validRow(row) || !m_table->currentItem()) {
+        showMessageBox(tr("请先在图层列表中选中一个目标图层！"));
+        return;
+    }
+    const QString oldName = m_table->item(row, 1) ? m_table->item(row, 1)->text() : QString();
+    const bool hadFile = LayerFile::open(oldName).has_value();
+    const QString newName = intakeName(sourceMaterialName, row);
+
+    constexpr int kMaxSuffix = 999;
+    QString target;
+    for (int i = 0; i <= kMaxSuffix && target.isEmpty(); ++i) {
+        const QString candidate = i == 0 ? newName : QStringLiteral("%1_%2").arg(newName).arg(i);
+        const QString path = LayerFile::filePath(candidate);
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            target = candidate;
+        else if (hadFile && path == LayerFile::filePath(oldName))
+            target = candidate;
+    }
+    if (target.isEmpty()) {
+        showMessageBox(tr("图层名称 \"%1\" 及 \"%1_1\" 至 \"%1_%2\" 均已存在，请先整理图层！").arg(newName).arg(kMaxSuffix));
+        return;
+    }
+    const bool moved = hadFile && LayerFile::filePath(target) != LayerFile::filePath(oldName);
+    if (moved) {
+        qDebug() << "图层文件重命名:" << LayerFile::filePath(oldName) << "->" << LayerFile::filePath(target);
+        if (!LayerFile::rename(oldName, target)) {
+            showMessageBox(tr("重命名图层文件失败！"));
+            return;
+        }
+    }
+
+    QList<QPair<QString, QVariant>> values{{QStringLiteral("SerialNumber"), row}};
+    if (params.contains(QStringLiteral("MaterialSource"))) {
+        const int code = params.value(QStringLiteral("MaterialSource")).toInt();
+        values.append({QStringLiteral("Source"), code == 1 || code == 2 || code == 4 ? 1 : 0});
+    }
+    // Library key -> layer key, in the order of the library's key names.
+    static const QList<QPair<QString, QString>> mapping{
+        {QStringLiteral("EnableFill"), QStringLiteral("EnableFill")},
+        {QStringLiteral("FillAngle"), QStringLiteral("FillAngle")},
+        {QStringLiteral("FillMode"), QStringLiteral("FillMode")},
+        {QStringLiteral("FillSpace"), QStringLiteral("FillSpace")},
+        {QStringLiteral("FillType"), QStringLiteral("FillType")},
+        {QStringLiteral("Frequence"), QStringLiteral("Frequence")},
+        {QStringLiteral("IncisionOffset"), QStringLiteral("IncisionOffset")},
+        {QStringLiteral("Indentation"), QStringLiteral("Indentation")},
+        {QStringLiteral("Mode"), QStringLiteral("Type")},
+        {QStringLiteral("OutLine"), QStringLiteral("OutLine")},
+        {QStringLiteral("Power"), QStringLiteral("PowerSpeed")},
+        {QStringLiteral("Pulse"), QStringLiteral("PulseWidth")},
+        {QStringLiteral("Speed"), QStringLiteral("CodingSpeed")}};
+    qDebug() << "------- 开始写入映射参数 -------";
+    for (const auto &[libraryKey, layerKey] : mapping) {
+        if (!params.contains(libraryKey)) {
+            qDebug() << "跳过(未提供):" << libraryKey;
+            continue;
+        }
+        const QVariant value = params.value(libraryKey);
+        qDebug() << "写入:" << libraryKey << "->" << layerKey << "=" << value;
+        values.append({layerKey, value});
+    }
+    qDebug() << "------- 映射参数写入完成 -------";
+    const int mode = LayerFile::toNumber(params.value(QStringLiteral("Mode"))).value_or(0);
+    const std::optional<double> passes = LayerFile::toNumber(
+        params.value(mode == 1 ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes")));
+    values.append({QStringLiteral("NumberMachining"), passes ? int(std::lround(*passes)) : 1});
+    if (!hadFile) {
+        QColor color = m_table->item(row, 0) ? m_table->item(row, 0)->background().color() : QColor();
+        if (!color.isValid())
+            color = QColor(Qt::black);
+        values.append({QStringLiteral("Color"), color.name(QColor::HexArgb)});
+    }
+    if (!LayerFile::write(target, values)) {
+        // The layer keeps its old name: a file that could not be filled is moved back.
+        if (moved)
+            LayerFile::rename(target, oldName);
+        showMessageBox(tr("图层文件写入失败：%1").arg(LayerFile::filePath(target)));
+        return;
+    }
+
+    InitTablePenName();
+    if (validRow(row)) {
+        {
+            const QSignalBlocker block(m_table);
+            m_table->setCurrentCell(row, 0);
+            m_table->selectRow(row);
+        }
+        m_table->item(row, 1)->setText(target);
+        restoreNameField(target);
+        m_currentRow = row;
+        updateLayerParam(target);
+    }
+    InitIayerColor();
+    emit needRefreshLayerList();
+    m_currentLayerName = target;
+    if (hadFile)
+        showMessageBox(tr("图层 \"%1\" 已重命名为 \"%2\" 并更新参数！").arg(oldName, target));
+    else
+        showMessageBox(tr("已创建新图层 \"%1\" 并分配参数！").arg(target));
 }
