@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
@@ -219,6 +220,36 @@ double LayerFile::fillSpace(double fallback) const
     return space;
 }
 
+bool LayerFile::writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values)
+{
+    // Never written through QSettings on the layer's own path: the settings layer keeps the changes
+    // of a failed sync in its process-wide cache and writes them with the next change of that file.
+    // A fresh part file per write, renamed over the layer, leaves the file whole or as it was.
+    QTemporaryFile part(folder() + QStringLiteral("/.part-XXXXXX.ini"));
+    if (!part.open()) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 无法创建临时文件:" << path;
+        return false;
+    }
+    part.close();
+    {
+        QSettings settings(part.fileName(), QSettings::IniFormat);
+        for (const auto &kv : values)
+            settings.setValue(kv.first, kv.second);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 写入失败:" << path;
+            return false;
+        }
+    }
+    // rename(2) swaps the new content in at once: no moment without the file.
+    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 替换失败:" << path;
+        return false;
+    }
+    part.setAutoRemove(false);
+    return true;
+}
+
 bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>> &values)
 {
     const QString path = filePath(name);
@@ -226,17 +257,20 @@ bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>>
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 拒绝写入:" << name.left(kMaxNameLength + 1);
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
-    for (const auto &kv : values)
-        settings.setValue(kv.first, kv.second);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 写入失败:" << path;
-        return false;
+    QList<QPair<QString, QVariant>> all;
+    if (QFileInfo::exists(path)) {
+        const QSettings old(path, QSettings::IniFormat);
+        if (old.status() != QSettings::NoError) {
+            qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 原文件无法读取:" << path;
+            return false;
+        }
+        const QStringList keys = old.allKeys();
+        for (const QString &key : keys)
+            all.append({key, old.value(key)});
     }
-    return true;
+    for (const auto &kv : values)
+        all.append({kGroup + QLatin1Char('/') + kv.first, kv.second});
+    return writeWhole(path, all);
 }
 
 bool LayerFile::replace(const QString &name, const QList<QPair<QString, QVariant>> &values)
@@ -246,27 +280,7 @@ bool LayerFile::replace(const QString &name, const QList<QPair<QString, QVariant
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 拒绝写入:" << name.left(kMaxNameLength + 1);
         return false;
     }
-    // A leading dot keeps the part file out of every listing of layers.
-    const QString part = folder() + QStringLiteral("/.part-") + QFileInfo(path).fileName();
-    QFile::remove(part);
-    {
-        QSettings settings(part, QSettings::IniFormat);
-        for (const auto &kv : values)
-            settings.setValue(kv.first, kv.second);
-        settings.sync();
-        if (settings.status() != QSettings::NoError || !QFileInfo::exists(part)) {
-            qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 写入失败:" << path;
-            QFile::remove(part);
-            return false;
-        }
-    }
-    // rename(2) swaps the new content in at once: no moment without the file.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 替换失败:" << path;
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return writeWhole(path, values);
 }
 
 bool LayerFile::remove(const QString &name)

@@ -46,12 +46,13 @@ public:
     // foreign, or it has no valid "SerialNumber".
     static std::optional<LayerFile> open(const QString &name);
 
-    // Writes the keys in the given order into group "Parameter" (other keys the file holds stay) and
-    // syncs. Refused (false, log line) when the name fails the check or the target would not be a
-    // regular file directly in the folder (a link, a folder, a path leading elsewhere).
+    // Writes the keys into group "Parameter" (other keys the file holds stay); the file is replaced
+    // whole, so a failed write leaves it as it was. Refused (false, log line) when the name fails the
+    // check or the target would not be a regular file directly in the folder (a link, a folder, a path
+    // leading elsewhere).
     static bool write(const QString &name, const QList<QPair<QString, QVariant>> &values);
-    // Replaces the whole file with exactly these keys (with their groups, "Parameter/Color"). The new
-    // content is written beside the file first, so a failed write leaves the old file as it was.
+    // Replaces the whole file with exactly these keys (with their groups, "Parameter/Color"); the same
+    // checks as write, and a failed write leaves the old file as it was.
     static bool replace(const QString &name, const QList<QPair<QString, QVariant>> &values);
     // Deletes a layer file; the same checks as write.
     static bool remove(const QString &name);
@@ -77,6 +78,7 @@ public:
 private:
     LayerFile() = default;
     static bool targetInsideFolder(const QString &path);
+    static bool writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values);
 
     QString m_name;
     QString m_path;

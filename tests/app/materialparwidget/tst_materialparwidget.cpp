@@ -1,5 +1,6 @@
 #include "AppStyle.h"
 #include "CommonPropertyBar/LayerFile.h"
+#include "FileSizeLimit.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "LayerIni.h"
@@ -70,6 +71,15 @@ private slots:
     void selectedRowKeepsPenColourUnderTranslucentHighlight();
     void penNumbersReadableUnderApplicationStyle_data();
     void penNumbersReadableUnderApplicationStyle();
+
+    void intakeNamesAndPlacesTheLayerFile_data();
+    void intakeNamesAndPlacesTheLayerFile();
+    void intakeMapsSourceAndPassCount_data();
+    void intakeMapsSourceAndPassCount();
+    void intakeWithoutSelectedRowWritesNothing();
+    void intakeStopsAfterNineHundredNinetyNineCandidates();
+    void writeFailuresTellTheOperator_data();
+    void writeFailuresTellTheOperator();
 
 private:
     MaterialParWidget *make();
@@ -631,6 +641,185 @@ void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle()
         QVERIFY2(bg - darkest > 100, qPrintable(QStringLiteral("darkest %1 on %2").arg(darkest).arg(bg)));
     else
         QVERIFY2(lightest - bg > 100, qPrintable(QStringLiteral("lightest %1 on %2").arg(lightest).arg(bg)));
+}
+
+void TestMaterialParWidget::intakeNamesAndPlacesTheLayerFile_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("listing");
+    QTest::addColumn<QString>("message");
+    // Fixture: Brass.ini on row 2 (with a key the intake does not write), Deep engraving.ini on row 9.
+    const QStringList fixture{"Brass.ini", "Deep engraving.ini"};
+    QTest::newRow("new layer from last part") << 4 << "Steel - 1 mm - Deep engraving" << "Deep engraving_1"
+                                              << (fixture + QStringList{"Deep engraving_1.ini"})
+                                              << "已创建新图层 \"Deep engraving_1\" 并分配参数！";
+    QTest::newRow("unsafe characters") << 4 << "a/b:c" << "a_b_c" << (fixture + QStringList{"a_b_c.ini"})
+                                       << "已创建新图层 \"a_b_c\" 并分配参数！";
+    QTest::newRow("blanks") << 7 << "   " << "Layer_7" << (QStringList{"Brass.ini", "Deep engraving.ini", "Layer_7.ini"})
+                            << "已创建新图层 \"Layer_7\" 并分配参数！";
+    QTest::newRow("still no name") << 7 << "x - .." << "Layer_7"
+                                   << (QStringList{"Brass.ini", "Deep engraving.ini", "Layer_7.ini"})
+                                   << "已创建新图层 \"Layer_7\" 并分配参数！";
+    QTest::newRow("rename onto taken name") << 2 << "Steel - Deep engraving" << "Deep engraving_1"
+                                            << QStringList{"Deep engraving.ini", "Deep engraving_1.ini"}
+                                            << "图层 \"Brass\" 已重命名为 \"Deep engraving_1\" 并更新参数！";
+    QTest::newRow("own name in place") << 2 << "Brass" << "Brass" << fixture
+                                       << "图层 \"Brass\" 已重命名为 \"Brass\" 并更新参数！";
+}
+
+void TestMaterialParWidget::intakeNamesAndPlacesTheLayerFile()
+{
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QFETCH(QStringList, listing);
+    QFETCH(QString, message);
+    QVERIFY(writeLayerIni(layerPath("Brass"), {{"SerialNumber", 2}, {"HitTimeDelay", 33}, {"Color", "#ff123456"}}));
+    QVERIFY(writeLayerIni(layerPath("Deep engraving"), {{"SerialNumber", 9}, {"PowerSpeed", 11}}));
+    MaterialParWidget *w = make();
+    select(row);
+    const QColor rowColour = w->table()->item(row, 0)->background().color();
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    const QVariantMap params{{"Power", 55}, {"Speed", 1200}, {"Pulse", "12.5"}, {"Mode", 0}, {"LinePassTimes", 2}};
+    w->applyMaterialParams(params, entry);
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(folderListing(), listing);
+    QCOMPARE(refreshed.size(), 1);
+    const QJsonObject ini = readLayerIni(layerPath(file));
+    QCOMPARE(ini.value("SerialNumber").toString(), QString::number(row));
+    QCOMPARE(ini.value("PowerSpeed").toString(), QStringLiteral("55"));
+    QCOMPARE(ini.value("CodingSpeed").toString(), QStringLiteral("1200"));
+    QCOMPARE(ini.value("PulseWidth").toString(), QStringLiteral("12.5"));
+    QCOMPARE(ini.value("NumberMachining").toString(), QStringLiteral("2"));
+    QVERIFY(!ini.contains("OutLine")); // not in the entry: left as it was
+    if (row == 2) {
+        QCOMPARE(ini.value("HitTimeDelay").toString(), QStringLiteral("33")); // an existing file keeps its keys
+        QCOMPARE(ini.value("Color").toString(), QStringLiteral("#ff123456"));
+    } else {
+        QVERIFY(!ini.contains("HitTimeDelay"));
+        QCOMPARE(ini.value("Color").toString(), rowColour.name(QColor::HexArgb));
+    }
+    QCOMPARE(readLayerIni(layerPath("Deep engraving")).value("PowerSpeed").toString(), QStringLiteral("11"));
+    // Table, name field and editors follow.
+    QCOMPARE(w->table()->item(row, 1)->text(), file);
+    QCOMPARE(w->table()->item(row, 4)->text(), QStringLiteral("55.00"));
+    QCOMPARE(w->table()->currentRow(), row);
+    QCOMPARE(w->MaterialNameLineEdit->text(), file);
+    QCOMPARE(w->CodingSpeedSpinBox->value(), 1200.0);
+    QVERIFY(!w->OutLineCheckBox->isChecked());
+}
+
+void TestMaterialParWidget::intakeMapsSourceAndPassCount_data()
+{
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("source"); // empty: not written
+    QTest::addColumn<QString>("passes");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("source 4") << QVariantMap{{"MaterialSource", 4}} << "1" << "1" << "";
+    QTest::newRow("source 1") << QVariantMap{{"MaterialSource", 1}} << "1" << "1" << "";
+    QTest::newRow("source 2") << QVariantMap{{"MaterialSource", 2}} << "1" << "1" << "";
+    QTest::newRow("source 3") << QVariantMap{{"MaterialSource", 3}} << "0" << "1" << "";
+    QTest::newRow("source 5") << QVariantMap{{"MaterialSource", 5}} << "0" << "1" << "";
+    QTest::newRow("source 6") << QVariantMap{{"MaterialSource", 6}} << "0" << "1" << "";
+    QTest::newRow("source 7") << QVariantMap{{"MaterialSource", 7}} << "0" << "1" << "";
+    QTest::newRow("fill mode takes fill passes")
+        << QVariantMap{{"Mode", 1}, {"FillPassTimes", 3}, {"LinePassTimes", 5}} << "" << "3" << "1";
+    QTest::newRow("no mode takes line passes") << QVariantMap{{"FillPassTimes", 3}, {"LinePassTimes", 5}} << "" << "5" << "";
+    QTest::newRow("line mode without line passes") << QVariantMap{{"Mode", 0}, {"FillPassTimes", 3}} << "" << "1" << "0";
+}
+
+void TestMaterialParWidget::intakeMapsSourceAndPassCount()
+{
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, source);
+    QFETCH(QString, passes);
+    QFETCH(QString, type);
+    MaterialParWidget *w = make();
+    select(11);
+    w->applyMaterialParams(params, QStringLiteral("Glass"));
+    const QJsonObject ini = readLayerIni(layerPath("Glass"));
+    QCOMPARE(ini.value("Source").toString(), source);
+    QCOMPARE(ini.value("NumberMachining").toString(), passes);
+    QCOMPARE(ini.value("Type").toString(), type);
+    QCOMPARE(ini.value("SerialNumber").toString(), QStringLiteral("11"));
+}
+
+void TestMaterialParWidget::intakeWithoutSelectedRowWritesNothing()
+{
+    MaterialParWidget *w = make();
+    w->table()->setCurrentItem(nullptr);
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    w->applyMaterialParams({{"Power", 10}}, QStringLiteral("Glass"));
+    QCOMPARE(m_messages, QStringList{"请先在图层列表中选中一个目标图层！"});
+    QVERIFY(folderListing().isEmpty());
+    QCOMPARE(refreshed.size(), 0);
+}
+
+void TestMaterialParWidget::intakeStopsAfterNineHundredNinetyNineCandidates()
+{
+    // Other layers' files under every candidate name (plain text: only the names matter here).
+    for (int i = 0; i <= 999; ++i) {
+        QFile file(layerPath(i == 0 ? QStringLiteral("Wood") : QStringLiteral("Wood_%1").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Parameter]\nSerialNumber=200\n");
+    }
+    MaterialParWidget *w = make();
+    select(3);
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    w->applyMaterialParams({{"Power", 10}}, QStringLiteral("Wood"));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains("Wood_999"), qPrintable(m_messages.first()));
+    QCOMPARE(folderListing().size(), 1000);
+    QCOMPARE(refreshed.size(), 0);
+    QCOMPARE(w->table()->item(3, 1)->text(), QStringLiteral("3 Default"));
+}
+
+void TestMaterialParWidget::writeFailuresTellTheOperator_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save") << "save";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("intake") << "intake";
+}
+
+// Writes that the disk refused were taken for done: success signals went out and a message said so.
+void TestMaterialParWidget::writeFailuresTellTheOperator()
+{
+    QFETCH(QString, action);
+    QVERIFY(writeLayerIni(layerPath("Oak"), {{"SerialNumber", 6}, {"PowerSpeed", 12}, {"Pad", QString(300, 'p')}}));
+    const auto before = [] {
+        QFile file(layerPath("Oak"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    MaterialParWidget *w = make();
+    select(6);
+    QSignalSpy saved(w, &MaterialParWidget::paramsSaved);
+    QSignalSpy named(w, &MaterialParWidget::sendFileName);
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        if (action == "save") {
+            w->PowerSpinBox->setValue(80);
+            w->SaveBtn->click();
+        } else if (action == "colour") {
+            QVERIFY(!w->setRowColor(6, QColor(Qt::red)));
+        } else {
+            w->applyMaterialParams({{"Power", 10}}, QStringLiteral("Walnut"));
+        }
+    }
+    const QString path = action == "intake" ? layerPath("Walnut") : layerPath("Oak");
+    QCOMPARE(m_messages, QStringList{QStringLiteral("图层文件写入失败：%1").arg(path)});
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(named.size(), 0);
+    QCOMPARE(refreshed.size(), 0);
+    // The file is whole and where it was.
+    QCOMPARE(folderListing(), QStringList{"Oak.ini"});
+    QFile file(layerPath("Oak"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 VARNEX_TEST_MAIN(TestMaterialParWidget)
