@@ -149,7 +149,8 @@ LayerConfigExchange::ImportResult LayerConfigExchange::importFrom(const QString 
         QList<QPair<QString, QVariant>> values;
         for (auto key = object.begin(); key != object.end(); ++key) {
             const std::optional<QVariant> value = settingsValue(key.value());
-            if (key.key().trimmed().isEmpty() || !value)
+            // The settings layer drops keys that are only slashes and blanks: an entry of those alone is empty.
+            if (QString(key.key()).remove(QLatin1Char('/')).trimmed().isEmpty() || !value)
                 continue;
             values.append({key.key(), *value});
         }
