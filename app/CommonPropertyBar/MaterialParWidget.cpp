@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QLayout>
 
 #include <array>
 #include <cmath>
@@ -939,6 +941,19 @@ void MaterialParWidget::updateDisplay()
     adjustSize();
 }
 
+namespace {
+void setSpacingDeep(QLayout *layout, int spacing)
+{
+    layout->setSpacing(spacing);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *sub = layout->itemAt(i)->layout())
+            setSpacingDeep(sub, spacing);
+        else if (QWidget *w = layout->itemAt(i)->widget(); w && w->layout())
+            setSpacingDeep(w->layout(), spacing);
+    }
+}
+} // namespace
+
 void MaterialParWidget::applyScale(double factor)
 {
     ScreenScaleManager::scaleChildren(this, factor);
@@ -946,14 +961,36 @@ void MaterialParWidget::applyScale(double factor)
         m_table->setRowHeight(row, int(20 * factor));
     for (int c = 0; c < 6; ++c)
         m_table->setColumnWidth(c, int(kColumnWidths[c] * factor));
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMinimumSize(int(661 * factor), int(261 * factor));
     if (m_baseSize.width() > 0) {
         const QSize scaled(int(m_baseSize.width() * factor), int(m_baseSize.height() * factor));
         resize(scaled);
         setMinimumSize(scaled);
     }
+    const int labelHeight = int(25 * factor);
+    const int fieldHeight = int(30 * factor);
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(child)) {
+            if (labelHeight > 0)
+                child->setMinimumHeight(labelHeight);
+        } else if (qobject_cast<QPushButton *>(child) || qobject_cast<QLineEdit *>(child)
+                   || qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)) {
+            // The line edits inside the boxes follow their box.
+            QWidget *owner = child->parentWidget();
+            if (fieldHeight > 0 && !qobject_cast<QComboBox *>(owner) && !qobject_cast<QAbstractSpinBox *>(owner))
+                child->setMinimumHeight(fieldHeight);
+        }
+    }
     for (CustomComboBox *box : findChildren<CustomComboBox *>())
         box->applyScale(factor);
+    const int spacing = int(6 * factor);
+    if (QLayout *grid = layout()) {
+        grid->setContentsMargins(spacing, spacing, spacing, spacing);
+        setSpacingDeep(grid, spacing);
+        grid->activate();
+    }
+    adjustSize();
 }
 
 void MaterialParWidget::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -72,6 +73,8 @@ private slots:
     void penNumbersReadableUnderApplicationStyle_data();
     void penNumbersReadableUnderApplicationStyle();
 
+    void scaleSpacesAndSizesTheForm_data();
+    void scaleSpacesAndSizesTheForm();
     void intakeNamesAndPlacesTheLayerFile_data();
     void intakeNamesAndPlacesTheLayerFile();
     void intakeMapsSourceAndPassCount_data();
@@ -641,6 +644,42 @@ void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle()
         QVERIFY2(bg - darkest > 100, qPrintable(QStringLiteral("darkest %1 on %2").arg(darkest).arg(bg)));
     else
         QVERIFY2(lightest - bg > 100, qPrintable(QStringLiteral("lightest %1 on %2").arg(lightest).arg(bg)));
+}
+
+void TestMaterialParWidget::scaleSpacesAndSizesTheForm_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("back to 1") << 1.0;
+}
+
+void TestMaterialParWidget::scaleSpacesAndSizesTheForm()
+{
+    QFETCH(double, factor);
+    MaterialParWidget *w = make();
+    w->show();
+    w->applyScale(1.75); // a scale before must not stay in any value
+    w->applyScale(factor);
+    const int six = int(6 * factor);
+    QCOMPARE(w->layout()->spacing(), six);
+    QCOMPARE(w->layout()->contentsMargins(), QMargins(six, six, six, six));
+    // Nested layouts: the button grid and the editor pages.
+    for (QWidget *inner : {static_cast<QWidget *>(w->EnableFillCheckBox), static_cast<QWidget *>(w->PowerSpinBox)})
+        QCOMPARE(inner->parentWidget()->layout()->spacing(), six);
+    QLayout *buttons = nullptr;
+    for (int i = 0; i < w->layout()->count(); ++i)
+        if (QLayout *sub = w->layout()->itemAt(i)->layout())
+            buttons = sub;
+    QVERIFY(buttons && buttons->indexOf(w->SaveBtn) >= 0);
+    QCOMPARE(buttons->spacing(), six);
+    QCOMPARE(w->findChild<QLabel *>("label_6")->minimumHeight(), int(25 * factor));
+    for (QWidget *field : {static_cast<QWidget *>(w->SaveBtn), static_cast<QWidget *>(w->MaterialNameLineEdit),
+                           static_cast<QWidget *>(w->PowerSpinBox), static_cast<QWidget *>(w->comboBox_type)})
+        QCOMPARE(field->minimumHeight(), int(30 * factor));
+    QCOMPARE(w->table()->rowHeight(200), int(20 * factor));
+    QCOMPARE(w->table()->columnWidth(1), int(180 * factor));
+    QCOMPARE(w->table()->minimumWidth(), int(661 * factor));
 }
 
 void TestMaterialParWidget::intakeNamesAndPlacesTheLayerFile_data()
