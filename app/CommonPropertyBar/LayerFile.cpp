@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QAtomicInt>
+#include <QCoreApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -76,9 +77,9 @@ bool LayerFile::targetInsideFolder(const QString &path)
     return true;
 }
 
-QStringList LayerFile::names()
+QList<LayerFile> LayerFile::layers()
 {
-    QStringList result;
+    QList<LayerFile> result;
     const QDir dir(folder());
     if (!dir.exists())
         return result;
@@ -87,9 +88,17 @@ QStringList LayerFile::names()
         const QString name = nameOfFile(file);
         if (name.isEmpty())
             continue;
-        if (open(name))
-            result.append(name);
+        if (std::optional<LayerFile> layer = open(name))
+            result.append(std::move(*layer));
     }
+    return result;
+}
+
+QStringList LayerFile::names()
+{
+    QStringList result;
+    for (const LayerFile &layer : layers())
+        result.append(layer.name());
     return result;
 }
 
@@ -97,11 +106,9 @@ QString LayerFile::nameOfRow(int row)
 {
     if (row < 0 || row > kMaxSerialNumber)
         return QString();
-    for (const QString &name : names()) {
-        const auto layer = open(name);
-        if (layer && layer->serialNumber() == row)
-            return name;
-    }
+    for (const LayerFile &layer : layers())
+        if (layer.serialNumber() == row)
+            return layer.name();
     return QString();
 }
 
@@ -225,28 +232,29 @@ bool LayerFile::writeWhole(const QString &path, const QList<QPair<QString, QVari
     // Never written through QSettings on the layer's own path: the settings layer keeps the changes
     // of a failed sync in its process-wide cache and writes them with the next change of that file.
     // A fresh part file per write, renamed over the layer, leaves the file whole or as it was.
-    QTemporaryFile part(folder() + QStringLiteral("/.part-XXXXXX.ini"));
-    if (!part.open()) {
-        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 无法创建临时文件:" << path;
-        return false;
-    }
-    part.close();
+    static QAtomicInt counter;
+    const QString part = folder()
+                         + QStringLiteral("/.part-%1-%2.ini")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(counter.fetchAndAddRelaxed(1));
+    QFile::remove(part);
     {
-        QSettings settings(part.fileName(), QSettings::IniFormat);
+        QSettings settings(part, QSettings::IniFormat);
         for (const auto &kv : values)
             settings.setValue(kv.first, kv.second);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
             qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 写入失败:" << path;
+            QFile::remove(part);
             return false;
         }
     }
     // rename(2) swaps the new content in at once: no moment without the file.
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 替换失败:" << path;
+        QFile::remove(part);
         return false;
     }
-    part.setAutoRemove(false);
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
     // Layer names of the folder: regular files "<name>.ini" with a valid name and a "SerialNumber"
     // of 0..255, sorted by name ignoring case. Foreign files (AdvParam.ini, notes.txt, Glass.INI) are not layers.
     static QStringList names();
+    // The same layers, opened: one read of each file.
+    static QList<LayerFile> layers();
     // The name of the layer whose "SerialNumber" is the given table row; empty when none.
     static QString nameOfRow(int row);
 

@@ -374,14 +374,13 @@ void MaterialParWidget::InitTableWidgetData()
 
 void MaterialParWidget::InitTablePenName()
 {
-    const QStringList names = LayerFile::names();
+    const QList<LayerFile> layers = LayerFile::layers();
     InitTableWidgetData();
     const QSignalBlocker block(m_table);
     // Sorted listing: of two files with one serial number the later name fills the row.
-    for (const QString &name : names) {
-        const std::optional<LayerFile> file = LayerFile::open(name);
-        if (!file)
-            continue;
+    for (const LayerFile &layer : layers) {
+        const LayerFile *file = &layer;
+        const QString name = layer.name();
         const int row = file->serialNumber();
         if (!validRow(row))
             continue;
