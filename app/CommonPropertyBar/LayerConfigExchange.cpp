@@ -191,7 +191,7 @@ LayerConfigExchange::ImportResult LayerConfigExchange::importFrom(const QString 
 
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         const bool existed = QFileInfo::exists(LayerFile::filePath(it.key()));
-        if (!LayerFile::replace(it.key(), it.value())) {
+        if (!LayerFile::replace(it.key(), it.value(), false)) {
             result.status = ImportResult::WriteFailed;
             result.failedFile = LayerFile::filePath(it.key());
             return result;

@@ -83,12 +83,13 @@ QList<LayerFile> LayerFile::layers()
     const QDir dir(folder());
     if (!dir.exists())
         return result;
-    const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &file : files) {
-        const QString name = nameOfFile(file);
-        if (name.isEmpty())
+    // Entries of the folder itself: only links need keeping out, no path can lead elsewhere.
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &info : files) {
+        const QString name = nameOfFile(info.fileName());
+        if (name.isEmpty() || !regularFile(info))
             continue;
-        if (std::optional<LayerFile> layer = open(name))
+        if (std::optional<LayerFile> layer = read(name, folder() + QLatin1Char('/') + info.fileName()))
             result.append(std::move(*layer));
     }
     return result;
@@ -122,13 +123,18 @@ std::optional<LayerFile> LayerFile::open(const QString &name)
     const QFileInfo info(path);
     if (!regularFile(info) || !targetInsideFolder(path))
         return std::nullopt;
+    return read(name.trimmed(), path);
+}
+
+std::optional<LayerFile> LayerFile::read(const QString &name, const QString &path)
+{
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::open 图层文件无法读取:" << path;
         return std::nullopt;
     }
     LayerFile layer;
-    layer.m_name = name.trimmed();
+    layer.m_name = name;
     layer.m_path = path;
     settings.beginGroup(kGroup);
     const QStringList keys = settings.childKeys();
@@ -227,27 +233,64 @@ double LayerFile::fillSpace(double fallback) const
     return space;
 }
 
-bool LayerFile::writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values)
+namespace {
+// Where the settings writer renders a file whose flush to disk is not wanted: a memory file system
+// when there is one, so its sync costs nothing.
+QString scratchFolder()
+{
+    static const QString folder = [] {
+        const QString shm = QStringLiteral("/dev/shm");
+        QString base = QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+        base += QStringLiteral("/varnex-layers-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(base);
+        return base;
+    }();
+    return folder;
+}
+
+bool renderSettings(const QString &path, const QList<QPair<QString, QVariant>> &values)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    for (const auto &kv : values)
+        settings.setValue(kv.first, kv.second);
+    settings.sync();
+    return settings.status() == QSettings::NoError && QFileInfo::exists(path);
+}
+} // namespace
+
+bool LayerFile::writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values, bool synced)
 {
     // Never written through QSettings on the layer's own path: the settings layer keeps the changes
     // of a failed sync in its process-wide cache and writes them with the next change of that file.
     // A fresh part file per write, renamed over the layer, leaves the file whole or as it was.
     static QAtomicInt counter;
-    const QString part = folder()
-                         + QStringLiteral("/.part-%1-%2.ini")
+    const QString unique = QStringLiteral(".part-%1-%2.ini")
                                .arg(QCoreApplication::applicationPid())
                                .arg(counter.fetchAndAddRelaxed(1));
-    QFile::remove(part);
-    {
-        QSettings settings(part, QSettings::IniFormat);
-        for (const auto &kv : values)
-            settings.setValue(kv.first, kv.second);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 写入失败:" << path;
-            QFile::remove(part);
-            return false;
+    const QString part = folder() + QLatin1Char('/') + unique;
+    bool written = false;
+    if (synced) {
+        written = renderSettings(part, values);
+    } else {
+        const QString scratch = scratchFolder() + QLatin1Char('/') + unique;
+        QByteArray bytes;
+        if (renderSettings(scratch, values)) {
+            QFile rendered(scratch);
+            if (rendered.open(QIODevice::ReadOnly))
+                bytes = rendered.readAll();
         }
+        QFile::remove(scratch);
+        // Unbuffered: a short write shows in the count.
+        QFile out(part);
+        written = !bytes.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                  && out.write(bytes) == bytes.size();
+        out.close();
+        written = written && out.error() == QFileDevice::NoError;
+    }
+    if (!written) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 写入失败:" << path;
+        QFile::remove(part);
+        return false;
     }
     // rename(2) swaps the new content in at once: no moment without the file.
     if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
@@ -278,17 +321,17 @@ bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>>
     }
     for (const auto &kv : values)
         all.append({kGroup + QLatin1Char('/') + kv.first, kv.second});
-    return writeWhole(path, all);
+    return writeWhole(path, all, true);
 }
 
-bool LayerFile::replace(const QString &name, const QList<QPair<QString, QVariant>> &values)
+bool LayerFile::replace(const QString &name, const QList<QPair<QString, QVariant>> &values, bool synced)
 {
     const QString path = filePath(name);
     if (path.isEmpty() || !ensureFolder() || !targetInsideFolder(path)) {
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 拒绝写入:" << name.left(kMaxNameLength + 1);
         return false;
     }
-    return writeWhole(path, values);
+    return writeWhole(path, values, synced);
 }
 
 bool LayerFile::remove(const QString &name)

@@ -55,7 +55,9 @@ public:
     static bool write(const QString &name, const QList<QPair<QString, QVariant>> &values);
     // Replaces the whole file with exactly these keys (with their groups, "Parameter/Color"); the same
     // checks as write, and a failed write leaves the old file as it was.
-    static bool replace(const QString &name, const QList<QPair<QString, QVariant>> &values);
+    // `synced` false skips the flush to disk of each file (a whole configuration is written at once,
+    // with its backup beside it); the replace by rename stays.
+    static bool replace(const QString &name, const QList<QPair<QString, QVariant>> &values, bool synced = true);
     // Deletes a layer file; the same checks as write.
     static bool remove(const QString &name);
     // Renames a layer file; refused when either name fails, the source is no layer file, or the
@@ -80,7 +82,8 @@ public:
 private:
     LayerFile() = default;
     static bool targetInsideFolder(const QString &path);
-    static bool writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values);
+    static std::optional<LayerFile> read(const QString &name, const QString &path);
+    static bool writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values, bool synced);
 
     QString m_name;
     QString m_path;

@@ -354,10 +354,16 @@ void MaterialParWidget::InitTableWidgetData()
 {
     const QSignalBlocker block(m_table);
     for (int row = 0; row < kRows; ++row) {
+        // Reset items in place: a reload runs on every show and close of the table.
         const auto cell = [&](int column, const QString &text) {
-            auto *item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignCenter);
-            m_table->setItem(row, column, item);
+            QTableWidgetItem *item = m_table->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem(text);
+                item->setTextAlignment(Qt::AlignCenter);
+                m_table->setItem(row, column, item);
+            } else if (item->text() != text) {
+                item->setText(text);
+            }
             return item;
         };
         cell(0, QString::number(row));
@@ -368,7 +374,8 @@ void MaterialParWidget::InitTableWidgetData()
         cell(3, QStringLiteral("1"));
         cell(4, QString::number(60.0, 'f', 2));
         cell(5, sourceName(1))->setData(kSourceRole, 1);
-        m_table->setRowHeight(row, 20);
+        if (m_table->rowHeight(row) != m_rowHeight)
+            m_table->setRowHeight(row, m_rowHeight);
     }
 }
 
@@ -956,8 +963,9 @@ void setSpacingDeep(QLayout *layout, int spacing)
 void MaterialParWidget::applyScale(double factor)
 {
     ScreenScaleManager::scaleChildren(this, factor);
+    m_rowHeight = int(20 * factor);
     for (int row = 0; row < kRows; ++row)
-        m_table->setRowHeight(row, int(20 * factor));
+        m_table->setRowHeight(row, m_rowHeight);
     for (int c = 0; c < 6; ++c)
         m_table->setColumnWidth(c, int(kColumnWidths[c] * factor));
     m_table->horizontalHeader()->setStretchLastSection(true);

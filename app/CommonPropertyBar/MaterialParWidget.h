@@ -117,6 +117,7 @@ private:
     int m_currentRow = 0;
     int m_source = 1;
     int m_hitTimeDelay = 10;
+    int m_rowHeight = 20; // follows the screen scale
     QSize m_baseSize{-1, -1};
 
 public:

@@ -88,6 +88,7 @@ int main(int argc, char *argv[])
         }
     });
 
+    const Timing listing = measure(runs, [&] { sink += LayerFile::layers().size(); });
     MaterialParWidget table;
     const Timing reload = measure(runs, [&] { table.InitTablePenName(); });
     int next = 0;
@@ -107,6 +108,7 @@ int main(int argc, char *argv[])
 
     std::printf("%-28s %9s %9s %9s %7s\n", "case (ms)", "best", "median", "against", "ratio");
     row("reference: QSettings loop", reference, reference.median);
+    row("layer files listed, opened", listing, reference.median);
     row("reload table", reload, reference.median);
     row("selection change", select, 10.0);
     row("export 256 layers", exporting, 1000.0);

@@ -678,6 +678,8 @@ void TestMaterialParWidget::scaleSpacesAndSizesTheForm()
                            static_cast<QWidget *>(w->PowerSpinBox), static_cast<QWidget *>(w->comboBox_type)})
         QCOMPARE(field->minimumHeight(), int(30 * factor));
     QCOMPARE(w->table()->rowHeight(200), int(20 * factor));
+    w->close(); // reloads the rows: they keep the scaled height
+    QCOMPARE(w->table()->rowHeight(200), int(20 * factor));
     QCOMPARE(w->table()->columnWidth(1), int(180 * factor));
     QCOMPARE(w->table()->minimumWidth(), int(661 * factor));
 }
