@@ -92,6 +92,7 @@ private slots:
     void exportToUnwritableTargetTellsTheOperator();
     void importReplacesNamedLayersAfterBackup();
     void importIntoEmptyFolderMakesNoBackup();
+    void exportedConfigurationImportsBackUnchanged();
     void refusedDocumentsChangeNothing_data();
     void refusedDocumentsChangeNothing();
     void hostileMembersWriteOnlyPlainIniFiles();
@@ -269,6 +270,27 @@ void TestLayerConfigExchange::importIntoEmptyFolderMakesNoBackup()
     QVERIFY(backupFolders().isEmpty());
     QCOMPARE(readLayerIni(layerPath("Oak")).value("SerialNumber").toString(), QStringLiteral("7"));
     QCOMPARE(m_w->table()->item(7, 1)->text(), QStringLiteral("Oak"));
+}
+
+void TestLayerConfigExchange::exportedConfigurationImportsBackUnchanged()
+{
+    const QMap<QString, QVariantMap> layers{
+        {"钢 深雕", {{"SerialNumber", 4}, {"PowerSpeed", "25.75"}, {"Color", "#ff00ff00"}, {"EnableFill", "true"}}},
+        {"List", {{"SerialNumber", 7}, {"Pair", "a, b"}, {"Quoted", "\"x=y\""}, {"Spaces", "  padded  "}}},
+        {"AdvParam", {{"Speed", 3}}}};
+    for (auto it = layers.cbegin(); it != layers.cend(); ++it)
+        QVERIFY(writeLayerIni(layerPath(it.key()), it.value()));
+    QMap<QString, QJsonObject> before;
+    for (const QString &name : layers.keys())
+        before.insert(name, readLayerIni(layerPath(name)));
+    const QString doc = m_tmp.filePath("round.json");
+    QCOMPARE(LayerConfigExchange::exportTo(doc).count, 3);
+    QDir(LayerFile::folder()).removeRecursively();
+    const auto result = LayerConfigExchange::importFrom(doc);
+    QCOMPARE(result.status, LayerConfigExchange::ImportResult::Done);
+    QCOMPARE(result.imported, 3);
+    for (const QString &name : layers.keys())
+        QCOMPARE(readLayerIni(layerPath(name)), before.value(name));
 }
 
 void TestLayerConfigExchange::refusedDocumentsChangeNothing_data()
