@@ -839,7 +839,7 @@ void MaterialParWidget::on_MaterialNameLineEdit_editingFinished()
     }
     if (LayerFile::open(oldName)) {
         if (!LayerFile::rename(oldName, newName)) {
-            showMessageBox(tr("图层重命名失败，文件可能被占用。"));
+            showMessageBox(tr("图层重命名失败，文件可能被占用：%1").arg(LayerFile::filePath(oldName)));
             restoreNameField(oldName);
             return;
         }
