@@ -6,8 +6,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QAtomicInt>
+#include <QCoreApplication>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 const QString kGroup = QStringLiteral("Parameter");
@@ -74,20 +77,29 @@ bool LayerFile::targetInsideFolder(const QString &path)
     return true;
 }
 
-QStringList LayerFile::names()
+QList<LayerFile> LayerFile::layers()
 {
-    QStringList result;
+    QList<LayerFile> result;
     const QDir dir(folder());
     if (!dir.exists())
         return result;
-    const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &file : files) {
-        const QString name = nameOfFile(file);
-        if (name.isEmpty())
+    // Entries of the folder itself: only links need keeping out, no path can lead elsewhere.
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &info : files) {
+        const QString name = nameOfFile(info.fileName());
+        if (name.isEmpty() || !regularFile(info))
             continue;
-        if (open(name))
-            result.append(name);
+        if (std::optional<LayerFile> layer = read(name, folder() + QLatin1Char('/') + info.fileName()))
+            result.append(std::move(*layer));
     }
+    return result;
+}
+
+QStringList LayerFile::names()
+{
+    QStringList result;
+    for (const LayerFile &layer : layers())
+        result.append(layer.name());
     return result;
 }
 
@@ -95,11 +107,9 @@ QString LayerFile::nameOfRow(int row)
 {
     if (row < 0 || row > kMaxSerialNumber)
         return QString();
-    for (const QString &name : names()) {
-        const auto layer = open(name);
-        if (layer && layer->serialNumber() == row)
-            return name;
-    }
+    for (const LayerFile &layer : layers())
+        if (layer.serialNumber() == row)
+            return layer.name();
     return QString();
 }
 
@@ -113,13 +123,18 @@ std::optional<LayerFile> LayerFile::open(const QString &name)
     const QFileInfo info(path);
     if (!regularFile(info) || !targetInsideFolder(path))
         return std::nullopt;
+    return read(name.trimmed(), path);
+}
+
+std::optional<LayerFile> LayerFile::read(const QString &name, const QString &path)
+{
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::open 图层文件无法读取:" << path;
         return std::nullopt;
     }
     LayerFile layer;
-    layer.m_name = name.trimmed();
+    layer.m_name = name;
     layer.m_path = path;
     settings.beginGroup(kGroup);
     const QStringList keys = settings.childKeys();
@@ -218,6 +233,74 @@ double LayerFile::fillSpace(double fallback) const
     return space;
 }
 
+namespace {
+// Where the settings writer renders a file whose flush to disk is not wanted: a memory file system
+// when there is one, so its sync costs nothing.
+QString scratchFolder()
+{
+    static const QString folder = [] {
+        const QString shm = QStringLiteral("/dev/shm");
+        QString base = QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+        base += QStringLiteral("/varnex-layers-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(base);
+        return base;
+    }();
+    return folder;
+}
+
+bool renderSettings(const QString &path, const QList<QPair<QString, QVariant>> &values)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    for (const auto &kv : values)
+        settings.setValue(kv.first, kv.second);
+    settings.sync();
+    return settings.status() == QSettings::NoError && QFileInfo::exists(path);
+}
+} // namespace
+
+bool LayerFile::writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values, bool synced)
+{
+    // Never written through QSettings on the layer's own path: the settings layer keeps the changes
+    // of a failed sync in its process-wide cache and writes them with the next change of that file.
+    // A fresh part file per write, renamed over the layer, leaves the file whole or as it was.
+    static QAtomicInt counter;
+    const QString unique = QStringLiteral(".part-%1-%2.ini")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(counter.fetchAndAddRelaxed(1));
+    const QString part = folder() + QLatin1Char('/') + unique;
+    bool written = false;
+    if (synced) {
+        written = renderSettings(part, values);
+    } else {
+        const QString scratch = scratchFolder() + QLatin1Char('/') + unique;
+        QByteArray bytes;
+        if (renderSettings(scratch, values)) {
+            QFile rendered(scratch);
+            if (rendered.open(QIODevice::ReadOnly))
+                bytes = rendered.readAll();
+        }
+        QFile::remove(scratch);
+        // Unbuffered: a short write shows in the count.
+        QFile out(part);
+        written = !bytes.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                  && out.write(bytes) == bytes.size();
+        out.close();
+        written = written && out.error() == QFileDevice::NoError;
+    }
+    if (!written) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 写入失败:" << path;
+        QFile::remove(part);
+        return false;
+    }
+    // rename(2) swaps the new content in at once: no moment without the file.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::writeWhole 替换失败:" << path;
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
 bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>> &values)
 {
     const QString path = filePath(name);
@@ -225,17 +308,30 @@ bool LayerFile::write(const QString &name, const QList<QPair<QString, QVariant>>
         qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 拒绝写入:" << name.left(kMaxNameLength + 1);
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(kGroup);
+    QList<QPair<QString, QVariant>> all;
+    if (QFileInfo::exists(path)) {
+        const QSettings old(path, QSettings::IniFormat);
+        if (old.status() != QSettings::NoError) {
+            qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 原文件无法读取:" << path;
+            return false;
+        }
+        const QStringList keys = old.allKeys();
+        for (const QString &key : keys)
+            all.append({key, old.value(key)});
+    }
     for (const auto &kv : values)
-        settings.setValue(kv.first, kv.second);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::write 写入失败:" << path;
+        all.append({kGroup + QLatin1Char('/') + kv.first, kv.second});
+    return writeWhole(path, all, true);
+}
+
+bool LayerFile::replace(const QString &name, const QList<QPair<QString, QVariant>> &values, bool synced)
+{
+    const QString path = filePath(name);
+    if (path.isEmpty() || !ensureFolder() || !targetInsideFolder(path)) {
+        qWarning() << "CommonPropertyBar/LayerFile.cpp LayerFile::replace 拒绝写入:" << name.left(kMaxNameLength + 1);
         return false;
     }
-    return true;
+    return writeWhole(path, values, synced);
 }
 
 bool LayerFile::remove(const QString &name)

@@ -39,6 +39,8 @@ public:
     // Layer names of the folder: regular files "<name>.ini" with a valid name and a "SerialNumber"
     // of 0..255, sorted by name ignoring case. Foreign files (AdvParam.ini, notes.txt, Glass.INI) are not layers.
     static QStringList names();
+    // The same layers, opened: one read of each file.
+    static QList<LayerFile> layers();
     // The name of the layer whose "SerialNumber" is the given table row; empty when none.
     static QString nameOfRow(int row);
 
@@ -46,10 +48,16 @@ public:
     // foreign, or it has no valid "SerialNumber".
     static std::optional<LayerFile> open(const QString &name);
 
-    // Writes the keys in the given order into group "Parameter" (other keys the file holds stay) and
-    // syncs. Refused (false, log line) when the name fails the check or the target would not be a
-    // regular file directly in the folder (a link, a folder, a path leading elsewhere).
+    // Writes the keys into group "Parameter" (other keys the file holds stay); the file is replaced
+    // whole, so a failed write leaves it as it was. Refused (false, log line) when the name fails the
+    // check or the target would not be a regular file directly in the folder (a link, a folder, a path
+    // leading elsewhere).
     static bool write(const QString &name, const QList<QPair<QString, QVariant>> &values);
+    // Replaces the whole file with exactly these keys (with their groups, "Parameter/Color"); the same
+    // checks as write, and a failed write leaves the old file as it was.
+    // `synced` false skips the flush to disk of each file (a whole configuration is written at once,
+    // with its backup beside it); the replace by rename stays.
+    static bool replace(const QString &name, const QList<QPair<QString, QVariant>> &values, bool synced = true);
     // Deletes a layer file; the same checks as write.
     static bool remove(const QString &name);
     // Renames a layer file; refused when either name fails, the source is no layer file, or the
@@ -74,6 +82,8 @@ public:
 private:
     LayerFile() = default;
     static bool targetInsideFolder(const QString &path);
+    static std::optional<LayerFile> read(const QString &name, const QString &path);
+    static bool writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values, bool synced);
 
     QString m_name;
     QString m_path;

@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/CustomComboBox.h"
+#include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "GeneralSettingWidget.h"
@@ -13,9 +14,13 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +33,8 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QLayout>
 
 #include <array>
 #include <cmath>
@@ -69,6 +76,22 @@ QDoubleSpinBox *spinBox(const char *name, QWidget *parent)
     box->setAlignment(Qt::AlignCenter);
     box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return box;
+}
+
+// The layer name of a material-library entry: the part after the last " - ", characters a file
+// name cannot hold replaced by "_", trimmed; "Layer_<row>" when that is still no layer name.
+QString intakeName(const QString &text, int row)
+{
+    QString name = text;
+    const int at = name.lastIndexOf(QStringLiteral(" - "));
+    if (at >= 0)
+        name = name.mid(at + 3);
+    for (const QChar c : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(c, QLatin1Char('_'));
+    name = name.trimmed();
+    if (!LayerFile::isValidName(name))
+        name = QStringLiteral("Layer_%1").arg(row);
+    return name;
 }
 
 QString badNameMessage()
@@ -331,34 +354,40 @@ void MaterialParWidget::InitTableWidgetData()
 {
     const QSignalBlocker block(m_table);
     for (int row = 0; row < kRows; ++row) {
+        // Reset items in place: a reload runs on every show and close of the table.
         const auto cell = [&](int column, const QString &text) {
-            auto *item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignCenter);
-            m_table->setItem(row, column, item);
+            QTableWidgetItem *item = m_table->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem(text);
+                item->setTextAlignment(Qt::AlignCenter);
+                m_table->setItem(row, column, item);
+            } else if (item->text() != text) {
+                item->setText(text);
+            }
             return item;
         };
-        QTableWidgetItem *pen = cell(0, QString::number(row));
-        pen->setBackground(QBrush(penColor(row)));
-        pen->setForeground(QBrush(Qt::white));
+        cell(0, QString::number(row));
+        // Light pen colours get dark numbers, as stored colours do.
+        setColorCell(row, penColor(row));
         cell(1, QString::number(row) + QStringLiteral(" Default"));
         cell(2, modeText(0));
         cell(3, QStringLiteral("1"));
         cell(4, QString::number(60.0, 'f', 2));
         cell(5, sourceName(1))->setData(kSourceRole, 1);
-        m_table->setRowHeight(row, 20);
+        if (m_table->rowHeight(row) != m_rowHeight)
+            m_table->setRowHeight(row, m_rowHeight);
     }
 }
 
 void MaterialParWidget::InitTablePenName()
 {
-    const QStringList names = LayerFile::names();
+    const QList<LayerFile> layers = LayerFile::layers();
     InitTableWidgetData();
     const QSignalBlocker block(m_table);
     // Sorted listing: of two files with one serial number the later name fills the row.
-    for (const QString &name : names) {
-        const std::optional<LayerFile> file = LayerFile::open(name);
-        if (!file)
-            continue;
+    for (const LayerFile &layer : layers) {
+        const LayerFile *file = &layer;
+        const QString name = layer.name();
         const int row = file->serialNumber();
         if (!validRow(row))
             continue;
@@ -810,7 +839,7 @@ void MaterialParWidget::on_MaterialNameLineEdit_editingFinished()
     }
     if (LayerFile::open(oldName)) {
         if (!LayerFile::rename(oldName, newName)) {
-            showMessageBox(tr("图层重命名失败，文件可能被占用。"));
+            showMessageBox(tr("图层重命名失败，文件可能被占用：%1").arg(LayerFile::filePath(oldName)));
             restoreNameField(oldName);
             return;
         }
@@ -918,21 +947,57 @@ void MaterialParWidget::updateDisplay()
     adjustSize();
 }
 
+namespace {
+void setSpacingDeep(QLayout *layout, int spacing)
+{
+    layout->setSpacing(spacing);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout *sub = layout->itemAt(i)->layout())
+            setSpacingDeep(sub, spacing);
+        else if (QWidget *w = layout->itemAt(i)->widget(); w && w->layout())
+            setSpacingDeep(w->layout(), spacing);
+    }
+}
+} // namespace
+
 void MaterialParWidget::applyScale(double factor)
 {
     ScreenScaleManager::scaleChildren(this, factor);
+    m_rowHeight = int(20 * factor);
     for (int row = 0; row < kRows; ++row)
-        m_table->setRowHeight(row, int(20 * factor));
+        m_table->setRowHeight(row, m_rowHeight);
     for (int c = 0; c < 6; ++c)
         m_table->setColumnWidth(c, int(kColumnWidths[c] * factor));
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMinimumSize(int(661 * factor), int(261 * factor));
     if (m_baseSize.width() > 0) {
         const QSize scaled(int(m_baseSize.width() * factor), int(m_baseSize.height() * factor));
         resize(scaled);
         setMinimumSize(scaled);
     }
+    const int labelHeight = int(25 * factor);
+    const int fieldHeight = int(30 * factor);
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(child)) {
+            if (labelHeight > 0)
+                child->setMinimumHeight(labelHeight);
+        } else if (qobject_cast<QPushButton *>(child) || qobject_cast<QLineEdit *>(child)
+                   || qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)) {
+            // The line edits inside the boxes follow their box.
+            QWidget *owner = child->parentWidget();
+            if (fieldHeight > 0 && !qobject_cast<QComboBox *>(owner) && !qobject_cast<QAbstractSpinBox *>(owner))
+                child->setMinimumHeight(fieldHeight);
+        }
+    }
     for (CustomComboBox *box : findChildren<CustomComboBox *>())
         box->applyScale(factor);
+    const int spacing = int(6 * factor);
+    if (QLayout *grid = layout()) {
+        grid->setContentsMargins(spacing, spacing, spacing, spacing);
+        setSpacingDeep(grid, spacing);
+        grid->activate();
+    }
+    adjustSize();
 }
 
 void MaterialParWidget::showEvent(QShowEvent *event)
@@ -947,4 +1012,195 @@ void MaterialParWidget::closeEvent(QCloseEvent *event)
     InitTablePenName();
     emit updateMaterialDepotWidget();
     QWidget::closeEvent(event);
+}
+
+QString MaterialParWidget::chooseFile(bool save, const QString &title, const QString &proposed)
+{
+    if (fileChooser)
+        return fileChooser(save, proposed);
+    const QString filter = tr("图层配置文件 (*.json);;所有文件 (*)");
+    return save ? QFileDialog::getSaveFileName(this, title, proposed, filter)
+                : QFileDialog::getOpenFileName(this, title, proposed, filter);
+}
+
+void MaterialParWidget::selectFirstRow()
+{
+    {
+        const QSignalBlocker block(m_table);
+        m_table->setCurrentCell(0, 0);
+        m_table->selectRow(0);
+    }
+    onItemSelectionChanged();
+}
+
+void MaterialParWidget::on_ImportLayerParametersBtn_clicked()
+{
+    const QString proposed = QDir::homePath() + QStringLiteral("/LayerConfig_Backup_")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))
+                             + QStringLiteral(".json");
+    const QString chosen = chooseFile(true, tr("导出图层配置"), proposed);
+    if (chosen.isEmpty())
+        return;
+    const QString path = LayerConfigExchange::exportPath(chosen);
+    const LayerConfigExchange::ExportResult result = LayerConfigExchange::exportTo(path);
+    switch (result.status) {
+    case LayerConfigExchange::ExportResult::NothingToExport:
+        showMessageBox(tr("当前没有可导出的图层配置！"));
+        break;
+    case LayerConfigExchange::ExportResult::CannotCreate:
+        showMessageBox(tr("导出失败：无法创建文件，请检查路径权限！"));
+        break;
+    case LayerConfigExchange::ExportResult::Done:
+        showMessageBox(tr("成功导出 %1 个图层配置到：\n%2").arg(result.count).arg(path));
+        break;
+    }
+}
+
+void MaterialParWidget::on_ExportLayerParametersBtn_clicked()
+{
+    const QString path = chooseFile(false, tr("导入图层配置"), QDir::homePath());
+    if (path.isEmpty())
+        return;
+    const LayerConfigExchange::ImportResult result = LayerConfigExchange::importFrom(path);
+    switch (result.status) {
+    case LayerConfigExchange::ImportResult::CannotOpen:
+        showMessageBox(tr("导入失败：无法打开文件！"));
+        return;
+    case LayerConfigExchange::ImportResult::BadFormat:
+        showMessageBox(tr("导入失败：文件格式错误或已损坏！"));
+        return;
+    case LayerConfigExchange::ImportResult::Empty:
+        showMessageBox(tr("导入失败：配置文件为空！"));
+        return;
+    case LayerConfigExchange::ImportResult::BackupFailed:
+        showMessageBox(tr("导入失败：无法备份 %1，未做任何更改！").arg(result.failedFile));
+        return;
+    case LayerConfigExchange::ImportResult::WriteFailed:
+        // Files written before the failure stay; the table shows what the folder now holds.
+        InitTablePenName();
+        selectFirstRow();
+        showMessageBox(tr("图层文件写入失败：%1").arg(result.failedFile)
+                       + (result.backupFolder.isEmpty() ? QString()
+                                                        : tr("\n旧配置已备份到：%1").arg(result.backupFolder)));
+        return;
+    case LayerConfigExchange::ImportResult::Done:
+        break;
+    }
+    InitTablePenName();
+    selectFirstRow();
+    InitIayerColor();
+    if (result.imported > 0)
+        emit needRefreshLayerList();
+    QString text = tr("成功导入 %1 个图层配置，界面已刷新！").arg(result.imported);
+    if (result.overwritten > 0)
+        text += tr("\n其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。").arg(result.overwritten);
+    showMessageBox(text);
+}
+
+void MaterialParWidget::applyMaterialParams(const QVariantMap &params, const QString &sourceMaterialName)
+{
+    qDebug() << "========== 接收到材料库参数 ==========";
+    const int row = m_table->currentRow();
+    if (!validRow(row) || !m_table->currentItem()) {
+        showMessageBox(tr("请先在图层列表中选中一个目标图层！"));
+        return;
+    }
+    const QString oldName = m_table->item(row, 1) ? m_table->item(row, 1)->text() : QString();
+    const bool hadFile = LayerFile::open(oldName).has_value();
+    const QString newName = intakeName(sourceMaterialName, row);
+
+    constexpr int kMaxSuffix = 999;
+    QString target;
+    for (int i = 0; i <= kMaxSuffix && target.isEmpty(); ++i) {
+        const QString candidate = i == 0 ? newName : QStringLiteral("%1_%2").arg(newName).arg(i);
+        const QString path = LayerFile::filePath(candidate);
+        if (path.isEmpty())
+            continue;
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            target = candidate;
+        else if (hadFile && path == LayerFile::filePath(oldName))
+            target = candidate;
+    }
+    if (target.isEmpty()) {
+        showMessageBox(tr("图层名称 \"%1\" 及 \"%1_1\" 至 \"%1_%2\" 均已存在，请先整理图层！").arg(newName).arg(kMaxSuffix));
+        return;
+    }
+    const bool moved = hadFile && LayerFile::filePath(target) != LayerFile::filePath(oldName);
+    if (moved) {
+        qDebug() << "图层文件重命名:" << LayerFile::filePath(oldName) << "->" << LayerFile::filePath(target);
+        if (!LayerFile::rename(oldName, target)) {
+            showMessageBox(tr("重命名图层文件失败！"));
+            return;
+        }
+    }
+
+    QList<QPair<QString, QVariant>> values{{QStringLiteral("SerialNumber"), row}};
+    if (params.contains(QStringLiteral("MaterialSource"))) {
+        const int code = params.value(QStringLiteral("MaterialSource")).toInt();
+        values.append({QStringLiteral("Source"), code == 1 || code == 2 || code == 4 ? 1 : 0});
+    }
+    // Library key -> layer key, in the order of the library's key names.
+    static const QList<QPair<QString, QString>> mapping{
+        {QStringLiteral("EnableFill"), QStringLiteral("EnableFill")},
+        {QStringLiteral("FillAngle"), QStringLiteral("FillAngle")},
+        {QStringLiteral("FillMode"), QStringLiteral("FillMode")},
+        {QStringLiteral("FillSpace"), QStringLiteral("FillSpace")},
+        {QStringLiteral("FillType"), QStringLiteral("FillType")},
+        {QStringLiteral("Frequence"), QStringLiteral("Frequence")},
+        {QStringLiteral("IncisionOffset"), QStringLiteral("IncisionOffset")},
+        {QStringLiteral("Indentation"), QStringLiteral("Indentation")},
+        {QStringLiteral("Mode"), QStringLiteral("Type")},
+        {QStringLiteral("OutLine"), QStringLiteral("OutLine")},
+        {QStringLiteral("Power"), QStringLiteral("PowerSpeed")},
+        {QStringLiteral("Pulse"), QStringLiteral("PulseWidth")},
+        {QStringLiteral("Speed"), QStringLiteral("CodingSpeed")}};
+    qDebug() << "------- 开始写入映射参数 -------";
+    for (const auto &[libraryKey, layerKey] : mapping) {
+        if (!params.contains(libraryKey)) {
+            qDebug() << "跳过(未提供):" << libraryKey;
+            continue;
+        }
+        const QVariant value = params.value(libraryKey);
+        qDebug() << "写入:" << libraryKey << "->" << layerKey << "=" << value;
+        values.append({layerKey, value});
+    }
+    qDebug() << "------- 映射参数写入完成 -------";
+    const int mode = LayerFile::toNumber(params.value(QStringLiteral("Mode"))).value_or(0);
+    const std::optional<double> passes = LayerFile::toNumber(
+        params.value(mode == 1 ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes")));
+    values.append({QStringLiteral("NumberMachining"), passes ? int(std::lround(*passes)) : 1});
+    if (!hadFile) {
+        QColor color = m_table->item(row, 0) ? m_table->item(row, 0)->background().color() : QColor();
+        if (!color.isValid())
+            color = QColor(Qt::black);
+        values.append({QStringLiteral("Color"), color.name(QColor::HexArgb)});
+    }
+    if (!LayerFile::write(target, values)) {
+        // The layer keeps its old name: a file that could not be filled is moved back.
+        if (moved)
+            LayerFile::rename(target, oldName);
+        showMessageBox(tr("图层文件写入失败：%1").arg(LayerFile::filePath(target)));
+        return;
+    }
+
+    InitTablePenName();
+    if (validRow(row)) {
+        {
+            const QSignalBlocker block(m_table);
+            m_table->setCurrentCell(row, 0);
+            m_table->selectRow(row);
+        }
+        m_table->item(row, 1)->setText(target);
+        restoreNameField(target);
+        m_currentRow = row;
+        updateLayerParam(target);
+    }
+    InitIayerColor();
+    emit needRefreshLayerList();
+    m_currentLayerName = target;
+    if (hadFile)
+        showMessageBox(tr("图层 \"%1\" 已重命名为 \"%2\" 并更新参数！").arg(oldName, target));
+    else
+        showMessageBox(tr("已创建新图层 \"%1\" 并分配参数！").arg(target));
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +54,8 @@ public:
 
     // Tests and the shell replace the modal box with their own sink.
     std::function<void(const QString &)> messageSink;
+    // Replaces the file dialogs of export (save true) and import: the chosen path, empty when cancelled.
+    std::function<QString(bool save, const QString &proposed)> fileChooser;
 
     QTableWidget *table() const { return m_table; }
 
@@ -82,6 +85,10 @@ public slots:
     void on_GeneralBtn_clicked();
     void on_doubleSpinBox_IncisionOffset_valueChanged(double value);
     void on_MaterialNameLineEdit_editingFinished();
+    void on_ImportLayerParametersBtn_clicked(); // export, under the button captioned so
+    void on_ExportLayerParametersBtn_clicked(); // import
+    // Takes a material-library entry (its parameter map and display text) over into the selected layer.
+    void applyMaterialParams(const QVariantMap &params, const QString &sourceMaterialName);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +107,8 @@ private:
     void onFillSwitchClicked(bool fillClicked);
     void setColorCell(int row, const QColor &color);
     void restoreNameField(const QString &name);
+    QString chooseFile(bool save, const QString &title, const QString &proposed);
+    void selectFirstRow();
     bool validRow(int row) const { return row >= 0 && row < kRows; }
 
     Gravcore *m_lib = nullptr;
@@ -108,6 +117,7 @@ private:
     int m_currentRow = 0;
     int m_source = 1;
     int m_hitTimeDelay = 10;
+    int m_rowHeight = 20; // follows the screen scale
     QSize m_baseSize{-1, -1};
 
 public:

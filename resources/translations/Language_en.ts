@@ -833,4 +833,181 @@ The program uses the new language after a restart.</translation>
         <translation>Content</translation>
     </message>
 </context>
+<context>
+    <name>MaterialParWidget</name>
+    <message>
+        <source>图层参数设置</source>
+        <translation>Layer Parameter Settings</translation>
+    </message>
+    <message>
+        <source>笔号</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>图层名称</source>
+        <translation>Layer name</translation>
+    </message>
+    <message>
+        <source>导入材料参数</source>
+        <translation>Import material parameters</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>返回标刻参数界面</source>
+        <translation>Back to marking parameters</translation>
+    </message>
+    <message>
+        <source>导出图层参数</source>
+        <translation>Export layer parameters</translation>
+    </message>
+    <message>
+        <source>导入图层参数</source>
+        <translation>Import layer parameters</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择笔号颜色</source>
+        <translation>Choose pen colour</translation>
+    </message>
+    <message>
+        <source>设置材质名称</source>
+        <translation>Set material name</translation>
+    </message>
+    <message>
+        <source>材质名称</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>图层名称不能为空！</source>
+        <translation>The layer name must not be empty!</translation>
+    </message>
+    <message>
+        <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
+        <translation>The layer name &quot;%1&quot; exists already, please choose another name!</translation>
+    </message>
+    <message>
+        <source>图层文件写入失败：%1</source>
+        <translation>The layer file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>图层重命名失败，文件可能被占用：%1</source>
+        <translation>The layer could not be renamed, the file may be in use: %1</translation>
+    </message>
+    <message>
+        <source>导出图层配置</source>
+        <translation>Export layer configuration</translation>
+    </message>
+    <message>
+        <source>导入图层配置</source>
+        <translation>Import layer configuration</translation>
+    </message>
+    <message>
+        <source>图层配置文件 (*.json);;所有文件 (*)</source>
+        <translation>Layer configuration files (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>当前没有可导出的图层配置！</source>
+        <translation>There is no layer configuration to export!</translation>
+    </message>
+    <message>
+        <source>导出失败：无法创建文件，请检查路径权限！</source>
+        <translation>Export failed: the file cannot be created, check the permissions of the path!</translation>
+    </message>
+    <message>
+        <source>成功导出 %1 个图层配置到：
+%2</source>
+        <translation>Exported %1 layer configurations to:
+%2</translation>
+    </message>
+    <message>
+        <source>导入失败：无法打开文件！</source>
+        <translation>Import failed: the file cannot be opened!</translation>
+    </message>
+    <message>
+        <source>导入失败：文件格式错误或已损坏！</source>
+        <translation>Import failed: wrong format or damaged file!</translation>
+    </message>
+    <message>
+        <source>导入失败：配置文件为空！</source>
+        <translation>Import failed: the configuration file is empty!</translation>
+    </message>
+    <message>
+        <source>导入失败：无法备份 %1，未做任何更改！</source>
+        <translation>Import failed: %1 could not be backed up, nothing was changed!</translation>
+    </message>
+    <message>
+        <source>
+旧配置已备份到：%1</source>
+        <translation>
+The old configuration was backed up to: %1</translation>
+    </message>
+    <message>
+        <source>成功导入 %1 个图层配置，界面已刷新！</source>
+        <translation>Imported %1 layer configurations, the view has been refreshed!</translation>
+    </message>
+    <message>
+        <source>
+其中覆盖本地同名图层 %1 个，旧配置已自动备份到 LayerConfig_Backup_xxx 目录。</source>
+        <translation>
+Of these, %1 local layers of the same name were overwritten; the old configuration was backed up in the folder LayerConfig_Backup_xxx.</translation>
+    </message>
+    <message>
+        <source>请先在图层列表中选中一个目标图层！</source>
+        <translation>Select a target layer in the layer list first!</translation>
+    </message>
+    <message>
+        <source>图层名称 &quot;%1&quot; 及 &quot;%1_1&quot; 至 &quot;%1_%2&quot; 均已存在，请先整理图层！</source>
+        <translation>The layer names &quot;%1&quot; and &quot;%1_1&quot; to &quot;%1_%2&quot; all exist already, please tidy up the layers first!</translation>
+    </message>
+    <message>
+        <source>重命名图层文件失败！</source>
+        <translation>Moving the layer file failed!</translation>
+    </message>
+    <message>
+        <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
+        <translation>Layer &quot;%1&quot; is now called &quot;%2&quot;, parameters updated!</translation>
+    </message>
+    <message>
+        <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
+        <translation>New layer &quot;%1&quot; created and parameters assigned!</translation>
+    </message>
+</context>
 </TS>

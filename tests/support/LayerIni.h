@@ -19,6 +19,24 @@ inline bool writeLayerIni(const QString &path, const QVariantMap &values)
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// Group "Parameter" of an INI file as read by Python's configparser (keys keep their case, values
+// their text); empty when Python failed or the group is missing.
+inline QJsonObject readLayerIni(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,json,sys\n"
+                            "c=configparser.ConfigParser(interpolation=None)\n"
+                            "c.optionxform=str\n"
+                            "c.read(sys.argv[1],encoding='utf-8')\n"
+                            "print(json.dumps(dict(c['Parameter'])))"),
+             path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
 inline bool havePython()
 {
     return QFile::exists(QStringLiteral("/usr/bin/python3"));

@@ -1,4 +1,6 @@
+#include "AppStyle.h"
 #include "CommonPropertyBar/LayerFile.h"
+#include "FileSizeLimit.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "LayerIni.h"
@@ -10,9 +12,11 @@
 #include <QDoubleSpinBox>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -21,23 +25,6 @@
 #include <memory>
 
 namespace {
-// Group "Parameter" of an INI file as read by Python's configparser; empty when Python failed.
-QJsonObject readLayerIni(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,json,sys\n"
-                            "c=configparser.ConfigParser(interpolation=None)\n"
-                            "c.optionxform=str\n"
-                            "c.read(sys.argv[1],encoding='utf-8')\n"
-                            "print(json.dumps(dict(c['Parameter'])))"),
-             path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
 QString layerPath(const QString &name)
 {
     return LayerFile::folder() + QLatin1Char('/') + name + QStringLiteral(".ini");
@@ -83,6 +70,19 @@ private slots:
     void renameThroughNameField();
     void colourOfLayerWithFileIsStored();
     void selectedRowKeepsPenColourUnderTranslucentHighlight();
+    void penNumbersReadableUnderApplicationStyle_data();
+    void penNumbersReadableUnderApplicationStyle();
+
+    void scaleSpacesAndSizesTheForm_data();
+    void scaleSpacesAndSizesTheForm();
+    void intakeNamesAndPlacesTheLayerFile_data();
+    void intakeNamesAndPlacesTheLayerFile();
+    void intakeMapsSourceAndPassCount_data();
+    void intakeMapsSourceAndPassCount();
+    void intakeWithoutSelectedRowWritesNothing();
+    void intakeStopsAfterNineHundredNinetyNineCandidates();
+    void writeFailuresTellTheOperator_data();
+    void writeFailuresTellTheOperator();
 
 private:
     MaterialParWidget *make();
@@ -141,7 +141,9 @@ void TestMaterialParWidget::emptyFolderShowsResetPens()
         QCOMPARE(t->item(row, 5)->text(), QStringLiteral("红外调Q"));
         QCOMPARE(t->item(row, 5)->data(MaterialParWidget::kSourceRole).toInt(), 1);
         QCOMPARE(t->item(row, 0)->background().color(), row < 16 ? pens[row] : QColor(0, 0, 0));
-        QCOMPARE(t->item(row, 0)->foreground().color(), QColor(Qt::white));
+        // Light pens (green, yellow, pink, orange, lavender) carry dark numbers.
+        const bool light = row == 3 || row == 5 || row == 6 || row == 10 || row == 15;
+        QCOMPARE(t->item(row, 0)->foreground().color(), light ? QColor(Qt::black) : QColor(Qt::white));
     }
     const QList<QColor> colors = w->layerColors();
     QCOMPARE(colors.size(), 262);
@@ -581,6 +583,284 @@ void TestMaterialParWidget::selectedRowKeepsPenColourUnderTranslucentHighlight()
         for (int x = pen.left(); x <= pen.right(); ++x)
             dark = dark || shot.pixelColor(x, y).lightness() < 60;
     QVERIFY(dark);
+}
+
+void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored"); // empty: the reset pen colour
+    QTest::addColumn<bool>("darkText");
+    QTest::newRow("reset green") << 3 << "" << true;
+    QTest::newRow("reset yellow") << 5 << "" << true;
+    QTest::newRow("reset blue") << 1 << "" << false;
+    QTest::newRow("reset black") << 20 << "" << false;
+    QTest::newRow("stored green") << 40 << "#ff00ff00" << true;
+    QTest::newRow("stored blue") << 41 << "#ff0000ff" << false;
+}
+
+// Pen numbers were drawn white on the light pen colours (green, yellow) once the application's
+// style and style sheet were in place.
+void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle()
+{
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    QFETCH(bool, darkText);
+    if (!stored.isEmpty())
+        QVERIFY(writeLayerIni(layerPath("Probe"), {{"SerialNumber", row}, {"Color", stored}}));
+    const QString oldStyle = QApplication::style()->name();
+    const QString oldSheet = qApp->styleSheet();
+    const QPalette oldPalette = QApplication::palette();
+    const QFont oldFont = QApplication::font();
+    applyApplicationStyle(qApp);
+    const auto restore = qScopeGuard([&] {
+        qApp->setStyleSheet(oldSheet);
+        QApplication::setStyle(oldStyle);
+        QApplication::setPalette(oldPalette);
+        QApplication::setFont(oldFont);
+    });
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    MaterialParWidget *w = make();
+    w->resize(700, 900);
+    w->show();
+    QTableWidget *t = w->table();
+    t->setCurrentCell(row == 0 ? 1 : 0, 1); // the probed row unselected
+    t->scrollToItem(t->item(row, 0), QAbstractItemView::PositionAtCenter);
+    const QImage shot = t->viewport()->grab().toImage();
+    const QRect cell = t->visualItemRect(t->item(row, 0));
+    QVERIFY(shot.rect().contains(cell));
+    const QColor background = t->item(row, 0)->background().color();
+    QCOMPARE(shot.pixelColor(cell.left() + 2, cell.center().y()).rgb(), background.rgb());
+    // The number's pixels: the ones furthest in lightness from the background.
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        for (int x = cell.left() + 1; x < cell.right(); ++x) {
+            const int l = qGray(shot.pixel(x, y));
+            darkest = qMin(darkest, l);
+            lightest = qMax(lightest, l);
+        }
+    const int bg = qGray(background.rgb());
+    if (darkText)
+        QVERIFY2(bg - darkest > 100, qPrintable(QStringLiteral("darkest %1 on %2").arg(darkest).arg(bg)));
+    else
+        QVERIFY2(lightest - bg > 100, qPrintable(QStringLiteral("lightest %1 on %2").arg(lightest).arg(bg)));
+}
+
+void TestMaterialParWidget::scaleSpacesAndSizesTheForm_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+    QTest::newRow("back to 1") << 1.0;
+}
+
+void TestMaterialParWidget::scaleSpacesAndSizesTheForm()
+{
+    QFETCH(double, factor);
+    MaterialParWidget *w = make();
+    w->show();
+    w->applyScale(1.75); // a scale before must not stay in any value
+    w->applyScale(factor);
+    const int six = int(6 * factor);
+    QCOMPARE(w->layout()->spacing(), six);
+    QCOMPARE(w->layout()->contentsMargins(), QMargins(six, six, six, six));
+    // Nested layouts: the button grid and the editor pages.
+    for (QWidget *inner : {static_cast<QWidget *>(w->EnableFillCheckBox), static_cast<QWidget *>(w->PowerSpinBox)})
+        QCOMPARE(inner->parentWidget()->layout()->spacing(), six);
+    QLayout *buttons = nullptr;
+    for (int i = 0; i < w->layout()->count(); ++i)
+        if (QLayout *sub = w->layout()->itemAt(i)->layout())
+            buttons = sub;
+    QVERIFY(buttons && buttons->indexOf(w->SaveBtn) >= 0);
+    QCOMPARE(buttons->spacing(), six);
+    QCOMPARE(w->findChild<QLabel *>("label_6")->minimumHeight(), int(25 * factor));
+    for (QWidget *field : {static_cast<QWidget *>(w->SaveBtn), static_cast<QWidget *>(w->MaterialNameLineEdit),
+                           static_cast<QWidget *>(w->PowerSpinBox), static_cast<QWidget *>(w->comboBox_type)})
+        QCOMPARE(field->minimumHeight(), int(30 * factor));
+    QCOMPARE(w->table()->rowHeight(200), int(20 * factor));
+    w->close(); // reloads the rows: they keep the scaled height
+    QCOMPARE(w->table()->rowHeight(200), int(20 * factor));
+    QCOMPARE(w->table()->columnWidth(1), int(180 * factor));
+    QCOMPARE(w->table()->minimumWidth(), int(661 * factor));
+}
+
+void TestMaterialParWidget::intakeNamesAndPlacesTheLayerFile_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("listing");
+    QTest::addColumn<QString>("message");
+    // Fixture: Brass.ini on row 2 (with a key the intake does not write), Deep engraving.ini on row 9.
+    const QStringList fixture{"Brass.ini", "Deep engraving.ini"};
+    QTest::newRow("new layer from last part") << 4 << "Steel - 1 mm - Deep engraving" << "Deep engraving_1"
+                                              << (fixture + QStringList{"Deep engraving_1.ini"})
+                                              << "已创建新图层 \"Deep engraving_1\" 并分配参数！";
+    QTest::newRow("unsafe characters") << 4 << "a/b:c" << "a_b_c" << (fixture + QStringList{"a_b_c.ini"})
+                                       << "已创建新图层 \"a_b_c\" 并分配参数！";
+    QTest::newRow("blanks") << 7 << "   " << "Layer_7" << (QStringList{"Brass.ini", "Deep engraving.ini", "Layer_7.ini"})
+                            << "已创建新图层 \"Layer_7\" 并分配参数！";
+    QTest::newRow("still no name") << 7 << "x - .." << "Layer_7"
+                                   << (QStringList{"Brass.ini", "Deep engraving.ini", "Layer_7.ini"})
+                                   << "已创建新图层 \"Layer_7\" 并分配参数！";
+    QTest::newRow("rename onto taken name") << 2 << "Steel - Deep engraving" << "Deep engraving_1"
+                                            << QStringList{"Deep engraving.ini", "Deep engraving_1.ini"}
+                                            << "图层 \"Brass\" 已重命名为 \"Deep engraving_1\" 并更新参数！";
+    QTest::newRow("own name in place") << 2 << "Brass" << "Brass" << fixture
+                                       << "图层 \"Brass\" 已重命名为 \"Brass\" 并更新参数！";
+}
+
+void TestMaterialParWidget::intakeNamesAndPlacesTheLayerFile()
+{
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QFETCH(QStringList, listing);
+    QFETCH(QString, message);
+    QVERIFY(writeLayerIni(layerPath("Brass"), {{"SerialNumber", 2}, {"HitTimeDelay", 33}, {"Color", "#ff123456"}}));
+    QVERIFY(writeLayerIni(layerPath("Deep engraving"), {{"SerialNumber", 9}, {"PowerSpeed", 11}}));
+    MaterialParWidget *w = make();
+    select(row);
+    const QColor rowColour = w->table()->item(row, 0)->background().color();
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    const QVariantMap params{{"Power", 55}, {"Speed", 1200}, {"Pulse", "12.5"}, {"Mode", 0}, {"LinePassTimes", 2}};
+    w->applyMaterialParams(params, entry);
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(folderListing(), listing);
+    QCOMPARE(refreshed.size(), 1);
+    const QJsonObject ini = readLayerIni(layerPath(file));
+    QCOMPARE(ini.value("SerialNumber").toString(), QString::number(row));
+    QCOMPARE(ini.value("PowerSpeed").toString(), QStringLiteral("55"));
+    QCOMPARE(ini.value("CodingSpeed").toString(), QStringLiteral("1200"));
+    QCOMPARE(ini.value("PulseWidth").toString(), QStringLiteral("12.5"));
+    QCOMPARE(ini.value("NumberMachining").toString(), QStringLiteral("2"));
+    QVERIFY(!ini.contains("OutLine")); // not in the entry: left as it was
+    if (row == 2) {
+        QCOMPARE(ini.value("HitTimeDelay").toString(), QStringLiteral("33")); // an existing file keeps its keys
+        QCOMPARE(ini.value("Color").toString(), QStringLiteral("#ff123456"));
+    } else {
+        QVERIFY(!ini.contains("HitTimeDelay"));
+        QCOMPARE(ini.value("Color").toString(), rowColour.name(QColor::HexArgb));
+    }
+    QCOMPARE(readLayerIni(layerPath("Deep engraving")).value("PowerSpeed").toString(), QStringLiteral("11"));
+    // Table, name field and editors follow.
+    QCOMPARE(w->table()->item(row, 1)->text(), file);
+    QCOMPARE(w->table()->item(row, 4)->text(), QStringLiteral("55.00"));
+    QCOMPARE(w->table()->currentRow(), row);
+    QCOMPARE(w->MaterialNameLineEdit->text(), file);
+    QCOMPARE(w->CodingSpeedSpinBox->value(), 1200.0);
+    QVERIFY(!w->OutLineCheckBox->isChecked());
+}
+
+void TestMaterialParWidget::intakeMapsSourceAndPassCount_data()
+{
+    QTest::addColumn<QVariantMap>("params");
+    QTest::addColumn<QString>("source"); // empty: not written
+    QTest::addColumn<QString>("passes");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("source 4") << QVariantMap{{"MaterialSource", 4}} << "1" << "1" << "";
+    QTest::newRow("source 1") << QVariantMap{{"MaterialSource", 1}} << "1" << "1" << "";
+    QTest::newRow("source 2") << QVariantMap{{"MaterialSource", 2}} << "1" << "1" << "";
+    QTest::newRow("source 3") << QVariantMap{{"MaterialSource", 3}} << "0" << "1" << "";
+    QTest::newRow("source 5") << QVariantMap{{"MaterialSource", 5}} << "0" << "1" << "";
+    QTest::newRow("source 6") << QVariantMap{{"MaterialSource", 6}} << "0" << "1" << "";
+    QTest::newRow("source 7") << QVariantMap{{"MaterialSource", 7}} << "0" << "1" << "";
+    QTest::newRow("fill mode takes fill passes")
+        << QVariantMap{{"Mode", 1}, {"FillPassTimes", 3}, {"LinePassTimes", 5}} << "" << "3" << "1";
+    QTest::newRow("no mode takes line passes") << QVariantMap{{"FillPassTimes", 3}, {"LinePassTimes", 5}} << "" << "5" << "";
+    QTest::newRow("line mode without line passes") << QVariantMap{{"Mode", 0}, {"FillPassTimes", 3}} << "" << "1" << "0";
+}
+
+void TestMaterialParWidget::intakeMapsSourceAndPassCount()
+{
+    QFETCH(QVariantMap, params);
+    QFETCH(QString, source);
+    QFETCH(QString, passes);
+    QFETCH(QString, type);
+    MaterialParWidget *w = make();
+    select(11);
+    w->applyMaterialParams(params, QStringLiteral("Glass"));
+    const QJsonObject ini = readLayerIni(layerPath("Glass"));
+    QCOMPARE(ini.value("Source").toString(), source);
+    QCOMPARE(ini.value("NumberMachining").toString(), passes);
+    QCOMPARE(ini.value("Type").toString(), type);
+    QCOMPARE(ini.value("SerialNumber").toString(), QStringLiteral("11"));
+}
+
+void TestMaterialParWidget::intakeWithoutSelectedRowWritesNothing()
+{
+    MaterialParWidget *w = make();
+    w->table()->setCurrentItem(nullptr);
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    w->applyMaterialParams({{"Power", 10}}, QStringLiteral("Glass"));
+    QCOMPARE(m_messages, QStringList{"请先在图层列表中选中一个目标图层！"});
+    QVERIFY(folderListing().isEmpty());
+    QCOMPARE(refreshed.size(), 0);
+}
+
+void TestMaterialParWidget::intakeStopsAfterNineHundredNinetyNineCandidates()
+{
+    // Other layers' files under every candidate name (plain text: only the names matter here).
+    for (int i = 0; i <= 999; ++i) {
+        QFile file(layerPath(i == 0 ? QStringLiteral("Wood") : QStringLiteral("Wood_%1").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Parameter]\nSerialNumber=200\n");
+    }
+    MaterialParWidget *w = make();
+    select(3);
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    w->applyMaterialParams({{"Power", 10}}, QStringLiteral("Wood"));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains("Wood_999"), qPrintable(m_messages.first()));
+    QCOMPARE(folderListing().size(), 1000);
+    QCOMPARE(refreshed.size(), 0);
+    QCOMPARE(w->table()->item(3, 1)->text(), QStringLiteral("3 Default"));
+}
+
+void TestMaterialParWidget::writeFailuresTellTheOperator_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save") << "save";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("intake") << "intake";
+}
+
+// Writes that the disk refused were taken for done: success signals went out and a message said so.
+void TestMaterialParWidget::writeFailuresTellTheOperator()
+{
+    QFETCH(QString, action);
+    QVERIFY(writeLayerIni(layerPath("Oak"), {{"SerialNumber", 6}, {"PowerSpeed", 12}, {"Pad", QString(300, 'p')}}));
+    const auto before = [] {
+        QFile file(layerPath("Oak"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    MaterialParWidget *w = make();
+    select(6);
+    QSignalSpy saved(w, &MaterialParWidget::paramsSaved);
+    QSignalSpy named(w, &MaterialParWidget::sendFileName);
+    QSignalSpy refreshed(w, &MaterialParWidget::needRefreshLayerList);
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        if (action == "save") {
+            w->PowerSpinBox->setValue(80);
+            w->SaveBtn->click();
+        } else if (action == "colour") {
+            QVERIFY(!w->setRowColor(6, QColor(Qt::red)));
+        } else {
+            w->applyMaterialParams({{"Power", 10}}, QStringLiteral("Walnut"));
+        }
+    }
+    const QString path = action == "intake" ? layerPath("Walnut") : layerPath("Oak");
+    QCOMPARE(m_messages, QStringList{QStringLiteral("图层文件写入失败：%1").arg(path)});
+    QCOMPARE(saved.size(), 0);
+    QCOMPARE(named.size(), 0);
+    QCOMPARE(refreshed.size(), 0);
+    // The file is whole and where it was.
+    QCOMPARE(folderListing(), QStringList{"Oak.ini"});
+    QFile file(layerPath("Oak"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 VARNEX_TEST_MAIN(TestMaterialParWidget)

@@ -7,6 +7,7 @@
 #include "BoardSimConfig.h"
 #include "BoardSimulator.h"
 #include "SimCommandSession.h"
+#include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "Device/FileTransfer.h"
 #include "drawBarcodeObj/GraphicsBarcode.h"
@@ -264,6 +265,14 @@ void writeLayerFiles()
             fuzz::fail("layer seeds can be read back");
         put("layerfile", name + QStringLiteral(".ini"), file.readAll());
     }
+    // The same layers as the export writes them, for the import.
+    const QString exported = QDir::tempPath() + QStringLiteral("/seed-layers.json");
+    if (LayerConfigExchange::exportTo(exported).status != LayerConfigExchange::ExportResult::Done)
+        fuzz::fail("the layer export seed can be written");
+    QFile document(exported);
+    if (!document.open(QIODevice::ReadOnly))
+        fuzz::fail("the layer export seed can be read back");
+    put("layerimport", QStringLiteral("exported.json"), document.readAll());
 }
 
 int main(int argc, char **argv)
