@@ -1,5 +1,5 @@
 #include "draw3DObj/Graphics3DShape.h"
-#include "drawImgObj/ContourGroupsXml.h"
+#include "drawImgObj/ImageElementXml.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -23,7 +23,7 @@ void Graphics3DShape::writeBaseAttributes(QXmlStreamWriter *xml)
 
 void Graphics3DShape::readBaseAttributes(QXmlStreamReader *xml)
 {
-    readMarkAttributes(xml);
+    setBaseParam(ImageElementXml::readMarkParam(xml->attributes()));
     const QXmlStreamAttributes a = xml->attributes();
     // Lenient: a missing, malformed or non-finite value reads as 0.
     m_3DParam.refractive = xmlToReal(a, QStringLiteral("refractive"));
@@ -31,7 +31,7 @@ void Graphics3DShape::readBaseAttributes(QXmlStreamReader *xml)
     m_3DParam.slice_space = xmlToReal(a, QStringLiteral("slice_space"));
     m_3DParam.step_deep = xmlToInt(a, QStringLiteral("step_deep"));
     m_3DParam.zheight = xmlToReal(a, QStringLiteral("zheight"));
-    readPlacementAttributes(xml);
+    setPos(ImageElementXml::readPosition(xml->attributes()));
 }
 
 bool Graphics3DShape::saveToXml(QXmlStreamWriter *xml)
@@ -48,7 +48,7 @@ bool Graphics3DShape::saveToXml(QXmlStreamWriter *xml)
     xml->writeStartElement(QStringLiteral("param"));
     xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
     xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-    ContourGroupsXml::write(xml, m_contourGroups);
+    ImageElementXml::write(xml, m_contourGroups);
     xml->writeEndElement();
 
     writeFillBlock(xml, FillForm::Full);
@@ -84,8 +84,8 @@ bool Graphics3DShape::loadFromXml(QXmlStreamReader *xml)
                     xml->skipCurrentElement();
                     continue;
                 }
-                if (!ContourGroupsXml::read(xml, m_contourGroups)) {
-                    refuseLoad(ContourGroupsXml::pointError());
+                if (!ImageElementXml::read(xml, m_contourGroups)) {
+                    refuseLoad(ImageElementXml::pointError());
                     return false;
                 }
             }

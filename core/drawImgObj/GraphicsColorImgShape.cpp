@@ -69,13 +69,22 @@ void GraphicsColorImgShape::enableBorder()
     } else {
         publishWorkCopy();
     }
-    m_showImage = transformedPicture(m_image, m_frameTransform, Qt::SmoothTransformation);
+    setShowImage(transformedPicture(m_image, m_frameTransform, Qt::SmoothTransformation), m_frameTransform);
 }
 
 void GraphicsColorImgShape::refreshItem()
 {
     GraphicsBaseShape::refreshItem();
     publishWorkCopy();
+    // Rotations, mirrors and shears refresh the outline only: the picture follows here.
+    if (m_frameTransform != m_showTransform)
+        setShowImage(transformedPicture(m_image, m_frameTransform, Qt::FastTransformation), m_frameTransform);
+}
+
+void GraphicsColorImgShape::setShowImage(const QImage &image, const QTransform &made)
+{
+    m_showImage = image;
+    m_showTransform = made;
 }
 
 void GraphicsColorImgShape::publishWorkCopy()
@@ -85,10 +94,10 @@ void GraphicsColorImgShape::publishWorkCopy()
     m_workTransform = m_frameTransform;
 }
 
-void GraphicsColorImgShape::storeShowImage(const QImage &image, bool repaint)
+void GraphicsColorImgShape::storeShowImage(const QImage &image, const QTransform &made, bool repaint)
 {
     if (QThread::currentThread() == thread()) {
-        m_showImage = image;
+        setShowImage(image, made);
         if (repaint)
             update();
         return;
@@ -96,8 +105,8 @@ void GraphicsColorImgShape::storeShowImage(const QImage &image, bool repaint)
     // From a worker: the shape is changed on its own thread; a shape deleted meanwhile drops it.
     QMetaObject::invokeMethod(
         this,
-        [this, image, repaint] {
-            m_showImage = image;
+        [this, image, made, repaint] {
+            setShowImage(image, made);
             if (repaint)
                 update();
         },
@@ -114,7 +123,7 @@ QImage GraphicsColorImgShape::simulateImageProcess()
         t = m_workTransform;
     }
     const QImage shown = transformedPicture(image, t, Qt::FastTransformation);
-    storeShowImage(shown, true);
+    storeShowImage(shown, t, true);
     return shown;
 }
 
@@ -128,7 +137,7 @@ QImage GraphicsColorImgShape::getScaleImg()
         t = m_workTransform;
     }
     const QImage shown = transformedPicture(image, t, Qt::SmoothTransformation);
-    storeShowImage(shown, false);
+    storeShowImage(shown, t, false);
     return shown;
 }
 
@@ -196,8 +205,9 @@ void GraphicsColorImgShape::setContourGroups(const Groups &groups)
 
 void GraphicsColorImgShape::genItemByParam()
 {
-    refreshItem();
-    m_showImage = transformedPicture(m_image, m_frameTransform, Qt::FastTransformation);
+    GraphicsBaseShape::refreshItem();
+    publishWorkCopy();
+    setShowImage(transformedPicture(m_image, m_frameTransform, Qt::FastTransformation), m_frameTransform);
     update();
 }
 
@@ -236,7 +246,7 @@ void GraphicsColorImgShape::setFilePTextParam()
         return;
     m_loadedImage = picture;
     enableBorder();
-    m_showImage = transformedPicture(m_image, m_frameTransform, Qt::FastTransformation);
+    setShowImage(transformedPicture(m_image, m_frameTransform, Qt::FastTransformation), m_frameTransform);
     update();
     updatehandles();
 }
@@ -340,7 +350,7 @@ QGraphicsItem *GraphicsColorImgShape::duplicate() const
     copy->setPos(pos());
     copy->m_image = m_image;
     copy->m_loadedImage = m_loadedImage;
-    copy->m_showImage = m_showImage;
+    copy->setShowImage(m_showImage, m_showTransform);
     copy->m_imgPath = m_imgPath;
     copy->m_sourceFolder = m_sourceFolder;
     copy->m_param = m_param;

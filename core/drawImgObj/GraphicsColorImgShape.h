@@ -66,7 +66,8 @@ public:
 
 private:
     void publishWorkCopy();
-    void storeShowImage(const QImage &image, bool repaint);
+    void storeShowImage(const QImage &image, const QTransform &made, bool repaint);
+    void setShowImage(const QImage &image, const QTransform &made);
     QPointF toItem(const QPointF &pixel) const;
     bool readParam(QXmlStreamReader *xml);
 
@@ -78,6 +79,7 @@ private:
     QImage m_image;
     QImage m_loadedImage;
     QImage m_showImage;
+    QTransform m_showTransform; // the transform m_showImage was made with
     QString m_imgPath;
     QString m_sourceFolder;
     QImage m_workImage;

@@ -1,4 +1,4 @@
-#include "drawImgObj/ContourGroupsXml.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
 
 #include <QXmlStreamReader>
@@ -11,9 +11,9 @@
 
 namespace {
 
-ContourGroupsXml::Groups toLists(const GraphicsColorImgShape::Groups &groups)
+ImageElementXml::Groups toLists(const GraphicsColorImgShape::Groups &groups)
 {
-    ContourGroupsXml::Groups out;
+    ImageElementXml::Groups out;
     out.reserve(qsizetype(groups.size()));
     for (const auto &group : groups) {
         QList<QList<QPointF>> g;
@@ -25,7 +25,7 @@ ContourGroupsXml::Groups toLists(const GraphicsColorImgShape::Groups &groups)
     return out;
 }
 
-GraphicsColorImgShape::Groups toVectors(const ContourGroupsXml::Groups &groups)
+GraphicsColorImgShape::Groups toVectors(const ImageElementXml::Groups &groups)
 {
     GraphicsColorImgShape::Groups out;
     out.reserve(size_t(groups.size()));
@@ -55,8 +55,8 @@ void GraphicsColorImgShape::writeBaseAttributes(QXmlStreamWriter *xml)
 
 void GraphicsColorImgShape::readBaseAttributes(QXmlStreamReader *xml)
 {
-    readMarkAttributes(xml);
-    readPlacementAttributes(xml);
+    setBaseParam(ImageElementXml::readMarkParam(xml->attributes()));
+    setPos(ImageElementXml::readPosition(xml->attributes()));
 }
 
 bool GraphicsColorImgShape::saveToXml(QXmlStreamWriter *xml)
@@ -74,7 +74,7 @@ bool GraphicsColorImgShape::saveToXml(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
     xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
     xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
-    ContourGroupsXml::write(xml, toLists(contourGroups()));
+    ImageElementXml::write(xml, toLists(contourGroups()));
     xml->writeStartElement(QStringLiteral("colorNumbers"));
     for (int n : colorNumbers()) {
         xml->writeStartElement(QStringLiteral("colorNum"));
@@ -97,9 +97,9 @@ bool GraphicsColorImgShape::readParam(QXmlStreamReader *xml)
     m_imgPath = a.value(QLatin1String("imgPath")).toString();
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("contourGroups")) {
-            ContourGroupsXml::Groups groups;
-            if (!ContourGroupsXml::read(xml, groups)) {
-                refuseLoad(ContourGroupsXml::pointError());
+            ImageElementXml::Groups groups;
+            if (!ImageElementXml::read(xml, groups)) {
+                refuseLoad(ImageElementXml::pointError());
                 return false;
             }
             setContourGroups(toVectors(groups));

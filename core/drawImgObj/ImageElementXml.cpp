@@ -1,4 +1,4 @@
-#include "drawImgObj/ContourGroupsXml.h"
+#include "drawImgObj/ImageElementXml.h"
 
 #include "drawobj/GraphicsBaseShape.h"
 
@@ -7,11 +7,37 @@
 
 #include <cmath>
 
-namespace ContourGroupsXml {
+namespace ImageElementXml {
 
 QString pointError()
 {
     return QStringLiteral("点坐标解析错误");
+}
+
+MARK_PARAM readMarkParam(const QXmlStreamAttributes &a)
+{
+    const auto real = [&a](const char *name) { return GraphicsBaseShape::xmlToReal(a, QLatin1String(name)); };
+    MARK_PARAM p;
+    p.dpi = real("DPI");
+    p.speed = real("SPEED");
+    p.ddelay = real("DDELAY");
+    p.repeat = real("REPEAT");
+    p.powerMax = real("POWER_MAX");
+    p.powerMin = real("POWER_MIN");
+    p.freq = real("FREQ");
+    p.light = GraphicsBaseShape::xmlToInt(a, QStringLiteral("BLUE_LIGHT"));
+    p.pluse = real("PLUSE");
+    p.mspeed = real("MSPEED");
+    return p;
+}
+
+QPointF readPosition(const QXmlStreamAttributes &a)
+{
+    const auto coordinate = [&a](const char *name) {
+        const double v = GraphicsBaseShape::xmlToReal(a, QLatin1String(name));
+        return std::fabs(v) <= GraphicsItem::kMaxFileCoordinate ? v : 0.0;
+    };
+    return QPointF(coordinate("x"), coordinate("y"));
 }
 
 void write(QXmlStreamWriter *xml, const Groups &groups)
@@ -87,4 +113,4 @@ bool read(QXmlStreamReader *xml, Groups &groups)
     return !xml->hasError();
 }
 
-} // namespace ContourGroupsXml
+} // namespace ImageElementXml
