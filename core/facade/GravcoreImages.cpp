@@ -150,18 +150,22 @@ void Gravcore::setCIMGParam(QGraphicsItem *item, const QList<int> &numbers)
 QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
                                       const QList<double> &layerSteps)
 {
-    QRectF box;
+    if (groups.isEmpty())
+        return nullptr;
+    // A point has a null rectangle, which QRectF::united would drop: the box is kept by hand.
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool any = false;
     for (const auto &group : groups)
         for (const auto &contour : group)
             for (const QPointF &p : contour) {
-                box = any ? box.united(QRectF(p, QSizeF(0, 0))) : QRectF(p, QSizeF(0, 0));
+                minX = any ? qMin(minX, p.x()) : p.x();
+                maxX = any ? qMax(maxX, p.x()) : p.x();
+                minY = any ? qMin(minY, p.y()) : p.y();
+                maxY = any ? qMax(maxY, p.y()) : p.y();
                 any = true;
             }
-    if (groups.isEmpty())
-        return nullptr;
     // Millimetres with y up around the layers' common centre -> scene units with y down.
-    const QPointF centre = box.center();
+    const QPointF centre((minX + maxX) / 2, (minY + maxY) / 2);
     Graphics3DShape::Groups scene = groups;
     for (auto &group : scene)
         for (auto &contour : group)
