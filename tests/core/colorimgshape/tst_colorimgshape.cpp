@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 // The colour-image shape: its picture, its colour regions and its project element.
@@ -197,6 +198,8 @@ void TestColorImgShape::writeReadWriteGivesSameXml()
     m.power = 77; // not stored
     shape.setBaseParam(m);
     shape.setIndexlayer(QStringLiteral("4"));
+    shape.setWidthHeght(150, 100);
+    shape.setRotate(30);
     shape.setPos(12.5, -40);
 
     const QString first = save(&shape);
@@ -211,6 +214,10 @@ void TestColorImgShape::writeReadWriteGivesSameXml()
     QCOMPARE(loaded->getIndexlayer(), QStringLiteral("4"));
     QCOMPARE(loaded->pos(), QPointF(12.5, -40));
     QCOMPARE(loaded->image(), shape.image());
+    // The transform comes back to six digits: the regions are handed out where they were.
+    const QPointF was = shape.allContours(false)[0][0][1], is = loaded->allContours(false)[0][0][1];
+    QVERIFY2(QLineF(was, is).length() < 1e-3, qPrintable(QStringLiteral("%1,%2").arg(is.x()).arg(is.y())));
+    QVERIFY(std::abs(loaded->width() - shape.width()) < 1e-3);
     MARK_PARAM stored = m;
     stored.power = 50;
     shape.setBaseParam(stored);
