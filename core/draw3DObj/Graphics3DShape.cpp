@@ -71,6 +71,12 @@ void Graphics3DShape::genItemByParam()
     update();
 }
 
+void Graphics3DShape::refreshItem()
+{
+    m_frameTransform = QTransform();
+    GraphicsBaseShape::refreshItem();
+}
+
 void Graphics3DShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);

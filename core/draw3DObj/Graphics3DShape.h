@@ -28,6 +28,9 @@ public:
     QGraphicsItem *duplicate() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void genItemByParam() override;
+    // Turning, mirroring and shearing refresh the outline only: the layers keep their geometry,
+    // so the outline does too.
+    void refreshItem() override;
 
     // Read by job generation from a copy made on the shape's thread.
     QList<double> spaces() const { return m_spaces; }

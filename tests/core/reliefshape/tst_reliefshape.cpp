@@ -133,6 +133,10 @@ void TestReliefShape::resizeIsUndoneByGeneration()
     QCOMPARE(shape.height(), 40.0);
     QVERIFY(shape.frameTransform().isIdentity());
     QCOMPARE(shape.getM_3DParam().scale3D, 1.0);
+    // A turn would leave the dots behind their outline: the outline keeps the layers' box.
+    shape.setRotate(45);
+    QCOMPARE(shape.outlinePath().boundingRect(), QRectF(-50, -20, 100, 40));
+    QCOMPARE(shape.done_contours(), layers(2));
 }
 
 void TestReliefShape::outlineIsTheContoursBoundingRectangleAndDotsArePainted()
