@@ -5,6 +5,7 @@
 #include "records/fillParam.h"
 #include "records/s_arrayParam.h"
 #include "records/s_genDataParam.h"
+#include "records/s_image3DParam.h"
 #include "records/s_imageParam.h"
 #include "records/s_itemPropety.h"
 #include "records/qrCodeParam.h"
@@ -19,12 +20,14 @@
 #include <QMap>
 #include <QObject>
 #include <QPainterPath>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QGraphicsView;
 class QUndoStack;
@@ -165,13 +168,31 @@ public:
     // Outlines of the bitmap's file at a grey threshold; empty for other items.
     QPainterPath imageToPolygons(QGraphicsItem *item, int threshold) const;
     // A bitmap from the file, selected, at the work-area centre (placed by the bitmap tool); null
-    // without a canvas. The 3D-relief call refuses a file that does not exist (null);
-    // addImgToScene places an empty shape for an unreadable one.
+    // without a canvas. addImgToScene places an empty shape for an unreadable file.
     QGraphicsItem *addImgToScene(const QString &path);
+    // A bitmap from the file at the work-area centre, not added to the scene: the caller owns it.
+    // Null when no file exists at the path.
     QGraphicsItem *add3DRelief(const QString &path);
     // Crops the bitmap among the two items by the other's outline; the cutter leaves the scene.
     // One undoable step; false, with nothing changed, when there is no bitmap or the crop fails.
     bool imageCrop(QGraphicsItem *first, QGraphicsItem *second);
+    // Colour-image shapes. addCImgToScene places one, selected, at the work-area centre; an
+    // unreadable file adds nothing (null, "Failed to load image!"). The contour and picture calls
+    // are safe from a worker thread; every other item gets an empty result and setters leave it.
+    using ContourGroups = std::vector<std::vector<std::vector<QPointF>>>;
+    QGraphicsItem *addCImgToScene(const QString &path);
+    // The colour regions, extracted anew when reextract is set, in pixels of the transformed picture.
+    ContourGroups getCIMGContours(QGraphicsItem *item, bool reextract);
+    QImage getCQImage(QGraphicsItem *item);
+    QList<int> getCIMGParam(QGraphicsItem *item) const;
+    void setCIMGParam(QGraphicsItem *item, const QList<int> &numbers);
+    // A relief shape from layers of contours in millimetres (y up), centred on the origin, at the
+    // work-area centre, selected and added when there is a canvas; null for no layers.
+    QGraphicsItem *add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
+                                const QList<double> &layerSteps);
+    // Defaults for an item that is no relief shape; the setter replaces the record whole.
+    s_image3DParam get3DModelParam(QGraphicsItem *item) const;
+    void set3DModelParam(QGraphicsItem *item, const s_image3DParam &param);
     // Barcodes and 2-D codes. The getters point into the code shape's own record; for any other
     // item at a default record the facade owns and renews at each call. The setters regenerate.
     s_barCodeParam *getBCParam(QGraphicsItem *item) const;

@@ -3,7 +3,9 @@
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
 #include "drawtool/PLTTool.h"
+#include "drawtool/CImgTool.h"
 #include "drawtool/ImgTool.h"
+#include "drawtool/Model3DTool.h"
 #include "drawtool/PolygonTool.h"
 #include "drawtool/RectTool.h"
 #include "drawtool/SelectTool.h"
@@ -45,6 +47,8 @@ DXFTool dxfTool(DrawShape::dxf);
 QRcodeTool qrcodeTool;
 BarCodeTool barcodeTool;
 DelayTool delayTool(DrawShape::delay);
+Model3DTool model3DTool(DrawShape::model3D);
+CImgTool cimgTool(DrawShape::cimg);
 
 void dispatchToTool(QGraphicsSceneMouseEvent *event, DrawScene *scene)
 {

@@ -1,19 +1,47 @@
 #include "facade/GravcorePrivate.h"
 
+#include "draw3DObj/Graphics3DShape.h"
+#include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawscene/DrawScene.h"
+#include "drawtool/CImgTool.h"
 #include "drawtool/ImgTool.h"
 #include "records/DrawShape.h"
 #include "editing/DrawSceneModule.h"
 #include "image/QImageAPI.h"
 
+#include <QDebug>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
+
+const char *const kSource = "facade.cpp/GravcoreImages.cpp";
 
 GraphicsImgShape *bitmapOf(QGraphicsItem *item)
 {
     return dynamic_cast<GraphicsImgShape *>(GravcorePrivate::shapeOf(item));
+}
+
+GraphicsColorImgShape *colourImageOf(QGraphicsItem *item)
+{
+    return dynamic_cast<GraphicsColorImgShape *>(GravcorePrivate::shapeOf(item));
+}
+
+Graphics3DShape *reliefOf(QGraphicsItem *item)
+{
+    return dynamic_cast<Graphics3DShape *>(GravcorePrivate::shapeOf(item));
+}
+
+// A header any decoder of ours recognises, by name or by content; the pixels are read once, by the shape.
+bool looksReadable(const QString &path)
+{
+    QImageReader byName(path);
+    if (byName.canRead())
+        return true;
+    QImageReader byContent(path);
+    byContent.setDecideFormatFromContent(true);
+    return byContent.canRead();
 }
 
 } // namespace
@@ -67,9 +95,102 @@ QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 
 QGraphicsItem *Gravcore::add3DRelief(const QString &path)
 {
+    DrawTool::endDraw();
     if (!QFileInfo::exists(path))
         return nullptr;
-    return addImgToScene(path);
+    auto *shape = new GraphicsImgShape(path, true, nullptr);
+    shape->setPos(d->workAreaCentre());
+    return shape;
+}
+
+QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
+{
+    DrawTool::endDraw();
+    auto *tool = static_cast<CImgTool *>(DrawTool::findTool(DrawShape::cimg));
+    if (!tool || !d->scene)
+        return nullptr;
+    if (!looksReadable(path)) {
+        qWarning() << kSource << "addCImgToScene:" << "Failed to load image!";
+        return nullptr;
+    }
+    tool->setParam(path.toUtf8());
+    placeWithTool(int(DrawShape::cimg));
+    // A file whose header is sound but whose pixels are not still places an empty shape, as the
+    // bitmap tool does.
+    return tool->placed();
+}
+
+Gravcore::ContourGroups Gravcore::getCIMGContours(QGraphicsItem *item, bool reextract)
+{
+    GraphicsColorImgShape *shape = colourImageOf(item);
+    if (!shape)
+        return {};
+    shape->simulateImageProcess();
+    return shape->allContours(reextract);
+}
+
+QImage Gravcore::getCQImage(QGraphicsItem *item)
+{
+    GraphicsColorImgShape *shape = colourImageOf(item);
+    return shape ? shape->getScaleImg() : QImage();
+}
+
+QList<int> Gravcore::getCIMGParam(QGraphicsItem *item) const
+{
+    const GraphicsColorImgShape *shape = colourImageOf(item);
+    return shape ? shape->colorNumbers() : QList<int>();
+}
+
+void Gravcore::setCIMGParam(QGraphicsItem *item, const QList<int> &numbers)
+{
+    if (GraphicsColorImgShape *shape = colourImageOf(item))
+        shape->setColorNumbers(numbers);
+}
+
+QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
+                                      const QList<double> &layerSteps)
+{
+    if (groups.isEmpty())
+        return nullptr;
+    // A point has a null rectangle, which QRectF::united would drop: the box is kept by hand.
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;
+    for (const auto &group : groups)
+        for (const auto &contour : group)
+            for (const QPointF &p : contour) {
+                minX = any ? qMin(minX, p.x()) : p.x();
+                maxX = any ? qMax(maxX, p.x()) : p.x();
+                minY = any ? qMin(minY, p.y()) : p.y();
+                maxY = any ? qMax(maxY, p.y()) : p.y();
+                any = true;
+            }
+    // Millimetres with y up around the layers' common centre -> scene units with y down.
+    const QPointF centre((minX + maxX) / 2, (minY + maxY) / 2);
+    Graphics3DShape::Groups scene = groups;
+    for (auto &group : scene)
+        for (auto &contour : group)
+            for (QPointF &p : contour)
+                p = QPointF((p.x() - centre.x()) * 50.0, -(p.y() - centre.y()) * 50.0);
+    auto *shape = new Graphics3DShape(scene, steps, stride, true, nullptr, layerSteps);
+    shape->setPos(d->workAreaCentre());
+    if (d->scene) {
+        d->scene->clearSelection();
+        shape->setSelected(true);
+        emit d->scene->itemAdded(shape);
+    }
+    return shape;
+}
+
+s_image3DParam Gravcore::get3DModelParam(QGraphicsItem *item) const
+{
+    const Graphics3DShape *shape = reliefOf(item);
+    return shape ? shape->getM_3DParam() : s_image3DParam();
+}
+
+void Gravcore::set3DModelParam(QGraphicsItem *item, const s_image3DParam &param)
+{
+    if (Graphics3DShape *shape = reliefOf(item))
+        shape->setM_3DParam(param);
 }
 
 bool Gravcore::imageCrop(QGraphicsItem *first, QGraphicsItem *second)

@@ -114,8 +114,12 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
             s.glyphTexts = text->getPointsMapText();
         }
     }
-    if (scene.type() > QTransform::TxTranslate)
-        place(s, scene * QTransform::fromTranslate(-s.pos.x(), -s.pos.y()));
+    if (scene.type() > QTransform::TxTranslate) {
+        const QTransform local = scene * QTransform::fromTranslate(-s.pos.x(), -s.pos.y());
+        place(s, local);
+        // The job image is the picture seen through this frame: it turns with its groups too.
+        s.imageFrame = s.imageFrame * local;
+    }
     return s;
 }
 

@@ -13,6 +13,8 @@
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
+#include "draw3DObj/Graphics3DShape.h"
+#include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 
 #include <QFileInfo>
@@ -47,12 +49,6 @@ int pathKind(QStringView name)
     if (name == u"plt")
         return 0;
     return -1;
-}
-
-// Elements of shape kinds whose classes this build does not have.
-bool unavailable(QStringView name)
-{
-    return name == u"ColorImg" || name == u"model3D";
 }
 
 int toInt(QStringView text)
@@ -485,12 +481,6 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         // A group without members carries nothing that could be lost.
         return !node->members.isEmpty();
     }
-    if (unavailable(name)) {
-        m_error = QStringLiteral("Line %1: the project holds a \"%2\" element, a kind of shape this version cannot load.")
-                      .arg(node->line)
-                      .arg(name);
-        return false;
-    }
     if (inGroup && name == QLatin1String("delay")) {
         m_error = QStringLiteral("Line %1: a \"delay\" element cannot be a member of a group.").arg(node->line);
         return false;
@@ -536,6 +526,12 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         auto *img = new GraphicsImgShape(QString(), false, nullptr);
         img->setSourceFolder(m_options.sourceFolder);
         shape = img;
+    } else if (name == QLatin1String("ColorImg")) {
+        auto *cimg = new GraphicsColorImgShape(QString(), false, nullptr);
+        cimg->setSourceFolder(m_options.sourceFolder);
+        shape = cimg;
+    } else if (name == QLatin1String("model3D")) {
+        shape = new Graphics3DShape({}, 0, 0.0f, false, nullptr, {});
     } else if (name == QLatin1String("barcode")) {
         shape = new GraphicsBarcode(s_barCodeParam(), nullptr);
     } else if (name == QLatin1String("qrcode")) {
@@ -562,6 +558,12 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     if (auto *dxf = dynamic_cast<GraphicsDXFShape *>(shape)) {
         if (dxf->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok && !dxf->sourceError().isEmpty())
             node->warning = QStringLiteral("Line %1: %2: %3").arg(node->line).arg(dxf->getFilePath(), dxf->sourceError());
+    }
+    if (auto *cimg = dynamic_cast<GraphicsColorImgShape *>(shape)) {
+        if (cimg->image().isNull() && !cimg->getFilePath().isEmpty())
+            m_warnings.append(QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read")
+                                  .arg(node->line)
+                                  .arg(QFileInfo(cimg->getFilePath()).fileName()));
     }
     if (auto *img = dynamic_cast<GraphicsImgShape *>(shape)) {
         // Kept as an empty shape naming its file, so that saving keeps it.

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "draw3DObj/Graphics3DShape.h"
+
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsShapeRectItem.h"
@@ -143,6 +145,7 @@ private slots:
     void rightPressOnlyRecordsPosition();
     void mirrorTwiceRestoresTransform();
     void delayIsPlacedOutsideWorkArea();
+    void reliefToolWithoutDataPlacesEmptyShape();
 
 private:
     void send(QEvent::Type type, const QPointF &pos, Qt::MouseButton button = Qt::LeftButton);
@@ -598,6 +601,20 @@ void TestDrawTools::delayIsPlacedOutsideWorkArea()
     QCOMPARE(delay->pos(), QPointF(-100000, -100000));
     QVERIFY(delay->isSelected());
     QCOMPARE(m_stack->count(), 1);
+    QCOMPARE(DrawTool::c_drawShape, DrawShape::select);
+}
+
+void TestDrawTools::reliefToolWithoutDataPlacesEmptyShape()
+{
+    QVERIFY(DrawTool::findTool(DrawShape::cimg));
+    DrawTool::c_drawShape = DrawShape::model3D;
+    click({300, 400});
+    QCOMPARE(m_added.size(), 1);
+    auto *relief = dynamic_cast<Graphics3DShape *>(m_added.first());
+    QVERIFY(relief);
+    QCOMPARE(relief->kind(), 19);
+    QCOMPARE(relief->pos(), QPointF(300, 400));
+    QVERIFY(relief->done_contours().isEmpty());
     QCOMPARE(DrawTool::c_drawShape, DrawShape::select);
 }
 

@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
 #include "Gravcore.h"
+#include "draw3DObj/Graphics3DShape.h"
+#include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
@@ -17,6 +19,8 @@
 #include <QPainter>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <memory>
 
 // Bitmap calls of the facade, with the crop as one undoable step.
 class TestImageFacade : public QObject
@@ -35,6 +39,11 @@ private slots:
     void projectCarriesPictureUnderBareName();
     void cropEitherOrderIsOneUndoableStep_data();
     void cropEitherOrderIsOneUndoableStep();
+    void colourImageIsPlacedOrRefused_data();
+    void colourImageIsPlacedOrRefused();
+    void colourCallsReachTheShape();
+    void reliefLayersAreCentredInSceneUnits();
+    void colourImageAndReliefSurviveProject();
 
 private:
     QString m_ring;
@@ -94,6 +103,16 @@ void TestImageFacade::otherItemsGetDefaults()
     p.imgMode = 0;
     m_core->setImgParam(rect, p); // ignored
     QCOMPARE(m_core->getImgParam(rect).imgMode, 1);
+    for (QGraphicsItem *other : {static_cast<QGraphicsItem *>(nullptr), rect}) {
+        QVERIFY(m_core->getCIMGContours(other, true).empty());
+        QVERIFY(m_core->getCQImage(other).isNull());
+        m_core->setCIMGParam(other, {1});
+        QVERIFY(m_core->getCIMGParam(other).isEmpty());
+        s_image3DParam q;
+        q.refractive = 3;
+        m_core->set3DModelParam(other, q);
+        QCOMPARE(m_core->get3DModelParam(other), s_image3DParam());
+    }
 }
 
 void TestImageFacade::imageChangeDithersModeOneOnly()
@@ -186,7 +205,13 @@ void TestImageFacade::placedPictureIsSelectedAtCentre()
     QVERIFY(item->isSelected());
     QCOMPARE(item->pos(), m_scene->workAreaRect().center());
     QCOMPARE(m_core->getItemImage(item).isNull(), !readable);
-    QCOMPARE(m_core->add3DRelief(TestEnvironment::root() + QLatin1Char('/') + file) != nullptr, readable);
+    // The relief page's picture shape is its own, never on the canvas.
+    std::unique_ptr<QGraphicsItem> relief(m_core->add3DRelief(TestEnvironment::root() + QLatin1Char('/') + file));
+    QCOMPARE(relief != nullptr, readable);
+    if (relief) {
+        QVERIFY(!relief->scene());
+        QCOMPARE(relief->pos(), m_scene->workAreaRect().center());
+    }
 }
 
 void TestImageFacade::cropEitherOrderIsOneUndoableStep_data()
@@ -223,6 +248,131 @@ void TestImageFacade::cropEitherOrderIsOneUndoableStep()
     QVERIFY(!cutter->scene());
     // A pair without a bitmap crops nothing.
     QVERIFY(!m_core->imageCrop(cutter, cutter));
+}
+
+void TestImageFacade::colourImageIsPlacedOrRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("picture") << QStringLiteral("ring.png") << true;
+    QTest::newRow("missing file") << QStringLiteral("nothing.png") << false;
+    QTest::newRow("not a picture") << QStringLiteral("text.png") << false;
+}
+
+void TestImageFacade::colourImageIsPlacedOrRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, placed);
+    QFile text(TestEnvironment::root() + QStringLiteral("/text.png"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("no picture here");
+    text.close();
+    const int before = int(m_scene->items().size());
+    if (!placed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Failed to load image!")));
+    QGraphicsItem *item = m_core->addCImgToScene(TestEnvironment::root() + QLatin1Char('/') + file);
+    QCOMPARE(item != nullptr, placed);
+    if (!placed) {
+        QCOMPARE(int(m_scene->items().size()), before);
+        return;
+    }
+    QCOMPARE(item->scene(), m_scene);
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->pos(), m_scene->workAreaRect().center());
+    QCOMPARE(dynamic_cast<GraphicsColorImgShape *>(item)->kind(), 20);
+}
+
+void TestImageFacade::colourCallsReachTheShape()
+{
+    QGraphicsItem *item = m_core->addCImgToScene(m_ring);
+    QVERIFY(item);
+    QVERIFY(m_core->getCIMGParam(item).isEmpty());
+    // The ring: one dark region, its outer boundary and its hole.
+    const Gravcore::ContourGroups groups = m_core->getCIMGContours(item, true);
+    QCOMPARE(groups.size(), size_t(1));
+    QCOMPARE(groups[0].size(), size_t(2));
+    m_core->setCIMGParam(item, {4, -1, -2});
+    QCOMPARE(m_core->getCIMGParam(item), QList<int>({4, -1, -2}));
+    // Stored groups are handed out again without extracting.
+    QCOMPARE(m_core->getCIMGContours(item, false), groups);
+    auto *shape = dynamic_cast<GraphicsColorImgShape *>(item);
+    shape->setWidthHeght(100, 100);
+    QCOMPARE(m_core->getCQImage(item).size(), QSize(100, 100));
+    const Gravcore::ContourGroups half = m_core->getCIMGContours(item, false);
+    QCOMPARE(half.size(), groups.size());
+    QCOMPARE(half[0][0][0], groups[0][0][0] / 2);
+}
+
+void TestImageFacade::reliefLayersAreCentredInSceneUnits()
+{
+    QVERIFY(!m_core->add3DToScene({}, 1, 0.1f, {}));
+    // Millimetres, y up, off the origin: 10..14 by 20..22.
+    const QList<QList<QList<QPointF>>> layers = {{{{10, 20}, {14, 20}, {14, 22}}}, {{{10, 22}}}};
+    QGraphicsItem *item = m_core->add3DToScene(layers, 1, 0.1f, {30, 40});
+    QVERIFY(item);
+    QCOMPARE(item->scene(), m_scene);
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->pos(), m_scene->workAreaRect().center());
+    auto *relief = dynamic_cast<Graphics3DShape *>(item);
+    QVERIFY(relief);
+    const Graphics3DShape::Groups done = relief->done_contours();
+    QCOMPARE(done.at(0).at(0), QList<QPointF>({{-100, 50}, {100, 50}, {100, -50}}));
+    QCOMPARE(done.at(1).at(0), QList<QPointF>({{-100, -50}}));
+    QCOMPARE(relief->spaces(), QList<double>({30, 40}));
+    s_image3DParam p = m_core->get3DModelParam(item);
+    QCOMPARE(p.step_deep, 1);
+    p.refractive = 1.6;
+    m_core->set3DModelParam(item, p);
+    QCOMPARE(m_core->get3DModelParam(item), p);
+}
+
+void TestImageFacade::colourImageAndReliefSurviveProject()
+{
+    QGraphicsItem *colour = m_core->addCImgToScene(m_ring);
+    QVERIFY(colour);
+    const Gravcore::ContourGroups groups = m_core->getCIMGContours(colour, true);
+    m_core->setCIMGParam(colour, {1, 2});
+    QGraphicsItem *relief = m_core->add3DToScene({{{{0, 0}, {4, 0}, {4, 4}}}}, 1, 0.5f, {7});
+    QVERIFY(relief);
+    const QString project = TestEnvironment::root() + QStringLiteral("/colours.pty");
+    {
+        QSignalSpy done(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(project, {}) && done.wait(60000) && done.first().first().toBool());
+    }
+    if (QFile::exists(QStringLiteral("/usr/bin/python3"))) {
+        QProcess oracle;
+        oracle.start(QStringLiteral("/usr/bin/python3"),
+                     {TestEnvironment::sourcePath(QStringLiteral("core/ptycontainer/pty_oracle.py")),
+                      QStringLiteral("read"), project});
+        QVERIFY(oracle.waitForFinished(30000));
+        QCOMPARE(oracle.exitCode(), 0);
+        QStringList names;
+        const QJsonArray entries = QJsonDocument::fromJson(oracle.readAllStandardOutput()).object().value("entries").toArray();
+        for (const QJsonValue &e : entries)
+            names.append(e.toObject().value(QStringLiteral("name")).toString());
+        QVERIFY2(names.contains(QStringLiteral("ring.png")), qPrintable(names.join(QLatin1Char(','))));
+    }
+
+    Gravcore reopened;
+    QUndoStack stack;
+    reopened.setUndoStack(&stack);
+    QGraphicsView *view = reopened.CreateGraphicsView();
+    QSignalSpy done(&reopened, &Gravcore::projectOpened);
+    QVERIFY(reopened.openProject(project) && done.wait(60000) && done.first().first().toBool());
+    GraphicsColorImgShape *loadedColour = nullptr;
+    Graphics3DShape *loadedRelief = nullptr;
+    for (QGraphicsItem *i : view->scene()->items()) {
+        if (auto *c = dynamic_cast<GraphicsColorImgShape *>(i))
+            loadedColour = c;
+        if (auto *r = dynamic_cast<Graphics3DShape *>(i))
+            loadedRelief = r;
+    }
+    QVERIFY(loadedColour && loadedRelief);
+    QCOMPARE(reopened.getCIMGParam(loadedColour), QList<int>({1, 2}));
+    QCOMPARE(reopened.getCIMGContours(loadedColour, false).size(), groups.size());
+    QCOMPARE(loadedColour->image().size(), QSize(200, 200));
+    QCOMPARE(loadedRelief->done_contours(), dynamic_cast<Graphics3DShape *>(relief)->done_contours());
+    QCOMPARE(reopened.get3DModelParam(loadedRelief).zheight, 0.5);
 }
 
 VARNEX_TEST_MAIN(TestImageFacade)

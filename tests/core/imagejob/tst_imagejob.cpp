@@ -6,6 +6,7 @@
 #include "generation/DeviceWords.h"
 #include "records/DrawShape.h"
 
+#include <QGraphicsItemGroup>
 #include <QPainter>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ private slots:
 
     void blackAndWhiteMarksMatchThresholdedPicture_data();
     void blackAndWhiteMarksMatchThresholdedPicture();
+    void bitmapInTurnedGroupIsMarkedWhereShown_data();
+    void bitmapInTurnedGroupIsMarkedWhereShown();
     void dotModeMarksOneRunPerDarkRunOfDots();
     void cropCircleKeepsMarksInside();
     void cropMaskAgreesWithPathContains();
@@ -182,6 +185,43 @@ void TestImageJob::blackAndWhiteMarksMatchThresholdedPicture()
         }
     }
     QVERIFY2(agree >= total * 99 / 100, qPrintable(QStringLiteral("%1 of %2 agree").arg(agree).arg(total)));
+}
+
+void TestImageJob::bitmapInTurnedGroupIsMarkedWhereShown_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::newRow("quarter turn") << 90.0;
+    QTest::newRow("30 degrees") << 30.0;
+}
+
+void TestImageJob::bitmapInTurnedGroupIsMarkedWhereShown()
+{
+    // A bitmap in a turned group was marked unturned, cut by its turned frame.
+    QFETCH(double, angle);
+    const QImage pic = testPicture(400, 300);
+    QGraphicsItemGroup group;
+    group.setPos(GenFixtures::sceneAt(kPosMm, kPosMm));
+    group.setRotation(angle);
+    auto shape = imageShape(pic, 2, 254);
+    shape->setParentItem(&group);
+    shape->setPos(0, 0);
+    setScan(*shape, 90, 0);
+    const ImageJob job = generateImage(*shape);
+    QVERIFY(job.ok);
+    const QList<Dec::Stroke> strokes = Dec::strokes(job.entries);
+    QVERIFY(!strokes.isEmpty());
+    const QTransform turn = QTransform().rotate(angle);
+    int agree = 0, total = 0;
+    // Inner pixels only: the scan lines of a turned picture cross its edges anywhere in a step.
+    for (int y = 10; y < 290; y += 5) {
+        for (int x = 10; x < 390; x += 5) {
+            const bool dark = qGray(pic.pixel(x, y)) <= 128;
+            const QPointF shown = turn.map(QPointF(x - 200, y - 150)) / 50.0 + QPointF(kPosMm, kPosMm);
+            agree += dark == covered(strokes, shown, 0.07);
+            ++total;
+        }
+    }
+    QVERIFY2(agree >= total * 97 / 100, qPrintable(QStringLiteral("%1 of %2 agree").arg(agree).arg(total)));
 }
 
 void TestImageJob::dotModeMarksOneRunPerDarkRunOfDots()

@@ -411,9 +411,13 @@ void TestProjectRoundTrip::refusedDocumentLeavesSceneUntouched_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("reason");
     const QByteArray head = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">";
-    QTest::newRow("shape kind not available") << head + "<rect x=\"1\"/><model3D x=\"2\"/></canvas>" << QStringLiteral("\"model3D\"");
-    QTest::newRow("unavailable kind inside a group")
-        << head + "<group keep=\"0\"><rect/><model3D/></group></canvas>" << QStringLiteral("\"model3D\"");
+    const QByteArray badPoint = "<param><contourGroups><contourGroup><contour><point x=\"a\" y=\"1\"/>"
+                                "</contour></contourGroup></contourGroups></param>";
+    QTest::newRow("relief point not a number")
+        << head + "<rect x=\"1\"/><model3D x=\"2\">" + badPoint + "</model3D></canvas>" << QStringLiteral("点坐标解析错误");
+    QTest::newRow("colour-image point not a number inside a group")
+        << head + "<group keep=\"0\"><rect/><ColorImg>" + badPoint + "</ColorImg></group></canvas>"
+        << QStringLiteral("点坐标解析错误");
     QTest::newRow("unknown element") << head + "<rect/><unknown><rect/></unknown></canvas>" << QStringLiteral("unknown \"unknown\"");
     QTest::newRow("unknown element inside a group")
         << head + "<group keep=\"1\"><rect/>\n<mystery/></group></canvas>" << QStringLiteral("Line 4: the project holds an unknown \"mystery\"");
@@ -562,7 +566,7 @@ void TestProjectRoundTrip::eachProjectUnpacksIntoItsOwnFolder()
     // A refused project of the same file name writes nowhere near the open one.
     const QString refused = m_dir.filePath(QStringLiteral("own3.pty"));
     QVERIFY(ProjectContainer::pack({{QStringLiteral("art.svg"), {}, QByteArray("<svg id='evil'/>"), true},
-                                    {QStringLiteral("own3.prj"), {}, QByteArray("<canvas><model3D/></canvas>"), true}},
+                                    {QStringLiteral("own3.prj"), {}, QByteArray("<canvas><mystery/></canvas>"), true}},
                                    refused));
     QVERIFY(!loaded(*m_view, refused));
     QCOMPARE(readAll(fileOf(*m_scene)), QByteArray("<svg id='one'/>"));

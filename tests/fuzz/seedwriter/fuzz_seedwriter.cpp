@@ -10,7 +10,9 @@
 #include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "Device/FileTransfer.h"
+#include "draw3DObj/Graphics3DShape.h"
 #include "drawBarcodeObj/GraphicsBarcode.h"
+#include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawTextObj/GraphicsTextItem.h"
@@ -141,6 +143,18 @@ QByteArray projectDocument(bool withGroups)
     auto *delay = new GraphicsDelayShape(250, true);
     delay->setPos(-100000, -100000);
     scene.addItem(delay);
+
+    // A colour image (its picture not packed) with regions and colour numbers, and a relief.
+    auto *colour = new GraphicsColorImgShape(QString(), false);
+    colour->setContourGroups({{{{0, 0}, {40, 0}, {40, 30}}, {{10, 10}, {20, 10}, {20, 20}}}, {{}}});
+    colour->setColorNumbers({3, -1, -2});
+    colour->setPos(2000, -2000);
+    scene.addItem(colour);
+    auto *relief = new Graphics3DShape({{{{-50, -50}, {50, -50}, {50, 50}}}, {{{0, 0}}, {}}}, 2, 0.5f, true);
+    relief->setArrayGrid(2, 2, 150, 150, 0);
+    relief->genItemByParam();
+    relief->setPos(-2000, -2000);
+    scene.addItem(relief);
 
     if (withGroups) {
         auto *a = pathShape(DrawShape::rect, rect, {5000, 5000});

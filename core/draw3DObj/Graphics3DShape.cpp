@@ -1,0 +1,209 @@
+#include "draw3DObj/Graphics3DShape.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+
+namespace {
+// No edge of a ring handed to the engraver is longer than this, in scene units.
+constexpr double kMaxRingEdge = 2.5;
+}
+
+Graphics3DShape::Graphics3DShape(Groups groups, int steps, float spacing, bool generate, QGraphicsItem *parent,
+                                 QList<double> spaces)
+    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401))
+    , m_contourGroups(std::move(groups))
+    , m_spaces(std::move(spaces))
+{
+    m_kind = 19;
+    m_3DParam.step_deep = steps;
+    m_3DParam.slice_space = double(spacing);
+    if (generate) {
+        m_width = 0;
+        m_height = 0;
+        genItemByParam();
+    }
+}
+
+Graphics3DShape::~Graphics3DShape() = default;
+
+void Graphics3DShape::genItemByParam()
+{
+    m_frameTransform = QTransform();
+    if (m_contourGroups.isEmpty())
+        return;
+    m_contourPath = QPainterPath();
+    Groups done;
+    done.reserve(m_contourGroups.size());
+    m_dots.clear();
+    for (const QList<QList<QPointF>> &group : std::as_const(m_contourGroups)) {
+        QList<QList<QPointF>> mapped;
+        mapped.reserve(group.size());
+        for (const QList<QPointF> &contour : group) {
+            QPainterPath sub;
+            if (!contour.isEmpty()) {
+                sub.moveTo(contour.first());
+                for (qsizetype i = 1; i < contour.size(); ++i)
+                    sub.lineTo(contour.at(i));
+            }
+            m_contourPath.addPath(sub);
+            QList<QPointF> out;
+            out.reserve(contour.size());
+            for (const QPointF &p : contour)
+                out.append(m_frameTransform.map(p));
+            m_dots += QPolygonF(out);
+            mapped.append(out);
+        }
+        done.append(mapped);
+    }
+    m_doneContours = done;
+
+    QPainterPath frame;
+    frame.addRect(m_contourPath.boundingRect());
+    createItem(frame);
+    refreshItem();
+    m_3DParam.scale3D = m_m11;
+    m_3DParam.zheight = double(m_doneContours.size()) * m_3DParam.slice_space * m_3DParam.scale3D;
+    setSingleCopy(m_listPolygon, m_listPoints, m_pointsMap);
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+    update();
+}
+
+void Graphics3DShape::refreshItem()
+{
+    m_frameTransform = QTransform();
+    GraphicsBaseShape::refreshItem();
+}
+
+void Graphics3DShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (!m_dots.isEmpty())
+        painter->drawPoints(m_dots);
+    if (option && (option->state & QStyle::State_Selected))
+        graphicsItem_highlightSelected(this, painter, option);
+}
+
+QGraphicsItem *Graphics3DShape::duplicate() const
+{
+    auto *copy = new Graphics3DShape(m_contourGroups, m_3DParam.step_deep, float(m_3DParam.slice_space), false,
+                                     nullptr, m_spaces);
+    copy->m_fill = m_fill;
+    copy->m_fillParams = m_fillParams;
+    copy->m_listPoints = m_listPoints;
+    copy->m_pointsMap = m_pointsMap;
+    copy->m_listFillPolygon = m_listFillPolygon;
+    copy->m_width = m_width;
+    copy->m_height = m_height;
+    copyTransformAndArrayTo(copy);
+    copy->setPos(pos());
+    copy->m_sourceWidth = m_sourceWidth;
+    copy->m_sourceHeight = m_sourceHeight;
+    copy->m_sourcePath = m_sourcePath;
+    copy->m_param = m_param;
+    copy->m_indexlayer = m_indexlayer;
+    copy->setProperty("useLayer", property("useLayer").toBool());
+    copy->m_3DParam = m_3DParam;
+    copy->genItemByParam();
+    copy->updatehandles();
+    return copy;
+}
+
+double calculateDistance(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(b.x() - a.x(), b.y() - a.y());
+}
+
+namespace {
+
+void insertOnEdge(QList<QPointF> &out, const QPointF &a, const QPointF &b)
+{
+    const double length = calculateDistance(a, b);
+    if (!(length > kMaxRingEdge))
+        return;
+    const int k = int(std::ceil(length / kMaxRingEdge));
+    const QPointF edge = b - a;
+    for (int j = 1; j < k; ++j)
+        out.append(a + edge * (double(j) / k));
+}
+
+} // namespace
+
+QList<QPointF> processRing(const QList<QPointF> &contour)
+{
+    const qsizetype n = contour.size();
+    if (n < 2)
+        return contour;
+    QList<QPointF> out;
+    out.reserve(n);
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        out.append(contour.at(i));
+        insertOnEdge(out, contour.at(i), contour.at(i + 1));
+    }
+    out.append(contour.at(n - 1));
+    // The closing edge: nothing when the contour is closed.
+    insertOnEdge(out, contour.at(n - 1), contour.at(0));
+    return out;
+}
+
+Graphics3DShape::Groups processContours(const Graphics3DShape::Groups &groups)
+{
+    Graphics3DShape::Groups out;
+    out.reserve(groups.size());
+    for (const QList<QList<QPointF>> &group : groups) {
+        QList<QList<QPointF>> g;
+        g.reserve(group.size());
+        for (const QList<QPointF> &contour : group)
+            g.append(processRing(contour));
+        out.append(g);
+    }
+    return out;
+}
+
+bool isPointInContour(const QPointF &point, const QList<QPointF> &polygon)
+{
+    const qsizetype n = polygon.size();
+    if (n <= 0)
+        return false;
+    const double x = point.x(), y = point.y();
+    bool inside = false;
+    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF &pi = polygon.at(i);
+        const QPointF &pj = polygon.at(j);
+        if ((pi.y() > y) != (pj.y() > y) && x < (y - pi.y()) * (pj.x() - pi.x()) / (pj.y() - pi.y()) + pi.x())
+            inside = !inside;
+    }
+    return inside;
+}
+
+QList<QPointF> generatePointsInContour(const QList<QPointF> &polygon, double stepX, double stepY)
+{
+    QList<QPointF> points;
+    if (polygon.isEmpty() || !std::isfinite(stepX) || !std::isfinite(stepY) || stepX <= 0 || stepY <= 0)
+        return points;
+    double minX = polygon.first().x(), maxX = minX, minY = polygon.first().y(), maxY = minY;
+    for (const QPointF &p : polygon) {
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
+        return points;
+    // Steps are added, not multiplied; a step too small to move a coordinate ends the walk.
+    for (double y = minY; y <= maxY + 0.000001; y += stepY) {
+        for (double x = minX; x <= maxX + 0.000001; x += stepX) {
+            if (isPointInContour(QPointF(x, y), polygon))
+                points.append(QPointF(x, y));
+            if (x + stepX == x)
+                break;
+        }
+        if (y + stepY == y)
+            break;
+    }
+    return points;
+}

@@ -1,0 +1,394 @@
+#include "TestEnvironment.h"
+
+#include "draw3DObj/Graphics3DShape.h"
+#include "drawImgObj/GraphicsColorImgShape.h"
+#include "project/ProjectLoader.h"
+#include "services/CommonApi.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using Points = QList<QPointF>;
+using Groups = Graphics3DShape::Groups;
+
+// The 3D-relief shape, its contour helpers and its project element.
+class TestReliefShape : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void heightIsLayersTimesSpacing_data();
+    void heightIsLayersTimesSpacing();
+    void shapeBuiltWithoutGenerationIsEmpty();
+    void resizeIsUndoneByGeneration();
+    void outlineIsTheContoursBoundingRectangleAndDotsArePainted();
+    void duplicateIsIndependent();
+    void parametersHoldUntilNextGeneration();
+    void processRingLimitsEdgeLength_data();
+    void processRingLimitsEdgeLength();
+    void pointInContourUsesEvenOddRule_data();
+    void pointInContourUsesEvenOddRule();
+    void gridPointsInsideSquare();
+    void gridRefusesUnusableSteps_data();
+    void gridRefusesUnusableSteps();
+    void writeReadWriteGivesSameXml();
+    void elementReadsPinnedValues();
+    void malformedPointRefusesElement_data();
+    void malformedPointRefusesElement();
+    void projectLoaderBuildsBothKinds();
+
+private:
+    static Groups layers(int count);
+};
+
+namespace {
+
+QString save(GraphicsItem *item)
+{
+    QString out;
+    QXmlStreamWriter w(&out);
+    item->saveToXml(&w);
+    return out;
+}
+
+std::unique_ptr<Graphics3DShape> loadXml(const QString &xml, QString *error = nullptr)
+{
+    auto shape = std::make_unique<Graphics3DShape>(Groups(), 0, 0.0f, false, nullptr, QList<double>());
+    QXmlStreamReader r(QStringLiteral("<canvas>") + xml + QStringLiteral("<after/></canvas>"));
+    r.readNextStartElement();
+    r.readNextStartElement();
+    if (!shape->loadFromXml(&r)) {
+        if (error)
+            *error = r.errorString();
+        return nullptr;
+    }
+    if (!r.isEndElement() || r.name() != QLatin1String("model3D") || !r.readNextStartElement()
+        || r.name() != QLatin1String("after"))
+        return nullptr;
+    return shape;
+}
+
+} // namespace
+
+Groups TestReliefShape::layers(int count)
+{
+    Groups groups;
+    for (int i = 0; i < count; ++i)
+        groups.append({Points{{-50.0 + i, -20}, {50, -20}, {50, 20}, {-50, 20}}, Points{{0, 0}}});
+    return groups;
+}
+
+void TestReliefShape::initTestCase()
+{
+    CommonApi::GlobalItemColor = {Qt::black, Qt::red, Qt::green, Qt::blue};
+}
+
+void TestReliefShape::heightIsLayersTimesSpacing_data()
+{
+    QTest::addColumn<float>("spacing");
+    QTest::addColumn<double>("height");
+    QTest::newRow("0.5") << 0.5f << 5.0;
+    // The float spacing widened: slightly above 1, not 1.
+    QTest::newRow("0.1") << 0.1f << 10 * double(0.1f);
+}
+
+void TestReliefShape::heightIsLayersTimesSpacing()
+{
+    QFETCH(float, spacing);
+    QFETCH(double, height);
+    Graphics3DShape shape(layers(10), 3, spacing, true, nullptr, {1, 2});
+    QCOMPARE(shape.kind(), 19);
+    const s_image3DParam p = shape.getM_3DParam();
+    QCOMPARE(p.zheight, height);
+    QCOMPARE(p.scale3D, 1.0);
+    QCOMPARE(p.step_deep, 3);
+    QCOMPARE(p.refractive, 0.65);
+    QCOMPARE(shape.done_contours(), layers(10));
+    QCOMPARE(shape.spaces(), QList<double>({1, 2}));
+}
+
+void TestReliefShape::shapeBuiltWithoutGenerationIsEmpty()
+{
+    Graphics3DShape shape(layers(4), 1, 0.5f, false);
+    QCOMPARE(shape.getM_3DParam().zheight, 0.0);
+    QVERIFY(shape.done_contours().isEmpty());
+    shape.genItemByParam();
+    QCOMPARE(shape.getM_3DParam().zheight, 2.0);
+}
+
+void TestReliefShape::resizeIsUndoneByGeneration()
+{
+    Graphics3DShape shape(layers(2), 1, 1.0f, true);
+    QCOMPARE(shape.width(), 100.0);
+    shape.setWidthHeght(300, 120);
+    QCOMPARE(shape.width(), 100.0);
+    QCOMPARE(shape.height(), 40.0);
+    QVERIFY(shape.frameTransform().isIdentity());
+    QCOMPARE(shape.getM_3DParam().scale3D, 1.0);
+    // A turn would leave the dots behind their outline: the outline keeps the layers' box.
+    shape.setRotate(45);
+    QCOMPARE(shape.outlinePath().boundingRect(), QRectF(-50, -20, 100, 40));
+    QCOMPARE(shape.done_contours(), layers(2));
+}
+
+void TestReliefShape::outlineIsTheContoursBoundingRectangleAndDotsArePainted()
+{
+    const Groups dots = {{Points{{-30, -10}, {30, 10}}}, {Points{{0, 0}}, Points{}}};
+    Graphics3DShape shape(dots, 1, 1.0f, true);
+    shape.setIndexlayer(QStringLiteral("2"));
+    QCOMPARE(shape.outlinePath().boundingRect(), QRectF(-30, -10, 60, 20));
+    QImage canvas(100, 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    p.translate(50, 20);
+    QStyleOptionGraphicsItem option;
+    shape.paint(&p, &option, nullptr);
+    p.end();
+    // Dots at the contour points in the layer's colour; nothing between them.
+    for (const QPoint &at : {QPoint(20, 10), QPoint(80, 30), QPoint(50, 20)})
+        QCOMPARE(QColor(canvas.pixel(at)).red() > 200 && QColor(canvas.pixel(at)).green() < 100, true);
+    QCOMPARE(canvas.pixel(35, 15), qRgb(255, 255, 255));
+}
+
+void TestReliefShape::duplicateIsIndependent()
+{
+    Graphics3DShape shape(layers(3), 2, 0.25f, true, nullptr, {5});
+    shape.setIndexlayer(QStringLiteral("3"));
+    shape.setPos(11, 22);
+    MARK_PARAM m = shape.getBaseParam();
+    m.speed = 1234;
+    shape.setBaseParam(m);
+    s_image3DParam p = shape.getM_3DParam();
+    p.refractive = 1.5;
+    shape.setM_3DParam(p);
+    std::unique_ptr<QGraphicsItem> item(shape.duplicate());
+    auto *copy = dynamic_cast<Graphics3DShape *>(item.get());
+    QVERIFY(copy);
+    QCOMPARE(copy->kind(), 19);
+    QCOMPARE(copy->contourGroups(), shape.contourGroups());
+    QCOMPARE(copy->done_contours(), shape.done_contours());
+    QCOMPARE(copy->getM_3DParam(), shape.getM_3DParam());
+    QCOMPARE(copy->spaces(), shape.spaces());
+    QCOMPARE(copy->getBaseParam().speed, 1234.0);
+    QCOMPARE(copy->getIndexlayer(), QStringLiteral("3"));
+    QCOMPARE(copy->pos(), QPointF(11, 22));
+    p.refractive = 2;
+    copy->setM_3DParam(p);
+    QCOMPARE(shape.getM_3DParam().refractive, 1.5);
+}
+
+void TestReliefShape::parametersHoldUntilNextGeneration()
+{
+    Graphics3DShape shape(layers(2), 1, 1.0f, true);
+    s_image3DParam p = shape.getM_3DParam();
+    p.zheight = 5;
+    p.estimate_time = 9;
+    shape.setM_3DParam(p);
+    QCOMPARE(shape.getM_3DParam().zheight, 5.0);
+    shape.genItemByParam();
+    QCOMPARE(shape.getM_3DParam().zheight, 2.0);
+    QCOMPARE(shape.getM_3DParam().estimate_time, 9.0);
+}
+
+void TestReliefShape::processRingLimitsEdgeLength_data()
+{
+    QTest::addColumn<Points>("contour");
+    QTest::addColumn<Points>("ring");
+    QTest::newRow("closed: unchanged order")
+        << Points{{0, 0}, {10, 0}, {0, 0}}
+        << Points{{0, 0}, {2.5, 0}, {5, 0}, {7.5, 0}, {10, 0}, {7.5, 0}, {5, 0}, {2.5, 0}, {0, 0}};
+    // The closing edge of an open contour comes after its last point.
+    QTest::newRow("open: closing edge last")
+        << Points{{0, 0}, {10, 0}} << Points{{0, 0}, {2.5, 0}, {5, 0}, {7.5, 0}, {10, 0}, {7.5, 0}, {5, 0}, {2.5, 0}};
+    QTest::newRow("edge of 2.5: nothing") << Points{{0, 0}, {2.5, 0}, {0, 0}} << Points{{0, 0}, {2.5, 0}, {0, 0}};
+    QTest::newRow("edge of 3: its middle") << Points{{0, 0}, {3, 0}, {0, 0}} << Points{{0, 0}, {1.5, 0}, {3, 0}, {1.5, 0}, {0, 0}};
+    QTest::newRow("one point") << Points{{4, 4}} << Points{{4, 4}};
+    QTest::newRow("empty") << Points{} << Points{};
+}
+
+void TestReliefShape::processRingLimitsEdgeLength()
+{
+    QFETCH(Points, contour);
+    QFETCH(Points, ring);
+    const Points out = processRing(contour);
+    QCOMPARE(out, ring);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        QVERIFY(calculateDistance(out.at(i), out.at((i + 1) % out.size())) <= 2.5 + 1e-12);
+    QCOMPARE(processContours({{contour}, {}}), Groups({{ring}, {}}));
+}
+
+void TestReliefShape::pointInContourUsesEvenOddRule_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("centre") << QPointF(5, 5) << true;
+    QTest::newRow("left edge") << QPointF(0, 5) << true;
+    QTest::newRow("top edge") << QPointF(5, 0) << true;
+    QTest::newRow("corner") << QPointF(0, 0) << true;
+    QTest::newRow("right edge") << QPointF(10, 5) << false;
+    QTest::newRow("bottom edge") << QPointF(5, 10) << false;
+    QTest::newRow("far corner") << QPointF(10, 10) << false;
+    QTest::newRow("in the hole") << QPointF(25, 25) << false;
+}
+
+void TestReliefShape::pointInContourUsesEvenOddRule()
+{
+    QFETCH(QPointF, point);
+    QFETCH(bool, inside);
+    const Points square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    if (point == QPointF(25, 25)) {
+        // A square ring as one polygon: the inner square is a hole by the even-odd rule.
+        const Points ring{{0, 0}, {50, 0}, {50, 50}, {0, 50}, {0, 0}, {20, 20}, {20, 30}, {30, 30}, {30, 20}, {20, 20}};
+        QCOMPARE(isPointInContour(point, ring), inside);
+        QCOMPARE(isPointInContour(QPointF(10, 10), ring), true);
+        return;
+    }
+    QCOMPARE(isPointInContour(point, square), inside);
+    QVERIFY(!isPointInContour(point, Points{}));
+}
+
+void TestReliefShape::gridPointsInsideSquare()
+{
+    const Points square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    QCOMPARE(generatePointsInContour(square, 5, 5), Points({{0, 0}, {5, 0}, {0, 5}, {5, 5}}));
+    QVERIFY(generatePointsInContour(Points{}, 1, 1).isEmpty());
+}
+
+void TestReliefShape::gridRefusesUnusableSteps_data()
+{
+    QTest::addColumn<double>("stepX");
+    QTest::addColumn<double>("stepY");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("zero x") << 0.0 << 1.0;
+    QTest::newRow("negative y") << 1.0 << -1.0;
+    QTest::newRow("nan") << nan << 1.0;
+    QTest::newRow("infinite") << 1.0 << inf;
+}
+
+void TestReliefShape::gridRefusesUnusableSteps()
+{
+    QFETCH(double, stepX);
+    QFETCH(double, stepY);
+    QVERIFY(generatePointsInContour(Points{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, stepX, stepY).isEmpty());
+}
+
+void TestReliefShape::writeReadWriteGivesSameXml()
+{
+    Groups groups = layers(3);
+    groups[1][0][0] = QPointF(1234.5678, -3);
+    groups.append({Points{}}); // an empty contour stays
+    Graphics3DShape shape(groups, 7, 0.5f, true, nullptr, {100, 200});
+    s_image3DParam p = shape.getM_3DParam();
+    p.refractive = 1.33;
+    p.estimate_time = 42;
+    shape.setM_3DParam(p);
+    shape.setIndexlayer(QStringLiteral("2"));
+    shape.setPos(5, 6);
+    shape.setArrayGrid(2, 3, 150, 80, 0);
+    shape.setArrayOffset(1, 2, 4.5, -1);
+    shape.genItemByParam();
+
+    const QString first = save(&shape);
+    QVERIFY(first.contains(QLatin1String("x=\"1234.57\"")));
+    QVERIFY(!first.contains(QLatin1String("42")));
+    auto loaded = loadXml(first);
+    QVERIFY(loaded);
+    groups[1][0][0].setX(1234.57);
+    QCOMPARE(loaded->contourGroups(), groups);
+    const s_image3DParam q = loaded->getM_3DParam();
+    QCOMPARE(q.refractive, 1.33);
+    QCOMPARE(q.step_deep, 7);
+    QCOMPARE(q.slice_space, 0.5);
+    QCOMPARE(q.zheight, 2.0);
+    QCOMPARE(q.estimate_time, 0.0);
+    QVERIFY(loaded->spaces().isEmpty());
+    QCOMPARE(loaded->arrayCols(), 2);
+    QCOMPARE(loaded->arrayCopyOffset(1, 2), shape.arrayCopyOffset(1, 2));
+    QCOMPARE(save(loaded.get()), first);
+}
+
+void TestReliefShape::elementReadsPinnedValues()
+{
+    const QString xml = QStringLiteral(
+        "<model3D x=\"1\" y=\"2\" rotate=\"30\" z=\"5\" slice_space=\"0.5\" zheight=\"99\" refractive=\"inf\" "
+        "m_m11=\"2\" m_m22=\"2\" m_m33=\"1\">"
+        "<property m_indexlayer=\"\"/><param width=\"7\" height=\"8\"><contourGroups>"
+        "<contourGroup><contour><point x=\"-5\" y=\"-5\"/><point x=\"5\" y=\"5\"/></contour></contourGroup>"
+        "<contourGroup/></contourGroups></param>"
+        "<fill dist=\"2\" enableFill=\"1\"/></model3D>");
+    auto shape = loadXml(xml);
+    QVERIFY(shape);
+    QCOMPARE(shape->getBaseParam().power, 50.0);
+    QCOMPARE(shape->getIndexlayer(), QStringLiteral("1"));
+    QCOMPARE(shape->pos(), QPointF(1, 2));
+    QCOMPARE(shape->rotation(), 0.0);
+    QCOMPARE(shape->zValue(), 0.0);
+    QVERIFY(shape->frameTransform().isIdentity());
+    const s_image3DParam p = shape->getM_3DParam();
+    QCOMPARE(p.zheight, 1.0); // two layers, one of them empty
+    QCOMPARE(p.scale3D, 1.0);
+    QCOMPARE(p.refractive, 0.0);
+    QCOMPARE(shape->width(), 10.0);
+    QCOMPARE(shape->getFillParams().at(1).dist, 2.0f);
+    QVERIFY(!shape->getFillParams().at(1).enableFill);
+}
+
+void TestReliefShape::malformedPointRefusesElement_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::newRow("letters") << QStringLiteral("<point x=\"abc\" y=\"1\"/>");
+    QTest::newRow("no y") << QStringLiteral("<point x=\"1\"/>");
+}
+
+void TestReliefShape::malformedPointRefusesElement()
+{
+    QFETCH(QString, point);
+    QString why;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refuseLoad")));
+    auto shape = loadXml(QStringLiteral("<model3D><param><contourGroups><contourGroup><contour>%1"
+                                        "</contour></contourGroup></contourGroups></param></model3D>")
+                             .arg(point),
+                         &why);
+    QVERIFY(!shape);
+    QCOMPARE(why, QStringLiteral("点坐标解析错误"));
+}
+
+void TestReliefShape::projectLoaderBuildsBothKinds()
+{
+    const QByteArray doc = QByteArrayLiteral(
+        "<?xml version=\"1.0\"?><!DOCTYPE Laser><canvas>"
+        "<model3D x=\"10\" y=\"20\" slice_space=\"1\"><param><contourGroups><contourGroup><contour>"
+        "<point x=\"0\" y=\"0\"/><point x=\"4\" y=\"0\"/></contour></contourGroup></contourGroups></param></model3D>"
+        "<ColorImg x=\"0\" y=\"0\"><param imgPath=\"missing.png\"><colorNumbers><colorNum value=\"2\"/></colorNumbers>"
+        "</param></ColorImg>"
+        "</canvas>");
+    ProjectLoader::Options options;
+    options.sourceFolder = TestEnvironment::root();
+    options.parallel = false;
+    ProjectLoader loader(options);
+    ProjectLoader::Result result = loader.load(doc);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.nodes.size(), 2);
+    auto *relief = dynamic_cast<Graphics3DShape *>(result.nodes.at(0).shape);
+    QVERIFY(relief);
+    QCOMPARE(relief->done_contours().size(), 1);
+    QCOMPARE(relief->getM_3DParam().zheight, 1.0);
+    auto *colour = dynamic_cast<GraphicsColorImgShape *>(result.nodes.at(1).shape);
+    QVERIFY(colour);
+    QCOMPARE(colour->colorNumbers(), QList<int>{2});
+    QCOMPARE(result.warnings.size(), 1);
+    QVERIFY(result.warnings.first().contains(QLatin1String("missing.png")));
+    result.discard();
+}
+
+VARNEX_TEST_MAIN(TestReliefShape)
+#include "tst_reliefshape.moc"
