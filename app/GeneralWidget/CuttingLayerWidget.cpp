@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -66,22 +68,76 @@ QComboBox { border: 1px solid #c6c6c6; border-radius: 3px; padding-left: 8px; ba
 QComboBox:on { border: 1px solid #158cc5; }
 QComboBox::drop-down { width: 25px; border: none; }
 QComboBox::down-arrow { image: url(:/image/downArrow.png); }
-QAbstractSpinBox { border: 1px solid #c6c6c6; border-radius: 3px; }
-QAbstractSpinBox:focus { border: 1px solid #158cc5; }
-QAbstractSpinBox[upIcon="normal"]::up-arrow { image: url(:/image/upArrow_black.png); }
-QAbstractSpinBox[upIcon="disabled"]::up-arrow { image: url(:/image/upArrow_gray.png); }
-QAbstractSpinBox[downIcon="normal"]::down-arrow { image: url(:/image/downArrow_black.png); }
-QAbstractSpinBox[downIcon="disabled"]::down-arrow { image: url(:/image/downArrow_gray.png); }
-QFrame#frame QPushButton { background: transparent; border: 1px solid #c6c6c6; border-radius: 3px;
-                           qproperty-iconSize: 24px 24px; }
+QFrame#frame QPushButton { background: transparent; border: 1px solid #c6c6c6; border-radius: 3px; }
 QFrame#frame QPushButton:hover { background: #cceefa; }
 QFrame#frame QPushButton:pressed { background: #bbe8f1; }
-QPushButton#upBtn { qproperty-icon: url(:/image/MaterialLib/upward.png); }
-QPushButton#downBtn { qproperty-icon: url(:/image/MaterialLib/downward.png); }
-QPushButton#deleteBtn { qproperty-icon: url(:/image/Menu/top_ico9.png); }
-QPushButton#copyBtn { qproperty-icon: url(:/image/Menu/top_ico7.png); }
-QPushButton#pasteBtn { qproperty-icon: url(:/image/Menu/top_ico8.png); }
 )";
+
+// The arrow images of the spin boxes, by their "upIcon"/"downIcon" state.
+const char *const kArrowRules[][2] = {
+    // A styled spin box frame drops the style's own arrows: only with the arrow images.
+    {":/image/upArrow_black.png", "QAbstractSpinBox { border: 1px solid #c6c6c6; border-radius: 3px; }"
+                                  "QAbstractSpinBox:focus { border: 1px solid #158cc5; }"
+                                  "QAbstractSpinBox[upIcon=\"normal\"]::up-arrow { image: url(%1); }"},
+    {":/image/upArrow_gray.png", "QAbstractSpinBox[upIcon=\"disabled\"]::up-arrow { image: url(%1); }"},
+    {":/image/downArrow_black.png", "QAbstractSpinBox[downIcon=\"normal\"]::down-arrow { image: url(%1); }"},
+    {":/image/downArrow_gray.png", "QAbstractSpinBox[downIcon=\"disabled\"]::down-arrow { image: url(%1); }"}};
+
+// An image rule only while its image is compiled in: a rule naming a missing image would hide the
+// style's own arrow.
+QString styleSheetWithImages()
+{
+    QString sheet = QLatin1String(kStyleSheet);
+    for (const auto &rule : kArrowRules) {
+        if (QFile::exists(QLatin1String(rule[0])))
+            sheet += QLatin1String(rule[1]).arg(QLatin1String(rule[0])) + QLatin1Char('\n');
+    }
+    return sheet;
+}
+
+enum class ButtonGlyph { Up, Down, Delete, Copy, Paste };
+
+// The button's image, or a drawn stand-in of the same meaning while the image is not compiled in.
+QIcon buttonIcon(const char *resource, ButtonGlyph glyph)
+{
+    if (QFile::exists(QLatin1String(resource)))
+        return QIcon(QLatin1String(resource));
+    QPixmap pixmap(48, 48);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (glyph) {
+    case ButtonGlyph::Up:
+    case ButtonGlyph::Down: {
+        const int tip = glyph == ButtonGlyph::Up ? 8 : 40;
+        const int base = glyph == ButtonGlyph::Up ? 22 : 26;
+        p.drawLine(24, 8, 24, 40);
+        p.drawPolyline(QPolygon({QPoint(12, base), QPoint(24, tip), QPoint(36, base)}));
+        break;
+    }
+    case ButtonGlyph::Delete:
+        p.drawLine(8, 12, 40, 12);
+        p.drawLine(19, 6, 29, 6);
+        p.drawRoundedRect(QRect(12, 14, 24, 28), 3, 3);
+        p.drawLine(20, 20, 20, 36);
+        p.drawLine(28, 20, 28, 36);
+        break;
+    case ButtonGlyph::Copy:
+        p.drawRoundedRect(QRect(8, 6, 22, 28), 3, 3);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRect(18, 14, 22, 28), 3, 3);
+        break;
+    case ButtonGlyph::Paste:
+        p.drawRoundedRect(QRect(10, 9, 28, 33), 3, 3);
+        p.setBrush(QColor(0x33, 0x33, 0x33));
+        p.drawRoundedRect(QRect(17, 5, 14, 8), 2, 2);
+        p.drawLine(17, 24, 31, 24);
+        p.drawLine(17, 32, 31, 32);
+        break;
+    }
+    return QIcon(pixmap);
+}
 
 QString numberText(double value)
 {
@@ -147,7 +203,7 @@ void CuttingLayerWidget::buildForm()
 {
     resize(444, 487);
     setWindowTitle(QStringLiteral("Form"));
-    setStyleSheet(QLatin1String(kStyleSheet));
+    setStyleSheet(styleSheetWithImages());
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     tableWidget = new QTableWidget(this);
@@ -173,6 +229,13 @@ void CuttingLayerWidget::buildForm()
     deleteBtn = button("deleteBtn");
     copyBtn = button("copyBtn");
     pasteBtn = button("pasteBtn");
+    upBtn->setIcon(buttonIcon(":/image/MaterialLib/upward.png", ButtonGlyph::Up));
+    downBtn->setIcon(buttonIcon(":/image/MaterialLib/downward.png", ButtonGlyph::Down));
+    deleteBtn->setIcon(buttonIcon(":/image/Menu/top_ico9.png", ButtonGlyph::Delete));
+    copyBtn->setIcon(buttonIcon(":/image/Menu/top_ico7.png", ButtonGlyph::Copy));
+    pasteBtn->setIcon(buttonIcon(":/image/Menu/top_ico8.png", ButtonGlyph::Paste));
+    for (QPushButton *b : {upBtn, downBtn, deleteBtn, copyBtn, pasteBtn})
+        b->setIconSize(QSize(24, 24));
     auto pair = [column](QWidget *a, QWidget *b) {
         auto *box = new QVBoxLayout;
         box->setSpacing(2);
@@ -395,6 +458,13 @@ void CuttingLayerWidget::loadLayerDataToTable()
         tableWidget->setItem(r, 3, cell(QStringLiteral("%1 / %2").arg(numberText(row.speed), numberText(row.power))));
         tableWidget->setItem(r, 4, cell(QLocale(QLocale::English).toString(row.passes)));
         tableWidget->setItem(r, 5, cell(sourceTableText(row.source)));
+    }
+    // Names and numbers are never cut short: a column grows past its start width to its widest cell.
+    for (int c = 0; c < 5; ++c)
+    {
+        tableWidget->resizeColumnToContents(c);
+        if (tableWidget->columnWidth(c) < kColumnWidths[c])
+            tableWidget->setColumnWidth(c, kColumnWidths[c]);
     }
     tableWidget->setUpdatesEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,27 +68,43 @@ QComboBox { border: 1px solid #c6c6c6; border-radius: 3px; padding-left: 10px; b
 QComboBox:hover { background: white; }
 QComboBox:on { border: 1px solid #158cc5; }
 QComboBox::drop-down { width: 25px; border: none; }
-QComboBox::down-arrow { image: url(:/image/downArrow.png); }
 QComboBox QAbstractItemView { selection-background-color: #158cc5; selection-color: white; }
-QCheckBox::indicator { width: 40px; height: 20px; }
-QCheckBox::indicator:unchecked { image: url(:/image/switch_off.png); }
-QCheckBox::indicator:checked { image: url(:/image/switch_on.png); }
 QScrollBar:vertical { background: #f0f0f0; width: 10px; }
-QScrollBar::sub-line:vertical { image: url(:/image/upArrow_gray.png); }
-QScrollBar::add-line:vertical { image: url(:/image/downArrow_gray.png); }
-QScrollBar::sub-line:vertical:hover { image: url(:/image/upArrow_black.png); }
-QScrollBar::add-line:vertical:hover { image: url(:/image/downArrow_black.png); }
-QAbstractSpinBox { border: 1px solid #c6c6c6; }
-QAbstractSpinBox:focus { border: 1px solid #158cc5; }
-QAbstractSpinBox[upIcon="normal"]::up-arrow { image: url(:/image/upArrow_black.png); }
-QAbstractSpinBox[upIcon="disabled"]::up-arrow { image: url(:/image/upArrow_gray.png); }
-QAbstractSpinBox[downIcon="normal"]::down-arrow { image: url(:/image/downArrow_black.png); }
-QAbstractSpinBox[downIcon="disabled"]::down-arrow { image: url(:/image/downArrow_gray.png); }
 QLineEdit { border: 1px solid #c6c6c6; }
 QPushButton { background: white; border: 1px solid #158cc5; border-radius: 3px; }
 QPushButton:hover { background: #158cc5; color: white; }
 QPushButton:pressed { background: #106c96; color: white; }
 )";
+
+// Rules that show an image, each kept only while its image is compiled in: a rule naming a missing
+// image would hide what the style draws by itself (a check box's indicator, a spin box's arrow).
+const char *const kImageRules[][2] = {
+    {":/image/downArrow.png", "QComboBox::down-arrow { image: url(%1); }"},
+    {":/image/switch_off.png", "QCheckBox::indicator { width: 40px; height: 20px; }"
+                               "QCheckBox::indicator:unchecked { image: url(%1); }"},
+    {":/image/switch_on.png", "QCheckBox::indicator:checked { image: url(%1); }"},
+    {":/image/upArrow_gray.png", "QScrollBar::sub-line:vertical { image: url(%1); }"
+                                 "QAbstractSpinBox[upIcon=\"disabled\"]::up-arrow { image: url(%1); }"},
+    {":/image/downArrow_gray.png", "QScrollBar::add-line:vertical { image: url(%1); }"
+                                   "QAbstractSpinBox[downIcon=\"disabled\"]::down-arrow { image: url(%1); }"},
+    // A styled spin box frame drops the style's own arrows: only with the arrow images.
+    {":/image/upArrow_black.png", "QAbstractSpinBox { border: 1px solid #c6c6c6; }"
+                                  "QAbstractSpinBox:focus { border: 1px solid #158cc5; }"
+                                  "QScrollBar::sub-line:vertical:hover { image: url(%1); }"
+                                  "QAbstractSpinBox[upIcon=\"normal\"]::up-arrow { image: url(%1); }"},
+    {":/image/downArrow_black.png", "QScrollBar::add-line:vertical:hover { image: url(%1); }"
+                                    "QAbstractSpinBox[downIcon=\"normal\"]::down-arrow { image: url(%1); }"},
+};
+
+QString styleSheetWithImages()
+{
+    QString sheet = QLatin1String(kStyleSheet);
+    for (const auto &rule : kImageRules) {
+        if (QFile::exists(QLatin1String(rule[0])))
+            sheet += QLatin1String(rule[1]).arg(QLatin1String(rule[0])) + QLatin1Char('\n');
+    }
+    return sheet;
+}
 
 void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
 {
@@ -174,7 +191,15 @@ void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
     s.fillPassTimes->setMinimumHeight(25);
     fillRow(6, s.fillPassLabel, n.fillPassLabel, s.fillPassTimes);
     s.innerStack->addWidget(s.fillPage);
+    // The group takes the height of the page it shows, not of the taller fill page.
+    QObject::connect(s.innerStack, &QStackedWidget::currentChanged, s.innerStack, [stack = s.innerStack](int current) {
+        for (int i = 0; i < stack->count(); ++i)
+            stack->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                            i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    });
+    s.fillPage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     s.innerStack->setCurrentIndex(0);
+    s.pageGrid->setRowStretch(7, 1);
 
     stack->addWidget(s.page);
 }
@@ -184,7 +209,7 @@ void Ui_CuttingSettingsWidget::setupUi(QDialog *dialog)
 {
     dialog->setObjectName(QStringLiteral("CuttingSettingsWidget"));
     dialog->resize(413, 514);
-    dialog->setStyleSheet(QLatin1String(kStyleSheet));
+    dialog->setStyleSheet(styleSheetWithImages());
     gridLayout_13 = named(new QGridLayout(dialog), "gridLayout_13");
     stackedWidget_2 = named(new QStackedWidget(dialog), "stackedWidget_2");
     for (int i = 0; i < 3; ++i)
