@@ -139,9 +139,15 @@ QIcon buttonIcon(const char *resource, ButtonGlyph glyph)
     return QIcon(pixmap);
 }
 
+const QLocale &english()
+{
+    static const QLocale locale(QLocale::English);
+    return locale;
+}
+
 QString numberText(double value)
 {
-    return QLocale(QLocale::English).toString(value, 'f', 0);
+    return english().toString(value, 'f', 0);
 }
 
 QString modeText(int type)
@@ -162,6 +168,12 @@ int sourceClass(int code)
 {
     static const int classes[8] = {0, 1, 1, 0, 1, 0, 1, 0};
     return code < 0 || code > 7 ? 1 : classes[code];
+}
+
+// The layer-file module's number rules: a missing, unreadable or non-finite value gives the fallback.
+double realOf(const QVariant &value, double fallback)
+{
+    return LayerFile::toNumber(value).value_or(fallback);
 }
 
 int wholeOf(const QVariant &value, int fallback)
@@ -411,8 +423,6 @@ void CuttingLayerWidget::loadLayerDataToTable()
         qDebug() << kLog << "loadLayerDataToTable 路径不存在:" << folder;
         return;
     }
-    const QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-
     tableWidget->setRowCount(0);
     m_currentLayerName.clear();
     groupBox->setEnabled(false);
@@ -427,45 +437,55 @@ void CuttingLayerWidget::loadLayerDataToTable()
         int source;
     };
     QMap<int, Row> rows;
-    for (const QString &file : files) {
-        // Foreign files of the folder (AdvParam.ini, notes, files without a serial number) are no rows.
-        const QString name = LayerFile::nameOfFile(file);
-        if (name.isEmpty())
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        // Foreign files of the folder (AdvParam.ini, notes, files without a serial number) are no rows;
+        // links are not followed.
+        const QString name = LayerFile::nameOfFile(entry.fileName());
+        if (name.isEmpty() || entry.isSymLink() || !entry.isFile())
             continue;
-        const std::optional<LayerFile> layer = LayerFile::open(name);
-        if (!layer)
+        QSettings settings(entry.filePath(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Parameter"));
+        const std::optional<double> serial = LayerFile::toNumber(settings.value(QStringLiteral("SerialNumber")));
+        if (!serial || *serial < 0 || *serial > LayerFile::kMaxSerialNumber || *serial != std::floor(*serial))
             continue;
-        QColor color(layer->text(QStringLiteral("Color")).trimmed());
+        QColor color(settings.value(QStringLiteral("Color")).toString().trimmed());
         if (!color.isValid())
             color = Qt::black;
-        rows.insert(layer->serialNumber(),
-                    {name, color, layer->integer(QStringLiteral("Type"), 0), layer->real(QStringLiteral("CodingSpeed"), 0),
-                     layer->real(QStringLiteral("PowerSpeed"), 0), layer->integer(QStringLiteral("NumberMachining"), 1),
-                     layer->integer(QStringLiteral("Source"), 1)});
+        rows.insert(int(*serial), {name, color, wholeOf(settings.value(QStringLiteral("Type")), 0),
+                                   realOf(settings.value(QStringLiteral("CodingSpeed")), 0),
+                                   realOf(settings.value(QStringLiteral("PowerSpeed")), 0),
+                                   wholeOf(settings.value(QStringLiteral("NumberMachining")), 1),
+                                   wholeOf(settings.value(QStringLiteral("Source")), 1)});
     }
 
     tableWidget->setUpdatesEnabled(false);
     tableWidget->setRowCount(rows.size());
+    const QFontMetrics metrics(tableWidget->font());
+    int widths[6] = {};
+    auto fit = [&widths, &metrics](int column, const QString &text) {
+        widths[column] = std::max(widths[column], metrics.horizontalAdvance(text) + 12);
+    };
     int r = 0;
     for (auto it = rows.cbegin(); it != rows.cend(); ++it, ++r) {
         const Row &row = it.value();
         tableWidget->setItem(r, 0, cell(row.name));
+        fit(0, row.name);
         QTableWidgetItem *serial = cell(QString::number(it.key()));
         serial->setBackground(row.color);
         serial->setForeground(textColorFor(row.color));
         tableWidget->setItem(r, 1, serial);
         tableWidget->setItem(r, 2, cell(modeText(row.type)));
-        tableWidget->setItem(r, 3, cell(QStringLiteral("%1 / %2").arg(numberText(row.speed), numberText(row.power))));
-        tableWidget->setItem(r, 4, cell(QLocale(QLocale::English).toString(row.passes)));
+        const QString speedPower = QStringLiteral("%1 / %2").arg(numberText(row.speed), numberText(row.power));
+        tableWidget->setItem(r, 3, cell(speedPower));
+        fit(3, speedPower);
+        tableWidget->setItem(r, 4, cell(english().toString(row.passes)));
         tableWidget->setItem(r, 5, cell(sourceTableText(row.source)));
     }
     // Names and numbers are never cut short: a column grows past its start width to its widest cell.
-    for (int c = 0; c < 5; ++c)
-    {
-        tableWidget->resizeColumnToContents(c);
-        if (tableWidget->columnWidth(c) < kColumnWidths[c])
-            tableWidget->setColumnWidth(c, kColumnWidths[c]);
-    }
+    for (int c : {0, 3})
+        tableWidget->setColumnWidth(c, std::max(kColumnWidths[c], widths[c]));
     tableWidget->setUpdatesEnabled(true);
 }
 
@@ -553,7 +573,7 @@ void CuttingLayerWidget::updateRowFromControls(int row)
     };
     setText(3, QStringLiteral("%1 / %2").arg(numberText(doubleSpinBox_speed->value()),
                                              numberText(doubleSpinBox_power->value())));
-    setText(4, QLocale(QLocale::English).toString(spinBox_markTimes->value()));
+    setText(4, english().toString(spinBox_markTimes->value()));
     setText(5, sourceTableText(comboBox_source->currentData().toInt()));
 }
 
