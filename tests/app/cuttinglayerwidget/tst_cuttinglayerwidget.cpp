@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -549,6 +550,8 @@ void TestCuttingLayerWidget::wheelStopsAtTheEndsOfTheList()
     m_w = std::make_unique<CuttingLayerWidget>();
     m_w->setMinimumHeight(400);
     layout->addWidget(m_w.get());
+    // The panel is owned by the fixture, not by the scroll area, however the test ends.
+    const auto release = qScopeGuard([this] { m_w->setParent(nullptr); });
     layout->addSpacing(2000);
     outer.setWidget(content);
     outer.resize(500, 500);
@@ -563,22 +566,22 @@ void TestCuttingLayerWidget::wheelStopsAtTheEndsOfTheList()
         const QPointF pos = viewport->rect().center();
         QWheelEvent event(pos, viewport->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewport, &event);
+        // An event left unaccepted climbs to the enclosing panels and scrolls them.
+        return QApplication::sendEvent(viewport, &event) && event.isAccepted();
     };
     // At the top, rolling up is stopped; rolling down scrolls the list.
-    wheel(120);
+    QVERIFY(wheel(120));
     QCOMPARE(outer.verticalScrollBar()->value(), 100);
     QCOMPARE(inner->value(), 0);
-    wheel(-120);
+    QVERIFY(wheel(-120));
     QVERIFY(inner->value() > 0);
     inner->setValue(inner->maximum());
-    wheel(-120);
+    QVERIFY(wheel(-120));
     QCOMPARE(outer.verticalScrollBar()->value(), 100);
     QCOMPARE(inner->value(), inner->maximum());
-    wheel(120);
+    QVERIFY(wheel(120));
     QVERIFY(inner->value() < inner->maximum());
     QCOMPARE(outer.verticalScrollBar()->value(), 100);
-    m_w->setParent(nullptr);
 }
 
 void TestCuttingLayerWidget::arrowPropertiesFollowTheBounds()
