@@ -754,6 +754,272 @@ The program uses the new language after a restart.</translation>
     </message>
 </context>
 <context>
+    <name>CuttingSettingsWidget</name>
+    <message>
+        <source>切割设置编辑器</source>
+        <translation>Cutting settings editor</translation>
+    </message>
+    <message>
+        <source>速度(毫米/秒)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>切口偏移（毫米）</source>
+        <translation>Kerf offset (mm)</translation>
+    </message>
+    <message>
+        <source>（关）</source>
+        <translation>(off)</translation>
+    </message>
+    <message>
+        <source>(关)</source>
+        <translation>(off)</translation>
+    </message>
+    <message>
+        <source>向外</source>
+        <translation>Outward</translation>
+    </message>
+    <message>
+        <source>向内</source>
+        <translation>Inward</translation>
+    </message>
+    <message>
+        <source>使能填充</source>
+        <translation>Enable fill</translation>
+    </message>
+    <message>
+        <source>外框</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>缩进</source>
+        <translation>Indent</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Fill pattern</translation>
+    </message>
+    <message>
+        <source>线填充</source>
+        <translation>Line fill</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>One-way hatch</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Two-way hatch</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Bow hatch</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimised two-way hatch</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimised bow hatch</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>CO₂(二氧化碳)</source>
+        <translation>CO₂</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>Max power (%)</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>CuttingLayerWidget</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>层</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>速度/功率</source>
+        <translation>Speed/Power</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>红外调Q</source>
+        <translation>IR Q-switched</translation>
+    </message>
+    <message>
+        <source>红外MOPA</source>
+        <translation>IR MOPA</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>通过计数</source>
+        <translation>Pass count</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度(ns)</source>
+        <translation>Q pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请先在图层列表中选中一个目标图层！</source>
+        <translation>Please select a target layer in the layer list first!</translation>
+    </message>
+    <message>
+        <source>图层文件不存在！</source>
+        <translation>The layer file does not exist!</translation>
+    </message>
+    <message>
+        <source>参数已成功分配到图层：%1</source>
+        <translation>Parameters assigned to layer: %1</translation>
+    </message>
+    <message>
+        <source>参数写入图层文件失败：%1</source>
+        <translation>Could not write the parameters to the layer file: %1</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>CO₂(二氧化碳)</source>
+        <translation>CO₂</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>Max power (%)</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
     <name>ObjListWidget</name>
     <message>
         <source>Form</source>

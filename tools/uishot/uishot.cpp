@@ -29,6 +29,8 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
+#include "GeneralWidget/CuttingLayerWidget.h"
+#include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
 #include "Voxtra.h"
@@ -67,7 +69,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("objlist"), QStringLiteral("domain"),
                          QStringLiteral("viscoradvanceparam"), QStringLiteral("layers"), QStringLiteral("topbar"),
                          QStringLiteral("toppropertybar"), QStringLiteral("zoom"), QStringLiteral("fill"),
-                         QStringLiteral("itemarray")};
+                         QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"), QStringLiteral("cuttinglayer")};
 
 void settle(int milliseconds)
 {
@@ -337,6 +339,39 @@ int main(int argc, char *argv[])
             column->addLayout(row);
         }
         panel.resize(360, 100);
+        shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("cuttingsettings")) {
+        // The cutting settings editor on a MOPA device's material set in fill mode.
+        window.gravcore()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x103}});
+        CuttingSettingsWidget editor(&window);
+        editor.setWindowType(0);
+        editor.setFillMode(0, 0.04, 0, 1, 2);
+        editor.findChild<QComboBox *>(QStringLiteral("comboBox_MaterialSource"))->setCurrentIndex(1);
+        shot = grabShown(&editor);
+    } else if (args.at(0) == QLatin1String("cuttinglayer")) {
+        // The layer cutting table over three layer files, a fill layer selected.
+        LayerFile::ensureFolder();
+        LayerFile::write(QStringLiteral("Steel deep"), {{QStringLiteral("SerialNumber"), 3},
+                                                        {QStringLiteral("CodingSpeed"), 3600},
+                                                        {QStringLiteral("PowerSpeed"), 85.5},
+                                                        {QStringLiteral("NumberMachining"), 4},
+                                                        {QStringLiteral("Type"), 1},
+                                                        {QStringLiteral("Source"), 2},
+                                                        {QStringLiteral("PulseWidth"), 200},
+                                                        {QStringLiteral("Color"), QStringLiteral("#ff00ff00")}});
+        LayerFile::write(QStringLiteral("Oak"), {{QStringLiteral("SerialNumber"), 5},
+                                                 {QStringLiteral("CodingSpeed"), 1200},
+                                                 {QStringLiteral("PowerSpeed"), 40},
+                                                 {QStringLiteral("Source"), 3},
+                                                 {QStringLiteral("Color"), QStringLiteral("#ff0000ff")}});
+        LayerFile::write(QStringLiteral("Anodised"), {{QStringLiteral("SerialNumber"), 1},
+                                                      {QStringLiteral("CodingSpeed"), 12000},
+                                                      {QStringLiteral("PowerSpeed"), 25},
+                                                      {QStringLiteral("Source"), 1},
+                                                      {QStringLiteral("Color"), QStringLiteral("#ffffff00")}});
+        CuttingLayerWidget panel;
+        panel.resize(560, 487);
+        panel.findChild<QTableWidget *>(QStringLiteral("tableWidget"))->selectRow(1);
         shot = grabShown(&panel);
     } else if (args.at(0) == QLatin1String("topbar")) {
         // The bars above the canvas with two shapes selected together, so the grouping set shows.

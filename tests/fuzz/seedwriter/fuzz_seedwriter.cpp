@@ -277,7 +277,10 @@ void writeLayerFiles()
         QFile file(LayerFile::filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             fuzz::fail("layer seeds can be read back");
-        put("layerfile", name + QStringLiteral(".ini"), file.readAll());
+        const QByteArray bytes = file.readAll();
+        put("layerfile", name + QStringLiteral(".ini"), bytes);
+        // The cutting settings editor reads layer files too.
+        put("cuttingsettings", name + QStringLiteral(".ini"), bytes);
     }
     // The same layers as the export writes them, for the import.
     const QString exported = QDir::tempPath() + QStringLiteral("/seed-layers.json");
