@@ -124,6 +124,10 @@ private slots:
     void jobHoldsTheShapesTheRulesPick();
     void shapesGoneBeforeTheMarkStageAreDropped();
     void circlePreviewReachesTheBoard();
+    void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
+    void heldPreviewRepeatsOnlyWhileNoJobIsPending();
+    void generationWithoutDataTellsWhyAndSendsNothing_data();
+    void generationWithoutDataTellsWhyAndSendsNothing();
 
 private:
     void newPanel();
@@ -979,6 +983,62 @@ void TestMarkSettingsWidget::circlePreviewReachesTheBoard()
     QCOMPARE(events({"cmd:$SF", "frame:", "done:"}).mid(0, 3),
              (QList<QByteArray>{"cmd:$SF=2,66", "frame:1", "done:1"}));
     QCOMPARE(m_panel->dataType(), 1);
+}
+
+void TestMarkSettingsWidget::generationWithoutDataTellsWhyAndSendsNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QList<QByteArray>>("sent");
+    // The static board has its start command before the data exists; the other board gets nothing.
+    QTest::newRow("KQ-L") << "KQ-L" << QList<QByteArray>{"cmd:$SM=0,0"};
+    QTest::newRow("KQ-D") << "KQ-D" << QList<QByteArray>{};
+}
+
+void TestMarkSettingsWidget::generationWithoutDataTellsWhyAndSendsNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(QList<QByteArray>, sent);
+    BoxAnswerer boxes;
+    connectBoard(model, 3000);
+    // A shape at a place that is no number: the generator refuses the job.
+    addSquare()->setPos(qQNaN(), 0);
+    m_events.clear();
+    m_panel->SendLaserDate();
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 10000);
+    QVERIFY(!m_core->lastGenerationError().isEmpty());
+    QCOMPARE(boxes.texts.first(), m_core->lastGenerationError());
+    QVERIFY(!m_panel->progressDialog()->isVisible());
+    QTest::qWait(500);
+    QCOMPARE(events({"cmd:$S", "frame:"}), sent);
+    QVERIFY(!m_tip->isVisible());
+}
+
+void TestMarkSettingsWidget::heldPreviewRepeatsOnlyWhileNoJobIsPending_data()
+{
+    QTest::addColumn<int>("pending");
+    QTest::addColumn<bool>("repeated");
+    QTest::newRow("nothing pending") << 0 << true;
+    QTest::newRow("preview pending") << 1 << true;
+    QTest::newRow("job pending") << 2 << false;
+}
+
+void TestMarkSettingsWidget::heldPreviewRepeatsOnlyWhileNoJobIsPending()
+{
+    QFETCH(int, pending);
+    QFETCH(bool, repeated);
+    connectBoard(QStringLiteral("KQ-L"));
+    addSquare();
+    staticPreview = true;
+    m_dev->m_pendingRequest = pending;
+    m_events.clear();
+    emit m_net->sendFinish(1);
+    if (repeated) {
+        QTRY_VERIFY(events({"done:"}).contains("done:1"));
+    } else {
+        QTest::qWait(500);
+        QCOMPARE(events({"frame:"}), QList<QByteArray>());
+        QCOMPARE(m_dev->m_pendingRequest, 2);
+    }
 }
 
 VARNEX_TEST_MAIN(TestMarkSettingsWidget)
