@@ -325,6 +325,8 @@ void Ui::MarkSettingsWidget::setupUi(QWidget *panel)
     horizontalLayout_13->addWidget(BulkPaddingBtn);
     verticalLayout_11->addLayout(horizontalLayout_13);
     gridLayout_7->addLayout(verticalLayout_11, 16, 0, 1, 2);
+    // Spare height goes below the controls, not into the rows.
+    gridLayout_7->setRowStretch(17, 1);
 
     retranslateUi(panel);
 }
