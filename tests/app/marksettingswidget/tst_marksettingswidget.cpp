@@ -1034,6 +1034,9 @@ void TestMarkSettingsWidget::heldPreviewRepeatsOnlyWhileNoJobIsPending()
     emit m_net->sendFinish(1);
     if (repeated) {
         QTRY_VERIFY(events({"done:"}).contains("done:1"));
+        // End the held preview and let the repeat already asked for run out.
+        staticPreview = false;
+        QTest::qWait(500);
     } else {
         QTest::qWait(500);
         QCOMPARE(events({"frame:"}), QList<QByteArray>());
