@@ -268,5 +268,6 @@ private:
     // A request of ours is waiting for its generation to finish: failures of other pages' requests
     // are theirs to report.
     bool m_awaitingGeneration = false;
+    int m_jobRequests = 0;  // job generations asked of the facade so far
     LaserProgressDialog *m_progressDialog = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTimer>
 
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
@@ -226,6 +227,7 @@ void MarkSettingsWidget::generatePreview(const s_genDataParam &param, const QLis
 
 void MarkSettingsWidget::generateJob(const s_genDataParam &param, const QList<QGraphicsItem *> &items)
 {
+    ++m_jobRequests;
     if (boardIs("KQ-L"))
         setPending(PendingMark, nullptr);
     if (!autoSend) {
@@ -289,6 +291,11 @@ void MarkSettingsWidget::genWorkData()
 {
     if (!m_lib)
         return;
+    // The start's progress dialog must not outlive a start that generates nothing.
+    const auto hideIfNothingStarted = qScopeGuard([this, before = m_jobRequests] {
+        if (m_jobRequests == before)
+            m_progressDialog->hideDialog();
+    });
     const int index = modeIndex();
     const s_genDataParam r = requestRecord();
     const double freq = devParamDouble("$L203");

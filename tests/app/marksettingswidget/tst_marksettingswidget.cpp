@@ -126,6 +126,7 @@ private slots:
     void circlePreviewReachesTheBoard();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending_data();
     void heldPreviewRepeatsOnlyWhileNoJobIsPending();
+    void startWithNothingToMarkClosesItsProgressDialog();
     void generationWithoutDataTellsWhyAndSendsNothing_data();
     void generationWithoutDataTellsWhyAndSendsNothing();
 
@@ -1042,6 +1043,17 @@ void TestMarkSettingsWidget::heldPreviewRepeatsOnlyWhileNoJobIsPending()
         QCOMPARE(events({"frame:"}), QList<QByteArray>());
         QCOMPARE(m_dev->m_pendingRequest, 2);
     }
+}
+
+void TestMarkSettingsWidget::startWithNothingToMarkClosesItsProgressDialog()
+{
+    // A start on an empty canvas left the modal progress dialog open, and closing it stopped the link.
+    BoxAnswerer boxes;
+    connectBoard(QStringLiteral("KQ-L"));
+    m_panel->SendLaserDate();
+    QVERIFY(m_panel->progressDialog()->isVisible());
+    QTRY_COMPARE(boxes.texts, QStringList{QStringLiteral("沒有对象进行加工")});
+    QVERIFY(!m_panel->progressDialog()->isVisible());
 }
 
 VARNEX_TEST_MAIN(TestMarkSettingsWidget)
