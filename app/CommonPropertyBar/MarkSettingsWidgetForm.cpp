@@ -115,11 +115,14 @@ void Ui::MarkSettingsWidget::setupUi(QWidget *panel)
 
     gridLayout = new QGridLayout(panel);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    // The property bar is narrow: the group box's own margins are the panel's only ones.
+    gridLayout->setContentsMargins(0, 0, 0, 0);
     groupBox = make<QGroupBox>(panel, "groupBox");
     groupBox->setStyleSheet(QLatin1String(kGroupStyle));
     gridLayout->addWidget(groupBox, 0, 0);
     gridLayout_7 = new QGridLayout(groupBox);
     gridLayout_7->setObjectName(QStringLiteral("gridLayout_7"));
+    gridLayout_7->setContentsMargins(6, 6, 6, 6);
     QWidget *g = groupBox;
 
     // Row 0: title.
@@ -214,6 +217,7 @@ void Ui::MarkSettingsWidget::setupUi(QWidget *panel)
     gridLayout_4 = makeLayout<QGridLayout>("gridLayout_4");
     thickNessLabel = make<QLabel>(g, "thickNessLabel");
     horizontalLayout_16 = makeLayout<QHBoxLayout>("horizontalLayout_16");
+    horizontalLayout_16->setSpacing(4);
     InitThickBtn = makeButton(g, "InitThickBtn", 71, 28, kFilledButton);
     AutoFocusBtn = makeButton(g, "AutoFocusBtn", 0, 28, kOutlinedButton);
     thicklessLineEdit = make<QLineEdit>(g, "thicklessLineEdit");
