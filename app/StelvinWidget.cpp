@@ -14,7 +14,7 @@
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
 #include "placeholders/MarkColoursWidget.h"
-#include "placeholders/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"

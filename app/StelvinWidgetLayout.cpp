@@ -10,7 +10,7 @@
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
-#include "placeholders/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"

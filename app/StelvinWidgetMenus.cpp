@@ -12,7 +12,7 @@
 #include "placeholders/DeviceInformationWidget.h"
 #include "placeholders/LaserSources.h"
 #include "placeholders/MainWindow.h"
-#include "placeholders/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
 #include "placeholders/MaterialMatrixProcessWidget.h"
 #include "placeholders/PortWidget.h"

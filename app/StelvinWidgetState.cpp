@@ -10,7 +10,7 @@
 #include "Translations.h"
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
-#include "placeholders/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"

@@ -3,7 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/PlaceholderLabel.h"
 
 ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)

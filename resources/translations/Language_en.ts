@@ -154,6 +154,230 @@
         <source>恢复</source>
         <translation>Resume</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Batch</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Not in use</translation>
+    </message>
+    <message>
+        <source>使用</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialise</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Auto focus</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Power %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>当前进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Selection only</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Hide background</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Outline preview</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Auto focus:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Batch fill:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Open camera</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Set template</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Close camera</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Batch fill</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>当前激光器处于报警状态</source>
+        <translation>The laser is in alarm state</translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation>Generating laser data</translation>
+    </message>
+    <message>
+        <source>当前发送进度</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>当前生成进度</source>
+        <translation>Generating</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>沒有对象可以进行预览</source>
+        <translation>There is nothing to preview</translation>
+    </message>
+    <message>
+        <source>沒有对象进行加工</source>
+        <translation>There is nothing to mark</translation>
+    </message>
+    <message>
+        <source>正在标刻中...</source>
+        <translation>Marking...</translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation>Previewing</translation>
+    </message>
+    <message>
+        <source>打标数据已发送</source>
+        <translation>Mark data sent</translation>
+    </message>
+    <message>
+        <source>红光数据已发送</source>
+        <translation>Preview data sent</translation>
+    </message>
+    <message>
+        <source>没有生成加工数据</source>
+        <translation>No job data was generated</translation>
+    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -1186,8 +1410,8 @@ The program uses the new language after a restart.</translation>
         <translation>The layer name must not be empty!</translation>
     </message>
     <message>
-        <source>图层名称 &quot;%1&quot; 已存在，请更换名称！</source>
-        <translation>The layer name &quot;%1&quot; exists already, please choose another name!</translation>
+        <source>图层名称 "%1" 已存在，请更换名称！</source>
+        <translation>The layer name "%1" exists already, please choose another name!</translation>
     </message>
     <message>
         <source>图层文件写入失败：%1</source>
@@ -1260,20 +1484,31 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Select a target layer in the layer list first!</translation>
     </message>
     <message>
-        <source>图层名称 &quot;%1&quot; 及 &quot;%1_1&quot; 至 &quot;%1_%2&quot; 均已存在，请先整理图层！</source>
-        <translation>The layer names &quot;%1&quot; and &quot;%1_1&quot; to &quot;%1_%2&quot; all exist already, please tidy up the layers first!</translation>
+        <source>图层名称 "%1" 及 "%1_1" 至 "%1_%2" 均已存在，请先整理图层！</source>
+        <translation>The layer names "%1" and "%1_1" to "%1_%2" all exist already, please tidy up the layers first!</translation>
     </message>
     <message>
         <source>重命名图层文件失败！</source>
         <translation>Moving the layer file failed!</translation>
     </message>
     <message>
-        <source>图层 &quot;%1&quot; 已重命名为 &quot;%2&quot; 并更新参数！</source>
-        <translation>Layer &quot;%1&quot; is now called &quot;%2&quot;, parameters updated!</translation>
+        <source>图层 "%1" 已重命名为 "%2" 并更新参数！</source>
+        <translation>Layer "%1" is now called "%2", parameters updated!</translation>
     </message>
     <message>
-        <source>已创建新图层 &quot;%1&quot; 并分配参数！</source>
-        <translation>New layer &quot;%1&quot; created and parameters assigned!</translation>
+        <source>已创建新图层 "%1" 并分配参数！</source>
+        <translation>New layer "%1" created and parameters assigned!</translation>
+    </message>
+</context>
+<context>
+    <name>LaserProgressDialog</name>
+    <message>
+        <source>正在处理中...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -278,6 +278,7 @@ void BoardSimulator::finishJob()
 
 void BoardSimulator::realtime(char c)
 {
+    emit realtimeReceived(c);
     if (c == '!' && m_state == "Run") {
         m_jobRemainingMs = std::max(0, m_jobRemainingMs - int(m_jobClock.elapsed()));
         m_jobTimer.stop();

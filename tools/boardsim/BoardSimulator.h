@@ -70,6 +70,8 @@ signals:
     void frameReceived(uint32_t type, uint32_t index);
     void transferReceived(uint32_t type, const QByteArray &data);
     void commandReceived(const QByteArray &line);
+    // A real-time byte of the command channel: '!', '~' or 0x18.
+    void realtimeReceived(char c);
     void loginChecked(bool accepted);
     void dataConnectionClosed();
 

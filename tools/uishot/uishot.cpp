@@ -31,6 +31,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "GeneralWidget/CuttingLayerWidget.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
 #include "Translations.h"
 #include "Voxtra.h"
@@ -69,7 +70,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("objlist"), QStringLiteral("domain"),
                          QStringLiteral("viscoradvanceparam"), QStringLiteral("layers"), QStringLiteral("topbar"),
                          QStringLiteral("toppropertybar"), QStringLiteral("zoom"), QStringLiteral("fill"),
-                         QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"), QStringLiteral("cuttinglayer")};
+                         QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"), QStringLiteral("cuttinglayer"),
+                         QStringLiteral("markpanel")};
 
 void settle(int milliseconds)
 {
@@ -482,6 +484,32 @@ int main(int argc, char *argv[])
         layers->updateDisplay();
         layers->showSelectedLaser(QStringLiteral("Steel deep"));
         shot = grabShown(layers);
+    } else if (args.at(0) == QLatin1String("markpanel")) {
+        // The mark panel tab with one shape selected on a board that offers every mode, in gripper
+        // marking; beside it the same panel with nothing selected.
+        Gravcore *lib = window.gravcore();
+        MarkSettingsWidget *mark = window.markSettingsWidget();
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN0")] = 0x38;
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN2")] = 0x0E;
+        CommonApi::GlobaDevParam[QStringLiteral("$M409")] = 50;
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+        mark->updateWidget();
+        window.panelTabs()->setCurrentWidget(mark);
+        settle(200);
+        const QPixmap idle = mark->grab();
+        QPainterPath square;
+        square.addRect(-600, -600, 1200, 1200);
+        QGraphicsItem *shape = lib->addScenePathItem(square, true);
+        lib->setSelected(nullptr, false);
+        lib->setSelected(shape, true);
+        mark->form()->comboBox->setCurrentIndex(mark->form()->comboBox->findText(MarkSettingsWidget::tr("夹爪标刻")));
+        settle(300);
+        const QPixmap busy = mark->grab();
+        shot = QPixmap(idle.width() + busy.width() + 10, std::max(idle.height(), busy.height()));
+        shot.fill(Qt::darkGray);
+        QPainter painter(&shot);
+        painter.drawPixmap(0, 0, idle);
+        painter.drawPixmap(idle.width() + 10, 0, busy);
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

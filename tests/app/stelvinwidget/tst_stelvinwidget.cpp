@@ -12,7 +12,7 @@
 #include "placeholders/DrawToolBar.h"
 #include "placeholders/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
-#include "placeholders/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// Small modal window shown while a job is generated or sent: a fixed message, a busy bar, a
+// percentage and an optional cancel button. A close request never hides it: the owner decides on
+// cancelRequested.
+class LaserProgressDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit LaserProgressDialog(QWidget *parent = nullptr);
+
+    void showDialog(const QString &title, bool cancelVisible);
+    void hideDialog();
+    void setProgressTitle(const QString &title);
+    void setProgressText(const QString &text);
+    void setCancelButtonVisible(bool visible);
+
+    QString progressText() const;
+    QPushButton *cancelButton() const { return m_cancelBtn; }
+
+signals:
+    void cancelRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_messageLabel = nullptr;
+    QPushButton *m_cancelBtn = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_percentLabel = nullptr;
+};

@@ -1,0 +1,286 @@
+// markroad: builds the main window as the program does, connects its device link to one board as
+// the connection panel connects to a found device, opens a project as a double-clicked file and
+// runs the operator steps of its arguments, printing one line per step and per transfer.
+#include "CommonApi.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
+#include "Device/ComNetwork.h"
+#include "Device/FileTransfer.h"
+#include "Gravcore.h"
+#include "LaserApplication.h"
+#include "ServiceManage.h"
+#include "StelvinWidget.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QComboBox>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest/QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type >= QtCriticalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void out(const QString &line)
+{
+    fprintf(stdout, "%s\n", line.toUtf8().constData());
+    fflush(stdout);
+}
+
+// Runs the event loop until done() holds or the time-out passes.
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, [&] { loop.exit(1); });
+    poll.start(1);
+    return loop.exec() == 0 || done();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir profile;  // never the operator's settings
+    qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
+    qInstallMessageHandler(quietMessages);
+
+    LaserApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Runs operator steps on the main window against a board."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {"host", "Board address.", "address", "127.0.0.1"},
+        {"data-port", "TCP data port.", "port"},
+        {"telnet-port", "TCP command port.", "port"},
+        {"project", "The .pty project to open.", "file"},
+        {"timeout", "Longest wait of one step, seconds.", "s", "60"},
+    });
+    parser.addPositionalArgument(QStringLiteral("steps"), QStringLiteral("click:NAME set:NAME=TEXT select:all|R1,R2 "
+                                                                         "wait:MS until:sent|TEXT grab:FILE.png"));
+    parser.process(app);
+    const int timeoutMs = qMax(1, parser.value("timeout").toInt()) * 1000;
+
+    StelvinWidget window;
+    app.setWidget(&window);
+    qInstallMessageHandler(quietMessages);  // the window installed the program's handler
+    window.resize(1600, 1000);
+    window.show();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastClick = 0;
+    const auto sinceClick = [&] { return clock.elapsed() - lastClick; };
+
+    // Stalls of the GUI thread.
+    qint64 maxGap = 0;
+    qint64 lastTick = clock.elapsed();
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        maxGap = std::max(maxGap, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start(5);
+
+    // Message boxes are answered with their default button.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                out(QStringLiteral("message: %1").arg(box->text()));
+                if (QAbstractButton *b = box->defaultButton())
+                    b->click();
+                else
+                    box->done(QMessageBox::Ok);
+            }
+    });
+    answerer.start(10);
+
+    auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    ConnectDevicesWidget *panel = window.connectDevicesWidget();
+    Gravcore *core = window.gravcore();
+
+    // Transfers: the first frame carries the total size and the packet type.
+    int transfersEnded = 0;
+    qint64 firstFrameMs = -1;
+    quint32 transferBytes = 0, transferType = 0;
+    QObject::connect(net->transfer(), &FileTransfer::sendData, [&](const QByteArray &frame) {
+        if (frame.size() < FileTransfer::HeaderSize)
+            return;
+        const quint32 index = qFromLittleEndian<quint32>(frame.constData() + 12);
+        if (index != 0)
+            return;
+        transferBytes = qFromLittleEndian<quint32>(frame.constData() + 4);
+        transferType = qFromLittleEndian<quint32>(frame.constData() + 8);
+        firstFrameMs = sinceClick();
+    });
+    QObject::connect(net, &ComNetwork::sendFinish, [&](int type) {
+        ++transfersEnded;
+        out(QStringLiteral("transfer type=%1 bytes=%2 first-frame-ms=%3 end-ms=%4")
+                .arg(firstFrameMs >= 0 ? transferType : quint32(type))
+                .arg(transferBytes)
+                .arg(firstFrameMs)
+                .arg(sinceClick()));
+        firstFrameMs = -1;
+    });
+    QStringList replies;
+    QObject::connect(net, &ComNetwork::readTelnet, [&](const QString &text) { replies << text; });
+
+    if (parser.isSet("data-port") && parser.isSet("telnet-port")) {
+        const QHostAddress host(parser.value("host"));
+        if (host.isNull()) {
+            out(QStringLiteral("connect failed: not an address: %1").arg(parser.value("host")));
+            return 1;
+        }
+        int dumps = 0;
+        QObject::connect(panel, &ConnectDevicesWidget::sendUpdateMarkSettingWidget, [&] { ++dumps; });
+        net->setDataPort(quint16(parser.value("data-port").toUInt()));
+        net->setTelnetPort(quint16(parser.value("telnet-port").toUInt()));
+        panel->methodCombo()->blockSignals(true);
+        panel->methodCombo()->setCurrentIndex(1);
+        panel->methodCombo()->blockSignals(false);
+        net->setMode(ComNetwork::MODE_NETWORK);
+        panel->connectToDevice(host);
+        if (!waitFor([&] { return net->isConnected() && net->isConnectedTelnet() && dumps > 0; }, timeoutMs)) {
+            out(QStringLiteral("connect failed: no parameter dump from the board"));
+            return 1;
+        }
+        out(QStringLiteral("connect ok %1").arg(clock.elapsed()));
+    }
+
+    if (parser.isSet("project")) {
+        bool done = false, opened = false;
+        QObject::connect(core, &Gravcore::projectOpened, [&](bool ok, const QString &) {
+            done = true;
+            opened = ok;
+        });
+        const qint64 start = clock.elapsed();
+        window.DoubleClickedPrj(parser.value("project"));
+        if (!waitFor([&] { return done; }, timeoutMs) || !opened) {
+            out(QStringLiteral("project failed: %1").arg(parser.value("project")));
+            return 1;
+        }
+        waitFor([] { return false; }, 100);  // the object list fills after the open
+        out(QStringLiteral("project ok %1").arg(clock.elapsed() - start));
+    }
+
+    auto *list = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget")));
+    // Stalls are counted over the steps, not over building the window and opening the project.
+    maxGap = 0;
+    lastTick = clock.elapsed();
+    for (const QString &step : parser.positionalArguments()) {
+        const qint64 start = clock.elapsed();
+        const int colon = step.indexOf(QLatin1Char(':'));
+        const QString verb = step.left(colon);
+        const QString arg = colon < 0 ? QString() : step.mid(colon + 1);
+        QString why;
+        if (verb == QLatin1String("click")) {
+            auto *button = window.findChild<QAbstractButton *>(arg);
+            if (!button) {
+                why = QStringLiteral("no button named %1").arg(arg);
+            } else {
+                lastClick = clock.elapsed();
+                button->click();
+            }
+        } else if (verb == QLatin1String("set")) {
+            const int eq = arg.indexOf(QLatin1Char('='));
+            const QString name = arg.left(eq);
+            const QString text = eq < 0 ? QString() : arg.mid(eq + 1);
+            if (auto *edit = window.findChild<QLineEdit *>(name)) {
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else if (auto *combo = window.findChild<QComboBox *>(name)) {
+                const int index = combo->findText(text);
+                if (index < 0)
+                    why = QStringLiteral("no entry %1 in %2").arg(text, name);
+                else
+                    combo->setCurrentIndex(index);
+            } else {
+                why = QStringLiteral("no line edit or combo box named %1").arg(name);
+            }
+        } else if (verb == QLatin1String("select")) {
+            CustomListWidget *rows = list ? list->listWidget() : nullptr;
+            QList<int> picked;
+            if (rows && arg == QLatin1String("all")) {
+                for (int r = 0; r < rows->count(); ++r)
+                    picked << r;
+            } else {
+                for (const QString &n : arg.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    picked << n.toInt() - 1;
+            }
+            if (!rows || picked.isEmpty()) {
+                why = QStringLiteral("no rows to select");
+            } else {
+                bool first = true;
+                for (int r : std::as_const(picked)) {
+                    if (r < 0 || r >= rows->count()) {
+                        why = QStringLiteral("no row %1").arg(r + 1);
+                        break;
+                    }
+                    rows->scrollToItem(rows->item(r));
+                    QTest::mouseClick(rows->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier,
+                                      rows->visualItemRect(rows->item(r)).center());
+                    first = false;
+                }
+            }
+        } else if (verb == QLatin1String("wait")) {
+            waitFor([] { return false; }, qMax(0, arg.toInt()));
+        } else if (verb == QLatin1String("until")) {
+            if (arg == QLatin1String("sent")) {
+                const int target = transfersEnded + 1;
+                if (!waitFor([&] { return transfersEnded >= target; }, timeoutMs))
+                    why = QStringLiteral("no transfer ended in time");
+            } else {
+                replies.clear();
+                const auto seen = [&] {
+                    for (const QString &r : std::as_const(replies))
+                        if (r.contains(arg))
+                            return true;
+                    return false;
+                };
+                if (!waitFor(seen, timeoutMs))
+                    why = QStringLiteral("no reply with %1 in time").arg(arg);
+            }
+        } else if (verb == QLatin1String("grab")) {
+            if (!window.grab().save(arg))
+                why = QStringLiteral("cannot write %1").arg(arg);
+        } else {
+            why = QStringLiteral("unknown step");
+        }
+        if (!why.isEmpty()) {
+            out(QStringLiteral("%1 failed: %2").arg(step, why));
+            return 1;
+        }
+        out(QStringLiteral("%1 ok %2").arg(step).arg(clock.elapsed() - start));
+    }
+    out(QStringLiteral("gui-max-gap-ms=%1").arg(maxGap));
+    return 0;
+}
