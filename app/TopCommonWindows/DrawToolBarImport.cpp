@@ -4,6 +4,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/GCodeReader.h"
+#include "TopCommonWindows/LibraryThumbnails.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,6 +23,7 @@
 #include <QTextStream>
 #include <QTransform>
 #include <QUuid>
+#include <QXmlStreamReader>
 #include <QtConcurrent>
 
 #include <cmath>
@@ -144,25 +146,41 @@ Conversion convertAi(const QString &aiPath, const QString &toolsDir)
     const QString text = QString::fromUtf8(svg.readAll());
     svg.close();
 
-    static const QRegularExpression pathTag(QStringLiteral("<path[^>]*d\\s*=\\s*[\"']([^\"']*)[\"'][^>]*/?>"));
-    static const QRegularExpression polylineTag(
-        QStringLiteral("<polyline[^>]*points\\s*=\\s*[\"']([^\"']*)[\"'][^>]*/?>"));
+    // pdf2svg writes page coordinates scaled and flipped by transforms on the paths and groups:
+    // they are applied, so the drawing keeps its size and orientation in points.
     QPainterPath path;
-    for (auto it = pathTag.globalMatch(text); it.hasNext();)
-        path.addPath(DrawToolBar::parseSvgPathData(it.next().captured(1)));
-    if (path.isEmpty()) {
-        for (auto it = polylineTag.globalMatch(text); it.hasNext();)
-            path.addPath(DrawToolBar::parsePolylinePoints(it.next().captured(1)));
+    QPainterPath polylines;
+    QXmlStreamReader xml(text);
+    QList<QTransform> stack{QTransform()};
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if ((xml.name() == QLatin1String("g") || xml.name() == QLatin1String("svg")) && stack.size() > 1)
+                stack.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attrs = xml.attributes();
+        const QTransform t =
+            LibraryThumbnails::svgTransformList(attrs.value(QLatin1String("transform")).toString()) * stack.last();
+        if (xml.name() == QLatin1String("g") || xml.name() == QLatin1String("svg"))
+            stack.append(t);
+        else if (xml.name() == QLatin1String("defs") || xml.name() == QLatin1String("clipPath"))
+            xml.skipCurrentElement();
+        else if (xml.name() == QLatin1String("path"))
+            path.addPath(t.map(DrawToolBar::parseSvgPathData(attrs.value(QLatin1String("d")).toString())));
+        else if (xml.name() == QLatin1String("polyline"))
+            polylines.addPath(
+                t.map(DrawToolBar::parsePolylinePoints(attrs.value(QLatin1String("points")).toString())));
     }
+    if (path.isEmpty())
+        path = polylines;
     if (path.isEmpty()) {
         out.error = DrawToolBar::tr("SVG 中没有找到路径数据");
         return out;
     }
-    // The paths are read without their group transforms, in the page's y-up coordinates.
-    QTransform mirror;
-    mirror.rotate(180);
-    mirror.scale(-1, 1);
-    out.path = QTransform::fromScale(kSceneUnitsPerPoint, kSceneUnitsPerPoint).map(mirror.map(path));
+    out.path = QTransform::fromScale(kSceneUnitsPerPoint, kSceneUnitsPerPoint).map(path);
     return out;
 }
 

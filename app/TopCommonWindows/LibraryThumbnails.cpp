@@ -80,7 +80,9 @@ double number(const QString &text)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
-QTransform transformList(const QString &text)
+} // namespace
+
+QTransform svgTransformList(const QString &text)
 {
     static const QRegularExpression item(QStringLiteral("([a-zA-Z]+)\\s*\\(([^)]*)\\)"));
     static const QRegularExpression split(QStringLiteral("[\\s,]+"));
@@ -124,6 +126,8 @@ QTransform transformList(const QString &text)
     }
     return own;
 }
+
+namespace {
 
 bool isSvgSeparator(QChar c)
 {
@@ -613,7 +617,7 @@ QPainterPath readSvgShapes(const QString &path)
         const QString name = xml.name().toString().toLower();
         const QXmlStreamAttributes attrs = xml.attributes();
         auto num = [&](const char *key) { return number(attrs.value(QLatin1String(key)).toString()); };
-        const QTransform t = transformList(attrs.value(QLatin1String("transform")).toString()) * stack.last();
+        const QTransform t = svgTransformList(attrs.value(QLatin1String("transform")).toString()) * stack.last();
         if (name == QLatin1String("g") || name == QLatin1String("svg")) {
             stack.append(t);
         } else if (name == QLatin1String("defs") || name == QLatin1String("style") || name == QLatin1String("metadata")

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 // Thumbnails of library files and the small outline readers behind them. Every function here is
 // reentrant and touches no widget, so thumbnails can be built on the global thread pool; the
@@ -37,6 +38,8 @@ QRectF robustPathBounds(const QPainterPath &path);
 QPainterPath readSvgShapes(const QString &path);
 QPainterPath svgPathFromData(const QString &d);
 bool isWhiteFill(const QString &fill);
+// An SVG "transform" attribute; its last item applies to the coordinates first.
+QTransform svgTransformList(const QString &text);
 
 void bulgeArcTo(QPainterPath &path, const QPointF &p0, const QPointF &p1, double bulge);
 QPainterPath readDxfOutline(const QString &path);
