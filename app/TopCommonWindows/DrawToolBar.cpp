@@ -175,18 +175,18 @@ void DrawToolBar::CreateDrawSelectionList()
     m_drawMenu->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     m_drawMenu->setWindowFlag(Qt::NoDropShadowWindowHint);
     m_drawMenu->setStyleSheet(kMenuStyle);
-    const QString polygonIcon = QStringLiteral(":/image/shape/right_ico2_dbx.png");
+    const QString polygonIcon = QStringLiteral(":/image/shape/right_ico2.png");
     const struct {
         QString text;
         QString icon;
         void (DrawToolBar::*slot)();
     } entries[] = {
-        {tr("线"), QStringLiteral(":/image/shape/right_ico1_xian.png"), &DrawToolBar::printLine},
-        {tr("折线"), QStringLiteral(":/image/shape/right_ico3_duoxian.png"), &DrawToolBar::printfoldLine},
-        {tr("贝塞尔曲线"), QStringLiteral(":/image/shape/right_ico4_bei.png"), &DrawToolBar::printbezierCurve},
-        {tr("圆角矩形"), QStringLiteral(":/image/shape/right_ico6_yuanjiao.png"), &DrawToolBar::printroundRectang},
-        {tr("矩形"), QStringLiteral(":/image/shape/right_ico5_juxing.png"), &DrawToolBar::printrectangleAct},
-        {tr("圆"), QStringLiteral(":/image/shape/right_ico7_yuan.png"), &DrawToolBar::printCircle},
+        {tr("线"), QStringLiteral(":/image/shape/right_ico1.png"), &DrawToolBar::printLine},
+        {tr("折线"), QStringLiteral(":/image/shape/right_ico3.png"), &DrawToolBar::printfoldLine},
+        {tr("贝塞尔曲线"), QStringLiteral(":/image/shape/right_ico4.png"), &DrawToolBar::printbezierCurve},
+        {tr("圆角矩形"), QStringLiteral(":/image/shape/right_ico6.png"), &DrawToolBar::printroundRectang},
+        {tr("矩形"), QStringLiteral(":/image/shape/right_ico5.png"), &DrawToolBar::printrectangleAct},
+        {tr("圆"), QStringLiteral(":/image/shape/right_ico7.png"), &DrawToolBar::printCircle},
         {tr("五边形"), polygonIcon, &DrawToolBar::printPentagon},
         {tr("六边形"), polygonIcon, &DrawToolBar::printHexagon},
     };
@@ -237,11 +237,11 @@ void DrawToolBar::CreateReliefSelectionList()
 void DrawToolBar::InitButtonStyle()
 {
     const std::pair<QToolButton *, const char *> icons[] = {
-        {m_selectBtn, ":/image/shape/right_ico1.png"},      {m_grabBtn, ":/image/shape/right_ico2.png"},
-        {m_textBtn, ":/image/shape/right_ico8_wenzi.png"},  {m_drawBtn, ":/image/shape/right_ico3_duoxian.png"},
-        {m_pictureBtn, ":/image/shape/right_ico9_tupian.png"}, {m_reliefBtn, ":/image/shape/3D_black.png"},
-        {m_barcodeBtn, ":/image/shape/right_ico10_tiaoxing.png"}, {m_qrBtn, ":/image/shape/right_ico11_erwei.png"},
-        {m_libraryBtn, ":/image/shape/right_ico13_shiliang.png"}, {m_delayBtn, ":/image/shape/right_ico12_yanshi.png"},
+        {m_selectBtn, ":/image/shape/select_arrow.png"},      {m_grabBtn, ":/image/shape/grab_move.png"},
+        {m_textBtn, ":/image/shape/right_ico8.png"},  {m_drawBtn, ":/image/shape/right_ico4.png"},
+        {m_pictureBtn, ":/image/shape/right_ico9.png"}, {m_reliefBtn, ":/image/shape/3D_black.png"},
+        {m_barcodeBtn, ":/image/shape/right_ico10.png"}, {m_qrBtn, ":/image/shape/right_ico11.png"},
+        {m_libraryBtn, ":/image/shape/right_ico13.png"}, {m_delayBtn, ":/image/shape/right_ico12.png"},
         {m_threeDBtn, ":/image/shape/3D_black.png"},         {m_colourBtn, ":/image/shape/colour_block.png"},
     };
     for (const auto &[button, path] : icons)
