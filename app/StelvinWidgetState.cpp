@@ -288,8 +288,8 @@ bool StelvinWidget::handleDrop(QDropEvent *event)
     if (!data->hasUrls())
         return false;
     for (const QUrl &url : data->urls()) {
-        if (supportedLocalFile(url))
-            processImageFile(url.toLocalFile());
+        if (supportedLocalFile(url) && !processImageFile(url.toLocalFile()))
+            qWarning() << "StelvinWidget.cpp/StelvinWidgetState.cpp handleDrop:" << "文件未能导入:" << url.toLocalFile();
     }
     event->acceptProposedAction();
     return true;

@@ -21,6 +21,7 @@ namespace LibraryThumbnails {
 namespace {
 
 constexpr int kMargin = 4;
+constexpr qsizetype kDictionaryLookBack = 1 << 20;
 
 QImage transparentImage(const QSize &size)
 {
@@ -259,6 +260,7 @@ QList<std::pair<QByteArray, QByteArray>> collectStreams(const QByteArray &bytes)
 {
     QList<std::pair<QByteArray, QByteArray>> streams;
     qsizetype from = 0;
+    qsizetype previousEnd = 0;
     while (true) {
         const qsizetype i = bytes.indexOf("stream", from);
         if (i < 0)
@@ -281,12 +283,19 @@ QList<std::pair<QByteArray, QByteArray>> collectStreams(const QByteArray &bytes)
         if (dataEnd > dataStart && bytes[dataEnd - 1] == '\r')
             --dataEnd;
         QByteArray dict;
-        const qsizetype lt = bytes.lastIndexOf("<<", i);
-        const qsizetype gt = bytes.lastIndexOf(">>", i);
+        // The dictionary sits between the previous stream and this one: looking no further back keeps
+        // the whole collection one pass over the file.
+        const qsizetype lo = std::max<qsizetype>(previousEnd, i - kDictionaryLookBack);
+        const QByteArrayView window(bytes.constData() + lo, i - lo);
+        qsizetype lt = window.lastIndexOf(QByteArrayView("<<"));
+        qsizetype gt = window.lastIndexOf(QByteArrayView(">>"));
+        lt = lt < 0 ? -1 : lt + lo;
+        gt = gt < 0 ? -1 : gt + lo;
         if (lt >= 0 && lt < gt && gt < i)
             dict = bytes.mid(lt, gt + 2 - lt);
         streams.append({dict, bytes.mid(dataStart, dataEnd - dataStart)});
         from = endStream + 9;
+        previousEnd = from;
     }
     return streams;
 }

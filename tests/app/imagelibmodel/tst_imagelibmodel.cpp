@@ -347,6 +347,8 @@ void TestImageLibModel::hostileInputEndsQuickly_data()
     QTest::newRow("PDF without endstream") << "cut.ai" << QByteArray("%PDF-1.7\n<< >>\nstream\n") + QByteArray(100000, 'x');
     QTest::newRow("PDF dictionaries never closed") << "dict.ai" << QByteArray("%PDF\nstream\n") + QByteArray(100000, '<')
                                                                        + "\nendstream\n";
+    QTest::newRow("PDF of many streams without dictionaries")
+        << "streams.ai" << QByteArray("%PDF\n") + QByteArray(2 << 20, ' ') + QByteArray("stream\n0 0 m 1 1 l S\nendstream\n").repeated(100000);
     QTest::newRow("dxf truncated mid pair") << "cut.dxf" << QByteArray("0\nLWPOLYLINE\n70\n1\n10\n5\n20\n-5\n42\n1e308\n10");
     QTest::newRow("dxf huge bulge and radius") << "huge.dxf"
                                                << QByteArray("0\nLWPOLYLINE\n10\n0\n20\n0\n42\n1e300\n10\n1\n20\n1\n"
