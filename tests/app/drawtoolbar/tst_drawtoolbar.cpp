@@ -78,6 +78,14 @@ QStringList tempEntries()
 const QByteArray kRectanglePs = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 300\n"
                                 "newpath 72 72 moveto 144 72 lineto 144 216 lineto 72 216 lineto closepath\n"
                                 "1 setlinewidth stroke showpage\n";
+// Stands in for the relief page: records that the toolbar refreshed its source.
+class ReliefStub : public QWidget
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void updateSource() { ++updates; }
+    int updates = 0;
+};
 } // namespace
 
 class TestDrawToolBar : public QObject
@@ -117,6 +125,7 @@ private slots:
     void sourceCodesSetTheLightValue();
     void drawButtonPressOpensItsMenu();
     void guardedButtonsDoNothingWithoutTheirWindows();
+    void reliefImageOpensTheRegisteredReliefPage();
 
     void aiConversionKeepsPhysicalSize();
     void aiConversionOnWorkerAddsThePath();
@@ -671,6 +680,20 @@ void TestDrawToolBar::guardedButtonsDoNothingWithoutTheirWindows()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("colour-image marking is not available")));
     m_bar->openColourImgWidget();
     QCOMPARE(itemCount(), 0);
+}
+
+void TestDrawToolBar::reliefImageOpensTheRegisteredReliefPage()
+{
+    ReliefStub relief;
+    ServiceManage::Register(&relief, QStringLiteral("Relief3D"));
+    const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("Relief3D")); });
+    QAction *threeD = m_bar->reliefMenu()->actions().value(1);
+    QVERIFY(threeD);
+    QCOMPARE(threeD->text(), QStringLiteral("3D图"));
+    threeD->trigger();
+    QCOMPARE(relief.updates, 1);
+    QVERIFY(relief.isVisible());
+    QVERIFY(relief.windowState() & Qt::WindowMaximized);
 }
 
 // ---- converted documents --------------------------------------------------------------------------

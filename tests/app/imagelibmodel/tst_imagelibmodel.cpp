@@ -179,8 +179,6 @@ void TestImageLibModel::outlineThumbnailsDrawWhereTheDrawingLies()
         QSKIP("fixture not made");
     const QImage thumb = createThumbnail(fixture(file), QSize(50, 50));
     QCOMPARE(thumb.size(), QSize(50, 50));
-    if (qEnvironmentVariableIsSet("THUMB_DUMP"))
-        thumb.save(qEnvironmentVariable("THUMB_DUMP") + QLatin1Char('/') + file + QStringLiteral(".png"));
     QVERIFY2(!isPlaceholder(thumb), "placeholder instead of the drawing");
     for (const QPoint &p : blue)
         QVERIFY2(blueNear(thumb, p.x(), p.y()), qPrintable(QStringLiteral("no outline at %1,%2").arg(p.x()).arg(p.y())));
