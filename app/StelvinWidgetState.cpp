@@ -8,8 +8,8 @@
 #include "Gravcore.h"
 #include "StelvinWidgetForm.h"
 #include "Translations.h"
-#include "placeholders/DrawToolBar.h"
-#include "placeholders/ImgRCLibrary.h"
+#include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ImgRCLibrary.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
@@ -288,8 +288,8 @@ bool StelvinWidget::handleDrop(QDropEvent *event)
     if (!data->hasUrls())
         return false;
     for (const QUrl &url : data->urls()) {
-        if (supportedLocalFile(url))
-            processImageFile(url.toLocalFile());
+        if (supportedLocalFile(url) && !processImageFile(url.toLocalFile()))
+            qWarning() << "StelvinWidget.cpp/StelvinWidgetState.cpp handleDrop:" << "文件未能导入:" << url.toLocalFile();
     }
     event->acceptProposedAction();
     return true;

@@ -10,7 +10,7 @@
 #include "placeholders/AreaMirrorCorrect.h"
 #include "placeholders/PluseFrequencyMap.h"
 #include "placeholders/PowerMapping.h"
-#include "placeholders/SystemSettingWidget.h"
+#include "TopCommonWindows/SystemSettingWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

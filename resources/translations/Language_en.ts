@@ -1511,4 +1511,221 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DrawToolBar</name>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>抓取</source>
+        <translation>Grab</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>绘画</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>浮雕</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>素材</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>延时器</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>3DMark</source>
+        <translation>3DMark</translation>
+    </message>
+    <message>
+        <source>打彩</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>贝塞尔曲线</source>
+        <translation>Bézier curve</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>五边形</source>
+        <translation>Pentagon</translation>
+    </message>
+    <message>
+        <source>六边形</source>
+        <translation>Hexagon</translation>
+    </message>
+    <message>
+        <source>灰度图</source>
+        <translation>Grey-scale image</translation>
+    </message>
+    <message>
+        <source>3D图</source>
+        <translation>3D image</translation>
+    </message>
+    <message>
+        <source>打开图片</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>正在转换...</source>
+        <translation>Converting...</translation>
+    </message>
+    <message>
+        <source>另一个转换正在进行</source>
+        <translation>Another conversion is running</translation>
+    </message>
+    <message>
+        <source>输入文件不存在: %1</source>
+        <translation>Input file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>找不到 Ghostscript: %1</source>
+        <translation>Cannot find Ghostscript: %1</translation>
+    </message>
+    <message>
+        <source>找不到 pdf2svg: %1</source>
+        <translation>Cannot find pdf2svg: %1</translation>
+    </message>
+    <message>
+        <source>无法创建临时 PDF 文件</source>
+        <translation>Cannot create the temporary PDF file</translation>
+    </message>
+    <message>
+        <source>无法打开源文件: %1 (错误: %2)</source>
+        <translation>Cannot open the source file: %1 (error: %2)</translation>
+    </message>
+    <message>
+        <source>无法创建目标文件: %1 (错误: %2)</source>
+        <translation>Cannot create the target file: %1 (error: %2)</translation>
+    </message>
+    <message>
+        <source>Ghostscript 转换失败: %1</source>
+        <translation>Ghostscript conversion failed: %1</translation>
+    </message>
+    <message>
+        <source>pdf2svg 转换失败: %1</source>
+        <translation>pdf2svg conversion failed: %1</translation>
+    </message>
+    <message>
+        <source>生成的 SVG 文件无效或为空</source>
+        <translation>The generated SVG file is invalid or empty</translation>
+    </message>
+    <message>
+        <source>无法打开 SVG 文件: %1</source>
+        <translation>Cannot open the SVG file: %1</translation>
+    </message>
+    <message>
+        <source>SVG 中没有找到路径数据</source>
+        <translation>No path data found in the SVG</translation>
+    </message>
+</context>
+<context>
+    <name>ImgRCLibrary</name>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>选择素材文件</source>
+        <translation>Choose a library file</translation>
+    </message>
+    <message>
+        <source>支持文件(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</source>
+        <translation>Supported files(*.jpg *.jpeg *.png *.bmp *.gif *.dxf *.cad *.svg *.plt *.ai *.nc)</translation>
+    </message>
+    <message>
+        <source>选择图片库文件夹</source>
+        <translation>Choose the library folder</translation>
+    </message>
+    <message>
+        <source>从列表移除</source>
+        <translation>Remove from the list</translation>
+    </message>
+</context>
+<context>
+    <name>SystemSettingWidget</name>
+    <message>
+        <source>系统设置</source>
+        <translation>System settings</translation>
+    </message>
+    <message>
+        <source>打码完成后自动更新数据</source>
+        <translation>Update the data automatically after marking</translation>
+    </message>
+    <message>
+        <source>自动发送数据</source>
+        <translation>Send the data automatically</translation>
+    </message>
+    <message>
+        <source>发送数据后不自动打标</source>
+        <translation>Do not start marking after sending</translation>
+    </message>
+    <message>
+        <source>红光连续模式</source>
+        <translation>Continuous red-light mode</translation>
+    </message>
+    <message>
+        <source>旋转轴预览单线模式</source>
+        <translation>Single-line preview on the rotary axis</translation>
+    </message>
+    <message>
+        <source>显示轮廓</source>
+        <translation>Show the outline</translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation>Show the grid</translation>
+    </message>
+    <message>
+        <source>显示辅助线</source>
+        <translation>Show the guide lines</translation>
+    </message>
+    <message>
+        <source>关闭自动弹出对象属性框</source>
+        <translation>No automatic pop-up of the object property box</translation>
+    </message>
+</context>
 </TS>

@@ -24,6 +24,10 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/TopPropertyBar.h"
+#include "TopCommonWindows/DrawToolBar.h"
+#include "TopCommonWindows/ImageLibModel.h"
+#include "TopCommonWindows/ImgRCLibrary.h"
+#include "TopCommonWindows/SystemSettingWidget.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "LaserApplication.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -71,7 +75,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("viscoradvanceparam"), QStringLiteral("layers"), QStringLiteral("topbar"),
                          QStringLiteral("toppropertybar"), QStringLiteral("zoom"), QStringLiteral("fill"),
                          QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"), QStringLiteral("cuttinglayer"),
-                         QStringLiteral("markpanel")};
+                         QStringLiteral("markpanel"), QStringLiteral("drawtoolbar"), QStringLiteral("imagelibrary"),
+                         QStringLiteral("systemsettings")};
 
 void settle(int milliseconds)
 {
@@ -375,6 +380,58 @@ int main(int argc, char *argv[])
         panel.resize(560, 487);
         panel.findChild<QTableWidget *>(QStringLiteral("tableWidget"))->selectRow(1);
         shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("drawtoolbar")) {
+        // The left toolbar as the main window shows it, with the 3D and colour buttons of a capable board.
+        auto *bar = window.findChild<DrawToolBar *>();
+        if (!bar)
+            return 1;
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$FUN0"), 6);
+        bar->DetermineIsHave3DMark();
+        bar->DetermineIsHaveColours();
+        settle(300);
+        shot = bar->grab();
+    } else if (args.at(0) == QLatin1String("imagelibrary")) {
+        // The library over a folder of mixed artwork, thumbnails built, one entry selected.
+        QTemporaryDir folder;
+        const auto write = [&folder](const char *name, const QByteArray &bytes) {
+            QFile f(folder.filePath(QLatin1String(name)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+        };
+        write("badge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\"><circle cx=\"50\" "
+                           "cy=\"50\" r=\"40\" fill=\"#e04040\"/><rect x=\"30\" y=\"30\" width=\"40\" "
+                           "height=\"40\" fill=\"#2060d0\"/></svg>");
+        write("outline.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 60\"><path d=\"M5 55 "
+                             "L50 5 L95 55 Z M30 40 h40\" stroke=\"black\" fill=\"none\"/></svg>");
+        write("flange.dxf", "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n40\n50\n0\nCIRCLE\n10\n0\n20\n"
+                            "0\n40\n20\n0\nLINE\n10\n-60\n20\n0\n11\n60\n21\n0\n0\nENDSEC\n0\nEOF\n");
+        write("toolpath.nc", "G0 X0 Y0\nG1 X40 Y0\nG1 X40 Y20\nG1 X10 Y20\nG1 X10 Y35\nG1 X45 Y35\n");
+        write("logo.ai", "%!PS-Adobe-3.0\n%AI5_BeginLayer\n0 0 m 100 0 l 50 80 l h S 30 20 m 70 20 l S\n");
+        write("cut.plt", "IN;PU0,0;PD100,100;");
+        write("part.cad", "x");
+        QImage photo(120, 80, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        QLinearGradient gradient(0, 0, 120, 80);
+        gradient.setColorAt(0, QColor(250, 200, 60));
+        gradient.setColorAt(1, QColor(40, 120, 200));
+        painter.fillRect(photo.rect(), gradient);
+        painter.end();
+        photo.save(folder.filePath(QStringLiteral("photo.png")));
+        auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
+        if (settings)
+            settings->Set(QStringLiteral("System"), QStringLiteral("ImageLibraryPath"), folder.path());
+        ImgRCLibrary library;
+        library.resize(size.isValid() ? size : QSize(334, 420));
+        library.show();
+        settle(300);
+        for (int r = 0; r < library.model()->rowCount(); ++r)
+            library.model()->index(r).data(Qt::DecorationRole);
+        settle(800);
+        library.listView()->setCurrentIndex(library.model()->index(1, 0));
+        shot = grabShown(&library);
+    } else if (args.at(0) == QLatin1String("systemsettings")) {
+        SystemSettingWidget page;
+        shot = grabShown(&page);
     } else if (args.at(0) == QLatin1String("topbar")) {
         // The bars above the canvas with two shapes selected together, so the grouping set shows.
         Gravcore *lib = window.gravcore();

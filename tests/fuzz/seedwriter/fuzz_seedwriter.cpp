@@ -343,6 +343,12 @@ int main(int argc, char **argv)
     put("aipdf", "page.pdf", "%PDF-1.4\n3 0 obj\n<</Type /Page /MediaBox [0 0 200 200] /Contents [4 0 R]>>\nendobj\n"
                              "4 0 obj\n<</Filter /FlateDecode>>\nstream\n" + qCompress("q 2 0 0 2 0 0 cm 0 0 m 10 0 l 5 5 l f Q").mid(4)
                              + "\nendstream\nendobj\n");
+    // Library thumbnail readers; the first byte chooses the reader (see tests/fuzz/libthumbs).
+    put("libthumbs", "ai-pdf.bin", "\x02%PDF-1.4\n4 0 obj\n<</Filter /FlateDecode>>\nstream\n"
+                                   + qCompress("q 2 0 0 2 0 0 cm 0 0 m 10 0 l 5 5 l f Q").mid(4) + "\nendstream\n");
+    put("libthumbs", "ai-ps.bin", "\x02" + drawing);
+    put("libthumbs", "svg-file.bin", "\x05<svg viewBox=\"0 0 50 50\"><g transform=\"rotate(30 5 5)\"><path d=\"M1 1h10v10z\"/>"
+                                     "<circle cx=\"5\" cy=\"5\" r=\"3\"/></g></svg>");
     put("adaptivesampling", "sampling.json",
         R"({"adaptive_sampling":{"all_points":{"x_position":[0,0.25,0.5,1]},"added_points":{"x_position":[0.25]}},)"
         R"("statistics":{"position_range":[0,1]}})");

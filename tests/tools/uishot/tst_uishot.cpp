@@ -130,8 +130,9 @@ void TestUiShot::listNamesTheWindows()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider", "connect",
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar",
+                          "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar",
                           "toppropertybar", "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer",
-                          "markpanel"}));
+                          "markpanel", "drawtoolbar", "imagelibrary", "systemsettings"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

@@ -1,0 +1,189 @@
+#include "CommonApi.h"
+#include "ConfigSettings.h"
+#include "Globals.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+#include "TestEnvironment.h"
+#include "TopCommonWindows/SystemSettingWidget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+bool *variableOf(const QString &key)
+{
+    static const QMap<QString, bool *> variables{
+        {"autoUpdate", &autoUpdate},           {"autoSend", &autoSend},   {"autoSendNoMark", &autoSendNoMark},
+        {"RLContinuousMode", &RLContinuousMode}, {"Grid", &Grid},         {"CrossLine", &CrossLine},
+        {"redOutline", &redOutline},           {"preSingleLineMode", &preSingleLineMode}};
+    return variables.value(key);
+}
+} // namespace
+
+class TestSystemSettingWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void boxesWriteThroughAtOnce_data();
+    void boxesWriteThroughAtOnce();
+    void storedOptionsTickTheirBoxesAndSwitchTheCanvas();
+    void klBoardForcesAutomaticSending();
+    void kdBoardShowsTheSendingRows();
+    void otherModelsForceNothing();
+
+private:
+    QVariant stored(const QString &key) const
+    {
+        return QSettings(m_path, QSettings::IniFormat).value(QStringLiteral("System/") + key);
+    }
+    QCheckBox *box(const char *name) const { return m_page->findChild<QCheckBox *>(QLatin1String(name)); }
+
+    QString m_path;
+    ConfigSettings *m_settings = nullptr;
+    Gravcore *m_core = nullptr;
+    std::unique_ptr<SystemSettingWidget> m_page;
+};
+
+void TestSystemSettingWidget::initTestCase()
+{
+    m_core = new Gravcore(this);
+    m_core->CreateGraphicsView();
+    ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    m_path = TestEnvironment::root() + QStringLiteral("/SystemSeting.ini");
+    m_settings = new ConfigSettings(m_path, this);
+    ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
+}
+
+void TestSystemSettingWidget::init()
+{
+    for (bool *v : {&autoUpdate, &autoSendNoMark, &RLContinuousMode, &Grid, &CrossLine, &redOutline,
+                    &preSingleLineMode})
+        *v = false;
+    autoSend = true;
+    CommonApi::GlobalDevInfo.model = QStringLiteral("未连接");
+    m_page = std::make_unique<SystemSettingWidget>();
+}
+
+void TestSystemSettingWidget::cleanup()
+{
+    m_page.reset();
+}
+
+void TestSystemSettingWidget::boxesWriteThroughAtOnce_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("gridSignals");
+    QTest::addColumn<int>("updateSignals");
+    QTest::newRow("auto update") << "autoUpdateCB" << "autoUpdate" << 0 << 0;
+    QTest::newRow("auto send") << "autoSendCB" << "autoSend" << 0 << 1;
+    QTest::newRow("no mark after send") << "Not_AutoMarkCB" << "autoSendNoMark" << 0 << 0;
+    QTest::newRow("continuous red light") << "RLcontinuousmodeCB" << "RLContinuousMode" << 0 << 0;
+    QTest::newRow("grid") << "gridCheckBox" << "Grid" << 1 << 0;
+    QTest::newRow("guide lines") << "CrossLineCheckBox" << "CrossLine" << 1 << 0;
+}
+
+void TestSystemSettingWidget::boxesWriteThroughAtOnce()
+{
+    QFETCH(QString, boxName);
+    QFETCH(QString, key);
+    QFETCH(int, gridSignals);
+    QFETCH(int, updateSignals);
+    QCheckBox *b = box(boxName.toLatin1().constData());
+    QVERIFY(b);
+    QSignalSpy grid(m_page.get(), &SystemSettingWidget::sendGridGuideSignal);
+    QSignalSpy update(m_page.get(), &SystemSettingWidget::sendUpdateSignal);
+    const bool next = !b->isChecked();
+    b->setChecked(next);
+    QCOMPARE(*variableOf(key), next);
+    QCOMPARE(stored(key).toBool(), next);
+    b->setChecked(!next);
+    QCOMPARE(*variableOf(key), !next);
+    QCOMPARE(stored(key).toBool(), !next);
+    QCOMPARE(grid.size(), 2 * gridSignals);
+    QCOMPARE(update.size(), 2 * updateSignals);
+    if (updateSignals)
+        QCOMPARE(update.last().first().toBool(), !next);
+}
+
+void TestSystemSettingWidget::storedOptionsTickTheirBoxesAndSwitchTheCanvas()
+{
+    m_page.reset();
+    m_settings->Set(QStringLiteral("System"), QStringLiteral("Grid"), false);
+    m_settings->sync();
+    Grid = true;
+    redOutline = true;
+    preSingleLineMode = true;
+    m_page = std::make_unique<SystemSettingWidget>();
+    QVERIFY(box("gridCheckBox")->isChecked());
+    QCOMPARE(stored(QStringLiteral("Grid")).toBool(), true);
+    // Hidden rows are ticked from their variables all the same.
+    QVERIFY(box("redOutLineCB")->isChecked());
+    QVERIFY(box("redOutLineCB")->isHidden());
+    QVERIFY(box("preSingleLineModeBtn")->isChecked());
+    QVERIFY(box("preSingleLineModeBtn")->isHidden());
+    QVERIFY(box("ObjectPropertiesCheckBox")->isHidden());
+    QSignalSpy grid(m_page.get(), &SystemSettingWidget::sendGridGuideSignal);
+    box("gridCheckBox")->setChecked(false);
+    QCOMPARE(grid.size(), 1);
+    QCOMPARE(stored(QStringLiteral("Grid")).toBool(), false);
+    QCOMPARE(Grid, false);
+}
+
+void TestSystemSettingWidget::klBoardForcesAutomaticSending()
+{
+    box("autoSendCB")->setChecked(false);
+    QCOMPARE(stored(QStringLiteral("autoSend")).toBool(), false);
+    CommonApi::GlobalDevInfo.model = QStringLiteral("KQ-LM");
+    QSignalSpy update(m_page.get(), &SystemSettingWidget::sendUpdateSignal);
+    m_page->HideMode(false);
+    QVERIFY(autoSend);
+    QVERIFY(box("autoSendCB")->isChecked());
+    QCOMPARE(stored(QStringLiteral("autoSend")).toBool(), true);
+    QCOMPARE(update.size(), 1);
+    QCOMPARE(update.front().first().toBool(), true);
+    QVERIFY(box("autoSendCB")->isHidden());
+    QVERIFY(box("Not_AutoMarkCB")->isHidden());
+    QVERIFY(m_page->findChild<QLabel *>(QStringLiteral("label_6"))->isHidden());
+}
+
+void TestSystemSettingWidget::kdBoardShowsTheSendingRows()
+{
+    m_page->HideMode(false);
+    box("autoSendCB")->setChecked(false);
+    CommonApi::GlobalDevInfo.model = QStringLiteral("KQ-D");
+    QSignalSpy update(m_page.get(), &SystemSettingWidget::sendUpdateSignal);
+    m_page->HideMode(true);
+    QVERIFY(!box("autoSendCB")->isHidden());
+    QVERIFY(!box("Not_AutoMarkCB")->isHidden());
+    QVERIFY(!m_page->findChild<QLabel *>(QStringLiteral("label"))->isHidden());
+    QVERIFY(!autoSend);
+    QCOMPARE(update.size(), 0);
+}
+
+void TestSystemSettingWidget::otherModelsForceNothing()
+{
+    // Without a settings object the variable and the box still follow the board.
+    ServiceManage::Delete(QStringLiteral("ConfigSettings"));
+    m_page = std::make_unique<SystemSettingWidget>();
+    ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
+    box("autoSendCB")->setChecked(false);
+    CommonApi::GlobalDevInfo.model = QStringLiteral("XYZ");
+    m_page->HideMode(true);
+    QVERIFY(!autoSend);
+    CommonApi::GlobalDevInfo.model = QStringLiteral("KQ-L");
+    m_page->HideMode(true);
+    QVERIFY(autoSend);
+    QVERIFY(box("autoSendCB")->isChecked());
+}
+
+VARNEX_TEST_MAIN(TestSystemSettingWidget)
+#include "tst_systemsettingwidget.moc"
