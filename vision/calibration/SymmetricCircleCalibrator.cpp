@@ -102,6 +102,9 @@ bool SymmetricCircleCalibrator::calibrate(const std::vector<cv::Mat> &images)
     try {
         const cv::Ptr<cv::aruco::CharucoBoard> board = charucoBoard();
         const cv::Ptr<cv::aruco::DetectorParameters> params = cv::aruco::DetectorParameters::create();
+        // At OpenCV 4.6's default marker distance every other marker of this tight board is dropped
+        // as a near duplicate; 0.03 keeps them all and still merges double contours of one marker.
+        params->minMarkerDistanceRate = 0.03;
         const cv::Size imageSize = images.front().size();
         std::vector<std::vector<cv::Point2f>> allCorners;
         std::vector<std::vector<int>> allIds;
