@@ -371,6 +371,13 @@ void SymmetricCircleCalibrator::loadParameters(const std::string &path)
     m_calibrated = false;
     cv::Mat cameraMatrix, distCoeffs, inversePerspective;
     double error = 0.0;
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile())
+        return;
+    if (file.size() == 0) {
+        qDebug() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件为空" << file.filePath();
+        return;
+    }
     try {
         cv::FileStorage fs(path, cv::FileStorage::READ);
         if (!fs.isOpened())

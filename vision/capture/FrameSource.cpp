@@ -125,7 +125,11 @@ SyntheticFrameSource::SyntheticFrameSource(const SyntheticCameraInfo &info) : m_
             m_pictures.push_back(picture);
     } else if (source.isFile()) {
         try {
-            m_isVideo = m_video.open(info.source.toStdString(), cv::CAP_ANY) && m_video.isOpened();
+            // Named backends only: the automatic choice tries a media pipeline and a picture
+            // sequence first, both of which log errors for every ordinary video file.
+            m_isVideo = m_video.open(info.source.toStdString(), cv::CAP_FFMPEG) && m_video.isOpened();
+            if (!m_isVideo)
+                m_isVideo = m_video.open(info.source.toStdString(), cv::CAP_OPENCV_MJPEG) && m_video.isOpened();
         } catch (const cv::Exception &e) {
             qWarning() << "capture/FrameSource.cpp SyntheticFrameSource:" << e.what();
             m_isVideo = false;

@@ -373,6 +373,10 @@ cv::Mat VideoThread::correctLocked(const cv::Mat &frame, bool crop, bool logMiss
 {
     if (frame.empty())
         return cv::Mat();
+    if (frame.dims > 2) {
+        qWarning() << "capture/VideoThread.cpp calibraionImage: 无法矫正的图像，维数" << frame.dims;
+        return cv::Mat();
+    }
     try {
         cv::Mat result;
         if (!m_calibrator->undistort(frame, result))
