@@ -188,8 +188,11 @@ void USBCameraWidget::InitCamera(QString cameraParamsPath)
     ui->SliderExposure->setRange(-1000, 600);
     ui->SliderGain->setRange(0, 2000);
     ui->SliderFrame->setRange(0, 6000);
-    for (QPushButton *b : {ui->StartGrabBtn, ui->StopGrabBtn, ui->GrabImgBtn})
+    for (QPushButton *b : {ui->StartGrabBtn, ui->StopGrabBtn, ui->GrabImgBtn}) {
         b->setStyleSheet(g_generalActionButtonStyle);
+        // The sheet drops the native padding: keep every (translated) caption clear of the edges.
+        b->setMinimumWidth(std::min(111, b->fontMetrics().horizontalAdvance(b->text()) + 14));
+    }
     for (QSlider *s : {ui->SliderExposure, ui->SliderGain, ui->SliderFrame})
         s->setStyleSheet(g_generalSliderStyle);
     for (QLineEdit *e : {ui->lineEditExposure, ui->lineEditGain, ui->lineEditFrame})
