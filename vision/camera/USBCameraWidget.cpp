@@ -355,7 +355,7 @@ void USBCameraWidget::showOnScreen()
     try {
         cv::Mat shown;
         if (scale < 1.0)
-            cv::resize(m_latestMat, shown, cv::Size(), scale, scale, cv::INTER_AREA);
+            cv::resize(m_latestMat, shown, cv::Size(), scale, scale, cv::INTER_LINEAR); // a preview: speed first
         else
             shown = m_latestMat;
         const QImage picture = cvMatToQImage(shown);
