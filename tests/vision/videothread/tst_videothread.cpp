@@ -276,7 +276,7 @@ void TestVideoThread::exposureIsStoredOnFirstStart()
 void TestVideoThread::rawModeDeliversEveryFrameThenReportsTheLoss()
 {
     const QString folder = pictureFolder(QStringLiteral("raw"), 6);
-    plugCameras({"raw|Raw|once:" + folder + "|60", "slow|Slow|once:" + folder + "|20"});
+    plugCameras({"raw|Raw|once:" + folder + "|60", "slow|Slow|once:" + folder + "|10"});
     VideoThread thread(cameraParamsPath());
     thread.setExposureTime(0);
     thread.setTargetUniqueId(QStringLiteral("raw"));
@@ -545,7 +545,7 @@ void TestVideoThread::reloadWaitsForARunningCorrection()
     writeCameraParams();
     storeCorrection(QStringLiteral("1,0,0;0,1,0;0,0,1"), QStringLiteral("0,0,100,100"));
     VideoThread thread(cameraParamsPath());
-    cv::Mat big(3000, 4000, CV_8UC3, cv::Scalar(1, 2, 3));
+    cv::Mat big(5000, 5000, CV_8UC3, cv::Scalar(1, 2, 3));
     static QStringList lines;
     static QMutex linesLock;
     lines.clear();
@@ -560,7 +560,7 @@ void TestVideoThread::reloadWaitsForARunningCorrection()
     });
     while (!started)
         QThread::usleep(100);
-    QThread::msleep(20);
+    QThread::msleep(50);
     thread.ReceiveCalibraion();
     task.waitForFinished();
     qInstallMessageHandler(previous);
