@@ -17,11 +17,12 @@ class CvFrameSource : public FrameSource
 public:
     explicit CvFrameSource(const QString &device, int index)
     {
+        const QString node = device.startsWith(QStringLiteral("/dev/")) ? device
+                                                                        : QStringLiteral("/dev/video%1").arg(index);
+        if (!QFileInfo::exists(node))
+            return; // nothing to open: spare the backend's own complaints
         try {
-            if (device.startsWith(QStringLiteral("/dev/")))
-                m_capture.open(device.toStdString(), cv::CAP_V4L2);
-            else
-                m_capture.open(index, cv::CAP_V4L2);
+            m_capture.open(node.toStdString(), cv::CAP_V4L2);
         } catch (const cv::Exception &e) {
             qWarning() << "capture/FrameSource.cpp CvFrameSource:" << e.what();
         }
