@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtConcurrent>
@@ -436,26 +437,39 @@ void TestVideoThread::absentOrUnreadableCameraEndsTheRun()
 
 void TestVideoThread::stopWhileOpeningEndsTheRunAndDestructorReturns()
 {
-    plugCameras({"live|Live|" + pictureFolder(QStringLiteral("live"), 2) + "|30"});
+    // A camera that takes a while to open: a folder of large noisy pictures to decode.
+    const QString slow = g_dir->filePath(QStringLiteral("slowopen"));
+    QDir().mkpath(slow);
+    cv::Mat noise(1500, 1500, CV_8UC3);
+    for (int i = 0; i < 10; ++i) {
+        cv::randu(noise, 0, 256);
+        cv::imwrite(QStringLiteral("%1/n%2.png").arg(slow).arg(i).toStdString(), noise);
+    }
+    plugCameras({"slowopen|Slow to open|" + slow + "|30", "live|Live|" + pictureFolder(QStringLiteral("live"), 2) + "|30"});
     VideoThread thread(cameraParamsPath());
-    thread.setTargetUniqueId(QStringLiteral("live"));
+    thread.setTargetUniqueId(QStringLiteral("slowopen"));
     QSignalSpy status(&thread, &VideoThread::cameraStatusChanged);
+    QSignalSpy frames(&thread, &VideoThread::frameSingle);
     thread.start();
-    // Raised as early as the run lets it: the loop ends at its first check.
-    while (!thread.isFinished() && status.isEmpty()) {
+    // Raised over and over while the camera opens (a request before the run starts is cleared by it).
+    QElapsedTimer clock;
+    clock.start();
+    while (!thread.isFinished() && clock.elapsed() < 20000) {
         thread.requestStop();
-        QThread::usleep(200);
-        QCoreApplication::processEvents();
+        QThread::usleep(500);
     }
     QVERIFY(thread.wait(5000));
-    QTRY_VERIFY(!status.isEmpty());
-    QCOMPARE(status.last().at(0).toBool(), false);
+    QCoreApplication::processEvents();
+    // Opened, then ended at the loop's first check: no frame was read.
+    QCOMPARE(statuses(status), (QList<bool>{true, false}));
+    QCOMPARE(thread.framesRead(), quint64(0));
+    QCOMPARE(frames.size(), 0);
 
     auto *running = new VideoThread(cameraParamsPath());
     running->setTargetUniqueId(QStringLiteral("live"));
-    QSignalSpy frames(running, &VideoThread::frameSingle);
+    QSignalSpy runningFrames(running, &VideoThread::frameSingle);
     running->start();
-    QTRY_VERIFY(frames.size() >= 1);
+    QTRY_VERIFY(runningFrames.size() >= 1);
     delete running; // stops the loop and waits for it
 }
 
