@@ -1,9 +1,7 @@
 #include "MacCamera.h"
 
-#include <QCameraDevice>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMediaDevices>
 #include <QTimer>
 
 // This platform has no per-application camera consent: access is always granted.
@@ -24,13 +22,4 @@ void requestMacCameraPermission(std::function<void(bool)> callback)
 void openMacPrivacySettings()
 {
     qInfo() << "openMacPrivacySettings: no camera privacy settings on this platform";
-}
-
-QList<CameraDeviceInfo> enumAllCameras()
-{
-    QList<CameraDeviceInfo> cameras;
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
-    for (int i = 0; i < inputs.size(); ++i)
-        cameras.append(CameraDeviceInfo{i, inputs.at(i).description(), QString::fromUtf8(inputs.at(i).id())});
-    return cameras;
 }

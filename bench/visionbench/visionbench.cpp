@@ -15,6 +15,11 @@
 // Point files are JSON [[x, y], ...]. The last line is one JSON object: "ok", "rotationMatrix",
 // "roi", "Redcorrect_scale", "Redcorrect_scaleY", "RedMesure_Scale", "circles", "ReadCorrectResult", "ms".
 // Exit 0 on success, 1 when the operation fails, 2 on a usage error.
+//
+// Frame correction as the capture thread does it:
+//   visionbench correct IMG --out OUT --settings DIR [--full]
+// DIR is the application-local data folder ("MarkConfig/VisionSeting.ini",
+// "USB_camera_info/camera_params.yml"); OUT's format follows its suffix.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -33,6 +38,8 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "ConfigSettings.h"
+#include "capture/VideoThread.h"
+#include "config/ConfigParameter.h"
 #include "EdgeTemplateMatcher.h"
 #include "ServiceManage.h"
 #include "gridcorrection/NinePointsCorrection.h"
@@ -328,6 +335,55 @@ int runCorrection(const QString &command, const QStringList &arguments)
 
 } // namespace
 
+int runCorrect(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Corrects a frame as the capture thread does.");
+    parser.addHelpOption();
+    const QCommandLineOption out("out", "Corrected picture.", "OUT");
+    const QCommandLineOption settings("settings", "Application-local data folder.", "DIR");
+    const QCommandLineOption full("full", "Keep the whole frame (no cut to the work area).");
+    const QCommandLineOption verbose("verbose", "Show the library's debug lines.");
+    parser.addOptions({out, settings, full, verbose});
+    parser.addPositionalArgument("IMG", "Camera frame.");
+    parser.process(arguments);
+    g_verbose = parser.isSet(verbose);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(out) || !parser.isSet(settings))
+        return usage("usage: visionbench correct IMG --out OUT --settings DIR [--full]");
+    // The library finds its files under the application-local data folder: make DIR that folder, so
+    // that nothing is read from or written to the user's own.
+    const QDir dir(parser.value(settings));
+    if (!QDir().mkpath(dir.absolutePath()))
+        return fail("cannot use " + dir.absolutePath());
+    QDir parent(dir.absolutePath());
+    parent.cdUp();
+    qputenv("XDG_DATA_HOME", parent.absolutePath().toLocal8Bit());
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(dir.dirName());
+
+    const cv::Mat frame = cv::imread(parser.positionalArguments().first().toStdString(), cv::IMREAD_COLOR);
+    if (frame.empty())
+        return fail("cannot read " + parser.positionalArguments().first());
+    ConfigParameter config;
+    NinePointsCorrection correction;
+    ServiceManage::Register(&correction, "NinePointsCorrection");
+    VideoThread thread(dir.absolutePath() + "/USB_camera_info/camera_params.yml");
+    const cv::Mat result = parser.isSet(full) ? thread.calibraionImageFull(frame) : thread.calibraionImage(frame);
+    ServiceManage::Delete("NinePointsCorrection");
+    if (result.empty())
+        return fail("the correction gave no picture");
+    try {
+        if (!cv::imwrite(parser.value(out).toStdString(), result))
+            return fail("cannot write " + parser.value(out));
+    } catch (const cv::Exception &e) {
+        return fail("cannot write " + parser.value(out) + ": " + e.what());
+    }
+    QTextStream(stdout) << QJsonDocument(QJsonObject{{"ok", true}, {"width", result.cols}, {"height", result.rows}})
+                               .toJson(QJsonDocument::Compact)
+                        << '\n';
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietHandler);
@@ -339,7 +395,10 @@ int main(int argc, char *argv[])
         return runMatch(arguments);
     if (QStringList {"nine", "plate", "grid", "detect", "state"}.contains(command))
         return runCorrection(command, arguments);
+    if (command == "correct")
+        return runCorrect(arguments);
     return usage("usage: visionbench match --template T --frame F [--method ncc|edge] [--count N] [--score S] "
                 "[--iou R] [--defect R] [--repeat N] [--settings DIR]\n"
-                 "       visionbench nine|plate|grid|detect|state ... (see --help of each)");
+                 "       visionbench nine|plate|grid|detect|state ... (see --help of each)\n"
+                 "       visionbench correct IMG --out OUT --settings DIR [--full]");
 }

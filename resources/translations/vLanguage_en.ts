@@ -62,4 +62,103 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>USBCameraWidget</name>
+    <message>
+        <source>USB相机</source>
+        <translation>USB Camera</translation>
+    </message>
+    <message>
+        <source>当前状态：</source>
+        <translation>Status: </translation>
+    </message>
+    <message>
+        <source>操作提示：</source>
+        <translation>Hint: </translation>
+    </message>
+    <message>
+        <source>开启相机</source>
+        <translation>Start camera</translation>
+    </message>
+    <message>
+        <source>停止相机</source>
+        <translation>Stop camera</translation>
+    </message>
+    <message>
+        <source>采集一帧图像</source>
+        <translation>Grab frame</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>曝光</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>翻转角度</source>
+        <translation>Flip angle</translation>
+    </message>
+    <message>
+        <source>相机就绪</source>
+        <translation>Camera ready</translation>
+    </message>
+    <message>
+        <source>标定完毕，请启动相机</source>
+        <translation>Calibrated, start the camera</translation>
+    </message>
+    <message>
+        <source>相机不可用</source>
+        <translation>Camera unavailable</translation>
+    </message>
+    <message>
+        <source>请先完成标定后启动相机</source>
+        <translation>Calibrate first, then start the camera</translation>
+    </message>
+    <message>
+        <source>相机挂起</source>
+        <translation>Camera suspended</translation>
+    </message>
+    <message>
+        <source>ROI编辑完毕后相机重连</source>
+        <translation>The camera reconnects after the ROI is edited</translation>
+    </message>
+    <message>
+        <source>相机断开</source>
+        <translation>Camera disconnected</translation>
+    </message>
+    <message>
+        <source>点击相机启动可使相机</source>
+        <translation>Click Start camera to use the camera</translation>
+    </message>
+    <message>
+        <source>相机运行中</source>
+        <translation>Camera running</translation>
+    </message>
+    <message>
+        <source>可以截图，可以停止</source>
+        <translation>You can grab frames or stop</translation>
+    </message>
+    <message>
+        <source>当前图像为空</source>
+        <translation>No frame yet</translation>
+    </message>
+    <message>
+        <source>图像目录创建失败</source>
+        <translation>Cannot create the image folder</translation>
+    </message>
+    <message>
+        <source>图像保存失败：</source>
+        <translation>Cannot save the frame: </translation>
+    </message>
+</context>
 </TS>

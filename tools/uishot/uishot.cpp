@@ -2,6 +2,8 @@
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
 #include "widgets/MessageDialog.h"
+#include "camera/USBCameraWidget.h"
+#include "capture/VideoThread.h"
 #include "viscorrection/VisCorAdvanceParamWidget.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
@@ -57,7 +59,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QSlider>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -76,7 +80,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("toppropertybar"), QStringLiteral("zoom"), QStringLiteral("fill"),
                          QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"), QStringLiteral("cuttinglayer"),
                          QStringLiteral("markpanel"), QStringLiteral("drawtoolbar"), QStringLiteral("imagelibrary"),
-                         QStringLiteral("systemsettings")};
+                         QStringLiteral("systemsettings"), QStringLiteral("usbcamera")};
 
 void settle(int milliseconds)
 {
@@ -567,6 +571,34 @@ int main(int argc, char *argv[])
         QPainter painter(&shot);
         painter.drawPixmap(0, 0, idle);
         painter.drawPixmap(idle.width() + 10, 0, busy);
+    } else if (args.at(0) == QLatin1String("usbcamera")) {
+        // The camera panel running on a synthetic camera, frames arriving.
+        QImage picture(1280, 960, QImage::Format_RGB888);
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 1280, 960);
+        gradient.setColorAt(0, QColor(40, 60, 90));
+        gradient.setColorAt(1, QColor(180, 190, 200));
+        painter.fillRect(picture.rect(), gradient);
+        painter.setPen(QPen(Qt::white, 6));
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                painter.drawEllipse(QPointF(340 + 300 * i, 180 + 300 * j), 60, 60);
+        painter.end();
+        const QString source = profile.filePath(QStringLiteral("camera.png"));
+        picture.save(source);
+        qputenv("VARNEX_TEST_CAMERAS", "uishot|Synthetic camera|" + source.toUtf8() + "|30");
+        auto *thread = new VideoThread(profile.filePath(QStringLiteral("camera_params.yml")));
+        thread->setTargetUniqueId(QStringLiteral("uishot"));
+        thread->setExposureTime(0);
+        ServiceManage::Register(thread, QStringLiteral("VideoThread"));
+        USBCameraWidget panel{profile.filePath(QStringLiteral("camera_params.yml"))};
+        panel.OpenCamera();
+        panel.form()->SliderExposure->setValue(-200);
+        shot = grabShown(&panel);
+        settle(400);
+        shot = panel.grab();
+        panel.hide();
+        delete thread;
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

@@ -323,6 +323,17 @@ int main(int argc, char **argv)
     put("hpgl", "decimals.plt", "IN;PA;PU1.5,2.25;PD10.125,-3.5;PR-1,-1,+2,+.5;PU;");
 
     // Vision configuration exports: odd first byte = real paths with the given sizes and data.
+    put("cameraparams", "valid.yml", "%YAML:1.0\n---\ncamera_matrix: !!opencv-matrix\n   rows: 3\n   cols: 3\n   dt: d\n"
+                                     "   data: [ 500., 0., 16., 0., 500., 12., 0., 0., 1. ]\n"
+                                     "dist_coeffs: !!opencv-matrix\n   rows: 1\n   cols: 5\n   dt: d\n"
+                                     "   data: [ -0.2, 0.05, 0., 0., 0. ]\nreprojection_error: 0.3\n");
+    put("cameraparams", "shapes.yml", "%YAML:1.0\n---\ncamera_matrix: !!opencv-matrix\n   rows: 1\n   cols: 2\n   dt: f\n"
+                                      "   data: [ 1., 2. ]\ndist_coeffs: \"none\"\n");
+    put("cameraparams", "bytes.xml", "<?xml version=\"1.0\"?>\n<opencv_storage>\n<camera_matrix type_id=\"opencv-matrix\">"
+                                     "<rows>3</rows><cols>3</cols><dt>d</dt><data>1 0 0 0 1 0 0 0 1</data></camera_matrix>\n"
+                                     "<dist_coeffs type_id=\"opencv-matrix\"><rows>4</rows><cols>1</cols><dt>d</dt>"
+                                     "<data>0 0 0 0</data></dist_coeffs>\n</opencv_storage>\n");
+    put("cameraparams", "cameras.txt", "a|Cam A|/x.png|15|1920x1080,640x480;b|B|once:/dir\n|bad|entry\n");
     put("configexport", "entries.bin", QByteArray::fromHex("01" "00000004" "04" "41424344" "00000000" "00" "00000002" "02" "0a0b"));
     put("configexport", "oversized.bin", QByteArray::fromHex("01" "7fffffff" "03" "414243"));
     put("configexport", "raw.bin", QByteArray::fromHex("00000003fffffff0"));

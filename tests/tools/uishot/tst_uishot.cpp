@@ -132,7 +132,7 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar",
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar",
                           "toppropertybar", "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer",
-                          "markpanel", "drawtoolbar", "imagelibrary", "systemsettings"}));
+                          "markpanel", "drawtoolbar", "imagelibrary", "systemsettings", "usbcamera"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
