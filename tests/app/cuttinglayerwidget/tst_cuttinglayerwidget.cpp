@@ -22,23 +22,6 @@
 #include <memory>
 
 namespace {
-// Group "Parameter" of a layer file as read by Python's configparser; empty when Python failed.
-QJsonObject readLayerIni(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,json,sys\n"
-                            "c=configparser.ConfigParser(interpolation=None)\n"
-                            "c.optionxform=str\n"
-                            "c.read(sys.argv[1],encoding='utf-8')\n"
-                            "print(json.dumps(dict(c['Parameter']) if c.has_section('Parameter') else {}))"),
-             path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
 QString layerPath(const QString &name)
 {
     return LayerFile::folder() + QLatin1Char('/') + name + QStringLiteral(".ini");
