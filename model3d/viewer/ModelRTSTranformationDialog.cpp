@@ -91,6 +91,10 @@ ModelRTSTranformationDialog::ModelRTSTranformationDialog(QWidget *parent)
     ui->setupUi(this);
     iniUI();
     iniConnections();
+    // The form's fixed geometry clips the fields with larger fonts: grow to what the layout needs.
+    const QSize need = ui->layoutWidget->sizeHint().expandedTo(ui->layoutWidget->size());
+    ui->layoutWidget->resize(need);
+    resize(size().expandedTo(need + QSize(19, 19)));
 }
 
 ModelRTSTranformationDialog::~ModelRTSTranformationDialog()

@@ -102,6 +102,10 @@ SnapShotSettingDialog::SnapShotSettingDialog(QWidget *parent) : QDialog(parent)
     ui = new Ui_SnapShotSettingDialog;
     ui->setupUi(this);
     initUI();
+    // The form's fixed geometry clips the labels with larger fonts: grow to what the layout needs.
+    const QSize need = ui->widget->sizeHint().expandedTo(ui->widget->size());
+    ui->widget->resize(need);
+    resize(size().expandedTo(QSize(ui->widget->x() + need.width() + 18, height())));
 }
 
 SnapShotSettingDialog::~SnapShotSettingDialog()
