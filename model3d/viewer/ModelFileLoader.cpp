@@ -1,6 +1,7 @@
 #include "ModelFileLoader.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -13,12 +14,107 @@
 #include <assimp/scene.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 constexpr qint64 kMaxTextureFileBytes = 64ll * 1024 * 1024;
 const char *const kSource = "model3d.cpp/ModelFileLoader.cpp";
+
+// The import library's PLY reader can spin on some malformed headers (an element without
+// properties, counts no file could hold). A PLY file is read only when its header is well formed
+// and its counts fit in the bytes that follow it.
+bool plyHeaderIsSound(QFile &file, QString &why)
+{
+    constexpr qint64 kMaxHeader = 64 * 1024;
+    static const QHash<QByteArray, int> kSizes{{"char", 1},   {"uchar", 1},  {"int8", 1},    {"uint8", 1},
+                                               {"short", 2},  {"ushort", 2}, {"int16", 2},   {"uint16", 2},
+                                               {"int", 4},    {"uint", 4},   {"int32", 4},   {"uint32", 4},
+                                               {"float", 4},  {"float32", 4}, {"double", 8}, {"float64", 8}};
+    bool binary = false, sawFormat = false;
+    struct Element
+    {
+        qint64 count = 0;
+        qint64 minBytes = 0; // at least this many bytes per instance
+        int properties = 0;
+    };
+    QList<Element> elements;
+    int lineNumber = 0;
+    while (true) {
+        if (file.pos() > kMaxHeader || file.atEnd()) {
+            why = QStringLiteral("PLY header without end_header in its first 64 KiB");
+            return false;
+        }
+        const QList<QByteArray> words = file.readLine(kMaxHeader).simplified().split(' ');
+        const QByteArray &key = words.first();
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (key != "ply" || words.size() != 1) {
+                why = QStringLiteral("not a PLY header");
+                return false;
+            }
+            continue;
+        }
+        if (key == "end_header")
+            break;
+        if (key == "comment" || key == "obj_info" || key.isEmpty())
+            continue;
+        if (key == "format" && words.size() == 3 && !sawFormat) {
+            sawFormat = true;
+            binary = words.at(1) != "ascii";
+            if (binary && words.at(1) != "binary_little_endian" && words.at(1) != "binary_big_endian") {
+                why = QStringLiteral("PLY format not known");
+                return false;
+            }
+            continue;
+        }
+        if (key == "element" && words.size() == 3) {
+            bool ok = false;
+            const qint64 count = words.at(2).toLongLong(&ok);
+            if (!ok || count < 0 || count > INT_MAX) {
+                why = QStringLiteral("PLY element count out of range: %1").arg(QString::fromLatin1(words.at(2)));
+                return false;
+            }
+            elements.append({count, 0, 0});
+            continue;
+        }
+        if (key == "property" && !elements.isEmpty()) {
+            Element &e = elements.last();
+            if (words.size() == 3 && kSizes.contains(words.at(1))) {
+                e.minBytes += binary ? kSizes.value(words.at(1)) : 2;
+                ++e.properties;
+                continue;
+            }
+            if (words.size() == 5 && words.at(1) == "list" && kSizes.contains(words.at(2))
+                && kSizes.contains(words.at(3))) {
+                e.minBytes += binary ? kSizes.value(words.at(2)) : 2;
+                ++e.properties;
+                continue;
+            }
+        }
+        why = QStringLiteral("PLY header line %1 not understood").arg(lineNumber);
+        return false;
+    }
+    if (!sawFormat) {
+        why = QStringLiteral("PLY header without a known format line");
+        return false;
+    }
+    const qint64 body = file.size() - file.pos();
+    qint64 needed = 0;
+    for (const Element &e : elements) {
+        if (e.count > 0 && e.properties == 0) {
+            why = QStringLiteral("PLY element without properties");
+            return false;
+        }
+        needed += e.count * e.minBytes;
+        if (needed > body + 1) {
+            why = QStringLiteral("PLY counts need more bytes than the file holds");
+            return false;
+        }
+    }
+    return true;
+}
 
 QMatrix4x4 toQt(const aiMatrix4x4 &m)
 {
@@ -470,6 +566,12 @@ struct ModelFileLoader::Impl
         indices.reserve(qsizetype(mesh->mNumFaces) * 3);
         for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
             const aiFace &face = mesh->mFaces[f];
+            // A face naming a vertex the mesh lacks would send the display reading past its buffer.
+            bool inside = true;
+            for (unsigned k = 0; k < face.mNumIndices; ++k)
+                inside &= face.mIndices[k] < mesh->mNumVertices;
+            if (!inside)
+                continue;
             for (unsigned k = 0; k < face.mNumIndices; ++k)
                 indices.append(face.mIndices[k] + base);
             // Point and line faces carry no surface.
@@ -704,6 +806,17 @@ bool ModelFileLoader::load(const QString &path)
 {
     d->clear();
     d->modelDirectory = QFileInfo(path).absolutePath();
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && (file.peek(3) == "ply" || path.endsWith(QLatin1String(".ply"), Qt::CaseInsensitive))) {
+            QString why;
+            if (!plyHeaderIsSound(file, why)) {
+                d->lastError = QStringLiteral("Assimp加载失败: %1").arg(why);
+                qWarning() << kSource << "load:" << path << why;
+                return false;
+            }
+        }
+    }
     d->scene = d->importer.ReadFile(path.toUtf8().constData(), kImportFlags);
     if (!d->scene || (d->scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !d->scene->mRootNode) {
         d->lastError = QStringLiteral("Assimp加载失败: %1").arg(QString::fromUtf8(d->importer.GetErrorString()));

@@ -312,6 +312,39 @@ private slots:
         QCOMPARE(placed, 3 * (120 - ModelFileLoader::kPaletteSize));
     }
 
+    void malformedPlyHeadersAreRefusedBeforeReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        const QByteArray head = "ply\nformat ascii 1.0\n";
+        const QByteArray xyz = "property float x\nproperty float y\nproperty float z\n";
+        QTest::newRow("sound") << QByteArray(head + "element vertex 2\n" + xyz + "end_header\n0 0 0\n1 1 1\n") << true;
+        QTest::newRow("element without properties")
+            << QByteArray(head + "element vertex 2000000000\nend_header\n") << false;
+        QTest::newRow("count beyond the file")
+            << QByteArray(head + "element vertex 1000000\n" + xyz + "end_header\n0 0 0\n") << false;
+        QTest::newRow("binary count beyond the file")
+            << QByteArray("ply\nformat binary_little_endian 1.0\nelement vertex 100\n" + xyz + "end_header\n"
+                          + QByteArray(12 * 99, '\0'))
+            << false;
+        QTest::newRow("negative count") << QByteArray(head + "element vertex -1\n" + xyz + "end_header\n") << false;
+        QTest::newRow("no end") << QByteArray(head + "element vertex 1\n" + xyz) << false;
+        QTest::newRow("unknown line") << QByteArray(head + "element vertex 1\nproperty float\nend_header\n0\n") << false;
+        QTest::newRow("property first") << QByteArray(head + xyz + "element vertex 0\nend_header\n") << false;
+    }
+    void malformedPlyHeadersAreRefusedBeforeReading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QVERIFY(writeFile(path("check.ply"), bytes));
+        ModelFileLoader loader;
+        QCOMPARE(loader.load(path("check.ply")), loads);
+        if (!loads) {
+            QVERIFY(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")));
+            QVERIFY(loader.getVertices().isEmpty());
+        }
+    }
+
     void objWithoutNormalsGivesZeroNormals()
     {
         ModelFileLoader loader;
