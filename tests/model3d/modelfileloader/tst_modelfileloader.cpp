@@ -312,6 +312,7 @@ private slots:
         QCOMPARE(placed, 3 * (120 - ModelFileLoader::kPaletteSize));
     }
 
+    // The PLY import spun without end on a header lacking end_header or an element without properties.
     void malformedPlyHeadersAreRefusedBeforeReading_data()
     {
         QTest::addColumn<QByteArray>("bytes");
