@@ -1,7 +1,12 @@
 #include "Domain.h"
 
+#include "ModelColorPalette.h"
 #include "ModelDisplayer.h"
 #include "ModelFileLoader.h"
+#include "ModelRTSTranformationDialog.h"
+#include "PreviewDirectionSelector.h"
+#include "SlicingSettingsDialog.h"
+#include "SnapShotSettingDialog.h"
 #include "Ui_Domain.h"
 #include "ViewCamera.h"
 #include "Voxtra.h"
@@ -18,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include <climits>
 #include <cmath>
 #include <exception>
 
@@ -35,12 +41,31 @@ struct Domain::Private
     std::shared_ptr<ReliefReconstructPipeline> pipeline;
     std::shared_ptr<ViewCamera> camera;
     ModelDisplayer *view = nullptr;
+    // The four dialogs are children of the view; the selector is a window of its own.
+    SnapShotSettingDialog *snapshotDialog = nullptr;
+    ModelColorPalette *palette = nullptr;
+    std::shared_ptr<PreviewDirectionSelector> selector;
+    ModelRTSTranformationDialog *transformDialog = nullptr;
+    SlicingSettingsDialog *slicingDialog = nullptr;
     QLabel *fileLabel = nullptr;
     QLabel *algoLabel = nullptr;
     QProgressBar *progress = nullptr;
     QPushButton *stopButton = nullptr;
 
-    bool open() const { return view && camera && manager; }
+    bool open() const { return view && camera && manager && selector && transformDialog; }
+
+    void releaseTools()
+    {
+        delete snapshotDialog;
+        snapshotDialog = nullptr;
+        delete palette;
+        palette = nullptr;
+        selector.reset();
+        delete transformDialog;
+        transformDialog = nullptr;
+        delete slicingDialog;
+        slicingDialog = nullptr;
+    }
 };
 
 Domain::Domain(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Private>()), ui(new Ui_Domain)
@@ -60,6 +85,7 @@ Domain::~Domain()
     // Views go before the objects they use; a manager's destructor waits for its own runs.
     if (d->view)
         d->view->disconnect(this);
+    d->releaseTools();
     delete d->view;
     d->view = nullptr;
     d->camera.reset();
@@ -132,6 +158,7 @@ void Domain::updateCurrentFileLabel(const QString &path)
 void Domain::initModelWidget()
 {
     resetProgressBar();
+    d->releaseTools();
     QWidget *old = d->view;
     d->view = nullptr;
     d->camera.reset();
@@ -145,6 +172,11 @@ void Domain::initModelWidget()
     d->camera = std::make_shared<ViewCamera>();
     d->view = new ModelDisplayer(d->loader, d->camera);
     d->view->setObbVisible(g_obb_visibility);
+    d->snapshotDialog = new SnapShotSettingDialog(d->view);
+    d->slicingDialog = new SlicingSettingsDialog(d->view);
+    d->palette = new ModelColorPalette(d->view);
+    d->transformDialog = new ModelRTSTranformationDialog(d->view);
+    d->selector = std::make_shared<PreviewDirectionSelector>(d->camera);
     setCentralWidget(d->view); // deletes the previous central widget
     if (old && old != centralWidget())
         old->deleteLater();
@@ -156,6 +188,48 @@ void Domain::initConnections()
 {
     if (!d->open())
         return;
+    ModelDisplayer *view = d->view;
+    ModelRTSTranformationDialog *transform = d->transformDialog;
+    SnapShotSettingDialog *snapshot = d->snapshotDialog;
+    connect(d->palette, &ModelColorPalette::colorConfirmed, view, &ModelDisplayer::setPureColor);
+    connect(snapshot, &QDialog::accepted, this, [view, snapshot] {
+        if (snapshot->getFileName().isEmpty()) {
+            qWarning() << kSource << "snapshot refused: no file name";
+            return;
+        }
+        QString name = snapshot->getFileName() + QLatin1Char('.') + QString::fromLatin1(snapshot->getFileFormat());
+        // A bare name from the dialog belongs in the user's pictures, not wherever the program was started.
+        if (QFileInfo(name).isRelative())
+            name = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name);
+        const qint64 w = snapshot->getResWidth(), h = snapshot->getResHeight();
+        if (w > INT_MAX || h > INT_MAX) {
+            qWarning() << kSource << "snapshot size out of range:" << w << h;
+            return;
+        }
+        view->saveFramebufferToImage(name, QString::fromLatin1(snapshot->getFileFormat()), int(w), int(h));
+    });
+    connect(d->selector.get(), &PreviewDirectionSelector::updateCameraView, view, [view] { view->update(); });
+    connect(transform, &ModelRTSTranformationDialog::rotateChanged, view, &ModelDisplayer::rotateModel);
+    connect(transform, &ModelRTSTranformationDialog::translateChanged, view, &ModelDisplayer::translateModel);
+    connect(transform, &ModelRTSTranformationDialog::scaleChanged, view, &ModelDisplayer::scaleModel);
+    connect(transform, &ModelRTSTranformationDialog::requestModelInfo, this,
+            [view, transform](float x, float y, float z) {
+                const QVector3D size = view->getModelSize(x, y, z);
+                transform->setSize(size.x(), size.y(), size.z());
+            });
+    connect(d->slicingDialog, &SlicingSettingsDialog::slicingSettingsConfirmed, this,
+            [this](const SlicingSetting &setting) {
+                // The slicing direction always comes from the camera, so the normal, stride and dither stay unused.
+                engraveParams params;
+                params.uniformScaleCoefficient = setting.uniformScaleCoefficient;
+                params.mergeCoefficient = setting.mergeCoefficient;
+                params.untexturedDensity = setting.untexturedDensity;
+                params.untexturedThickeningLayers = setting.untexturedThickeningLayers;
+                params.texturedDensity = setting.texturedDensity;
+                params.texturedSparseness = setting.texturedSparseness;
+                params.densityThreshold = setting.densityThreshold;
+                engrave(params);
+            });
     connect(d->manager.get(), &ModelAlgoManager::sendProcessedContours, d->view,
             &ModelDisplayer::showProcessedPointCloud);
     connect(d->manager.get(), &ModelAlgoManager::sendAllContours, this, &Domain::sendAllContours);
@@ -216,94 +290,40 @@ void Domain::on_actionOpenFile_triggered()
 void Domain::rotateXYZ(float x, float y, float z)
 {
     if (d->open())
-        d->view->rotateModel(x, y, z);
+        d->transformDialog->setRotation(x, y, z);
 }
 
 void Domain::translateXYZ(float x, float y, float z)
 {
     if (d->open())
-        d->view->translateModel(x, y, z);
+        d->transformDialog->setTranslation(x, y, z);
 }
 
 void Domain::uniformScale(float s)
 {
     if (d->open())
-        d->view->scaleModel(s, s, s);
+        d->transformDialog->setScaling(s, s, s);
 }
 
-namespace {
-
-void lookFrom(ViewCamera &camera, const QVector3D &direction, const QVector3D &up)
-{
-    const float distance = (camera.getEye() - camera.getCenter()).length();
-    camera.lookAt(camera.getCenter() + direction * distance, camera.getCenter(), up);
-}
-
-} // namespace
-
-void Domain::setFront()
-{
-    if (d->open()) {
-        lookFrom(*d->camera, {0, 0, 1}, {0, 1, 0});
-        d->view->update();
-    }
-}
-
-void Domain::setBack()
-{
-    if (d->open()) {
-        lookFrom(*d->camera, {0, 0, -1}, {0, 1, 0});
-        d->view->update();
-    }
-}
-
-void Domain::setLeft()
-{
-    if (d->open()) {
-        lookFrom(*d->camera, {-1, 0, 0}, {0, 1, 0});
-        d->view->update();
-    }
-}
-
-void Domain::setRight()
-{
-    if (d->open()) {
-        lookFrom(*d->camera, {1, 0, 0}, {0, 1, 0});
-        d->view->update();
-    }
-}
-
-void Domain::setTop()
-{
-    if (d->open()) {
-        lookFrom(*d->camera, {0, 1, 0}, {0, 0, -1});
-        d->view->update();
-    }
-}
-
-void Domain::setBottom()
-{
-    if (d->open()) {
-        lookFrom(*d->camera, {0, -1, 0}, {0, 0, 1});
-        d->view->update();
-    }
-}
-
-#define VOXTRA_TURN(name, axis, angle)                                                                                 \
+#define VOXTRA_PRESET(name, step)                                                                                      \
     void Domain::name()                                                                                                \
     {                                                                                                                  \
-        if (d->open()) {                                                                                               \
-            d->camera->surroundOriginThroughFixDirection(axis, angle);                                                 \
-            d->view->update();                                                                                         \
-        }                                                                                                              \
+        if (d->open())                                                                                                 \
+            d->selector->step();                                                                                       \
     }
-VOXTRA_TURN(negativeXRotation, FixRight, -90)
-VOXTRA_TURN(positiveXRotation, FixRight, 90)
-VOXTRA_TURN(negativeYRotation, FixUp, -90)
-VOXTRA_TURN(positiveYRotation, FixUp, 90)
-VOXTRA_TURN(negativeZRotation, FixView, -90)
-VOXTRA_TURN(positiveZRotation, FixView, 90)
-#undef VOXTRA_TURN
+VOXTRA_PRESET(setFront, showFront)
+VOXTRA_PRESET(setBack, showBack)
+VOXTRA_PRESET(setLeft, showLeft)
+VOXTRA_PRESET(setRight, showRight)
+VOXTRA_PRESET(setTop, showTop)
+VOXTRA_PRESET(setBottom, showBottom)
+VOXTRA_PRESET(negativeXRotation, rotateNegRoll)
+VOXTRA_PRESET(positiveXRotation, rotatePosRoll)
+VOXTRA_PRESET(negativeYRotation, rotateNegPitch)
+VOXTRA_PRESET(positiveYRotation, rotatePosPitch)
+VOXTRA_PRESET(negativeZRotation, rotateNegYaw)
+VOXTRA_PRESET(positiveZRotation, rotatePosYaw)
+#undef VOXTRA_PRESET
 
 QVector3D Domain::getModelSize(float s) const
 {
@@ -399,13 +419,8 @@ void Domain::undoEmboss()
 
 void Domain::on_actionSaveAs_triggered()
 {
-    if (!d->open())
-        return;
-    // Without the snapshot dialog a plain save dialog picks the file; relative names go to Pictures.
-    const QString name = QFileDialog::getSaveFileName(
-        this, tr(" 保存为"), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), tr("PNG (*.png)"));
-    if (!name.isEmpty())
-        d->view->saveFramebufferToImage(name, QStringLiteral("PNG"), d->view->width(), d->view->height());
+    if (d->open() && d->snapshotDialog)
+        d->snapshotDialog->show();
 }
 
 void Domain::on_actionRadialGrayScaleConvertion_triggered()
@@ -424,7 +439,11 @@ void Domain::on_actionGrayScaleConvertionCancel_triggered()
     undoEmboss();
 }
 
-void Domain::on_actionPureColorSetting_triggered() {}
+void Domain::on_actionPureColorSetting_triggered()
+{
+    if (d->open() && d->palette)
+        d->palette->openColorDialog();
+}
 
 void Domain::on_actionCancelPureColor_triggered()
 {
@@ -444,13 +463,24 @@ void Domain::on_actionViewPortFilled_triggered()
         d->view->setModelViewPortFilled(width(), height(), Perspective);
 }
 
-void Domain::on_actionPreview_triggered() {}
+void Domain::on_actionPreview_triggered()
+{
+    if (d->open())
+        d->selector->show();
+}
 
-void Domain::on_actionModelScaling_triggered() {}
+void Domain::on_actionModelScaling_triggered()
+{
+    if (d->open())
+        d->transformDialog->show();
+}
 
 void Domain::on_actionContoursExtraction_triggered()
 {
-    engrave(engraveParams());
+    if (!d->open() || !d->slicingDialog)
+        return;
+    d->slicingDialog->setPlaneNormal(d->camera->getEye().normalized());
+    d->slicingDialog->show();
 }
 
 void Domain::on_universalProgressBarValueChanged(const QString &algo_name, int value)

@@ -486,8 +486,36 @@ struct ModelDisplayer::Impl : public QOpenGLFunctions_4_1_Core
         }
     }
 
+    // Poses the skeleton for this moment and fills the bone palette (identity where nothing is bound).
+    void updateBonePalette()
+    {
+        const int count = loader ? loader->getBoneCounter() : 0;
+        if (count <= 0) {
+            bone_matrices.clear();
+            return;
+        }
+        const QList<Animation> &animations = loader->getAnimations();
+        float t = 0;
+        if (!animations.isEmpty()) {
+            if (!animTimer.isValid())
+                animTimer.start();
+            const Animation &a = animations.first();
+            const double ticks = double(animTimer.elapsed()) / 1000.0 * double(a.ticksPerSecond);
+            t = a.duration > 0 && std::isfinite(ticks) ? float(std::fmod(ticks, double(a.duration))) : 0.0f;
+        }
+        bone_matrices = QList<QMatrix4x4>(count, QMatrix4x4());
+        updateSceneAnimation(t, loader->getBonesTree(), loader->getActiveTrackMap(), bone_matrices);
+    }
+
     void setFrameUniforms(QOpenGLShaderProgram *program)
     {
+        updateBonePalette();
+        if (!bone_matrices.isEmpty()) {
+            const int location = program->uniformLocation("BoneMatrices");
+            if (location >= 0)
+                program->setUniformValueArray(location, bone_matrices.constData(),
+                                              std::min<int>(bone_matrices.size(), ModelFileLoader::kPaletteSize));
+        }
         program->setUniformValue("model", model_matrix);
         program->setUniformValue("view", camera->getViewMatrix());
         program->setUniformValue("projection", camera->getProjectionMatrix());
@@ -1016,4 +1044,62 @@ bool ModelDisplayer::saveFramebufferToImage(const QString &path, const QString &
     if (image.isNull())
         return false;
     return image.mirrored().save(path, format.toLatin1().constData());
+}
+
+namespace {
+
+QVector3D interpolate(const QList<KeyFrameVec3> &keys, float t)
+{
+    if (keys.size() == 1)
+        return keys.first().value;
+    int k = 0;
+    for (int i = 0; i + 1 < keys.size(); ++i) {
+        if (keys.at(i + 1).time > t) {
+            k = i;
+            break;
+        }
+    }
+    const float span = keys.at(k + 1).time - keys.at(k).time;
+    const float f = span > 0.000001f ? (t - keys.at(k).time) / span : 0.0f;
+    return (1 - f) * keys.at(k).value + f * keys.at(k + 1).value;
+}
+
+QQuaternion interpolate(const QList<KeyFrameQuat> &keys, float t)
+{
+    if (keys.size() == 1)
+        return keys.first().value;
+    int k = 0;
+    for (int i = 0; i + 1 < keys.size(); ++i) {
+        if (keys.at(i + 1).time > t) {
+            k = i;
+            break;
+        }
+    }
+    const float span = keys.at(k + 1).time - keys.at(k).time;
+    const float f = span > 0.000001f ? (t - keys.at(k).time) / span : 0.0f;
+    return QQuaternion::slerp(keys.at(k).value, keys.at(k + 1).value, f);
+}
+
+} // namespace
+
+void updateSceneAnimation(float time, QList<BoneInfoNode> &nodes, const QList<const BoneAnimationTrack *> &tracks,
+                          QList<QMatrix4x4> &palette)
+{
+    for (int i = 0; i < nodes.size(); ++i) {
+        BoneInfoNode &node = nodes[i];
+        const BoneAnimationTrack *track = i < tracks.size() ? tracks.at(i) : nullptr;
+        QMatrix4x4 local = node.localTransform;
+        // A track lacking keys of some kind leaves the node at its own transform.
+        if (track && !track->positionKeys.isEmpty() && !track->rotationKeys.isEmpty()
+            && !track->scalingKeys.isEmpty()) {
+            local.setToIdentity();
+            local.translate(interpolate(track->positionKeys, time));
+            local.rotate(interpolate(track->rotationKeys, time));
+            local.scale(interpolate(track->scalingKeys, time));
+        }
+        const int parent = node.parentIndex;
+        node.globalTransform = parent >= 0 && parent < i ? nodes.at(parent).globalTransform * local : local;
+        if (node.boneId >= 0 && node.boneId < palette.size())
+            palette[node.boneId] = node.globalTransform * node.offsetMatrix;
+    }
 }

@@ -8,6 +8,11 @@
 
 #include <memory>
 
+// Poses the node tree at a time in ticks (tracks parallel to the nodes, null for none) and writes
+// global transform × offset into the palette at each node's bone id.
+void updateSceneAnimation(float time, QList<BoneInfoNode> &nodes, const QList<const BoneAnimationTrack *> &tracks,
+                          QList<QMatrix4x4> &palette);
+
 enum GrayScaleRange_em { GrayScale8Bit = 0, GrayScale16Bit = 1 };
 
 // The OpenGL view of a loaded model: materials, lights, colour modes, the crystal frame, fitting

@@ -1,6 +1,7 @@
 #include "ModelFileLoader.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -13,12 +14,107 @@
 #include <assimp/scene.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 constexpr qint64 kMaxTextureFileBytes = 64ll * 1024 * 1024;
 const char *const kSource = "model3d.cpp/ModelFileLoader.cpp";
+
+// The import library's PLY reader can spin on some malformed headers (an element without
+// properties, counts no file could hold). A PLY file is read only when its header is well formed
+// and its counts fit in the bytes that follow it.
+bool plyHeaderIsSound(QFile &file, QString &why)
+{
+    constexpr qint64 kMaxHeader = 64 * 1024;
+    static const QHash<QByteArray, int> kSizes{{"char", 1},   {"uchar", 1},  {"int8", 1},    {"uint8", 1},
+                                               {"short", 2},  {"ushort", 2}, {"int16", 2},   {"uint16", 2},
+                                               {"int", 4},    {"uint", 4},   {"int32", 4},   {"uint32", 4},
+                                               {"float", 4},  {"float32", 4}, {"double", 8}, {"float64", 8}};
+    bool binary = false, sawFormat = false;
+    struct Element
+    {
+        qint64 count = 0;
+        qint64 minBytes = 0; // at least this many bytes per instance
+        int properties = 0;
+    };
+    QList<Element> elements;
+    int lineNumber = 0;
+    while (true) {
+        if (file.pos() > kMaxHeader || file.atEnd()) {
+            why = QStringLiteral("PLY header without end_header in its first 64 KiB");
+            return false;
+        }
+        const QList<QByteArray> words = file.readLine(kMaxHeader).simplified().split(' ');
+        const QByteArray &key = words.first();
+        ++lineNumber;
+        if (lineNumber == 1) {
+            if (key != "ply" || words.size() != 1) {
+                why = QStringLiteral("not a PLY header");
+                return false;
+            }
+            continue;
+        }
+        if (key == "end_header")
+            break;
+        if (key == "comment" || key == "obj_info" || key.isEmpty())
+            continue;
+        if (key == "format" && words.size() == 3 && !sawFormat) {
+            sawFormat = true;
+            binary = words.at(1) != "ascii";
+            if (binary && words.at(1) != "binary_little_endian" && words.at(1) != "binary_big_endian") {
+                why = QStringLiteral("PLY format not known");
+                return false;
+            }
+            continue;
+        }
+        if (key == "element" && words.size() == 3) {
+            bool ok = false;
+            const qint64 count = words.at(2).toLongLong(&ok);
+            if (!ok || count < 0 || count > INT_MAX) {
+                why = QStringLiteral("PLY element count out of range: %1").arg(QString::fromLatin1(words.at(2)));
+                return false;
+            }
+            elements.append({count, 0, 0});
+            continue;
+        }
+        if (key == "property" && !elements.isEmpty()) {
+            Element &e = elements.last();
+            if (words.size() == 3 && kSizes.contains(words.at(1))) {
+                e.minBytes += binary ? kSizes.value(words.at(1)) : 2;
+                ++e.properties;
+                continue;
+            }
+            if (words.size() == 5 && words.at(1) == "list" && kSizes.contains(words.at(2))
+                && kSizes.contains(words.at(3))) {
+                e.minBytes += binary ? kSizes.value(words.at(2)) : 2;
+                ++e.properties;
+                continue;
+            }
+        }
+        why = QStringLiteral("PLY header line %1 not understood").arg(lineNumber);
+        return false;
+    }
+    if (!sawFormat) {
+        why = QStringLiteral("PLY header without a known format line");
+        return false;
+    }
+    const qint64 body = file.size() - file.pos();
+    qint64 needed = 0;
+    for (const Element &e : elements) {
+        if (e.count > 0 && e.properties == 0) {
+            why = QStringLiteral("PLY element without properties");
+            return false;
+        }
+        needed += e.count * e.minBytes;
+        if (needed > body + 1) {
+            why = QStringLiteral("PLY counts need more bytes than the file holds");
+            return false;
+        }
+    }
+    return true;
+}
 
 QMatrix4x4 toQt(const aiMatrix4x4 &m)
 {
@@ -122,6 +218,7 @@ struct ModelFileLoader::Impl
     QList<Material> materials;
     QList<Light> lights;
     QList<BoneInfoNode> bonesTree;
+    QHash<QString, BoneInfoNode> boneInfoMap;
     int boneCounter = 0;
     QList<Animation> animations;
     QList<const BoneAnimationTrack *> activeTrackMap;
@@ -150,6 +247,7 @@ struct ModelFileLoader::Impl
         specularImageIndex.clear();
         normalImageIndex.clear();
         bonesTree.clear();
+        boneInfoMap.clear();
         animations.clear();
         activeTrackMap.clear();
         nodeTransforms.clear();
@@ -459,11 +557,21 @@ struct ModelFileLoader::Impl
             v.materialIndex = l;
             grow(global.map(v.position));
         }
+        if (mesh->HasBones())
+            skinWithBones(mesh, list);
+        else
+            bindToNode(QString::fromUtf8(node->mName.C_Str()), global, tangents, list);
         vertexTotal += mesh->mNumVertices;
         QList<unsigned int> indices;
         indices.reserve(qsizetype(mesh->mNumFaces) * 3);
         for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
             const aiFace &face = mesh->mFaces[f];
+            // A face naming a vertex the mesh lacks would send the display reading past its buffer.
+            bool inside = true;
+            for (unsigned k = 0; k < face.mNumIndices; ++k)
+                inside &= face.mIndices[k] < mesh->mNumVertices;
+            if (!inside)
+                continue;
             for (unsigned k = 0; k < face.mNumIndices; ++k)
                 indices.append(face.mIndices[k] + base);
             // Point and line faces carry no surface.
@@ -484,6 +592,154 @@ struct ModelFileLoader::Impl
         }
         vertices.append(list);
         verticesIndices.append(indices);
+    }
+
+    int registerBone(const QString &name, const QMatrix4x4 &offset, const QMatrix4x4 &global)
+    {
+        const auto it = boneInfoMap.constFind(name);
+        if (it != boneInfoMap.constEnd())
+            return it->boneId;
+        BoneInfoNode bone;
+        bone.name = name;
+        bone.boneId = boneCounter++;
+        bone.offsetMatrix = offset;
+        bone.globalTransform = global;
+        boneInfoMap.insert(name, bone);
+        return bone.boneId;
+    }
+
+    void skinWithBones(const aiMesh *mesh, QList<Vertex> &list)
+    {
+        struct WeightPair
+        {
+            qint32 boneId;
+            float weight;
+        };
+        QList<QList<WeightPair>> weights(list.size());
+        for (unsigned b = 0; b < mesh->mNumBones; ++b) {
+            const aiBone *bone = mesh->mBones[b];
+            const QString name = QString::fromUtf8(bone->mName.C_Str());
+            const int id = registerBone(name, toQt(bone->mOffsetMatrix), nodeTransforms.value(name));
+            for (unsigned w = 0; w < bone->mNumWeights; ++w) {
+                const aiVertexWeight &vw = bone->mWeights[w];
+                // A weight for a vertex the mesh does not have has nowhere to go.
+                if (vw.mVertexId < unsigned(list.size()))
+                    weights[vw.mVertexId].append({id, vw.mWeight});
+            }
+        }
+        if (boneCounter > kPaletteSize)
+            qWarning() << kSource << "processMesh: more bones than the display's palette of" << kPaletteSize;
+        for (int i = 0; i < list.size(); ++i) {
+            Vertex &v = list[i];
+            v.hasBone = 1.0f;
+            QList<WeightPair> &pairs = weights[i];
+            std::stable_sort(pairs.begin(), pairs.end(),
+                             [](const WeightPair &a, const WeightPair &b) { return a.weight > b.weight; });
+            const int n = std::min<int>(pairs.size(), 4);
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                v.boneIds[k] = k < n ? pairs.at(k).boneId : -1;
+                v.boneWeights[k] = k < n ? pairs.at(k).weight : 0.0f;
+                sum += v.boneWeights[k];
+            }
+            if (sum > 0.0001f)
+                for (int k = 0; k < n; ++k)
+                    v.boneWeights[k] /= sum;
+        }
+        // Tangents stay as read (zero when the mesh has none).
+        if (!mesh->HasTangentsAndBitangents())
+            for (Vertex &v : list)
+                v.tangent = v.bitangent = QVector3D();
+    }
+
+    // A mesh without bones is placed by its node, through a pseudo-bone of the node's name.
+    void bindToNode(const QString &name, const QMatrix4x4 &global, bool tangents, QList<Vertex> &list)
+    {
+        const int id = registerBone(name, QMatrix4x4(), QMatrix4x4());
+        if (id >= kPaletteSize) {
+            // The shader's palette has no slot for it: draw it at its node's placement unskinned.
+            const QMatrix3x3 normalMatrix = global.normalMatrix();
+            for (Vertex &v : list) {
+                v.position = global.map(v.position);
+                const float *m = normalMatrix.constData();
+                const QVector3D n = v.normal;
+                v.normal = QVector3D(m[0] * n.x() + m[3] * n.y() + m[6] * n.z(),
+                                     m[1] * n.x() + m[4] * n.y() + m[7] * n.z(),
+                                     m[2] * n.x() + m[5] * n.y() + m[8] * n.z())
+                               .normalized();
+                v.hasBone = 0.0f;
+            }
+            return;
+        }
+        for (Vertex &v : list) {
+            v.boneIds[0] = id;
+            v.boneIds[1] = v.boneIds[2] = v.boneIds[3] = -1;
+            v.boneWeights[0] = 1.0f;
+            v.boneWeights[1] = v.boneWeights[2] = v.boneWeights[3] = 0.0f;
+            v.hasBone = 1.0f;
+            if (!tangents) {
+                v.tangent = QVector3D(1, 0, 0);
+                v.bitangent = QVector3D(0, 1, 0);
+            }
+        }
+    }
+
+    void buildBonesTree(const aiNode *node, int parentIndex)
+    {
+        BoneInfoNode entry;
+        entry.name = QString::fromUtf8(node->mName.C_Str());
+        entry.parentIndex = parentIndex;
+        entry.localTransform = toQt(node->mTransformation);
+        const auto it = boneInfoMap.constFind(entry.name);
+        if (it != boneInfoMap.constEnd()) {
+            entry.boneId = it->boneId;
+            entry.offsetMatrix = it->offsetMatrix;
+            entry.globalTransform = it->globalTransform;
+        }
+        bonesTree.append(entry);
+        const int index = bonesTree.size() - 1;
+        for (unsigned i = 0; i < node->mNumChildren; ++i)
+            buildBonesTree(node->mChildren[i], index);
+    }
+
+    void processBonesAnim()
+    {
+        for (unsigned a = 0; a < scene->mNumAnimations; ++a) {
+            const aiAnimation *src = scene->mAnimations[a];
+            Animation animation;
+            animation.duration = float(src->mDuration);
+            animation.ticksPerSecond = float(src->mTicksPerSecond);
+            for (unsigned c = 0; c < src->mNumChannels; ++c) {
+                const aiNodeAnim *channel = src->mChannels[c];
+                BoneAnimationTrack track;
+                track.nodeName = QString::fromUtf8(channel->mNodeName.C_Str());
+                for (unsigned k = 0; k < channel->mNumPositionKeys; ++k)
+                    track.positionKeys.append(
+                        {toQt(channel->mPositionKeys[k].mValue), float(channel->mPositionKeys[k].mTime)});
+                for (unsigned k = 0; k < channel->mNumRotationKeys; ++k) {
+                    const aiQuaternion &q = channel->mRotationKeys[k].mValue;
+                    track.rotationKeys.append({QQuaternion(q.w, q.x, q.y, q.z), float(channel->mRotationKeys[k].mTime)});
+                }
+                for (unsigned k = 0; k < channel->mNumScalingKeys; ++k)
+                    track.scalingKeys.append(
+                        {toQt(channel->mScalingKeys[k].mValue), float(channel->mScalingKeys[k].mTime)});
+                animation.tracks.append(track);
+            }
+            animations.append(animation);
+        }
+    }
+
+    void updateAnimationCache(const Animation &animation)
+    {
+        activeTrackMap = QList<const BoneAnimationTrack *>(bonesTree.size(), nullptr);
+        for (int i = 0; i < bonesTree.size(); ++i) {
+            for (const BoneAnimationTrack &track : animation.tracks) {
+                if (track.nodeName == bonesTree.at(i).name) {
+                    activeTrackMap[i] = &track;
+                    break;
+                }
+            }
+        }
     }
 
     void processNode(const aiNode *node)
@@ -550,6 +806,17 @@ bool ModelFileLoader::load(const QString &path)
 {
     d->clear();
     d->modelDirectory = QFileInfo(path).absolutePath();
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && (file.peek(3) == "ply" || path.endsWith(QLatin1String(".ply"), Qt::CaseInsensitive))) {
+            QString why;
+            if (!plyHeaderIsSound(file, why)) {
+                d->lastError = QStringLiteral("Assimp加载失败: %1").arg(why);
+                qWarning() << kSource << "load:" << path << why;
+                return false;
+            }
+        }
+    }
     d->scene = d->importer.ReadFile(path.toUtf8().constData(), kImportFlags);
     if (!d->scene || (d->scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !d->scene->mRootNode) {
         d->lastError = QStringLiteral("Assimp加载失败: %1").arg(QString::fromUtf8(d->importer.GetErrorString()));
@@ -571,6 +838,10 @@ bool ModelFileLoader::load(const QString &path)
     d->fillImageWithTexture();
     d->scanNodes(d->scene->mRootNode, QMatrix4x4());
     d->processNode(d->scene->mRootNode);
+    d->buildBonesTree(d->scene->mRootNode, -1);
+    d->processBonesAnim();
+    if (!d->animations.isEmpty())
+        d->updateAnimationCache(d->animations.first());
     d->processLights();
     d->loaded = true;
     return true;

@@ -39,26 +39,31 @@ struct Light
     float outerCutOff = 0;
 };
 
-template<typename T>
-struct AnimationKey
+struct KeyFrameVec3
 {
-    T value;
-    double time = 0;
+    QVector3D value;
+    float time = 0; // ticks
+};
+
+struct KeyFrameQuat
+{
+    QQuaternion value;
+    float time = 0; // ticks
 };
 
 struct BoneAnimationTrack
 {
     QString nodeName;
-    QList<AnimationKey<QVector3D>> positionKeys;
-    QList<AnimationKey<QQuaternion>> rotationKeys;
-    QList<AnimationKey<QVector3D>> scalingKeys;
+    QList<KeyFrameVec3> positionKeys;
+    QList<KeyFrameQuat> rotationKeys;
+    QList<KeyFrameVec3> scalingKeys;
 };
 
 struct Animation
 {
     QString name;
-    double duration = 0;
-    double ticksPerSecond = 25;
+    float duration = 0; // ticks
+    float ticksPerSecond = 0;
     QList<BoneAnimationTrack> tracks;
 };
 
@@ -137,6 +142,8 @@ public:
     static constexpr qint64 kMaxIndices = 536870911;
     // Import flags: tangent space, joined vertices, triangulation, optimised meshes, flipped UVs.
     static constexpr unsigned kImportFlags = 0xA0000B;
+    // Bone matrices the model shader holds; a mesh bound to a node beyond them is placed on the CPU.
+    static constexpr int kPaletteSize = 100;
 
 private:
     struct Impl;

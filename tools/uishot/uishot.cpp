@@ -50,6 +50,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -80,7 +81,18 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("toppropertybar"), QStringLiteral("zoom"), QStringLiteral("fill"),
                          QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"), QStringLiteral("cuttinglayer"),
                          QStringLiteral("markpanel"), QStringLiteral("drawtoolbar"), QStringLiteral("imagelibrary"),
-                         QStringLiteral("systemsettings"), QStringLiteral("usbcamera")};
+                         QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
+                         QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
+                         QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
+                         QStringLiteral("previewselector")};
+
+// The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
+const QHash<QString, QPair<const char *, const char *>> kViewerTools{
+    {QStringLiteral("modelrts"), {"on_actionModelScaling_triggered", "ModelRTSTranformationDialog"}},
+    {QStringLiteral("slicingsettings"), {"on_actionContoursExtraction_triggered", "SlicingSettingsDialog"}},
+    {QStringLiteral("snapshotsettings"), {"on_actionSaveAs_triggered", "SnapShotSettingDialog"}},
+    {QStringLiteral("colorpalette"), {"on_actionPureColorSetting_triggered", "QColorDialog"}},
+    {QStringLiteral("previewselector"), {"on_actionPreview_triggered", "PreviewDirectionSelector"}}};
 
 void settle(int milliseconds)
 {
@@ -213,7 +225,7 @@ int main(int argc, char *argv[])
     QPixmap shot;
     if (args.at(0) == QLatin1String("main")) {
         shot = window.grab();
-    } else if (args.at(0) == QLatin1String("domain")) {
+    } else if (args.at(0) == QLatin1String("domain") || kViewerTools.contains(args.at(0))) {
         // The 3D viewer with an L-shaped prism written here, status bar shown as in stand-alone use.
         const QString model = profile.filePath(QStringLiteral("fixture.stl"));
         QFile file(model);
@@ -252,7 +264,22 @@ int main(int argc, char *argv[])
         viewer.setCrystalSize(40, 40, 20);
         viewer.show();
         settle(800);
-        shot = viewer.grab();
+        if (args.at(0) == QLatin1String("domain")) {
+            shot = viewer.grab();
+        } else {
+            const auto tool = kViewerTools.value(args.at(0));
+            QMetaObject::invokeMethod(&viewer, tool.first);
+            settle(300);
+            QWidget *shown = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && (w->objectName() == QLatin1String(tool.second) || w->inherits(tool.second)))
+                    shown = w;
+            if (!shown) {
+                fprintf(stderr, "uishot: the viewer showed no %s\n", tool.second);
+                return 1;
+            }
+            shot = grabShown(shown);
+        }
     } else if (args.at(0) == QLatin1String("about")) {
         BoardSimulator board([] {
             BoardSimConfig config;

@@ -363,6 +363,17 @@ int main(int argc, char **argv)
     put("adaptivesampling", "sampling.json",
         R"({"adaptive_sampling":{"all_points":{"x_position":[0,0.25,0.5,1]},"added_points":{"x_position":[0.25]}},)"
         R"("statistics":{"position_range":[0,1]}})");
+    put("modelfile", "cube.stl",
+        "solid c\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nendloop\nendfacet\n"
+        "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 1 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid c\n");
+    put("modelfile", "quad.obj", "o quad\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\n"
+                                 "vn 0 0 1\nf 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/1/1\n");
+    put("modelfile", "faces.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                                  "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+                                  "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n");
+    put("modelfile", "points.ply", "ply\nformat binary_little_endian 1.0\nelement vertex 2\nproperty float x\n"
+                                   "property float y\nproperty float z\nend_header\n"
+                                   + QByteArray(24, '\0'));
     // Loose pieces the weld joins, and a block drawn through a turned insert.
     put("dxf", "pieces.dxf",
         "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n10\n20\n5\n11\n10\n21\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n"

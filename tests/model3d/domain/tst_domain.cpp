@@ -4,7 +4,12 @@
 #include "Voxtra.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,10 +100,44 @@ private slots:
     {
         Domain window;
         window.open3DFile(m_dir.filePath("cube.stl"));
-        window.setTop();
+        window.setFront();
         QVERIFY(window.buildExtractionParams(engraveParams()).viewDirection != QVector3D(0, 0, 1));
         window.open3DFile(m_dir.filePath("cube.stl"));
         QCOMPARE(window.buildExtractionParams(engraveParams()).viewDirection, QVector3D(0, 0, 1));
+    }
+
+    void exportedTurnsAndTransformsGoThroughTheTools()
+    {
+        Domain window;
+        window.open3DFile(m_dir.filePath("cube.stl"));
+        window.setFront();
+        window.setTop();
+        QCOMPARE(window.buildExtractionParams(engraveParams()).viewDirection, QVector3D(0, 0, 1));
+        window.positiveXRotation();
+        window.negativeXRotation();
+        QVERIFY((window.buildExtractionParams(engraveParams()).viewDirection - QVector3D(0, 0, 1)).length() < 1e-4f);
+
+        window.rotateXYZ(30, 0, 0);
+        window.uniformScale(2);
+        QCOMPARE(window.findChild<QDoubleSpinBox *>("x_rotate_dsb")->value(), 30.0);
+        QCOMPARE(window.findChild<QDoubleSpinBox *>("z_scale_dsb")->value(), 2.0);
+        // The size read-out follows each scale change through the window.
+        QCOMPARE(window.findChild<QLineEdit *>("x_size_le")->text(),
+                 QString::number(window.getModelSize(2).x(), 'f', 3));
+    }
+
+    void confirmedSlicingSettingsStartAnExtraction()
+    {
+        Domain window;
+        window.open3DFile(m_dir.filePath("cube.stl"));
+        QSignalSpy progress(&window, &Domain::sendAlgoProgress);
+        QMetaObject::invokeMethod(&window, "on_actionContoursExtraction_triggered");
+        auto *normalZ = window.findChild<QLineEdit *>("sliceNormZ");
+        QCOMPARE(normalZ->text(), QStringLiteral("1.00"));
+        auto *box = window.findChild<QDialogButtonBox *>("settingConfirmed");
+        box->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 60000);
+        window.stopExecutingAlgo();
     }
 
     void resultsArriveOnTheGuiThread()

@@ -125,6 +125,46 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    // Parts bound to nodes beyond the shader's 100 bone matrices used to collapse to the origin.
+    void manyPartsDrawLikeOneMesh()
+    {
+        auto grid = [](bool split) {
+            QByteArray obj;
+            int base = 1;
+            for (int i = 0; i < 120; ++i) {
+                const int x = i % 12, y = i / 12;
+                if (split || i == 0)
+                    obj += QStringLiteral("o part%1\n").arg(i).toUtf8();
+                obj += QStringLiteral("v %1 %2 0\nv %3 %2 0\nv %3 %4 0\nv %1 %4 0\nf %5 %6 %7\nf %5 %7 %8\n")
+                           .arg(x).arg(y).arg(x + 1).arg(y + 1).arg(base).arg(base + 1).arg(base + 2).arg(base + 3)
+                           .toUtf8();
+                base += 4;
+            }
+            return obj;
+        };
+        QVERIFY(writeFile(m_dir.filePath("parts.obj"), grid(true)));
+        QVERIFY(writeFile(m_dir.filePath("whole.obj"), grid(false)));
+        auto parts = show("parts.obj");
+        QVERIFY(parts);
+        QVERIFY(m_loader->getBoneCounter() > 100);
+        parts->setObbVisible(false);
+        const QImage split = parts->grabFramebuffer();
+        parts.reset();
+        auto whole = show("whole.obj");
+        QVERIFY(whole);
+        whole->setObbVisible(false);
+        const QImage one = whole->grabFramebuffer();
+        QCOMPARE(split.size(), one.size());
+        int differ = 0, background = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                differ += split.pixel(x, y) != one.pixel(x, y) ? 1 : 0;
+                background += near(one.pixelColor(x, y), 0.8f, 0.8f, 0.8f) ? 1 : 0;
+            }
+        QVERIFY2(background < one.width() * one.height() * 0.95, "the grid is on screen");
+        QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
+    }
+
     // Sizes used to creep a little on every read.
     void readingTheSizeChangesNothing()
     {

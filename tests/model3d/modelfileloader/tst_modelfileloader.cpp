@@ -1,6 +1,7 @@
 #include "ModelFileFixtures.h"
 #include "TestEnvironment.h"
 
+#include "viewer/ModelDisplayer.h"
 #include "viewer/ModelFileLoader.h"
 
 #include <QRandomGenerator>
@@ -17,6 +18,90 @@ double meshArea(const QList<Triangle> &tris)
     for (const Triangle &t : tris)
         area += 0.5 * QVector3D::crossProduct(t.p1 - t.p0, t.p2 - t.p0).length();
     return area;
+}
+
+template<typename T>
+void put(QByteArray &bytes, std::initializer_list<T> values)
+{
+    for (T v : values)
+        bytes.append(reinterpret_cast<const char *>(&v), sizeof(T));
+}
+
+// A skinned triangle: joints Hip (at the origin) and Knee (one up), Knee turning 90° about z over
+// one second, and its base colour from an embedded 2 × 2 image. Layout of the one buffer, in bytes:
+// positions 0, uvs 36, joints 60, weights 72, indices 120, inverse binds 128, times 256, rotations 264.
+QByteArray skinnedGltf(bool withAnimation)
+{
+    QByteArray bin;
+    put<float>(bin, {0, 0, 0, 1, 0, 0, 0, 2, 0});
+    put<float>(bin, {0, 0, 1, 0, 0, 1});
+    put<quint8>(bin, {0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0});
+    put<float>(bin, {1, 0, 0, 0, 0.25f, 0.75f, 0, 0, 0.6f, 0, 0, 0});
+    put<quint16>(bin, {0, 1, 2, 0});
+    put<float>(bin, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    put<float>(bin, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1});
+    put<float>(bin, {0, 1});
+    put<float>(bin, {0, 0, 0, 1, 0, 0, 0.70710678f, 0.70710678f});
+    const QByteArray png = ModelFileFixtures::pngBytes(ModelFileFixtures::twoByTwo());
+    const QString animation = withAnimation ? QStringLiteral(R"(,
+  "animations": [{"samplers": [{"input": 7, "output": 8, "interpolation": "LINEAR"}],
+                  "channels": [{"sampler": 0, "target": {"node": 2, "path": "rotation"}}]}])")
+                                            : QString();
+    const QString json = QStringLiteral(R"({
+  "asset": {"version": "2.0"},
+  "scene": 0,
+  "scenes": [{"nodes": [0]}],
+  "nodes": [{"name": "Root", "children": [1, 3]},
+            {"name": "Hip", "children": [2]},
+            {"name": "Knee", "translation": [0, 1, 0]},
+            {"name": "Body", "mesh": 0, "skin": 0}],
+  "skins": [{"joints": [1, 2], "inverseBindMatrices": 6}],
+  "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1, "JOINTS_0": 2, "WEIGHTS_0": 3},
+                              "indices": 4, "material": 0}]}],
+  "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+  "textures": [{"source": 0}],
+  "images": [{"uri": "data:image/png;base64,%1"}],
+  "buffers": [{"byteLength": %2, "uri": "data:application/octet-stream;base64,%3"}],
+  "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36},
+                  {"buffer": 0, "byteOffset": 36, "byteLength": 24},
+                  {"buffer": 0, "byteOffset": 60, "byteLength": 12},
+                  {"buffer": 0, "byteOffset": 72, "byteLength": 48},
+                  {"buffer": 0, "byteOffset": 120, "byteLength": 6},
+                  {"buffer": 0, "byteOffset": 128, "byteLength": 128},
+                  {"buffer": 0, "byteOffset": 256, "byteLength": 8},
+                  {"buffer": 0, "byteOffset": 264, "byteLength": 32}],
+  "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [1, 2, 0]},
+                {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC2"},
+                {"bufferView": 2, "componentType": 5121, "count": 3, "type": "VEC4"},
+                {"bufferView": 3, "componentType": 5126, "count": 3, "type": "VEC4"},
+                {"bufferView": 4, "componentType": 5123, "count": 3, "type": "SCALAR"},
+                {"bufferView": 5, "componentType": 5126, "count": 2, "type": "MAT4"},
+                {"bufferView": 5, "componentType": 5126, "count": 2, "type": "MAT4"},
+                {"bufferView": 6, "componentType": 5126, "count": 2, "type": "SCALAR", "min": [0], "max": [1]},
+                {"bufferView": 7, "componentType": 5126, "count": 2, "type": "VEC4"}]%4
+})")
+                             .arg(QString::fromLatin1(png.toBase64()))
+                             .arg(bin.size())
+                             .arg(QString::fromLatin1(bin.toBase64()))
+                             .arg(animation);
+    return json.toUtf8();
+}
+
+int nodeIndex(const QList<BoneInfoNode> &tree, const QString &name)
+{
+    for (int i = 0; i < tree.size(); ++i)
+        if (tree.at(i).name == name)
+            return i;
+    return -1;
+}
+
+const Vertex *vertexAt(const QList<QList<Vertex>> &meshes, const QVector3D &p)
+{
+    for (const auto &mesh : meshes)
+        for (const Vertex &v : mesh)
+            if ((v.position - p).length() < 1e-5f)
+                return &v;
+    return nullptr;
 }
 
 } // namespace
@@ -92,6 +177,173 @@ private slots:
         // The texture's corner texels reach the vertices (v is flipped by the import).
         QVERIFY(sawRed || sawWhite);
         QVERIFY(loader.getTriangles().size() == 2);
+    }
+
+    void skinnedGltfKeepsTheTopWeightsNormalised()
+    {
+        QVERIFY(writeFile(path("skin.gltf"), skinnedGltf(true)));
+        ModelFileLoader loader;
+        QVERIFY2(loader.load(path("skin.gltf")), qPrintable(loader.lastError()));
+        QCOMPARE(loader.getBoneCounter(), 2);
+        const QList<BoneInfoNode> &tree = loader.getBonesTree();
+        const int hip = nodeIndex(tree, "Hip"), knee = nodeIndex(tree, "Knee"), body = nodeIndex(tree, "Body");
+        QVERIFY(hip >= 0 && knee >= 0 && body >= 0);
+        QCOMPARE(tree.at(knee).parentIndex, hip);
+        QCOMPARE(tree.at(body).boneId, -1);
+        const int hipId = tree.at(hip).boneId, kneeId = tree.at(knee).boneId;
+        QCOMPARE(QSet<int>({hipId, kneeId}), QSet<int>({0, 1}));
+        // The inverse bind matrix of the knee undoes its one-up placement.
+        QCOMPARE(tree.at(knee).offsetMatrix.map(QVector3D(0, 1, 0)), QVector3D(0, 0, 0));
+
+        const auto &meshes = loader.getVertices();
+        const Vertex *v0 = vertexAt(meshes, {0, 0, 0}), *v1 = vertexAt(meshes, {1, 0, 0}),
+                     *v2 = vertexAt(meshes, {0, 2, 0});
+        QVERIFY(v0 && v1 && v2);
+        for (const Vertex *v : {v0, v1, v2})
+            QCOMPARE(v->hasBone, 1.0f);
+        QCOMPARE(v0->boneIds[0], hipId);
+        QCOMPARE(v0->boneIds[1], -1);
+        QCOMPARE(v0->boneWeights[0], 1.0f);
+        // Largest weight first.
+        QCOMPARE(v1->boneIds[0], kneeId);
+        QCOMPARE(v1->boneIds[1], hipId);
+        QVERIFY(qFuzzyCompare(v1->boneWeights[0], 0.75f));
+        QVERIFY(qFuzzyCompare(v1->boneWeights[1], 0.25f));
+        // A lone weight of 0.6 is normalised to 1.
+        QCOMPARE(v2->boneIds[0], kneeId);
+        QVERIFY(qFuzzyCompare(v2->boneWeights[0], 1.0f));
+        QCOMPARE(v2->boneWeights[1], 0.0f);
+
+        // The embedded image is decoded and is the mesh's diffuse texture.
+        QCOMPARE(loader.diffuseImageOf(v0->materialIndex).size(), QSize(2, 2));
+        QVERIFY(loader.hasTexture());
+    }
+
+    void animationTurnsTheKneeBoneOverTime()
+    {
+        QVERIFY(writeFile(path("skin.gltf"), skinnedGltf(true)));
+        ModelFileLoader loader;
+        QVERIFY2(loader.load(path("skin.gltf")), qPrintable(loader.lastError()));
+        QCOMPARE(loader.getAnimations().size(), 1);
+        const Animation &animation = loader.getAnimations().first();
+        QVERIFY(animation.duration > 0);
+        QList<BoneInfoNode> tree = loader.getBonesTree();
+        const QList<const BoneAnimationTrack *> &tracks = loader.getActiveTrackMap();
+        QCOMPARE(tracks.size(), tree.size());
+        const int knee = nodeIndex(tree, "Knee");
+        for (int i = 0; i < tracks.size(); ++i)
+            QCOMPARE(tracks.at(i) != nullptr, i == knee);
+        QCOMPARE(tracks.at(knee)->rotationKeys.size(), 2);
+        loader.setActiveAnimation(1);
+        QCOMPARE(loader.getActiveTrackMap().at(knee), tracks.at(knee));
+
+        // Halfway the knee has turned 45°: a point one to the right of the knee swings up by that much.
+        const float half = (tracks.at(knee)->rotationKeys.at(0).time + tracks.at(knee)->rotationKeys.at(1).time) / 2;
+        QList<QMatrix4x4> palette(loader.getBoneCounter());
+        updateSceneAnimation(half, tree, tracks, palette);
+        const QVector3D moved = palette.at(tree.at(knee).boneId).map(QVector3D(1, 1, 0));
+        QVERIFY2((moved - QVector3D(0.70710678f, 1.70710678f, 0)).length() < 1e-4f,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(moved.x()).arg(moved.y()).arg(moved.z())));
+        // At the first key the bind pose holds: palette × vertex gives the vertex back.
+        updateSceneAnimation(0, tree, tracks, palette);
+        QVERIFY((palette.at(tree.at(knee).boneId).map(QVector3D(1, 1, 0)) - QVector3D(1, 1, 0)).length() < 1e-5f);
+    }
+
+    void fileWithoutAnimationsHasNoTracks()
+    {
+        QVERIFY(writeFile(path("still.gltf"), skinnedGltf(false)));
+        ModelFileLoader loader;
+        QVERIFY2(loader.load(path("still.gltf")), qPrintable(loader.lastError()));
+        QVERIFY(loader.getAnimations().isEmpty());
+        QVERIFY(loader.getActiveTrackMap().isEmpty());
+        // Nodes without tracks keep their own transforms.
+        QList<BoneInfoNode> tree = loader.getBonesTree();
+        QList<QMatrix4x4> palette(loader.getBoneCounter());
+        updateSceneAnimation(0, tree, {}, palette);
+        QCOMPARE(tree.at(nodeIndex(tree, "Knee")).globalTransform.map(QVector3D()), QVector3D(0, 1, 0));
+    }
+
+    void unskinnedMeshIsBoundToItsNode()
+    {
+        ModelFileLoader loader;
+        QVERIFY2(loader.load(path("plain.obj")), qPrintable(loader.lastError()));
+        QCOMPARE(loader.getBoneCounter(), 1);
+        int bound = 0;
+        for (const BoneInfoNode &node : loader.getBonesTree())
+            bound += node.boneId == 0 ? 1 : node.boneId == -1 ? 0 : 100;
+        QCOMPARE(bound, 1);
+        for (const Vertex &v : loader.getVertices().first()) {
+            QCOMPARE(v.hasBone, 1.0f);
+            QCOMPARE((QList<qint32>{v.boneIds[0], v.boneIds[1], v.boneIds[2], v.boneIds[3]}),
+                     (QList<qint32>{0, -1, -1, -1}));
+            QCOMPARE(v.boneWeights[0], 1.0f);
+        }
+        // A point cloud is not skinned.
+        QVERIFY(loader.load(path("points.ply")));
+        for (const Vertex &v : loader.getVertices().first())
+            QCOMPARE(v.hasBone, 0.0f);
+    }
+
+    void meshesBeyondThePaletteArePlacedOnTheCpu()
+    {
+        // 120 objects, each its own node: ids from 100 on have no palette slot in the shader.
+        QByteArray obj;
+        for (int i = 0; i < 120; ++i) {
+            obj += QStringLiteral("o part%1\nv %2 0 0\nv %3 0 0\nv %2 1 0\nf %4 %5 %6\n")
+                       .arg(i).arg(i * 2).arg(i * 2 + 1).arg(i * 3 + 1).arg(i * 3 + 2).arg(i * 3 + 3)
+                       .toUtf8();
+        }
+        QVERIFY(writeFile(path("parts.obj"), obj));
+        ModelFileLoader loader;
+        QVERIFY2(loader.load(path("parts.obj")), qPrintable(loader.lastError()));
+        int skinned = 0, placed = 0;
+        for (const auto &mesh : loader.getVertices())
+            for (const Vertex &v : mesh) {
+                if (v.hasBone == 1.0f) {
+                    QVERIFY(v.boneIds[0] >= 0 && v.boneIds[0] < ModelFileLoader::kPaletteSize);
+                    ++skinned;
+                } else {
+                    ++placed;
+                }
+            }
+        QVERIFY(skinned > 0);
+        QCOMPARE(skinned + placed, 360);
+        QCOMPARE(loader.getBoneCounter(), 120);
+        QCOMPARE(placed, 3 * (120 - ModelFileLoader::kPaletteSize));
+    }
+
+    // The PLY import spun without end on a header lacking end_header or an element without properties.
+    void malformedPlyHeadersAreRefusedBeforeReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        const QByteArray head = "ply\nformat ascii 1.0\n";
+        const QByteArray xyz = "property float x\nproperty float y\nproperty float z\n";
+        QTest::newRow("sound") << QByteArray(head + "element vertex 2\n" + xyz + "end_header\n0 0 0\n1 1 1\n") << true;
+        QTest::newRow("element without properties")
+            << QByteArray(head + "element vertex 2000000000\nend_header\n") << false;
+        QTest::newRow("count beyond the file")
+            << QByteArray(head + "element vertex 1000000\n" + xyz + "end_header\n0 0 0\n") << false;
+        QTest::newRow("binary count beyond the file")
+            << QByteArray("ply\nformat binary_little_endian 1.0\nelement vertex 100\n" + xyz + "end_header\n"
+                          + QByteArray(12 * 99, '\0'))
+            << false;
+        QTest::newRow("negative count") << QByteArray(head + "element vertex -1\n" + xyz + "end_header\n") << false;
+        QTest::newRow("no end") << QByteArray(head + "element vertex 1\n" + xyz) << false;
+        QTest::newRow("unknown line") << QByteArray(head + "element vertex 1\nproperty float\nend_header\n0\n") << false;
+        QTest::newRow("property first") << QByteArray(head + xyz + "element vertex 0\nend_header\n") << false;
+    }
+    void malformedPlyHeadersAreRefusedBeforeReading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QVERIFY(writeFile(path("check.ply"), bytes));
+        ModelFileLoader loader;
+        QCOMPARE(loader.load(path("check.ply")), loads);
+        if (!loads) {
+            QVERIFY(loader.lastError().startsWith(QStringLiteral("Assimp加载失败: ")));
+            QVERIFY(loader.getVertices().isEmpty());
+        }
     }
 
     void objWithoutNormalsGivesZeroNormals()

@@ -129,10 +129,10 @@ void TestUiShot::listNamesTheWindows()
     p.start(UISHOT_EXE, {"--list"});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts), QStringList({"main", "tip", "about", "message", "title", "input", "disclaimer", "rangeslider", "connect",
-                          "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar",
-                          "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar",
-                          "toppropertybar", "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer",
-                          "markpanel", "drawtoolbar", "imagelibrary", "systemsettings", "usbcamera"}));
+                          "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
+                          "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
+                          "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
+                          "colorpalette", "previewselector"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
