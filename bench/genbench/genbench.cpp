@@ -32,7 +32,7 @@ bool finished(Gravcore &core, bool started, Signal signal)
 }
 
 // A project of n squares of 2 mm with hatch fill, laid out in a grid over the field.
-bool writeSample(Gravcore &core, int count, const QString &path)
+bool writeSample(Gravcore &core, int count, double spacing, const QString &path)
 {
     const int perRow = qMax(1, int(std::ceil(std::sqrt(double(count)))));
     const double pitch = 4500.0 / perRow;
@@ -43,7 +43,7 @@ bool writeSample(Gravcore &core, int count, const QString &path)
         item->moveBy((i % perRow - perRow / 2) * pitch, (i / perRow - perRow / 2) * pitch);
         fillParam fill = fillParam::newShapeDefault();
         fill.enableFill = true;
-        fill.dist = 5;
+        fill.dist = spacing;
         fill.angle = 45;
         core.setFillParam(item, fill, true, 1);
     }
@@ -68,6 +68,7 @@ int main(int argc, char *argv[])
         {"field", "Field size in millimetres (\"$130\").", "mm", "110"},
         {"repeat", "Generate this many times and report each run.", "n", "1"},
         {"sample", "First write a sample project of n filled squares to the project path.", "n"},
+        {"sample-spacing", "Hatch spacing of the sample squares in scene units (100 = one side).", "d", "5"},
     });
     parser.process(app);
     const QStringList args = parser.positionalArguments();
@@ -84,7 +85,8 @@ int main(int argc, char *argv[])
     core.setGlobaDevParam({{"$130", parser.value("field").toInt()}, {"$LATY", 1}, {"$CF07", 1}, {"$CF08", 1},
                            {"$L101", 3000}, {"$L300", 1000}, {"$L302", 50}, {"$L303", 20}});
 
-    if (parser.isSet("sample") && !writeSample(core, parser.value("sample").toInt(), args.at(0))) {
+    if (parser.isSet("sample") && !writeSample(core, parser.value("sample").toInt(), parser.value("sample-spacing").toDouble(),
+                                             args.at(0))) {
         err << "cannot write the sample project " << args.at(0) << ": " << core.lastProjectError() << "\n";
         return 1;
     }

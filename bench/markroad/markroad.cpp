@@ -238,6 +238,12 @@ int main(int argc, char *argv[])
             }
             if (!rows || picked.isEmpty()) {
                 why = QStringLiteral("no rows to select");
+            } else if (arg == QLatin1String("all")) {
+                // As the operator selects everything: a click into the list, then Ctrl+A.
+                rows->scrollToItem(rows->item(0));
+                QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  rows->visualItemRect(rows->item(0)).center());
+                QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
             } else {
                 bool first = true;
                 for (int r : std::as_const(picked)) {
