@@ -39,6 +39,7 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "Translations.h"
 #include "Voxtra.h"
 
@@ -84,7 +85,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
-                         QStringLiteral("previewselector")};
+                         QStringLiteral("previewselector"), QStringLiteral("propbar"),
+                         QStringLiteral("propbarcode")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -511,6 +513,27 @@ int main(int argc, char *argv[])
             ItemArrayDialog dialog(square, lib->CreateItemArray(square), &window);
             shot = grabShown(&dialog);
         }
+    } else if (args.at(0) == QLatin1String("propbar") || args.at(0) == QLatin1String("propbarcode")) {
+        // The object property bar with a text (propbar) or a QR code (propbarcode) selected.
+        Gravcore *lib = window.gravcore();
+        QGraphicsItem *item = nullptr;
+        const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
+        if (args.at(0) == QLatin1String("propbar"))
+            lib->addTextToScene(QStringLiteral("Varnex"));
+        else
+            lib->addQRToScene(QStringLiteral("https://example.org"));
+        QObject::disconnect(link);
+        lib->setSelected(nullptr, false);
+        if (item)
+            item->setSelected(true);
+        emit lib->itemSelected();
+        settle(300);
+        ObjPrivatePropertyBar *bar = window.privatePropertyBar();
+        bar->getObjTypeToShow(args.at(0) == QLatin1String("propbar") ? 9 : 10);
+        bar->show();
+        bar->raise();
+        settle(300);
+        shot = bar->grab();
     } else if (args.at(0) == QLatin1String("zoom")) {
         ZoomInAndOutWidget *zoom = window.zoomWidget();
         zoom->raise();
