@@ -2,6 +2,7 @@
 #include "ui_ObjPrivatePropertyBar.h"
 
 #include "CommonApi.h"
+#include "ConfigSettings.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/ComNetwork.h"
 #include "Globals.h"
@@ -1527,13 +1528,27 @@ void ObjPrivatePropertyBar::on_DelayTimeLineEdit_textEdited(const QString &text)
     QGraphicsItem *item = selectedOf({15});
     if (!item)
         return;
-    const qint64 ms = std::clamp<qint64>(text.toLongLong(), 0, std::numeric_limits<qint32>::max());
+    // Whole milliseconds, kept to what the board's signed 32-bit field holds.
+    const double ms = std::clamp(text.toDouble(), 0.0, double(std::numeric_limits<qint32>::max()));
     m_lib->setDelay(item, unsigned(ms));
 }
 
 void ObjPrivatePropertyBar::on_HideBtn_clicked()
 {
-    autoPopupPrivateWidget = !autoPopupPrivateWidget;
+    if (autoPopupPrivateWidget) {
+        autoPopupPrivateWidget = false;
+        qDebug() << kSource << "当前是展开状态 → 即将隐藏按钮点击,更新宽度：" << m_barWidth << "this->width():" << width();
+        updateObjPrivateBarWidth(width());
+    } else {
+        autoPopupPrivateWidget = true;
+        if (m_barWidth > 0)
+            setFixedWidth(m_barWidth);
+        qDebug() << kSource << "当前是隐藏状态 → 即将显示按钮点击,更新宽度：" << m_barWidth << "this->width():" << width();
+    }
     InitHideBtn();
-    updateObjPrivateBarWidth(width());
+    qDebug() << kSource << "隐藏按钮点击,更新宽度：" << width();
+    if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
+        settings->Set(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget"), autoPopupPrivateWidget);
+        settings->sync();
+    }
 }

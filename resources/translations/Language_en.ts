@@ -2102,7 +2102,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Colour merge degree</translation>
     </message>
     <message>
-        <source>相近颜色的轮廓会被合并，数值越大合并越多</source>
+        <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
         <translation>Contours of similar colours are merged; a larger value merges more</translation>
     </message>
     <message>

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -97,6 +98,7 @@ private slots:
     void rollerMarkingStoresTheAtkinsonMode();
     void delayIsKeptInRange_data();
     void delayIsKeptInRange();
+    void hideButtonTogglesAndSavesTheState();
     void barWidthIgnoresNonPositiveWidths();
 
 private:
@@ -591,6 +593,7 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<quint32>("stored");
     QTest::newRow("plain") << "1500" << 1500u;
+    QTest::newRow("fraction truncated") << "12.7" << 12u;
     QTest::newRow("negative") << "-5" << 0u;
     QTest::newRow("beyond 31 bits") << "99999999999" << quint32(std::numeric_limits<qint32>::max());
     QTest::newRow("no number") << "abc" << 0u;
@@ -608,6 +611,23 @@ void TestObjPrivatePropertyBar::delayIsKeptInRange()
     QCOMPARE(field->text(), QStringLiteral("250"));
     emit field->textEdited(typed);
     QCOMPARE(m_core->getDelay(item), stored);
+}
+
+void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()
+{
+    autoPopupPrivateWidget = true;
+    m_bar = std::make_unique<ObjPrivatePropertyBar>();
+    m_bar->resize(300, 600);
+    auto *pages = child<QStackedWidget>("stackedWidget");
+    auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
+    child<QPushButton>("HideBtn")->click();
+    QVERIFY(pages->isHidden());
+    QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), false);
+    QCOMPARE(m_bar->getObjPrivateBarWidth(), 300);
+    child<QPushButton>("HideBtn")->click();
+    QVERIFY(!pages->isHidden());
+    QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), true);
+    QCOMPARE(m_bar->width(), 300);
 }
 
 void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
