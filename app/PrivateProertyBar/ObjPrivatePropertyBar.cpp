@@ -161,6 +161,12 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
                        static_cast<QWidget *>(ui->layeringCountLineEdit), static_cast<QWidget *>(ui->label_89),
                        static_cast<QWidget *>(ui->comboBox_layeringCount)})
         w->hide();
+    for (QComboBox *box : {ui->CodeShx1CB, ui->CodeShx2CB, ui->CodeTtfCB})
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ui->hl_alpha->setStretch(0, 5);
+    ui->hl_alpha->setStretch(1, 3);
+    ui->hl_delta->setStretch(0, 5);
+    ui->hl_delta->setStretch(1, 3);
     ui->verticalLayout_21->setSpacing(0);
     ui->verticalLayout_21->setContentsMargins(0, 0, 0, 0);
     ui->verticalLayout_7->setSpacing(0);

@@ -86,7 +86,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"), QStringLiteral("propbar"),
-                         QStringLiteral("propbarcode")};
+                         QStringLiteral("propbarcode"), QStringLiteral("propbarimage")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -513,15 +513,28 @@ int main(int argc, char *argv[])
             ItemArrayDialog dialog(square, lib->CreateItemArray(square), &window);
             shot = grabShown(&dialog);
         }
-    } else if (args.at(0) == QLatin1String("propbar") || args.at(0) == QLatin1String("propbarcode")) {
-        // The object property bar with a text (propbar) or a QR code (propbarcode) selected.
+    } else if (args.at(0).startsWith(QLatin1String("propbar"))) {
+        // The object property bar with a text, a QR code or a bitmap selected.
         Gravcore *lib = window.gravcore();
         QGraphicsItem *item = nullptr;
         const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
-        if (args.at(0) == QLatin1String("propbar"))
+        int kind = 9;
+        if (args.at(0) == QLatin1String("propbar")) {
             lib->addTextToScene(QStringLiteral("Varnex"));
-        else
+        } else if (args.at(0) == QLatin1String("propbarcode")) {
+            kind = 10;
             lib->addQRToScene(QStringLiteral("https://example.org"));
+        } else {
+            kind = 12;
+            QImage picture(240, 160, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), QLinearGradient(0, 0, 240, 0));
+            painter.fillRect(picture.rect(), Qt::darkCyan);
+            painter.end();
+            const QString file = QDir::temp().filePath(QStringLiteral("uishot-propbar.png"));
+            picture.save(file);
+            lib->addImgToScene(file);
+        }
         QObject::disconnect(link);
         lib->setSelected(nullptr, false);
         if (item)
@@ -529,7 +542,7 @@ int main(int argc, char *argv[])
         emit lib->itemSelected();
         settle(300);
         ObjPrivatePropertyBar *bar = window.privatePropertyBar();
-        bar->getObjTypeToShow(args.at(0) == QLatin1String("propbar") ? 9 : 10);
+        bar->getObjTypeToShow(kind);
         bar->show();
         bar->raise();
         settle(300);
