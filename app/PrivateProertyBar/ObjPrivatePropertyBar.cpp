@@ -544,27 +544,38 @@ void ObjPrivatePropertyBar::InitComboboxStyle()
 
 void ObjPrivatePropertyBar::applyScale(double factor)
 {
-    // Base sizes are recorded once; later calls scale from them so factors never compound.
-    const bool first = !m_baseRecorded;
-    m_baseRecorded = true;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (first || !w->property("baseMinHeight").isValid()) {
-            w->setProperty("baseMinHeight", w->minimumHeight());
-            w->setProperty("baseMinWidth", w->minimumWidth());
-            if (w->font().pointSizeF() > 0)
-                w->setProperty("baseFontSize", w->font().pointSizeF());
+    // Base sizes are recorded once per widget; later calls scale from them so factors never
+    // compound (the element dialog included).
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (w == ui->HideBtn || w->property("baseMinHeight").isValid())
+            continue;
+        w->setProperty("baseMinHeight", w->minimumHeight());
+        w->setProperty("baseMinWidth", w->minimumWidth());
+        if (!w->property("baseFontSize").isValid() && w->font().pointSizeF() > 0)
+            w->setProperty("baseFontSize", w->font().pointSizeF());
+    }
+    for (QWidget *w : widgets) {
+        if (w->font().pointSizeF() > 0) {
+            QFont font = w->font();
+            font.setPointSize(std::max(10, int(w->property("baseFontSize").toDouble() * factor)));
+            w->setFont(font);
         }
+        if (w == ui->HideBtn || w->objectName() == QLatin1String("textEdit"))
+            continue;
         const int minH = w->property("baseMinHeight").toInt();
         const int minW = w->property("baseMinWidth").toInt();
-        if (minH > 0)
+        if (minH > 0) {
             w->setMinimumHeight(int(minH * factor));
+            w->setFixedHeight(int(minH * factor));
+        }
         if (minW > 0)
             w->setMinimumWidth(int(minW * factor));
     }
     updateTextContentBoxHeight();
     InitComboboxStyle();
-    const int edge = int((autoPopupPrivateWidget ? 20 : 16) * m_scale);
-    ui->HideBtn->setIconSize(QSize(edge, edge));
+    InitHideBtn();
+    ui->hl_hide->setContentsMargins(int(12 * factor), int(10 * factor), int(10 * factor), int(12 * factor));
 }
 
 void ObjPrivatePropertyBar::EnableControl()
@@ -1142,6 +1153,20 @@ void ObjPrivatePropertyBar::on_EnableTextCheckBox_stateChanged(int state)
     ui->textEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)
         emit ui->textEdit->textChanged();
+}
+
+void ObjPrivatePropertyBar::on_EnableTextCheckBox2_stateChanged(int state)
+{
+    const bool on = state == Qt::Checked;
+    ui->CodeTextEdit->setEnabled(!on);
+    QGraphicsItem *item = m_lib && !m_lib->selectedItems().isEmpty() ? m_lib->selectedItems().firstKey() : nullptr;
+    const bool wasOn = selectionVarText();
+    if (!item || on == wasOn)
+        return;
+    m_lib->setVarText(item, on);
+    ui->CodeTextEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
+    if (!on)
+        emit ui->CodeTextEdit->textChanged();
 }
 
 void ObjPrivatePropertyBar::on_ConstantWidthCheckBox_stateChanged(int state)

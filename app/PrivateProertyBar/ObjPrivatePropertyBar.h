@@ -98,6 +98,7 @@ private slots:
     void on_XOffsetLE_textEdited(const QString &text);
     void on_YOffsetLE_textEdited(const QString &text);
     void on_CodeTextEdit_textChanged();
+    void on_EnableTextCheckBox2_stateChanged(int state);
 
     // Bitmap page.
     void on_checkBox_stateChanged(int state);
@@ -160,5 +161,4 @@ private:
     bool m_barWidthSet = false;
     bool m_alphaPressed = false;
     bool m_deltaPressed = false;
-    bool m_baseRecorded = false;
 };

@@ -99,6 +99,7 @@ private slots:
     void delayIsKeptInRange_data();
     void delayIsKeptInRange();
     void hideButtonTogglesAndSavesTheState();
+    void repeatedScalingDoesNotCompound();
     void barWidthIgnoresNonPositiveWidths();
 
 private:
@@ -628,6 +629,18 @@ void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()
     QVERIFY(!pages->isHidden());
     QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), true);
     QCOMPARE(m_bar->width(), 300);
+}
+
+void TestObjPrivatePropertyBar::repeatedScalingDoesNotCompound()
+{
+    auto *button = child<QPushButton>("pushButton");
+    const int base = button->property("baseMinHeight").toInt();
+    QCOMPARE(base, 31);
+    m_bar->applyScale(2.0);
+    m_bar->applyScale(2.0);
+    QCOMPARE(button->minimumHeight(), 62);
+    m_bar->applyScale(1.0);
+    QCOMPARE(button->minimumHeight(), 31);
 }
 
 void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
