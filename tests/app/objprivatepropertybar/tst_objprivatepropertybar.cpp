@@ -1,5 +1,6 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
@@ -99,6 +100,8 @@ private slots:
     void delayIsKeptInRange_data();
     void delayIsKeptInRange();
     void hideButtonTogglesAndSavesTheState();
+    void boardFinishRefreshesTheShownText_data();
+    void boardFinishRefreshesTheShownText();
     void repeatedScalingDoesNotCompound();
     void barWidthIgnoresNonPositiveWidths();
 
@@ -114,6 +117,7 @@ private:
     }
 
     Gravcore *m_core = nullptr;
+    ComNetwork *m_net = nullptr;
     std::unique_ptr<ObjPrivatePropertyBar> m_bar;
     QString m_bitmapPath;
 };
@@ -124,6 +128,8 @@ void TestObjPrivatePropertyBar::initTestCase()
     m_core->CreateGraphicsView();
     m_core->setUndoStack(new QUndoStack(this));
     ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    m_net = new ComNetwork(this);
+    ServiceManage::Register(m_net, QStringLiteral("ComNetwork"));
     auto *settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
     ServiceManage::Register(settings, QStringLiteral("ConfigSettings"));
     QImage picture(64, 48, QImage::Format_RGB32);
@@ -629,6 +635,32 @@ void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()
     QVERIFY(!pages->isHidden());
     QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), true);
     QCOMPARE(m_bar->width(), 300);
+}
+
+void TestObjPrivatePropertyBar::boardFinishRefreshesTheShownText_data()
+{
+    QTest::addColumn<bool>("autoUpdateOn");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("finish with auto update") << true << "Mark Finish" << true;
+    QTest::newRow("auto update off") << false << "Mark Finish" << false;
+    QTest::newRow("lower case") << true << "mark finish" << false;
+}
+
+void TestObjPrivatePropertyBar::boardFinishRefreshesTheShownText()
+{
+    QFETCH(bool, autoUpdateOn);
+    QFETCH(QString, line);
+    QFETCH(bool, refreshed);
+    const bool saved = autoUpdate;
+    autoUpdate = autoUpdateOn;
+    QGraphicsItem *item = add(9);
+    select(item);
+    // The record changes behind the page's back, as a serial number does after marking.
+    m_core->getTextParam(item)->text = QStringLiteral("0044");
+    emit m_net->readTelnet(line);
+    autoUpdate = saved;
+    QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), refreshed ? QStringLiteral("0044") : QStringLiteral("Varnex"));
 }
 
 void TestObjPrivatePropertyBar::repeatedScalingDoesNotCompound()
