@@ -18,7 +18,7 @@
 #include "placeholders/MatchManage.h"
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
-#include "placeholders/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "placeholders/PluseFrequencyMap.h"
 #include "placeholders/PowerMapping.h"

@@ -13,7 +13,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
-#include "placeholders/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"

@@ -12,7 +12,7 @@
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
-#include "placeholders/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/TopPropertyBar.h"

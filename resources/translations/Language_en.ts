@@ -1728,4 +1728,438 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>No automatic pop-up of the object property box</translation>
     </message>
 </context>
+<context>
+    <name>DateMappingTableWidget</name>
+    <message>
+        <source>自定义对应映射表</source>
+        <translation>Custom date names</translation>
+    </message>
+    <message>
+        <source>年-自定义</source>
+        <translation>Year - custom</translation>
+    </message>
+    <message>
+        <source>月-自定义</source>
+        <translation>Month - custom</translation>
+    </message>
+    <message>
+        <source>日-自定义</source>
+        <translation>Day - custom</translation>
+    </message>
+    <message>
+        <source>小时-自定义</source>
+        <translation>Hour - custom</translation>
+    </message>
+    <message>
+        <source>分钟-自定义</source>
+        <translation>Minute - custom</translation>
+    </message>
+    <message>
+        <source>秒-自定义</source>
+        <translation>Second - custom</translation>
+    </message>
+    <message>
+        <source>星期(x)-自定义</source>
+        <translation>Weekday - custom</translation>
+    </message>
+    <message>
+        <source>修改对应值</source>
+        <translation>Change the name</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Sun</translation>
+    </message>
+</context>
+<context>
+    <name>ObjPrivatePropertyBar</name>
+    <message>
+        <source>对象属性</source>
+        <translation>Object properties</translation>
+    </message>
+    <message>
+        <source>文本属性</source>
+        <translation>Text properties</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>单线</source>
+        <translation>Single-line</translation>
+    </message>
+    <message>
+        <source>双线</source>
+        <translation>Double-line</translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>粗体</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>行距</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>向左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>向右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>等宽</source>
+        <translation>Fixed width</translation>
+    </message>
+    <message>
+        <source>禁用</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>弧形文字</source>
+        <translation>Arc text</translation>
+    </message>
+    <message>
+        <source>文字逆向</source>
+        <translation>Reverse text</translation>
+    </message>
+    <message>
+        <source>圆弧版本</source>
+        <translation>Arc version</translation>
+    </message>
+    <message>
+        <source>圆弧半径(mm)</source>
+        <translation>Arc radius (mm)</translation>
+    </message>
+    <message>
+        <source>起始角度</source>
+        <translation>Start angle</translation>
+    </message>
+    <message>
+        <source>角度范围</source>
+        <translation>Angle range</translation>
+    </message>
+    <message>
+        <source>文字内容</source>
+        <translation>Text content</translation>
+    </message>
+    <message>
+        <source>使能变量文本</source>
+        <translation>Variable text</translation>
+    </message>
+    <message>
+        <source>圆角矩形属性</source>
+        <translation>Rounded rectangle properties</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Corner roundness</translation>
+    </message>
+    <message>
+        <source>图片属性</source>
+        <translation>Picture properties</translation>
+    </message>
+    <message>
+        <source>图像处理</source>
+        <translation>Image processing</translation>
+    </message>
+    <message>
+        <source>图像反转</source>
+        <translation>Invert the image</translation>
+    </message>
+    <message>
+        <source>保留透明区域</source>
+        <translation>Keep transparent areas</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>网点(jarvis)</source>
+        <translation>Dots (Jarvis)</translation>
+    </message>
+    <message>
+        <source>黑白</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>网点(Floyd)</source>
+        <translation>Dots (Floyd)</translation>
+    </message>
+    <message>
+        <source>网点(Stucki)</source>
+        <translation>Dots (Stucki)</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>垂直扫描</source>
+        <translation>Vertical scan</translation>
+    </message>
+    <message>
+        <source>水平扫描</source>
+        <translation>Horizontal scan</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Fill mode</translation>
+    </message>
+    <message>
+        <source>平面浮雕</source>
+        <translation>Flat relief</translation>
+    </message>
+    <message>
+        <source>分层</source>
+        <translation>Layering</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Step depth (mm)</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Step fill angle</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passes per layer</translation>
+    </message>
+    <message>
+        <source>图片转矢量</source>
+        <translation>Picture to vector</translation>
+    </message>
+    <message>
+        <source>二维码属性</source>
+        <translation>2-D code properties</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>图像黑白反转</source>
+        <translation>Invert black and white</translation>
+    </message>
+    <message>
+        <source>两端留白(mm)</source>
+        <translation>Quiet zone (mm)</translation>
+    </message>
+    <message>
+        <source>左右边框(mm)</source>
+        <translation>Left/right border (mm)</translation>
+    </message>
+    <message>
+        <source>上下边框(mm)</source>
+        <translation>Top/bottom border (mm)</translation>
+    </message>
+    <message>
+        <source>显示文本</source>
+        <translation>Show text</translation>
+    </message>
+    <message>
+        <source>字体类型</source>
+        <translation>Font type</translation>
+    </message>
+    <message>
+        <source>字高(mm)</source>
+        <translation>Character height (mm)</translation>
+    </message>
+    <message>
+        <source>字宽系数(mm)</source>
+        <translation>Width factor (mm)</translation>
+    </message>
+    <message>
+        <source>间距(mm)</source>
+        <translation>Spacing (mm)</translation>
+    </message>
+    <message>
+        <source>X方向偏移</source>
+        <translation>X offset</translation>
+    </message>
+    <message>
+        <source>Y方向偏移</source>
+        <translation>Y offset</translation>
+    </message>
+    <message>
+        <source>二维码内容</source>
+        <translation>2-D code content</translation>
+    </message>
+    <message>
+        <source>GS1编码</source>
+        <translation>GS1 input</translation>
+    </message>
+    <message>
+        <source>延时器属性</source>
+        <translation>Delay properties</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>彩图属性</source>
+        <translation>Colour image properties</translation>
+    </message>
+    <message>
+        <source>颜色合并程度</source>
+        <translation>Colour merge degree</translation>
+    </message>
+    <message>
+        <source>根据颜色相似度合并轮廓,值越大，合并程度越高</source>
+        <translation>Contours of similar colours are merged; a larger value merges more</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Plain</translation>
+    </message>
+    <message>
+        <source>条形码属性</source>
+        <translation>Barcode properties</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>条形码内容</source>
+        <translation>Barcode content</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>Unidirectional fill</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Bidirectional fill</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Bow fill</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimised bidirectional fill</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimised bow fill</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Roller marking</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Gripper marking</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Wide-format marking</translation>
+    </message>
+    <message>
+        <source>网点(Atkinson)</source>
+        <translation>Dots (Atkinson)</translation>
+    </message>
+</context>
 </TS>

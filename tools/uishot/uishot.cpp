@@ -39,6 +39,7 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "Translations.h"
 #include "Voxtra.h"
 
@@ -84,7 +85,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
-                         QStringLiteral("previewselector")};
+                         QStringLiteral("previewselector"), QStringLiteral("propbar"),
+                         QStringLiteral("propbarcode"), QStringLiteral("propbarimage")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -511,6 +513,40 @@ int main(int argc, char *argv[])
             ItemArrayDialog dialog(square, lib->CreateItemArray(square), &window);
             shot = grabShown(&dialog);
         }
+    } else if (args.at(0).startsWith(QLatin1String("propbar"))) {
+        // The object property bar with a text, a QR code or a bitmap selected.
+        Gravcore *lib = window.gravcore();
+        QGraphicsItem *item = nullptr;
+        const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
+        int kind = 9;
+        if (args.at(0) == QLatin1String("propbar")) {
+            lib->addTextToScene(QStringLiteral("Varnex"));
+        } else if (args.at(0) == QLatin1String("propbarcode")) {
+            kind = 10;
+            lib->addQRToScene(QStringLiteral("https://example.org"));
+        } else {
+            kind = 12;
+            QImage picture(240, 160, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), QLinearGradient(0, 0, 240, 0));
+            painter.fillRect(picture.rect(), Qt::darkCyan);
+            painter.end();
+            const QString file = QDir::temp().filePath(QStringLiteral("uishot-propbar.png"));
+            picture.save(file);
+            lib->addImgToScene(file);
+        }
+        QObject::disconnect(link);
+        lib->setSelected(nullptr, false);
+        if (item)
+            item->setSelected(true);
+        emit lib->itemSelected();
+        settle(300);
+        ObjPrivatePropertyBar *bar = window.privatePropertyBar();
+        bar->getObjTypeToShow(kind);
+        bar->show();
+        bar->raise();
+        settle(300);
+        shot = bar->grab();
     } else if (args.at(0) == QLatin1String("zoom")) {
         ZoomInAndOutWidget *zoom = window.zoomWidget();
         zoom->raise();

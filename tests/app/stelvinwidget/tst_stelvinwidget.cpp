@@ -13,7 +13,7 @@
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
-#include "placeholders/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "IResizable.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class ComNetwork;
+class Gravcore;
+class QGraphicsItem;
+class QRegularExpressionValidator;
+
+namespace Ui {
+class ObjPrivatePropertyBar;
+}
+
+// The 71 symbology names in the order of the barcode symbology enumeration.
+QStringList barcodeTypeNames();
+// The same list under the name the other panels use.
+QList<QString> barcodeNameList();
+// (symbology number, name) for every symbology, in enumeration order.
+QList<QPair<int, QString>> barcodeTypeList();
+
+// Image mode last chosen on the bitmap page.
+extern int img_mode;
+
+// Per-object property pages beside the canvas: text, 2-D code and barcode, rounded rectangle,
+// bitmap, colour image and delay. Filling a page never writes to the object; only edits do.
+class ObjPrivatePropertyBar : public QWidget, public IResizable
+{
+    Q_OBJECT
+public:
+    explicit ObjPrivatePropertyBar(QWidget *parent = nullptr);
+    ~ObjPrivatePropertyBar() override;
+
+    bool getObjTypeToShow(int kind);
+    int getObjPrivateBarWidth() const;
+    void updateObjPrivateBarWidth(int width);
+
+    void EnableControl();
+    void InitComboboxStyle();
+    void showArcShapedText(bool on);
+    void applyScale(double factor) override;
+    void applyImageParams();
+    void setImgParams();
+
+    // Page filling.
+    void showItemText();
+    void updateTextEdit();
+    void updateTextContentBoxHeight();
+    void updateCodeTextCB();
+    void showCodeText();
+    void showImgText();
+    void showRoundRectText();
+
+    double scale() const { return m_scale; }
+
+signals:
+    void sendModeChanged(bool symbol);
+    void sendTextContent(const QString &content);
+
+public slots:
+    void onManuaUpdateList();
+    void onHideImgFrame();
+    void onUpdateImgMode();
+
+private slots:
+    // Text page.
+    void on_TextStylesComboBox_currentIndexChanged(int index);
+    void on_TextSpacingLineEdit_textEdited(const QString &text);
+    void on_TextRowSpacingLineEdit_textEdited(const QString &text);
+    void on_FontSizeComboBox_currentTextChanged(const QString &text);
+    void on_AlignmentComboBox_currentTextChanged(const QString &text);
+    void on_lineEdit_ArcRadius_textChanged(const QString &text);
+    void on_StartAngleLineEdit_textEdited(const QString &text);
+    void on_AngleRangeLineEdit_textEdited(const QString &text);
+    void on_textEdit_textChanged();
+    void on_EnableTextCheckBox_stateChanged(int state);
+    void on_ConstantWidthCheckBox_stateChanged(int state);
+    void on_CircularTextCheckBox_stateChanged(int state);
+    void on_reverseTextCB_stateChanged(int state);
+    void on_FontTypeComboBox_currentIndexChanged(int index);
+
+    // Code page.
+    void on_CodeTypeCB_currentIndexChanged(int index);
+    void on_CodeVersionCB_currentIndexChanged(int index);
+    void on_CodeLevelCB_currentIndexChanged(int index);
+    void on_FontTypeCB_currentIndexChanged(int index);
+    void on_ColorReverseCB_stateChanged(int state);
+    void on_ShowTextCB_stateChanged(int state);
+    void on_LeftRightLE_textEdited(const QString &text);
+    void on_TopBottomLE_textEdited(const QString &text);
+    void on_FontHeightLE_textEdited(const QString &text);
+    void on_ColSpaceLE_textEdited(const QString &text);
+    void on_XOffsetLE_textEdited(const QString &text);
+    void on_YOffsetLE_textEdited(const QString &text);
+    void on_CodeTextEdit_textChanged();
+    void on_EnableTextCheckBox2_stateChanged(int state);
+
+    // Bitmap page.
+    void on_checkBox_stateChanged(int state);
+    void on_checkBox_bKeepTransparency_stateChanged(int state);
+    void on_EnableLayeringCheckBox_stateChanged(int state);
+    void on_comboBox_layeringCount_currentTextChanged(const QString &text);
+    void on_DPILineEdit_textEdited(const QString &text);
+    void on_ImgModeComboBox_currentIndexChanged(int index);
+    void on_lineEdit_StepNumber_editingFinished();
+    void on_lineEdit_StepAngle_textChanged(const QString &text);
+    void on_lineEdit_LaMination_Times_textChanged(const QString &text);
+    void on_AngleComboBox_currentIndexChanged(int index);
+    void on_FillModeComboBox_currentIndexChanged(int index);
+    void on_pushButton_clicked();
+
+    // Rounded rectangle, delay, panel.
+    void on_TLSpinBox_valueChanged(int value);
+    void on_DelayTimeLineEdit_textEdited(const QString &text);
+    void on_HideBtn_clicked();
+
+private:
+    void onItemSelected();
+    void setWidgetShape();
+    void initFontSizeComboBox();
+    void InitFontLibrary();
+    void InitCodeFontLibrary();
+    void addFontToComboBox();
+    void InitLineEdit();
+    void InitQrCodeVersion();
+    void InitQrCodeLevel();
+    void InitHideBtn();
+    void InitSlider();
+    void fillImgModes();
+    void fillFillModes();
+    void setCodeKindLists(int kind);
+
+    void onTextFontChosen(const QString &name);
+    void onShx1Chosen(const QString &name);
+    void onShx2Chosen(const QString &name);
+    void onCodeFontChosen(int which, const QString &name);
+
+    // The first selected item when it is one of kinds, else null.
+    QGraphicsItem *selectedOf(std::initializer_list<int> kinds, int *kind = nullptr) const;
+    bool selectionVarText() const;
+    double stepFactor() const;
+    void showPage(int index, const char *labelName, const QString &title);
+
+    Ui::ObjPrivatePropertyBar *ui = nullptr;
+    Gravcore *m_lib = nullptr;
+    ComNetwork *m_comNetwork = nullptr;
+    QGraphicsItem *m_curItem = nullptr;
+    QRegularExpressionValidator *m_unsignedValidator = nullptr;
+    QRegularExpressionValidator *m_signedValidator = nullptr;
+    QStringList m_qrVersionList;
+    QStringList m_dmSizeList;
+    QStringList m_qrLevelList;
+    QStringList m_codeModeList;
+    double m_scale = 1.0;
+    int m_barWidth = 0;
+    bool m_barWidthSet = false;
+    bool m_alphaPressed = false;
+    bool m_deltaPressed = false;
+};

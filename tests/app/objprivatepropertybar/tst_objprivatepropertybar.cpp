@@ -1,0 +1,688 @@
+#include "CommonApi.h"
+#include "ConfigSettings.h"
+#include "Device/ComNetwork.h"
+#include "Globals.h"
+#include "Gravcore.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "ServiceManage.h"
+#include "TestEnvironment.h"
+#ifdef HAVE_ZXING
+#include "CodeDecoding.h"
+#endif
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsItem>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+// Every stored field of the records the pages fill, as one comparable text.
+QString dump(const s_textAdditional &c)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+        .arg(c.type)
+        .arg(c.size)
+        .arg(c.fontpath, c.fontzhpath)
+        .arg(c.width_ratio)
+        .arg(c.col_margin)
+        .arg(c.enableText)
+        .arg(c.x_offset)
+        .arg(c.y_offset);
+}
+QString dump(const s_textParam &p)
+{
+    return QStringList{p.text, QString::number(p.type), QString::number(p.size), p.fontpath, p.fontzhpath,
+                       QString::number(p.row_margin), QString::number(p.col_margin), QString::number(p.direction),
+                       QString::number(p.arcenable), QString::number(p.arcreverse), QString::number(p.arcradius),
+                       QString::number(p.arcstart), QString::number(p.arcrange), QString::number(p.bTBAlign),
+                       QString::number(p.bItalic), QString::number(p.bBold), QString::number(p.width),
+                       QString::number(p.height)}
+        .join(QLatin1Char('|'));
+}
+QString dump(const qrCodeParam &p)
+{
+    return QStringList{p.text, QString::number(p.type), QString::number(p.version), QString::number(p.level),
+                       QString::number(p.LRWidth), QString::number(p.TBWidth), QString::number(p.reverse),
+                       QString::number(p.bGS1), QString::number(p.bothWhite), dump(p.textParam)}
+        .join(QLatin1Char('|'));
+}
+QString dump(const s_barCodeParam &p)
+{
+    return QStringList{p.text, QString::number(p.type), QString::number(p.bartype), QString::number(p.LRWidth),
+                       QString::number(p.TBWidth), QString::number(p.reverse), QString::number(p.bothWhite),
+                       dump(p.textParam)}
+        .join(QLatin1Char('|'));
+}
+} // namespace
+
+class TestObjPrivatePropertyBar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void selectingAnObjectLeavesItsRecordUntouched_data();
+    void selectingAnObjectLeavesItsRecordUntouched();
+    void pagesAreChosenByKind_data();
+    void pagesAreChosenByKind();
+    void textPageShowsTheStoredValues();
+    void typedTextValuesAreStoredInSceneUnits_data();
+    void typedTextValuesAreStoredInSceneUnits();
+    void typingRegeneratesOncePerKeystroke();
+    void onlyTheDefaultFontFileIsStoredAsItsKey_data();
+    void onlyTheDefaultFontFileIsStoredAsItsKey();
+    void unlistedOutlineFontFallsBackToTheFirst();
+    void barcodeTypeStoresIndexAndSymbology_data();
+    void barcodeTypeStoresIndexAndSymbology();
+    void switchingTheCodeKindResetsVersionAndLevel();
+    void codeSetThroughThePageDecodesToTheTypedContent();
+    void editsWithNothingSelectedWriteNothing();
+    void contrastIsWrittenOnceOnRelease();
+    void stepDepthFollowsTheDeviceStepSize_data();
+    void stepDepthFollowsTheDeviceStepSize();
+    void rollerMarkingStoresTheAtkinsonMode();
+    void delayIsKeptInRange_data();
+    void delayIsKeptInRange();
+    void hideButtonTogglesAndSavesTheState();
+    void boardFinishRefreshesTheShownText_data();
+    void boardFinishRefreshesTheShownText();
+    void repeatedScalingDoesNotCompound();
+    void barWidthIgnoresNonPositiveWidths();
+
+private:
+    QGraphicsItem *add(int kind);
+    void select(QGraphicsItem *item);
+    template <typename T> T *child(const char *name) const
+    {
+        T *w = m_bar->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no %s", name);
+        return w;
+    }
+
+    Gravcore *m_core = nullptr;
+    ComNetwork *m_net = nullptr;
+    std::unique_ptr<ObjPrivatePropertyBar> m_bar;
+    QString m_bitmapPath;
+};
+
+void TestObjPrivatePropertyBar::initTestCase()
+{
+    m_core = new Gravcore(this);
+    m_core->CreateGraphicsView();
+    m_core->setUndoStack(new QUndoStack(this));
+    ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    m_net = new ComNetwork(this);
+    ServiceManage::Register(m_net, QStringLiteral("ComNetwork"));
+    auto *settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
+    ServiceManage::Register(settings, QStringLiteral("ConfigSettings"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    m_bitmapPath = TestEnvironment::root() + QStringLiteral("/picture.png");
+    QVERIFY(picture.save(m_bitmapPath));
+}
+
+void TestObjPrivatePropertyBar::init()
+{
+    m_core->newProject();
+    mode = QStringLiteral("平面标刻");
+    img_mode = 0;
+    CommonApi::GlobaDevParam.clear();
+    m_bar = std::make_unique<ObjPrivatePropertyBar>();
+}
+
+void TestObjPrivatePropertyBar::cleanup()
+{
+    m_bar.reset();
+}
+
+QGraphicsItem *TestObjPrivatePropertyBar::add(int kind)
+{
+    QSignalSpy spy(m_core, &Gravcore::itemAdded);
+    switch (kind) {
+    case 4:
+        m_core->addRectRoundToScene();
+        break;
+    case 9:
+        m_core->addTextToScene(QStringLiteral("Varnex"));
+        break;
+    case 10:
+        m_core->addQRToScene(QStringLiteral("hello"));
+        break;
+    case 11:
+        m_core->addBCToScene(QStringLiteral("12345"));
+        break;
+    case 12:
+        m_core->addImgToScene(m_bitmapPath);
+        break;
+    case 15:
+        m_core->addDelayToScene(250);
+        break;
+    default:
+        break;
+    }
+    return spy.isEmpty() ? nullptr : spy.last().value(0).value<QGraphicsItem *>();
+}
+
+void TestObjPrivatePropertyBar::select(QGraphicsItem *item)
+{
+    m_core->setSelected(nullptr, false);
+    if (item)
+        item->setSelected(true);
+    emit m_core->itemSelected();
+}
+
+void TestObjPrivatePropertyBar::selectingAnObjectLeavesItsRecordUntouched_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("text") << 9;
+    QTest::newRow("QR code") << 10;
+    QTest::newRow("barcode") << 11;
+    QTest::newRow("bitmap") << 12;
+    QTest::newRow("delay") << 15;
+}
+
+void TestObjPrivatePropertyBar::selectingAnObjectLeavesItsRecordUntouched()
+{
+    QFETCH(int, kind);
+    QGraphicsItem *item = add(kind);
+    QVERIFY(item);
+    // Values a refill would rewrite if it wrote: odd contrast, brightness, fill angle, border, style.
+    if (kind == 9) {
+        s_textParam *p = m_core->getTextParam(item);
+        p->fontpath = QStringLiteral("DejaVuSans.ttf");
+        p->size = 149;
+        p->bItalic = p->bBold = true;
+        p->arcradius = 777;
+        m_core->setTextParam(item, p);
+    } else if (kind == 11) {
+        s_barCodeParam *p = m_core->getBCParam(item);
+        p->reverse = true;
+        p->LRWidth = 33;
+        m_core->setBCParam(item, p);
+    } else if (kind == 10) {
+        qrCodeParam *p = m_core->getQRParam(item);
+        p->version = 4;
+        p->level = 2;
+        m_core->setQRParam(item, p);
+    } else if (kind == 12) {
+        s_imageParam p = m_core->getImgParam(item);
+        p.constrast = 1.234;
+        p.brightness = -17;
+        p.imgMode = 3;
+        p.stepDeep = 7;
+        m_core->setImgParam(item, p);
+    }
+    m_core->setSelected(nullptr, false);
+    item->setSelected(true);
+
+    const auto before = [&]() -> QString {
+        switch (kind) {
+        case 9:
+            return dump(*m_core->getTextParam(item));
+        case 10:
+            return dump(*m_core->getQRParam(item));
+        case 11:
+            return dump(*m_core->getBCParam(item));
+        case 4:
+            return QString::number(m_core->getRectRoundRatio(item), 'g', 17);
+        case 15:
+            return QString::number(m_core->getDelay(item));
+        default:
+            return QString();
+        }
+    };
+    const QString textBefore = before();
+    const s_imageParam imageBefore = m_core->getImgParam(item);
+    const auto fillsBefore = m_core->getFillParam();
+
+    emit m_core->itemSelected();
+    QVERIFY(m_bar->getObjTypeToShow(kind));
+
+    QCOMPARE(before(), textBefore);
+    QVERIFY(m_core->getImgParam(item) == imageBefore);
+    const auto fillsAfter = m_core->getFillParam();
+    QCOMPARE(fillsAfter.size(), fillsBefore.size());
+    for (int i = 0; i < fillsAfter.size(); ++i) {
+        QCOMPARE(fillsAfter.at(i).angle, fillsBefore.at(i).angle);
+        QCOMPARE(fillsAfter.at(i).index, fillsBefore.at(i).index);
+    }
+}
+
+void TestObjPrivatePropertyBar::pagesAreChosenByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("titleLabel");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("text") << 9 << true << 0 << "ObjTypeLabel" << "文本属性";
+    QTest::newRow("rounded rectangle") << 4 << true << 1 << "ObjTypeLabel_2" << "圆角矩形属性";
+    QTest::newRow("bitmap") << 12 << true << 2 << "ObjTypeLabel_3" << "图片属性";
+    QTest::newRow("2-D code") << 10 << true << 3 << "ObjTypeLabel_4" << "二维码属性";
+    QTest::newRow("barcode") << 11 << true << 3 << "ObjTypeLabel_4" << "条形码属性";
+    QTest::newRow("delay") << 15 << true << 4 << "ObjTypeLabel_6" << "延时器属性";
+    QTest::newRow("colour image") << 20 << true << 5 << "ObjTypeLabel_5" << "彩图属性";
+    QTest::newRow("group keeps the page") << 18 << false << 4 << "" << "";
+    QTest::newRow("3D shape keeps the page") << 19 << false << 4 << "" << "";
+}
+
+void TestObjPrivatePropertyBar::pagesAreChosenByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, listed);
+    QFETCH(int, page);
+    QFETCH(QString, titleLabel);
+    QFETCH(QString, title);
+    m_bar->getObjTypeToShow(15);
+    QCOMPARE(m_bar->getObjTypeToShow(kind), listed);
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), page);
+    if (listed)
+        QCOMPARE(m_bar->findChild<QLabel *>(titleLabel)->text(), title);
+    if (kind == 11) {
+        QVERIFY(child<QComboBox>("CodeVersionCB")->isHidden());
+        QVERIFY(child<QComboBox>("CodeLevelCB")->isHidden());
+    }
+}
+
+void TestObjPrivatePropertyBar::textPageShowsTheStoredValues()
+{
+    QGraphicsItem *item = add(9);
+    s_textParam *p = m_core->getTextParam(item);
+    p->size = 600;
+    p->row_margin = 25;
+    p->bItalic = p->bBold = true;
+    p->fontpath = QStringLiteral("DejaVuSans");
+    m_core->setTextParam(item, p);
+    select(item);
+    QCOMPARE(child<QComboBox>("FontSizeComboBox")->currentText(), QStringLiteral("12"));
+    QCOMPARE(child<QLineEdit>("TextRowSpacingLineEdit")->text(), QStringLiteral("0.5"));
+    QCOMPARE(child<QComboBox>("TextStylesComboBox")->currentIndex(), 1);
+    // A listed name missing its ending selects the listed file without touching the object.
+    QCOMPARE(child<QComboBox>("FontComboBox")->currentText(), QStringLiteral("DejaVuSans.ttf"));
+    QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), QStringLiteral("DejaVuSans"));
+
+    // A size outside the list shows as its number rather than the last size shown.
+    p = m_core->getTextParam(item);
+    p->size = 149;
+    m_core->setTextParam(item, p);
+    select(item);
+    QCOMPARE(child<QComboBox>("FontSizeComboBox")->currentText(), QStringLiteral("2"));
+}
+
+void TestObjPrivatePropertyBar::typedTextValuesAreStoredInSceneUnits_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("size 6") << "FontSizeComboBox" << "6" << 300.0;
+    QTest::newRow("size truncated") << "FontSizeComboBox" << "2.345" << 117.0;
+    QTest::newRow("size no number") << "FontSizeComboBox" << "abc" << 0.0;
+    QTest::newRow("arc radius") << "lineEdit_ArcRadius" << "10" << 500.0;
+    QTest::newRow("start angle unconverted") << "StartAngleLineEdit" << "10" << 10.0;
+    QTest::newRow("angle range unconverted") << "AngleRangeLineEdit" << "90" << 90.0;
+}
+
+void TestObjPrivatePropertyBar::typedTextValuesAreStoredInSceneUnits()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QGraphicsItem *item = add(9);
+    select(item);
+    m_bar->getObjTypeToShow(9);
+    if (widget == QLatin1String("FontSizeComboBox")) {
+        child<QComboBox>("FontSizeComboBox")->setEditText(typed);
+        QCOMPARE(double(m_core->getTextParam(item)->size), stored);
+        return;
+    }
+    auto *edit = m_bar->findChild<QLineEdit *>(widget);
+    edit->setEnabled(true);
+    edit->setVisible(true);
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    const s_textParam *p = m_core->getTextParam(item);
+    const double actual = widget == QLatin1String("lineEdit_ArcRadius")    ? p->arcradius
+                          : widget == QLatin1String("StartAngleLineEdit") ? p->arcstart
+                                                                           : p->arcrange;
+    QCOMPARE(actual, stored);
+}
+
+void TestObjPrivatePropertyBar::typingRegeneratesOncePerKeystroke()
+{
+    QGraphicsItem *item = add(9);
+    select(item);
+    auto *edit = child<QTextEdit>("textEdit");
+    QSignalSpy sent(m_bar.get(), &ObjPrivatePropertyBar::sendTextContent);
+    // Selecting fills the box without writing.
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Varnex"));
+    QCOMPARE(sent.size(), 0);
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("AB"));
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(m_core->getTextParam(item)->text, QStringLiteral("VarnexAB"));
+}
+
+void TestObjPrivatePropertyBar::onlyTheDefaultFontFileIsStoredAsItsKey_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the default file") << "arial.ttf" << "arial";
+    QTest::newRow("bold face keeps its name") << "arialbd.ttf" << "arialbd.ttf";
+    QTest::newRow("case differs") << "Arial.ttf" << "Arial.ttf";
+}
+
+void TestObjPrivatePropertyBar::onlyTheDefaultFontFileIsStoredAsItsKey()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, stored);
+    QGraphicsItem *item = add(9);
+    select(item);
+    auto *box = child<QComboBox>("FontComboBox");
+    box->addItem(chosen);
+    box->setCurrentIndex(box->count() - 1);
+    // The shape resolves the stored name against its font folder.
+    QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), stored);
+    QCOMPARE(m_core->getTextParam(item)->type, 1);
+}
+
+void TestObjPrivatePropertyBar::unlistedOutlineFontFallsBackToTheFirst()
+{
+    auto *box = child<QComboBox>("FontComboBox");
+    if (box->count() == 0)
+        QSKIP("no outline fonts beside the test program");
+    QGraphicsItem *item = add(9);
+    s_textParam *p = m_core->getTextParam(item);
+    p->type = 1;
+    p->fontpath = QStringLiteral("nosuchfont.ttf");
+    m_core->setTextParam(item, p);
+    select(item);
+    QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), box->itemText(0));
+    QCOMPARE(box->currentIndex(), 0);
+}
+
+void TestObjPrivatePropertyBar::barcodeTypeStoresIndexAndSymbology_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("bartype");
+    QTest::newRow("GS1-128") << "UCC/EAN 128/GS1-128" << 2 << 16;
+    QTest::newRow("Aztec") << "AZTEC" << 6 << 92;
+    QTest::newRow("Code 93") << "CODE93" << 4 << 25;
+}
+
+void TestObjPrivatePropertyBar::barcodeTypeStoresIndexAndSymbology()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, type);
+    QFETCH(int, bartype);
+    QGraphicsItem *item = add(11);
+    select(item);
+    auto *box = child<QComboBox>("CodeTypeCB");
+    QCOMPARE(box->count(), 7);
+    box->setCurrentIndex(box->findText(shown));
+    QCOMPARE(m_core->getBCParam(item)->type, type);
+    QCOMPARE(m_core->getBCParam(item)->bartype, bartype);
+    // Shown again, the stored entry is the current one.
+    select(item);
+    QCOMPARE(box->currentText(), shown);
+    QCOMPARE(box->currentData().toInt(), bartype);
+}
+
+void TestObjPrivatePropertyBar::switchingTheCodeKindResetsVersionAndLevel()
+{
+    QGraphicsItem *item = add(10);
+    qrCodeParam *p = m_core->getQRParam(item);
+    p->version = 5;
+    p->level = 3;
+    m_core->setQRParam(item, p);
+    select(item);
+    m_bar->getObjTypeToShow(10);
+    auto *kind = child<QComboBox>("CodeTypeCB");
+    auto *version = child<QComboBox>("CodeVersionCB");
+    auto *level = child<QComboBox>("CodeLevelCB");
+    QCOMPARE(version->currentText(), QStringLiteral("V5(37 x 37)"));
+
+    kind->setCurrentIndex(2); // Micro QR has no level H
+    QCOMPARE(m_core->getQRParam(item)->version, 1);
+    QCOMPARE(m_core->getQRParam(item)->level, 0);
+    QCOMPARE(level->count(), 3);
+    QVERIFY(version->isHidden());
+
+    kind->setCurrentIndex(1); // Data Matrix
+    QCOMPARE(version->itemText(0), QStringLiteral("Auto"));
+    QVERIFY(!version->isHidden());
+    version->setCurrentIndex(version->findText(QStringLiteral("16*48")));
+    level->setCurrentIndex(level->findText(QStringLiteral("GS1")));
+    QCOMPARE(m_core->getQRParam(item)->version, 7);
+    QCOMPARE(m_core->getQRParam(item)->level, 1);
+}
+
+void TestObjPrivatePropertyBar::codeSetThroughThePageDecodesToTheTypedContent()
+{
+#ifndef HAVE_ZXING
+    QSKIP("ZXing is not installed");
+#else
+    QGraphicsItem *item = add(10);
+    select(item);
+    m_bar->getObjTypeToShow(10);
+    child<QComboBox>("CodeVersionCB")->setCurrentIndex(2);
+    auto *edit = child<QTextEdit>("CodeTextEdit");
+    edit->setPlainText(QStringLiteral("Varnex 42"));
+    QCOMPARE(m_core->getQRParam(item)->version, 3);
+    // What the canvas shows, read back by an independent decoder.
+    m_core->setSelected(nullptr, false);
+    const QRectF area = item->sceneBoundingRect();
+    QImage picture(QSize(800, 800), QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        item->scene()->render(&painter, QRectF(100, 100, 600, 600), area);
+    }
+    const auto decoded = CodeDecoding::decode(picture);
+    if (!decoded.valid)
+        picture.save(TestEnvironment::root() + QStringLiteral("/code.png"));
+    QVERIFY(decoded.valid);
+    QCOMPARE(decoded.text, QStringLiteral("Varnex 42"));
+#endif
+}
+
+void TestObjPrivatePropertyBar::editsWithNothingSelectedWriteNothing()
+{
+    QGraphicsItem *text = add(9);
+    select(text);
+    const QString before = dump(*m_core->getTextParam(text));
+    select(nullptr);
+    child<QComboBox>("FontSizeComboBox")->setEditText(QStringLiteral("42"));
+    child<QTextEdit>("textEdit")->setPlainText(QStringLiteral("changed"));
+    child<QCheckBox>("CircularTextCheckBox")->setChecked(true);
+    child<QComboBox>("CodeTypeCB")->setCurrentIndex(0);
+    QCOMPARE(dump(*m_core->getTextParam(text)), before);
+}
+
+void TestObjPrivatePropertyBar::contrastIsWrittenOnceOnRelease()
+{
+    QGraphicsItem *item = add(12);
+    QVERIFY(item);
+    select(item);
+    auto *slider = child<QSlider>("alphaSlider");
+    auto *field = child<QLineEdit>("alphaLineEdit");
+    QCOMPARE(slider->value(), 100);
+    QCOMPARE(field->text(), QStringLiteral("100"));
+
+    emit slider->sliderPressed();
+    slider->setValue(120);
+    slider->setValue(150);
+    QCOMPARE(field->text(), QStringLiteral("150"));
+    QCOMPARE(m_core->getImgParam(item).constrast, 1.0);
+    emit slider->sliderReleased();
+    QCOMPARE(m_core->getImgParam(item).constrast, 1.5);
+
+    // Out-of-range typing is clamped and shown clamped.
+    auto *brightness = child<QLineEdit>("deltaLineEdit");
+    brightness->setText(QStringLiteral("250"));
+    emit brightness->editingFinished();
+    QCOMPARE(brightness->text(), QStringLiteral("200"));
+    QCOMPARE(m_core->getImgParam(item).brightness, 100);
+}
+
+void TestObjPrivatePropertyBar::stepDepthFollowsTheDeviceStepSize_data()
+{
+    QTest::addColumn<double>("m201");
+    QTest::addColumn<double>("m207");
+    QTest::addColumn<int>("stepDeep");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("5 per 1000") << 5.0 << 1000.0 << 20 << "0.1" << "0.1" << 20;
+    QTest::newRow("5 per 3200") << 5.0 << 3200.0 << 0 << "0" << "0.1" << 64;
+    QTest::newRow("no step size") << 5.0 << 0.0 << 20 << "0" << "0.3" << 0;
+}
+
+void TestObjPrivatePropertyBar::stepDepthFollowsTheDeviceStepSize()
+{
+    QFETCH(double, m201);
+    QFETCH(double, m207);
+    QFETCH(int, stepDeep);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$M201"), m201);
+    CommonApi::GlobaDevParam.insert(QStringLiteral("$M207"), m207);
+    QGraphicsItem *item = add(12);
+    s_imageParam p = m_core->getImgParam(item);
+    p.stepDeep = stepDeep;
+    m_core->setImgParam(item, p);
+    select(item);
+    auto *field = child<QLineEdit>("lineEdit_StepNumber");
+    QCOMPARE(field->text(), shown);
+    field->setText(typed);
+    emit field->editingFinished();
+    QCOMPARE(m_core->getImgParam(item).stepDeep, stored);
+}
+
+void TestObjPrivatePropertyBar::rollerMarkingStoresTheAtkinsonMode()
+{
+    QGraphicsItem *item = add(12);
+    s_imageParam p = m_core->getImgParam(item);
+    p.imgMode = 3;
+    m_core->setImgParam(item, p);
+    select(item);
+    auto *modes = child<QComboBox>("ImgModeComboBox");
+    QCOMPARE(modes->currentText(), QStringLiteral("网点(Floyd)"));
+
+    mode = QStringLiteral("滚轴标刻");
+    select(item);
+    QCOMPARE(modes->count(), 1);
+    QCOMPARE(modes->currentText(), QStringLiteral("网点(Atkinson)"));
+    QCOMPARE(m_core->getImgParam(item).imgMode, 1);
+}
+
+void TestObjPrivatePropertyBar::delayIsKeptInRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<quint32>("stored");
+    QTest::newRow("plain") << "1500" << 1500u;
+    QTest::newRow("fraction truncated") << "12.7" << 12u;
+    QTest::newRow("negative") << "-5" << 0u;
+    QTest::newRow("beyond 31 bits") << "99999999999" << quint32(std::numeric_limits<qint32>::max());
+    QTest::newRow("no number") << "abc" << 0u;
+}
+
+void TestObjPrivatePropertyBar::delayIsKeptInRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(quint32, stored);
+    QGraphicsItem *item = add(15);
+    QVERIFY(item);
+    select(item);
+    QVERIFY(m_bar->getObjTypeToShow(15));
+    auto *field = child<QLineEdit>("DelayTimeLineEdit");
+    QCOMPARE(field->text(), QStringLiteral("250"));
+    emit field->textEdited(typed);
+    QCOMPARE(m_core->getDelay(item), stored);
+}
+
+void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()
+{
+    autoPopupPrivateWidget = true;
+    m_bar = std::make_unique<ObjPrivatePropertyBar>();
+    m_bar->resize(300, 600);
+    auto *pages = child<QStackedWidget>("stackedWidget");
+    auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
+    child<QPushButton>("HideBtn")->click();
+    QVERIFY(pages->isHidden());
+    QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), false);
+    QCOMPARE(m_bar->getObjPrivateBarWidth(), 300);
+    child<QPushButton>("HideBtn")->click();
+    QVERIFY(!pages->isHidden());
+    QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), true);
+    QCOMPARE(m_bar->width(), 300);
+}
+
+void TestObjPrivatePropertyBar::boardFinishRefreshesTheShownText_data()
+{
+    QTest::addColumn<bool>("autoUpdateOn");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("finish with auto update") << true << "Mark Finish" << true;
+    QTest::newRow("auto update off") << false << "Mark Finish" << false;
+    QTest::newRow("lower case") << true << "mark finish" << false;
+}
+
+void TestObjPrivatePropertyBar::boardFinishRefreshesTheShownText()
+{
+    QFETCH(bool, autoUpdateOn);
+    QFETCH(QString, line);
+    QFETCH(bool, refreshed);
+    const bool saved = autoUpdate;
+    autoUpdate = autoUpdateOn;
+    QGraphicsItem *item = add(9);
+    select(item);
+    // The record changes behind the page's back, as a serial number does after marking.
+    m_core->getTextParam(item)->text = QStringLiteral("0044");
+    emit m_net->readTelnet(line);
+    autoUpdate = saved;
+    QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), refreshed ? QStringLiteral("0044") : QStringLiteral("Varnex"));
+}
+
+void TestObjPrivatePropertyBar::repeatedScalingDoesNotCompound()
+{
+    auto *button = child<QPushButton>("pushButton");
+    const int base = button->property("baseMinHeight").toInt();
+    QCOMPARE(base, 31);
+    m_bar->applyScale(2.0);
+    m_bar->applyScale(2.0);
+    QCOMPARE(button->minimumHeight(), 62);
+    m_bar->applyScale(1.0);
+    QCOMPARE(button->minimumHeight(), 31);
+}
+
+void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
+{
+    m_bar->updateObjPrivateBarWidth(320);
+    m_bar->updateObjPrivateBarWidth(0);
+    m_bar->updateObjPrivateBarWidth(-4);
+    QCOMPARE(m_bar->getObjPrivateBarWidth(), 320);
+    QCOMPARE(m_bar->width(), 320);
+}
+
+VARNEX_TEST_MAIN(TestObjPrivatePropertyBar)
+#include "tst_objprivatepropertybar.moc"
