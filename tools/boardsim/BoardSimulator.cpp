@@ -9,9 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
+
+#include <cmath>
 
 namespace {
 
@@ -42,7 +45,50 @@ QMap<QString, QString> completeParameters()
         p[QStringLiteral("$CF%1").arg(i)] = "1.000";
     for (int i = 100; i <= 103; ++i)
         p[QStringLiteral("$%1").arg(i)] = "1000.000";
+    // Axis pages: Z (2xx), roller (3xx), gripper (4xx), width extension (5xx). Pulse counts, run
+    // currents and delays are plain integers on the board; the rest are values with three decimals.
+    for (int i = 201; i <= 227; ++i) {
+        if (i != 206)  // the Z position, kept above
+            p[QStringLiteral("$M%1").arg(i)] = "1.000";
+    }
+    p["$M207"] = "10000";
+    p["$M225"] = "0";
+    for (int axis = 3; axis <= 5; ++axis) {
+        for (int i = 1; i <= 16; ++i)
+            p[QStringLiteral("$M%1%2").arg(axis).arg(i, 2, 10, QChar('0'))] = "10.000";
+        p[QStringLiteral("$M%101").arg(axis)] = "0";
+        p[QStringLiteral("$M%102").arg(axis)] = axis == 4 ? "25600" : "10000";
+        p[QStringLiteral("$M%108").arg(axis)] = "50.000";
+        p[QStringLiteral("$M%109").arg(axis)] = "200.000";
+        p[QStringLiteral("$M%114").arg(axis)] = "80";
+        p[QStringLiteral("$M%116").arg(axis)] = "100";
+    }
+    p["$M515"] = "0";
+    p["$FAN00"] = "0";
+    p["$LT00"] = "0";
+    p["$LT01"] = "0";
+    p["$VL"] = "0";
+    p["$UVP0"] = "0";
+    for (int i = 0; i <= 2; ++i)
+        p[QStringLiteral("$BLP%1").arg(i)] = "0";
+    p["$FIP0"] = "0";
+    p["$LSI00"] = "0";
+    p["$FLP0"] = "0";
+    p["$FLP1"] = "0";
+    // Laser-source rows: power range, frequency range and pulse width of the three sources.
+    for (int source = 1; source <= 3; ++source) {
+        for (int i = 0; i <= 5; ++i)
+            p[QStringLiteral("$L%1%2").arg(source).arg(i, 2, 10, QChar('0'))] = "20.000";
+        p[QStringLiteral("$L%100").arg(source)] = "10000.000";
+    }
     return p;
+}
+
+bool isNumber(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return pattern.match(text.trimmed()).hasMatch();
 }
 
 QMap<QString, QString> defaultPortParameters()
@@ -70,6 +116,8 @@ BoardSimulator::BoardSimulator(const BoardSimConfig &config, QObject *parent)
 {
     m_jobTimer.setSingleShot(true);
     connect(&m_jobTimer, &QTimer::timeout, this, &BoardSimulator::finishJob);
+    m_moveTimer.setSingleShot(true);
+    connect(&m_moveTimer, &QTimer::timeout, this, [this] { setState("Idle"); });
 }
 
 BoardSimulator::~BoardSimulator() = default;
@@ -270,6 +318,21 @@ void BoardSimulator::startJob()
     m_jobTimer.start(m_jobRemainingMs);
 }
 
+bool BoardSimulator::testMove(const QString &arguments)
+{
+    const QStringList parts = arguments.split(QLatin1Char(','));
+    if (parts.size() != 3)
+        return false;
+    for (const QString &part : parts) {
+        if (!isNumber(part))
+            return false;
+    }
+    m_lastTestMove = arguments;
+    setState("Run");
+    m_moveTimer.start(qBound(20, 20 + int(std::abs(parts.at(2).toDouble()) * 5.0), 5000));
+    return true;
+}
+
 void BoardSimulator::finishJob()
 {
     setState("Finish");
@@ -289,6 +352,7 @@ void BoardSimulator::realtime(char c)
         m_jobTimer.start(m_jobRemainingMs);
     } else if (c == '\x18') {
         m_jobTimer.stop();
+        m_moveTimer.stop();
         setState("Idle");
     }
 }
@@ -400,6 +464,18 @@ QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray 
             return "error:login\r\n";
         const QString key = QString::fromUtf8(line.left(eq));
         const QString value = QString::fromUtf8(line.mid(eq + 1));
+        if (key == "$RS")
+            return testMove(value) ? QByteArray("ok\r\n") : QByteArray("error:value\r\n");
+        if (key == "$SF" || key == "$SM")
+            return "ok\r\n";
+        if (key == "$DM") {
+            if (!isNumber(value))
+                return "error:value\r\n";
+            m_markMode = value.trimmed().toInt();
+            return "ok\r\n";
+        }
+        if ((m_params.contains(key) || isPortKey(key)) && !isNumber(value))
+            return "error:value\r\n";
         if (key == "$FM" || key == "$HW05")
             setLens(value.trimmed().toInt());
         else if (isPortKey(key))
