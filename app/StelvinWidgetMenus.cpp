@@ -9,7 +9,7 @@
 #include "Translations.h"
 #include "placeholders/AreaMirrorCorrect.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
-#include "placeholders/DeviceInformationWidget.h"
+#include "DeviceInfo/DeviceInformationWidget.h"
 #include "placeholders/LaserSources.h"
 #include "placeholders/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
