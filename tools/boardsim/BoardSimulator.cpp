@@ -55,13 +55,13 @@ QMap<QString, QString> completeParameters()
     p["$M225"] = "0";
     for (int axis = 3; axis <= 5; ++axis) {
         for (int i = 1; i <= 16; ++i)
-            p[QStringLiteral("$M%1%2").arg(axis).arg(i, 2, 10, QChar('0'))] = "10.000";
-        p[QStringLiteral("$M%101").arg(axis)] = "0";
-        p[QStringLiteral("$M%102").arg(axis)] = axis == 4 ? "25600" : "10000";
-        p[QStringLiteral("$M%108").arg(axis)] = "50.000";
-        p[QStringLiteral("$M%109").arg(axis)] = "200.000";
-        p[QStringLiteral("$M%114").arg(axis)] = "80";
-        p[QStringLiteral("$M%116").arg(axis)] = "100";
+            p[QStringLiteral("$M%1").arg(axis * 100 + i)] = "10.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 1)] = "0";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 2)] = axis == 4 ? "25600" : "10000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 8)] = "50.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 9)] = "200.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 14)] = "80";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 16)] = "100";
     }
     p["$M515"] = "0";
     p["$FAN00"] = "0";
@@ -78,8 +78,8 @@ QMap<QString, QString> completeParameters()
     // Laser-source rows: power range, frequency range and pulse width of the three sources.
     for (int source = 1; source <= 3; ++source) {
         for (int i = 0; i <= 5; ++i)
-            p[QStringLiteral("$L%1%2").arg(source).arg(i, 2, 10, QChar('0'))] = "20.000";
-        p[QStringLiteral("$L%100").arg(source)] = "10000.000";
+            p[QStringLiteral("$L%1").arg(source * 100 + i)] = "20.000";
+        p[QStringLiteral("$L%1").arg(source * 100)] = "10000.000";
     }
     return p;
 }
