@@ -75,16 +75,20 @@ void GrabPlateWidget::buildForm()
         "QPushButton:disabled{background-color:#5a5a5a;}"
         "QGroupBox{border:1px solid #d8d8d8;border-radius:4px;margin-top:6px;}"));
 
-    auto *rows = new QGridLayout;
-    rows->setHorizontalSpacing(10);
-    rows->setVerticalSpacing(12);
+    // One grid per column, so a hidden row closes up within its own column.
+    QGridLayout *columns[2] = {new QGridLayout, new QGridLayout};
+    for (QGridLayout *grid : columns) {
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(12);
+        grid->setColumnMinimumWidth(2, 51);
+    }
     auto addRow = [&](int row, int column, const QString &label, QWidget *control, const QString &unit, bool hidden) {
         auto *name = new QLabel(label, this);
         auto *unitLabel = new QLabel(unit, this);
         unitLabel->setFixedWidth(51);
-        rows->addWidget(name, row, column * 3);
-        rows->addWidget(control, row, column * 3 + 1);
-        rows->addWidget(unitLabel, row, column * 3 + 2);
+        columns[column]->addWidget(name, row, 0);
+        columns[column]->addWidget(control, row, 1);
+        columns[column]->addWidget(unitLabel, row, 2);
         if (hidden) {
             name->hide();
             control->hide();
@@ -125,8 +129,12 @@ void GrabPlateWidget::buildForm()
     row = 1;
     for (const Field &f : right)
         addRow(row++, 1, f.label, edit(f.name), f.unit, f.hidden);
-    rows->setColumnMinimumWidth(2, 51);
-    rows->setColumnMinimumWidth(3, 20);
+    for (QGridLayout *grid : columns)
+        grid->setRowStretch(grid->rowCount(), 1);
+    auto *rows = new QHBoxLayout;
+    rows->setSpacing(20);
+    rows->addLayout(columns[0]);
+    rows->addLayout(columns[1]);
 
     auto *test = new QGroupBox(this);
     test->setObjectName(QStringLiteral("groupTest"));
@@ -157,10 +165,12 @@ void GrabPlateWidget::buildForm()
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(24);
     layout->addLayout(rows);
-    layout->addStretch(1);
     layout->addWidget(test);
-    resize(686, 594);
+    layout->addStretch(1);
+    // The rows hidden for every model leave the form shorter than its designed 594 pixels.
+    resize(686, sizeHint().height());
 }
 
 QString GrabPlateWidget::testRunArgument() const

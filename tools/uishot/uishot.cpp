@@ -41,6 +41,9 @@
 #include "StelvinWidget.h"
 #include "Translations.h"
 #include "Voxtra.h"
+#include "DeviceInfo/DeviceInformationWidget.h"
+#include "DeviceInfo/GrabPlateWidget.h"
+#include <QPushButton>
 
 #include <QFile>
 #include <QStatusBar>
@@ -84,7 +87,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
-                         QStringLiteral("previewselector")};
+                         QStringLiteral("previewselector"),
+                         QStringLiteral("devicehub"), QStringLiteral("gripper")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -125,7 +129,13 @@ bool connectSimulatedBoard(BoardSimulator &board)
     if (!net->isConnectedTelnet())
         return false;
     QString reply;
-    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply](const QString &t) { reply = t; });
+    // Other replies (the window's own dump requests) may come first: wait for the identity.
+    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply](const QString &t) {
+        const qsizetype open = t.indexOf(QLatin1Char('{'));
+        const qsizetype close = t.lastIndexOf(QLatin1Char('}'));
+        if (open >= 0 && close > open && t.contains(QLatin1String("\"ID\"")))
+            reply = t.mid(open, close - open + 1) + QStringLiteral("\nok\r\n");
+    });
     net->sendTelnet("$AI\n");
     clock.restart();
     while (reply.isEmpty() && clock.elapsed() < 5000)
@@ -279,6 +289,38 @@ int main(int argc, char *argv[])
                 return 1;
             }
             shot = grabShown(shown);
+        }
+    } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")) {
+        // The configuration hub as its menu action opens it, or its gripper page, on a connected
+        // simulated board whose dump fills the device map (roller and gripper fitted).
+        BoardSimulator board;
+        if (!connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        settle(300);  // the window's own dump requests land first
+        const QMap<QString, QString> dump = board.parameters();
+        for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+            CommonApi::GlobaDevParam.insert(it.key(), it.value());
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN2")] = QStringLiteral("6");
+        CommonApi::GlobaDevParam[QStringLiteral("$M401")] = QStringLiteral("3");
+        window.findChild<QAction *>(QStringLiteral("actionDeviceInformation"))->trigger();
+        settle(200);
+        auto *hub = window.findChild<DeviceInformationWidget *>();
+        if (!hub) {
+            fprintf(stderr, "uishot: the device configuration action opened no hub\n");
+            return 1;
+        }
+        if (args.at(0) == QLatin1String("devicehub")) {
+            shot = grabShown(hub);
+        } else {
+            hub->findChild<QPushButton *>(QStringLiteral("btnGrabSettings"))->click();
+            auto *page = hub->findChild<GrabPlateWidget *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no gripper page\n");
+                return 1;
+            }
+            shot = grabShown(page);
         }
     } else if (args.at(0) == QLatin1String("about")) {
         BoardSimulator board([] {

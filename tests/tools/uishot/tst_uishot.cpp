@@ -41,6 +41,8 @@ private slots:
     void connectPanelShowsItsButtons();
     void objectListTabShowsItsRows();
     void listNamesTheWindows();
+    void devicePagesShowTheirForms_data();
+    void devicePagesShowTheirForms();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -132,7 +134,30 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector"}));
+                          "colorpalette", "previewselector", "devicehub", "gripper"}));
+}
+
+void TestUiShot::devicePagesShowTheirForms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("devicehub") << "devicehub" << QSize(360, 400);
+    QTest::newRow("gripper") << "gripper" << QSize(686, 280);
+}
+
+void TestUiShot::devicePagesShowTheirForms()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage shot = shoot(name, QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() >= size.width() && shot.height() >= size.height());
+    // Blue switches and dark texts and buttons in both halves: a form, not a blank window.
+    const QRect upper(0, 0, shot.width(), shot.height() / 2);
+    const QRect lower(0, shot.height() / 2, shot.width(), shot.height() / 2);
+    QVERIFY(countColour(shot, shot.rect(), kBlue) > 200);
+    QVERIFY(countDark(shot, upper) > 200);
+    QVERIFY(countDark(shot, lower) > 100);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
