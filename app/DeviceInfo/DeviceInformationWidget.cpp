@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/AmplifyWidget.h"
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "DeviceInfo/DeviceParamPage.h"
 #include "DeviceInfo/GrabPlateWidget.h"
@@ -193,6 +194,16 @@ void DeviceInformationWidget::on_btnGrabSettings_clicked(bool)
 {
     auto *page = new GrabPlateWidget(this);
     page->setAttribute(Qt::WA_DeleteOnClose);
+    connectMaxSpeed(page);
+    page->show();
+}
+
+void DeviceInformationWidget::on_btnAmplifySettings_clicked(bool)
+{
+    auto *page = new AmplifyWidget(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    connect(page, &AmplifyWidget::updateStepDistance, this, &DeviceInformationWidget::onReceiveStep);
+    connect(page, &AmplifyWidget::SendDirection, this, &DeviceInformationWidget::onReceiveDirection);
     connectMaxSpeed(page);
     page->show();
 }

@@ -35,6 +35,7 @@ private slots:
     void on_cbGrabSettings_clicked(bool checked);
     void on_cbAmplifySettings_clicked(bool checked);
     void on_btnGrabSettings_clicked(bool checked);
+    void on_btnAmplifySettings_clicked(bool checked);
 
 private:
     void buildForm();
@@ -43,6 +44,6 @@ private:
 
     QCheckBox *m_switches[4] = {};
     QPushButton *m_axisButtons[4] = {};
-    bool m_pageBuilt[4] = {false, false, true, false};  // Z axis, roller, gripper, width extension
+    bool m_pageBuilt[4] = {false, false, true, true};  // Z axis, roller, gripper, width extension
     int m_offlineNotices = 0;
 };

@@ -102,18 +102,12 @@ void DeviceParamPage::setupPage()
             control->setEnabled(false);
     }
 
-    // A page reads a copy: opening never adds keys to the shared map.
-    const QMap<QString, QVariant> params = CommonApi::GlobaDevParam;
     const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
     for (QLineEdit *edit : edits) {
         m_ownEdits.append(edit);
-        const QString key = keyOf(edit);
-        if (!key.isEmpty()) {
-            const bool raw = m_options.allRaw || m_options.rawKeys.contains(key);
-            edit->setText(displayValue(params.value(key).toString(), raw));
-        }
         connect(edit, &QLineEdit::editingFinished, this, &DeviceParamPage::lineEditClicked);
     }
+    refillFields();
     connect(qApp, &QApplication::focusChanged, this, &DeviceParamPage::onFocusChanged);
 
     if (m_net && m_core) {
@@ -122,6 +116,24 @@ void DeviceParamPage::setupPage()
             m_net->sendTelnet(login);
     }
     initLineEdit();
+}
+
+void DeviceParamPage::refillFields()
+{
+    // A page reads a copy: showing values never adds keys to the shared map.
+    const QMap<QString, QVariant> params = CommonApi::GlobaDevParam;
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        const QString key = keyOf(edit);
+        if (key.isEmpty())
+            continue;
+        const QSignalBlocker block(edit);
+        edit->setText(displayFor(key, params.value(key).toString()));
+    }
+}
+
+QString DeviceParamPage::displayFor(const QString &key, const QString &stored) const
+{
+    return displayValue(stored, m_options.allRaw || m_options.rawKeys.contains(key));
 }
 
 void DeviceParamPage::initLineEdit()
@@ -185,7 +197,7 @@ void DeviceParamPage::lineEditClicked()
         const QString stored = CommonApi::GlobaDevParam.value(key).toString();
         qWarning().noquote() << logHead("lineEditClicked") << "value refused for" << key;
         const QSignalBlocker block(edit);
-        edit->setText(displayValue(stored, m_options.allRaw || m_options.rawKeys.contains(key)));
+        edit->setText(displayFor(key, stored));
         return;
     }
     sendLine(line);

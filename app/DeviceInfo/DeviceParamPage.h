@@ -47,7 +47,8 @@ public:
     // Integer word of a bit key; false when the stored text is not an integer (missing reads 0).
     static bool readWord(const QString &key, qlonglong &value);
 
-    QString keyOf(const QLineEdit *edit) const;
+    // The device key a field is bound to; empty when it is none.
+    virtual QString keyOf(const QLineEdit *edit) const;
     int offlineNotices() const { return m_offlineNotices; }
 
 signals:
@@ -67,6 +68,9 @@ protected:
     // sent or stored, the operator told once) while the command link is down or the word unreadable.
     bool setBit(const QString &key, int bit, bool on);
     void storeValue(const QString &key, const QString &value);
+    // Shows every bound field from the map again (unsent edits are dropped).
+    void refillFields();
+    virtual QString displayFor(const QString &key, const QString &stored) const;
     void tellOffline();
     virtual QString testRunArgument() const { return QStringLiteral("0"); }
     void closeEvent(QCloseEvent *event) override;
