@@ -106,6 +106,8 @@ void AmplifyWidget::buildForm()
         "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;min-height:34px;}"
         "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
         "QPushButton:disabled{background-color:rgb(145,145,145);}"
+        "QPushButton#startBtn,QPushButton#stopBtn{min-width:100px;}"
+        "QComboBox{min-height:28px;min-width:150px;}"
         "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}"));
 
     QGridLayout *columns[2] = {new QGridLayout, new QGridLayout};

@@ -43,6 +43,7 @@
 #include "Voxtra.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/AmplifyWidget.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -88,7 +89,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"),
-                         QStringLiteral("devicehub"), QStringLiteral("gripper")};
+                         QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -290,7 +291,8 @@ int main(int argc, char *argv[])
             }
             shot = grabShown(shown);
         }
-    } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")) {
+    } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")
+               || args.at(0) == QLatin1String("amplify")) {
         // The configuration hub as its menu action opens it, or its gripper page, on a connected
         // simulated board whose dump fills the device map (roller and gripper fitted).
         BoardSimulator board;
@@ -302,7 +304,7 @@ int main(int argc, char *argv[])
         const QMap<QString, QString> dump = board.parameters();
         for (auto it = dump.cbegin(); it != dump.cend(); ++it)
             CommonApi::GlobaDevParam.insert(it.key(), it.value());
-        CommonApi::GlobaDevParam[QStringLiteral("$FUN2")] = QStringLiteral("6");
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN2")] = QStringLiteral("14");
         CommonApi::GlobaDevParam[QStringLiteral("$M401")] = QStringLiteral("3");
         window.findChild<QAction *>(QStringLiteral("actionDeviceInformation"))->trigger();
         settle(200);
@@ -313,6 +315,14 @@ int main(int argc, char *argv[])
         }
         if (args.at(0) == QLatin1String("devicehub")) {
             shot = grabShown(hub);
+        } else if (args.at(0) == QLatin1String("amplify")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnAmplifySettings"))->click();
+            auto *page = hub->findChild<AmplifyWidget *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no width-extension page\n");
+                return 1;
+            }
+            shot = grabShown(page);
         } else {
             hub->findChild<QPushButton *>(QStringLiteral("btnGrabSettings"))->click();
             auto *page = hub->findChild<GrabPlateWidget *>();

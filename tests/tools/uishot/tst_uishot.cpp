@@ -134,7 +134,7 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector", "devicehub", "gripper"}));
+                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -143,6 +143,7 @@ void TestUiShot::devicePagesShowTheirForms_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("devicehub") << "devicehub" << QSize(360, 400);
     QTest::newRow("gripper") << "gripper" << QSize(686, 280);
+    QTest::newRow("amplify") << "amplify" << QSize(690, 400);
 }
 
 void TestUiShot::devicePagesShowTheirForms()
