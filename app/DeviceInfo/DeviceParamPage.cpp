@@ -7,6 +7,7 @@
 #include "ServiceManage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDebug>
@@ -35,7 +36,11 @@ QString DeviceParamPage::keyForName(const QString &objectName)
 
 int DeviceParamPage::markModeNumber(const QString &modeText)
 {
-    const QStringList modes{tr("平面标刻"), tr("滚轴标刻"), tr("夹爪标刻"), tr("扩幅标刻"), tr("批量打标")};
+    // The mark panel's own texts: `mode` holds its list's current entry.
+    const char *const texts[] = {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"};
+    QStringList modes;
+    for (const char *text : texts)
+        modes << QCoreApplication::translate("MarkSettingsWidget", text);
     const int index = modes.indexOf(modeText);
     return index < 0 ? 0 : index;
 }

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -193,7 +194,7 @@ void GrabPlateWidget::on_cboxTowards_currentIndexChanged(int index)
         m_towards->setCurrentIndex(index == 1 ? 0 : 1);
         return;
     }
-    if (mode != tr("夹爪标刻") || !m_core)
+    if (mode != QCoreApplication::translate("MarkSettingsWidget", "夹爪标刻") || !m_core)
         return;
     qlonglong word = 0;
     readWord(QStringLiteral("$M401"), word);

@@ -1728,4 +1728,306 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>No automatic pop-up of the object property box</translation>
     </message>
 </context>
+<context>
+    <name>DeviceInformationWidget</name>
+    <message>
+        <source>设备配置</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>Z轴</source>
+        <translation>Z axis</translation>
+    </message>
+    <message>
+        <source>滚轴</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>扩幅</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>视觉</source>
+        <translation>Vision</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设备未连接，设置未发送</source>
+        <translation>Device not connected; the setting was not sent</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamPage</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设备未连接，设置未发送</source>
+        <translation>Device not connected; the setting was not sent</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GrabPlateWidget</name>
+    <message>
+        <source>夹爪</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Lying</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>AmplifyWidget</name>
+    <message>
+        <source>扩幅</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>传输带当前向右走</source>
+        <translation>Belt runs to the right</translation>
+    </message>
+    <message>
+        <source>传输带当前向左走</source>
+        <translation>Belt runs to the left</translation>
+    </message>
+    <message>
+        <source>不旋转</source>
+        <translation>No rotation</translation>
+    </message>
+    <message>
+        <source>旋转90°</source>
+        <translation>Rotate 90°</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>步进距离(mm)</source>
+        <translation>Step distance (mm)</translation>
+    </message>
+    <message>
+        <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
+        <translation>Vision batch marking: the distance the belt moves after each recognise, position and mark cycle</translation>
+    </message>
+    <message>
+        <source>防重码</source>
+        <translation>Anti-duplicate</translation>
+    </message>
+    <message>
+        <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
+2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
+        <translation>1. Used by the anti-duplicate function of belt batch marking; it does not change the belt's real direction
+2. Check which way the belt runs, set the lead and choose the option that matches it</translation>
+    </message>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>闲置电流</source>
+        <translation>Idle current</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+</context>
 </TS>
