@@ -10,7 +10,7 @@
 #include "placeholders/AreaMirrorCorrect.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
-#include "placeholders/LaserSources.h"
+#include "DeviceInfo/LaserSources.h"
 #include "placeholders/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"

@@ -221,18 +221,22 @@ void DeviceParamPage::onFocusChanged(QWidget *old, QWidget *)
 
 bool DeviceParamPage::setBit(const QString &key, int bit, bool on)
 {
+    const qlonglong mask = qlonglong(1) << bit;
+    return writeBits(key, mask, on ? mask : 0);
+}
+
+bool DeviceParamPage::writeBits(const QString &key, qlonglong clearMask, qlonglong setMask)
+{
     if (!linkUp()) {
         tellOffline();
         return false;
     }
     qlonglong word = 0;
     if (!readWord(key, word)) {
-        qWarning().noquote() << logHead("setBit") << key << "does not hold an integer, left alone";
+        qWarning().noquote() << logHead("writeBits") << key << "does not hold an integer, left alone";
         return false;
     }
-    word &= ~(qlonglong(1) << bit);
-    if (on)
-        word |= qlonglong(1) << bit;
+    word = (word & ~clearMask) | setMask;
     const QString value = QString::number(word);
     sendLine(DeviceParamCommand::build(key, value), QStringLiteral("send cmd : "));
     storeValue(key, value);

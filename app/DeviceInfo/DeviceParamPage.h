@@ -67,6 +67,8 @@ protected:
     // Sets or clears one bit of an integer key on the board and in the map. Refused (false, nothing
     // sent or stored, the operator told once) while the command link is down or the word unreadable.
     bool setBit(const QString &key, int bit, bool on);
+    // The same for several bits at once: clears clearMask, then sets setMask.
+    bool writeBits(const QString &key, qlonglong clearMask, qlonglong setMask);
     void storeValue(const QString &key, const QString &value);
     // Shows every bound field from the map again (unsent edits are dropped).
     void refillFields();
