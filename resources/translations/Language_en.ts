@@ -2030,4 +2030,151 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Reset</translation>
     </message>
 </context>
+<context>
+    <name>LaserSources</name>
+    <message>
+        <source>激光器</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>指引速度(mm/s)</source>
+        <translation>Guide speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Coding speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Jump speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Jump delay (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Dot delay (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Corner delay (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Laser-on delay (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Laser-off delay (μs)</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>激光参数默认</source>
+        <translation>Default laser parameters</translation>
+    </message>
+    <message>
+        <source>功率映射</source>
+        <translation>Power mapping</translation>
+    </message>
+    <message>
+        <source>预电离</source>
+        <translation>Pre-ionisation</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Pre-ionisation frequency</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Pre-ionisation power</translation>
+    </message>
+    <message>
+        <source>红光控制输出</source>
+        <translation>Red-light outputs</translation>
+    </message>
+    <message>
+        <source>指引红光(RL1)常出光</source>
+        <translation>Guide red light (RL1) always on</translation>
+    </message>
+    <message>
+        <source>对焦红光(RL2)常出光</source>
+        <translation>Focus red light (RL2) always on</translation>
+    </message>
+    <message>
+        <source>UV参数</source>
+        <translation>UV parameters</translation>
+    </message>
+    <message>
+        <source>PWM反相</source>
+        <translation>PWM inverted</translation>
+    </message>
+    <message>
+        <source>GATE反相</source>
+        <translation>GATE inverted</translation>
+    </message>
+    <message>
+        <source>MOPA参数</source>
+        <translation>MOPA parameters</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>MO delay (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Power latch delay (μs)</translation>
+    </message>
+    <message>
+        <source>脉宽频率参数表</source>
+        <translation>Pulse width and frequency table</translation>
+    </message>
+    <message>
+        <source>激光器状态输入</source>
+        <translation>Laser state input</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>S1反相</source>
+        <translation>S1 inverted</translation>
+    </message>
+    <message>
+        <source>S2反相</source>
+        <translation>S2 inverted</translation>
+    </message>
+    <message>
+        <source>激光光源0</source>
+        <translation>Laser source 0</translation>
+    </message>
+    <message>
+        <source>激光光源1</source>
+        <translation>Laser source 1</translation>
+    </message>
+    <message>
+        <source>指引光</source>
+        <translation>Guide light</translation>
+    </message>
+</context>
 </TS>

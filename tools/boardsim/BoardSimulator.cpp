@@ -77,8 +77,10 @@ QMap<QString, QString> completeParameters()
     p["$FLP1"] = "0";
     // Laser-source rows: power range, frequency range and pulse width of the three sources.
     for (int source = 1; source <= 3; ++source) {
-        for (int i = 0; i <= 5; ++i)
-            p[QStringLiteral("$L%1").arg(source * 100 + i)] = "20.000";
+        for (int i = 0; i <= 10; ++i) {
+            if (i != 7)  // the boards have no row 7
+                p[QStringLiteral("$L%1").arg(source * 100 + i)] = i >= 5 ? "100" : "20.000";
+        }
         p[QStringLiteral("$L%1").arg(source * 100)] = "10000.000";
     }
     return p;

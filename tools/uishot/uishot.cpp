@@ -44,6 +44,7 @@
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/AmplifyWidget.h"
+#include "DeviceInfo/LaserSources.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -89,7 +90,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"),
-                         QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify")};
+                         QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify"),
+                         QStringLiteral("lasersources")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -291,6 +293,26 @@ int main(int argc, char *argv[])
             }
             shot = grabShown(shown);
         }
+    } else if (args.at(0) == QLatin1String("lasersources")) {
+        // The laser-source page as its menu action opens it, over a connected simulated board.
+        BoardSimulator board;
+        if (!connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        settle(300);
+        const QMap<QString, QString> dump = board.parameters();
+        for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+            CommonApi::GlobaDevParam.insert(it.key(), it.value());
+        CommonApi::GlobaDevParam[QStringLiteral("$LATY")] = QStringLiteral("258");
+        window.findChild<QAction *>(QStringLiteral("actionLaser"))->trigger();
+        settle(200);
+        auto *page = window.findChild<LaserSources *>();
+        if (!page) {
+            fprintf(stderr, "uishot: the laser action opened no page\n");
+            return 1;
+        }
+        shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")
                || args.at(0) == QLatin1String("amplify")) {
         // The configuration hub as its menu action opens it, or its gripper page, on a connected

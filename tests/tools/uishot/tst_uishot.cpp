@@ -134,7 +134,7 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify"}));
+                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify", "lasersources"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -144,6 +144,7 @@ void TestUiShot::devicePagesShowTheirForms_data()
     QTest::newRow("devicehub") << "devicehub" << QSize(360, 400);
     QTest::newRow("gripper") << "gripper" << QSize(686, 280);
     QTest::newRow("amplify") << "amplify" << QSize(690, 400);
+    QTest::newRow("lasersources") << "lasersources" << QSize(620, 500);
 }
 
 void TestUiShot::devicePagesShowTheirForms()
