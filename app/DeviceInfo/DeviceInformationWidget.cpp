@@ -7,6 +7,7 @@
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "DeviceInfo/DeviceParamPage.h"
 #include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/RollerAxis.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
@@ -188,6 +189,14 @@ void DeviceInformationWidget::connectMaxSpeed(DeviceParamPage *page)
     auto *panel = static_cast<MarkSettingsWidget *>(ServiceManage::Get(QStringLiteral("MarkSettingsWidget")));
     if (panel)
         connect(page, &DeviceParamPage::SendMotorMaxSpeedValue, panel, &MarkSettingsWidget::onUpdateMotorRange);
+}
+
+void DeviceInformationWidget::on_btnRollerSettings_clicked(bool)
+{
+    auto *page = new RollerAxis(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    connectMaxSpeed(page);
+    page->show();
 }
 
 void DeviceInformationWidget::on_btnGrabSettings_clicked(bool)

@@ -45,6 +45,7 @@
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/AmplifyWidget.h"
 #include "DeviceInfo/LaserSources.h"
+#include "DeviceInfo/RollerAxis.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -91,7 +92,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"),
                          QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify"),
-                         QStringLiteral("lasersources")};
+                         QStringLiteral("lasersources"), QStringLiteral("roller")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -314,7 +315,7 @@ int main(int argc, char *argv[])
         }
         shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")
-               || args.at(0) == QLatin1String("amplify")) {
+               || args.at(0) == QLatin1String("amplify") || args.at(0) == QLatin1String("roller")) {
         // The configuration hub as its menu action opens it, or its gripper page, on a connected
         // simulated board whose dump fills the device map (roller and gripper fitted).
         BoardSimulator board;
@@ -337,6 +338,14 @@ int main(int argc, char *argv[])
         }
         if (args.at(0) == QLatin1String("devicehub")) {
             shot = grabShown(hub);
+        } else if (args.at(0) == QLatin1String("roller")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnRollerSettings"))->click();
+            auto *page = hub->findChild<RollerAxis *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no roller page\n");
+                return 1;
+            }
+            shot = grabShown(page);
         } else if (args.at(0) == QLatin1String("amplify")) {
             hub->findChild<QPushButton *>(QStringLiteral("btnAmplifySettings"))->click();
             auto *page = hub->findChild<AmplifyWidget *>();

@@ -134,7 +134,7 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify", "lasersources"}));
+                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify", "lasersources", "roller"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -145,6 +145,7 @@ void TestUiShot::devicePagesShowTheirForms_data()
     QTest::newRow("gripper") << "gripper" << QSize(686, 280);
     QTest::newRow("amplify") << "amplify" << QSize(690, 400);
     QTest::newRow("lasersources") << "lasersources" << QSize(620, 500);
+    QTest::newRow("roller") << "roller" << QSize(666, 280);
 }
 
 void TestUiShot::devicePagesShowTheirForms()
