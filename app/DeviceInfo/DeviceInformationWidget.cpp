@@ -7,6 +7,7 @@
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "DeviceInfo/DeviceParamPage.h"
 #include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/OtherDevInfomation.h"
 #include "DeviceInfo/RollerAxis.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -95,8 +96,8 @@ void DeviceInformationWidget::buildForm()
             grid->addWidget(box, r, 1);
             m_switches[r] = box;
             m_axisButtons[r] = button;
-        } else {
-            // Their pages land with the vision set-up and device pages still to come.
+        } else if (qstrcmp(row.button, "btnDevOtherSettings") != 0) {
+            // Their pages land with the vision set-up tools.
             button->setEnabled(false);
         }
         grid->addWidget(button, r, 2);
@@ -215,4 +216,12 @@ void DeviceInformationWidget::on_btnAmplifySettings_clicked(bool)
     connect(page, &AmplifyWidget::SendDirection, this, &DeviceInformationWidget::onReceiveDirection);
     connectMaxSpeed(page);
     page->show();
+}
+
+void DeviceInformationWidget::on_btnDevOtherSettings_clicked(bool)
+{
+    if (!m_otherPage)
+        m_otherPage = new OtherDevInfomation(this);
+    m_otherPage->show();
+    m_otherPage->raise();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
 class QPushButton;
 class DeviceParamPage;
+class OtherDevInfomation;
 
 // "设备配置": switches for the optional axes (feature words "$FUN1" and "$FUN2") and a settings
 // button per axis and per further device; relays the pages' signals to the mark panel and vision.
@@ -37,6 +39,7 @@ private slots:
     void on_btnRollerSettings_clicked(bool checked);
     void on_btnGrabSettings_clicked(bool checked);
     void on_btnAmplifySettings_clicked(bool checked);
+    void on_btnDevOtherSettings_clicked(bool checked);
 
 private:
     void buildForm();
@@ -47,4 +50,5 @@ private:
     QPushButton *m_axisButtons[4] = {};
     bool m_pageBuilt[4] = {false, true, true, true};  // Z axis, roller, gripper, width extension
     int m_offlineNotices = 0;
+    QPointer<OtherDevInfomation> m_otherPage;  // kept while the hub lives
 };

@@ -106,6 +106,12 @@ void DeviceParamPage::setupPage()
         if (control)
             control->setEnabled(false);
     }
+    if (m_testBox)
+        connect(m_testBox, &QCheckBox::stateChanged, this, &DeviceParamPage::onTestToggled);
+    if (m_startBtn)
+        connect(m_startBtn, &QPushButton::clicked, this, &DeviceParamPage::onStartTestRun);
+    if (m_stopBtn)
+        connect(m_stopBtn, &QPushButton::clicked, this, &DeviceParamPage::onStopTestRun);
 
     const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
     for (QLineEdit *edit : edits) {
@@ -243,7 +249,7 @@ bool DeviceParamPage::writeBits(const QString &key, qlonglong clearMask, qlonglo
     return true;
 }
 
-void DeviceParamPage::on_test_checkBox_stateChanged(int state)
+void DeviceParamPage::onTestToggled(int state)
 {
     const bool on = state == Qt::Checked;
     if (m_moveDistance)
@@ -260,7 +266,7 @@ void DeviceParamPage::on_test_checkBox_stateChanged(int state)
     }
 }
 
-void DeviceParamPage::on_startBtn_clicked()
+void DeviceParamPage::onStartTestRun()
 {
     if (!linkUp()) {
         tellOffline();
@@ -274,13 +280,13 @@ void DeviceParamPage::on_startBtn_clicked()
     sendLine(DeviceParamCommand::build(QStringLiteral("$RS"), args));
 }
 
-void DeviceParamPage::on_stopBtn_clicked()
+void DeviceParamPage::onStopTestRun()
 {
     if (!linkUp()) {
         tellOffline();
         return;
     }
-    qDebug().noquote() << logHead("on_stopBtn_clicked") << "send cmd : 0x18";
+    qDebug().noquote() << logHead("onStopTestRun") << "send cmd : 0x18";
     m_net->sendTelnet(QByteArray(1, '\x18'));
 }
 

@@ -84,9 +84,10 @@ protected:
     QList<QPointer<QLineEdit>> m_ownEdits;
 
 protected slots:
-    void on_test_checkBox_stateChanged(int state);
-    void on_startBtn_clicked();
-    void on_stopBtn_clicked();
+    // The test-run controls, wired when the page has them.
+    void onTestToggled(int state);
+    void onStartTestRun();
+    void onStopTestRun();
 
 private:
     QString logHead(const char *function) const;

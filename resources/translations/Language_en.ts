@@ -2276,4 +2276,39 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Move</translation>
     </message>
 </context>
+<context>
+    <name>OtherDevInfomation</name>
+    <message>
+        <source>其他设备</source>
+        <translation>Other devices</translation>
+    </message>
+    <message>
+        <source>安全门</source>
+        <translation>Safety door</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation>Beeper</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>补光灯</source>
+        <translation>Fill light</translation>
+    </message>
+    <message>
+        <source>测试灯光</source>
+        <translation>Test light</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+</context>
 </TS>

@@ -46,6 +46,7 @@
 #include "DeviceInfo/AmplifyWidget.h"
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/RollerAxis.h"
+#include "DeviceInfo/OtherDevInfomation.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -92,7 +93,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"),
                          QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify"),
-                         QStringLiteral("lasersources"), QStringLiteral("roller")};
+                         QStringLiteral("lasersources"), QStringLiteral("roller"),
+                         QStringLiteral("otherdevices")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -315,7 +317,8 @@ int main(int argc, char *argv[])
         }
         shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")
-               || args.at(0) == QLatin1String("amplify") || args.at(0) == QLatin1String("roller")) {
+               || args.at(0) == QLatin1String("amplify") || args.at(0) == QLatin1String("roller")
+               || args.at(0) == QLatin1String("otherdevices")) {
         // The configuration hub as its menu action opens it, or its gripper page, on a connected
         // simulated board whose dump fills the device map (roller and gripper fitted).
         BoardSimulator board;
@@ -329,6 +332,8 @@ int main(int argc, char *argv[])
             CommonApi::GlobaDevParam.insert(it.key(), it.value());
         CommonApi::GlobaDevParam[QStringLiteral("$FUN2")] = QStringLiteral("14");
         CommonApi::GlobaDevParam[QStringLiteral("$M401")] = QStringLiteral("3");
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN3")] = QStringLiteral("2");
+        CommonApi::GlobaDevParam[QStringLiteral("$M301")] = QStringLiteral("1");
         window.findChild<QAction *>(QStringLiteral("actionDeviceInformation"))->trigger();
         settle(200);
         auto *hub = window.findChild<DeviceInformationWidget *>();
@@ -338,6 +343,14 @@ int main(int argc, char *argv[])
         }
         if (args.at(0) == QLatin1String("devicehub")) {
             shot = grabShown(hub);
+        } else if (args.at(0) == QLatin1String("otherdevices")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnDevOtherSettings"))->click();
+            auto *page = hub->findChild<OtherDevInfomation *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no page of other devices\n");
+                return 1;
+            }
+            shot = grabShown(page);
         } else if (args.at(0) == QLatin1String("roller")) {
             hub->findChild<QPushButton *>(QStringLiteral("btnRollerSettings"))->click();
             auto *page = hub->findChild<RollerAxis *>();
