@@ -9,6 +9,7 @@
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/OtherDevInfomation.h"
 #include "DeviceInfo/RollerAxis.h"
+#include "DeviceInfo/ZAxisWidget.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
@@ -190,6 +191,14 @@ void DeviceInformationWidget::connectMaxSpeed(DeviceParamPage *page)
     auto *panel = static_cast<MarkSettingsWidget *>(ServiceManage::Get(QStringLiteral("MarkSettingsWidget")));
     if (panel)
         connect(page, &DeviceParamPage::SendMotorMaxSpeedValue, panel, &MarkSettingsWidget::onUpdateMotorRange);
+}
+
+void DeviceInformationWidget::on_btnZAxisSettings_clicked()
+{
+    auto *page = new ZAxisWidget(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    connect(page, &ZAxisWidget::sendAutoFocusSignal, this, &DeviceInformationWidget::sendAutoFocus);
+    page->show();
 }
 
 void DeviceInformationWidget::on_btnRollerSettings_clicked(bool)

@@ -36,6 +36,7 @@ private slots:
     void on_cbRollerSettings_clicked(bool checked);
     void on_cbGrabSettings_clicked(bool checked);
     void on_cbAmplifySettings_clicked(bool checked);
+    void on_btnZAxisSettings_clicked();
     void on_btnRollerSettings_clicked(bool checked);
     void on_btnGrabSettings_clicked(bool checked);
     void on_btnAmplifySettings_clicked(bool checked);
@@ -48,7 +49,7 @@ private:
 
     QCheckBox *m_switches[4] = {};
     QPushButton *m_axisButtons[4] = {};
-    bool m_pageBuilt[4] = {false, true, true, true};  // Z axis, roller, gripper, width extension
+    bool m_pageBuilt[4] = {true, true, true, true};  // Z axis, roller, gripper, width extension
     int m_offlineNotices = 0;
     QPointer<OtherDevInfomation> m_otherPage;  // kept while the hub lives
 };

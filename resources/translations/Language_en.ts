@@ -2311,4 +2311,107 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ZAxisWidget</name>
+    <message>
+        <source>Z轴</source>
+        <translation>Z axis</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>待机使能</source>
+        <translation>Standby enabled</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>启动速度</source>
+        <translation>Start speed</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度</source>
+        <translation>Automatic positioning speed</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度</source>
+        <translation>Manual positioning speed</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>位置偏移</source>
+        <translation>Position offset</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>回零使能</source>
+        <translation>Homing enabled</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Laser distance measuring</translation>
+    </message>
+    <message>
+        <source>回零反转</source>
+        <translation>Homing reversed</translation>
+    </message>
+    <message>
+        <source>回零速度</source>
+        <translation>Homing speed</translation>
+    </message>
+    <message>
+        <source>回零启动速度</source>
+        <translation>Homing start speed</translation>
+    </message>
+    <message>
+        <source>回零加速度</source>
+        <translation>Homing acceleration</translation>
+    </message>
+    <message>
+        <source>回零超时</source>
+        <translation>Homing timeout</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）</source>
+        <translation>Secondary origin (zero offset)</translation>
+    </message>
+</context>
 </TS>

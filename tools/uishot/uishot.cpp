@@ -47,6 +47,7 @@
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/RollerAxis.h"
 #include "DeviceInfo/OtherDevInfomation.h"
+#include "DeviceInfo/ZAxisWidget.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -94,7 +95,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("previewselector"),
                          QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify"),
                          QStringLiteral("lasersources"), QStringLiteral("roller"),
-                         QStringLiteral("otherdevices")};
+                         QStringLiteral("otherdevices"), QStringLiteral("zaxis")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -318,7 +319,7 @@ int main(int argc, char *argv[])
         shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")
                || args.at(0) == QLatin1String("amplify") || args.at(0) == QLatin1String("roller")
-               || args.at(0) == QLatin1String("otherdevices")) {
+               || args.at(0) == QLatin1String("otherdevices") || args.at(0) == QLatin1String("zaxis")) {
         // The configuration hub as its menu action opens it, or its gripper page, on a connected
         // simulated board whose dump fills the device map (roller and gripper fitted).
         BoardSimulator board;
@@ -334,6 +335,8 @@ int main(int argc, char *argv[])
         CommonApi::GlobaDevParam[QStringLiteral("$M401")] = QStringLiteral("3");
         CommonApi::GlobaDevParam[QStringLiteral("$FUN3")] = QStringLiteral("2");
         CommonApi::GlobaDevParam[QStringLiteral("$M301")] = QStringLiteral("1");
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = QStringLiteral("1");
+        CommonApi::GlobaDevParam[QStringLiteral("$M220")] = QStringLiteral("1");
         window.findChild<QAction *>(QStringLiteral("actionDeviceInformation"))->trigger();
         settle(200);
         auto *hub = window.findChild<DeviceInformationWidget *>();
@@ -343,6 +346,14 @@ int main(int argc, char *argv[])
         }
         if (args.at(0) == QLatin1String("devicehub")) {
             shot = grabShown(hub);
+        } else if (args.at(0) == QLatin1String("zaxis")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnZAxisSettings"))->click();
+            auto *page = hub->findChild<ZAxisWidget *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no Z axis page\n");
+                return 1;
+            }
+            shot = grabShown(page);
         } else if (args.at(0) == QLatin1String("otherdevices")) {
             hub->findChild<QPushButton *>(QStringLiteral("btnDevOtherSettings"))->click();
             auto *page = hub->findChild<OtherDevInfomation *>();

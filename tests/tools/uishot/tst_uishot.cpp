@@ -134,7 +134,7 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify", "lasersources", "roller", "otherdevices"}));
+                          "colorpalette", "previewselector", "devicehub", "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -148,6 +148,7 @@ void TestUiShot::devicePagesShowTheirForms_data()
     QTest::newRow("lasersources") << "lasersources" << QSize(620, 500) << 200;
     QTest::newRow("roller") << "roller" << QSize(666, 280) << 200;
     QTest::newRow("otherdevices") << "otherdevices" << QSize(600, 100) << 80;
+    QTest::newRow("zaxis") << "zaxis" << QSize(700, 400) << 200;
 }
 
 void TestUiShot::devicePagesShowTheirForms()
