@@ -2162,4 +2162,690 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Dots (Atkinson)</translation>
     </message>
 </context>
+<context>
+    <name>DeviceInformationWidget</name>
+    <message>
+        <source>设备配置</source>
+        <translation>Device configuration</translation>
+    </message>
+    <message>
+        <source>Z轴</source>
+        <translation>Z axis</translation>
+    </message>
+    <message>
+        <source>滚轴</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>夹爪</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>扩幅</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>视觉</source>
+        <translation>Vision</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设备未连接，设置未发送</source>
+        <translation>Device not connected; the setting was not sent</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceParamPage</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>设备未连接，设置未发送</source>
+        <translation>Device not connected; the setting was not sent</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GrabPlateWidget</name>
+    <message>
+        <source>夹爪</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Lying</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>AmplifyWidget</name>
+    <message>
+        <source>扩幅</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>传输带当前向右走</source>
+        <translation>Belt runs to the right</translation>
+    </message>
+    <message>
+        <source>传输带当前向左走</source>
+        <translation>Belt runs to the left</translation>
+    </message>
+    <message>
+        <source>不旋转</source>
+        <translation>No rotation</translation>
+    </message>
+    <message>
+        <source>旋转90°</source>
+        <translation>Rotate 90°</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>步进距离(mm)</source>
+        <translation>Step distance (mm)</translation>
+    </message>
+    <message>
+        <source>视觉批量打标，每次识别定位打标完成后,传输带要移动的距离</source>
+        <translation>Vision batch marking: the distance the belt moves after each recognise, position and mark cycle</translation>
+    </message>
+    <message>
+        <source>防重码</source>
+        <translation>Anti-duplicate</translation>
+    </message>
+    <message>
+        <source>1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向
+2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
+        <translation>1. Used by the anti-duplicate function of belt batch marking; it does not change the belt's real direction
+2. Check which way the belt runs, set the lead and choose the option that matches it</translation>
+    </message>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>闲置电流</source>
+        <translation>Idle current</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>LaserSources</name>
+    <message>
+        <source>激光器</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>指引速度(mm/s)</source>
+        <translation>Guide speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>喷码速度(mm/s)</source>
+        <translation>Coding speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>跳转速度(mm/s)</source>
+        <translation>Jump speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>跳转延时(μs)</source>
+        <translation>Jump delay (μs)</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Dot delay (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Corner delay (μs)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Laser-on delay (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Laser-off delay (μs)</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>激光参数默认</source>
+        <translation>Default laser parameters</translation>
+    </message>
+    <message>
+        <source>功率映射</source>
+        <translation>Power mapping</translation>
+    </message>
+    <message>
+        <source>预电离</source>
+        <translation>Pre-ionisation</translation>
+    </message>
+    <message>
+        <source>预电离频率</source>
+        <translation>Pre-ionisation frequency</translation>
+    </message>
+    <message>
+        <source>预电离功率</source>
+        <translation>Pre-ionisation power</translation>
+    </message>
+    <message>
+        <source>红光控制输出</source>
+        <translation>Red-light outputs</translation>
+    </message>
+    <message>
+        <source>指引红光(RL1)常出光</source>
+        <translation>Guide red light (RL1) always on</translation>
+    </message>
+    <message>
+        <source>对焦红光(RL2)常出光</source>
+        <translation>Focus red light (RL2) always on</translation>
+    </message>
+    <message>
+        <source>UV参数</source>
+        <translation>UV parameters</translation>
+    </message>
+    <message>
+        <source>PWM反相</source>
+        <translation>PWM inverted</translation>
+    </message>
+    <message>
+        <source>GATE反相</source>
+        <translation>GATE inverted</translation>
+    </message>
+    <message>
+        <source>MOPA参数</source>
+        <translation>MOPA parameters</translation>
+    </message>
+    <message>
+        <source>Mo延时时间(ms)</source>
+        <translation>MO delay (ms)</translation>
+    </message>
+    <message>
+        <source>功率锁存延时时间(μs)</source>
+        <translation>Power latch delay (μs)</translation>
+    </message>
+    <message>
+        <source>脉宽频率参数表</source>
+        <translation>Pulse width and frequency table</translation>
+    </message>
+    <message>
+        <source>激光器状态输入</source>
+        <translation>Laser state input</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>S1反相</source>
+        <translation>S1 inverted</translation>
+    </message>
+    <message>
+        <source>S2反相</source>
+        <translation>S2 inverted</translation>
+    </message>
+    <message>
+        <source>激光光源0</source>
+        <translation>Laser source 0</translation>
+    </message>
+    <message>
+        <source>激光光源1</source>
+        <translation>Laser source 1</translation>
+    </message>
+    <message>
+        <source>指引光</source>
+        <translation>Guide light</translation>
+    </message>
+</context>
+<context>
+    <name>RollerAxis</name>
+    <message>
+        <source>滚轴</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Lying</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>OtherDevInfomation</name>
+    <message>
+        <source>其他设备</source>
+        <translation>Other devices</translation>
+    </message>
+    <message>
+        <source>安全门</source>
+        <translation>Safety door</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation>Beeper</translation>
+    </message>
+    <message>
+        <source>风扇</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>补光灯</source>
+        <translation>Fill light</translation>
+    </message>
+    <message>
+        <source>测试灯光</source>
+        <translation>Test light</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>ZAxisWidget</name>
+    <message>
+        <source>Z轴</source>
+        <translation>Z axis</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>待机使能</source>
+        <translation>Standby enabled</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>启动速度</source>
+        <translation>Start speed</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>自动调节位置速度</source>
+        <translation>Automatic positioning speed</translation>
+    </message>
+    <message>
+        <source>手动调节位置速度</source>
+        <translation>Manual positioning speed</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>位置偏移</source>
+        <translation>Position offset</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>回零使能</source>
+        <translation>Homing enabled</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Laser distance measuring</translation>
+    </message>
+    <message>
+        <source>回零反转</source>
+        <translation>Homing reversed</translation>
+    </message>
+    <message>
+        <source>回零速度</source>
+        <translation>Homing speed</translation>
+    </message>
+    <message>
+        <source>回零启动速度</source>
+        <translation>Homing start speed</translation>
+    </message>
+    <message>
+        <source>回零加速度</source>
+        <translation>Homing acceleration</translation>
+    </message>
+    <message>
+        <source>回零超时</source>
+        <translation>Homing timeout</translation>
+    </message>
+    <message>
+        <source>次原点（零点偏移）</source>
+        <translation>Secondary origin (zero offset)</translation>
+    </message>
+</context>
 </TS>

@@ -9,9 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDatagram>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
+
+#include <cmath>
 
 namespace {
 
@@ -42,7 +45,52 @@ QMap<QString, QString> completeParameters()
         p[QStringLiteral("$CF%1").arg(i)] = "1.000";
     for (int i = 100; i <= 103; ++i)
         p[QStringLiteral("$%1").arg(i)] = "1000.000";
+    // Axis pages: Z (2xx), roller (3xx), gripper (4xx), width extension (5xx). Pulse counts, run
+    // currents and delays are plain integers on the board; the rest are values with three decimals.
+    for (int i = 201; i <= 227; ++i) {
+        if (i != 206)  // the Z position, kept above
+            p[QStringLiteral("$M%1").arg(i)] = "1.000";
+    }
+    p["$M207"] = "10000";
+    p["$M225"] = "0";
+    for (int axis = 3; axis <= 5; ++axis) {
+        for (int i = 1; i <= 16; ++i)
+            p[QStringLiteral("$M%1").arg(axis * 100 + i)] = "10.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 1)] = "0";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 2)] = axis == 4 ? "25600" : "10000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 8)] = "50.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 9)] = "200.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 14)] = "80";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 16)] = "100";
+    }
+    p["$M515"] = "0";
+    p["$FAN00"] = "0";
+    p["$LT00"] = "0";
+    p["$LT01"] = "0";
+    p["$VL"] = "0";
+    p["$UVP0"] = "0";
+    for (int i = 0; i <= 2; ++i)
+        p[QStringLiteral("$BLP%1").arg(i)] = "0";
+    p["$FIP0"] = "0";
+    p["$LSI00"] = "0";
+    p["$FLP0"] = "0";
+    p["$FLP1"] = "0";
+    // Laser-source rows: power range, frequency range and pulse width of the three sources.
+    for (int source = 1; source <= 3; ++source) {
+        for (int i = 0; i <= 10; ++i) {
+            if (i != 7)  // the boards have no row 7
+                p[QStringLiteral("$L%1").arg(source * 100 + i)] = i >= 5 ? "100" : "20.000";
+        }
+        p[QStringLiteral("$L%1").arg(source * 100)] = "10000.000";
+    }
     return p;
+}
+
+bool isNumber(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return pattern.match(text.trimmed()).hasMatch();
 }
 
 QMap<QString, QString> defaultPortParameters()
@@ -70,6 +118,8 @@ BoardSimulator::BoardSimulator(const BoardSimConfig &config, QObject *parent)
 {
     m_jobTimer.setSingleShot(true);
     connect(&m_jobTimer, &QTimer::timeout, this, &BoardSimulator::finishJob);
+    m_moveTimer.setSingleShot(true);
+    connect(&m_moveTimer, &QTimer::timeout, this, [this] { setState("Idle"); });
 }
 
 BoardSimulator::~BoardSimulator() = default;
@@ -270,6 +320,21 @@ void BoardSimulator::startJob()
     m_jobTimer.start(m_jobRemainingMs);
 }
 
+bool BoardSimulator::testMove(const QString &arguments)
+{
+    const QStringList parts = arguments.split(QLatin1Char(','));
+    if (parts.size() != 3)
+        return false;
+    for (const QString &part : parts) {
+        if (!isNumber(part))
+            return false;
+    }
+    m_lastTestMove = arguments;
+    setState("Run");
+    m_moveTimer.start(qBound(20, 20 + int(std::abs(parts.at(2).toDouble()) * 5.0), 5000));
+    return true;
+}
+
 void BoardSimulator::finishJob()
 {
     setState("Finish");
@@ -289,6 +354,7 @@ void BoardSimulator::realtime(char c)
         m_jobTimer.start(m_jobRemainingMs);
     } else if (c == '\x18') {
         m_jobTimer.stop();
+        m_moveTimer.stop();
         setState("Idle");
     }
 }
@@ -400,6 +466,18 @@ QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray 
             return "error:login\r\n";
         const QString key = QString::fromUtf8(line.left(eq));
         const QString value = QString::fromUtf8(line.mid(eq + 1));
+        if (key == "$RS")
+            return testMove(value) ? QByteArray("ok\r\n") : QByteArray("error:value\r\n");
+        if (key == "$SF" || key == "$SM")
+            return "ok\r\n";
+        if (key == "$DM") {
+            if (!isNumber(value))
+                return "error:value\r\n";
+            m_markMode = value.trimmed().toInt();
+            return "ok\r\n";
+        }
+        if ((m_params.contains(key) || isPortKey(key)) && !isNumber(value))
+            return "error:value\r\n";
         if (key == "$FM" || key == "$HW05")
             setLens(value.trimmed().toInt());
         else if (isPortKey(key))

@@ -48,6 +48,9 @@ public:
     QString statusLine() const;
 
     QMap<QString, QString> parameters() const { return m_params; }
+    int markMode() const { return m_markMode; }             // last "$DM="
+    QString lastTestMove() const { return m_lastTestMove; }  // arguments of the last "$RS="
+    bool testMoveRunning() const { return m_moveTimer.isActive(); }
     QMap<QString, QString> portParameters() const { return m_portParams; }
     QByteArray lastTransfer() const { return m_lastTransfer; }
     uint32_t lastTransferType() const { return m_lastTransferType; }
@@ -82,6 +85,7 @@ private:
     void broadcast(const QByteArray &bytes);
     void startJob();
     void finishJob();
+    bool testMove(const QString &arguments);
     QByteArray deviceInfoJson(const QString &ip) const;
     QByteArray dump(const QMap<QString, QString> &params) const;
     void setLens(int fm);
@@ -107,6 +111,9 @@ private:
     QTimer m_jobTimer;
     int m_jobRemainingMs = 0;
     QElapsedTimer m_jobClock;
+    QTimer m_moveTimer;
+    int m_markMode = 0;
+    QString m_lastTestMove;
 
     QByteArray m_lastTransfer;
     uint32_t m_lastTransferType = 0;

@@ -42,6 +42,14 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "Translations.h"
 #include "Voxtra.h"
+#include "DeviceInfo/DeviceInformationWidget.h"
+#include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/AmplifyWidget.h"
+#include "DeviceInfo/LaserSources.h"
+#include "DeviceInfo/RollerAxis.h"
+#include "DeviceInfo/OtherDevInfomation.h"
+#include "DeviceInfo/ZAxisWidget.h"
+#include <QPushButton>
 
 #include <QFile>
 #include <QStatusBar>
@@ -86,7 +94,10 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"), QStringLiteral("propbar"),
-                         QStringLiteral("propbarcode"), QStringLiteral("propbarimage")};
+                         QStringLiteral("propbarcode"), QStringLiteral("propbarimage"),
+                         QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify"),
+                         QStringLiteral("lasersources"), QStringLiteral("roller"),
+                         QStringLiteral("otherdevices"), QStringLiteral("zaxis")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -127,7 +138,13 @@ bool connectSimulatedBoard(BoardSimulator &board)
     if (!net->isConnectedTelnet())
         return false;
     QString reply;
-    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply](const QString &t) { reply = t; });
+    // Other replies (the window's own dump requests) may come first: wait for the identity.
+    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply](const QString &t) {
+        const qsizetype open = t.indexOf(QLatin1Char('{'));
+        const qsizetype close = t.lastIndexOf(QLatin1Char('}'));
+        if (open >= 0 && close > open && t.contains(QLatin1String("\"ID\"")))
+            reply = t.mid(open, close - open + 1) + QStringLiteral("\nok\r\n");
+    });
     net->sendTelnet("$AI\n");
     clock.restart();
     while (reply.isEmpty() && clock.elapsed() < 5000)
@@ -281,6 +298,96 @@ int main(int argc, char *argv[])
                 return 1;
             }
             shot = grabShown(shown);
+        }
+    } else if (args.at(0) == QLatin1String("lasersources")) {
+        // The laser-source page as its menu action opens it, over a connected simulated board.
+        BoardSimulator board;
+        if (!connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        settle(300);
+        const QMap<QString, QString> dump = board.parameters();
+        for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+            CommonApi::GlobaDevParam.insert(it.key(), it.value());
+        CommonApi::GlobaDevParam[QStringLiteral("$LATY")] = QStringLiteral("258");
+        window.findChild<QAction *>(QStringLiteral("actionLaser"))->trigger();
+        settle(200);
+        auto *page = window.findChild<LaserSources *>();
+        if (!page) {
+            fprintf(stderr, "uishot: the laser action opened no page\n");
+            return 1;
+        }
+        shot = grabShown(page);
+    } else if (args.at(0) == QLatin1String("devicehub") || args.at(0) == QLatin1String("gripper")
+               || args.at(0) == QLatin1String("amplify") || args.at(0) == QLatin1String("roller")
+               || args.at(0) == QLatin1String("otherdevices") || args.at(0) == QLatin1String("zaxis")) {
+        // The configuration hub as its menu action opens it, or its gripper page, on a connected
+        // simulated board whose dump fills the device map (roller and gripper fitted).
+        BoardSimulator board;
+        if (!connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        settle(300);  // the window's own dump requests land first
+        const QMap<QString, QString> dump = board.parameters();
+        for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+            CommonApi::GlobaDevParam.insert(it.key(), it.value());
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN2")] = QStringLiteral("14");
+        CommonApi::GlobaDevParam[QStringLiteral("$M401")] = QStringLiteral("3");
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN3")] = QStringLiteral("2");
+        CommonApi::GlobaDevParam[QStringLiteral("$M301")] = QStringLiteral("1");
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = QStringLiteral("1");
+        CommonApi::GlobaDevParam[QStringLiteral("$M220")] = QStringLiteral("1");
+        window.findChild<QAction *>(QStringLiteral("actionDeviceInformation"))->trigger();
+        settle(200);
+        auto *hub = window.findChild<DeviceInformationWidget *>();
+        if (!hub) {
+            fprintf(stderr, "uishot: the device configuration action opened no hub\n");
+            return 1;
+        }
+        if (args.at(0) == QLatin1String("devicehub")) {
+            shot = grabShown(hub);
+        } else if (args.at(0) == QLatin1String("zaxis")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnZAxisSettings"))->click();
+            auto *page = hub->findChild<ZAxisWidget *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no Z axis page\n");
+                return 1;
+            }
+            shot = grabShown(page);
+        } else if (args.at(0) == QLatin1String("otherdevices")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnDevOtherSettings"))->click();
+            auto *page = hub->findChild<OtherDevInfomation *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no page of other devices\n");
+                return 1;
+            }
+            shot = grabShown(page);
+        } else if (args.at(0) == QLatin1String("roller")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnRollerSettings"))->click();
+            auto *page = hub->findChild<RollerAxis *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no roller page\n");
+                return 1;
+            }
+            shot = grabShown(page);
+        } else if (args.at(0) == QLatin1String("amplify")) {
+            hub->findChild<QPushButton *>(QStringLiteral("btnAmplifySettings"))->click();
+            auto *page = hub->findChild<AmplifyWidget *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no width-extension page\n");
+                return 1;
+            }
+            shot = grabShown(page);
+        } else {
+            hub->findChild<QPushButton *>(QStringLiteral("btnGrabSettings"))->click();
+            auto *page = hub->findChild<GrabPlateWidget *>();
+            if (!page) {
+                fprintf(stderr, "uishot: the hub opened no gripper page\n");
+                return 1;
+            }
+            shot = grabShown(page);
         }
     } else if (args.at(0) == QLatin1String("about")) {
         BoardSimulator board([] {

@@ -54,6 +54,9 @@ private slots:
     void statusReplyEndsByOption();
     void switchedLensIsReportedAndSizesTheField();
     void toolWritesTransfersAndLogsCommandsWithoutTheToken();
+    void assignmentsTakeNumbersOnly_data();
+    void assignmentsTakeNumbersOnly();
+    void testMoveRunsUntilDoneOrCancelled();
 };
 
 void TestBoardSim::announcedTotalReservesOnlyWhatArrives()
@@ -172,6 +175,70 @@ void TestBoardSim::toolWritesTransfersAndLogsCommandsWithoutTheToken()
     QCOMPARE(written.readAll(), payload);
     tool.kill();
     tool.waitForFinished(3000);
+}
+
+
+void TestBoardSim::assignmentsTakeNumbersOnly_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");  // null: the board's own value stays
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("number") << QByteArray("$M404=2.5") << "$M404" << "2.5" << QByteArray("ok\r\n");
+    QTest::newRow("exponent") << QByteArray("$M409=1e3") << "$M409" << "1e3" << QByteArray("ok\r\n");
+    QTest::newRow("text") << QByteArray("$M404=abc") << "$M404" << QString() << QByteArray("error:value\r\n");
+    QTest::newRow("empty") << QByteArray("$FUN2=") << "$FUN2" << QString() << QByteArray("error:value\r\n");
+    QTest::newRow("port word") << QByteArray("$SIL1=x") << "$SIL1" << QString() << QByteArray("error:value\r\n");
+    QTest::newRow("mark mode") << QByteArray("$DM=3") << "$DM" << QString() << QByteArray("ok\r\n");
+}
+
+void TestBoardSim::assignmentsTakeNumbersOnly()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, reply);
+    BoardSimConfig config;
+    config.requireLogin = false;
+    BoardSimulator board(config);
+    const QMap<QString, QString> before = board.parameters();
+    const QMap<QString, QString> portsBefore = board.portParameters();
+    MemorySimLink link;
+    SimCommandSession session(&board, &link);
+    link.feed(line + "\n");
+    QCOMPARE(link.takeWritten(), reply);
+    const QString now = key.startsWith("$SIL") ? board.portParameters().value(key) : board.parameters().value(key);
+    const QString was = key.startsWith("$SIL") ? portsBefore.value(key) : before.value(key);
+    QCOMPARE(now, stored.isNull() ? was : stored);
+    if (key == "$DM")
+        QCOMPARE(board.markMode(), 3);
+}
+
+void TestBoardSim::testMoveRunsUntilDoneOrCancelled()
+{
+    BoardSimConfig config;
+    config.requireLogin = false;
+    BoardSimulator board(config);
+    MemorySimLink link;
+    SimCommandSession session(&board, &link);
+    QVERIFY(board.parameters().contains("$M416"));
+    QVERIFY(board.parameters().contains("$L300"));
+
+    link.feed("$RS=2,66,abc\n");
+    QCOMPARE(link.takeWritten(), QByteArray("error:value\r\n"));
+    QCOMPARE(board.state(), QStringLiteral("Idle"));
+
+    link.feed("$RS=2,66,10\n");
+    QCOMPARE(link.takeWritten(), QByteArray("ok\r\n"));
+    QCOMPARE(board.state(), QStringLiteral("Run"));
+    QCOMPARE(board.lastTestMove(), QStringLiteral("2,66,10"));
+    QTRY_COMPARE(board.state(), QStringLiteral("Idle"));
+
+    link.feed("$RS=3,0,900\n");
+    QCOMPARE(board.state(), QStringLiteral("Run"));
+    link.feed("\x18");
+    QCOMPARE(board.state(), QStringLiteral("Idle"));
+    QVERIFY(!board.testMoveRunning());
 }
 
 VARNEX_TEST_MAIN(TestBoardSim)

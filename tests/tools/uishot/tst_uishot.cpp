@@ -41,6 +41,8 @@ private slots:
     void connectPanelShowsItsButtons();
     void objectListTabShowsItsRows();
     void listNamesTheWindows();
+    void devicePagesShowTheirForms_data();
+    void devicePagesShowTheirForms();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -132,7 +134,38 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage"}));
+                          "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis"}));
+}
+
+void TestUiShot::devicePagesShowTheirForms_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("blue");  // pixels of switches, tabs and buttons at least
+    QTest::newRow("devicehub") << "devicehub" << QSize(360, 400) << 200;
+    QTest::newRow("gripper") << "gripper" << QSize(686, 280) << 200;
+    QTest::newRow("amplify") << "amplify" << QSize(690, 400) << 200;
+    QTest::newRow("lasersources") << "lasersources" << QSize(620, 500) << 200;
+    QTest::newRow("roller") << "roller" << QSize(666, 280) << 200;
+    QTest::newRow("otherdevices") << "otherdevices" << QSize(600, 100) << 80;
+    QTest::newRow("zaxis") << "zaxis" << QSize(700, 400) << 200;
+}
+
+void TestUiShot::devicePagesShowTheirForms()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(int, blue);
+    const QImage shot = shoot(name, QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() >= size.width() && shot.height() >= size.height());
+    // Blue controls and dark texts in both halves: a form, not a blank window.
+    const QRect upper(0, 0, shot.width(), shot.height() / 2);
+    const QRect lower(0, shot.height() / 2, shot.width(), shot.height() / 2);
+    QVERIFY(countColour(shot, shot.rect(), kBlue) >= blue);
+    QVERIFY(countDark(shot, upper) > 100);
+    QVERIFY(countDark(shot, lower) > 50);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

@@ -1,0 +1,301 @@
+#include "DeviceInfo/DeviceParamPage.h"
+
+#include "CommonApi.h"
+#include "Device/ComNetwork.h"
+#include "DeviceInfo/DeviceParamCommand.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+DeviceParamPage::DeviceParamPage(const DeviceParamPageOptions &options, QWidget *parent)
+    : QWidget(parent)
+    , m_options(options)
+{
+    m_net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    m_core = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+}
+
+DeviceParamPage::~DeviceParamPage() = default;
+
+QString DeviceParamPage::keyForName(const QString &objectName)
+{
+    const QStringList parts = objectName.split(QLatin1Char('_'));
+    if (parts.size() != 2 || parts.at(1).isEmpty())
+        return QString();
+    return QLatin1Char('$') + parts.at(1);
+}
+
+int DeviceParamPage::markModeNumber(const QString &modeText)
+{
+    // The mark panel's own texts: `mode` holds its list's current entry.
+    const char *const texts[] = {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"};
+    QStringList modes;
+    for (const char *text : texts)
+        modes << QCoreApplication::translate("MarkSettingsWidget", text);
+    const int index = modes.indexOf(modeText);
+    return index < 0 ? 0 : index;
+}
+
+QString DeviceParamPage::displayValue(const QString &stored, bool raw)
+{
+    if (raw)
+        return stored;
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    return ok ? QString::number(value, 'f', 4) : stored;
+}
+
+bool DeviceParamPage::readWord(const QString &key, qlonglong &value)
+{
+    const QString text = CommonApi::GlobaDevParam.value(key).toString().trimmed();
+    if (text.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    value = text.toLongLong(&ok);
+    if (ok)
+        return true;
+    // Dumps may carry a word as "9.000".
+    const double number = text.toDouble(&ok);
+    if (!ok || number != double(qlonglong(number)))
+        return false;
+    value = qlonglong(number);
+    return true;
+}
+
+QString DeviceParamPage::keyOf(const QLineEdit *edit) const
+{
+    if (!edit || m_options.unboundEdits.contains(edit->objectName()))
+        return QString();
+    return keyForName(edit->objectName());
+}
+
+QString DeviceParamPage::logHead(const char *function) const
+{
+    return m_options.logSource + QLatin1Char('/') + QLatin1String(function);
+}
+
+void DeviceParamPage::setupPage()
+{
+    // Handlers named after their objects react to the set-up steps below already.
+    QMetaObject::connectSlotsByName(this);
+    setWindowTitle(m_options.title);
+    if (m_options.applicationModal) {
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+        setWindowModality(Qt::ApplicationModal);
+    } else {
+        setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    }
+
+    m_testBox = findChild<QCheckBox *>(QStringLiteral("test_checkBox"));
+    m_moveDistance = findChild<QLineEdit *>(QStringLiteral("moveDistanceLD"));
+    m_startBtn = findChild<QPushButton *>(QStringLiteral("startBtn"));
+    m_stopBtn = findChild<QPushButton *>(QStringLiteral("stopBtn"));
+    for (QWidget *control : {static_cast<QWidget *>(m_moveDistance), static_cast<QWidget *>(m_startBtn),
+                             static_cast<QWidget *>(m_stopBtn)}) {
+        if (control)
+            control->setEnabled(false);
+    }
+    if (m_testBox)
+        connect(m_testBox, &QCheckBox::stateChanged, this, &DeviceParamPage::onTestToggled);
+    if (m_startBtn)
+        connect(m_startBtn, &QPushButton::clicked, this, &DeviceParamPage::onStartTestRun);
+    if (m_stopBtn)
+        connect(m_stopBtn, &QPushButton::clicked, this, &DeviceParamPage::onStopTestRun);
+
+    const QList<QLineEdit *> edits = findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        m_ownEdits.append(edit);
+        connect(edit, &QLineEdit::editingFinished, this, &DeviceParamPage::lineEditClicked);
+    }
+    refillFields();
+    connect(qApp, &QApplication::focusChanged, this, &DeviceParamPage::onFocusChanged);
+
+    if (m_net && m_core) {
+        const QByteArray login = m_core->grblLogin(CommonApi::GlobalDevInfo.id);
+        if (!login.isEmpty())
+            m_net->sendTelnet(login);
+    }
+    initLineEdit();
+}
+
+void DeviceParamPage::refillFields()
+{
+    // A page reads a copy: showing values never adds keys to the shared map.
+    const QMap<QString, QVariant> params = CommonApi::GlobaDevParam;
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        const QString key = keyOf(edit);
+        if (key.isEmpty())
+            continue;
+        const QSignalBlocker block(edit);
+        edit->setText(displayFor(key, params.value(key).toString()));
+    }
+}
+
+QString DeviceParamPage::displayFor(const QString &key, const QString &stored) const
+{
+    return displayValue(stored, m_options.allRaw || m_options.rawKeys.contains(key));
+}
+
+void DeviceParamPage::initLineEdit()
+{
+    m_validator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]{0,6}$|^-?[0-9]+\\.?$")), this);
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        edit->setValidator(m_validator);
+    }
+}
+
+bool DeviceParamPage::linkUp() const
+{
+    return m_net && m_net->isConnectedTelnet();
+}
+
+bool DeviceParamPage::sendLine(const QByteArray &line, const QString &prefix)
+{
+    if (line.isEmpty())
+        return false;
+    qDebug().noquote() << m_options.logSource << (prefix.isEmpty() ? m_options.sendPrefix : prefix)
+                       << DeviceParamCommand::forLog(line);
+    if (m_net)
+        m_net->sendTelnet(line);
+    return true;
+}
+
+void DeviceParamPage::storeValue(const QString &key, const QString &value)
+{
+    CommonApi::GlobaDevParam.insert(key, value);
+    if (m_core)
+        m_core->setGlobaDevParam(CommonApi::GlobaDevParam);
+}
+
+void DeviceParamPage::tellOffline()
+{
+    qWarning().noquote() << logHead("tellOffline") << "command link down, change not sent";
+    if (m_offlineNotices++ > 0)
+        return;
+    auto *box = new QMessageBox(QMessageBox::Information, tr("提示"), tr("设备未连接，设置未发送"), QMessageBox::NoButton,
+                                this);
+    box->addButton(tr("确定"), QMessageBox::AcceptRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void DeviceParamPage::lineEditClicked()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    const QString key = keyOf(edit);
+    if (key.isEmpty())
+        return;
+    const QString text = edit->text();
+    qDebug().noquote() << logHead("lineEditClicked") << key << text;
+    if (!linkUp())
+        return;
+    const QByteArray line = DeviceParamCommand::build(key, text);
+    if (line.isEmpty()) {
+        // Never send an empty or non-numeric value; the field shows what the board holds.
+        const QString stored = CommonApi::GlobaDevParam.value(key).toString();
+        qWarning().noquote() << logHead("lineEditClicked") << "value refused for" << key;
+        const QSignalBlocker block(edit);
+        edit->setText(displayFor(key, stored));
+        return;
+    }
+    sendLine(line);
+    storeValue(key, text);
+    if (!m_options.maxSpeedEdit.isEmpty() && edit->objectName() == m_options.maxSpeedEdit)
+        emit SendMotorMaxSpeedValue();
+}
+
+void DeviceParamPage::onFocusChanged(QWidget *old, QWidget *)
+{
+    // Only this page's own fields: other windows' line edits get no extra notification.
+    auto *edit = qobject_cast<QLineEdit *>(old);
+    if (edit && m_ownEdits.contains(edit))
+        emit edit->editingFinished();
+}
+
+bool DeviceParamPage::setBit(const QString &key, int bit, bool on)
+{
+    const qlonglong mask = qlonglong(1) << bit;
+    return writeBits(key, mask, on ? mask : 0);
+}
+
+bool DeviceParamPage::writeBits(const QString &key, qlonglong clearMask, qlonglong setMask)
+{
+    if (!linkUp()) {
+        tellOffline();
+        return false;
+    }
+    qlonglong word = 0;
+    if (!readWord(key, word)) {
+        qWarning().noquote() << logHead("writeBits") << key << "does not hold an integer, left alone";
+        return false;
+    }
+    word = (word & ~clearMask) | setMask;
+    const QString value = QString::number(word);
+    sendLine(DeviceParamCommand::build(key, value), QStringLiteral("send cmd : "));
+    storeValue(key, value);
+    return true;
+}
+
+void DeviceParamPage::onTestToggled(int state)
+{
+    const bool on = state == Qt::Checked;
+    if (m_moveDistance)
+        m_moveDistance->setEnabled(on);
+    if (m_stopBtn)
+        m_stopBtn->setEnabled(on);
+    if (m_startBtn)
+        m_startBtn->setEnabled(on && linkUp());
+    if (on && m_options.markMode >= 0) {
+        if (linkUp())
+            sendLine(DeviceParamCommand::build(QStringLiteral("$DM"), QString::number(m_options.markMode)));
+        else
+            tellOffline();
+    }
+}
+
+void DeviceParamPage::onStartTestRun()
+{
+    if (!linkUp()) {
+        tellOffline();
+        return;
+    }
+    const double distance = m_moveDistance ? m_moveDistance->text().toDouble() : 0.0;
+    const QString args = QStringLiteral("%1,%2,%3")
+                             .arg(m_options.markMode)
+                             .arg(testRunArgument())
+                             .arg(QString::number(distance, 'g', 6));
+    sendLine(DeviceParamCommand::build(QStringLiteral("$RS"), args));
+}
+
+void DeviceParamPage::onStopTestRun()
+{
+    if (!linkUp()) {
+        tellOffline();
+        return;
+    }
+    qDebug().noquote() << logHead("onStopTestRun") << "send cmd : 0x18";
+    m_net->sendTelnet(QByteArray(1, '\x18'));
+}
+
+void DeviceParamPage::closeEvent(QCloseEvent *event)
+{
+    if (m_options.modeOnClose && linkUp()) {
+        const QByteArray line =
+            DeviceParamCommand::build(QStringLiteral("$DM"), QString::number(markModeNumber(mode)));
+        sendLine(line, QStringLiteral("关闭页面，重新发送DM指令"));
+    }
+    QWidget::closeEvent(event);
+}
