@@ -11,6 +11,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "placeholders/MainWindow.h"
+#include "placeholders/PluseFrequencyMap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,8 +50,11 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     m_network = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     m_mainWindow = static_cast<MainWindow *>(ServiceManage::Get(QStringLiteral("MainWindow")));
 
+    setRBtnExclusive();
+    InitSlider();
     InitComboBox();
     InitRollerLineEdit();
+    InitDoublePowerSlider();
     InitWidget();
     SaveModeItems();
     HideCanSeeFunction();
@@ -93,6 +97,10 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
         connect(m_lib, &Gravcore::genPDataFinish, this, [this] { m_awaitingGeneration = false; });
         connect(m_lib, &Gravcore::genPDataFailed, this, &MarkSettingsWidget::onGenerationFailed);
     }
+
+    if (auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap"))))
+        connect(table, &PluseFrequencyMap::sendupdatePluse, this, &MarkSettingsWidget::updatePluseRange);
+    InitWorkParam();
 
     ui->thicklessLineEdit->clearFocus();
     setFocusPolicy(Qt::StrongFocus);
@@ -323,32 +331,8 @@ void MarkSettingsWidget::on_checkBox_MulMark_stateChanged(int state)
     }
 }
 
-// ---- rows of the layer, parameter, light-source and focus controls ----
-// The main window wires these already; they do not change the job road.
-
-void MarkSettingsWidget::updateThicknessMode()
-{
-}
-
-void MarkSettingsWidget::updateSourceLight(QList<int> sources)
-{
-    Q_UNUSED(sources);
-}
-
-void MarkSettingsWidget::updateSourceDisplay(int source, QGraphicsItem *item)
-{
-    Q_UNUSED(source);
-    Q_UNUSED(item);
-}
-
-void MarkSettingsWidget::showObjMarkParam()
-{
-}
-
-void MarkSettingsWidget::updatePowerSlider(bool on)
-{
-    Q_UNUSED(on);
-}
+// ---- material test ----
+// The matrix window's grid reaches the board through the job road's kept request.
 
 void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> items)
 {
@@ -358,12 +342,4 @@ void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> items)
 void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> items)
 {
     Q_UNUSED(items);
-}
-
-void MarkSettingsWidget::updateAutoFocus()
-{
-}
-
-void MarkSettingsWidget::updateLaserSource()
-{
 }
