@@ -101,6 +101,8 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     if (auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap"))))
         connect(table, &PluseFrequencyMap::sendupdatePluse, this, &MarkSettingsWidget::updatePluseRange);
     InitWorkParam();
+    if (m_lib)
+        updateSource(m_lib->getLaserSources());
 
     ui->thicklessLineEdit->clearFocus();
     setFocusPolicy(Qt::StrongFocus);
