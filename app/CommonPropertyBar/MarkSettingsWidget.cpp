@@ -55,6 +55,9 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     InitComboBox();
     InitRollerLineEdit();
     InitDoublePowerSlider();
+    // Captions of the installed sources; the buttons wait for a selection like the other rows.
+    if (m_lib)
+        updateSource(m_lib->getLaserSources());
     InitWidget();
     SaveModeItems();
     HideCanSeeFunction();
@@ -101,8 +104,6 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     if (auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap"))))
         connect(table, &PluseFrequencyMap::sendupdatePluse, this, &MarkSettingsWidget::updatePluseRange);
     InitWorkParam();
-    if (m_lib)
-        updateSource(m_lib->getLaserSources());
 
     ui->thicklessLineEdit->clearFocus();
     setFocusPolicy(Qt::StrongFocus);
