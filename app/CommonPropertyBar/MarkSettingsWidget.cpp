@@ -77,6 +77,10 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
 
     connect(this, &MarkSettingsWidget::sendFileName, m_materialParWidget, &MaterialParWidget::updateLayerParam);
     connect(this, &MarkSettingsWidget::updateMarkParWidget, m_materialParWidget, &MaterialParWidget::showSelectedLaser);
+    connect(m_materialParWidget, &MaterialParWidget::sendFileName, this, &MarkSettingsWidget::updateLayerList);
+    connect(m_materialParWidget, &MaterialParWidget::sendLayerSignal, this, &MarkSettingsWidget::updateLayerCurrentItem);
+    connect(m_materialParWidget, &MaterialParWidget::sendNewLaserName, this, &MarkSettingsWidget::updateLayerName);
+    connect(m_materialParWidget, &MaterialParWidget::needRefreshLayerList, this, &MarkSettingsWidget::refreshLayerComboBox);
     connect(m_materialParWidget, &MaterialParWidget::paramsSaved, this, &MarkSettingsWidget::SendParamsSaved);
 
     if (m_config)
@@ -259,6 +263,7 @@ void MarkSettingsWidget::onSelectionChanged()
         return;
     }
     showObjMarkParam();
+    initPluseSliderAndLineEdit();
     EnableControl();
 }
 
@@ -332,17 +337,4 @@ void MarkSettingsWidget::on_checkBox_MulMark_stateChanged(int state)
         m_config->Set(QStringLiteral("System"), QStringLiteral("continuousMarking"), continuousMarking);
         m_config->sync();
     }
-}
-
-// ---- material test ----
-// The matrix window's grid reaches the board through the job road's kept request.
-
-void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> items)
-{
-    Q_UNUSED(items);
-}
-
-void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> items)
-{
-    Q_UNUSED(items);
 }

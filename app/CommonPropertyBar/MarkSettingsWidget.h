@@ -158,6 +158,9 @@ public:
     void HideVisionMode();
     void updateMotorSpeedRange();
     void updateMarkControler();
+    // Reads a layer file into the parameter rows, whose handlers then apply it to the selection.
+    void ReadConfigFile(QString name);
+    void updateFillWidgetShow();
 
     // Parameter rows, power pair and defaults (construction steps).
     void setRBtnExclusive();
@@ -238,6 +241,15 @@ public slots:
     void SingleBlueLight();
     void updatePluseRange();
 
+    // Layers.
+    void refreshLayerComboBox();
+    void updateLayerList(QString fileName);
+    void updateLayerName(QString oldName, QString newName);
+    void updateLayerCurrentItem(QString fileName);
+    void on_comboBox_2_currentTextChanged(const QString &text);
+    void on_checkBox_isUseLayers_stateChanged(int state);
+    void on_AdvancedBtn_clicked();
+
     // Parameter rows, by object name.
     void on_SpeedEdit_editingFinished();
     void on_frequencyLineEdit_editingFinished();
@@ -304,6 +316,9 @@ private:
     void showRecord(const s_itemPropety &record);
     void moveSelectionToChannel(int light);
     void sendThickness(double value);
+    QString layerNameOf(const QString &index) const;
+    fillParam layerFillRecord(const QString &name, bool named) const;
+    void replaceFromControls(MARK_PARAM &p, const char *countLog) const;
     void onThicknessRetryTick();
 
     Ui::MarkSettingsWidget *ui = nullptr;

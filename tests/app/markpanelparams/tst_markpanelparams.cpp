@@ -166,7 +166,6 @@ void TestMarkPanelParams::newPanel()
     m_panel.reset();
     ServiceManage::Delete(QStringLiteral("MaterialParWidget"));
     m_panel = std::make_unique<MarkSettingsWidget>();
-    connect(m_core, &Gravcore::itemSelected, m_panel.get(), &MarkSettingsWidget::initPluseSliderAndLineEdit);
 }
 
 void TestMarkPanelParams::setDevice(const QMap<QString, QVariant> &params)
