@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/PowerRangeText.h"
@@ -49,6 +50,22 @@ private:
     QTimer m_timer;
 };
 
+// Writes a layer file with Python's configparser: group "Parameter" with the given keys.
+bool writeLayer(const QString &name, const QMap<QString, QString> &keys)
+{
+    QDir().mkpath(LayerFile::folder());
+    QString script = QStringLiteral("import configparser,sys\n"
+                                    "c=configparser.ConfigParser(interpolation=None)\n"
+                                    "c.optionxform=str\n"
+                                    "c['Parameter']={}\n");
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        script += QStringLiteral("c['Parameter']['%1']='%2'\n").arg(it.key(), it.value());
+    script += QStringLiteral("with open(sys.argv[1],'w',encoding='utf-8') as f: c.write(f)\n");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, LayerFile::folder() + QLatin1Char('/') + name + QStringLiteral(".ini")});
+    return p.waitForFinished(30000) && p.exitCode() == 0;
+}
+
 // A pulse-width row packed as the board keeps it: width, reduced-power kHz, maximum / 10.
 QString packedRow(int width, int minimum, int maximum)
 {
@@ -80,6 +97,11 @@ private slots:
     void mopaSnapsPulseWidthAndCutsFrequency();
     void blueSelectionIsNotSnapped();
     void selectionIsShownWithoutWritingBack();
+
+    // Layers.
+    void layerChoiceAppliesTheFileToTheShape();
+    void defaultLayerFollowsTheChannel_data();
+    void defaultLayerFollowsTheChannel();
 
     // Light sources, channel and focus.
     void sourceMaskNamesAndEnablesButtons_data();
@@ -490,6 +512,94 @@ void TestMarkPanelParams::selectionIsShownWithoutWritingBack()
     QCOMPARE(after.speed, 777.5);
     QCOMPARE(after.mspeed, 1.15);
     QCOMPARE(after.light, 0);
+}
+
+// ---- layers ----
+
+void TestMarkPanelParams::layerChoiceAppliesTheFileToTheShape()
+{
+    QVERIFY(writeLayer(QStringLiteral("wood"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                                                {QStringLiteral("Type"), QStringLiteral("1")},
+                                                {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
+                                                {QStringLiteral("Indentation"), QStringLiteral("0.1")},
+                                                {QStringLiteral("Frequence"), QStringLiteral("20")},
+                                                {QStringLiteral("CodingSpeed"), QStringLiteral("800")},
+                                                {QStringLiteral("PowerSpeed"), QStringLiteral("45")},
+                                                {QStringLiteral("PulseWidth"), QStringLiteral("120")}}));
+    // Keys missing, line layer, no source.
+    QVERIFY(writeLayer(QStringLiteral("bare"), {{QStringLiteral("SerialNumber"), QStringLiteral("1")},
+                                                {QStringLiteral("Type"), QStringLiteral("0")},
+                                                {QStringLiteral("FillSpace"), QStringLiteral("0.5")}}));
+    m_panel->refreshLayerComboBox();
+    QComboBox *combo = m_panel->form()->comboBox_2;
+    QCOMPARE(combo->count(), 3);
+
+    QGraphicsItem *shape = addSquare(true);
+    MARK_PARAM blue = m_core->getBaseParam(shape);
+    blue.light = 0;
+    m_core->setBaseParam(shape, blue);
+    combo->setCurrentText(QStringLiteral("wood"));
+    MARK_PARAM p = m_core->getBaseParam(shape);
+    s_itemPropety record = m_core->getItemPropety(shape);
+    QCOMPARE(p.freq, 20.0);
+    QCOMPARE(p.speed, 800.0);
+    QCOMPARE(p.powerMin, 45.0);
+    QCOMPARE(p.pluse, 120.0);
+    QCOMPARE(p.light, 0);
+    QVERIFY(record.useLayer);
+    QVERIFY(record.fill.enableFill);
+    QCOMPARE(record.fill.dist, 12.5f);
+    QCOMPARE(record.fill.indent, 5.0);
+
+    // A file with missing keys gives the panel's defaults, never 0; the channel stays.
+    combo->setCurrentText(QStringLiteral("bare"));
+    p = m_core->getBaseParam(shape);
+    record = m_core->getItemPropety(shape);
+    QCOMPARE(p.freq, 30.0);
+    QCOMPARE(p.speed, 1000.0);
+    QCOMPARE(p.powerMin, 60.0);
+    QCOMPARE(p.pluse, 200.0);
+    QCOMPARE(p.light, 0);
+    QVERIFY(!record.fill.enableFill);
+    QCOMPARE(record.fill.dist, 2.0f);
+    QCOMPARE(record.fill.angle, 90.0);
+
+    // A layer deleted outside the program (no table row): index 2 and the defaults.
+    m_panel->updateLayerList(QStringLiteral("ghost"));
+    QCOMPARE(m_core->getItemPropety(shape).layer, QStringLiteral("2"));
+    QCOMPARE(m_core->getBaseParam(shape).speed, 1000.0);
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/bare.ini")));
+}
+
+void TestMarkPanelParams::defaultLayerFollowsTheChannel_data()
+{
+    QTest::addColumn<int>("light");
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("red") << 1 << "258";
+    QTest::newRow("other red") << 7 << "258";
+    QTest::newRow("blue") << 0 << "259";
+}
+
+void TestMarkPanelParams::defaultLayerFollowsTheChannel()
+{
+    QFETCH(int, light);
+    QFETCH(QString, layer);
+    QVERIFY(writeLayer(QStringLiteral("wood"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                                                {QStringLiteral("CodingSpeed"), QStringLiteral("800")}}));
+    m_panel->refreshLayerComboBox();
+    QGraphicsItem *shape = addSquare(true);
+    MARK_PARAM p = m_core->getBaseParam(shape);
+    p.light = light;
+    m_core->setBaseParam(shape, p);
+    QComboBox *combo = m_panel->form()->comboBox_2;
+    combo->setCurrentText(QStringLiteral("wood"));
+    QCOMPARE(m_core->getBaseParam(shape).speed, 800.0);
+    combo->setCurrentIndex(0);
+    QCOMPARE(m_core->getItemPropety(shape).layer, layer);
+    QCOMPARE(m_core->getBaseParam(shape).speed, 1000.0);
+    QVERIFY(!m_core->getItemPropety(shape).useLayer);
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
 }
 
 // ---- light sources, channel and focus ----
