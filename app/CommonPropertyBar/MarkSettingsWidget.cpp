@@ -190,6 +190,8 @@ void MarkSettingsWidget::updateWidget()
     updateThicknessMode();
     updateMarkMode();
     DetermineIsSingleBlueLight();
+    SingleBlueLight();
+    initPluseSliderAndLineEdit();
     HideCanSeeFunction();
     updateControlDisplay();
 }
@@ -207,7 +209,8 @@ void MarkSettingsWidget::updateControlDisplay()
         ui->ProgressLabel->show();
         ui->progressBar->show();
         ui->checkBox_MulMark->hide();
-        ui->thickNessLabel->show();
+        // The caption belongs to the focus row: alone it would label nothing.
+        ui->thickNessLabel->setVisible(devParamInt("$FUN1") & 0x1);
         continuousMarking = false;
         if (m_config) {
             m_config->Set(QStringLiteral("System"), QStringLiteral("continuousMarking"), false);
