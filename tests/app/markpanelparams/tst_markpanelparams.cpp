@@ -638,6 +638,11 @@ void TestMarkPanelParams::sourceMaskNamesAndEnablesButtons()
     QCOMPARE(f->blueLightBtn->isEnabled(), blueOn);
     QCOMPARE(m_panel->hasBlueLight(), blueOn);
     QCOMPARE(f->blueLightBtn->isVisible(), blueShown);
+    // A selection enables only the channels the board has.
+    addSquare(true);
+    QCOMPARE(f->redLightBtn->isEnabled(), redOn);
+    QCOMPARE(f->blueLightBtn->isEnabled(), blueOn);
+    QCOMPARE(f->blueLightBtn->text(), blue);
 
     // Code 6 alone names no channel.
     m_panel->updateSource({6});
