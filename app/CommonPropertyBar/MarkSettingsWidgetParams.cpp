@@ -475,8 +475,12 @@ void MarkSettingsWidget::onPowerTextChanged(const QString &text)
             MSW_LOG.debug() << "转换整型失败";
             return;
         }
+        const bool same = m_powerRange->GetLowerValue() == v;
         m_powerRange->SetLowerValue(v);
         m_powerRange->SetUpperValue(entry.prop.objType == kImageKind ? 100 : intPart(entry.prop.markParam.powerMax));
+        // The slider signals only a change; a value it already holds must still reach the shapes.
+        if (same)
+            applyLowerPower(entry, v);
         return;
     }
     MSW_LOG.debug() << "当前是灰度模式，处理Lower-Upper格式";
@@ -501,10 +505,14 @@ void MarkSettingsWidget::onPowerEditingFinished()
     int upper = 100;
     if (parseFinishedPower(text, lower, upper))
         MSW_LOG.debug() << "LowerValue最小功率" << lower << "UpperValue最大功率" << upper;
-    if (!selectionEntry().item)
+    const SelectionEntry entry = selectionEntry();
+    if (!entry.item)
         return;
+    const bool same = m_powerRange->GetLowerValue() == lower;
     m_powerRange->SetLowerValue(lower);
     m_powerRange->SetUpperValue(upper);
+    if (same)
+        applyLowerPower(entry, lower);
 }
 
 void MarkSettingsWidget::onPowerLowerChanged(int lower)
@@ -615,7 +623,8 @@ void MarkSettingsWidget::showPowerPair(const SelectionEntry &entry, QGraphicsIte
     }
     m_powerRange->setType(RangeSlider::HandleBoth);
     m_powerEdit->setText(QString::number(lower) + QLatin1Char('-') + QString::number(upper));
-    // The upper first, so a lower above the old upper is not clamped.
+    // Neither value may be clamped by the other's old value.
+    m_powerRange->SetLowerValue(m_powerRange->GetMinimun());
     m_powerRange->SetUpperValue(upper);
     m_powerRange->SetLowerValue(lower);
 }

@@ -112,6 +112,10 @@ private slots:
     void focusRowSendsItsCommands();
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
 
+    // Material test.
+    void materialMarkSendsPreviewThenTheKeptRequest_data();
+    void materialMarkSendsPreviewThenTheKeptRequest();
+
 private:
     void newPanel();
     void setDevice(const QMap<QString, QVariant> &params);
@@ -130,6 +134,7 @@ private:
     std::unique_ptr<MarkSettingsWidget> m_panel;
     std::unique_ptr<BoardSimulator> m_board;
     QList<QByteArray> m_commands;
+    QList<int> m_transfers;
     int m_added = 0;
 };
 
@@ -162,6 +167,8 @@ void TestMarkPanelParams::init()
     m_net->DestroyTelnet();
     m_net->setMode(ComNetwork::MODE_NETWORK);
     m_commands.clear();
+    m_transfers.clear();
+    autoSend = true;
     CommonApi::GlobaDevParam.clear();
     CommonApi::GlobalDevInfo = dev_info();
     m_core->setGlobaDevParam({});
@@ -215,6 +222,8 @@ void TestMarkPanelParams::connectBoard(const QString &model)
     QTRY_VERIFY(m_net->isConnectedTelnet());
     QTRY_VERIFY(CommonApi::GlobalDevInfo.devModel.contains(model));
     connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &line) { m_commands << line; });
+    connect(m_board.get(), &BoardSimulator::transferReceived, this,
+            [this](uint32_t type, const QByteArray &) { m_transfers << int(type); });
 }
 
 QList<QByteArray> TestMarkPanelParams::commands(const QByteArray &prefix) const
@@ -586,7 +595,8 @@ void TestMarkPanelParams::defaultLayerFollowsTheChannel()
     QFETCH(int, light);
     QFETCH(QString, layer);
     QVERIFY(writeLayer(QStringLiteral("wood"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
-                                                {QStringLiteral("CodingSpeed"), QStringLiteral("800")}}));
+                                                {QStringLiteral("CodingSpeed"), QStringLiteral("800")},
+                                                {QStringLiteral("PowerSpeed"), QStringLiteral("45")}}));
     m_panel->refreshLayerComboBox();
     QGraphicsItem *shape = addSquare(true);
     MARK_PARAM p = m_core->getBaseParam(shape);
@@ -598,6 +608,8 @@ void TestMarkPanelParams::defaultLayerFollowsTheChannel()
     combo->setCurrentIndex(0);
     QCOMPARE(m_core->getItemPropety(shape).layer, layer);
     QCOMPARE(m_core->getBaseParam(shape).speed, 1000.0);
+    // The default power used to stay unapplied: the slider already held it.
+    QCOMPARE(m_core->getBaseParam(shape).powerMin, 60.0);
     QVERIFY(!m_core->getItemPropety(shape).useLayer);
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
 }
@@ -755,6 +767,33 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList{QStringLiteral("激光器未连接，请检查后重试!")}, 3000);
     QCOMPARE(edit->text(), QStringLiteral("1.50"));
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
+}
+
+// ---- material test ----
+
+void TestMarkPanelParams::materialMarkSendsPreviewThenTheKeptRequest_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QList<int>>("transfers");
+    QTest::newRow("KQ-D: preview project, then the mark data") << "KQ-D" << QList<int>{7, 2};
+    QTest::newRow("KQ-L: nothing") << "KQ-L" << QList<int>{};
+}
+
+void TestMarkPanelParams::materialMarkSendsPreviewThenTheKeptRequest()
+{
+    QFETCH(QString, model);
+    QFETCH(QList<int>, transfers);
+    BoxAnswerer boxes;
+    connectBoard(model);
+    QGraphicsItem *square = addSquare(false);
+    m_panel->onMaterialMark({square});
+    QCOMPARE(m_panel->dataType(), 2);
+    if (transfers.isEmpty()) {
+        QTest::qWait(800);
+        QCOMPARE(m_transfers, transfers);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_transfers, transfers, 10000);
 }
 
 VARNEX_TEST_MAIN(TestMarkPanelParams)
