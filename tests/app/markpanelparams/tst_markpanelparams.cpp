@@ -102,6 +102,7 @@ private slots:
     void layerChoiceAppliesTheFileToTheShape();
     void defaultLayerFollowsTheChannel_data();
     void defaultLayerFollowsTheChannel();
+    void panelAndObjectListReadALayerAlike();
 
     // Light sources, channel and focus.
     void sourceMaskNamesAndEnablesButtons_data();
@@ -612,6 +613,47 @@ void TestMarkPanelParams::defaultLayerFollowsTheChannel()
     QCOMPARE(m_core->getBaseParam(shape).powerMin, 60.0);
     QVERIFY(!m_core->getItemPropety(shape).useLayer);
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
+}
+
+void TestMarkPanelParams::panelAndObjectListReadALayerAlike()
+{
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+    QVERIFY(writeLayer(QStringLiteral("steel"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                                                 {QStringLiteral("Type"), QStringLiteral("1")},
+                                                 {QStringLiteral("EnableFill"), QStringLiteral("true")},
+                                                 {QStringLiteral("OutLine"), QStringLiteral("false")},
+                                                 {QStringLiteral("FillType"), QStringLiteral("2")},
+                                                 {QStringLiteral("FillSpace"), QStringLiteral("0.05")},
+                                                 {QStringLiteral("FillAngle"), QStringLiteral("45")},
+                                                 {QStringLiteral("Indentation"), QStringLiteral("0.1")},
+                                                 {QStringLiteral("Frequence"), QStringLiteral("25")},
+                                                 {QStringLiteral("CodingSpeed"), QStringLiteral("1500")},
+                                                 {QStringLiteral("PowerSpeed"), QStringLiteral("70")},
+                                                 {QStringLiteral("PulseWidth"), QStringLiteral("250")},
+                                                 {QStringLiteral("NumberMachining"), QStringLiteral("3")}}));
+    m_panel->refreshLayerComboBox();
+    QGraphicsItem *byList = addSquare(false);
+    m_list->SetSelectedObjParams(QStringLiteral("steel"), byList);
+    QGraphicsItem *byPanel = addSquare(true);
+    m_panel->form()->comboBox_2->setCurrentText(QStringLiteral("steel"));
+
+    const s_itemPropety a = m_core->getItemPropety(byList);
+    const s_itemPropety b = m_core->getItemPropety(byPanel);
+    QCOMPARE(b.markParam.speed, a.markParam.speed);
+    QCOMPARE(b.markParam.powerMin, a.markParam.powerMin);
+    QCOMPARE(b.markParam.freq, a.markParam.freq);
+    QCOMPARE(b.markParam.pluse, a.markParam.pluse);
+    QCOMPARE(b.markParam.repeat, a.markParam.repeat);
+    QCOMPARE(b.markParam.light, a.markParam.light);
+    QCOMPARE(b.fill.enableFill, a.fill.enableFill);
+    QCOMPARE(b.fill.enableOutline, a.fill.enableOutline);
+    QCOMPARE(b.fill.type, a.fill.type);
+    QCOMPARE(b.fill.dist, a.fill.dist);
+    QCOMPARE(b.fill.angle, a.fill.angle);
+    QCOMPARE(b.fill.indent, a.fill.indent);
+    QCOMPARE(b.useLayer, a.useLayer);
+    QCOMPARE(b.markParam.speed, 1500.0);
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/steel.ini")));
 }
 
 // ---- light sources, channel and focus ----
