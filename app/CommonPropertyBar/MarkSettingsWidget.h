@@ -317,6 +317,7 @@ private:
     void moveSelectionToChannel(int light);
     void sendThickness(double value);
     QString layerNameOf(const QString &index) const;
+    QString showLayerName(const QString &index);
     fillParam layerFillRecord(const QString &name, bool named) const;
     void replaceFromControls(MARK_PARAM &p, const char *countLog) const;
     void onThicknessRetryTick();

@@ -631,6 +631,16 @@ void MarkSettingsWidget::showPowerPair(const SelectionEntry &entry, QGraphicsIte
 
 // ---- showing the selection ----
 
+// Makes the layer of an index current in the layer box ("默认" for none, or one the box lacks);
+// returns its name. The caller blocks the box's signals.
+QString MarkSettingsWidget::showLayerName(const QString &index)
+{
+    const QString name = layerNameOf(index);
+    const int at = name.isEmpty() ? -1 : ui->comboBox_2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->comboBox_2->setCurrentIndex(at >= 0 ? at : 0);
+    return name;
+}
+
 void MarkSettingsWidget::showRecord(const s_itemPropety &record)
 {
     const MARK_PARAM &p = record.markParam;
@@ -676,6 +686,13 @@ void MarkSettingsWidget::showObjMarkParam()
             ui->checkBox_isUseLayers->setChecked(record.useLayer);
         }
         updateMarkControler();
+        {
+            const QSignalBlocker block(ui->comboBox_2);
+            const QString name = showLayerName(record.layer);
+            // A shape taking its values from its layer shows that layer's current values.
+            if (!entry.isGroup() && !name.isEmpty() && record.useLayer)
+                ReadConfigFile(name);
+        }
         {
             const QSignalBlocker r(ui->redLightBtn), b(ui->blueLightBtn);
             int light = record.markParam.light;
@@ -729,6 +746,10 @@ void MarkSettingsWidget::refreshUIForItem(QGraphicsItem *item)
         ui->checkBox_isUseLayers->setChecked(record.useLayer);
     }
     updateMarkControler();
+    {
+        const QSignalBlocker block(ui->comboBox_2);
+        showLayerName(record.layer);
+    }
     {
         const QSignalBlocker r(ui->redLightBtn), b(ui->blueLightBtn);
         (record.markParam.light != 0 ? ui->redLightBtn : ui->blueLightBtn)->setChecked(true);

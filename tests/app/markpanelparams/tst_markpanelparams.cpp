@@ -612,6 +612,15 @@ void TestMarkPanelParams::defaultLayerFollowsTheChannel()
     // The default power used to stay unapplied: the slider already held it.
     QCOMPARE(m_core->getBaseParam(shape).powerMin, 60.0);
     QVERIFY(!m_core->getItemPropety(shape).useLayer);
+
+    // Selecting a shape shows its layer and applies nothing; an index with no row shows "默认".
+    QGraphicsItem *other = addSquare(false);
+    m_core->setIndexLayer(other, 300);
+    combo->setCurrentText(QStringLiteral("wood"));
+    m_core->setSelected(other, true);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(m_core->getItemPropety(other).layer, QStringLiteral("300"));
+    QCOMPARE(m_core->getBaseParam(other).speed, 1000.0);
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
 }
 
