@@ -11,6 +11,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "placeholders/MainWindow.h"
+#include "placeholders/PluseFrequencyMap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,8 +50,14 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
     m_network = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     m_mainWindow = static_cast<MainWindow *>(ServiceManage::Get(QStringLiteral("MainWindow")));
 
+    setRBtnExclusive();
+    InitSlider();
     InitComboBox();
     InitRollerLineEdit();
+    InitDoublePowerSlider();
+    // Captions of the installed sources; the buttons wait for a selection like the other rows.
+    if (m_lib)
+        updateSource(m_lib->getLaserSources());
     InitWidget();
     SaveModeItems();
     HideCanSeeFunction();
@@ -70,6 +77,10 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
 
     connect(this, &MarkSettingsWidget::sendFileName, m_materialParWidget, &MaterialParWidget::updateLayerParam);
     connect(this, &MarkSettingsWidget::updateMarkParWidget, m_materialParWidget, &MaterialParWidget::showSelectedLaser);
+    connect(m_materialParWidget, &MaterialParWidget::sendFileName, this, &MarkSettingsWidget::updateLayerList);
+    connect(m_materialParWidget, &MaterialParWidget::sendLayerSignal, this, &MarkSettingsWidget::updateLayerCurrentItem);
+    connect(m_materialParWidget, &MaterialParWidget::sendNewLaserName, this, &MarkSettingsWidget::updateLayerName);
+    connect(m_materialParWidget, &MaterialParWidget::needRefreshLayerList, this, &MarkSettingsWidget::refreshLayerComboBox);
     connect(m_materialParWidget, &MaterialParWidget::paramsSaved, this, &MarkSettingsWidget::SendParamsSaved);
 
     if (m_config)
@@ -93,6 +104,10 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
         connect(m_lib, &Gravcore::genPDataFinish, this, [this] { m_awaitingGeneration = false; });
         connect(m_lib, &Gravcore::genPDataFailed, this, &MarkSettingsWidget::onGenerationFailed);
     }
+
+    if (auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap"))))
+        connect(table, &PluseFrequencyMap::sendupdatePluse, this, &MarkSettingsWidget::updatePluseRange);
+    InitWorkParam();
 
     ui->thicklessLineEdit->clearFocus();
     setFocusPolicy(Qt::StrongFocus);
@@ -175,6 +190,8 @@ void MarkSettingsWidget::updateWidget()
     updateThicknessMode();
     updateMarkMode();
     DetermineIsSingleBlueLight();
+    SingleBlueLight();
+    initPluseSliderAndLineEdit();
     HideCanSeeFunction();
     updateControlDisplay();
 }
@@ -192,7 +209,8 @@ void MarkSettingsWidget::updateControlDisplay()
         ui->ProgressLabel->show();
         ui->progressBar->show();
         ui->checkBox_MulMark->hide();
-        ui->thickNessLabel->show();
+        // The caption belongs to the focus row: alone it would label nothing.
+        ui->thickNessLabel->setVisible(devParamInt("$FUN1") & 0x1);
         continuousMarking = false;
         if (m_config) {
             m_config->Set(QStringLiteral("System"), QStringLiteral("continuousMarking"), false);
@@ -248,6 +266,7 @@ void MarkSettingsWidget::onSelectionChanged()
         return;
     }
     showObjMarkParam();
+    initPluseSliderAndLineEdit();
     EnableControl();
 }
 
@@ -321,49 +340,4 @@ void MarkSettingsWidget::on_checkBox_MulMark_stateChanged(int state)
         m_config->Set(QStringLiteral("System"), QStringLiteral("continuousMarking"), continuousMarking);
         m_config->sync();
     }
-}
-
-// ---- rows of the layer, parameter, light-source and focus controls ----
-// The main window wires these already; they do not change the job road.
-
-void MarkSettingsWidget::updateThicknessMode()
-{
-}
-
-void MarkSettingsWidget::updateSourceLight(QList<int> sources)
-{
-    Q_UNUSED(sources);
-}
-
-void MarkSettingsWidget::updateSourceDisplay(int source, QGraphicsItem *item)
-{
-    Q_UNUSED(source);
-    Q_UNUSED(item);
-}
-
-void MarkSettingsWidget::showObjMarkParam()
-{
-}
-
-void MarkSettingsWidget::updatePowerSlider(bool on)
-{
-    Q_UNUSED(on);
-}
-
-void MarkSettingsWidget::onMaterialMark(QList<QGraphicsItem *> items)
-{
-    Q_UNUSED(items);
-}
-
-void MarkSettingsWidget::onMaterialFrame(QList<QGraphicsItem *> items)
-{
-    Q_UNUSED(items);
-}
-
-void MarkSettingsWidget::updateAutoFocus()
-{
-}
-
-void MarkSettingsWidget::updateLaserSource()
-{
 }

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "records/s_genDataParam.h"
+#include "records/s_itemPropety.h"
 
 #include <QList>
 #include <QPair>
@@ -32,6 +33,9 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QVBoxLayout;
+class PluseFrequencyMap;
+class RangeSlider;
+class QTimer;
 
 namespace Ui {
 
@@ -154,6 +158,21 @@ public:
     void HideVisionMode();
     void updateMotorSpeedRange();
     void updateMarkControler();
+    // Reads a layer file into the parameter rows, whose handlers then apply it to the selection.
+    void ReadConfigFile(QString name);
+    void updateFillWidgetShow();
+
+    // Parameter rows, power pair and defaults (construction steps).
+    void setRBtnExclusive();
+    void InitSlider();
+    void InitDoublePowerSlider();
+    void InitWorkParam();
+    void initPluseSliderAndLineEdit();
+    RangeSlider *powerSlider() const { return m_powerRange; }
+    QLineEdit *powerEdit() const { return m_powerEdit; }
+    bool hasRedLight() const { return m_hasRedLight; }
+    bool hasBlueLight() const { return m_hasBlueLight; }
+    bool isAutoFocusEnabled() const { return autoFocusEnabled; }
 
     // The style sheets of the lists and sliders for a screen of that size.
     static QString comboPopupStyle(double s);
@@ -217,6 +236,34 @@ public slots:
     void onMaterialFrame(QList<QGraphicsItem *> items);
     void updateAutoFocus();
     void updateLaserSource();
+    void updateSource(QList<int> sources);
+    void refreshUIForItem(QGraphicsItem *item);
+    void SingleBlueLight();
+    void updatePluseRange();
+
+    // Layers.
+    void refreshLayerComboBox();
+    void updateLayerList(QString fileName);
+    void updateLayerName(QString oldName, QString newName);
+    void updateLayerCurrentItem(QString fileName);
+    void on_comboBox_2_currentTextChanged(const QString &text);
+    void on_checkBox_isUseLayers_stateChanged(int state);
+    void on_AdvancedBtn_clicked();
+
+    // Parameter rows, by object name.
+    void on_SpeedEdit_editingFinished();
+    void on_frequencyLineEdit_editingFinished();
+    void on_pluseLineEdit_editingFinished();
+    void on_MarkNumberLineEdit_editingFinished();
+
+    // Channel buttons and focus row, by object name.
+    void on_redLightBtn_clicked();
+    void on_blueLightBtn_clicked();
+    void on_InitThickBtn_clicked();
+    void on_AutoFocusBtn_clicked();
+    void on_upBtn_clicked();
+    void on_downBtn_clicked();
+    void on_thicklessLineEdit_editingFinished();
 
 private:
     void onSelectionChanged();
@@ -241,6 +288,40 @@ private:
     int clampDiameter() const;
     void setProgressRow(const QString &label, int value);
 
+    // The one selection entry of the facade: a shape or a group (kind 18), or none.
+    struct SelectionEntry
+    {
+        QGraphicsItem *item = nullptr;
+        s_itemPropety prop;
+        bool isGroup() const { return prop.objType == 18; }
+    };
+    SelectionEntry selectionEntry() const;
+    // Replaces one field in the entry's shape, or in every leaf shape of a group entry.
+    template<typename Edit>
+    void applyToSelection(Edit edit);
+    PluseFrequencyMap *pulseTable() const;
+    bool mopaOffered() const;
+    void onFrequencyTextChanged(const QString &text);
+    void onPulseSliderMoved(int value);
+    void onProcessFlag(bool on);
+    void onPowerTextChanged(const QString &text);
+    void onPowerEditingFinished();
+    void onPowerLowerChanged(int lower);
+    void onPowerUpperChanged(int upper);
+    void onPowerLowerReleased(int lower);
+    bool doubleHandling(const SelectionEntry &entry) const;
+    void applyLowerPower(const SelectionEntry &entry, int lower);
+    void showPowerPair(const SelectionEntry &entry, QGraphicsItem *imageItem, const s_itemPropety &record,
+                       bool logMode);
+    void showRecord(const s_itemPropety &record);
+    void moveSelectionToChannel(int light);
+    void sendThickness(double value);
+    QString layerNameOf(const QString &index) const;
+    QString showLayerName(const QString &index);
+    fillParam layerFillRecord(const QString &name, bool named) const;
+    void replaceFromControls(MARK_PARAM &p, const char *countLog) const;
+    void onThicknessRetryTick();
+
     Ui::MarkSettingsWidget *ui = nullptr;
     MaterialParWidget *m_materialParWidget = nullptr;
     Gravcore *m_lib = nullptr;
@@ -249,6 +330,11 @@ private:
     MainWindow *m_mainWindow = nullptr;
     MarkTipDialog *m_tipDialog = nullptr;
     QWidget *m_powerSlider = nullptr;
+    RangeSlider *m_powerRange = nullptr;
+    // One pending thickness entry while the data link is down: its value and its own ticks.
+    QTimer *m_thickRetry = nullptr;
+    double m_thickRetryValue = 0;
+    int m_thickRetryTicks = 0;
     QLineEdit *m_powerEdit = nullptr;
 
     bool m_selectivedFlag = false;

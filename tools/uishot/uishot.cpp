@@ -93,11 +93,10 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
-                         QStringLiteral("previewselector"), QStringLiteral("propbar"),
-                         QStringLiteral("propbarcode"), QStringLiteral("propbarimage"),
-                         QStringLiteral("devicehub"), QStringLiteral("gripper"), QStringLiteral("amplify"),
-                         QStringLiteral("lasersources"), QStringLiteral("roller"),
-                         QStringLiteral("otherdevices"), QStringLiteral("zaxis")};
+                         QStringLiteral("previewselector"), QStringLiteral("propbar"), QStringLiteral("propbarcode"),
+                         QStringLiteral("propbarimage"), QStringLiteral("devicehub"), QStringLiteral("gripper"),
+                         QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
+                         QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -741,6 +740,28 @@ int main(int argc, char *argv[])
         QPainter painter(&shot);
         painter.drawPixmap(0, 0, idle);
         painter.drawPixmap(idle.width() + 10, 0, busy);
+    } else if (args.at(0) == QLatin1String("markparams")) {
+        // The mark panel's parameter rows on a fibre and MOPA board with a focus axis in height mode,
+        // one shape selected.
+        Gravcore *lib = window.gravcore();
+        MarkSettingsWidget *mark = window.markSettingsWidget();
+        CommonApi::GlobaDevParam[QStringLiteral("$LATY")] = 0x103;
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = 3;
+        CommonApi::GlobaDevParam[QStringLiteral("$M220")] = 0;
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+        lib->setGlobaDevParam(CommonApi::GlobaDevParam);
+        mark->updateWidget();
+        mark->updateLaserSource();
+        window.panelTabs()->setCurrentWidget(mark);
+        QPainterPath square;
+        square.addRect(-600, -600, 1200, 1200);
+        QGraphicsItem *shape = lib->addScenePathItem(square, true);
+        lib->setSelected(nullptr, false);
+        lib->setSelected(shape, true);
+        settle(300);
+        mark->update();
+        settle(300);
+        shot = mark->grab();
     } else if (args.at(0) == QLatin1String("usbcamera")) {
         // The camera panel running on a synthetic camera, frames arriving.
         QImage picture(1280, 960, QImage::Format_RGB888);
