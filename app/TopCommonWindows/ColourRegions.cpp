@@ -202,6 +202,14 @@ void labAB(const QColor &c, double &a, double &b)
 
 } // namespace
 
+double chromaDifference(const QColor &first, const QColor &second)
+{
+    double a1, b1, a2, b2;
+    labAB(first, a1, b1);
+    labAB(second, a2, b2);
+    return std::sqrt((a1 - a2) * (a1 - a2) + (b1 - b2) * (b1 - b2));
+}
+
 double calculateColorDistance(const QColor &mainColour, const QColor &presetColour)
 {
     int hm, sm, vm, hp, sp, vp;
@@ -254,10 +262,7 @@ double calculateColorDistance(const QColor &mainColour, const QColor &presetColo
     const int dv = std::abs(vm - vp);
     const double hueWeight = green ? 9.0 : 7.0;
     const double hsv = std::sqrt(std::pow(0.3 * dv, 2) + std::pow(2.0 * ds, 2) + std::pow(hueDiff * hueWeight, 2));
-    double am, bm, ap, bp;
-    labAB(mainColour, am, bm);
-    labAB(presetColour, ap, bp);
-    const double chroma = std::sqrt((am - ap) * (am - ap) + (bm - bp) * (bm - bp));
+    const double chroma = chromaDifference(mainColour, presetColour);
     return greenPenalty + satPenalty + familyPenalty + (hsv / 720 * 100) * 0.85 + (chroma / 256 * 100) * 0.15;
 }
 

@@ -36,6 +36,8 @@ int samplingStep(qint64 area);
 QColor extractMainColor(const QImage &image, const QPainterPath &contour);
 // Perceptual distance from a region's main colour to a swatch; 999.0 when the hues lie too far apart.
 double calculateColorDistance(const QColor &mainColour, const QColor &presetColour);
+// The a*b* part of that distance: Euclidean distance of the two colours' CIE a* and b* (D65).
+double chromaDifference(const QColor &first, const QColor &second);
 
 // One group per colour cluster; colours closer than threshold merge.
 Groups mergeContoursByColor(const QImage &image, const Groups &groups, double threshold);
