@@ -480,6 +480,8 @@ void MarkColoursWidget::showContours()
         label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
         const QRectF b = path.boundingRect();
         label->setPos(b.center().x(), b.center().y() - 0.1 * b.height());
+        const QRectF t = label->boundingRect();
+        label->setTransform(QTransform::fromTranslate(-t.width() / 2, -t.height() / 2));
         label->setZValue(105);
         label->setVisible(checkBox_showLabel->isChecked());
         m_labels.append(label);
