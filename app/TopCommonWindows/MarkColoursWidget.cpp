@@ -85,6 +85,11 @@ void MarkColoursWidget::buildUi()
     m_emptyLabel->setStyleSheet(QStringLiteral("color:#888888;"));
     m_emptyLabel->move(16, 16);
     m_emptyLabel->hide();
+    label_blendNote = new QLabel(tr("融合度已改变，原色号不再适用，已重新自动配色"), this);
+    label_blendNote->setObjectName(QStringLiteral("label_blendNote"));
+    label_blendNote->setWordWrap(true);
+    label_blendNote->setStyleSheet(QStringLiteral("color:#c05000;"));
+    label_blendNote->hide();
 
     auto *views = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -144,6 +149,7 @@ void MarkColoursWidget::buildUi()
     side->addWidget(deleteCounterBtn);
     side->addSpacing(12);
     side->addWidget(RecoloringBtn);
+    side->addWidget(label_blendNote);
     side->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btn_ok);
@@ -301,6 +307,7 @@ void MarkColoursWidget::resetContours()
     checkBox_setColorNumber->setChecked(false);
     m_selectedScene->setSceneRect(0, 0, 800, 600);
     m_emptyLabel->hide();
+    label_blendNote->hide();
 }
 
 void MarkColoursWidget::showOriginalImage(const QImage &image)
@@ -344,7 +351,7 @@ void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
     Gravcore *lib = facade();
     const QImage image = m_originalImage;
     const double angle = m_rotateAngle;
-    const double blend = m_blendingDegree;
+    const double chosenBlend = m_blendingDegree;
     const QPointer<MarkColoursWidget> self(this);
     // The worker reads only its copies and the facade's thread-safe colour-image calls; the result
     // goes back through the application object, so a dialog gone meanwhile is never touched.
@@ -355,6 +362,16 @@ void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
         qDebug() << "之前设置的色号个数:" << r.saved.size();
         ColourRegions::Groups groups = lib ? lib->getCIMGContours(item, r.saved.isEmpty())
                                            : ColourRegions::Groups();
+        // Stored numbers index the regions merged with the stored degree: a rebuild merges with it,
+        // and an opening with another degree matches afresh.
+        const double storedBlend = lib ? lib->getCIMGBlend(item) : chosenBlend;
+        double blend = chosenBlend;
+        if (silent)
+            blend = storedBlend;
+        else if (!r.saved.isEmpty() && !qFuzzyCompare(storedBlend, chosenBlend)) {
+            r.saved.clear();
+            r.blendChanged = true;
+        }
         if (!(angle == 0))
             groups = ColourRegions::filterRotatedContours(groups, angle, image.size());
         groups = ColourRegions::mergeContoursByColor(image, groups, blend);
@@ -442,6 +459,10 @@ void MarkColoursWidget::onExtractionDone(const Extraction &result)
         return;
     }
     showContours();
+    if (result.blendChanged) {
+        qWarning() << "融合度已改变，重新自动配色";
+        label_blendNote->show();
+    }
     if (result.saved.isEmpty() && !m_contourPaths.empty()) {
         startColouring();
     } else {
@@ -727,6 +748,7 @@ void MarkColoursWidget::rebuildShapes(bool store)
         qDeleteAll(shapes);
     if (store && m_originalItem && !numbers.isEmpty()) {
         lib->setCIMGParam(m_originalItem, numbers);
+        lib->setCIMGBlend(m_originalItem, m_blendingDegree);
         qDebug() << "打印我需要保存的所有索引" << numbers;
     }
 }

@@ -89,6 +89,7 @@ private:
         quint64 request = 0;
         ColourRegions::Groups groups; // filtered, merged, in reading order
         QList<int> saved;
+        bool blendChanged = false; // stored numbers dropped: merged with another degree
     };
 
     void buildUi();
@@ -161,4 +162,5 @@ private:
     QPushButton *btn_cancel = nullptr;
     QDialog *m_progressDialog = nullptr;
     QLabel *m_emptyLabel = nullptr;
+    QLabel *label_blendNote = nullptr;
 };

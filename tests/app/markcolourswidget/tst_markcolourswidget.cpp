@@ -42,6 +42,8 @@ private slots:
     void automaticRunThenOkMakesOneShapePerRegion();
     void regainRebuildsTheSameShapesFromTheStoredNumbers();
     void regainRefusesANullShapeAndTimesOut();
+    void assignmentSurvivesSaveAndReopenWithItsBlendingDegree();
+    void openingWithAnotherDegreeMatchesAfresh();
     void deletedContourIsStoredAndGetsNoShape();
     void selectedOutlineShowsTheHighlightColour();
     void imageWithoutContoursShowsTheEmptyState();
@@ -206,6 +208,72 @@ void TestMarkColoursWidget::regainRefusesANullShapeAndTimesOut()
     m_dialog->setRegainTimeout(60000);
     QVERIFY(m_dialog->RegainItem(image));
     QVERIFY(!m_dialog->getContourItems(image).isEmpty());
+}
+
+void TestMarkColoursWidget::assignmentSurvivesSaveAndReopenWithItsBlendingDegree()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->on_btn_ok_clicked();
+    const QList<int> stored = m_core->getCIMGParam(image);
+    QCOMPARE(m_core->getCIMGBlend(image), 4.0);
+    const QString project = TestEnvironment::root() + QStringLiteral("/colours.pty");
+    {
+        QSignalSpy saved(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(project, {}) && saved.wait(60000) && saved.first().first().toBool());
+    }
+    m_dialog = std::make_unique<MarkColoursWidget>();
+    m_core->newProject();
+    {
+        QSignalSpy opened(m_core, &Gravcore::projectOpened);
+        QVERIFY(m_core->openProject(project) && opened.wait(60000) && opened.first().first().toBool());
+    }
+    QGraphicsItem *reopened = nullptr;
+    for (const auto &layer : m_core->allGraphicsItems())
+        for (auto it = layer.cbegin(); it != layer.cend(); ++it)
+            if (it.value().objType == 20)
+                reopened = it.key();
+    QVERIFY(reopened);
+    QCOMPARE(m_core->getCIMGParam(reopened), stored);
+    // A rebuild merges with the stored degree, whatever the dialog was last given.
+    m_core->setCIMGBlend(reopened, 4.0);
+    m_dialog->setBlendingDegree(1e6); // would merge every blob into one region
+    QVERIFY(m_dialog->RegainItem(reopened));
+    const QList<QGraphicsItem *> shapes = m_dialog->getContourItems(reopened);
+    QCOMPARE(shapes.size(), stored.size());
+    QList<double> speeds, expected;
+    for (QGraphicsItem *s : shapes)
+        speeds.append(m_core->getItemPropety(s).markParam.speed);
+    for (int key : stored)
+        for (const Blob &b : kBlobs)
+            if (b.key == key)
+                expected.append(b.speed);
+    QCOMPARE(speeds, expected);
+}
+
+void TestMarkColoursWidget::openingWithAnotherDegreeMatchesAfresh()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->on_btn_ok_clicked();
+    auto *note = m_dialog->findChild<QLabel *>(QStringLiteral("label_blendNote"));
+    QVERIFY(note && !note->isVisible());
+    m_core->setCIMGParam(image, {12, 12, 12, 12});
+    // Same degree: the stored numbers are kept.
+    openAndWait(image);
+    QCOMPARE(m_dialog->contourColourMap().value(0), 12);
+    QVERIFY(!note->isVisible());
+    m_dialog->close();
+    // Another degree: they no longer fit; the dialog matches afresh and says so.
+    QSignalSpy done(m_dialog.get(), &MarkColoursWidget::colouringFinished);
+    m_dialog->setOriginalItem(image);
+    m_dialog->setBlendingDegree(6.0);
+    m_dialog->showOriginalImage(m_core->getCQImage(image));
+    QVERIFY(done.wait(30000));
+    QCOMPARE(m_dialog->contourColourMap().value(0), 2);
+    QVERIFY(note->isVisible());
+    m_dialog->on_btn_ok_clicked();
+    QCOMPARE(m_core->getCIMGBlend(image), 6.0);
 }
 
 void TestMarkColoursWidget::deletedContourIsStoredAndGetsNoShape()
