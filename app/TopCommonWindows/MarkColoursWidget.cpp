@@ -524,8 +524,7 @@ void MarkColoursWidget::showContours()
 
 void MarkColoursWidget::startColouring()
 {
-    const quint64 run = ++m_colourRun;
-    Q_UNUSED(run)
+    m_watchedRun = m_colourRun;
     showBusy(tr("自动配色"));
     QList<int> indices;
     for (int k = 0; k < int(m_contourPaths.size()); ++k)
@@ -544,6 +543,10 @@ void MarkColoursWidget::startColouring()
 
 void MarkColoursWidget::applyColouring()
 {
+    if (m_watchedRun != m_colourRun) {
+        qDebug() << "丢弃过期的配色结果";
+        return;
+    }
     const QFuture<QPair<int, int>> future = m_colourWatcher.future();
     if (!future.isCanceled()) {
         for (const QPair<int, int> &r : future.results()) {

@@ -129,7 +129,8 @@ private:
     QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_contourItemMap;
 
     quint64 m_request = 0;   // newest extraction request; older results are dropped
-    quint64 m_colourRun = 0; // newest colour run
+    quint64 m_colourRun = 0; // bumped by every new image: a run of an earlier one is dropped
+    quint64 m_watchedRun = 0;
     QFuture<void> m_worker;
     bool m_isExtracting = false;
     bool m_silentMode = false;
