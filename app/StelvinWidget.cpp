@@ -13,7 +13,7 @@
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "placeholders/MainWindow.h"
-#include "placeholders/MarkColoursWidget.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
 #include "placeholders/MaterialDepotWidget.h"

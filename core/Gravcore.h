@@ -186,6 +186,9 @@ public:
     QImage getCQImage(QGraphicsItem *item);
     QList<int> getCIMGParam(QGraphicsItem *item) const;
     void setCIMGParam(QGraphicsItem *item, const QList<int> &numbers);
+    // The colour distance the stored numbers were assigned with; 4 for other items.
+    double getCIMGBlend(QGraphicsItem *item) const;
+    void setCIMGBlend(QGraphicsItem *item, double blend);
     // A relief shape from layers of contours in millimetres (y up), centred on the origin, at the
     // work-area centre, selected and added when there is a canvas; null for no layers.
     QGraphicsItem *add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,

@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -320,7 +321,9 @@ void MarkSettingsWidget::genWorkData()
         if (!printable(all))
             return;
         SetListItemMarkParam(all, freq, pulse);
-        generateJob(r, dealColorImg(all));
+        const QList<QGraphicsItem *> job = dealColorImg(all);
+        if (!job.isEmpty() || all.isEmpty()) // empty from items: a colour image failed
+            generateJob(r, job);
         return;
     }
 
@@ -354,7 +357,9 @@ void MarkSettingsWidget::genWorkData()
     if (plainGroup) {
         QList<QGraphicsItem *> fresh = list->getAllItems();
         SetListItemMarkParam(fresh, freq, pulse);
-        generateJob(r, dealColorImg(fresh));
+        const QList<QGraphicsItem *> job = dealColorImg(fresh);
+        if (!job.isEmpty() || fresh.isEmpty()) // empty from items: a colour image failed
+            generateJob(r, job);
         return;
     }
     SetListItemMarkParam(all, freq, pulse);
@@ -365,14 +370,24 @@ void MarkSettingsWidget::genWorkData()
 
 QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsItem *> &list)
 {
-    // Colour images become their colour-region shapes once colour marking exists; until then no
-    // shape of that kind can be on the canvas, and every item passes as it is.
+    // A colour image is marked as its colour-region shapes, rebuilt from the colour numbers stored in
+    // it. A failed rebuild fails the whole job (empty list, message): never an incomplete job.
+    auto *colours = static_cast<MarkColoursWidget *>(ServiceManage::Get(QStringLiteral("MarkColoursWidget")));
     QList<QGraphicsItem *> result;
     result.reserve(list.size());
     for (QGraphicsItem *item : list) {
-        if (m_lib && m_lib->getItemPropety(item).objType == kColourImageKind)
-            MSW_LOG.warning() << "colour image without colour marking: marked as it is";
-        result.append(item);
+        if (!m_lib || m_lib->getItemPropety(item).objType != kColourImageKind) {
+            result.append(item);
+            continue;
+        }
+        if (colours)
+            colours->setOriginalItem(item);
+        if (!colours || !colours->RegainItem(item)) {
+            MSW_LOG.warning() << "colour image: region shapes could not be rebuilt";
+            QMessageBox::warning(this, tr("提示"), tr("彩图轮廓生成失败，无法生成加工数据"), QMessageBox::Ok);
+            return {};
+        }
+        result.append(colours->getContourItems(item));
     }
     return result;
 }

@@ -187,6 +187,18 @@ void GraphicsColorImgShape::setColorNumbers(const QList<int> &numbers)
     m_colorNumbers = numbers;
 }
 
+double GraphicsColorImgShape::colorBlend() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_colorBlend;
+}
+
+void GraphicsColorImgShape::setColorBlend(double blend)
+{
+    QMutexLocker lock(&m_lock);
+    m_colorBlend = blend;
+}
+
 GraphicsColorImgShape::Groups GraphicsColorImgShape::contourGroups() const
 {
     QMutexLocker lock(&m_lock);
@@ -357,6 +369,7 @@ QGraphicsItem *GraphicsColorImgShape::duplicate() const
     copy->m_indexlayer = m_indexlayer;
     copy->setContourGroups(contourGroups());
     copy->setColorNumbers(colorNumbers());
+    copy->setColorBlend(colorBlend());
     copy->setProperty("useLayer", property("useLayer").toBool());
     copy->genItemByParam();
     copy->updatehandles();

@@ -49,6 +49,9 @@ public:
 
     QList<int> colorNumbers() const;
     void setColorNumbers(const QList<int> &numbers);
+    // Colour distance the stored numbers were assigned with: they index the regions it merged.
+    double colorBlend() const;
+    void setColorBlend(double blend);
     // The regions as stored, in picture pixels.
     Groups contourGroups() const;
     void setContourGroups(const Groups &groups);
@@ -76,6 +79,7 @@ private:
     mutable QMutex m_lock;
     Groups m_contourGroups;
     QList<int> m_colorNumbers;
+    double m_colorBlend = 4.0;
     QImage m_image;
     QImage m_loadedImage;
     QImage m_showImage;

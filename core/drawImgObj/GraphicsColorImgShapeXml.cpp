@@ -57,12 +57,16 @@ void GraphicsColorImgShape::readBaseAttributes(QXmlStreamReader *xml)
 {
     setBaseParam(ImageElementXml::readMarkParam(xml->attributes()));
     setPos(ImageElementXml::readPosition(xml->attributes()));
+    bool ok = false;
+    const double blend = xml->attributes().value(QLatin1String("blend")).toDouble(&ok);
+    setColorBlend(ok && std::isfinite(blend) ? blend : 4.0);
 }
 
 bool GraphicsColorImgShape::saveToXml(QXmlStreamWriter *xml)
 {
     xml->writeStartElement(QStringLiteral("ColorImg"));
     writeBaseAttributes(xml);
+    xml->writeAttribute(QStringLiteral("blend"), QString::number(colorBlend(), 'g', 17));
     saveTransAttributes(xml);
 
     xml->writeStartElement(QStringLiteral("property"));

@@ -147,6 +147,18 @@ void Gravcore::setCIMGParam(QGraphicsItem *item, const QList<int> &numbers)
         shape->setColorNumbers(numbers);
 }
 
+double Gravcore::getCIMGBlend(QGraphicsItem *item) const
+{
+    const GraphicsColorImgShape *shape = colourImageOf(item);
+    return shape ? shape->colorBlend() : 4.0;
+}
+
+void Gravcore::setCIMGBlend(QGraphicsItem *item, double blend)
+{
+    if (GraphicsColorImgShape *shape = colourImageOf(item))
+        shape->setColorBlend(blend);
+}
+
 QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
                                       const QList<double> &layerSteps)
 {

@@ -2848,4 +2848,161 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Secondary origin (zero offset)</translation>
     </message>
 </context>
+<context>
+    <name>MarkColoursWidget</name>
+    <message>
+        <source>粉色</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>青蓝色</source>
+        <translation>Cyan-Blue</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>浅黄绿色</source>
+        <translation>Light Yellowish Green</translation>
+    </message>
+    <message>
+        <source>渐变粉</source>
+        <translation>Gradient Pink</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>粉褐色</source>
+        <translation>Pink Brown</translation>
+    </message>
+    <message>
+        <source>橙白色</source>
+        <translation>Orange White</translation>
+    </message>
+    <message>
+        <source>打彩图预览</source>
+        <translation>Preview Color Images</translation>
+    </message>
+    <message>
+        <source>提取轮廓</source>
+        <translation>Extract Contour</translation>
+    </message>
+    <message>
+        <source>正在处理中...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>自动配色</source>
+        <translation>Automatic Coloring</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>图像为空，无法显示</source>
+        <translation>The Image Is Empty And Cannot Be Displayed</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在提取轮廓，请等待完成后再关闭窗口!</source>
+        <translation>Extracting Contours, Please Wait For Completion Before Closing The Window!</translation>
+    </message>
+    <message>
+        <source>轮廓%1</source>
+        <translation>Contour %1</translation>
+    </message>
+    <message>
+        <source>无对应色组名</source>
+        <translation>No Corresponding Color Group Name</translation>
+    </message>
+    <message>
+        <source>当前没有可重新配色的轮廓</source>
+        <translation>There Are No Contours To Recolor</translation>
+    </message>
+    <message>
+        <source>重新自动配色</source>
+        <translation>Automatic Recoloring</translation>
+    </message>
+    <message>
+        <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
+确定要继续吗？</source>
+        <translation>This resets the colour numbers of all contours and assigns them again from the image colours.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>确定重新配色</source>
+        <translation>Recolor</translation>
+    </message>
+    <message>
+        <source>设置色号</source>
+        <translation>Set Color Number</translation>
+    </message>
+    <message>
+        <source>色号</source>
+        <translation>Color Number</translation>
+    </message>
+    <message>
+        <source>显示所有轮廓号</source>
+        <translation>Show All Contour Numbers</translation>
+    </message>
+    <message>
+        <source>删除轮廓</source>
+        <translation>Delete Contours</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清除色号</source>
+        <translation>Clear Color Number</translation>
+    </message>
+    <message>
+        <source>原图</source>
+        <translation>Original Image</translation>
+    </message>
+    <message>
+        <source>轮廓预览</source>
+        <translation>Contour Preview</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>当前色号：</source>
+        <translation>Current Color Number:</translation>
+    </message>
+    <message>
+        <source>未检测到轮廓</source>
+        <translation>No Contours Found</translation>
+    </message>
+    <message>
+        <source>融合度已改变，原色号不再适用，已重新自动配色</source>
+        <translation>The blending degree has changed: the stored colour numbers no longer apply and the contours were coloured again</translation>
+    </message>
+</context>
 </TS>

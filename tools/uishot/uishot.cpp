@@ -18,6 +18,7 @@
 #include "GeneralTitleWidget.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "Gravcore.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
@@ -96,7 +97,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("previewselector"), QStringLiteral("propbar"), QStringLiteral("propbarcode"),
                          QStringLiteral("propbarimage"), QStringLiteral("devicehub"), QStringLiteral("gripper"),
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
-                         QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams")};
+                         QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
+                         QStringLiteral("markcolours")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -790,6 +792,34 @@ int main(int argc, char *argv[])
         shot = panel.grab();
         panel.hide();
         delete thread;
+    } else if (args.at(0) == QLatin1String("markcolours")) {
+        // The colour-marking dialog on a colour image of flat blobs, regions matched, one selected.
+        QImage picture(480, 360, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.fillRect(60, 40, 140, 110, QColor(220, 60, 130));
+        painter.fillRect(270, 50, 120, 120, QColor(40, 160, 60));
+        painter.setBrush(QColor(30, 70, 200));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(130, 260), 70, 55);
+        painter.setBrush(QColor(250, 220, 40));
+        painter.drawEllipse(QPointF(330, 265), 60, 60);
+        painter.end();
+        const QString source = profile.filePath(QStringLiteral("colours.png"));
+        picture.save(source);
+        Gravcore *lib = window.gravcore();
+        QGraphicsItem *image = lib->addCImgToScene(source);
+        auto *dialog = static_cast<MarkColoursWidget *>(ServiceManage::Get(QStringLiteral("MarkColoursWidget")));
+        QEventLoop wait;
+        QObject::connect(dialog, &MarkColoursWidget::colouringFinished, &wait, &QEventLoop::quit);
+        QTimer::singleShot(30000, &wait, &QEventLoop::quit);
+        dialog->setOriginalItem(image);
+        dialog->setBlendingDegree(4.0);
+        dialog->showOriginalImage(lib->getCQImage(image));
+        wait.exec();
+        settle(300);
+        shot = dialog->grab();
+        dialog->hide();
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

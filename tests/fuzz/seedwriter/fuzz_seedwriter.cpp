@@ -10,6 +10,7 @@
 #include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "Device/FileTransfer.h"
+#include "TopCommonWindows/ColourTable.h"
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
@@ -292,6 +293,28 @@ void writeLayerFiles()
     put("layerimport", QStringLiteral("exported.json"), document.readAll());
 }
 
+// A colour-number table as the table writer makes it: two entries with a gap between their keys.
+void writeColourTable()
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/seed-colours.ini");
+    QFile::remove(path);
+    colourParam first;
+    first.colorName = QStringLiteral("粉色");
+    first.color = QColor(255, 160, 190);
+    first.fillParam.enableFill = true;
+    first.fillParam.dist = 0.05f;
+    colourParam second;
+    second.colorName = QStringLiteral("deep blue");
+    second.color = QColor(10, 20, 200);
+    second.markParam.speed = 800;
+    if (!ColourTable::saveEntry(path, 0, first) || !ColourTable::saveEntry(path, 5, second))
+        fuzz::fail("the colour table seed can be written");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fuzz::fail("the colour table seed can be read back");
+    put("colourtable", QStringLiteral("written.ini"), file.readAll());
+}
+
 int main(int argc, char **argv)
 {
     fuzz::ensureApplication();
@@ -301,6 +324,7 @@ int main(int argc, char **argv)
     }
     s_root = QFile::decodeName(argv[1]);
     writeLayerFiles();
+    writeColourTable();
 
     const QByteArray document = projectDocument(true);
     put("projectloader", "shapes.prj", document);

@@ -1,0 +1,830 @@
+#include "TopCommonWindows/MarkColoursWidget.h"
+
+#include "CommonPropertyBar/CustomComboBox.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace {
+
+constexpr int kColourImageKind = 20;
+constexpr int kReleaseWaitMs = 3000;
+
+QPen normalPen()
+{
+    return QPen(QBrush(Qt::gray, Qt::SolidPattern), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+MarkColoursWidget::MarkColoursWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MarkColoursWidget"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr("打彩图预览"));
+    buildUi();
+
+    connect(&m_colourWatcher, &QFutureWatcherBase::finished, this, &MarkColoursWidget::applyColouring);
+
+    m_tablePath = ColourTable::userTablePath();
+    ColourTable::deployDefaultColourTable(m_tablePath);
+    loadParamByIndex(m_tablePath, true);
+}
+
+MarkColoursWidget::~MarkColoursWidget()
+{
+    releaseWorker();
+    m_colourWatcher.disconnect(this);
+    m_colourWatcher.waitForFinished();
+    resetContours();
+    for (const QList<QGraphicsItem *> &shapes : std::as_const(m_contourItemMap))
+        qDeleteAll(shapes);
+}
+
+void MarkColoursWidget::buildUi()
+{
+    resize(1100, 680);
+    m_originalScene = new QGraphicsScene(this);
+    m_selectedScene = new QGraphicsScene(this);
+    originalGraphicsView = new QGraphicsView(m_originalScene, this);
+    selectedGraphicsView = new QGraphicsView(m_selectedScene, this);
+    for (QGraphicsView *v : {originalGraphicsView, selectedGraphicsView}) {
+        v->setRenderHint(QPainter::SmoothPixmapTransform);
+        v->setDragMode(QGraphicsView::ScrollHandDrag);
+        v->setMinimumSize(320, 320);
+    }
+    originalGraphicsView->setObjectName(QStringLiteral("originalGraphicsView"));
+    selectedGraphicsView->setObjectName(QStringLiteral("selectedGraphicsView"));
+    m_emptyLabel = new QLabel(tr("未检测到轮廓"), selectedGraphicsView);
+    m_emptyLabel->setObjectName(QStringLiteral("label_noContour"));
+    m_emptyLabel->setStyleSheet(QStringLiteral("color:#888888;"));
+    m_emptyLabel->move(16, 16);
+    m_emptyLabel->hide();
+    label_blendNote = new QLabel(tr("融合度已改变，原色号不再适用，已重新自动配色"), this);
+    label_blendNote->setObjectName(QStringLiteral("label_blendNote"));
+    label_blendNote->setWordWrap(true);
+    label_blendNote->setStyleSheet(QStringLiteral("color:#c05000;"));
+    label_blendNote->hide();
+
+    auto *views = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(tr("原图"), this));
+    left->addWidget(originalGraphicsView, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(new QLabel(tr("轮廓预览"), this));
+    right->addWidget(selectedGraphicsView, 1);
+    views->addLayout(left, 1);
+    views->addLayout(right, 1);
+
+    auto *side = new QVBoxLayout;
+    contourComboBox = new QComboBox(this);
+    contourComboBox->setObjectName(QStringLiteral("contourComboBox"));
+    label_currentColourName = new QLabel(this);
+    label_currentColourName->setObjectName(QStringLiteral("label_currentColourName"));
+    checkBox_setColorNumber = new QCheckBox(tr("设置色号"), this);
+    checkBox_setColorNumber->setObjectName(QStringLiteral("checkBox_setColorNumber"));
+    label_6 = new QLabel(tr("色号"), this);
+    comboBox_colourNum = new QComboBox(this);
+    comboBox_colourNum->setObjectName(QStringLiteral("comboBox_colourNum"));
+    comboBox_colourNum->hide();
+    widget_colourNum = new CustomComboBox(this);
+    widget_colourNum->setObjectName(QStringLiteral("widget_colourNum"));
+    widget_colourNum->setMinimumHeight(30);
+    checkBox_showLabel = new QCheckBox(tr("显示所有轮廓号"), this);
+    checkBox_showLabel->setObjectName(QStringLiteral("checkBox_showLabel"));
+    checkBox_showLabel->setChecked(true);
+    checkBox_deleteContour = new QCheckBox(tr("删除轮廓"), this);
+    checkBox_deleteContour->setObjectName(QStringLiteral("checkBox_deleteContour"));
+    deleteCounterBtn = new QPushButton(tr("删除"), this);
+    deleteCounterBtn->setObjectName(QStringLiteral("deleteCounterBtn"));
+    deleteCounterBtn->hide();
+    clearColourBtn = new QPushButton(tr("清除色号"), this);
+    clearColourBtn->setObjectName(QStringLiteral("clearColourBtn"));
+    RecoloringBtn = new QPushButton(tr("重新自动配色"), this);
+    RecoloringBtn->setObjectName(QStringLiteral("RecoloringBtn"));
+    btn_ok = new QPushButton(tr("确定"), this);
+    btn_ok->setObjectName(QStringLiteral("btn_ok"));
+    btn_cancel = new QPushButton(tr("取消"), this);
+    btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
+
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(new QLabel(tr("当前色号："), this));
+    nameRow->addWidget(label_currentColourName, 1);
+    side->addWidget(new QLabel(tr("轮廓"), this));
+    side->addWidget(contourComboBox);
+    side->addLayout(nameRow);
+    side->addWidget(checkBox_setColorNumber);
+    side->addWidget(label_6);
+    side->addWidget(widget_colourNum);
+    side->addWidget(comboBox_colourNum);
+    side->addWidget(clearColourBtn);
+    side->addSpacing(12);
+    side->addWidget(checkBox_showLabel);
+    side->addWidget(checkBox_deleteContour);
+    side->addWidget(deleteCounterBtn);
+    side->addSpacing(12);
+    side->addWidget(RecoloringBtn);
+    side->addWidget(label_blendNote);
+    side->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btn_ok);
+    buttons->addWidget(btn_cancel);
+    side->addLayout(buttons);
+    auto *sideBox = new QWidget(this);
+    sideBox->setLayout(side);
+    sideBox->setFixedWidth(240);
+
+    auto *top = new QHBoxLayout(this);
+    top->addLayout(views, 1);
+    top->addWidget(sideBox);
+
+    label_6->hide();
+    widget_colourNum->hide();
+
+    connect(contourComboBox, &QComboBox::currentIndexChanged, this, &MarkColoursWidget::onContourSelected);
+    connect(widget_colourNum, &CustomComboBox::selectionChanged, this, &MarkColoursWidget::chooseColourNumber);
+    connect(checkBox_setColorNumber, &QCheckBox::toggled, this, [this](bool on) {
+        label_6->setVisible(on);
+        widget_colourNum->setVisible(on);
+    });
+    connect(checkBox_showLabel, &QCheckBox::toggled, this, [this](bool on) {
+        for (int k = 0; k < m_labels.size(); ++k)
+            if (m_labels[k] && !m_deleted[k])
+                m_labels[k]->setVisible(on);
+    });
+    connect(checkBox_deleteContour, &QCheckBox::toggled, deleteCounterBtn, &QWidget::setVisible);
+    connect(deleteCounterBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_deleteCounterBtn_clicked);
+    connect(clearColourBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_clearColourBtn_clicked);
+    connect(RecoloringBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_RecoloringBtn_clicked);
+    connect(btn_ok, &QPushButton::clicked, this, &MarkColoursWidget::on_btn_ok_clicked);
+    connect(btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    m_progressDialog = new QDialog(this);
+    m_progressDialog->setObjectName(QStringLiteral("colourBusyDialog"));
+    m_progressDialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_progressDialog->setWindowTitle(tr("提取轮廓"));
+    m_progressDialog->setFixedSize(300, 80);
+    m_progressDialog->setModal(true);
+    m_progressDialog->setStyleSheet(QStringLiteral(
+        "QProgressBar {border: 2px solid grey;border-radius: 5px;text-align: center;color:#ff0000;}"
+        "QProgressBar::chunk {background-color: #05B8CC;width: 20px;margin: 0.5px;}"));
+    auto *busyLayout = new QVBoxLayout(m_progressDialog);
+    auto *busyLabel = new QLabel(tr("正在处理中..."), m_progressDialog);
+    QFont f = busyLabel->font();
+    f.setBold(true);
+    f.setItalic(true);
+    busyLabel->setFont(f);
+    busyLayout->addWidget(busyLabel);
+    auto *bar = new QProgressBar(m_progressDialog);
+    bar->setRange(0, 0);
+    busyLayout->addWidget(bar);
+}
+
+Gravcore *MarkColoursWidget::facade() const
+{
+    return static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+}
+
+void MarkColoursWidget::setOriginalItem(QGraphicsItem *item)
+{
+    m_originalItem = item;
+}
+
+void MarkColoursWidget::setBlendingDegree(double degree)
+{
+    m_blendingDegree = degree;
+    qDebug() << "颜色距离阈值已设置为:" << degree;
+}
+
+void MarkColoursWidget::loadParamByIndex(const QString &path, bool initial)
+{
+    const QSignalBlocker b1(comboBox_colourNum);
+    const QSignalBlocker b2(widget_colourNum);
+    comboBox_colourNum->clear();
+    widget_colourNum->clearAllContent();
+    m_colourTable = ColourTable::loadColourTable(path);
+    ColourTable::translateColorNames(m_colourTable);
+    for (auto it = m_colourTable.cbegin(); it != m_colourTable.cend(); ++it) {
+        comboBox_colourNum->addItem(it->colorName, it.key());
+        widget_colourNum->addItem(it->colorName, it.key(), it->color);
+    }
+    widget_colourNum->setColorBtnEnabled(false);
+    if (initial) {
+        widget_colourNum->setDropBtnIconSize(QSize(18, 18));
+        widget_colourNum->setColorBtnSize(QSize(18, 18));
+    }
+    if (!m_colourTable.isEmpty())
+        widget_colourNum->setDefaultItem(m_colourTable.first().colorName, m_colourTable.first().color);
+    if (!initial) {
+        for (int k = 0; k < m_allContourItems.size(); ++k)
+            applyFill(k);
+        onContourSelected(contourComboBox->currentIndex());
+    }
+}
+
+bool MarkColoursWidget::getParamByIndex(int key, MARK_PARAM &mark, fillParam &fill) const
+{
+    const auto it = m_colourTable.constFind(key);
+    if (it == m_colourTable.cend()) {
+        qWarning() << QStringLiteral("容器中不存在索引 %1 的参数").arg(key);
+        return false;
+    }
+    mark = it->markParam;
+    fill = it->fillParam;
+    return true;
+}
+
+QPointF MarkColoursWidget::ngetContourPosition(int contourIndex) const
+{
+    if (m_contourPositions.isEmpty()) {
+        qDebug() << "返回无效点或者是无效对象";
+        return QPointF(-1e9, -1e9);
+    }
+    return m_contourPositions.value(contourIndex, QPointF(0, 0));
+}
+
+void MarkColoursWidget::showBusy(const QString &title)
+{
+    m_progressDialog->setWindowTitle(title);
+    if (isVisible())
+        m_progressDialog->show();
+}
+
+void MarkColoursWidget::hideBusy()
+{
+    m_progressDialog->hide();
+}
+
+void MarkColoursWidget::resetContours()
+{
+    // Outlines and labels of deleted contours are not in the scene; the scene owns the rest.
+    for (int k = 0; k < m_allContourItems.size(); ++k) {
+        if (m_allContourItems[k] && !m_allContourItems[k]->scene())
+            delete m_allContourItems[k];
+        if (k < m_labels.size() && m_labels[k] && !m_labels[k]->scene())
+            delete m_labels[k];
+    }
+    m_allContourItems.clear();
+    m_labels.clear();
+    m_selectedScene->clear();
+    m_originalScene->clear();
+    m_originalPixmapItem = nullptr;
+    m_contourPaths.clear();
+    m_deleted.clear();
+    m_contourColourMap.clear();
+    m_contourPositions.clear();
+    m_currentHighlightIndex = -1;
+    {
+        const QSignalBlocker block(contourComboBox);
+        contourComboBox->clear();
+    }
+    label_currentColourName->clear();
+    checkBox_setColorNumber->setChecked(false);
+    m_selectedScene->setSceneRect(0, 0, 800, 600);
+    m_emptyLabel->hide();
+    label_blendNote->hide();
+}
+
+void MarkColoursWidget::showOriginalImage(const QImage &image)
+{
+    if (image.isNull()) {
+        QMessageBox::warning(this, tr("警告"), tr("图像为空，无法显示"), QMessageBox::Ok);
+        return;
+    }
+    show();
+    ++m_colourRun; // a colour run of an earlier image no longer applies
+    m_originalImage = image;
+    qDebug() << "图片显示的大小" << image.size();
+    resetContours();
+    m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(image));
+    m_originalScene->setSceneRect(m_originalPixmapItem->boundingRect());
+    originalGraphicsView->fitInView(m_originalScene->sceneRect(), Qt::KeepAspectRatio);
+
+    QGraphicsItem *item = m_originalItem;
+    Gravcore *lib = facade();
+    if (lib && (!item || lib->getItemPropety(item).objType != kColourImageKind)) {
+        const auto selected = lib->selectedItems();
+        item = !selected.isEmpty() && selected.first().objType == kColourImageKind ? selected.firstKey() : nullptr;
+    }
+    if (!lib || !item) {
+        // Nothing to extract: the dialog stays closable.
+        m_isExtracting = false;
+        m_emptyLabel->show();
+        return;
+    }
+    m_originalItem = item;
+    m_rotateAngle = lib->getItemPropety(item).rotate;
+    showBusy(tr("提取轮廓"));
+    requestExtraction(item, false);
+}
+
+void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
+{
+    m_silentMode = silent;
+    const quint64 id = ++m_request;
+    m_isExtracting = true;
+    Gravcore *lib = facade();
+    const QImage image = m_originalImage;
+    const double angle = m_rotateAngle;
+    const double chosenBlend = m_blendingDegree;
+    const QPointer<MarkColoursWidget> self(this);
+    // The worker reads only its copies and the facade's thread-safe colour-image calls; the result
+    // goes back through the application object, so a dialog gone meanwhile is never touched.
+    m_worker = QtConcurrent::run([=]() {
+        Extraction r;
+        r.request = id;
+        r.saved = lib ? lib->getCIMGParam(item) : QList<int>();
+        qDebug() << "之前设置的色号个数:" << r.saved.size();
+        ColourRegions::Groups groups = lib ? lib->getCIMGContours(item, r.saved.isEmpty())
+                                           : ColourRegions::Groups();
+        // Stored numbers index the regions merged with the stored degree: a rebuild merges with it,
+        // and an opening with another degree matches afresh.
+        const double storedBlend = lib ? lib->getCIMGBlend(item) : chosenBlend;
+        double blend = chosenBlend;
+        if (silent)
+            blend = storedBlend;
+        else if (!r.saved.isEmpty() && !qFuzzyCompare(storedBlend, chosenBlend)) {
+            r.saved.clear();
+            r.blendChanged = true;
+        }
+        if (!(angle == 0))
+            groups = ColourRegions::filterRotatedContours(groups, angle, image.size());
+        groups = ColourRegions::mergeContoursByColor(image, groups, blend);
+        std::vector<QPointF> centres;
+        std::vector<int> source;
+        for (int i = 0; i < int(groups.size()); ++i)
+            if (!groups[i].empty()) {
+                centres.push_back(ColourRegions::pointsBoundingBox(groups[i]).center());
+                source.push_back(i);
+            }
+        for (int k : ColourRegions::readingOrder(centres))
+            r.groups.push_back(std::move(groups[source[k]]));
+        QMetaObject::invokeMethod(
+            qApp, [self, r]() {
+                if (self)
+                    self->onExtractionDone(r);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MarkColoursWidget::releaseWorker()
+{
+    m_isExtracting = false;
+    ++m_request; // whatever is still running reports to nobody
+    if (m_worker.isRunning()) {
+        QDeadlineTimer deadline(kReleaseWaitMs, Qt::PreciseTimer);
+        while (m_worker.isRunning() && !deadline.hasExpired())
+            QThread::msleep(5);
+        if (m_worker.isRunning())
+            qWarning() << "轮廓提取超时未结束，结果将被丢弃";
+    }
+    m_worker = QFuture<void>();
+    if (m_silentLoop) {
+        m_silentFailed = true;
+        m_silentLoop->quit();
+    }
+}
+
+void MarkColoursWidget::onExtractionDone(const Extraction &result)
+{
+    if (result.request != m_request) {
+        qDebug() << "丢弃过期的轮廓提取结果" << result.request;
+        return;
+    }
+    const bool silent = m_silentMode;
+    if (!silent)
+        resetContours();
+    else
+        m_contourPaths.clear(), m_deleted.clear(), m_contourColourMap.clear(), m_contourPositions.clear();
+    if (!silent && !m_originalImage.isNull()) {
+        m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(m_originalImage));
+        m_originalScene->setSceneRect(m_originalPixmapItem->boundingRect());
+    }
+    const int halfW = m_originalImage.width() / 2;
+    const int halfH = m_originalImage.height() / 2;
+    for (int k = 0; k < int(result.groups.size()); ++k) {
+        const ColourRegions::Group &g = result.groups[k];
+        QPainterPath path;
+        for (const ColourRegions::Polygon &poly : g) {
+            if (poly.empty())
+                continue;
+            path.moveTo(poly.front());
+            for (size_t i = 1; i < poly.size(); ++i)
+                path.lineTo(poly[i]);
+            path.closeSubpath();
+        }
+        m_contourPaths.push_back(path);
+        const bool deleted = k < result.saved.size() && result.saved[k] == -2;
+        m_deleted.push_back(deleted);
+        if (!deleted) {
+            const QPointF c = ColourRegions::pointsBoundingBox(g).center();
+            m_contourPositions[k] = QPointF((c.x() - halfW) / 50.0, (c.y() - halfH) / 50.0);
+        }
+    }
+    // Stored numbers beyond the contours colour nothing.
+    for (int k = 0; k < result.saved.size() && k < int(m_contourPaths.size()); ++k)
+        m_contourColourMap[k] = result.saved[k];
+    m_isExtracting = false;
+
+    if (silent) {
+        rebuildShapes(false);
+        m_silentMode = false;
+        emit silentRegenerationFinished();
+        return;
+    }
+    showContours();
+    if (result.blendChanged) {
+        qWarning() << "融合度已改变，重新自动配色";
+        label_blendNote->show();
+    }
+    if (result.saved.isEmpty() && !m_contourPaths.empty()) {
+        startColouring();
+    } else {
+        if (!result.saved.isEmpty())
+            qWarning() << "保持上一次的配置色号，不自动配置";
+        hideBusy();
+        emit colouringFinished();
+    }
+    emit contoursShown();
+}
+
+void MarkColoursWidget::showContours()
+{
+    const QSignalBlocker block(contourComboBox);
+    int shown = 0;
+    for (int k = 0; k < int(m_contourPaths.size()); ++k) {
+        const QPainterPath &path = m_contourPaths[k];
+        if (m_deleted[k]) {
+            m_allContourItems.append(nullptr);
+            m_labels.append(nullptr);
+            continue;
+        }
+        contourComboBox->addItem(tr("轮廓%1").arg(shown + 1));
+        contourComboBox->setItemData(contourComboBox->count() - 1, k, Qt::UserRole);
+        contourComboBox->setItemData(contourComboBox->count() - 1, QVariant::fromValue(path), Qt::UserRole + 1);
+        auto *outline = m_selectedScene->addPath(path, normalPen(), Qt::NoBrush);
+        outline->setZValue(10);
+        m_allContourItems.append(outline);
+        auto *label = m_selectedScene->addSimpleText(QString::number(shown + 1));
+        QFont f = label->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() + 2);
+        label->setFont(f);
+        label->setBrush(m_numberingColour);
+        // Labels keep their screen size whatever the zoom; centred a little above the box centre.
+        label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        const QRectF b = path.boundingRect();
+        label->setPos(b.center().x(), b.center().y() - 0.1 * b.height());
+        const QRectF t = label->boundingRect();
+        label->setTransform(QTransform::fromTranslate(-t.width() / 2, -t.height() / 2));
+        label->setZValue(105);
+        label->setVisible(checkBox_showLabel->isChecked());
+        m_labels.append(label);
+        ++shown;
+        applyFill(k);
+    }
+    if (shown > 0) {
+        const QRectF r = m_selectedScene->itemsBoundingRect().adjusted(-50, -50, 50, 50);
+        m_selectedScene->setSceneRect(r);
+        selectedGraphicsView->fitInView(r, Qt::KeepAspectRatio);
+        contourComboBox->setCurrentIndex(0);
+    }
+    m_emptyLabel->setVisible(shown == 0);
+    if (shown > 0)
+        onContourSelected(0);
+    else
+        qDebug() << "警告：未获取到任何有效的轮廓数据";
+}
+
+void MarkColoursWidget::startColouring()
+{
+    m_watchedRun = m_colourRun;
+    showBusy(tr("自动配色"));
+    QList<int> indices;
+    for (int k = 0; k < int(m_contourPaths.size()); ++k)
+        if (!m_deleted[k])
+            indices.append(k);
+    qDebug() << "开始异步配色，轮廓数量：" << m_contourPaths.size();
+    // Each task gets copies: the image, its path and the table; none reads the dialog.
+    const QImage image = m_originalImage;
+    const std::vector<QPainterPath> paths = m_contourPaths;
+    const ColourTableMap table = m_colourTable;
+    m_colourWatcher.setFuture(QtConcurrent::mapped(indices, [image, paths, table](int k) {
+        const QColor main = ColourRegions::extractMainColor(image, paths[k]);
+        return qMakePair(k, ColourRegions::matchClosestKey(table, main));
+    }));
+}
+
+void MarkColoursWidget::applyColouring()
+{
+    if (m_watchedRun != m_colourRun) {
+        qDebug() << "丢弃过期的配色结果";
+        return;
+    }
+    const QFuture<QPair<int, int>> future = m_colourWatcher.future();
+    if (!future.isCanceled()) {
+        for (const QPair<int, int> &r : future.results()) {
+            if (r.first < 0 || r.first >= int(m_contourPaths.size()))
+                continue;
+            m_contourColourMap[r.first] = r.second;
+            applyFill(r.first);
+        }
+    }
+    hideBusy();
+    onContourSelected(contourComboBox->currentIndex());
+    qDebug() << "所有轮廓颜色处理完成";
+    emit colouringFinished();
+}
+
+void MarkColoursWidget::applyFill(int contour)
+{
+    if (contour < 0 || contour >= m_allContourItems.size() || !m_allContourItems[contour])
+        return;
+    const int key = m_contourColourMap.value(contour, -1);
+    const auto it = m_colourTable.constFind(key);
+    if (key >= 0 && it != m_colourTable.cend() && it->color.isValid())
+        m_allContourItems[contour]->setBrush(QBrush(it->color, Qt::SolidPattern));
+    else
+        m_allContourItems[contour]->setBrush(Qt::NoBrush);
+}
+
+void MarkColoursWidget::highlightContour(int contour)
+{
+    if (m_currentHighlightIndex >= 0 && m_currentHighlightIndex < m_allContourItems.size()
+        && m_allContourItems[m_currentHighlightIndex]) {
+        m_allContourItems[m_currentHighlightIndex]->setPen(normalPen());
+        m_allContourItems[m_currentHighlightIndex]->setZValue(10);
+        if (m_labels[m_currentHighlightIndex])
+            m_labels[m_currentHighlightIndex]->setBrush(m_numberingColour);
+    }
+    m_currentHighlightIndex = -1;
+    if (contour < 0 || contour >= m_allContourItems.size() || !m_allContourItems[contour]) {
+        qDebug() << "当前轮廓索引值无效";
+        return;
+    }
+    m_allContourItems[contour]->setPen(
+        QPen(QBrush(m_highlightColour, Qt::SolidPattern), m_highlightWidth, Qt::SolidLine, Qt::SquareCap,
+             Qt::BevelJoin));
+    m_allContourItems[contour]->setZValue(100);
+    if (m_labels[contour])
+        m_labels[contour]->setBrush(m_highlightColour);
+    m_currentHighlightIndex = contour;
+}
+
+void MarkColoursWidget::onContourSelected(int row)
+{
+    if (row < 0 || row >= contourComboBox->count()) {
+        highlightContour(-1);
+        label_currentColourName->clear();
+        return;
+    }
+    bool ok = false;
+    int contour = contourComboBox->itemData(row, Qt::UserRole).toInt(&ok);
+    if (!ok)
+        contour = -1;
+    highlightContour(contour);
+    const int key = m_contourColourMap.value(contour, -1);
+    const auto it = m_colourTable.constFind(key);
+    if (!m_contourColourMap.contains(contour))
+        label_currentColourName->clear();
+    else if (key >= 0 && it != m_colourTable.cend()) {
+        label_currentColourName->setText(it->colorName);
+        widget_colourNum->setDefaultItem(it->colorName, it->color);
+    } else {
+        label_currentColourName->setText(tr("无对应色组名"));
+    }
+}
+
+void MarkColoursWidget::chooseColourNumber(int key)
+{
+    const int c = m_currentHighlightIndex;
+    const auto it = m_colourTable.constFind(key);
+    if (c < 0 || it == m_colourTable.cend())
+        return;
+    m_contourColourMap[c] = key;
+    applyFill(c);
+    label_currentColourName->setText(it->colorName);
+    widget_colourNum->setDefaultItem(it->colorName, it->color);
+}
+
+void MarkColoursWidget::on_clearColourBtn_clicked()
+{
+    const int c = m_currentHighlightIndex;
+    if (c < 0)
+        return;
+    m_contourColourMap[c] = -1;
+    applyFill(c);
+    label_currentColourName->clear();
+    qDebug() << "已清除当前轮廓的色号设置";
+}
+
+void MarkColoursWidget::on_deleteCounterBtn_clicked()
+{
+    const int c = m_currentHighlightIndex;
+    const int row = contourComboBox->currentIndex();
+    if (c < 0 || row < 0)
+        return;
+    highlightContour(-1);
+    m_deleted[c] = true;
+    m_contourColourMap[c] = -2;
+    m_contourPositions.remove(c);
+    m_selectedScene->removeItem(m_allContourItems[c]);
+    m_selectedScene->removeItem(m_labels[c]);
+    {
+        const QSignalBlocker block(contourComboBox);
+        contourComboBox->removeItem(row);
+        int shown = 0;
+        for (int k = 0; k < int(m_contourPaths.size()); ++k) {
+            if (m_deleted[k])
+                continue;
+            contourComboBox->setItemText(shown, tr("轮廓%1").arg(shown + 1));
+            m_labels[k]->setText(QString::number(shown + 1));
+            ++shown;
+        }
+        contourComboBox->setCurrentIndex(std::min(row, contourComboBox->count() - 1));
+    }
+    onContourSelected(contourComboBox->currentIndex());
+}
+
+void MarkColoursWidget::on_RecoloringBtn_clicked()
+{
+    if (m_contourPaths.empty() || m_originalImage.isNull()) {
+        QMessageBox::warning(this, tr("警告"), tr("当前没有可重新配色的轮廓"), QMessageBox::Ok);
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, tr("重新自动配色"),
+                    tr("这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。\n确定要继续吗？"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(tr("确定重新配色"));
+    box.button(QMessageBox::No)->setText(tr("取消"));
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // Deleted contours keep their mark: they are left out of the run and out of OK.
+    QMap<int, int> kept;
+    for (int k = 0; k < int(m_deleted.size()); ++k)
+        if (m_deleted[k])
+            kept[k] = -2;
+    m_contourColourMap = kept;
+    for (int k = 0; k < m_allContourItems.size(); ++k)
+        applyFill(k);
+    startColouring();
+}
+
+void MarkColoursWidget::setColourObjParam(QGraphicsItem *shape, int colourNumber)
+{
+    Gravcore *lib = facade();
+    if (!lib || colourNumber < 0)
+        return;
+    MARK_PARAM mark;
+    fillParam fill = colourParam::tableFillDefault();
+    if (!getParamByIndex(colourNumber, mark, fill))
+        return;
+    fill.dist *= 50;
+    fill.indent *= 50;
+    lib->setBaseParam(shape, mark);
+    lib->setFillParam(shape, fill, true, 1);
+}
+
+void MarkColoursWidget::setColourObjPos(QGraphicsItem *shape, int contourIndex)
+{
+    Gravcore *lib = facade();
+    if (!lib)
+        return;
+    const QPointF offset = ngetContourPosition(contourIndex);
+    const s_itemPropety p = lib->getItemPropety(m_originalItem);
+    lib->setItemXY(shape, offset.x() + p.x, offset.y() + p.y, true, true, 0.0);
+}
+
+void MarkColoursWidget::rebuildShapes(bool store)
+{
+    Gravcore *lib = facade();
+    if (!lib)
+        return;
+    // Only this image's shapes are replaced; a job copies what it needs when it is requested.
+    if (m_originalItem)
+        qDeleteAll(m_contourItemMap.take(m_originalItem));
+    QList<int> numbers;
+    QList<QGraphicsItem *> shapes;
+    for (int k = 0; k < int(m_contourPaths.size()); ++k) {
+        if (m_deleted[k]) {
+            numbers.append(-2);
+            continue;
+        }
+        const int key = m_contourColourMap.value(k, -1);
+        numbers.append(key);
+        QGraphicsItem *shape = lib->addScenePathItem(m_contourPaths[k], false);
+        if (!shape)
+            continue;
+        setColourObjParam(shape, key);
+        setColourObjPos(shape, k);
+        shapes.append(shape);
+    }
+    if (m_originalItem)
+        m_contourItemMap.insert(m_originalItem, shapes);
+    else
+        qDeleteAll(shapes);
+    if (store && m_originalItem && !numbers.isEmpty()) {
+        lib->setCIMGParam(m_originalItem, numbers);
+        lib->setCIMGBlend(m_originalItem, m_blendingDegree);
+        qDebug() << "打印我需要保存的所有索引" << numbers;
+    }
+}
+
+void MarkColoursWidget::on_btn_ok_clicked()
+{
+    if (m_isExtracting) {
+        QMessageBox::information(this, tr("提示"), tr("正在提取轮廓，请等待完成后再关闭窗口!"));
+        return;
+    }
+    rebuildShapes(true);
+    releaseWorker();
+    close();
+}
+
+void MarkColoursWidget::closeEvent(QCloseEvent *event)
+{
+    if (m_isExtracting) {
+        QMessageBox::information(this, tr("提示"), tr("正在提取轮廓，请等待完成后再关闭窗口!"));
+        event->ignore();
+        return;
+    }
+    releaseWorker();
+    hideBusy();
+    event->accept();
+}
+
+bool MarkColoursWidget::RegainItem(QGraphicsItem *colourImage)
+{
+    Gravcore *lib = facade();
+    if (!colourImage || !lib || m_silentLoop)
+        return false;
+    m_originalItem = colourImage;
+    m_originalImage = lib->getCQImage(colourImage);
+    m_rotateAngle = lib->getItemPropety(colourImage).rotate;
+    ++m_colourRun;
+    resetContours();
+
+    QEventLoop loop;
+    bool finished = false;
+    const auto done = connect(this, &MarkColoursWidget::silentRegenerationFinished, &loop, [&]() {
+        finished = true;
+        loop.quit();
+    });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    m_silentFailed = false;
+    m_silentLoop = &loop;
+    requestExtraction(colourImage, true);
+    timeout.start(m_regainTimeoutMs);
+    loop.exec();
+    m_silentLoop = nullptr;
+    disconnect(done);
+    m_silentMode = false;
+    if (!finished || m_silentFailed) {
+        ++m_request; // a late result must not rebuild anything
+        m_isExtracting = false;
+        qWarning() << "静默重新生成轮廓失败" << (finished ? "已释放" : "超时");
+        return false;
+    }
+    qDebug() << "静默重新生成轮廓完成，已解除阻塞";
+    return true;
+}
+
+QList<QGraphicsItem *> MarkColoursWidget::getContourItems(QGraphicsItem *colourImage) const
+{
+    return m_contourItemMap.value(colourImage);
+}
+
+void MarkColoursWidget::forgetItem(QGraphicsItem *colourImage)
+{
+    qDeleteAll(m_contourItemMap.take(colourImage));
+    if (m_originalItem == colourImage)
+        m_originalItem = nullptr;
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QColor>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPainterPath>
+#include <QPointF>
+#include <QWidget>
+
+#include <vector>
+
+#include "TopCommonWindows/ColourRegions.h"
+#include "TopCommonWindows/ColourTable.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QEventLoop;
+class QGraphicsItem;
+class QGraphicsPathItem;
+class QGraphicsPixmapItem;
+class QGraphicsScene;
+class QGraphicsSimpleTextItem;
+class QGraphicsView;
+class QLabel;
+class QPushButton;
+class CustomComboBox;
+class Gravcore;
+
+// Colour-marking dialog: splits a colour-image shape into colour regions, numbers them in reading
+// order, gives each a colour number of the table and, on OK, makes one vector shape per region with
+// that entry's marking and fill parameters. The mark panel uses RegainItem/getContourItems to get the
+// same shapes for a job.
+class MarkColoursWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MarkColoursWidget(QWidget *parent = nullptr);
+    ~MarkColoursWidget() override;
+
+    void setOriginalItem(QGraphicsItem *item);
+    void setBlendingDegree(double degree);
+    double blendingDegree() const { return m_blendingDegree; }
+    void showOriginalImage(const QImage &image);
+
+    // Rebuilds the region shapes of a colour image from its stored colour numbers, waiting for the
+    // extraction. False for a null shape, a time-out or a release while waiting.
+    bool RegainItem(QGraphicsItem *colourImage);
+    // The region shapes of the last OK or rebuild of that image; the dialog owns them.
+    QList<QGraphicsItem *> getContourItems(QGraphicsItem *colourImage) const;
+    // Drops the shapes kept for an image that is going away.
+    void forgetItem(QGraphicsItem *colourImage);
+    void setRegainTimeout(int ms) { m_regainTimeoutMs = ms; }
+
+    bool getParamByIndex(int key, MARK_PARAM &mark, fillParam &fill) const;
+    QPointF ngetContourPosition(int contourIndex) const;
+    void loadParamByIndex(const QString &path, bool initial);
+
+    // Read access for the panel's callers and tests.
+    int contourCount() const { return int(m_contourPaths.size()); }
+    QMap<int, int> contourColourMap() const { return m_contourColourMap; }
+    bool isExtracting() const { return m_isExtracting; }
+    bool isColouring() const { return m_colourWatcher.isRunning(); }
+    const ColourTableMap &colourTable() const { return m_colourTable; }
+    int currentContour() const { return m_currentHighlightIndex; }
+    QColor highlightColour() const { return m_highlightColour; }
+
+public slots:
+    void onContourSelected(int row);
+    void on_btn_ok_clicked();
+    void on_RecoloringBtn_clicked();
+    void on_deleteCounterBtn_clicked();
+    void on_clearColourBtn_clicked();
+
+signals:
+    void silentRegenerationFinished();
+    void contoursShown(); // the extraction result is on screen
+    void colouringFinished();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Extraction
+    {
+        quint64 request = 0;
+        ColourRegions::Groups groups; // filtered, merged, in reading order
+        QList<int> saved;
+        bool blendChanged = false; // stored numbers dropped: merged with another degree
+    };
+
+    void buildUi();
+    void resetContours();
+    void requestExtraction(QGraphicsItem *item, bool silent);
+    void releaseWorker();
+    void onExtractionDone(const Extraction &result);
+    void showContours();
+    void startColouring();
+    void applyColouring();
+    void applyFill(int contour);
+    void highlightContour(int contour);
+    void chooseColourNumber(int key);
+    void rebuildShapes(bool store);
+    void setColourObjParam(QGraphicsItem *shape, int colourNumber);
+    void setColourObjPos(QGraphicsItem *shape, int contourIndex);
+    void showBusy(const QString &title);
+    void hideBusy();
+    Gravcore *facade() const;
+
+    QGraphicsItem *m_originalItem = nullptr;
+    QImage m_originalImage;
+    double m_blendingDegree = 4.0;
+    double m_rotateAngle = 0;
+    ColourTableMap m_colourTable;
+    QString m_tablePath;
+
+    // Per contour index (reading order).
+    std::vector<QPainterPath> m_contourPaths;
+    std::vector<bool> m_deleted;
+    QList<QGraphicsPathItem *> m_allContourItems;
+    QList<QGraphicsSimpleTextItem *> m_labels;
+    QMap<int, int> m_contourColourMap; // contour -> key, -1 none, -2 deleted
+    QMap<int, QPointF> m_contourPositions;
+    int m_currentHighlightIndex = -1;
+
+    QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_contourItemMap;
+
+    quint64 m_request = 0;   // newest extraction request; older results are dropped
+    quint64 m_colourRun = 0; // bumped by every new image: a run of an earlier one is dropped
+    quint64 m_watchedRun = 0;
+    QFuture<void> m_worker;
+    bool m_isExtracting = false;
+    bool m_silentMode = false;
+    bool m_silentFailed = false;
+    QEventLoop *m_silentLoop = nullptr;
+    int m_regainTimeoutMs = 60000;
+    QFutureWatcher<QPair<int, int>> m_colourWatcher;
+
+    QColor m_numberingColour = Qt::black;
+    QColor m_highlightColour = QColor(255, 0, 0);
+    double m_highlightWidth = 3.0;
+
+    QGraphicsScene *m_originalScene = nullptr;
+    QGraphicsScene *m_selectedScene = nullptr;
+    QGraphicsPixmapItem *m_originalPixmapItem = nullptr;
+    QGraphicsView *originalGraphicsView = nullptr;
+    QGraphicsView *selectedGraphicsView = nullptr;
+    QComboBox *contourComboBox = nullptr;
+    QComboBox *comboBox_colourNum = nullptr;
+    CustomComboBox *widget_colourNum = nullptr;
+    QLabel *label_currentColourName = nullptr;
+    QLabel *label_6 = nullptr;
+    QCheckBox *checkBox_setColorNumber = nullptr;
+    QCheckBox *checkBox_showLabel = nullptr;
+    QCheckBox *checkBox_deleteContour = nullptr;
+    QPushButton *deleteCounterBtn = nullptr;
+    QPushButton *clearColourBtn = nullptr;
+    QPushButton *RecoloringBtn = nullptr;
+    QPushButton *btn_ok = nullptr;
+    QPushButton *btn_cancel = nullptr;
+    QDialog *m_progressDialog = nullptr;
+    QLabel *m_emptyLabel = nullptr;
+    QLabel *label_blendNote = nullptr;
+};

@@ -1,0 +1,335 @@
+#include "TopCommonWindows/MarkColoursWidget.h"
+#include "TopCommonWindows/ColourTable.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+#include "TestEnvironment.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+struct Blob
+{
+    QRect rect;
+    QColor colour;
+    int key;
+    double speed;
+    double distMm;
+};
+
+// Four flat blobs on white; each colour has its own table entry (keys with gaps on purpose).
+const QList<Blob> kBlobs = {
+    {QRect(40, 30, 80, 60), QColor(220, 30, 30), 2, 1111, 0.5},
+    {QRect(200, 40, 60, 60), QColor(40, 160, 60), 5, 2222, 0.1},
+    {QRect(50, 170, 70, 50), QColor(30, 60, 220), 7, 3333, 0.2},
+    {QRect(210, 160, 50, 70), QColor(240, 220, 40), 9, 4444, 0.3},
+};
+
+} // namespace
+
+class TestMarkColoursWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void automaticRunThenOkMakesOneShapePerRegion();
+    void regainRebuildsTheSameShapesFromTheStoredNumbers();
+    void regainRefusesANullShapeAndTimesOut();
+    void assignmentSurvivesSaveAndReopenWithItsBlendingDegree();
+    void openingWithAnotherDegreeMatchesAfresh();
+    void deletedContourIsStoredAndGetsNoShape();
+    void selectedOutlineShowsTheHighlightColour();
+    void imageWithoutContoursShowsTheEmptyState();
+
+private:
+    QGraphicsItem *addBlobImage();
+    void openAndWait(QGraphicsItem *item);
+    QMap<int, int> expectedKeysByReadingOrder() const;
+
+    Gravcore *m_core = nullptr;
+    QGraphicsView *m_view = nullptr;
+    QString m_image;
+    std::unique_ptr<MarkColoursWidget> m_dialog;
+};
+
+void TestMarkColoursWidget::initTestCase()
+{
+    m_core = new Gravcore(this);
+    m_view = m_core->CreateGraphicsView();
+    m_core->setUndoStack(new QUndoStack(this));
+    ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+
+    QImage img(300, 260, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    for (const Blob &b : kBlobs)
+        p.fillRect(b.rect, b.colour);
+    p.end();
+    m_image = TestEnvironment::root() + QStringLiteral("/blobs.png");
+    QVERIFY(img.save(m_image));
+}
+
+void TestMarkColoursWidget::init()
+{
+    m_dialog.reset();
+    m_core->newProject();
+    const QString table = ColourTable::userTablePath();
+    QDir().mkpath(QFileInfo(table).absolutePath());
+    QFile::remove(table);
+    for (const Blob &b : kBlobs) {
+        colourParam e;
+        e.colorName = QStringLiteral("c%1").arg(b.key);
+        e.color = b.colour;
+        e.markParam.speed = b.speed;
+        e.fillParam.enableFill = true;
+        e.fillParam.dist = float(b.distMm);
+        e.fillParam.indent = 0.04;
+        QVERIFY(ColourTable::saveEntry(table, b.key, e));
+    }
+    colourParam white;
+    white.colorName = QStringLiteral("white");
+    white.color = Qt::white;
+    QVERIFY(ColourTable::saveEntry(table, 12, white));
+    m_dialog = std::make_unique<MarkColoursWidget>();
+}
+
+QGraphicsItem *TestMarkColoursWidget::addBlobImage()
+{
+    QGraphicsItem *item = m_core->addCImgToScene(m_image);
+    return item;
+}
+
+void TestMarkColoursWidget::openAndWait(QGraphicsItem *item)
+{
+    QSignalSpy done(m_dialog.get(), &MarkColoursWidget::colouringFinished);
+    m_dialog->setOriginalItem(item);
+    m_dialog->setBlendingDegree(4.0);
+    m_dialog->showOriginalImage(m_core->getCQImage(item));
+    QVERIFY(done.wait(30000));
+    QVERIFY(!m_dialog->isExtracting());
+}
+
+// Blobs by row (top row left to right, then the bottom row): 0, 1, 2, 3.
+QMap<int, int> TestMarkColoursWidget::expectedKeysByReadingOrder() const
+{
+    return {{0, 2}, {1, 5}, {2, 7}, {3, 9}};
+}
+
+void TestMarkColoursWidget::automaticRunThenOkMakesOneShapePerRegion()
+{
+    QGraphicsItem *image = addBlobImage();
+    QVERIFY(image);
+    openAndWait(image);
+    // The white ground may come as a region of its own; the blobs come first only if it lies
+    // below them, so look the blobs up by position.
+    const QMap<int, int> numbers = m_dialog->contourColourMap();
+    QVERIFY2(m_dialog->contourCount() >= 4, qPrintable(QString::number(m_dialog->contourCount())));
+
+    m_dialog->on_btn_ok_clicked();
+    QVERIFY(!m_dialog->isVisible());
+    const QList<QGraphicsItem *> shapes = m_dialog->getContourItems(image);
+    QCOMPARE(shapes.size(), m_dialog->contourCount());
+    const QList<int> stored = m_core->getCIMGParam(image);
+    QCOMPARE(stored.size(), m_dialog->contourCount());
+
+    const s_itemPropety origin = m_core->getItemPropety(image);
+    const QSize size = m_core->getCQImage(image).size();
+    int found = 0;
+    for (const Blob &b : kBlobs) {
+        // Centre of the blob's pixels (each pixel a unit square) from the image centre, 50 px a mm.
+        const QPointF centre = QRectF(b.rect).center();
+        const QPointF expected((centre.x() - size.width() / 2) / 50.0 + origin.x,
+                               (centre.y() - size.height() / 2) / 50.0 + origin.y);
+        for (int k = 0; k < shapes.size(); ++k) {
+            const s_itemPropety p = m_core->getItemPropety(shapes[k]);
+            if (std::abs(p.x - expected.x()) > 0.1 || std::abs(p.y - expected.y()) > 0.1)
+                continue;
+            ++found;
+            QCOMPARE(p.objType, 14);
+            QCOMPARE(stored[k], b.key);
+            QCOMPARE(numbers.value(k), b.key);
+            QCOMPARE(p.markParam.speed, b.speed);
+            QVERIFY(p.fill.enableFill);
+            QCOMPARE(p.fill.dist, float(b.distMm * 50));
+            QCOMPARE(p.fill.indent, 0.04 * 50);
+            QVERIFY(std::abs(p.width - b.rect.width() / 50.0) < 0.1);
+        }
+    }
+    QCOMPARE(found, 4);
+}
+
+void TestMarkColoursWidget::regainRebuildsTheSameShapesFromTheStoredNumbers()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->on_btn_ok_clicked();
+    QList<s_itemPropety> before;
+    for (QGraphicsItem *s : m_dialog->getContourItems(image))
+        before.append(m_core->getItemPropety(s));
+    const QList<int> stored = m_core->getCIMGParam(image);
+
+    // Deleting an entry no region uses changes nothing: keys are not renumbered.
+    QVERIFY(ColourTable::deleteEntry(ColourTable::userTablePath(), 12));
+    m_dialog = std::make_unique<MarkColoursWidget>();
+    m_dialog->setOriginalItem(image);
+    QVERIFY(m_dialog->RegainItem(image));
+    const QList<QGraphicsItem *> after = m_dialog->getContourItems(image);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(m_core->getCIMGParam(image), stored);
+    for (int k = 0; k < after.size(); ++k) {
+        const s_itemPropety p = m_core->getItemPropety(after[k]);
+        QCOMPARE(p.x, before[k].x);
+        QCOMPARE(p.y, before[k].y);
+        QCOMPARE(p.markParam.speed, before[k].markParam.speed);
+        QCOMPARE(p.fill.dist, before[k].fill.dist);
+    }
+    // A second colour image keeps its own entry.
+    QGraphicsItem *second = addBlobImage();
+    QVERIFY(m_dialog->RegainItem(second));
+    QCOMPARE(m_dialog->getContourItems(image).size(), before.size());
+    QVERIFY(!m_dialog->getContourItems(second).isEmpty());
+}
+
+void TestMarkColoursWidget::regainRefusesANullShapeAndTimesOut()
+{
+    QVERIFY(!m_dialog->RegainItem(nullptr));
+    QGraphicsItem *image = addBlobImage();
+    m_dialog->setRegainTimeout(0);
+    QVERIFY(!m_dialog->RegainItem(image));
+    QVERIFY(m_dialog->getContourItems(image).isEmpty());
+    // The late result of the abandoned request is dropped; a new request still works.
+    m_dialog->setRegainTimeout(60000);
+    QVERIFY(m_dialog->RegainItem(image));
+    QVERIFY(!m_dialog->getContourItems(image).isEmpty());
+}
+
+void TestMarkColoursWidget::assignmentSurvivesSaveAndReopenWithItsBlendingDegree()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->on_btn_ok_clicked();
+    const QList<int> stored = m_core->getCIMGParam(image);
+    QCOMPARE(m_core->getCIMGBlend(image), 4.0);
+    const QString project = TestEnvironment::root() + QStringLiteral("/colours.pty");
+    {
+        QSignalSpy saved(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(project, {}) && saved.wait(60000) && saved.first().first().toBool());
+    }
+    m_dialog = std::make_unique<MarkColoursWidget>();
+    m_core->newProject();
+    {
+        QSignalSpy opened(m_core, &Gravcore::projectOpened);
+        QVERIFY(m_core->openProject(project) && opened.wait(60000) && opened.first().first().toBool());
+    }
+    QGraphicsItem *reopened = nullptr;
+    for (const auto &layer : m_core->allGraphicsItems())
+        for (auto it = layer.cbegin(); it != layer.cend(); ++it)
+            if (it.value().objType == 20)
+                reopened = it.key();
+    QVERIFY(reopened);
+    QCOMPARE(m_core->getCIMGParam(reopened), stored);
+    // A rebuild merges with the stored degree, whatever the dialog was last given.
+    m_core->setCIMGBlend(reopened, 4.0);
+    m_dialog->setBlendingDegree(1e6); // would merge every blob into one region
+    QVERIFY(m_dialog->RegainItem(reopened));
+    const QList<QGraphicsItem *> shapes = m_dialog->getContourItems(reopened);
+    QCOMPARE(shapes.size(), stored.size());
+    QList<double> speeds, expected;
+    for (QGraphicsItem *s : shapes)
+        speeds.append(m_core->getItemPropety(s).markParam.speed);
+    for (int key : stored)
+        for (const Blob &b : kBlobs)
+            if (b.key == key)
+                expected.append(b.speed);
+    QCOMPARE(speeds, expected);
+}
+
+void TestMarkColoursWidget::openingWithAnotherDegreeMatchesAfresh()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->on_btn_ok_clicked();
+    auto *note = m_dialog->findChild<QLabel *>(QStringLiteral("label_blendNote"));
+    QVERIFY(note && !note->isVisible());
+    m_core->setCIMGParam(image, {12, 12, 12, 12});
+    // Same degree: the stored numbers are kept.
+    openAndWait(image);
+    QCOMPARE(m_dialog->contourColourMap().value(0), 12);
+    QVERIFY(!note->isVisible());
+    m_dialog->close();
+    // Another degree: they no longer fit; the dialog matches afresh and says so.
+    QSignalSpy done(m_dialog.get(), &MarkColoursWidget::colouringFinished);
+    m_dialog->setOriginalItem(image);
+    m_dialog->setBlendingDegree(6.0);
+    m_dialog->showOriginalImage(m_core->getCQImage(image));
+    QVERIFY(done.wait(30000));
+    QCOMPARE(m_dialog->contourColourMap().value(0), 2);
+    QVERIFY(note->isVisible());
+    m_dialog->on_btn_ok_clicked();
+    QCOMPARE(m_core->getCIMGBlend(image), 6.0);
+}
+
+void TestMarkColoursWidget::deletedContourIsStoredAndGetsNoShape()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    const int count = m_dialog->contourCount();
+    auto *combo = m_dialog->findChild<QComboBox *>(QStringLiteral("contourComboBox"));
+    combo->setCurrentIndex(1);
+    QCOMPARE(m_dialog->currentContour(), 1);
+    m_dialog->on_deleteCounterBtn_clicked();
+    QCOMPARE(combo->count(), count - 1);
+    QCOMPARE(combo->itemText(1), MarkColoursWidget::tr("轮廓%1").arg(2));
+    QCOMPARE(combo->itemData(1, Qt::UserRole).toInt(), 2);
+    QCOMPARE(m_dialog->currentContour(), 2);
+    m_dialog->on_btn_ok_clicked();
+    const QList<int> stored = m_core->getCIMGParam(image);
+    QCOMPARE(stored.size(), count);
+    QCOMPARE(stored[1], -2);
+    QCOMPARE(m_dialog->getContourItems(image).size(), count - 1);
+    // Reopening keeps the deletion and the numbers instead of matching afresh.
+    openAndWait(image);
+    QCOMPARE(combo->count(), count - 1);
+    QCOMPARE(m_dialog->contourColourMap().value(1), -2);
+}
+
+void TestMarkColoursWidget::selectedOutlineShowsTheHighlightColour()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    auto *view = m_dialog->findChild<QGraphicsView *>(QStringLiteral("selectedGraphicsView"));
+    QVERIFY(view);
+    const QImage shot = m_dialog->grab().toImage();
+    QVERIFY(!shot.isNull());
+    const QRgb highlight = m_dialog->highlightColour().rgb();
+    int hits = 0;
+    const QImage part = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            hits += part.pixel(x, y) == highlight;
+    QVERIFY2(hits > 20, qPrintable(QString::number(hits)));
+    m_dialog->close();
+}
+
+void TestMarkColoursWidget::imageWithoutContoursShowsTheEmptyState()
+{
+    // No colour-image shape: nothing is extracted and the dialog can still be closed.
+    QImage blank(50, 50, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    m_dialog->setOriginalItem(nullptr);
+    m_dialog->showOriginalImage(blank);
+    QVERIFY(!m_dialog->isExtracting());
+    QCOMPARE(m_dialog->contourCount(), 0);
+    QVERIFY(m_dialog->findChild<QLabel *>(QStringLiteral("label_noContour"))->isVisible());
+    QVERIFY(m_dialog->close());
+}
+
+VARNEX_TEST_MAIN(TestMarkColoursWidget)
+#include "tst_markcolourswidget.moc"
