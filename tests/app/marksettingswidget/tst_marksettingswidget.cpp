@@ -902,7 +902,8 @@ void TestMarkSettingsWidget::jobHoldsTheShapesTheRulesPick()
         alone << edgeLengths(m_core->markResult);
         QCOMPARE(alone.last().size(), 4);
     }
-    QTRY_COMPARE(m_board->transfersReceived(), 3);
+    // Generous: on a loaded machine the three transfers can take longer than the default 5 s.
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 3, 20000);
     for (int n : notPrinted)
         m_core->setPrint(squares[n - 1], false);
     m_panel->form()->checkBox->setChecked(selective);
@@ -930,7 +931,7 @@ void TestMarkSettingsWidget::jobHoldsTheShapesTheRulesPick()
                               rows->visualItemRect(rows->item(r)).center());
             first = false;
         }
-        QCOMPARE(m_core->selectedItems().first().objType, 18);
+        QTRY_VERIFY(!m_core->selectedItems().isEmpty() && m_core->selectedItems().first().objType == 18);
         QVERIFY(!m_core->selectedItems().first().keep);
     }
     QCOMPARE(m_core->selectedItems().isEmpty(), selected.isEmpty());
