@@ -16,7 +16,7 @@
 #include "placeholders/MarkColoursWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
-#include "placeholders/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "placeholders/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
