@@ -47,16 +47,20 @@ bool isPlainValue(const QVariant &value)
 
 CuttingParams plainParams(const QVariant &stored, const QString &where)
 {
-    CuttingParams params;
-    const QVariantMap map = stored.toMap();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (isPlainValue(it.value()))
-            params.insert(it.key(), it.value());
-        else
-            qWarning() << kSource << "read: dropped parameter" << it.key() << "of type"
-                       << it.value().metaType().name() << "at" << where;
+    QVariantMap map = stored.toMap();
+    // The usual map is all plain and is kept as read, without a copy.
+    if (std::all_of(map.cbegin(), map.cend(), isPlainValue))
+        return CuttingParams(map);
+    for (auto it = map.begin(); it != map.end();) {
+        if (isPlainValue(it.value())) {
+            ++it;
+            continue;
+        }
+        qWarning() << kSource << "read: dropped parameter" << it.key() << "of type" << it.value().metaType().name()
+                   << "at" << where;
+        it = map.erase(it);
     }
-    return params;
+    return CuttingParams(map);
 }
 
 // A count as the reader takes it: not a number or below 1 gives nothing; ok false when implausible.
