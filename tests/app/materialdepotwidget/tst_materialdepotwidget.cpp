@@ -86,6 +86,8 @@ private slots:
     void objectParametersComeFromTheSelectedShape();
     void twoWindowsOnOneFileKeepEachOthersEdits();
     void overwritingRenameKeepsOneEntry();
+    void selectorListsSortsAndUnlinks();
+    void unsavedTreeIsSavedUnderTheTypedName();
     void failedMergeWriteKeepsTheDialogOpen();
     void mergeLoadsTheMergedLibrary();
 
@@ -409,6 +411,93 @@ void TestMaterialDepotWidget::overwritingRenameKeepsOneEntry()
     QCOMPARE(w->comboBox_depot->count(), 2);
     QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Beta"));
     QVERIFY(QDir(m_folder).entryList(QDir::Files) == QStringList{QStringLiteral("Beta.cot")});
+}
+
+void TestMaterialDepotWidget::selectorListsSortsAndUnlinks()
+{
+    const QString zeta = library(QStringLiteral("zeta"), {{"Z", {}}});
+    library(QStringLiteral("Alpha"), {{"A", {}}});
+    const QString gone = library(QStringLiteral("beta"), {{"B", {}}});
+    QVERIFY(QFile::remove(gone));
+    auto w = window();
+    QStringList texts;
+    for (int i = 0; i < w->comboBox_depot->count(); ++i)
+        texts << w->comboBox_depot->itemText(i);
+    QCOMPARE(texts, (QStringList{"<无库>", "(文件缺失)beta", "Alpha", "zeta"})); // whole texts, case-insensitive
+
+    // Loading a listed file again adds no second path and no second entry.
+    m_chosen << zeta;
+    w->loadLibrary();
+    QCOMPARE(MaterialLibrary::readLibraryList().count(zeta), 1);
+    QCOMPARE(w->comboBox_depot->count(), 4);
+    QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("zeta"));
+
+    // The missing file cannot be loaded or renamed; "取消链接库" removes it from the list and the selector.
+    const int missing = w->comboBox_depot->findText(QStringLiteral("(文件缺失)beta"));
+    {
+        const QSignalBlocker quiet(w->comboBox_depot); // as a remembered last selection shows it
+        w->comboBox_depot->setCurrentIndex(missing);
+    }
+    w->renameBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("文件缺失，无法重命名！"));
+    m_answer = 1;
+    w->comboBox_depot->setCurrentIndex(0);
+    w->comboBox_depot->setCurrentIndex(missing);
+    QCOMPARE(m_questions.last().first(), QStringLiteral("库加载失败"));
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(w->comboBox_depot->count(), 3);
+    QVERIFY(!MaterialLibrary::readLibraryList().contains(gone));
+
+    // The last selection is remembered by the window that goes away and restored by the next one.
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Alpha")));
+    w.reset();
+    auto again = window();
+    QCOMPARE(again->comboBox_depot->currentText(), QStringLiteral("Alpha"));
+    QCOMPARE(leavesInModel(again->treeModel()), QStringList{});
+    QCOMPARE(again->treeModel()->item(0)->text(), QStringLiteral("A"));
+
+    // Unloading keeps the file on disk.
+    m_answer = 0;
+    again->reloadBtn->click();
+    QCOMPARE(again->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(again->treeModel()->rowCount(), 0);
+    QVERIFY(QFile::exists(m_folder + QStringLiteral("/Alpha.cot")));
+    QCOMPARE(MaterialLibrary::readLibraryList(), QStringList{zeta});
+}
+
+void TestMaterialDepotWidget::unsavedTreeIsSavedUnderTheTypedName()
+{
+    library(QStringLiteral("Other"), {{"O", {}}});
+    auto w = window();
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Wood"), QStringLiteral("2.50 mm"), QStringLiteral("cut"));
+    QVERIFY(w->isDirty());
+
+    // "取消" keeps the tree on "<无库>".
+    m_answer = 2;
+    w->comboBox_depot->setCurrentIndex(1);
+    QCOMPARE(m_questions.last().first(), QStringLiteral("保存更改"));
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(leavesInModel(w->treeModel()), QStringList{"Wood/2.50 mm/cut"});
+
+    // "保存" with a name typed without its extension writes name.cot and stays on it.
+    m_answer = 0;
+    m_chosen << m_folder + QStringLiteral("/Mine");
+    w->comboBox_depot->setCurrentIndex(1);
+    const QString mine = m_folder + QStringLiteral("/Mine.cot");
+    QCOMPARE(leavesInFile(mine), QStringList{"Wood/2.50 mm/cut"});
+    QCOMPARE(w->currentLibraryPath(), mine);
+    QVERIFY(!w->isDirty());
+    QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Mine"));
+
+    // New on a bound tree: "否" empties it and unbinds.
+    m_answer = 1;
+    w->newLibrary();
+    QCOMPARE(w->treeModel()->rowCount(), 0);
+    QVERIFY(w->currentLibraryPath().isEmpty());
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(leavesInFile(mine), QStringList{"Wood/2.50 mm/cut"});
 }
 
 void TestMaterialDepotWidget::failedMergeWriteKeepsTheDialogOpen()
