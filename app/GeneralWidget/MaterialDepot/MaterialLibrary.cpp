@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -77,16 +79,69 @@ qint64 readCount(const QSettings &settings, const QString &key, bool *ok)
     return count;
 }
 
-bool finishWrite(QSettings &settings, const QString &path, QString *error)
+bool failWrite(const QString &path, const QString &status, QString *error)
 {
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    qDebug() << kSource << "write: 【保存失败】路径:" << path << "错误码:" << statusName(settings.status());
+    qDebug() << kSource << "write: 【保存失败】路径:" << path << "错误码:" << status;
     if (error)
-        *error = statusName(settings.status());
+        *error = status;
     return false;
 }
+
+// Every key of our layout is one "key=value" line; a file cut short (a full disk, a size limit) has
+// fewer whole lines, which the settings writer itself does not always notice.
+bool holdsKeys(const QString &path, qint64 keys)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty() || !bytes.endsWith('\n'))
+        return false;
+    qint64 lines = 0;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const char first = bytes.at(start);
+        if (end > start && first != '[' && first != '\r' && first != ';')
+            ++lines;
+        start = end + 1;
+    }
+    return lines == keys;
+}
+
+// Writes the keys that fill() sets into a file beside the target, checks that all of them reached
+// the disk and only then puts it in the target's place, so a failed save never leaves a cut file.
+bool writeChecked(const QString &path, const std::function<qint64(QSettings &)> &fill, QString *error)
+{
+    const QString temp = path + QStringLiteral(".saving");
+    QFile::remove(temp);
+    qint64 keys = 0;
+    QSettings::Status status = QSettings::NoError;
+    {
+        QSettings settings(temp, QSettings::IniFormat);
+        settings.setAtomicSyncRequired(false);
+        keys = fill(settings);
+        settings.sync();
+        status = settings.status();
+    }
+    if (status != QSettings::NoError) {
+        QFile::remove(temp);
+        return failWrite(path, statusName(status), error);
+    }
+    if (!holdsKeys(temp, keys)) {
+        QFile::remove(temp);
+        return failWrite(path, QStringLiteral("IncompleteWrite"), error);
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
+        return failWrite(path, QStringLiteral("RenameFailed"), error);
+    }
+    return true;
+}
+
+} // namespace
+
+namespace {
 
 const QIcon &lineIcon()
 {
@@ -192,28 +247,31 @@ MaterialLibrary::ReadResult MaterialLibrary::read(const QString &path)
 
 bool MaterialLibrary::write(const QString &path, const Tree &tree, QString *error)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
-    settings.clear();
-    settings.setValue(QStringLiteral("Root/Count"), int(tree.size()));
-    for (int i = 0; i < tree.size(); ++i) {
-        const Material &material = tree.at(i);
-        const QString mKey = QStringLiteral("Root/Item%1").arg(i);
-        settings.setValue(mKey + QStringLiteral("/Name"), material.name);
-        settings.setValue(mKey + QStringLiteral("/Child1Count"), int(material.groups.size()));
-        for (int j = 0; j < material.groups.size(); ++j) {
-            const Group &group = material.groups.at(j);
-            const QString gKey = mKey + QStringLiteral("/Child1_%1").arg(j);
-            settings.setValue(gKey + QStringLiteral("/Name"), group.name);
-            settings.setValue(gKey + QStringLiteral("/Child2Count"), int(group.entries.size()));
-            for (int k = 0; k < group.entries.size(); ++k) {
-                const QString eKey = gKey + QStringLiteral("/Child2_%1").arg(k);
-                settings.setValue(eKey + QStringLiteral("/Name"), group.entries.at(k).name);
-                settings.setValue(eKey + QStringLiteral("/Params"), QVariantMap(group.entries.at(k).params));
+    return writeChecked(path, [&tree](QSettings &settings) {
+        qint64 keys = 1;
+        settings.setValue(QStringLiteral("Root/Count"), int(tree.size()));
+        for (int i = 0; i < tree.size(); ++i) {
+            const Material &material = tree.at(i);
+            const QString mKey = QStringLiteral("Root/Item%1").arg(i);
+            settings.setValue(mKey + QStringLiteral("/Name"), material.name);
+            settings.setValue(mKey + QStringLiteral("/Child1Count"), int(material.groups.size()));
+            keys += 2;
+            for (int j = 0; j < material.groups.size(); ++j) {
+                const Group &group = material.groups.at(j);
+                const QString gKey = mKey + QStringLiteral("/Child1_%1").arg(j);
+                settings.setValue(gKey + QStringLiteral("/Name"), group.name);
+                settings.setValue(gKey + QStringLiteral("/Child2Count"), int(group.entries.size()));
+                keys += 2;
+                for (int k = 0; k < group.entries.size(); ++k) {
+                    const QString eKey = gKey + QStringLiteral("/Child2_%1").arg(k);
+                    settings.setValue(eKey + QStringLiteral("/Name"), group.entries.at(k).name);
+                    settings.setValue(eKey + QStringLiteral("/Params"), QVariantMap(group.entries.at(k).params));
+                    keys += 2;
+                }
             }
         }
-    }
-    return finishWrite(settings, path, error);
+        return keys;
+    }, error);
 }
 
 MaterialLibrary::Tree MaterialLibrary::fromModel(const QStandardItemModel &model)
@@ -380,28 +438,31 @@ bool MaterialLibrary::writeMerged(const QString &path, const QList<MergeItem> &i
     for (const MergeItem &item : items)
         grouped[item.material][item.thickness].append(&item);
 
-    QSettings settings(path, QSettings::IniFormat);
-    settings.setAtomicSyncRequired(true);
-    settings.clear();
-    settings.setValue(QStringLiteral("Root/Count"), qint64(grouped.size()));
-    int i = 0;
-    for (auto m = grouped.cbegin(); m != grouped.cend(); ++m, ++i) {
-        const QString mKey = QStringLiteral("Root/Item%1").arg(i);
-        settings.setValue(mKey + QStringLiteral("/Name"), m.key());
-        settings.setValue(mKey + QStringLiteral("/Child1Count"), qint64(m.value().size()));
-        int j = 0;
-        for (auto g = m.value().cbegin(); g != m.value().cend(); ++g, ++j) {
-            const QString gKey = mKey + QStringLiteral("/Child1_%1").arg(j);
-            settings.setValue(gKey + QStringLiteral("/Name"), g.key());
-            settings.setValue(gKey + QStringLiteral("/Child2Count"), qint64(g.value().size()));
-            for (int k = 0; k < g.value().size(); ++k) {
-                const QString eKey = gKey + QStringLiteral("/Child2_%1").arg(k);
-                settings.setValue(eKey + QStringLiteral("/Name"), g.value().at(k)->description);
-                settings.setValue(eKey + QStringLiteral("/Params"), QVariantMap(g.value().at(k)->params));
+    return writeChecked(path, [&grouped](QSettings &settings) {
+        qint64 keys = 1;
+        settings.setValue(QStringLiteral("Root/Count"), qint64(grouped.size()));
+        int i = 0;
+        for (auto m = grouped.cbegin(); m != grouped.cend(); ++m, ++i) {
+            const QString mKey = QStringLiteral("Root/Item%1").arg(i);
+            settings.setValue(mKey + QStringLiteral("/Name"), m.key());
+            settings.setValue(mKey + QStringLiteral("/Child1Count"), qint64(m.value().size()));
+            keys += 2;
+            int j = 0;
+            for (auto g = m.value().cbegin(); g != m.value().cend(); ++g, ++j) {
+                const QString gKey = mKey + QStringLiteral("/Child1_%1").arg(j);
+                settings.setValue(gKey + QStringLiteral("/Name"), g.key());
+                settings.setValue(gKey + QStringLiteral("/Child2Count"), qint64(g.value().size()));
+                keys += 2;
+                for (int k = 0; k < g.value().size(); ++k) {
+                    const QString eKey = gKey + QStringLiteral("/Child2_%1").arg(k);
+                    settings.setValue(eKey + QStringLiteral("/Name"), g.value().at(k)->description);
+                    settings.setValue(eKey + QStringLiteral("/Params"), QVariantMap(g.value().at(k)->params));
+                    keys += 2;
+                }
             }
         }
-    }
-    return finishWrite(settings, path, error);
+        return keys;
+    }, error);
 }
 
 QString MaterialLibrary::historyPath()

@@ -85,6 +85,7 @@ private slots:
     void importHandsOverTheStoredMap();
     void objectParametersComeFromTheSelectedShape();
     void twoWindowsOnOneFileKeepEachOthersEdits();
+    void failedAutomaticSaveKeepsTheOldFile();
     void overwritingRenameKeepsOneEntry();
     void selectorListsSortsAndUnlinks();
     void unsavedTreeIsSavedUnderTheTypedName();
@@ -385,6 +386,27 @@ void TestMaterialDepotWidget::twoWindowsOnOneFileKeepEachOthersEdits()
     table->repeatBtn->click();
     QCOMPARE(leavesInFile(path), (QStringList{"Wood/T/a", "Wood/T/b", "Wood/T/a_copy", "Wood/T/b_copy"}));
     QCOMPARE(leavesInModel(tab->treeModel()), leavesInFile(path));
+}
+
+void TestMaterialDepotWidget::failedAutomaticSaveKeepsTheOldFile()
+{
+    // A save cut short by a size limit used to report success and leave a truncated library behind.
+    const QString path = library(QStringLiteral("Full"), {{"Wood", {{"T", {{"a", {}}}}}}});
+    const QByteArray before = bytesOf(path);
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Full")));
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    {
+        FileSizeLimit limit(before.size());
+        QVERIFY(limit.active());
+        for (int i = 0; i < 3; ++i)
+            w->repeatBtn->click();
+    }
+    QVERIFY(!m_messages.isEmpty());
+    QVERIFY(m_messages.last().startsWith(QStringLiteral("无法保存到库文件：\n") + path));
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(w->treeModel()->item(0)->child(0)->rowCount(), 4); // the tree keeps its content
+    QVERIFY(!w->isDirty());
 }
 
 void TestMaterialDepotWidget::overwritingRenameKeepsOneEntry()

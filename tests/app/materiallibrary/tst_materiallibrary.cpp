@@ -247,6 +247,7 @@ void TestMaterialLibrary::onlyPlainParameterValuesAreKept()
 
 void TestMaterialLibrary::failedWriteKeepsTheOldFile()
 {
+    // A write cut short just past the old size used to be reported as saved, with a truncated file.
     const QString path = file(QStringLiteral("full.cot"));
     MaterialLibrary::Tree small{{QStringLiteral("Steel"), {}}};
     QVERIFY(MaterialLibrary::write(path, small));
@@ -262,6 +263,14 @@ void TestMaterialLibrary::failedWriteKeepsTheOldFile()
         QVERIFY(!MaterialLibrary::write(path, big, &error));
         QVERIFY(!MaterialLibrary::writeMerged(path, MaterialLibrary::toMergeList(big)));
     }
+    {
+        // Also when the new content is only a little longer than the limit.
+        FileSizeLimit limit(before.size() + 1);
+        MaterialLibrary::Tree little = small;
+        little.append({QStringLiteral("Iron"), {}});
+        QVERIFY(!MaterialLibrary::write(path, little));
+    }
+    QVERIFY(QDir(m_dir.path()).entryList({QStringLiteral("full.cot*")}, QDir::Files) == QStringList{"full.cot"});
     QVERIFY(!error.isEmpty());
     QCOMPARE(bytesOf(path), before);
 }
