@@ -16,7 +16,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
-#include "placeholders/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"

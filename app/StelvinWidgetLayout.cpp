@@ -11,7 +11,7 @@
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ImgRCLibrary.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
-#include "placeholders/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"

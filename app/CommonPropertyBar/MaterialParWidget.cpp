@@ -6,6 +6,7 @@
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
 #include "GeneralSettingWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -110,6 +112,9 @@ MaterialParWidget::MaterialParWidget(QWidget *parent)
     m_lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
     m_network = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     ColorComboBox->getTable(m_table);
+    m_materialDepot = new MaterialDepotWidget(this);
+    connect(m_materialDepot, &MaterialDepotWidget::allocateParams, this, &MaterialParWidget::applyMaterialParams);
+    ImportMParamsBtn->show();
 
     setWindowTitle(tr("图层参数设置"));
     setWindowModality(Qt::ApplicationModal);
@@ -281,8 +286,6 @@ void MaterialParWidget::buildForm()
     MaterialNameLineEdit = new QLineEdit(this);
     MaterialNameLineEdit->setObjectName(QStringLiteral("MaterialNameLineEdit"));
     ImportMParamsBtn = button("ImportMParamsBtn", tr("导入材料参数"));
-    // Shown once the material library can hand entries over.
-    ImportMParamsBtn->hide();
     ColorComboBox = new CustomComboBox(this);
     ColorComboBox->setObjectName(QStringLiteral("ColorComboBox"));
     ColorComboBox->setMinimumHeight(31);
@@ -916,8 +919,28 @@ void MaterialParWidget::on_SaveBtn_clicked()
     InitIayerColor();
     emit sendFileName(MaterialNameLineEdit->text());
     emit paramsSaved();
+    if (m_materialDepot->isVisible())
+        m_materialDepot->close();
     emit updateMaterialDepotWidget();
     close();
+}
+
+void MaterialParWidget::on_ImportMParamsBtn_clicked()
+{
+    m_materialDepot->initComboBox();
+    m_materialDepot->loadLastSelectedLibrary();
+    m_materialDepot->sortComboBoxLibraries();
+    m_materialDepot->setImportVisible(true);
+    m_materialDepot->setObjectParameterImportVisible(false);
+    // Beside the table, its left edge on the table's right edge, kept on the table's screen.
+    QPoint at = m_table->mapToGlobal(QPoint(m_table->width(), 0));
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() - m_materialDepot->width())));
+        at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() - m_materialDepot->height())));
+    }
+    m_materialDepot->move(at);
+    m_materialDepot->show();
 }
 
 void MaterialParWidget::updateDisplay()
@@ -1010,6 +1033,8 @@ void MaterialParWidget::showEvent(QShowEvent *event)
 void MaterialParWidget::closeEvent(QCloseEvent *event)
 {
     InitTablePenName();
+    if (m_materialDepot->isVisible())
+        m_materialDepot->close();
     emit updateMaterialDepotWidget();
     QWidget::closeEvent(event);
 }

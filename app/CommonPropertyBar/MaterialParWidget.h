@@ -13,6 +13,7 @@
 class ComNetwork;
 class CustomComboBox;
 class Gravcore;
+class MaterialDepotWidget;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -58,6 +59,8 @@ public:
     std::function<QString(bool save, const QString &proposed)> fileChooser;
 
     QTableWidget *table() const { return m_table; }
+    // The table's own material library window, which hands entries to the selected layer.
+    MaterialDepotWidget *materialDepotWidget() const { return m_materialDepot; }
 
 signals:
     void sendFileName(const QString &FileName);
@@ -89,6 +92,7 @@ public slots:
     void on_ExportLayerParametersBtn_clicked(); // import
     // Takes a material-library entry (its parameter map and display text) over into the selected layer.
     void applyMaterialParams(const QVariantMap &params, const QString &sourceMaterialName);
+    void on_ImportMParamsBtn_clicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -112,6 +116,7 @@ private:
     bool validRow(int row) const { return row >= 0 && row < kRows; }
 
     Gravcore *m_lib = nullptr;
+    MaterialDepotWidget *m_materialDepot = nullptr;
     ComNetwork *m_network = nullptr;
     QString m_currentLayerName;
     int m_currentRow = 0;

@@ -3005,4 +3005,382 @@ Do you want to continue?</translation>
         <translation>The blending degree has changed: the stored colour numbers no longer apply and the contours were coloured again</translation>
     </message>
 </context>
+<context>
+    <name>MaterialDepotWidget</name>
+    <message>
+        <source>材料库</source>
+        <translation>Material library</translation>
+    </message>
+    <message>
+        <source>选择库</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>取消加载</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>管理库</source>
+        <translation>Manage library</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>从层
+新建</source>
+        <translation>New from
+layer</translation>
+    </message>
+    <message>
+        <source>编辑参数</source>
+        <translation>Edit parameters</translation>
+    </message>
+    <message>
+        <source>编辑描述</source>
+        <translation>Edit description</translation>
+    </message>
+    <message>
+        <source>对象参数导入</source>
+        <translation>Take object parameters</translation>
+    </message>
+    <message>
+        <source>重复</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>材料名称</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>厚度</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>无厚度</source>
+        <translation>No thickness</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>加载库</source>
+        <translation>Load library</translation>
+    </message>
+    <message>
+        <source>保存库</source>
+        <translation>Save library</translation>
+    </message>
+    <message>
+        <source>将库另存为</source>
+        <translation>Save library as</translation>
+    </message>
+    <message>
+        <source>新建库</source>
+        <translation>New library</translation>
+    </message>
+    <message>
+        <source>合并库</source>
+        <translation>Merge libraries</translation>
+    </message>
+    <message>
+        <source>保存更改</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>当前有未保存的更改，是否保存为库文件？</source>
+        <translation>There are unsaved changes. Save them as a library file?</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>保存文件失败！</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>库加载失败</source>
+        <translation>Library load failed</translation>
+    </message>
+    <message>
+        <source>库加载失败: %1
+是否取消链接该库？</source>
+        <translation>Library load failed: %1
+Unlink this library?</translation>
+    </message>
+    <message>
+        <source>取消链接库</source>
+        <translation>Unlink library</translation>
+    </message>
+    <message>
+        <source>默认项无法重命名！</source>
+        <translation>The default entry cannot be renamed!</translation>
+    </message>
+    <message>
+        <source>文件缺失，无法重命名！</source>
+        <translation>The file is missing and cannot be renamed!</translation>
+    </message>
+    <message>
+        <source>名称不能为空！</source>
+        <translation>The name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>不能使用该名称！</source>
+        <translation>This name cannot be used!</translation>
+    </message>
+    <message>
+        <source>名称已存在</source>
+        <translation>Name exists</translation>
+    </message>
+    <message>
+        <source>该名称已存在，是否覆盖其内容？</source>
+        <translation>This name already exists. Overwrite its content?</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>操作失败！请检查文件是否被占用。</source>
+        <translation>The operation failed! Check whether the file is in use.</translation>
+    </message>
+    <message>
+        <source>文件重命名失败！请检查文件是否被占用。</source>
+        <translation>The file could not be renamed! Check whether the file is in use.</translation>
+    </message>
+    <message>
+        <source>当前未选中任何库！</source>
+        <translation>No library is selected!</translation>
+    </message>
+    <message>
+        <source>确认移除</source>
+        <translation>Confirm removal</translation>
+    </message>
+    <message>
+        <source>取消加载的库不再由任何设备使用。
+您要将其从列表中移除吗？</source>
+        <translation>An unloaded library is no longer used by any device.
+Remove it from the list?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>选择的文件不存在！</source>
+        <translation>The chosen file does not exist!</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>无法保存到库文件：
+%1
+
+可能原因：文件被占用或无写入权限。</source>
+        <translation>Could not save to the library file:
+%1
+
+Possible cause: the file is in use or not writable.</translation>
+    </message>
+    <message>
+        <source>未命名库</source>
+        <translation>Untitled library</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>当前库中有未保存的内容，是否先保存？</source>
+        <translation>The current library has unsaved content. Save it first?</translation>
+    </message>
+    <message>
+        <source>请先加载一个有效的库作为基准！</source>
+        <translation>Load a valid library as the base first!</translation>
+    </message>
+    <message>
+        <source>选择要合并的库</source>
+        <translation>Choose the library to merge</translation>
+    </message>
+    <message>
+        <source>库合并成功，并已自动加载！</source>
+        <translation>Libraries merged and loaded!</translation>
+    </message>
+    <message>
+        <source>请先选择一个描述项！</source>
+        <translation>Select a description first!</translation>
+    </message>
+    <message>
+        <source>请补全内容：材料名称不能为空！</source>
+        <translation>Incomplete: the material name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>请补全内容：标题不能为空！</source>
+        <translation>Incomplete: the title cannot be empty!</translation>
+    </message>
+    <message>
+        <source>请补全内容：描述不能为空！</source>
+        <translation>Incomplete: the description cannot be empty!</translation>
+    </message>
+    <message>
+        <source>该配置已存在，无需重复添加！</source>
+        <translation>This entry already exists; it is not added again!</translation>
+    </message>
+    <message>
+        <source>请选择具体的描述项（第二层子项）进行删除！</source>
+        <translation>Select a description (second-level child) to delete!</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <source>确定要删除该描述项吗？</source>
+        <translation>Delete this description?</translation>
+    </message>
+    <message>
+        <source>请选择具体的描述项进行导入！</source>
+        <translation>Select a description to import!</translation>
+    </message>
+    <message>
+        <source>该配置项没有可分配的参数！</source>
+        <translation>This entry has no parameters to assign!</translation>
+    </message>
+    <message>
+        <source>请先选中视图中的一个对象！</source>
+        <translation>Select an object in the view first!</translation>
+    </message>
+    <message>
+        <source>请先选择材料库中的一个描述项！</source>
+        <translation>Select a description of the material library first!</translation>
+    </message>
+    <message>
+        <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
+        <translation>Select a description (second-level child) to take the parameters into!</translation>
+    </message>
+    <message>
+        <source>对象参数已成功导入到当前选中项！</source>
+        <translation>The object's parameters were taken into the selected entry!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>库文件过大</source>
+        <translation>The library file is too large</translation>
+    </message>
+    <message>
+        <source>库文件无法读取</source>
+        <translation>The library file cannot be read</translation>
+    </message>
+    <message>
+        <source>不是材料库文件</source>
+        <translation>Not a material library file</translation>
+    </message>
+    <message>
+        <source>库文件条目数量异常</source>
+        <translation>The library file announces an implausible number of entries</translation>
+    </message>
+</context>
+<context>
+    <name>MergeDepotWidget</name>
+    <message>
+        <source>合并库</source>
+        <translation>Merge libraries</translation>
+    </message>
+    <message>
+        <source>结果:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>如果是相同的名称：</source>
+        <translation>For the same name:</translation>
+    </message>
+    <message>
+        <source>将我的设置替换为新设置</source>
+        <translation>Replace my settings with the new ones</translation>
+    </message>
+    <message>
+        <source>保留原位置</source>
+        <translation>Keep the current ones</translation>
+    </message>
+    <message>
+        <source>重命名新位置</source>
+        <translation>Rename the new ones</translation>
+    </message>
+    <message>
+        <source>重命名原位置</source>
+        <translation>Rename the current ones</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存合并后的库</source>
+        <translation>Save the merged library</translation>
+    </message>
+    <message>
+        <source>保存文件失败！</source>
+        <translation>The file could not be saved!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>

@@ -491,4 +491,376 @@ Le programme utilisera la nouvelle langue après un redémarrage.</translation>
         <translation>Impossible de lire le projet</translation>
     </message>
 </context>
+<context>
+    <name>MaterialDepotWidget</name>
+    <message>
+        <source>材料库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消加载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从层
+新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对象参数导入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材料名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厚度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无厚度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将库另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合并库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前有未保存的更改，是否保存为库文件？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存文件失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>库加载失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>库加载失败: %1
+是否取消链接该库？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消链接库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>默认项无法重命名！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件缺失，无法重命名！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能使用该名称！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称已存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该名称已存在，是否覆盖其内容？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作失败！请检查文件是否被占用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件重命名失败！请检查文件是否被占用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前未选中任何库！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认移除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消加载的库不再由任何设备使用。
+您要将其从列表中移除吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择的文件不存在！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法保存到库文件：
+%1
+
+可能原因：文件被占用或无写入权限。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未命名库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前库中有未保存的内容，是否先保存？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先加载一个有效的库作为基准！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择要合并的库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>库合并成功，并已自动加载！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择一个描述项！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请补全内容：材料名称不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请补全内容：标题不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请补全内容：描述不能为空！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该配置已存在，无需重复添加！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择具体的描述项（第二层子项）进行删除！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定要删除该描述项吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择具体的描述项进行导入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该配置项没有可分配的参数！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选中视图中的一个对象！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先选择材料库中的一个描述项！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择具体的描述项（第二层子项）进行参数导入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对象参数已成功导入到当前选中项！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>库文件过大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>库文件无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是材料库文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>库文件条目数量异常</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MergeDepotWidget</name>
+    <message>
+        <source>合并库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果是相同的名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将我的设置替换为新设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留原位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名新位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名原位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存合并后的库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存文件失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -38,6 +38,8 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "GeneralWidget/CuttingLayerWidget.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
@@ -78,6 +80,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTreeView>
+#include <QRadioButton>
 
 #include <cstdio>
 
@@ -98,7 +104,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("propbarimage"), QStringLiteral("devicehub"), QStringLiteral("gripper"),
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
-                         QStringLiteral("markcolours")};
+                         QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -488,6 +494,35 @@ int main(int argc, char *argv[])
         }
         panel.resize(360, 100);
         shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("materialdepot")) {
+        // The layer table's library window on a small library, a fill description selected.
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+            + QStringLiteral("/Workshop.cot");
+        const CuttingParams fill({{QStringLiteral("Mode"), 1}, {QStringLiteral("Speed"), 800}});
+        MaterialLibrary::write(path, {{QStringLiteral("Plywood"),
+                                       {{QStringLiteral("3.00 mm"), {{QStringLiteral("Cut"), fill},
+                                                                     {QStringLiteral("Engrave"), {}}}},
+                                        {QStringLiteral("Sign"), {{QStringLiteral("Outline"), {}}}}}},
+                                      {QStringLiteral("Anodised aluminium"),
+                                       {{QStringLiteral("1.50 mm"), {{QStringLiteral("Deep mark"), fill}}}}}});
+        MaterialLibrary::writeLibraryList({path});
+        MaterialDepotWidget depot(&window);
+        depot.initComboBox();
+        depot.comboBox_depot->setCurrentIndex(1);
+        depot.setImportVisible(true);
+        depot.setObjectParameterImportVisible(true);
+        depot.treeView->expandAll();
+        depot.treeView->setCurrentIndex(depot.treeModel()->index(0, 0, depot.treeModel()->index(0, 0, depot.treeModel()->index(0, 0))));
+        shot = grabShown(&depot);
+    } else if (args.at(0) == QLatin1String("librarymerge")) {
+        // The merge dialog with entries of both libraries and a renamed conflict.
+        MergeDepotWidget dialog(&window);
+        dialog.setData({MergeItem::make(QStringLiteral("Wood"), QStringLiteral("3.00 mm"), QStringLiteral("Cut"), {}),
+                        MergeItem::make(QStringLiteral("Steel"), QStringLiteral("1.00 mm"), QStringLiteral("Mark"), {})},
+                       {MergeItem::make(QStringLiteral("Wood"), QStringLiteral("3.00 mm"), QStringLiteral("Cut"), {}),
+                        MergeItem::make(QStringLiteral("Glass"), QStringLiteral("Title"), QStringLiteral("Frost"), {})});
+        dialog.radioButton_RenameNew->setChecked(true);
+        shot = grabShown(&dialog);
     } else if (args.at(0) == QLatin1String("cuttingsettings")) {
         // The cutting settings editor on a MOPA device's material set in fill mode.
         window.gravcore()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x103}});

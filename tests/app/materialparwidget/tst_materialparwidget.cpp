@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "LayerIni.h"
 #include "TestEnvironment.h"
 
@@ -17,8 +18,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -80,6 +84,7 @@ private slots:
     void intakeMapsSourceAndPassCount_data();
     void intakeMapsSourceAndPassCount();
     void intakeWithoutSelectedRowWritesNothing();
+    void libraryWindowHandsAnEntryToTheSelectedLayer();
     void intakeStopsAfterNineHundredNinetyNineCandidates();
     void writeFailuresTellTheOperator_data();
     void writeFailuresTellTheOperator();
@@ -861,6 +866,39 @@ void TestMaterialParWidget::writeFailuresTellTheOperator()
     QFile file(layerPath("Oak"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestMaterialParWidget::libraryWindowHandsAnEntryToTheSelectedLayer()
+{
+    const QString library = QDir::tempPath() + QStringLiteral("/Shop.cot");
+    QVERIFY(MaterialLibrary::write(library, {{QStringLiteral("Glass"),
+                                              {{QStringLiteral("2.00 mm"),
+                                                {{QStringLiteral("Frost"), CuttingParams({{"Power", 44}, {"Speed", 900}})}}}}}}));
+    QVERIFY(MaterialLibrary::writeLibraryList({library}));
+    QSettings(MaterialLibrary::historyPath(), QSettings::IniFormat)
+        .setValue(QStringLiteral("LastState/SelectedLibraryName"), QStringLiteral("Shop"));
+    MaterialParWidget *w = make();
+    w->show();
+    QVERIFY(!w->ImportMParamsBtn->isHidden());
+    w->ImportMParamsBtn->click();
+    MaterialDepotWidget *depot = w->materialDepotWidget();
+    QVERIFY(depot->isVisible());
+    QVERIFY(!depot->ImportBtn->isHidden());
+    QVERIFY(depot->ObjectParameterImportBtn->isHidden());
+    QCOMPARE(depot->currentLibraryPath(), library);
+
+    select(7);
+    const QModelIndex glass = depot->treeModel()->index(0, 0);
+    depot->treeView->setCurrentIndex(depot->treeModel()->index(0, 0, depot->treeModel()->index(0, 0, glass)));
+    depot->ImportBtn->click();
+    const QJsonObject ini = readLayerIni(layerPath(QStringLiteral("Frost")));
+    QCOMPARE(ini.value("SerialNumber").toString(), QStringLiteral("7"));
+    QCOMPARE(ini.value("PowerSpeed").toString(), QStringLiteral("44"));
+
+    // Saving the table closes its library window.
+    w->SaveBtn->click();
+    QVERIFY(!depot->isVisible());
+    QFile::remove(MaterialLibrary::historyPath());
 }
 
 VARNEX_TEST_MAIN(TestMaterialParWidget)

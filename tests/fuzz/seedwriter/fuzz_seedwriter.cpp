@@ -11,6 +11,7 @@
 #include "CommonPropertyBar/LayerFile.h"
 #include "Device/FileTransfer.h"
 #include "TopCommonWindows/ColourTable.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibrary.h"
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
@@ -315,6 +316,32 @@ void writeColourTable()
     put("colourtable", QStringLiteral("written.ini"), file.readAll());
 }
 
+// Libraries as the library writer and the merge writer leave them.
+void writeMaterialLibraries()
+{
+    CuttingParams params{{{QStringLiteral("Mode"), 1}, {QStringLiteral("Speed"), 500.0},
+                          {QStringLiteral("EnableFill"), true}, {QStringLiteral("FillSpace"), QStringLiteral("0.04")}}};
+    const MaterialLibrary::Tree tree{{QStringLiteral("Wood"),
+                                      {{QStringLiteral("3.00 mm"), {{QStringLiteral("cut"), params}, {QStringLiteral("cut"), {}}}},
+                                       {QStringLiteral("Sign"), {}}}},
+                                     {QStringLiteral("Acryl %1"), {}}};
+    const QString path = QDir::tempPath() + QStringLiteral("/seed-library.cot");
+    const auto take = [&](const QString &name) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fuzz::fail("the library seed can be read back");
+        put("materiallibrary", name, file.readAll());
+        file.close();
+        QFile::remove(path);
+    };
+    if (!MaterialLibrary::write(path, tree))
+        fuzz::fail("the library seed can be written");
+    take(QStringLiteral("library.cot"));
+    if (!MaterialLibrary::writeMerged(path, MaterialLibrary::toMergeList(tree)))
+        fuzz::fail("the merged library seed can be written");
+    take(QStringLiteral("merged.cot"));
+}
+
 int main(int argc, char **argv)
 {
     fuzz::ensureApplication();
@@ -325,6 +352,7 @@ int main(int argc, char **argv)
     s_root = QFile::decodeName(argv[1]);
     writeLayerFiles();
     writeColourTable();
+    writeMaterialLibraries();
 
     const QByteArray document = projectDocument(true);
     put("projectloader", "shapes.prj", document);

@@ -1,0 +1,576 @@
+#include "ConfigSettings.h"
+#include "FileSizeLimit.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
+#include "Gravcore.h"
+#include "ServiceManage.h"
+#include "TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Leaves of a library file, read through the documented setting paths: "material/group/description".
+QStringList leavesInFile(const QString &path)
+{
+    QStringList out;
+    QSettings s(path, QSettings::IniFormat);
+    for (int i = 0; i < s.value(QStringLiteral("Root/Count")).toInt(); ++i) {
+        const QString m = QStringLiteral("Root/Item%1").arg(i);
+        for (int j = 0; j < s.value(m + QStringLiteral("/Child1Count")).toInt(); ++j) {
+            const QString g = m + QStringLiteral("/Child1_%1").arg(j);
+            for (int k = 0; k < s.value(g + QStringLiteral("/Child2Count")).toInt(); ++k)
+                out << s.value(m + QStringLiteral("/Name")).toString() + QLatin1Char('/')
+                        + s.value(g + QStringLiteral("/Name")).toString() + QLatin1Char('/')
+                        + s.value(g + QStringLiteral("/Child2_%1/Name").arg(k)).toString();
+        }
+    }
+    return out;
+}
+
+QVariantMap paramsInFile(const QString &path, int i, int j, int k)
+{
+    QSettings s(path, QSettings::IniFormat);
+    return s.value(QStringLiteral("Root/Item%1/Child1_%2/Child2_%3/Params").arg(i).arg(j).arg(k)).toMap();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList leavesInModel(const QStandardItemModel *model)
+{
+    QStringList out;
+    for (int i = 0; i < model->rowCount(); ++i)
+        for (int j = 0; j < model->item(i)->rowCount(); ++j)
+            for (int k = 0; k < model->item(i)->child(j)->rowCount(); ++k)
+                out << model->item(i)->text() + QLatin1Char('/') + model->item(i)->child(j)->text() + QLatin1Char('/')
+                        + model->item(i)->child(j)->child(k)->text();
+    return out;
+}
+
+} // namespace
+
+class TestMaterialDepotWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void entryPageCreatesEditsAndRefusesDuplicates();
+    void copyAndCascadingDelete();
+    void damagedLibraryIsNeverBoundOrOverwritten();
+    void importHandsOverTheStoredMap();
+    void objectParametersComeFromTheSelectedShape();
+    void twoWindowsOnOneFileKeepEachOthersEdits();
+    void failedAutomaticSaveKeepsTheOldFile();
+    void overwritingRenameKeepsOneEntry();
+    void selectorListsSortsAndUnlinks();
+    void unsavedTreeIsSavedUnderTheTypedName();
+    void failedMergeWriteKeepsTheDialogOpen();
+    void mergeLoadsTheMergedLibrary();
+
+private:
+    std::unique_ptr<MaterialDepotWidget> window();
+    QString library(const QString &name, const MaterialLibrary::Tree &tree);
+    QModelIndex leafIndex(MaterialDepotWidget &w, int i, int j, int k) const;
+    void enter(MaterialDepotWidget &w, const QString &material, const QString &group, const QString &description);
+
+    Gravcore *m_core = nullptr;
+    QGraphicsView *m_view = nullptr;
+    QString m_folder;
+    QStringList m_messages;
+    QList<QStringList> m_questions;
+    int m_answer = 0;
+    QStringList m_chosen; // answers of the file dialogs, in order
+};
+
+void TestMaterialDepotWidget::initTestCase()
+{
+    m_core = new Gravcore(this);
+    m_view = m_core->CreateGraphicsView();
+    m_core->setUndoStack(new QUndoStack(this));
+    ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    ServiceManage::Register(new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this),
+                            QStringLiteral("ConfigSettings"));
+    m_folder = TestEnvironment::root() + QStringLiteral("/libraries");
+}
+
+void TestMaterialDepotWidget::init()
+{
+    QDir(m_folder).removeRecursively();
+    QDir().mkpath(m_folder);
+    QFile::remove(MaterialLibrary::historyPath());
+    m_messages.clear();
+    m_questions.clear();
+    m_answer = 0;
+    m_chosen.clear();
+}
+
+void TestMaterialDepotWidget::cleanup()
+{
+    QFile::remove(MaterialLibrary::historyPath());
+}
+
+std::unique_ptr<MaterialDepotWidget> TestMaterialDepotWidget::window()
+{
+    auto w = std::make_unique<MaterialDepotWidget>();
+    w->messageSink = [this](const QString &text) { m_messages << text; };
+    w->questionSink = [this](const QString &title, const QString &, const QStringList &) {
+        m_questions << QStringList{title};
+        return m_answer;
+    };
+    w->fileChooser = [this](MaterialDepotWidget::FileDialog, const QString &, const QString &) {
+        return m_chosen.isEmpty() ? QString() : m_chosen.takeFirst();
+    };
+    return w;
+}
+
+QString TestMaterialDepotWidget::library(const QString &name, const MaterialLibrary::Tree &tree)
+{
+    const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".cot");
+    if (!MaterialLibrary::write(path, tree))
+        return {};
+    QStringList paths = MaterialLibrary::readLibraryList();
+    paths << path;
+    MaterialLibrary::writeLibraryList(paths);
+    return path;
+}
+
+QModelIndex TestMaterialDepotWidget::leafIndex(MaterialDepotWidget &w, int i, int j, int k) const
+{
+    return w.treeModel()->index(i, 0).model()->index(j, 0, w.treeModel()->index(i, 0)).model()->index(
+        k, 0, w.treeModel()->index(j, 0, w.treeModel()->index(i, 0)));
+}
+
+void TestMaterialDepotWidget::enter(MaterialDepotWidget &w, const QString &material, const QString &group,
+                                    const QString &description)
+{
+    bool isThickness = false;
+    const double thickness = MaterialLibrary::parseThickness(group, &isThickness);
+    w.lineEdit_MaterialName->setText(material);
+    w.checkBox_NoThickness->setChecked(!isThickness);
+    if (isThickness)
+        w.doubleSpinBox_Thickness->setValue(thickness);
+    else
+        w.lineEdit_Title->setText(group);
+    w.lineEdit_Describe->setText(description);
+    w.OKBtn->click();
+}
+
+void TestMaterialDepotWidget::entryPageCreatesEditsAndRefusesDuplicates()
+{
+    const MaterialLibrary::Tree tree{{"Wood", {{"3.00 mm", {{"cut", CuttingParams({{"Speed", 11}})},
+                                                            {"engrave", CuttingParams({{"Speed", 22}})}}}}}};
+    const QString path = library(QStringLiteral("Shop"), tree);
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Shop")));
+    QCOMPARE(w->currentLibraryPath(), path);
+
+    // A new description gets the defaults and is saved at once.
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral(" Steel "), QStringLiteral("1.50 mm"), QStringLiteral("mark"));
+    QCOMPARE(w->stackedWidget->currentIndex(), 0);
+    QCOMPARE(leavesInFile(path), (QStringList{"Wood/3.00 mm/cut", "Wood/3.00 mm/engrave", "Steel/1.50 mm/mark"}));
+    QCOMPARE(paramsInFile(path, 1, 0, 0).value(QStringLiteral("Speed")).toInt(), 1000);
+    QCOMPARE(paramsInFile(path, 1, 0, 0).value(QStringLiteral("FillAngle")).toInt(), 90);
+
+    // Editing "cut" into the texts of "engrave" is refused; neither entry changes.
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    w->editSpecificationBtn->click();
+    QCOMPARE(w->lineEdit_MaterialName->text(), QStringLiteral("Wood"));
+    QVERIFY(!w->checkBox_NoThickness->isChecked());
+    QCOMPARE(w->doubleSpinBox_Thickness->value(), 3.0);
+    w->lineEdit_Describe->setText(QStringLiteral("engrave"));
+    w->OKBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("该配置已存在，无需重复添加！"));
+    QCOMPARE(leavesInFile(path), (QStringList{"Wood/3.00 mm/cut", "Wood/3.00 mm/engrave", "Steel/1.50 mm/mark"}));
+    QCOMPARE(paramsInFile(path, 0, 0, 1).value(QStringLiteral("Speed")).toInt(), 22);
+
+    // With unchanged texts the edit moves the description, parameters and all, to the end.
+    w->lineEdit_Describe->setText(QStringLiteral("cut"));
+    w->OKBtn->click();
+    QCOMPARE(leavesInFile(path), (QStringList{"Wood/3.00 mm/engrave", "Wood/3.00 mm/cut", "Steel/1.50 mm/mark"}));
+    QCOMPARE(paramsInFile(path, 0, 0, 1).value(QStringLiteral("Speed")).toInt(), 11);
+
+    // A title instead of a thickness; an empty title is refused and keeps the page.
+    w->CreateFromLayerBtn->click();
+    w->checkBox_NoThickness->setChecked(true);
+    QVERIFY(!w->doubleSpinBox_Thickness->isEnabled());
+    QCOMPARE(w->doubleSpinBox_Thickness->property("upIcon").toString(), QStringLiteral("disabled"));
+    w->lineEdit_Title->clear();
+    w->lineEdit_MaterialName->setText(QStringLiteral("Wood"));
+    w->lineEdit_Describe->setText(QStringLiteral("x"));
+    w->OKBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("请补全内容：标题不能为空！"));
+    QCOMPARE(w->stackedWidget->currentIndex(), 1);
+    w->lineEdit_Title->setText(QStringLiteral("Sign"));
+    w->OKBtn->click();
+    QCOMPARE(leavesInFile(path), (QStringList{"Wood/3.00 mm/engrave", "Wood/3.00 mm/cut", "Wood/Sign/x", "Steel/1.50 mm/mark"}));
+}
+
+void TestMaterialDepotWidget::copyAndCascadingDelete()
+{
+    const QString path = library(QStringLiteral("Copy"), {{"Wood", {{"3.00 mm", {{"cut", CuttingParams({{"Mode", 1}})}}}}},
+                                                          {"Glass", {{"T", {{"a", {}}}}}}});
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Copy")));
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    QVERIFY(w->repeatBtn->isEnabled());
+    w->repeatBtn->click();
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    w->repeatBtn->click();
+    QCOMPARE(leavesInFile(path), (QStringList{"Wood/3.00 mm/cut", "Wood/3.00 mm/cut_copy", "Wood/3.00 mm/cut_copy", "Glass/T/a"}));
+    QCOMPARE(paramsInFile(path, 0, 0, 2).value(QStringLiteral("Mode")).toInt(), 1);
+
+    // Delete on a material is refused; "取消" keeps the entry; the only description takes its parents along.
+    w->treeView->setCurrentIndex(w->treeModel()->index(1, 0));
+    w->deleteBtn->setEnabled(true);
+    w->deleteBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("请选择具体的描述项（第二层子项）进行删除！"));
+    w->treeView->setCurrentIndex(leafIndex(*w, 1, 0, 0));
+    m_answer = 1;
+    w->deleteBtn->click();
+    QCOMPARE(w->treeModel()->rowCount(), 2);
+    m_answer = 0;
+    w->deleteBtn->click();
+    QCOMPARE(w->treeModel()->rowCount(), 1);
+    QCOMPARE(leavesInFile(path).size(), 3);
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Root/Count")).toInt(), 1);
+}
+
+void TestMaterialDepotWidget::damagedLibraryIsNeverBoundOrOverwritten()
+{
+    const QString good = library(QStringLiteral("Good"), {{"Wood", {{"T", {{"d", {}}}}}}});
+    const QString damaged = m_folder + QStringLiteral("/Damaged.cot");
+    const QByteArray damagedBytes("[Root]\nCount=2000000000\n");
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(damagedBytes) == damagedBytes.size());
+    f.close();
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Good")));
+    const QByteArray goodBytes = bytesOf(good);
+
+    // Through the menu's load: refused, the bound library stays.
+    m_chosen << damaged;
+    w->loadLibrary();
+    QVERIFY(m_messages.last().startsWith(QStringLiteral("库加载失败")));
+    QCOMPARE(w->currentLibraryPath(), good);
+    QCOMPARE(leavesInModel(w->treeModel()), QStringList{"Wood/T/d"});
+    QVERIFY(!MaterialLibrary::readLibraryList().contains(damaged));
+
+    // Through the selector: refused, and the window ends unbound on "<无库>".
+    QStringList paths = MaterialLibrary::readLibraryList();
+    MaterialLibrary::writeLibraryList(paths << damaged);
+    w->initComboBox();
+    m_answer = 0;
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Damaged")));
+    QCOMPARE(m_questions.last().first(), QStringLiteral("库加载失败"));
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QVERIFY(w->currentLibraryPath().isEmpty());
+    QCOMPARE(w->treeModel()->rowCount(), 0);
+
+    // An edit now only marks the tree dirty: neither file is written.
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("M"), QStringLiteral("1.00 mm"), QStringLiteral("d"));
+    QVERIFY(w->isDirty());
+    QCOMPARE(bytesOf(damaged), damagedBytes);
+    QCOMPARE(bytesOf(good), goodBytes);
+}
+
+void TestMaterialDepotWidget::importHandsOverTheStoredMap()
+{
+    const CuttingParams stored({{"Speed", 250.5}, {"Mode", 1}, {"FillSpace", QStringLiteral("0.05")}});
+    library(QStringLiteral("Import"), {{"Wood", {{"3.00 mm", {{"cut", stored}, {"empty", {}}}}}}});
+    auto w = window();
+    w->setImportVisible(true);
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Import")));
+    QSignalSpy spy(w.get(), &MaterialDepotWidget::allocateParams);
+
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 1));
+    w->ImportBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("该配置项没有可分配的参数！"));
+    QCOMPARE(spy.count(), 0);
+
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    w->ImportBtn->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().at(0).toMap(), QVariantMap(stored));
+    QCOMPARE(spy.first().at(1).toString(), QStringLiteral("cut"));
+}
+
+void TestMaterialDepotWidget::objectParametersComeFromTheSelectedShape()
+{
+    library(QStringLiteral("Object"), {{"Wood", {{"3.00 mm", {{"cut", CuttingParams({{"MaterialSource", 4}, {"OutLine", true}})}}}}}});
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Object")));
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    m_core->newProject();
+    QGraphicsItem *shape = m_core->addScenePathItem(square, true);
+    QVERIFY(shape);
+    MARK_PARAM mark = m_core->getBaseParam(shape);
+    mark.speed = 1234;
+    mark.powerMin = 33;
+    mark.powerMax = 90;
+    mark.power = 70;
+    mark.repeat = 3;
+    m_core->setBaseParam(shape, mark);
+    fillParam fill = fillParam::newShapeDefault();
+    fill.enableFill = true;
+    fill.dist = 100;
+    fill.indent = 25;
+    fill.angle = 45;
+    fill.index = 2;
+    m_core->setFillParam(shape, fill, false, 1);
+    m_core->setSelected(nullptr, false);
+    shape->setSelected(true);
+    emit m_core->itemSelected();
+    QVERIFY(!w->ObjectParameterImportBtn->isHidden());
+
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    w->ObjectParameterImportBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("对象参数已成功导入到当前选中项！"));
+    const QVariantMap p = paramsInFile(w->currentLibraryPath(), 0, 0, 0);
+    QCOMPARE(p.value(QStringLiteral("Power")).toDouble(), 33.0);
+    QCOMPARE(p.value(QStringLiteral("Speed")).toDouble(), 1234.0);
+    QCOMPARE(p.value(QStringLiteral("FillSpace")).toDouble(), 2.0);
+    QCOMPARE(p.value(QStringLiteral("Indentation")).toDouble(), 0.5);
+    QCOMPARE(p.value(QStringLiteral("Mode")).toInt(), 1);
+    QCOMPARE(p.value(QStringLiteral("FillMode")).toInt(), 2);
+    QCOMPARE(p.value(QStringLiteral("FillPassTimes")).toDouble(), 3.0);
+    QCOMPARE(p.value(QStringLiteral("MaterialSource")).toInt(), 4);
+    QCOMPARE(p.value(QStringLiteral("OutLine")).toBool(), true);
+
+    m_core->setSelected(nullptr, false);
+    emit m_core->itemSelected();
+    QVERIFY(w->ObjectParameterImportBtn->isHidden());
+}
+
+void TestMaterialDepotWidget::twoWindowsOnOneFileKeepEachOthersEdits()
+{
+    const QString path = library(QStringLiteral("Shared"), {{"Wood", {{"T", {{"a", {}}, {"b", {}}}}}}});
+    auto tab = window();
+    auto table = window();
+    for (auto *w : {tab.get(), table.get()})
+        w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Shared")));
+    table->treeView->setCurrentIndex(leafIndex(*table, 0, 0, 1));
+
+    tab->treeView->setCurrentIndex(leafIndex(*tab, 0, 0, 0));
+    tab->repeatBtn->click();
+    QCOMPARE(leavesInModel(table->treeModel()), (QStringList{"Wood/T/a", "Wood/T/b", "Wood/T/a_copy"}));
+    QCOMPARE(table->treeView->currentIndex().data().toString(), QStringLiteral("b"));
+
+    table->repeatBtn->click();
+    QCOMPARE(leavesInFile(path), (QStringList{"Wood/T/a", "Wood/T/b", "Wood/T/a_copy", "Wood/T/b_copy"}));
+    QCOMPARE(leavesInModel(tab->treeModel()), leavesInFile(path));
+}
+
+void TestMaterialDepotWidget::failedAutomaticSaveKeepsTheOldFile()
+{
+    // A save cut short by a size limit used to report success and leave a truncated library behind.
+    const QString path = library(QStringLiteral("Full"), {{"Wood", {{"T", {{"a", {}}}}}}});
+    const QByteArray before = bytesOf(path);
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Full")));
+    w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+    {
+        FileSizeLimit limit(before.size());
+        QVERIFY(limit.active());
+        for (int i = 0; i < 3; ++i)
+            w->repeatBtn->click();
+    }
+    QVERIFY(!m_messages.isEmpty());
+    QVERIFY(m_messages.last().startsWith(QStringLiteral("无法保存到库文件：\n") + path));
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(w->treeModel()->item(0)->child(0)->rowCount(), 4); // the tree keeps its content
+    QVERIFY(!w->isDirty());
+}
+
+void TestMaterialDepotWidget::overwritingRenameKeepsOneEntry()
+{
+    const QString a = library(QStringLiteral("Alpha"), {{"FromAlpha", {}}});
+    const QString b = library(QStringLiteral("Beta"), {{"FromBeta", {}}});
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Alpha")));
+
+    w->renameBtn->click();
+    w->comboBox_depot->setEditText(QStringLiteral("../Beta"));
+    w->renameBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("不能使用该名称！"));
+    QVERIFY(QFile::exists(a));
+
+    m_answer = 0; // "覆盖"
+    w->comboBox_depot->setEditText(QStringLiteral(" Beta "));
+    w->renameBtn->click();
+    QCOMPARE(m_questions.last().first(), QStringLiteral("名称已存在"));
+    QVERIFY(!QFile::exists(a));
+    QCOMPARE(MaterialLibrary::read(b).tree.first().name, QStringLiteral("FromAlpha"));
+    QCOMPARE(MaterialLibrary::readLibraryList(), QStringList{b});
+    QCOMPARE(w->currentLibraryPath(), b);
+    QCOMPARE(w->comboBox_depot->count(), 2);
+    QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Beta"));
+    QVERIFY(QDir(m_folder).entryList(QDir::Files) == QStringList{QStringLiteral("Beta.cot")});
+}
+
+void TestMaterialDepotWidget::selectorListsSortsAndUnlinks()
+{
+    const QString zeta = library(QStringLiteral("zeta"), {{"Z", {}}});
+    library(QStringLiteral("Alpha"), {{"A", {}}});
+    const QString gone = library(QStringLiteral("beta"), {{"B", {}}});
+    QVERIFY(QFile::remove(gone));
+    auto w = window();
+    QStringList texts;
+    for (int i = 0; i < w->comboBox_depot->count(); ++i)
+        texts << w->comboBox_depot->itemText(i);
+    QCOMPARE(texts, (QStringList{"<无库>", "(文件缺失)beta", "Alpha", "zeta"})); // whole texts, case-insensitive
+
+    // Loading a listed file again adds no second path and no second entry.
+    m_chosen << zeta;
+    w->loadLibrary();
+    QCOMPARE(MaterialLibrary::readLibraryList().count(zeta), 1);
+    QCOMPARE(w->comboBox_depot->count(), 4);
+    QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("zeta"));
+
+    // The missing file cannot be loaded or renamed; "取消链接库" removes it from the list and the selector.
+    const int missing = w->comboBox_depot->findText(QStringLiteral("(文件缺失)beta"));
+    {
+        const QSignalBlocker quiet(w->comboBox_depot); // as a remembered last selection shows it
+        w->comboBox_depot->setCurrentIndex(missing);
+    }
+    w->renameBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("文件缺失，无法重命名！"));
+    m_answer = 1;
+    w->comboBox_depot->setCurrentIndex(0);
+    w->comboBox_depot->setCurrentIndex(missing);
+    QCOMPARE(m_questions.last().first(), QStringLiteral("库加载失败"));
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(w->comboBox_depot->count(), 3);
+    QVERIFY(!MaterialLibrary::readLibraryList().contains(gone));
+
+    // The last selection is remembered by the window that goes away and restored by the next one.
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Alpha")));
+    w.reset();
+    auto again = window();
+    QCOMPARE(again->comboBox_depot->currentText(), QStringLiteral("Alpha"));
+    QCOMPARE(leavesInModel(again->treeModel()), QStringList{});
+    QCOMPARE(again->treeModel()->item(0)->text(), QStringLiteral("A"));
+
+    // Unloading keeps the file on disk.
+    m_answer = 0;
+    again->reloadBtn->click();
+    QCOMPARE(again->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(again->treeModel()->rowCount(), 0);
+    QVERIFY(QFile::exists(m_folder + QStringLiteral("/Alpha.cot")));
+    QCOMPARE(MaterialLibrary::readLibraryList(), QStringList{zeta});
+}
+
+void TestMaterialDepotWidget::unsavedTreeIsSavedUnderTheTypedName()
+{
+    library(QStringLiteral("Other"), {{"O", {}}});
+    auto w = window();
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Wood"), QStringLiteral("2.50 mm"), QStringLiteral("cut"));
+    QVERIFY(w->isDirty());
+
+    // "取消" keeps the tree on "<无库>".
+    m_answer = 2;
+    w->comboBox_depot->setCurrentIndex(1);
+    QCOMPARE(m_questions.last().first(), QStringLiteral("保存更改"));
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(leavesInModel(w->treeModel()), QStringList{"Wood/2.50 mm/cut"});
+
+    // "保存" with a name typed without its extension writes name.cot and stays on it.
+    m_answer = 0;
+    m_chosen << m_folder + QStringLiteral("/Mine");
+    w->comboBox_depot->setCurrentIndex(1);
+    const QString mine = m_folder + QStringLiteral("/Mine.cot");
+    QCOMPARE(leavesInFile(mine), QStringList{"Wood/2.50 mm/cut"});
+    QCOMPARE(w->currentLibraryPath(), mine);
+    QVERIFY(!w->isDirty());
+    QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Mine"));
+
+    // New on a bound tree: "否" empties it and unbinds.
+    m_answer = 1;
+    w->newLibrary();
+    QCOMPARE(w->treeModel()->rowCount(), 0);
+    QVERIFY(w->currentLibraryPath().isEmpty());
+    QCOMPARE(w->comboBox_depot->currentIndex(), 0);
+    QCOMPARE(leavesInFile(mine), QStringList{"Wood/2.50 mm/cut"});
+}
+
+void TestMaterialDepotWidget::failedMergeWriteKeepsTheDialogOpen()
+{
+    MergeDepotWidget dialog;
+    QStringList messages;
+    dialog.messageSink = [&messages](const QString &text) { messages << text; };
+    const QString target = m_folder + QStringLiteral("/merged");
+    dialog.fileChooser = [&target](const QString &, const QString &) { return target; };
+    QList<MergeItem> many;
+    for (int i = 0; i < 300; ++i)
+        many << MergeItem::make(QStringLiteral("M%1").arg(i), "T", "d", CuttingParams({{"Speed", i}}));
+    dialog.setData(many, {});
+    dialog.show();
+    {
+        FileSizeLimit limit(256);
+        QVERIFY(limit.active());
+        dialog.saveBtn->click();
+    }
+    QCOMPARE(messages, QStringList{QStringLiteral("保存文件失败！")});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.getSavedFilePath().isEmpty());
+    QVERIFY(dialog.result() != QDialog::Accepted);
+
+    dialog.saveBtn->click();
+    QCOMPARE(dialog.getSavedFilePath(), target + QStringLiteral(".cot"));
+    QCOMPARE(leavesInFile(dialog.getSavedFilePath()).size(), 300);
+}
+
+void TestMaterialDepotWidget::mergeLoadsTheMergedLibrary()
+{
+    const QString current = library(QStringLiteral("Cur"), {{"Wood", {{"T", {{"d", CuttingParams({{"Speed", 1}})}}}}}});
+    const QString other = m_folder + QStringLiteral("/Other.cot");
+    QVERIFY(MaterialLibrary::write(other, {{"Wood", {{"T", {{"d", CuttingParams({{"Speed", 2}})}}}}}}));
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Cur")));
+    const QString merged = m_folder + QStringLiteral("/Merged.cot");
+    m_chosen << other << merged;
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<MergeDepotWidget *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->radioButton_RenameNew->setChecked(true);
+        dialog->saveBtn->click();
+    });
+    w->mergeLibrary();
+    QCOMPARE(m_messages.last(), QStringLiteral("库合并成功，并已自动加载！"));
+    QCOMPARE(w->currentLibraryPath(), merged);
+    QCOMPARE(leavesInModel(w->treeModel()), (QStringList{"Wood/T/d", "Wood_New/T/d"}));
+    QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Merged"));
+    QCOMPARE(bytesOf(current).isEmpty(), false);
+}
+
+VARNEX_TEST_MAIN(TestMaterialDepotWidget)
+#include "tst_materialdepotwidget.moc"
