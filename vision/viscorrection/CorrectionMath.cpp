@@ -50,15 +50,23 @@ bool solveScaled(const std::vector<cv::Point2f> &source, const std::vector<cv::P
         scale = std::max({scale, std::abs(double(p.x)), std::abs(double(p.y))});
     if (!(scale > 0.0) || !std::isfinite(scale))
         scale = 1.0;
-    cv::Mat A(n, m, CV_64F), bx(n, 1, CV_64F), by(n, 1, CV_64F);
+    // Fewer points than terms: zero rows keep the minimum-norm solution and let the SVD solver run.
+    const int rows = std::max(n, m);
+    cv::Mat A = cv::Mat::zeros(rows, m, CV_64F), bx = cv::Mat::zeros(rows, 1, CV_64F),
+            by = cv::Mat::zeros(rows, 1, CV_64F);
     for (int i = 0; i < n; ++i) {
         basisTerms(source[i].x / scale, source[i].y / scale, m, A.ptr<double>(i));
         bx.at<double>(i) = target[i].x;
         by.at<double>(i) = target[i].y;
     }
     cv::Mat sx, sy;
-    cv::solve(A, bx, sx, cv::DECOMP_SVD);
-    cv::solve(A, by, sy, cv::DECOMP_SVD);
+    try {
+        cv::solve(A, bx, sx, cv::DECOMP_SVD);
+        cv::solve(A, by, sy, cv::DECOMP_SVD);
+    } catch (const cv::Exception &e) {
+        qWarning() << "VisualCorrection 多项式拟合失败:" << e.what();
+        return false;
+    }
     cx.assign(m, 0.0);
     cy.assign(m, 0.0);
     for (int i = 0; i < m; ++i) {
@@ -118,7 +126,8 @@ DistortionParams fitPositiveModel(std::vector<cv::Point2f> source, std::vector<c
         return params;
     params.setPolynomialOrder(order);
     std::vector<double> cx, cy;
-    solveScaled(source, target, m, cx, cy);
+    if (!solveScaled(source, target, m, cx, cy))
+        return DistortionParams();
     params.loadCoefficients(cx, cy);
     qDebug() << "=== 正向模型拟合完成 ===";
     qDebug() << "多项式阶数: " << params.polynomialOrder;
@@ -141,7 +150,8 @@ void SolveReverseDirCoefficient(const std::vector<cv::Point2f> &source,
     if (!checkPairs(source, target, order, m, "VisualCorrection::SolveReverseDirCoefficient"))
         return;
     std::vector<double> cx, cy;
-    solveScaled(source, target, m, cx, cy);
+    if (!solveScaled(source, target, m, cx, cy))
+        return;
     b_x = cx;
     b_y = cy;
     qDebug() << "=== 逆向多项式模型拟合完成 ===";
@@ -475,7 +485,12 @@ std::vector<double> fitPolynomialToErrors(const std::vector<cv::Point2f> &points
         rhs.at<double>(i) = xComponent ? errors[i].x : errors[i].y;
     }
     cv::Mat sol;
-    cv::solve(A, rhs, sol, cv::DECOMP_SVD | cv::DECOMP_NORMAL);
+    try {
+        cv::solve(A, rhs, sol, cv::DECOMP_SVD | cv::DECOMP_NORMAL);
+    } catch (const cv::Exception &e) {
+        qWarning() << "VisualCorrection::fitPolynomialToErrors 求解失败:" << e.what();
+        return {};
+    }
     std::vector<double> out(m);
     for (int i = 0; i < m; ++i)
         out[i] = sol.at<double>(i);
