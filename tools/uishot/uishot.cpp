@@ -5,6 +5,7 @@
 #include "camera/USBCameraWidget.h"
 #include "capture/VideoThread.h"
 #include "viscorrection/VisCorAdvanceParamWidget.h"
+#include "viscorrection/VisualCorrection.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
@@ -84,7 +85,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
-                         QStringLiteral("previewselector")};
+                         QStringLiteral("previewselector"), QStringLiteral("viscorrection")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -315,6 +316,9 @@ int main(int argc, char *argv[])
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
         shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("viscorrection")) {
+        VisualCorrection correction(&window);
+        shot = grabShown(&correction);
     } else if (args.at(0) == QLatin1String("viscoradvanceparam")) {
         VisCorAdvanceParamWidget dialog(&window);
         shot = grabShown(&dialog);

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,8 +47,31 @@ const char *const kStyle =
     "QPushButton:pressed{background-color:#106c96;}"
     "QPushButton:disabled{background-color:rgb(145,145,145);}"
     "QLineEdit,QComboBox{border:1px solid rgb(190,190,190);border-radius:3px;padding-left:10px;}"
-    "QComboBox::down-arrow{image:url(:/image/icon_sources/downArrow.png);}"
+    "QComboBox::down-arrow{image:url(:/image/downArrow.png);}"
     "QCheckBox::indicator:checked{image:url(:/image/Click.png);}";
+
+// The numbering of the nine marks, drawn when the packaged picture is not there.
+QPixmap ninePointsPicture()
+{
+    QPixmap pixmap(150, 150);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor("#158cc5"), 1.5));
+    painter.drawRect(QRectF(25, 25, 100, 100));
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (int i = 0; i < 9; ++i) {
+        const QPointF c(25 + 50 * (i % 3), 25 + 50 * (i / 3));
+        painter.setBrush(QColor("#158cc5"));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(c, 4, 4);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(c.x() + 4, c.y() + 2, 16, 16), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
+    }
+    return pixmap;
+}
 
 } // namespace
 
@@ -232,11 +256,14 @@ void VisualCorrection::buildForm()
         auto *ly = label(hy, ty);
         lx->setAlignment(Qt::AlignCenter);
         ly->setAlignment(Qt::AlignCenter);
+        lx->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        ly->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         grid->addWidget(lx, 0, 1);
         grid->addWidget(ly, 0, 2);
         for (int i = 1; i <= 9; ++i) {
             const QString rowName = firstRowLabel < 0 ? QString(rowLabels[i - 1])
                                                       : QString("label_%1").arg(firstRowLabel + i - 1);
+            grid->setRowStretch(i, 1);
             auto *row = new QLabel(QString::number(i), p);
             row->setObjectName(rowName);
             grid->addWidget(row, i, 0);
@@ -244,6 +271,8 @@ void VisualCorrection::buildForm()
                 auto *edit = new QLineEdit(p);
                 edit->setObjectName(QString("lineEdit_%1%2%3").arg(c ? "Y" : "X").arg(i).arg(suffix));
                 edit->setMinimumHeight(25);
+                edit->setMaximumHeight(40);
+                edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
                 grid->addWidget(edit, i, 1 + c);
             }
         }
@@ -255,7 +284,7 @@ void VisualCorrection::buildForm()
         for (const auto &b : buttons)
             side->addWidget(button(b.first, b.second));
         side->addStretch();
-        grid->addLayout(side, 0, 3, 10, 1);
+        grid->addLayout(side, 1, 3, 9, 1);
         stacked2->addWidget(p);
     };
     entryPage("page_3", "label_2", "X", "label_3", "Y", QString(), -1, "label_Help",
@@ -274,16 +303,16 @@ void VisualCorrection::buildForm()
     bottom->addWidget(button("CancleBtn", "返回"), 6, 0);
     bottom->addWidget(button("FinishBtn", "完成"), 6, 1);
     column->addLayout(bottom, 7, 0);
-    column->setRowStretch(5, 1);
+    column->setRowStretch(6, 1);
 
     stacked->setCurrentIndex(0);
     stacked2->setCurrentIndex(0);
 
-    const QPixmap help(":/image/icon_sources/NinePoints.png");
-    if (!help.isNull())
-        for (const char *name : {"label_Help", "label_Help_2"})
-            findChild<QLabel *>(name)->setPixmap(
-                help.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap help(":/image/icon_sources/NinePoints.png");
+    if (help.isNull())
+        help = ninePointsPicture();
+    for (const char *name : {"label_Help", "label_Help_2"})
+        findChild<QLabel *>(name)->setPixmap(help.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     findChild<QRadioButton *>("ManuallyClickRBtn")->setChecked(true);
     findChild<QPushButton *>("pushButton_Check")->setText(tr("添加"));

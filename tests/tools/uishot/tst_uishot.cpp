@@ -132,7 +132,7 @@ void TestUiShot::listNamesTheWindows()
                           "visionmessage", "objlist", "domain", "viscoradvanceparam", "layers", "topbar", "toppropertybar",
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
-                          "colorpalette", "previewselector"}));
+                          "colorpalette", "previewselector", "viscorrection"}));
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
