@@ -509,6 +509,35 @@ void VisualCorrection::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool VisualCorrection::CorrectionExecution(int F, std::vector<cv::Point2f> theoreticalPoints,
+                                           std::vector<cv::Point2f> actualPoints, std::vector<double> &b_x,
+                                           std::vector<double> &b_y)
+{
+    return CorrectionMath::CorrectionExecution(CorrectionMath::galvoFactor(F, m_handScaleX),
+                                               std::move(theoreticalPoints), std::move(actualPoints), b_x, b_y);
+}
+
+void VisualCorrection::s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
+                                                               std::vector<cv::Point2f> actualPoints,
+                                                               std::vector<double> &b_x, std::vector<double> &b_y)
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (b_x1.empty() || b_y1.empty()) {
+        prompt("还未进行初次校正");
+        return;
+    }
+    CorrectionMath::ResidualResult result;
+    if (!CorrectionMath::residualCorrection(CorrectionMath::galvoFactor(size, m_handScaleX), theoreticalPoints,
+                                            actualPoints, b_x1, b_y1, result))
+        return;
+    b_x = result.b_x;
+    b_y = result.b_y;
+    m_secondCommands = result.commands;
+    second_actualPoints = actualPoints;
+}
+
 std::vector<cv::Point2f> VisualCorrection::getTheoreticalPoints()
 {
     int size = 0;
@@ -563,7 +592,7 @@ void VisualCorrection::firstPassFit(std::vector<cv::Point2f> measured)
     applyMirrorDirection(measured);
     const double k = CorrectionMath::galvoFactor(size, m_handScaleX);
     std::vector<double> bx, by;
-    if (!CorrectionMath::CorrectionExecution(k, ideal, measured, bx, by)) {
+    if (!CorrectionExecution(size, ideal, measured, bx, by)) {
         prompt("九点校验失败");
         return;
     }

@@ -55,6 +55,15 @@ public:
     void sendBx1By1Params();
     void sendBx2By2Params();
 
+    // First correction with the manual X scale; false (outputs unchanged) when refused.
+    bool CorrectionExecution(int F, std::vector<cv::Point2f> theoreticalPoints,
+                             std::vector<cv::Point2f> actualPoints, std::vector<double> &b_x,
+                             std::vector<double> &b_y);
+    // Second correction through b_x1/b_y1 from the field-size edit; prompts when it cannot run.
+    void s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
+                                                 std::vector<cv::Point2f> actualPoints,
+                                                 std::vector<double> &b_x, std::vector<double> &b_y);
+
     std::vector<cv::Point2f> getTheoreticalPoints();
     std::vector<cv::Point2f> getTheoreticalMovePoints(int a);
     static std::pair<int, int> getOriginalSigns(int index);
@@ -66,6 +75,7 @@ public:
     std::vector<double> b_y2;
     std::vector<cv::Point2f> first_actualPoints;
     std::vector<cv::Point2f> second_actualPoints;
+    std::vector<cv::Point2f> m_secondCommands; // galvo units, from the last second correction
     DistortionParams m_distortionParams;
     double m_circleRadius = 4.0;
     int m_measureMode = 0;

@@ -85,6 +85,7 @@ private slots:
     void handScaleRefusesUnusableValues();
     void openButtonSendsOnlyALoadedRepeatPass();
     void sendersRefuseMissingOrNonFiniteSets();
+    void residualPassNeedsFieldSizeAndFirstPair();
 };
 
 void tst_VisualCorrection::init()
@@ -370,6 +371,31 @@ void tst_VisualCorrection::sendersRefuseMissingOrNonFiniteSets()
     w.sendBx1By1Params();
     w.sendBx2By2Params();
     QVERIFY(log.names.isEmpty());
+}
+
+void tst_VisualCorrection::residualPassNeedsFieldSizeAndFirstPair()
+{
+    VisualCorrection w;
+    const std::vector<cv::Point2f> grid = CorrectionMath::theoreticalMovePoints(100, 1);
+    std::vector<double> bx = {7}, by = {7};
+    w.s_CorrectionExecution_WithResidualModel(grid, grid, bx, by);
+    child<QLineEdit>(w, "lineEdit_FieldOfView")->setText("10abc");
+    w.b_x1 = w.b_y1 = kNine;
+    w.s_CorrectionExecution_WithResidualModel(grid, grid, bx, by);
+    QCOMPARE(g_prompts, (QStringList{"还未进行初次校正", "场镜大小格式有误"}));
+    QCOMPARE(bx, std::vector<double>{7});
+
+    // Through an identity first pair on an undistorted field the second pair is the identity too.
+    child<QLineEdit>(w, "lineEdit_FieldOfView")->setText("100");
+    w.b_x1 = {0, 1, 0, 0, 0, 0, 0, 0, 0};
+    w.b_y1 = {0, 0, 1, 0, 0, 0, 0, 0, 0};
+    w.SetHandCorrectScale(0.5, 0.5);
+    w.s_CorrectionExecution_WithResidualModel(grid, grid, bx, by);
+    QCOMPARE(bx.size(), size_t(9));
+    QVERIFY(std::abs(bx[1] - 1) < 1e-9 && std::abs(by[2] - 1) < 1e-9);
+    QCOMPARE(w.second_actualPoints, grid);
+    QCOMPARE(w.m_secondCommands.size(), grid.size());
+    QVERIFY(cv::norm(w.m_secondCommands.back() - cv::Point2f(50, 50) * float(0.5 * 65535 / 100)) < 1e-2);
 }
 
 VARNEX_TEST_MAIN(tst_VisualCorrection)
