@@ -817,3 +817,88 @@ void VisualCorrection::on_pushButton_OpenParams_clicked()
         prompt("参数已加载，没有可发送的多次校正参数");
     }
 }
+
+void VisualCorrection::on_MarkTestRectBtn_clicked()
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (m_gridSize == 3)
+        emit TestRectangle(size, true);
+}
+
+void VisualCorrection::on_MarkNineTestRectangleBtn_clicked()
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (m_gridSize == 3)
+        emit TestRectangle(size, true);
+    else if (m_gridSize == 5 || m_gridSize == 7 || m_gridSize == 9)
+        emit TestGrid(size, (m_gridSize - 3) / 2);
+}
+
+void VisualCorrection::on_GenerateCirclesArrayBtn_clicked()
+{
+    // A bad field size must not clear the controller's correction first.
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    emit sendClearParams();
+    std::vector<cv::Point2f> points = m_gridSize == 3 ? CorrectionMath::theoreticalPoints(size)
+                                                      : CorrectionMath::theoreticalMovePoints(
+                                                            size, m_gridSize == 5 ? 1 : m_gridSize == 7 ? 2 : 3);
+    for (cv::Point2f &p : points) {
+        p = cv::Point2f(float(p.x * 0.9090909090909091), float(p.y * 0.9090909090909091));
+        qDebug() << "理论点坐标：" << p.x << "," << p.y;
+    }
+    emit StandardRectangle(generateCirclesPainterPath(points, m_circleRadius, ConcentricRings, 3.0));
+}
+
+void VisualCorrection::on_lineEdit_circleRadius_textChanged(const QString &text)
+{
+    bool ok = false;
+    const double radius = text.toDouble(&ok);
+    m_circleRadius = ok && std::isfinite(radius) ? radius : 0.0;
+}
+
+QPainterPath VisualCorrection::generateCirclesPainterPath(const std::vector<cv::Point2f> &centres, double radius,
+                                                          CircleFill fill, double spacing)
+{
+    QPainterPath path;
+    if (centres.empty()) {
+        qWarning() << "理论点集为空，无法生成圆路径";
+        return path;
+    }
+    qDebug() << "直接生成QPainterPath圆阵列 - 理论点数:" << centres.size() << ", 半径:" << radius << "mm"
+             << ", 填充模式:" << int(fill);
+    const double r = radius * 50.0;
+    // A spacing that is not positive would make the ring and line counts unbounded.
+    const bool usable = spacing > 0 && std::isfinite(spacing) && std::isfinite(r);
+    const long a = usable ? long(r / spacing) : 0;
+    const long b = usable ? long(2 * r / spacing) : 0;
+    for (const cv::Point2f &centre : centres) {
+        const QPointF c(centre.x * 50.0, centre.y * 50.0);
+        qDebug() << "理论点：" << c.x() << "," << c.y();
+        if (fill == Outline) {
+            path.addEllipse(c, r, r);
+        } else if (fill == HorizontalLines && b >= 1) {
+            for (long j = 0; j <= b; ++j) {
+                const double d = -r + j * spacing;
+                const double h = std::sqrt(std::max(r * r - d * d, 0.0));
+                if (h > 0) {
+                    path.moveTo(c.x() - h, c.y() + d);
+                    path.lineTo(c.x() + h, c.y() + d);
+                }
+            }
+        } else if (fill == ConcentricRings && a >= 1) {
+            for (long j = 1; j <= a; ++j)
+                path.addEllipse(c, j * spacing, j * spacing);
+        }
+    }
+    const QRectF box = path.boundingRect();
+    qDebug() << "生成的QPainterPath包含子路径数:" << path.elementCount();
+    qDebug() << "路径边界框:" << "  左=" << box.left() << "mm" << "  上=" << box.top() << "mm"
+             << "  宽=" << box.width() << "mm" << "  高=" << box.height() << "mm";
+    return path;
+}

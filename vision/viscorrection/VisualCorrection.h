@@ -64,6 +64,11 @@ public:
                                                  std::vector<cv::Point2f> actualPoints,
                                                  std::vector<double> &b_x, std::vector<double> &b_y);
 
+    enum CircleFill { Outline = 0, HorizontalLines = 1, ConcentricRings = 2 };
+    // Circles around centres given in millimetres, in path units (millimetres × 50).
+    static QPainterPath generateCirclesPainterPath(const std::vector<cv::Point2f> &centres, double radius,
+                                                   CircleFill fill, double spacing);
+
     std::vector<cv::Point2f> getTheoreticalPoints();
     std::vector<cv::Point2f> getTheoreticalMovePoints(int a);
     static std::pair<int, int> getOriginalSigns(int index);
@@ -111,6 +116,10 @@ public slots:
     void on_pushButton_Add_2_clicked();
     void on_showParamBtn_clicked();
     void on_pushButton_SaveParams_clicked();
+    void on_MarkTestRectBtn_clicked();
+    void on_MarkNineTestRectangleBtn_clicked();
+    void on_GenerateCirclesArrayBtn_clicked();
+    void on_lineEdit_circleRadius_textChanged(const QString &text);
     void on_pushButton_OpenParams_clicked();
 
 protected:

@@ -86,6 +86,11 @@ private slots:
     void openButtonSendsOnlyALoadedRepeatPass();
     void sendersRefuseMissingOrNonFiniteSets();
     void residualPassNeedsFieldSizeAndFirstPair();
+    void markingButtonsAskForTheChosenPattern_data();
+    void markingButtonsAskForTheChosenPattern();
+    void circleArrayClearsOnlyWithAUsableFieldSize();
+    void circlePathRingsAndLines_data();
+    void circlePathRingsAndLines();
 };
 
 void tst_VisualCorrection::init()
@@ -396,6 +401,86 @@ void tst_VisualCorrection::residualPassNeedsFieldSizeAndFirstPair()
     QCOMPARE(w.second_actualPoints, grid);
     QCOMPARE(w.m_secondCommands.size(), grid.size());
     QVERIFY(cv::norm(w.m_secondCommands.back() - cv::Point2f(50, 50) * float(0.5 * 65535 / 100)) < 1e-2);
+}
+
+void tst_VisualCorrection::markingButtonsAskForTheChosenPattern_data()
+{
+    QTest::addColumn<int>("countIndex");
+    QTest::addColumn<QString>("rectangle");
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("3x3") << 0 << "TestRectangle(100,1)" << "TestRectangle(100,1)";
+    QTest::newRow("5x5") << 1 << "" << "TestGrid(100,1)";
+    QTest::newRow("7x7") << 2 << "" << "TestGrid(100,2)";
+    QTest::newRow("9x9") << 3 << "" << "TestGrid(100,3)";
+}
+
+void tst_VisualCorrection::markingButtonsAskForTheChosenPattern()
+{
+    QFETCH(int, countIndex);
+    QFETCH(QString, rectangle);
+    QFETCH(QString, corrected);
+    VisualCorrection w;
+    QStringList seen;
+    connect(&w, &VisualCorrection::TestRectangle, [&](int f, bool s) { seen << QString("TestRectangle(%1,%2)").arg(f).arg(s); });
+    connect(&w, &VisualCorrection::TestGrid, [&](int f, int n) { seen << QString("TestGrid(%1,%2)").arg(f).arg(n); });
+    child<QComboBox>(w, "comboBox_pointCount")->setCurrentIndex(countIndex);
+    w.on_MarkTestRectBtn_clicked();
+    QCOMPARE(seen.join(""), rectangle);
+    seen.clear();
+    w.on_MarkNineTestRectangleBtn_clicked();
+    QCOMPARE(seen.join(""), corrected);
+}
+
+void tst_VisualCorrection::circleArrayClearsOnlyWithAUsableFieldSize()
+{
+    VisualCorrection w;
+    w.show();
+    QStringList seen;
+    QPainterPath sent;
+    connect(&w, &VisualCorrection::sendClearParams, [&] { seen << "sendClearParams"; });
+    connect(&w, &VisualCorrection::StandardRectangle, [&](const QPainterPath &p) {
+        seen << "StandardRectangle";
+        sent = p;
+    });
+    child<QLineEdit>(w, "lineEdit_FieldOfView")->setText("0");
+    w.on_GenerateCirclesArrayBtn_clicked();
+    QVERIFY(seen.isEmpty());
+    QCOMPARE(g_prompts, QStringList{"场镜大小格式有误"});
+
+    child<QLineEdit>(w, "lineEdit_FieldOfView")->setText("110");
+    child<QLineEdit>(w, "lineEdit_circleRadius")->setText("2.5");
+    QCOMPARE(w.m_circleRadius, 2.5);
+    child<QLineEdit>(w, "lineEdit_circleRadius")->setText("1");
+    w.on_GenerateCirclesArrayBtn_clicked();
+    QCOMPARE(seen, (QStringList{"sendClearParams", "StandardRectangle"}));
+    // Nine centres at 10/11 of ±55 mm, 16 rings of 1 mm radius each, in path units.
+    const QRectF box = sent.boundingRect();
+    QVERIFY(std::abs(box.left() - (-50 * 50 - 48)) < 0.5 && std::abs(box.right() - (50 * 50 + 48)) < 0.5);
+    QCOMPARE(sent.toSubpathPolygons().size(), 9 * 16);
+}
+
+void tst_VisualCorrection::circlePathRingsAndLines_data()
+{
+    QTest::addColumn<int>("fill");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<int>("subpaths");
+    QTest::newRow("rings") << int(VisualCorrection::ConcentricRings) << 3.0 << 16;
+    QTest::newRow("lines") << int(VisualCorrection::HorizontalLines) << 3.0 << 33; // 34 rows, the two tangent ones empty
+    QTest::newRow("outline") << int(VisualCorrection::Outline) << 3.0 << 1;
+    QTest::newRow("zero spacing") << int(VisualCorrection::ConcentricRings) << 0.0 << 0;
+}
+
+void tst_VisualCorrection::circlePathRingsAndLines()
+{
+    QFETCH(int, fill);
+    QFETCH(double, spacing);
+    QFETCH(int, subpaths);
+    const QPainterPath path = VisualCorrection::generateCirclesPainterPath({cv::Point2f(1, 2)}, 1.0,
+                                                                           VisualCorrection::CircleFill(fill), spacing);
+    QCOMPARE(int(path.toSubpathPolygons().size()), subpaths);
+    if (subpaths > 0)
+        QVERIFY(std::abs(path.boundingRect().center().x() - 50) < 1e-6 && std::abs(path.boundingRect().center().y() - 100) < 2);
+    QVERIFY(VisualCorrection::generateCirclesPainterPath({}, 1.0, VisualCorrection::Outline, 3.0).isEmpty());
 }
 
 VARNEX_TEST_MAIN(tst_VisualCorrection)
