@@ -25,6 +25,7 @@
 
 #include "CircleDetector.h"
 #include "CorrectionMath.h"
+#include "PointImport.h"
 #include "ServiceManage.h"
 #include "VisCorAdvanceParamWidget.h"
 #include "calibration/CalibrationGlobals.h"
@@ -901,4 +902,49 @@ QPainterPath VisualCorrection::generateCirclesPainterPath(const std::vector<cv::
     qDebug() << "路径边界框:" << "  左=" << box.left() << "mm" << "  上=" << box.top() << "mm"
              << "  宽=" << box.width() << "mm" << "  高=" << box.height() << "mm";
     return path;
+}
+
+void VisualCorrection::on_ImportNinePointsBtn_clicked()
+{
+    const QString title = tr("选择九点坐标文件"), filter = tr("文本文件 (*.txt)");
+    const QString name = fileDialog() ? fileDialog()(false, title, QString(), filter)
+                                      : QFileDialog::getOpenFileName(this, title, QString(), filter);
+    if (name.isEmpty())
+        return;
+    const QString text = PointImport::readText(name);
+    if (text.isNull())
+        return;
+    const QMap<int, QPointF> points = PointImport::parseNinePoints(text);
+    if (points.size() != 9) {
+        VisionPrompt::show(tr("导入失败！文件中有效点数为 %1，需要正好9个点。").arg(points.size()));
+        return;
+    }
+    for (int i = 1; i <= 9; ++i) {
+        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(i));
+        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(i));
+        if (ex && ey) {
+            ex->setText(QString::number(points.value(i).x(), 'f', 10));
+            ey->setText(QString::number(points.value(i).y(), 'f', 10));
+        }
+    }
+    prompt("导入九点数据文件成功");
+    qDebug() << "TXT解析并赋值完成，共处理" << points.size() << "个有效坐标";
+}
+
+void VisualCorrection::on_ImportMulPointsBtn_clicked()
+{
+    const QString title = tr("选择多点坐标文件"), filter = tr("文本文件 (*.txt);;所有文件 (*.*)");
+    const QString name = fileDialog() ? fileDialog()(false, title, QString(), filter)
+                                      : QFileDialog::getOpenFileName(this, title, QString(), filter);
+    if (name.isEmpty())
+        return;
+    const QString text = PointImport::readText(name);
+    if (text.isNull())
+        return;
+    m_importedPoints = PointImport::parseMultiPoints(text);
+    const qsizetype n = m_importedPoints.size();
+    if (n == 25 || n == 49 || n == 81)
+        prompt("导入多点数据文件成功");
+    else
+        VisionPrompt::show(tr("导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确").arg(n));
 }

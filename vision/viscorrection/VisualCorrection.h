@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPainterPath>
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -82,6 +84,7 @@ public:
     std::vector<cv::Point2f> second_actualPoints;
     std::vector<cv::Point2f> m_secondCommands; // galvo units, from the last second correction
     DistortionParams m_distortionParams;
+    QList<QPointF> m_importedPoints;
     double m_circleRadius = 4.0;
     int m_measureMode = 0;
     bool m_pureMirrorMode = false;
@@ -120,6 +123,8 @@ public slots:
     void on_MarkNineTestRectangleBtn_clicked();
     void on_GenerateCirclesArrayBtn_clicked();
     void on_lineEdit_circleRadius_textChanged(const QString &text);
+    void on_ImportNinePointsBtn_clicked();
+    void on_ImportMulPointsBtn_clicked();
     void on_pushButton_OpenParams_clicked();
 
 protected:

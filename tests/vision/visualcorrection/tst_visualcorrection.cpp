@@ -91,6 +91,9 @@ private slots:
     void circleArrayClearsOnlyWithAUsableFieldSize();
     void circlePathRingsAndLines_data();
     void circlePathRingsAndLines();
+    void nineImportFillsTheEditsOnlyWhenComplete_data();
+    void nineImportFillsTheEditsOnlyWhenComplete();
+    void multiImportKeepsFileOrder();
 };
 
 void tst_VisualCorrection::init()
@@ -481,6 +484,70 @@ void tst_VisualCorrection::circlePathRingsAndLines()
     if (subpaths > 0)
         QVERIFY(std::abs(path.boundingRect().center().x() - 50) < 1e-6 && std::abs(path.boundingRect().center().y() - 100) < 2);
     QVERIFY(VisualCorrection::generateCirclesPainterPath({}, 1.0, VisualCorrection::Outline, 3.0).isEmpty());
+}
+
+void tst_VisualCorrection::nineImportFillsTheEditsOnlyWhenComplete_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("x9");
+    QByteArray good = "序号 X Y\n";
+    for (int i = 1; i <= 9; ++i)
+        good += QByteArray::number(i) + "\t " + QByteArray::number(i * 1.5) + "  -" + QByteArray::number(i) + "\n";
+    QTest::newRow("complete") << good << "导入九点数据文件成功" << "13.5000000000";
+    QTest::newRow("later line wins") << good + "9 1e-3 2\n\n" << "导入九点数据文件成功" << "0.0010000000";
+    QByteArray eight = good;
+    eight.replace("9\t 13.5  -9\n", "9 nan 2\n10 1 1\n9 1 2 3\nx 1 2\n");
+    QTest::newRow("nan, out of range, extra field, word") << eight << "导入失败！文件中有效点数为 8，需要正好9个点。" << "kept";
+    QTest::newRow("header only") << QByteArray("1 2 3\n") << "导入失败！文件中有效点数为 0，需要正好9个点。" << "kept";
+    QTest::newRow("huge") << QByteArray(5 << 20, '1') << "" << "kept";
+}
+
+void tst_VisualCorrection::nineImportFillsTheEditsOnlyWhenComplete()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(QString, x9);
+    const QString path = TestEnvironment::root() + "/nine.txt";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(file);
+    f.close();
+    VisualCorrection::setFileDialog([&path](bool, const QString &, const QString &, const QString &) { return path; });
+    VisualCorrection w;
+    child<QLineEdit>(w, "lineEdit_X9")->setText("kept");
+    w.on_ImportNinePointsBtn_clicked();
+    QCOMPARE(g_prompts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(child<QLineEdit>(w, "lineEdit_X9")->text(), x9);
+}
+
+void tst_VisualCorrection::multiImportKeepsFileOrder()
+{
+    const QString path = TestEnvironment::root() + "/multi.txt";
+    QByteArray text = "Pos. list\nNo X Y\n";
+    for (int i = 0; i < 25; ++i)
+        text += (i % 2 ? "P" + QByteArray::number(i) + " = " + QByteArray::number(i) + ", " + QByteArray::number(-i)
+                       : QByteArray::number(i) + " " + QByteArray::number(i) + " " + QByteArray::number(-i) + " extra")
+                + "\n";
+    text += "broken line\nP = 1, inf\n";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    VisualCorrection::setFileDialog([&path](bool, const QString &, const QString &, const QString &) { return path; });
+    VisualCorrection w;
+    w.on_ImportMulPointsBtn_clicked();
+    QCOMPARE(g_prompts, QStringList{"导入多点数据文件成功"});
+    QCOMPARE(w.m_importedPoints.size(), 25);
+    QCOMPARE(w.m_importedPoints[7], QPointF(7, -7));
+    QCOMPARE(w.m_importedPoints[24], QPointF(24, -24));
+
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write("1 2 3\n");
+    f.close();
+    g_prompts.clear();
+    w.on_ImportMulPointsBtn_clicked();
+    QCOMPARE(g_prompts, QStringList{"导入完成，但点数为 1，非标准的25/49/81，请确认文件是否正确"});
 }
 
 VARNEX_TEST_MAIN(tst_VisualCorrection)
