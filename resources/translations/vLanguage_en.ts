@@ -385,5 +385,33 @@ File: </translation>
         <source>参数已加载，没有可发送的多次校正参数</source>
         <translation>Parameters loaded; no repeated correction to send.</translation>
     </message>
+    <message>
+        <source>选择九点坐标文件</source>
+        <translation>Choose the nine-point coordinate file</translation>
+    </message>
+    <message>
+        <source>选择多点坐标文件</source>
+        <translation>Choose the multi-point coordinate file</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt);;所有文件 (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>Import failed: the file holds %1 valid points, exactly 9 are needed.</translation>
+    </message>
+    <message>
+        <source>导入九点数据文件成功</source>
+        <translation>Nine-point data file imported</translation>
+    </message>
+    <message>
+        <source>导入多点数据文件成功</source>
+        <translation>Multi-point data file imported</translation>
+    </message>
+    <message>
+        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
+        <translation>Imported, but the point count %1 is not 25, 49 or 81; please check the file</translation>
+    </message>
 </context>
 </TS>
