@@ -413,5 +413,25 @@ File: </translation>
         <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
         <translation>Imported, but the point count %1 is not 25, 49 or 81; please check the file</translation>
     </message>
+    <message>
+        <source>还未进行九点校正</source>
+        <translation>No nine-point correction yet</translation>
+    </message>
+    <message>
+        <source>手动点击不足九个点</source>
+        <translation>Fewer than nine clicked points</translation>
+    </message>
+    <message>
+        <source>二次九点校验成功</source>
+        <translation>Second nine-point correction succeeded</translation>
+    </message>
+    <message>
+        <source>标记点不足%1个点</source>
+        <translation>Fewer than %1 marked points</translation>
+    </message>
+    <message>
+        <source>多点校验成功</source>
+        <translation>Multi-point correction succeeded</translation>
+    </message>
 </context>
 </TS>

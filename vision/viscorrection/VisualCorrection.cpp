@@ -518,25 +518,26 @@ bool VisualCorrection::CorrectionExecution(int F, std::vector<cv::Point2f> theor
                                                std::move(theoreticalPoints), std::move(actualPoints), b_x, b_y);
 }
 
-void VisualCorrection::s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
+bool VisualCorrection::s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
                                                                std::vector<cv::Point2f> actualPoints,
                                                                std::vector<double> &b_x, std::vector<double> &b_y)
 {
     int size = 0;
     if (!fieldSize(size))
-        return;
+        return false;
     if (b_x1.empty() || b_y1.empty()) {
         prompt("还未进行初次校正");
-        return;
+        return false;
     }
     CorrectionMath::ResidualResult result;
     if (!CorrectionMath::residualCorrection(CorrectionMath::galvoFactor(size, m_handScaleX), theoreticalPoints,
                                             actualPoints, b_x1, b_y1, result))
-        return;
+        return false;
     b_x = result.b_x;
     b_y = result.b_y;
     m_secondCommands = result.commands;
     second_actualPoints = actualPoints;
+    return true;
 }
 
 std::vector<cv::Point2f> VisualCorrection::getTheoreticalPoints()
@@ -611,15 +612,8 @@ void VisualCorrection::firstPassFit(std::vector<cv::Point2f> measured)
     prompt("九点校验成功");
 }
 
-void VisualCorrection::on_pushButton_Add_clicked()
+std::vector<cv::Point2f> VisualCorrection::typedNinePoints()
 {
-    int size = 0;
-    if (!fieldSize(size))
-        return;
-    if (m_gridSize != 3) {
-        prompt("点数请先选择为3x3");
-        return;
-    }
     std::vector<cv::Point2f> points;
     for (int k = 1; k <= 9; ++k) {
         QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(k));
@@ -631,19 +625,33 @@ void VisualCorrection::on_pushButton_Add_clicked()
         const float y = ey->text().toFloat(&okY);
         if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
             VisionPrompt::show(tr("点%1坐标格式错误，请输入有效数字").arg(k));
-            return;
+            return {};
         }
         points.emplace_back(x, y);
         qDebug().noquote() << QStringLiteral("从lineEdit获取点%1: (X=%2, Y=%3)").arg(k).arg(x, 0, 'f', 4).arg(y, 0, 'f', 4);
     }
     if (points.size() != 9) {
         prompt("手动测量不足九个点");
-        return;
+        return {};
     }
     const cv::Point2f centre = points[4];
     for (cv::Point2f &p : points)
         p = cv::Point2f(float(double(p.x) - centre.x), float(double(p.y) - centre.y));
-    firstPassFit(points);
+    return points;
+}
+
+void VisualCorrection::on_pushButton_Add_clicked()
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (m_gridSize != 3) {
+        prompt("点数请先选择为3x3");
+        return;
+    }
+    const std::vector<cv::Point2f> points = typedNinePoints();
+    if (!points.empty())
+        firstPassFit(points);
 }
 
 void VisualCorrection::on_pushButton_Add_2_clicked()
@@ -947,4 +955,58 @@ void VisualCorrection::on_ImportMulPointsBtn_clicked()
         prompt("导入多点数据文件成功");
     else
         VisionPrompt::show(tr("导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确").arg(n));
+}
+
+void VisualCorrection::on_RepeatCorrectBtn_clicked()
+{
+    if (b_x1.empty() || b_y1.empty()) {
+        prompt("还未进行九点校正");
+        return;
+    }
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    const bool clicking = findChild<QRadioButton *>("ManuallyClickRBtn")->isChecked();
+    if (m_gridSize == 3) {
+        // Picking marks in a still needs the point viewer; without picks the typed pairs are used.
+        if (clicking) {
+            prompt("手动点击不足九个点");
+            return;
+        }
+        std::vector<cv::Point2f> measured = typedNinePoints();
+        if (measured.empty())
+            return;
+        std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalPoints(size);
+        applyMirrorDirection(ideal);
+        applyMirrorDirection(measured);
+        if (!s_CorrectionExecution_WithResidualModel(ideal, measured, b_x2, b_y2))
+            return;
+        sendBx2By2Params();
+        emit calCorrectionParam(true);
+        b_x1 = b_x2;
+        b_y1 = b_y2;
+        prompt("二次九点校验成功");
+        return;
+    }
+    const int n = m_gridSize;
+    std::vector<cv::Point2f> points;
+    if (m_measureMode == 1)
+        for (const QPointF &p : m_importedPoints)
+            points.emplace_back(float(p.x()), float(p.y()));
+    if (int(points.size()) != n * n) {
+        VisionPrompt::show(tr("标记点不足%1个点").arg(n * n));
+        return;
+    }
+    const cv::Point2f centre = points[(n * n - 1) / 2];
+    for (cv::Point2f &p : points)
+        p = cv::Point2f(float(double(p.x) - centre.x), float(double(p.y) - centre.y));
+    std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalMovePoints(size, (n - 3) / 2);
+    applyMirrorDirection(ideal);
+    applyMirrorDirection(points);
+    if (!s_CorrectionExecution_WithResidualModel(ideal, points, b_x2, b_y2))
+        return;
+    sendBx2By2Params();
+    prompt("多点校验成功");
+    b_x1 = b_x2;
+    b_y1 = b_y2;
 }

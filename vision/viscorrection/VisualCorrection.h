@@ -62,7 +62,7 @@ public:
                              std::vector<cv::Point2f> actualPoints, std::vector<double> &b_x,
                              std::vector<double> &b_y);
     // Second correction through b_x1/b_y1 from the field-size edit; prompts when it cannot run.
-    void s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
+    bool s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
                                                  std::vector<cv::Point2f> actualPoints,
                                                  std::vector<double> &b_x, std::vector<double> &b_y);
 
@@ -125,6 +125,7 @@ public slots:
     void on_lineEdit_circleRadius_textChanged(const QString &text);
     void on_ImportNinePointsBtn_clicked();
     void on_ImportMulPointsBtn_clicked();
+    void on_RepeatCorrectBtn_clicked();
     void on_pushButton_OpenParams_clicked();
 
 protected:
@@ -138,6 +139,8 @@ private:
     bool fieldSize(int &size);
     void prompt(const char *text);
     void firstPassFit(std::vector<cv::Point2f> measured);
+    // The nine typed pairs relative to point 5; empty after a prompt.
+    std::vector<cv::Point2f> typedNinePoints();
     void applyMirrorDirection(std::vector<cv::Point2f> &points);
     CorrectionParamState state() const;
     void setState(const CorrectionParamState &state);

@@ -94,6 +94,7 @@ private slots:
     void nineImportFillsTheEditsOnlyWhenComplete_data();
     void nineImportFillsTheEditsOnlyWhenComplete();
     void multiImportKeepsFileOrder();
+    void repeatedCorrectionRefinesTheFirstPair();
 };
 
 void tst_VisualCorrection::init()
@@ -548,6 +549,60 @@ void tst_VisualCorrection::multiImportKeepsFileOrder()
     g_prompts.clear();
     w.on_ImportMulPointsBtn_clicked();
     QCOMPARE(g_prompts, QStringList{"导入完成，但点数为 1，非标准的25/49/81，请确认文件是否正确"});
+}
+
+void tst_VisualCorrection::repeatedCorrectionRefinesTheFirstPair()
+{
+    VisualCorrection w;
+    w.PureMirrorCorrection(true);
+    child<QLineEdit>(w, "lineEdit_FieldOfView")->setText("110");
+    const GalvoSimulator sim;
+    const double k = 65535.0 / 110;
+    auto through = [&](const std::vector<double> &bx, const std::vector<double> &by) {
+        return [&, bx, by](cv::Point2f t) {
+            const cv::Point2f c = CorrectionMath::getDistortionPointFromT(t * float(k), bx, by, 2);
+            return cv::Point2d(c.x / k, c.y / k);
+        };
+    };
+    auto worst = [&](const std::vector<double> &bx, const std::vector<double> &by) {
+        double e = 0;
+        for (const cv::Point2f &t : CorrectionMath::theoreticalMovePoints(110, 3)) {
+            const cv::Point2d l = sim.land(through(bx, by)(t));
+            e = std::max(e, std::hypot(l.x - t.x, l.y - t.y));
+        }
+        return e;
+    };
+    w.on_RepeatCorrectBtn_clicked();
+    QCOMPARE(g_prompts, QStringList{"还未进行九点校正"});
+
+    typeNine(w, sim.mark(CorrectionMath::theoreticalPoints(110), [](cv::Point2f t) { return cv::Point2d(t.x, t.y); }));
+    w.on_pushButton_Add_clicked();
+    const std::vector<double> firstX = w.b_x1, firstY = w.b_y1;
+    const double firstWorst = worst(firstX, firstY);
+
+    // 9×9 marks measured through the first pair, imported from a file.
+    const std::vector<cv::Point2f> marks = sim.mark(CorrectionMath::theoreticalMovePoints(110, 3), through(firstX, firstY));
+    const QString path = TestEnvironment::root() + "/marks81.txt";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (size_t i = 0; i < marks.size(); ++i)
+        f.write(QString("%1 %2 %3\n").arg(i + 1).arg(marks[i].x + 7.0, 0, 'f', 4).arg(marks[i].y - 3.0, 0, 'f', 4).toUtf8());
+    f.close();
+    VisualCorrection::setFileDialog([&path](bool, const QString &, const QString &, const QString &) { return path; });
+    w.on_ImportMulPointsBtn_clicked();
+    SignalLog log(w);
+    child<QComboBox>(w, "comboBox_pointCount")->setCurrentIndex(2);
+    g_prompts.clear();
+    w.on_RepeatCorrectBtn_clicked();
+    QCOMPARE(g_prompts, QStringList{"标记点不足49个点"});
+    child<QComboBox>(w, "comboBox_pointCount")->setCurrentIndex(3);
+    g_prompts.clear();
+    w.on_RepeatCorrectBtn_clicked();
+    QCOMPARE(g_prompts, QStringList{"多点校验成功"});
+    QCOMPARE(log.names, QStringList{"sendDirectionCoefficient"});
+    QCOMPARE(log.by, CorrectionMath::exchangeYOrder(w.b_y2));
+    QCOMPARE(w.b_x1, w.b_x2);
+    QVERIFY2(worst(w.b_x2, w.b_y2) < firstWorst, qPrintable(QString("%1 vs %2").arg(worst(w.b_x2, w.b_y2)).arg(firstWorst)));
 }
 
 VARNEX_TEST_MAIN(tst_VisualCorrection)
