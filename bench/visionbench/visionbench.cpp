@@ -20,6 +20,11 @@
 //   visionbench correct IMG --out OUT --settings DIR [--full]
 // DIR is the application-local data folder ("MarkConfig/VisionSeting.ini",
 // "USB_camera_info/camera_params.yml"); OUT's format follows its suffix.
+//
+// Galvo field correction (points in millimetres, paired by index):
+//   visionbench galvofit --field MM --theoretical FILE --actual FILE [--hand-scale S] [--first FILE]
+//                        [--save-params FILE]
+// prints {"ok", "b_x", "b_y"} (term order, 17 significant digits); a refused input exits 1 with "ok": false.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -29,6 +34,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cmath>
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
@@ -44,6 +51,8 @@
 #include "ServiceManage.h"
 #include "gridcorrection/NinePointsCorrection.h"
 #include "viscorrection/CircleDetector.h"
+#include "viscorrection/CorrectionMath.h"
+#include "viscorrection/CorrectionParamFile.h"
 #include "MatchConversion.h"
 #include "PatternMatcher.h"
 
@@ -384,6 +393,94 @@ int runCorrect(const QStringList &arguments)
     return 0;
 }
 
+// The galvo field correction without the window: first pass, or the residual pass from --first.
+int runGalvoFit(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Galvo field correction from paired millimetre points.");
+    parser.addHelpOption();
+    const QCommandLineOption field("field", "Field size in millimetres.", "MM");
+    const QCommandLineOption theoretical("theoretical", "JSON list of [x, y] ideal points (mm).", "FILE");
+    const QCommandLineOption actual("actual", "JSON list of [x, y] measured points (mm), paired by index.", "FILE");
+    const QCommandLineOption handScale("hand-scale", "Manual X scale factor (default 1).", "S", "1");
+    const QCommandLineOption first("first", "JSON {\"b_x\": [9], \"b_y\": [9]}: run the residual pass.", "FILE");
+    const QCommandLineOption saveParams("save-params", "Write the parameter file of the result.", "FILE");
+    const QCommandLineOption settings("settings", "Application-local data folder (not needed).", "DIR");
+    const QCommandLineOption verbose("verbose", "Show the library's log lines.");
+    parser.addOptions({field, theoretical, actual, handScale, first, saveParams, settings, verbose});
+    parser.process(arguments);
+    g_verbose = parser.isSet(verbose);
+    auto refuse = [](const QString &why) {
+        QTextStream(stderr) << "visionbench: " << why << '\n';
+        QTextStream(stdout) << "{\"ok\":false}\n";
+        return 1;
+    };
+    if (!parser.isSet(field) || !parser.isSet(theoretical) || !parser.isSet(actual))
+        return usage("galvofit needs --field, --theoretical and --actual");
+    const double fieldMm = parser.value(field).toDouble();
+    const double scale = parser.value(handScale).toDouble();
+    const double k = CorrectionMath::galvoFactor(fieldMm, scale);
+    if (k <= 0)
+        return refuse("field size and hand scale must be finite and positive");
+    const auto t = readPoints(parser.value(theoretical));
+    const auto a = readPoints(parser.value(actual));
+    if (!t || !a)
+        return refuse("unreadable point file");
+    std::vector<cv::Point2f> tp, ap;
+    for (const QPointF &p : *t)
+        tp.emplace_back(float(p.x()), float(p.y()));
+    for (const QPointF &p : *a)
+        ap.emplace_back(float(p.x()), float(p.y()));
+
+    CorrectionParamState state;
+    std::vector<double> bx, by;
+    if (!parser.isSet(first)) {
+        if (!CorrectionMath::CorrectionExecution(k, tp, ap, bx, by))
+            return refuse("the first correction refused the points");
+        std::vector<cv::Point2f> ts, as;
+        for (size_t i = 0; i < tp.size(); ++i) {
+            ts.emplace_back(float(tp[i].x * k), float(tp[i].y * k));
+            as.emplace_back(float(ap[i].x * k), float(ap[i].y * k));
+        }
+        state.m_distortionParams = CorrectionMath::fitPositiveModel(ts, as, 2);
+        state.b_x1 = bx;
+        state.b_y1 = by;
+        state.first_actualPoints = ap;
+    } else {
+        QFile file(parser.value(first));
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse("cannot read " + parser.value(first));
+        const QJsonObject pair = QJsonDocument::fromJson(file.read(1 << 20)).object();
+        std::vector<double> fx, fy;
+        for (const QJsonValue &v : pair.value("b_x").toArray())
+            fx.push_back(v.toDouble(NAN));
+        for (const QJsonValue &v : pair.value("b_y").toArray())
+            fy.push_back(v.toDouble(NAN));
+        if (fx.size() != 9 || fy.size() != 9)
+            return refuse("--first needs nine b_x and nine b_y values");
+        CorrectionMath::ResidualResult result;
+        if (!CorrectionMath::residualCorrection(k, tp, ap, fx, fy, result))
+            return refuse("the residual pass refused the input");
+        bx = result.b_x;
+        by = result.b_y;
+        state.b_x1 = fx;
+        state.b_y1 = fy;
+        state.b_x2 = bx;
+        state.b_y2 = by;
+        state.second_actualPoints = ap;
+    }
+    if (parser.isSet(saveParams) && !CorrectionParamFile::saveBxByToFile(parser.value(saveParams), state))
+        return refuse("cannot write " + parser.value(saveParams));
+    auto list = [](const std::vector<double> &values) {
+        QStringList parts;
+        for (double v : values)
+            parts << QString::number(v, 'g', 17);
+        return "[" + parts.join(",") + "]";
+    };
+    QTextStream(stdout) << "{\"ok\":true,\"b_x\":" << list(bx) << ",\"b_y\":" << list(by) << "}\n";
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietHandler);
@@ -397,8 +494,12 @@ int main(int argc, char *argv[])
         return runCorrection(command, arguments);
     if (command == "correct")
         return runCorrect(arguments);
+    if (command == "galvofit")
+        return runGalvoFit(arguments);
     return usage("usage: visionbench match --template T --frame F [--method ncc|edge] [--count N] [--score S] "
                 "[--iou R] [--defect R] [--repeat N] [--settings DIR]\n"
                  "       visionbench nine|plate|grid|detect|state ... (see --help of each)\n"
-                 "       visionbench correct IMG --out OUT --settings DIR [--full]");
+                 "       visionbench correct IMG --out OUT --settings DIR [--full]\n"
+                 "       visionbench galvofit --field MM --theoretical FILE --actual FILE [--hand-scale S] "
+                 "[--first FILE] [--save-params FILE]");
 }

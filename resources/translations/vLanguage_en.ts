@@ -161,4 +161,277 @@
         <translation>Cannot save the frame: </translation>
     </message>
 </context>
+<context>
+    <name>VisualCorrection</name>
+    <message>
+        <source>视觉矫正</source>
+        <translation>Visual correction</translation>
+    </message>
+    <message>
+        <source>校正范围：</source>
+        <translation>Correction range:</translation>
+    </message>
+    <message>
+        <source>点数：</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>设置振镜参数</source>
+        <translation>Set galvo parameters</translation>
+    </message>
+    <message>
+        <source>刷新图像</source>
+        <translation>Refresh image</translation>
+    </message>
+    <message>
+        <source>工作区校正</source>
+        <translation>Work-area correction</translation>
+    </message>
+    <message>
+        <source>多点矫正</source>
+        <translation>Multi-point correction</translation>
+    </message>
+    <message>
+        <source>标刻校正后的矩形</source>
+        <translation>Mark the corrected rectangle</translation>
+    </message>
+    <message>
+        <source>校正方式</source>
+        <translation>Correction method</translation>
+    </message>
+    <message>
+        <source>手动点击</source>
+        <translation>Manual click</translation>
+    </message>
+    <message>
+        <source>手动测量</source>
+        <translation>Manual measurement</translation>
+    </message>
+    <message>
+        <source>视觉识别</source>
+        <translation>Visual recognition</translation>
+    </message>
+    <message>
+        <source>图像旋转</source>
+        <translation>Image rotation</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>自动识别</source>
+        <translation>Automatic recognition</translation>
+    </message>
+    <message>
+        <source>圆标记尺寸</source>
+        <translation>Circle mark size</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>标刻测试图案（圆形）</source>
+        <translation>Mark test pattern (circles)</translation>
+    </message>
+    <message>
+        <source>视觉测量</source>
+        <translation>Vision measurement</translation>
+    </message>
+    <message>
+        <source>标刻校正后的圆</source>
+        <translation>Mark the corrected circles</translation>
+    </message>
+    <message>
+        <source>标刻测试矩形</source>
+        <translation>Mark test rectangle</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>保存一张图像</source>
+        <translation>Save one image</translation>
+    </message>
+    <message>
+        <source>切换到手动设置</source>
+        <translation>Switch to manual setting</translation>
+    </message>
+    <message>
+        <source>旋转图像</source>
+        <translation>Rotate image</translation>
+    </message>
+    <message>
+        <source>设置参数</source>
+        <translation>Set parameters</translation>
+    </message>
+    <message>
+        <source>切换回正常模式</source>
+        <translation>Switch back to normal mode</translation>
+    </message>
+    <message>
+        <source>显示当前设置的参数</source>
+        <translation>Show the current parameters</translation>
+    </message>
+    <message>
+        <source>导入九点数据</source>
+        <translation>Import nine-point data</translation>
+    </message>
+    <message>
+        <source>导入多点数据</source>
+        <translation>Import multi-point data</translation>
+    </message>
+    <message>
+        <source>打开指定参数文件</source>
+        <translation>Open a parameter file</translation>
+    </message>
+    <message>
+        <source>保存参数到文件</source>
+        <translation>Save parameters to a file</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>场镜大小格式有误</source>
+        <translation>The field lens size is not valid</translation>
+    </message>
+    <message>
+        <source>点数请先选择为3x3</source>
+        <translation>Set the point count to 3x3 first</translation>
+    </message>
+    <message>
+        <source>点%1坐标格式错误，请输入有效数字</source>
+        <translation>The coordinates of point %1 are not valid; enter a number</translation>
+    </message>
+    <message>
+        <source>手动测量不足九个点</source>
+        <translation>Fewer than nine measured points</translation>
+    </message>
+    <message>
+        <source>九点校验成功</source>
+        <translation>Nine-point correction succeeded</translation>
+    </message>
+    <message>
+        <source>九点校验失败</source>
+        <translation>Nine-point correction failed</translation>
+    </message>
+    <message>
+        <source>还未进行初次校正</source>
+        <translation>No first correction yet</translation>
+    </message>
+    <message>
+        <source>还未进行二次校正</source>
+        <translation>No second correction yet</translation>
+    </message>
+    <message>
+        <source>还未进行多次校正</source>
+        <translation>No repeated correction yet</translation>
+    </message>
+    <message>
+        <source>保存校正参数</source>
+        <translation>Save correction parameters</translation>
+    </message>
+    <message>
+        <source>选择校正参数文件</source>
+        <translation>Choose a correction parameter file</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>参数保存成功！
+文件: </source>
+        <translation>Parameters saved.
+File: </translation>
+    </message>
+    <message>
+        <source>参数保存失败！</source>
+        <translation>Saving the parameters failed.</translation>
+    </message>
+    <message>
+        <source>参数加载失败！</source>
+        <translation>Loading the parameters failed.</translation>
+    </message>
+    <message>
+        <source>参数加载并发送成功！</source>
+        <translation>Parameters loaded and sent.</translation>
+    </message>
+    <message>
+        <source>参数已加载，没有可发送的多次校正参数</source>
+        <translation>Parameters loaded; no repeated correction to send.</translation>
+    </message>
+    <message>
+        <source>选择九点坐标文件</source>
+        <translation>Choose the nine-point coordinate file</translation>
+    </message>
+    <message>
+        <source>选择多点坐标文件</source>
+        <translation>Choose the multi-point coordinate file</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt);;所有文件 (*.*)</source>
+        <translation>Text files (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>导入失败！文件中有效点数为 %1，需要正好9个点。</source>
+        <translation>Import failed: the file holds %1 valid points, exactly 9 are needed.</translation>
+    </message>
+    <message>
+        <source>导入九点数据文件成功</source>
+        <translation>Nine-point data file imported</translation>
+    </message>
+    <message>
+        <source>导入多点数据文件成功</source>
+        <translation>Multi-point data file imported</translation>
+    </message>
+    <message>
+        <source>导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确</source>
+        <translation>Imported, but the point count %1 is not 25, 49 or 81; please check the file</translation>
+    </message>
+    <message>
+        <source>还未进行九点校正</source>
+        <translation>No nine-point correction yet</translation>
+    </message>
+    <message>
+        <source>手动点击不足九个点</source>
+        <translation>Fewer than nine clicked points</translation>
+    </message>
+    <message>
+        <source>二次九点校验成功</source>
+        <translation>Second nine-point correction succeeded</translation>
+    </message>
+    <message>
+        <source>标记点不足%1个点</source>
+        <translation>Fewer than %1 marked points</translation>
+    </message>
+    <message>
+        <source>多点校验成功</source>
+        <translation>Multi-point correction succeeded</translation>
+    </message>
+</context>
 </TS>

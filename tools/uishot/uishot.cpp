@@ -5,6 +5,7 @@
 #include "camera/USBCameraWidget.h"
 #include "capture/VideoThread.h"
 #include "viscorrection/VisCorAdvanceParamWidget.h"
+#include "viscorrection/VisualCorrection.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
@@ -104,7 +105,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("propbarimage"), QStringLiteral("devicehub"), QStringLiteral("gripper"),
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
-                         QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge")};
+                         QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
+                         QStringLiteral("viscorrection")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -431,6 +433,9 @@ int main(int argc, char *argv[])
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
         shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("viscorrection")) {
+        VisualCorrection correction(&window);
+        shot = grabShown(&correction);
     } else if (args.at(0) == QLatin1String("viscoradvanceparam")) {
         VisCorAdvanceParamWidget dialog(&window);
         shot = grabShown(&dialog);

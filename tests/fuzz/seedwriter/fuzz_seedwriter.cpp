@@ -393,6 +393,18 @@ int main(int argc, char **argv)
         "[VisionCorrection]\nrotationMatrix=\"1.1,0.02,-3;0,0.98,4;1e-05,0,1\"\nm_roiRect=\"10.5,20,300,300\"\n");
     put("visioncorrection", "unquoted.ini", "[VisionCorrection]\nrotationMatrix=1,0,0\nm_roiRect=1,2,nan,4\n");
     put("visioncorrection", "ragged.ini", "[VisionCorrection]\nrotationMatrix=\"1,0;0,1,2;x\"\nm_roiRect=\"-5,-5,1e308,1e308\"\n");
+    {
+        // Galvo correction parameters: plain and scrambled with the format's six-byte key.
+        QByteArray plain = "# c\n[b_x1]\n0\n1\n0\n0\n0\n0\n0\n0\n0\n\n[b_y1]\n0\n1\n0\n0\n0\n0\n0\n0\n0\n"
+                           "[b_x2]\n1e-07\nnan\n[first_params_x]\n1\n[second_actualPoints]\n0.1 2  3\n1.5\n";
+        put("correctionparams", "plain.txt", plain);
+        const QByteArray key = "VxGc7k";
+        for (int i = 0; i < plain.size(); ++i)
+            plain[i] = char(plain[i] ^ key[i % key.size()]);
+        put("correctionparams", "scrambled.txt", plain);
+    }
+    put("pointimport", "nine.txt", "No X Y\n1 -50 -50\n2\t0 -50.5\n3 50 nan\n10 1 1\n5 0 0 0\n");
+    put("pointimport", "multi.txt", "Pos. X Y\nP1 = 1.5, -2\n2 3 4 extra\nP3 = , 1\n= 1,2\n");
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+#include "CorrectionParamFile.h"
+#include "DistortionParams.h"
+#include "OkulonExport.h"
+
+class CircleDetector;
+class NinePointsCorrection;
+class VideoThread;
+class VisCorAdvanceParamWidget;
+class ConfigSettings;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QComboBox;
+class QGroupBox;
+class QFrame;
+class QStackedWidget;
+
+// The galvo field correction window "视觉矫正": marks are measured (typed in, imported or picked),
+// a polynomial correction is fitted and the coefficient pairs leave as signals. The mathematics
+// lives in CorrectionMath and CorrectionParamFile; the members of the same names call them.
+class OKULON_EXPORT VisualCorrection : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VisualCorrection(QWidget *parent = nullptr);
+    ~VisualCorrection() override;
+
+    void setNormalMode();
+    void setCorrectMode();
+    void setFieldSize();
+    void PureMirrorCorrection(bool pure);
+    void SetHandCorrectScale(double x, double y);
+
+    // The one seam of the file dialogs: (save?, title, proposed path, filter) → chosen name.
+    using FileDialog = std::function<QString(bool save, const QString &title, const QString &path,
+                                             const QString &filter)>;
+    static void setFileDialog(FileDialog dialog);
+
+    bool saveBxByToFile(const QString &fileName);
+    bool loadBxByFromFile(const QString &fileName);
+    void saveBxByWithDialog();
+    bool loadBxByWithDialogAndSend();
+    void sendBx1By1Params();
+    void sendBx2By2Params();
+
+    // First correction with the manual X scale; false (outputs unchanged) when refused.
+    bool CorrectionExecution(int F, std::vector<cv::Point2f> theoreticalPoints,
+                             std::vector<cv::Point2f> actualPoints, std::vector<double> &b_x,
+                             std::vector<double> &b_y);
+    // Second correction through b_x1/b_y1 from the field-size edit; prompts when it cannot run.
+    bool s_CorrectionExecution_WithResidualModel(std::vector<cv::Point2f> theoreticalPoints,
+                                                 std::vector<cv::Point2f> actualPoints,
+                                                 std::vector<double> &b_x, std::vector<double> &b_y);
+
+    enum CircleFill { Outline = 0, HorizontalLines = 1, ConcentricRings = 2 };
+    // Circles around centres given in millimetres, in path units (millimetres × 50).
+    static QPainterPath generateCirclesPainterPath(const std::vector<cv::Point2f> &centres, double radius,
+                                                   CircleFill fill, double spacing);
+
+    std::vector<cv::Point2f> getTheoreticalPoints();
+    std::vector<cv::Point2f> getTheoreticalMovePoints(int a);
+    static std::pair<int, int> getOriginalSigns(int index);
+
+    int m_gridSize = 3;
+    std::vector<double> b_x1;
+    std::vector<double> b_y1;
+    std::vector<double> b_x2;
+    std::vector<double> b_y2;
+    std::vector<cv::Point2f> first_actualPoints;
+    std::vector<cv::Point2f> second_actualPoints;
+    std::vector<cv::Point2f> m_secondCommands; // galvo units, from the last second correction
+    DistortionParams m_distortionParams;
+    QList<QPointF> m_importedPoints;
+    double m_circleRadius = 4.0;
+    int m_measureMode = 0;
+    bool m_pureMirrorMode = false;
+    double m_handScaleX = 1.0;
+    double m_handScaleY = 1.0;
+
+signals:
+    void m_back();
+    void m_close();
+    void calCorrectionParam(bool visCor);
+    void TestRectangle(int FieldSize, bool symbol);
+    void TestGrid(int FieldSize, int num);
+    void StandardRectangle(const QPainterPath &path);
+    void sendDirectionCoefficient(std::vector<double> cB_x, std::vector<double> cB_y);
+    void sendClearParams();
+    void sendParams(std::vector<double> B_x, std::vector<double> B_y);
+    void sendROI();
+    void sendFocus();
+
+public slots:
+    void on_comboBox_pointCount_currentIndexChanged(int index);
+    void on_ManuallyClickRBtn_clicked();
+    void on_manualMeasureRBtn_clicked();
+    void on_visDetectRBtn_clicked();
+    void on_lineEdit_FieldOfView_textChanged(const QString &text);
+    void on_CheckCorrectResultBtn_clicked();
+    void on_advanceBtn_clicked();
+    void on_ResetBtn_clicked();
+    void on_CancleBtn_clicked();
+    void on_FinishBtn_clicked();
+    void on_pushButton_Add_clicked();
+    void on_pushButton_Add_2_clicked();
+    void on_showParamBtn_clicked();
+    void on_pushButton_SaveParams_clicked();
+    void on_MarkTestRectBtn_clicked();
+    void on_MarkNineTestRectangleBtn_clicked();
+    void on_GenerateCirclesArrayBtn_clicked();
+    void on_lineEdit_circleRadius_textChanged(const QString &text);
+    void on_ImportNinePointsBtn_clicked();
+    void on_ImportMulPointsBtn_clicked();
+    void on_RepeatCorrectBtn_clicked();
+    void on_pushButton_OpenParams_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildForm();
+    void showMethodControls(bool manualMeasure);
+    void refillPointCounts();
+    // Field size from the edit; prompts and returns false unless a positive integer.
+    bool fieldSize(int &size);
+    void prompt(const char *text);
+    void firstPassFit(std::vector<cv::Point2f> measured);
+    // The nine typed pairs relative to point 5; empty after a prompt.
+    std::vector<cv::Point2f> typedNinePoints();
+    void applyMirrorDirection(std::vector<cv::Point2f> &points);
+    CorrectionParamState state() const;
+    void setState(const CorrectionParamState &state);
+    QString paramFolder() const;
+
+    CircleDetector *m_circleDetector = nullptr;
+    VideoThread *m_videoThread = nullptr;
+    NinePointsCorrection *m_ninePointsCorrection = nullptr;
+    ConfigSettings *m_configSettings = nullptr;
+    VisCorAdvanceParamWidget *m_advanceParamWidget = nullptr;
+    QLabel *m_displayLabel = nullptr;
+    cv::Mat m_currentImage;
+};
