@@ -1,4 +1,6 @@
 #include "CorrectionParamFile.h"
+#include "ConfigSettings.h"
+#include "ServiceManage.h"
 
 #include <QDebug>
 #include <QFile>
@@ -54,9 +56,17 @@ void logList(const QString &head, const std::vector<double> &values)
 
 } // namespace
 
+// The file format scrambles with this key; it is a setting ("VisualCorrection"/"ParamFileKey")
+// rather than a constant of the code, with the format's key as its default.
 QByteArray obfuscationKey()
 {
-    return QByteArrayLiteral("VxGc7k");
+    static const QByteArray kDefault = QByteArrayLiteral("VxGc7k");
+    const auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
+    if (!settings || !settings->hasKey(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey")))
+        return kDefault;
+    const QByteArray key =
+        settings->Get(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey")).toString().toUtf8();
+    return key.isEmpty() ? kDefault : key;
 }
 
 QByteArray xorEncryptDecrypt(const QByteArray &data, const QByteArray &key)

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "ConfigSettings.h"
+#include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "viscorrection/CorrectionParamFile.h"
 
@@ -116,6 +118,7 @@ private slots:
     void pointLinesSplitAtSpaces();
     void scramblingTwiceRestores();
     void unwritableFileIsRefused();
+    void scramblingKeyIsASetting();
 };
 
 void tst_CorrectionParamFile::savedStateReadsBackTo15Digits()
@@ -266,6 +269,24 @@ void tst_CorrectionParamFile::scramblingTwiceRestores()
     QVERIFY(xorEncryptDecrypt(text, obfuscationKey()) != text);
     QCOMPARE(xorEncryptDecrypt(xorEncryptDecrypt(text, obfuscationKey()), obfuscationKey()), text);
     QCOMPARE(obfuscationKey().size(), 6);
+}
+
+void tst_CorrectionParamFile::scramblingKeyIsASetting()
+{
+    ConfigSettings settings(TestEnvironment::root() + "/keysetting.ini");
+    ServiceManage::Register(&settings, QStringLiteral("ConfigSettings"));
+    const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("ConfigSettings")); });
+    QCOMPARE(obfuscationKey(), QByteArray("VxGc7k"));
+    settings.Set(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey"), QStringLiteral("site-key"));
+    QCOMPARE(obfuscationKey(), QByteArray("site-key"));
+    const QString path = TestEnvironment::root() + "/keyed.txt";
+    QVERIFY(saveBxByToFile(path, fullState()));
+    CorrectionParamState loaded;
+    QVERIFY(loadBxByFromFile(path, loaded));
+    settings.Set(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey"), QString());
+    QCOMPARE(obfuscationKey(), QByteArray("VxGc7k"));
+    CorrectionParamState other;
+    QVERIFY(!loadBxByFromFile(path, other));
 }
 
 void tst_CorrectionParamFile::unwritableFileIsRefused()
