@@ -1,6 +1,7 @@
 // The mark panel's layer box: choosing a layer for the selection, reading a layer file into the
 // parameter rows, the use-layers box, the upkeep of the list, and the material test's requests.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkPanelValues.h"
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/LayerFile.h"
@@ -33,34 +34,7 @@ constexpr double kDefaultSpeed = 1000;
 constexpr double kDefaultPulse = 200;
 constexpr int kDefaultCount = 1;
 
-QString sig6(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
-double numberOf(const QString &text)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-int intPart(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    return int(qBound(-2147483648.0, std::trunc(v), 2147483647.0));
-}
-
-bool isKqL()
-{
-    return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-L"));
-}
-
-bool isKqD()
-{
-    return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-D"));
-}
+using namespace markpanel;
 } // namespace
 
 QString MarkSettingsWidget::layerNameOf(const QString &index) const

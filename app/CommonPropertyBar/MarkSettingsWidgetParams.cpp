@@ -1,6 +1,7 @@
 // The mark panel's parameter rows, power pair, light-source channel and focus row: every finished
 // edit goes straight into the selected shapes through the facade.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "CommonPropertyBar/MarkPanelValues.h"
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -33,35 +34,7 @@ namespace {
 constexpr int kGroupKind = 18;
 constexpr int kImageKind = 12;
 
-QString sig6(double v)
-{
-    return QString::number(v, 'g', 6);
-}
-
-// Text of an edit as a number, 0 when it is none.
-double numberOf(const QString &text)
-{
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
-int intPart(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    return int(qBound(-2147483648.0, std::trunc(v), 2147483647.0));
-}
-
-bool isKqL()
-{
-    return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-L"));
-}
-
-bool isKqD()
-{
-    return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-D"));
-}
+using namespace markpanel;
 
 int devParamLowByte(const char *key)
 {

@@ -24,19 +24,6 @@ namespace {
 
 const char *const kSource = "drawImgObj.cpp/GraphicsImgShape.cpp";
 
-QColor layerColor(const QString &layer)
-{
-    const QList<QColor> &colours = CommonApi::GlobalItemColor;
-    if (colours.isEmpty())
-        return QColor(Qt::black);
-    bool ok = false;
-    const int n = layer.toInt(&ok);
-    // A layer beyond the table paints in the table's last colour.
-    if (!ok || n < 1 || n > colours.size())
-        return colours.last();
-    return colours.at(n - 1);
-}
-
 QImage decode(QImageReader &reader)
 {
     reader.setAllocationLimit(int(qMin<qint64>(ImageDecodeLimit::bytes() / (1024 * 1024), INT_MAX)));

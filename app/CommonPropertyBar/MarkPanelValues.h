@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CommonApi.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cmath>
+
+// Number and board helpers shared by the mark panel's parameter and layer code.
+namespace markpanel {
+
+inline QString sig6(double v)
+{
+    return QString::number(v, 'g', 6);
+}
+
+// Text of an edit as a number, 0 when it is none.
+inline double numberOf(const QString &text)
+{
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+inline int intPart(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return int(qBound(-2147483648.0, std::trunc(v), 2147483647.0));
+}
+
+inline bool isKqL()
+{
+    return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-L"));
+}
+
+inline bool isKqD()
+{
+    return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-D"));
+}
+
+} // namespace markpanel
