@@ -1,3 +1,10 @@
+# Qt's widget headers precompiled once per library: they are most of what a source of ours
+# parses, and with line tables only the header loads in a fraction of the time it takes to read
+# (a library source compiles in about half the time).
+function(varnex_qt_pch target)
+  target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:<QtWidgets>>)
+endfunction()
+
 # varnex_library(NAME <shared lib> DIR <folder> [EXPORT_MACRO_PREFIX <P>] LIBS ...)
 # Builds the folder's sources once as an object library, then
 #   <NAME>          the shared library (hidden visibility, only <P>_EXPORT symbols exported)
@@ -8,6 +15,7 @@ function(varnex_library)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.ui ${A_DIR}/*.qrc)
   add_library(${lower}_obj OBJECT ${srcs} ${A_EXTRA_SOURCES})
+  varnex_qt_pch(${lower}_obj)
   target_compile_definitions(${lower}_obj PRIVATE ${A_PREFIX}_BUILDING)
   target_include_directories(${lower}_obj PUBLIC ${A_DIR})
   target_link_libraries(${lower}_obj PUBLIC ${A_LIBS})
@@ -19,8 +27,7 @@ function(varnex_library)
   target_include_directories(${lower}_static PUBLIC ${A_DIR})
 endfunction()
 
-# Headers precompiled once for all test programs. The libraries build faster without one: a
-# precompiled header of the Qt GUI headers is some hundred megabytes that every source maps in.
+# Headers precompiled once for all test programs.
 set(VARNEX_TEST_PCH
   <QObject> <QString> <QStringList> <QList> <QMap> <QHash> <QVariant> <QDebug> <QFile>
   <QPointF> <QRectF> <QPolygonF> <QTransform> <QPainterPath> <QPainter> <QColor> <QImage>

@@ -1589,7 +1589,7 @@ void Parser::parseSvg(const char **attrs)
         } else if (std::strcmp(n, "viewBox") == 0) {
             const char *s = v;
             char buf[64];
-            float *slots[4] = {&viewMinx, &viewMiny, &viewWidth, &viewHeight};
+            float *fields[4] = {&viewMinx, &viewMiny, &viewWidth, &viewHeight};
             bool ended = false;
             for (int k = 0; k < 4; ++k) {
                 while (*s && (isSpace(*s) || *s == '%' || *s == ','))
@@ -1603,7 +1603,7 @@ void Parser::parseSvg(const char **attrs)
                     ended = true; // not a number: give up like a short list
                     break;
                 }
-                *slots[k] = toFloat(atof(buf));
+                *fields[k] = toFloat(atof(buf));
                 s = next;
             }
             if (ended)
