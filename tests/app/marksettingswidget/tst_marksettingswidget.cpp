@@ -901,9 +901,10 @@ void TestMarkSettingsWidget::jobHoldsTheShapesTheRulesPick()
         QTRY_COMPARE(done.size(), 1);
         alone << edgeLengths(m_core->markResult);
         QCOMPARE(alone.last().size(), 4);
+        // Each job reaches the board before the next starts; back to back, the count of transfers
+        // the board saw depended on the machine's load.
+        QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), int(alone.size()), 20000);
     }
-    // Generous: on a loaded machine the three transfers can take longer than the default 5 s.
-    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 3, 20000);
     for (int n : notPrinted)
         m_core->setPrint(squares[n - 1], false);
     m_panel->form()->checkBox->setChecked(selective);
