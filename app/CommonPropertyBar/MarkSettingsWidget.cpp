@@ -303,7 +303,7 @@ void MarkSettingsWidget::EnableControl()
         ui->redLightBtn->setEnabled(false);
     if (!m_hasBlueLight)
         ui->blueLightBtn->setEnabled(false);
-    if (m_lib->allGraphicsItems().isEmpty())
+    if (m_lib->getGraphicsItems().isEmpty())
         ui->EditModelBtn->setEnabled(false);
 }
 

@@ -99,11 +99,13 @@ int main(int argc, char *argv[])
 
     // Stalls of the GUI thread.
     qint64 maxGap = 0;
+    qint64 gapSinceClick = 0;  // generation and transfer of the job the last click started
     qint64 lastTick = clock.elapsed();
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         maxGap = std::max(maxGap, now - lastTick);
+        gapSinceClick = std::max(gapSinceClick, now - lastTick);
         lastTick = now;
     });
     ticker.start(5);
@@ -142,11 +144,12 @@ int main(int argc, char *argv[])
     });
     QObject::connect(net, &ComNetwork::sendFinish, [&](int type) {
         ++transfersEnded;
-        out(QStringLiteral("transfer type=%1 bytes=%2 first-frame-ms=%3 end-ms=%4")
+        out(QStringLiteral("transfer type=%1 bytes=%2 first-frame-ms=%3 end-ms=%4 gui-max-gap-ms=%5")
                 .arg(firstFrameMs >= 0 ? transferType : quint32(type))
                 .arg(transferBytes)
                 .arg(firstFrameMs)
-                .arg(sinceClick()));
+                .arg(sinceClick())
+                .arg(gapSinceClick));
         firstFrameMs = -1;
     });
     QStringList replies;
@@ -206,6 +209,7 @@ int main(int argc, char *argv[])
                 why = QStringLiteral("no button named %1").arg(arg);
             } else {
                 lastClick = clock.elapsed();
+                gapSinceClick = 0;
                 button->click();
             }
         } else if (verb == QLatin1String("set")) {

@@ -130,7 +130,7 @@ void GraphicsBaseEllipseShape::paint(QPainter *painter, const QStyleOptionGraphi
     painter->setPen(pen);
     const QList<QLineF> lines = hatchPaintLines();
     if (!lines.isEmpty())
-        painter->drawLines(lines.constData(), int(lines.size()));
+        drawHatchLines(painter, lines.constData(), lines.size());
     if (option && (option->state & QStyle::State_Selected))
         graphicsItem_highlightSelected(this, painter, option);
 }

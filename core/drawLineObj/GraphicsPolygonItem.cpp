@@ -215,7 +215,7 @@ void GraphicsPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsIte
         lines.reserve(m_listPoints.size() / 2);
         for (qsizetype k = 0; k + 1 < m_listPoints.size(); k += 2)
             lines.append(QLineF(m_listPoints.at(k), m_listPoints.at(k + 1)));
-        painter->drawLines(lines.constData(), int(lines.size()));
+        drawHatchLines(painter, lines.constData(), lines.size());
     }
     if (option && (option->state & QStyle::State_Selected))
         GraphicsRectItem::qt_graphicsItem_highlightSelected(this, painter, option);

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
+#include <QVarLengthArray>
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -105,6 +107,37 @@ QColor GraphicsItem::layerColor(const QString &layer)
     if (!ok || n < 1 || n > colors.size())
         return QColor(Qt::black);
     return colors.at(n - 1);
+}
+
+void GraphicsItem::drawHatchLines(QPainter *painter, const QLineF *lines, qsizetype count)
+{
+    constexpr qsizetype kMinLinesToThin = 64;
+    constexpr double kLinesPerPixel = 3;
+    if (count < kMinLinesToThin) {
+        painter->drawLines(lines, int(count));
+        return;
+    }
+    double left = lines[0].x1(), right = left, top = lines[0].y1(), bottom = top;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QLineF &l = lines[i];
+        left = std::min({left, l.x1(), l.x2()});
+        right = std::max({right, l.x1(), l.x2()});
+        top = std::min({top, l.y1(), l.y2()});
+        bottom = std::max({bottom, l.y1(), l.y2()});
+    }
+    const QRectF device = painter->worldTransform().mapRect(QRectF(left, top, right - left, bottom - top));
+    const double extent = std::max(device.width(), device.height());
+    const qsizetype wanted = qsizetype(std::ceil(kLinesPerPixel * extent)) + 1;
+    const qsizetype stride = std::isfinite(extent) && wanted < count ? (count + wanted - 1) / wanted : 1;
+    if (stride <= 1) {
+        painter->drawLines(lines, int(count));
+        return;
+    }
+    QVarLengthArray<QLineF, 256> sample;
+    sample.reserve(count / stride + 1);
+    for (qsizetype i = 0; i < count; i += stride)
+        sample.append(lines[i]);
+    painter->drawLines(sample.constData(), int(sample.size()));
 }
 
 QPixmap GraphicsItem::image()

@@ -65,6 +65,11 @@ public:
     // A layer outside the colour list, or an empty list, gives black instead of failing.
     static QColor layerColor(const QString &layer);
 
+    // Draws hatch lines with the painter's pen. Where they lie denser than a few per device pixel
+    // (a zoomed-out job of thousands of filled shapes) only an even sample of them is drawn: the
+    // area looks the same and a repaint costs what the pixels cost, not what the lines cost.
+    static void drawHatchLines(QPainter *painter, const QLineF *lines, qsizetype count);
+
     int kind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }
     double width() const { return m_width; }

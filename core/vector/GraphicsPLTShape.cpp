@@ -241,7 +241,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     for (const HatchRun &run : std::as_const(m_hatchRuns)) {
         pen.setColor(layerColor(run.layer));
         painter->setPen(pen);
-        painter->drawLines(run.lines.constData(), int(run.lines.size()));
+        drawHatchLines(painter, run.lines.constData(), run.lines.size());
     }
     painter->restore();
 

@@ -5,9 +5,12 @@
 #include "vector/HpglReader.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
 #include <QStandardPaths>
 #include <QtTest>
+#include <functional>
 #include <polyclipping/clipper.hpp>
 
 namespace {
@@ -307,6 +310,70 @@ private slots:
         QCOMPARE(copy->fillPoints(), shape.fillPoints());
         QCOMPARE(copy->getIndexlayer(), QStringLiteral("2"));
         QVERIFY(copy->scene() == nullptr);
+    }
+
+    void denseHatchPaintsTheSameArea_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("lines wider apart than a pixel") << 1.0;
+        QTest::newRow("ten lines per pixel") << 0.1;
+        QTest::newRow("hundred lines per pixel") << 0.01;
+    }
+
+    void denseHatchPaintsTheSameArea()
+    {
+        // Zoomed out, only a sample of dense hatch lines is drawn: the pixels must be the ones all
+        // the lines cover.
+        QFETCH(double, scale);
+        QPainterPath p;
+        p.addRect(QRectF(0, 0, 1000, 500));
+        GraphicsPLTShape shape(QString(), true, p);
+        QList<fillParam> f = shape.getFillParams();
+        f[0].enableFill = true;
+        f[0].dist = 1;
+        f[0].enableOutline = false;
+        shape.setFillParams(f);
+        shape.setIndexlayer(QStringLiteral("1"));
+        shape.genItemByParam();
+        const QList<QPointF> points = shape.fillPoints();
+        QVERIFY(points.size() > 400);
+
+        const QRectF box = shape.boundingRect();
+        const QSize size(int(box.width() * scale) + 8, int(box.height() * scale) + 8);
+        const auto render = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(4, 4);
+            painter.scale(scale, scale);
+            painter.translate(-box.topLeft());
+            painter.setPen(QPen(Qt::black, 0));
+            draw(painter);
+            return image;
+        };
+        const QImage thinned = render([&](QPainter &painter) {
+            QStyleOptionGraphicsItem option;
+            shape.paint(&painter, &option, nullptr);
+        });
+        const QImage all = render([&](QPainter &painter) {
+            if (shape.getFill().enableOutline)
+                for (const QPolygonF &outline : shape.getListPolygon())
+                    painter.drawPolyline(outline);
+            for (qsizetype k = 0; k + 1 < points.size(); k += 2)
+                painter.drawLine(QLineF(points.at(k), points.at(k + 1)));
+        });
+        qsizetype covered = 0, differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const bool a = qGray(all.pixel(x, y)) < 128, b = qGray(thinned.pixel(x, y)) < 128;
+                covered += a;
+                differing += a != b;
+            }
+        QVERIFY(covered > 0);
+        if (scale >= 1.0)
+            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(covered)));
+        else
+            QVERIFY2(differing * 50 <= covered, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(covered)));
     }
 };
 
