@@ -17,6 +17,24 @@
 #include <optional>
 
 namespace {
+
+// A layer file is small: one read, one write into a new file of the fresh backup folder. (QFile::copy
+// goes through a temporary file per copy, several times slower for a folder of 256.)
+bool copyLayerFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    const bool written = target.write(bytes) == bytes.size();
+    target.close();
+    return written && target.error() == QFileDevice::NoError;
+}
 const QString kIni = QStringLiteral(".ini");
 // A layer folder never holds more; a document naming more files is no layer configuration.
 constexpr int kMaxMembers = 4096;
@@ -177,7 +195,7 @@ LayerConfigExchange::ImportResult LayerConfigExchange::importFrom(const QString 
             return result;
         }
         for (const QFileInfo &info : existing) {
-            if (!QFile::copy(info.absoluteFilePath(), backup + QLatin1Char('/') + info.fileName())) {
+            if (!copyLayerFile(info.absoluteFilePath(), backup + QLatin1Char('/') + info.fileName())) {
                 qWarning() << "CommonPropertyBar/LayerConfigExchange.cpp importFrom 备份失败:" << info.absoluteFilePath();
                 QDir(backup).removeRecursively();
                 result.status = ImportResult::BackupFailed;
