@@ -3,15 +3,19 @@
 // The first form runs the library reader and writer (or the merge) on one file and prints one JSON line;
 // the second times load and save of 10,000 descriptions against bare QSettings over the same keys.
 #include "GeneralWidget/MaterialDepot/MaterialLibrary.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibrarySaver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -125,6 +129,16 @@ int bench(int runs)
     const Timing refLoad = measure(runs, [&] { bareRead(bare); });
     const Timing load = measure(runs, [&] { MaterialLibrary::read(ours); });
     row("load", load, refLoad);
+
+    // An automatic save after an edit: the GUI thread only snapshots the tree and hands it over.
+    QStandardItemModel model;
+    MaterialLibrary::toModel(tree, model);
+    MaterialLibrarySaver *saver = MaterialLibrarySaver::instance();
+    const Timing handOver = measure(runs, [&] {
+        saver->save(ours, MaterialLibrary::fromModel(model), nullptr);
+    });
+    saver->waitForIdle();
+    row("auto-save, GUI thread", handOver, Timing{50, 50});
     return 0;
 }
 
@@ -149,7 +163,13 @@ int descriptions(const MaterialLibrary::Tree &tree)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The automatic-save case builds the window's item model, which needs a GUI application.
+    const bool benchmark = argc > 1 && QByteArray(argv[1]) == "--bench";
+    if (benchmark && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application(benchmark ? new QGuiApplication(argc, argv)
+                                                            : new QCoreApplication(argc, argv));
+    QCoreApplication &app = *application;
     qInstallMessageHandler(quiet);
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && args.first() == QLatin1String("--bench"))

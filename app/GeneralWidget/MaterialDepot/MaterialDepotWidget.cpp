@@ -4,6 +4,7 @@
 #include "ConfigSettings.h"
 #include "Gravcore.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibrarySaver.h"
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "ServiceManage.h"
 
@@ -102,11 +103,14 @@ MaterialDepotWidget::MaterialDepotWidget(QWidget *parent)
     if (m_materialParWidget)
         connect(m_materialParWidget, &MaterialParWidget::updateMaterialDepotWidget, this,
                 &MaterialDepotWidget::loadLastSelectedLibrary);
+    connect(MaterialLibrarySaver::instance(), &MaterialLibrarySaver::finished, this,
+            [this](QObject *requester, const QString &path, bool ok) { onSaveFinished(requester, path, ok); });
     liveWindows().append(this);
 }
 
 MaterialDepotWidget::~MaterialDepotWidget()
 {
+    waitForSaves();
     liveWindows().removeAll(this);
     saveLastSelectedLibrary();
 }
@@ -681,6 +685,7 @@ void MaterialDepotWidget::on_ManageLibraryBtn_clicked()
 
 bool MaterialDepotWidget::loadTreeFromFile(const QString &path)
 {
+    waitForSaves();
     const MaterialLibrary::ReadResult read = MaterialLibrary::read(path);
     if (!read.ok) {
         warn(tr("库加载失败"), tr("库加载失败") + QStringLiteral(": ") + read.error);
@@ -692,11 +697,36 @@ bool MaterialDepotWidget::loadTreeFromFile(const QString &path)
 
 bool MaterialDepotWidget::saveTreeToFile(const QString &path)
 {
+    waitForSaves(); // an automatic save still running must not land after this one
     if (!MaterialLibrary::write(path, MaterialLibrary::fromModel(*model)))
         return false;
     if (sameFile(path, m_currentLibraryPath))
         notifyOtherWindows();
     return true;
+}
+
+void MaterialDepotWidget::waitForSaves()
+{
+    MaterialLibrarySaver::instance()->waitForIdle();
+}
+
+void MaterialDepotWidget::autoSave()
+{
+    // The snapshot is cheap; writing 10,000 descriptions is not, so it runs on the writer thread.
+    MaterialLibrarySaver::instance()->save(m_currentLibraryPath, MaterialLibrary::fromModel(*model), this);
+}
+
+void MaterialDepotWidget::onSaveFinished(QObject *requester, const QString &path, bool ok)
+{
+    if (requester != this)
+        return;
+    if (!ok) {
+        warn(tr("保存失败"), tr("无法保存到库文件：\n%1\n\n可能原因：文件被占用或无写入权限。").arg(path));
+        return;
+    }
+    if (sameFile(path, m_currentLibraryPath))
+        notifyOtherWindows();
+    sortComboBoxLibraries();
 }
 
 void MaterialDepotWidget::notifyOtherWindows()
@@ -893,7 +923,7 @@ void MaterialDepotWidget::onDataModified()
 {
     if (!m_currentLibraryPath.isEmpty() && QFileInfo::exists(m_currentLibraryPath)) {
         qDebug() << kSource << "onDataModified: 情况 A：当前有库，直接自动保存";
-        saveLibrary();
+        autoSave();
         return;
     }
     qDebug() << kSource << "onDataModified: 情况 B：当前无库，标记为“脏”";

@@ -28,7 +28,8 @@ class QTreeView;
 
 // The material library window: one ".cot" library as a tree of material, thickness (or title) and
 // description, the library selector and menu, and the operations on single descriptions. Every change
-// is saved at once to the current library file; without one the tree is marked dirty.
+// is saved at once to the current library file (written off the GUI thread); without one the tree is
+// marked dirty.
 class MaterialDepotWidget : public QWidget
 {
     Q_OBJECT
@@ -55,6 +56,10 @@ public:
     static QStringList loadLibraryListFromConfig() { return MaterialLibrary::readLibraryList(); }
     static void saveLibraryListToConfig(const QStringList &paths) { MaterialLibrary::writeLibraryList(paths); }
     void showMessageBox(const QString &text);
+
+    // Automatic saves run on a writer thread; this returns once every one asked for so far has
+    // been written and its result (message, other windows reloaded) handled.
+    void waitForSaves();
 
     QString currentLibraryPath() const { return m_currentLibraryPath; }
     bool isDirty() const { return m_isDirty; }
@@ -123,6 +128,8 @@ private:
     void selectItem(QStandardItem *item);
     void removeLeafAndEmptyParents(QStandardItem *leaf);
     void endRename();
+    void autoSave();
+    void onSaveFinished(QObject *requester, const QString &path, bool ok);
     // After a save: every other window bound to the same file reloads it.
     void notifyOtherWindows();
     void reloadKeepingSelection();

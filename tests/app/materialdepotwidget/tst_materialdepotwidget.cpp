@@ -1,6 +1,7 @@
 #include "ConfigSettings.h"
 #include "FileSizeLimit.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
+#include "GeneralWidget/MaterialDepot/MaterialLibrarySaver.h"
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -29,8 +30,15 @@
 namespace {
 
 // Leaves of a library file, read through the documented setting paths: "material/group/description".
+// Automatic saves are written off the GUI thread: files and other windows are looked at once they land.
+void settle()
+{
+    MaterialLibrarySaver::instance()->waitForIdle();
+}
+
 QStringList leavesInFile(const QString &path)
 {
+    settle();
     QStringList out;
     QSettings s(path, QSettings::IniFormat);
     for (int i = 0; i < s.value(QStringLiteral("Root/Count")).toInt(); ++i) {
@@ -48,18 +56,21 @@ QStringList leavesInFile(const QString &path)
 
 QVariantMap paramsInFile(const QString &path, int i, int j, int k)
 {
+    settle();
     QSettings s(path, QSettings::IniFormat);
     return s.value(QStringLiteral("Root/Item%1/Child1_%2/Child2_%3/Params").arg(i).arg(j).arg(k)).toMap();
 }
 
 QByteArray bytesOf(const QString &path)
 {
+    settle();
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList leavesInModel(const QStandardItemModel *model)
 {
+    settle();
     QStringList out;
     for (int i = 0; i < model->rowCount(); ++i)
         for (int j = 0; j < model->item(i)->rowCount(); ++j)
@@ -86,6 +97,7 @@ private slots:
     void objectParametersComeFromTheSelectedShape();
     void twoWindowsOnOneFileKeepEachOthersEdits();
     void failedAutomaticSaveKeepsTheOldFile();
+    void backgroundSavesLandInOrderBeforeTheWindowCloses();
     void overwritingRenameKeepsOneEntry();
     void selectorListsSortsAndUnlinks();
     void unsavedTreeIsSavedUnderTheTypedName();
@@ -401,12 +413,38 @@ void TestMaterialDepotWidget::failedAutomaticSaveKeepsTheOldFile()
         QVERIFY(limit.active());
         for (int i = 0; i < 3; ++i)
             w->repeatBtn->click();
+        w->waitForSaves();
     }
     QVERIFY(!m_messages.isEmpty());
     QVERIFY(m_messages.last().startsWith(QStringLiteral("无法保存到库文件：\n") + path));
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(w->treeModel()->item(0)->child(0)->rowCount(), 4); // the tree keeps its content
     QVERIFY(!w->isDirty());
+}
+
+void TestMaterialDepotWidget::backgroundSavesLandInOrderBeforeTheWindowCloses()
+{
+    // Edits in quick succession are written by one writer in order (a waiting snapshot gives way to
+    // a newer one), and closing the window waits for the last of them.
+    const QString path = library(QStringLiteral("Quick"), {{"Wood", {{"T", {{"a", {}}}}}}});
+    QStringList expected;
+    {
+        auto w = window();
+        w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Quick")));
+        for (int i = 0; i < 20; ++i) {
+            w->treeView->setCurrentIndex(leafIndex(*w, 0, 0, 0));
+            w->repeatBtn->click();
+        }
+        for (int k = 0; k < w->treeModel()->item(0)->child(0)->rowCount(); ++k)
+            expected << QStringLiteral("Wood/T/") + w->treeModel()->item(0)->child(0)->child(k)->text();
+    }
+    QCOMPARE(expected.size(), 21);
+    QStringList inFile;
+    QSettings s(path, QSettings::IniFormat);
+    const int count = s.value(QStringLiteral("Root/Item0/Child1_0/Child2Count")).toInt();
+    for (int k = 0; k < count; ++k)
+        inFile << QStringLiteral("Wood/T/") + s.value(QStringLiteral("Root/Item0/Child1_0/Child2_%1/Name").arg(k)).toString();
+    QCOMPARE(inFile, expected);
 }
 
 void TestMaterialDepotWidget::overwritingRenameKeepsOneEntry()
