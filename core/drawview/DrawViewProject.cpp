@@ -508,10 +508,13 @@ void DrawView::loadCanvas(QXmlStreamReader *xml)
     ProjectLoader::Result result;
     result.nodes = loader.loadCanvas(xml);
     result.error = loader.error();
+    result.warnings = loader.warnings();
+    ProjectLoader::collectWarnings(result.nodes, &result.warnings);
     if (!result.error.isEmpty() || !ProjectLoader::assemble(result, drawScene)) {
         m_lastError = result.error;
         return;
     }
+    m_lastWarnings = result.warnings;
     replaceItems(std::exchange(result.items, {}));
 }
 

@@ -100,8 +100,10 @@ public:
     bool loadGroupFromXML(QXmlStreamReader *xml, Node *group);
     // Why the last loadCanvas or loadGroupFromXML gave up, or empty.
     QString error() const { return m_error; }
-    // Shapes that loaded without their vector file, one line each, in document order.
+    // Codes that could not be regenerated, one line each, in document order.
     QStringList warnings() const { return m_warnings; }
+    // Adds the shapes of nodes (members included) that loaded without their file, in document order.
+    static void collectWarnings(const QList<Node> &nodes, QStringList *warnings);
     // Builds one recorded group and its members; null when the placement is refused (the members
     // are then deleted too).
     static QGraphicsItem *assembleNode(Node &node, DrawScene *scene, QString *error);
@@ -120,7 +122,6 @@ private:
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
     bool stopped();
     void handOver(const QList<Node> &nodes);
-    static void collectWarnings(const QList<Node> &nodes, QStringList *warnings);
 
     Options m_options;
     QString m_error;

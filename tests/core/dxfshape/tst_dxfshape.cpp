@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 using Dec = DeviceWordDecoder;
@@ -404,6 +406,22 @@ private slots:
         QCOMPARE(QFileInfo(shapes[2]->getFilePath()).fileName(), QStringLiteral("plan.dwg"));
         QVERIFY(QFile::exists(shapes[2]->getFilePath()));
         QCOMPARE(shapes[1]->getListPolygon(), circle);
+
+        // A canvas element read on its own names the refused drawing in the same warnings (they
+        // were left empty).
+        QByteArray canvas;
+        {
+            QXmlStreamWriter writer(&canvas);
+            writer.writeStartElement(QStringLiteral("canvas"));
+            QVERIFY(shapes[2]->saveToXml(&writer));
+            writer.writeEndElement();
+        }
+        QXmlStreamReader reader(canvas);
+        QVERIFY(reader.readNextStartElement());
+        view.loadCanvas(&reader);
+        QCOMPARE(drawingsOf(&scene).size(), 1);
+        QCOMPARE(view.lastWarnings().size(), 1);
+        QVERIFY(view.lastWarnings().first().contains(QStringLiteral("plan.dwg")));
     }
 
     void looseLinesAreMarkedAsOneContour_data()
