@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QThreadPool>
+#include <QtConcurrent>
 
 namespace {
 const QStringList &librarySuffixes()
@@ -23,6 +24,12 @@ const QStringList &librarySuffixes()
 ImageLibModel::ImageLibModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+}
+
+ImageLibModel::~ImageLibModel()
+{
+    for (QFuture<void> &task : m_tasks)
+        task.waitForFinished();
 }
 
 int ImageLibModel::rowCount(const QModelIndex &parent) const
@@ -47,7 +54,8 @@ QVariant ImageLibModel::data(const QModelIndex &index, int role) const
         QPointer<ImageLibModel> self(const_cast<ImageLibModel *>(this));
         const quint64 id = item.id;
         const QString path = item.path;
-        QThreadPool::globalInstance()->start([self, id, path] {
+        m_tasks.removeIf([](const QFuture<void> &task) { return task.isFinished(); });
+        m_tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), [self, id, path] {
             const QImage image = LibraryThumbnails::createThumbnail(path, QSize(kThumbSide, kThumbSide));
             QMetaObject::invokeMethod(
                 qApp, [self, id, image] {
@@ -55,7 +63,7 @@ QVariant ImageLibModel::data(const QModelIndex &index, int role) const
                         self->thumbnailReady(id, image);
                 },
                 Qt::QueuedConnection);
-        });
+        }));
     }
     auto placeholder = m_placeholders.find(suffix);
     if (placeholder == m_placeholders.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QPixmap>
@@ -17,6 +18,8 @@ public:
     static constexpr int kThumbSide = 50;
 
     explicit ImageLibModel(QObject *parent = nullptr);
+    // Waits for the thumbnails still being built: none outlives the model.
+    ~ImageLibModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -44,6 +47,7 @@ private:
     // The list doubles as the thumbnail cache, filled from const data().
     mutable QList<Item> m_items;
     mutable QHash<quint64, bool> m_pending;
+    mutable QList<QFuture<void>> m_tasks;
     mutable QHash<QString, QPixmap> m_placeholders;
     quint64 m_nextId = 1;
 };

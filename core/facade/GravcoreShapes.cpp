@@ -1,4 +1,5 @@
 #include "Gravcore.h"
+#include "vector/VectorFileReader.h"
 
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
@@ -10,6 +11,7 @@
 #include "vector/GraphicsPLTShape.h"
 
 #include <QDebug>
+#include <QEventLoop>
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>
 
@@ -155,6 +157,20 @@ void Gravcore::addShapeToScene(const QString &path)
 {
     DrawTool::endDraw();
     d->importError.clear();
+    if (VectorFileReader::isVectorFile(path)) {
+        // SVG and AI files can take seconds to read: the pool reads them while the GUI thread goes
+        // on with its events, and this returns once the shape is placed or refused.
+        QEventLoop loop;
+        bool done = false;
+        const QMetaObject::Connection finished = connect(this, &Gravcore::importFinished, &loop, [&] {
+            done = true;
+            loop.quit();
+        });
+        if (importVectorFile(path) && !done)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        disconnect(finished);
+        return;
+    }
     auto *tool = static_cast<PLTTool *>(DrawTool::findTool(DrawShape::plt));
     if (!tool)
         return;

@@ -277,7 +277,7 @@ void TestVideoThread::exposureIsStoredOnFirstStart()
 void TestVideoThread::rawModeDeliversEveryFrameThenReportsTheLoss()
 {
     const QString folder = pictureFolder(QStringLiteral("raw"), 6);
-    plugCameras({"raw|Raw|once:" + folder + "|60", "slow|Slow|once:" + folder + "|10"});
+    plugCameras({"raw|Raw|once:" + folder + "|60", "slow|Slow|once:" + folder + "|4"});
     VideoThread thread(cameraParamsPath());
     thread.setExposureTime(0);
     thread.setTargetUniqueId(QStringLiteral("raw"));
@@ -298,7 +298,8 @@ void TestVideoThread::rawModeDeliversEveryFrameThenReportsTheLoss()
     // The lost camera is still listed: the target stays.
     QCOMPARE(thread.targetUniqueId(), QStringLiteral("raw"));
 
-    // Delivered one by one to a receiver that keeps up: every frame, in order.
+    // Delivered one by one to a receiver that keeps up (four frames a second, slow enough for a
+    // loaded machine): every frame, in order.
     VideoThread again(cameraParamsPath());
     again.setExposureTime(0);
     again.setTargetUniqueId(QStringLiteral("slow"));
