@@ -224,8 +224,11 @@ void ImageViewer::drawImage(QPainter &painter)
     if (visible.isEmpty())
         return;
     if (m_cache.isNull() || m_cacheScale != m_scale || !m_cacheRect.contains(visible)) {
-        // One widget of margin on every side, so that panning redraws from the cache for a while.
-        m_cacheRect = visible.adjusted(-width(), -height(), width(), height()) & scaled;
+        // After a zoom only what is seen; when panning leaves the cache, a quarter widget more on
+        // every side, so that the next pan steps redraw from the cache.
+        const bool panned = !m_cache.isNull() && m_cacheScale == m_scale;
+        const int mx = panned ? width() / 4 : 0, my = panned ? height() / 4 : 0;
+        m_cacheRect = visible.adjusted(-mx, -my, mx, my) & scaled;
         size_t level = 0;
         while (level + 1 < m_levels.size()
                && double(m_levels[level + 1].width()) / m_image.width() >= m_scale)
