@@ -50,6 +50,24 @@
 
 namespace {
 
+// Runs heavy work on a pool task while the window, its controls disabled, waits in a local event
+// loop: frames keep arriving and the window keeps painting.
+template <typename Work>
+auto runWaiting(QWidget *window, Work work) -> decltype(work())
+{
+    using Result = decltype(work());
+    QFutureWatcher<Result> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    const bool enabled = window->isEnabled();
+    window->setEnabled(false);
+    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    if (!watcher.isFinished())
+        loop.exec();
+    window->setEnabled(enabled);
+    return watcher.result();
+}
+
 VisualCorrection::FileDialog &fileDialog()
 {
     static VisualCorrection::FileDialog dialog;
@@ -1258,13 +1276,7 @@ cv::Mat VisualCorrection::measuringImage()
         return {};
     }
     const cv::Mat copy = m_currentImage.clone();
-    QFutureWatcher<cv::Mat> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcher<cv::Mat>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([thread, copy] { return thread->calibraionImageFull(copy); }));
-    if (!watcher.isFinished())
-        loop.exec();
-    return watcher.result();
+    return runWaiting(this, [thread, copy] { return thread->calibraionImageFull(copy); });
 }
 
 QImage VisualCorrection::ReturnOneImg()
@@ -1305,8 +1317,14 @@ QList<QPointF> VisualCorrection::onDetectCircles(cv::Mat mat)
     m_circleDetector->m_minArea = int(std::clamp(pi * (0.8 * r) * (0.8 * r), 0.0, 2e9));
     m_circleDetector->m_maxArea = int(std::clamp(pi * (1.6 * r) * (1.6 * r), 0.0, 2e9));
     m_circleDetector->m_minCircularity = 0.5f;
+    CircleDetector *detector = m_circleDetector;
+    const int grid = m_gridSize;
+    const cv::Mat copy = mat.clone();
+    const std::vector<CircleInfo> circles = runWaiting(this, [detector, copy, grid] {
+        return detector->detectCircles(copy, grid);
+    });
     QList<QPointF> centres;
-    for (const CircleInfo &circle : m_circleDetector->detectCircles(mat.clone(), m_gridSize))
+    for (const CircleInfo &circle : circles)
         centres << QPointF(circle.center.x, circle.center.y);
     return centres;
 }

@@ -963,7 +963,15 @@ void tst_VisualCorrection::visionMeasurementCorrectsTheSimulatedField()
     const std::vector<cv::Point2f> marks = markedThrough(sim, 110, ideal);
     emit services.thread->frameSingle(sheet(marks));
     SignalLog log(w);
+    // The still and the detection run off the GUI thread: events go on, with the controls disabled.
+    QList<bool> enabledWhileWaiting;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &w, [&] { enabledWhileWaiting << w.isEnabled(); });
+    ticker.start(0);
     w.on_VisionMesureBtn_clicked();
+    ticker.stop();
+    QVERIFY(enabledWhileWaiting.contains(false));
+    QVERIFY(w.isEnabled());
     QCOMPARE(g_prompts, QStringList{"9点视觉测量成功"});
     QCOMPARE(log.names, (QStringList{"sendDirectionCoefficient", "calCorrectionParam(1)"}));
     // The same pipeline from the exact mark positions is the yardstick.
