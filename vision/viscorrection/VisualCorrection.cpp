@@ -1158,7 +1158,7 @@ std::vector<cv::Point2f> VisualCorrection::getActualPointsWithRecordedImg()
     const int n = m_gridSize;
     const QList<QPointF> picked = m_imageView->getSelectedPoints();
     if (n < 5 || picked.size() != n * n) {
-        VisionPrompt::show(tr("手动点击不足%1个点").arg(n * n));
+        prompt(n == 9 ? "手动点击不足81个点" : n == 7 ? "手动点击不足49个点" : "手动点击不足25个点");
         return {};
     }
     if (!cameraScalesUsable())
@@ -1356,7 +1356,7 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
         if (n == 3)
             prompt("识别不足九个点");
         else
-            VisionPrompt::show(tr("识别不足%1个圆").arg(n * n));
+            prompt(n == 9 ? "识别不足81个圆" : n == 7 ? "识别不足49个圆" : "识别不足25个圆");
         return;
     }
     // No galvo direction handling here: the camera sees the field as marked.
@@ -1402,7 +1402,7 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
     emit calCorrectionParam(true);
     b_x1 = b_x2;
     b_y1 = b_y2;
-    VisionPrompt::show(tr("%1点视觉测量成功").arg(n * n));
+    prompt(n == 9 ? "81点视觉测量成功" : n == 7 ? "49点视觉测量成功" : "25点视觉测量成功");
 }
 
 void VisualCorrection::on_CorAfterCirclesBtn_clicked()
