@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <random>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include "ConfigSettings.h"
 #include "GalvoSimulator.h"
 #include "GridTargetRenderer.h"
@@ -236,6 +238,7 @@ private slots:
     void rotationAngles();
     void rotationToolTurnsTheStillAndKeepsIt();
     void camerasMissingArePrompted();
+    void syntheticCameraFeedsStillsAndMeasurement();
     void savingAStillWritesBothImages();
     void squareAndGridGenerators();
     void lineGeneratorsAndSimulations();
@@ -1192,6 +1195,38 @@ void tst_VisualCorrection::camerasMissingArePrompted()
     w.OpenCameraBtn();
     QCOMPARE(g_prompts, QStringList{"未识别到相机设备"});
     QVERIFY(!services.thread->isRunning());
+}
+
+void tst_VisualCorrection::syntheticCameraFeedsStillsAndMeasurement()
+{
+    const GalvoSimulator sim;
+    const QString picture = TestEnvironment::root() + "/sheet.png";
+    QVERIFY(cv::imwrite(picture.toStdString(), sheet(markedThrough(sim, 110, CorrectionMath::theoreticalPoints(110)))));
+    qputenv("VARNEX_TEST_CAMERAS", QString("sheet|Sheet|%1|30").arg(picture).toUtf8());
+    {
+        Services services;
+        services.thread->setExposureTime(0);
+        services.thread->setTargetUniqueId("sheet");
+        VisualCorrection w;
+        QSignalSpy frames(services.thread, &VideoThread::frameSingle);
+        w.setNormalMode(); // starts the capture: raw frames arrive through frameSingle
+        w.show();
+        child<QLineEdit>(w, "lineEdit_FieldOfView")->setText("110");
+        child<QLineEdit>(w, "lineEdit_circleRadius")->setText("1");
+        Redcorrect_scale = Redcorrect_scaleY = 1.0 / kPixelsPerMm;
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 1, 5000);
+        w.on_RefreshImgBtn_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.imageViewer()->image().isNull(), 5000);
+        QCOMPARE(w.imageViewer()->image().size(), QSize(1300, 1300));
+        w.findChild<QRadioButton *>("visDetectRBtn")->click();
+        SignalLog log(w);
+        w.on_VisionMesureBtn_clicked();
+        QCOMPARE(g_prompts, QStringList{"9点视觉测量成功"});
+        QCOMPARE(log.names, (QStringList{"sendDirectionCoefficient", "calCorrectionParam(1)"}));
+        services.thread->requestStop();
+        QVERIFY(services.thread->wait(5000));
+    }
+    qunsetenv("VARNEX_TEST_CAMERAS");
 }
 
 void tst_VisualCorrection::savingAStillWritesBothImages()
