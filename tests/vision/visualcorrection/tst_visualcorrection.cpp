@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include <QDialog>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -228,6 +229,8 @@ private slots:
     void clickedPathsNeedUsableScalesAndNinePicks();
     void clickedGridIsSortedBeforeTheRepeat();
     void directionSwitchesTurnTypedPoints();
+    void editReadersAndWriters();
+    void liveFramesFitTheLabel();
     void visionMeasurementCorrectsTheSimulatedField();
     void visionMeasurementRefusals_data();
     void visionMeasurementRefusals();
@@ -948,6 +951,41 @@ void tst_VisualCorrection::directionSwitchesTurnTypedPoints()
     QCOMPARE(g_prompts, QStringList{"九点校验成功"});
     // (x, y) becomes (y·dY, x·dX) = (-51, 47).
     QCOMPARE(w.first_actualPoints[0], cv::Point2f(-51, 47));
+}
+
+void tst_VisualCorrection::editReadersAndWriters()
+{
+    VisualCorrection w;
+    for (int k = 1; k <= 9; ++k) {
+        child<QLineEdit>(w, QString("lineEdit_X%1").arg(k))->setText("5");
+        child<QLineEdit>(w, QString("lineEdit_Y%1").arg(k))->setText("-5");
+    }
+    // Magnitudes with the signs of the nine-point table.
+    QCOMPARE(w.getActualPointsFromLineEdit(),
+             (std::vector<cv::Point2f>{{-5, -5}, {0, -5}, {5, -5}, {-5, 0}, {0, 0}, {5, 0}, {-5, 5}, {0, 5}, {5, 5}}));
+    QCOMPARE(w.getActualPointsWithRecordedSigns()[0], cv::Point2f(5, -5));
+    w.addPointsToList({QPointF(1.5, -2), QPointF(0, 0), QPointF(0, 0), QPointF(0, 0), QPointF(0, 0), QPointF(0, 0),
+                       QPointF(0, 0), QPointF(0, 0), QPointF(0, 0)});
+    QCOMPARE(child<QLineEdit>(w, "lineEdit_X1")->text(), QString("1.500000"));
+    QCOMPARE(child<QLineEdit>(w, "lineEdit_Y1")->text(), QString("-2.000000"));
+    child<QLineEdit>(w, "lineEdit_Y3")->setText("nan");
+    QVERIFY(w.getActualPointsWithRecordedSigns().empty());
+    QVERIFY(w.getActualPointsFromLineEdit().empty());
+    QVERIFY(g_prompts.isEmpty()); // readers only log
+}
+
+void tst_VisualCorrection::liveFramesFitTheLabel()
+{
+    VisualCorrection w;
+    w.setCorrectMode();
+    w.show();
+    auto *label = child<QLabel>(w, "label_25");
+    w.updateFrame(cv::Mat());
+    QVERIFY(label->pixmap().isNull());
+    w.updateFrame(cv::Mat(1080, 1920, CV_8UC3, cv::Scalar(255, 0, 0)));
+    const double s = std::min(label->width() / 1920.0, label->height() / 1080.0);
+    QCOMPARE(label->pixmap().size(), QSize(int(1920 * s), int(1080 * s)));
+    QCOMPARE(label->pixmap().toImage().pixelColor(1, 1), QColor(0, 0, 255)); // BGR turned into RGB
 }
 
 void tst_VisualCorrection::visionMeasurementCorrectsTheSimulatedField()
