@@ -1347,6 +1347,10 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
     }
     if (!cameraScalesUsable())
         return;
+    if (SceneSize <= 0) { // no field lens handed in: the camera scales belong to no field
+        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        return;
+    }
     qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
     const cv::Mat image = measuringImage();
     qDebug() << "矫正比例Redcorrect_scaleX:" << Redcorrect_scale;

@@ -1051,6 +1051,7 @@ void tst_VisualCorrection::visionMeasurementRefusals_data()
     QTest::newRow("ten circles") << 0 << 10 << 0.1 << 110 << "识别不足九个点";
     QTest::newRow("eight circles") << 0 << 8 << 0.1 << 110 << "识别不足九个点";
     QTest::newRow("zero scale") << 0 << 9 << 0.0 << 110 << noScale;
+    QTest::newRow("no field lens") << 0 << 9 << 0.1 << 0 << noScale;
     QTest::newRow("5x5 before a first pass") << 1 << 25 << 0.1 << 110 << "还未进行初次校正";
     QTest::newRow("no frame") << 0 << -1 << 0.1 << 110 << QString();
 }
