@@ -1074,6 +1074,7 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
         for (const QPointF &p : source)
             points.emplace_back(float(p.x() - c.x()), float(p.y() - c.y()));
     }
+    const std::vector<cv::Point2f> measured = points; // kept as measured, before the galvo switches
     std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalMovePoints(size, (n - 3) / 2);
     applyMirrorDirection(ideal);
     applyMirrorDirection(points);
@@ -1082,6 +1083,7 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
     std::vector<double> bx, by;
     if (!s_CorrectionExecution_WithResidualModel(ideal, points, bx, by))
         return;
+    second_actualPoints = measured;
     b_x2 = bx;
     b_y2 = by;
     sendBx2By2Params();
