@@ -229,6 +229,7 @@ private slots:
     void clickedPathsNeedUsableScalesAndNinePicks();
     void clickedGridIsSortedBeforeTheRepeat();
     void directionSwitchesTurnTypedPoints();
+    void galvoButtonOpensTheRegisteredDialog();
     void editReadersAndWriters();
     void liveFramesFitTheLabel();
     void visionMeasurementCorrectsTheSimulatedField();
@@ -951,6 +952,22 @@ void tst_VisualCorrection::directionSwitchesTurnTypedPoints()
     QCOMPARE(g_prompts, QStringList{"九点校验成功"});
     // (x, y) becomes (y·dY, x·dX) = (-51, 47).
     QCOMPARE(w.first_actualPoints[0], cv::Point2f(-51, 47));
+}
+
+void tst_VisualCorrection::galvoButtonOpensTheRegisteredDialog()
+{
+    {
+        VisualCorrection w; // nothing registered: the button does nothing
+        QTest::mouseClick(child(w, "SetParametersMirrorBtn"), Qt::LeftButton);
+    }
+    Services services;
+    VisualCorrection w;
+    w.show();
+    QVERIFY(services.mirror->isHidden());
+    QTest::mouseClick(child(w, "SetParametersMirrorBtn"), Qt::LeftButton);
+    QVERIFY(services.mirror->isVisible());
+    QVERIFY(!services.mirror->findChild<QLabel *>("label")->pixmap().isNull());
+    services.mirror->hide();
 }
 
 void tst_VisualCorrection::editReadersAndWriters()
