@@ -433,5 +433,170 @@ File: </translation>
         <source>多点校验成功</source>
         <translation>Multi-point correction succeeded</translation>
     </message>
+    <message>
+        <source>9点视觉测量成功</source>
+        <translation>Nine-point vision measurement succeeded</translation>
+    </message>
+    <message>
+        <source>25点视觉测量成功</source>
+        <translation>25-point vision measurement succeeded</translation>
+    </message>
+    <message>
+        <source>49点视觉测量成功</source>
+        <translation>49-point vision measurement succeeded</translation>
+    </message>
+    <message>
+        <source>81点视觉测量成功</source>
+        <translation>81-point vision measurement succeeded</translation>
+    </message>
+    <message>
+        <source>识别不足九个点</source>
+        <translation>Fewer than nine points recognised</translation>
+    </message>
+    <message>
+        <source>识别不足25个圆</source>
+        <translation>Fewer than 25 circles recognised</translation>
+    </message>
+    <message>
+        <source>识别不足49个圆</source>
+        <translation>Fewer than 49 circles recognised</translation>
+    </message>
+    <message>
+        <source>识别不足81个圆</source>
+        <translation>Fewer than 81 circles recognised</translation>
+    </message>
+    <message>
+        <source>手动点击不足25个点</source>
+        <translation>Fewer than 25 points clicked</translation>
+    </message>
+    <message>
+        <source>手动点击不足49个点</source>
+        <translation>Fewer than 49 points clicked</translation>
+    </message>
+    <message>
+        <source>手动点击不足81个点</source>
+        <translation>Fewer than 81 points clicked</translation>
+    </message>
+    <message>
+        <source>使两点连线水平</source>
+        <translation>Make the line between the two points horizontal</translation>
+    </message>
+    <message>
+        <source>使两点连线垂直</source>
+        <translation>Make the line between the two points vertical</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>选择旋转方式</source>
+        <translation>Choose the rotation</translation>
+    </message>
+    <message>
+        <source>请选择旋转方式：</source>
+        <translation>Choose how to rotate:</translation>
+    </message>
+    <message>
+        <source>请先选择两个点</source>
+        <translation>Select two points first</translation>
+    </message>
+    <message>
+        <source>没有可旋转的图像</source>
+        <translation>No image to rotate</translation>
+    </message>
+    <message>
+        <source>保存过程出错: </source>
+        <translation>Error while saving: </translation>
+    </message>
+    <message>
+        <source>原图保存失败; </source>
+        <translation>Raw image not saved; </translation>
+    </message>
+    <message>
+        <source>无法获取视频处理线程; </source>
+        <translation>Cannot get the video processing thread; </translation>
+    </message>
+    <message>
+        <source>校正后图像为空; </source>
+        <translation>Corrected image empty; </translation>
+    </message>
+    <message>
+        <source>校正图保存失败; </source>
+        <translation>Corrected image not saved; </translation>
+    </message>
+    <message>
+        <source>图像保存成功！
+路径: %1</source>
+        <translation>Images saved!
+Path: %1</translation>
+    </message>
+    <message>
+        <source>当前没有图像可保存</source>
+        <translation>There is no image to save</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹: </source>
+        <translation>Cannot create the folder: </translation>
+    </message>
+    <message>
+        <source>工作区域校正成功</source>
+        <translation>Work-area correction succeeded</translation>
+    </message>
+    <message>
+        <source>工作区域校正失败，请重新矫正</source>
+        <translation>Work-area correction failed, please correct again</translation>
+    </message>
+    <message>
+        <source>幅面矫正参数无效，请先进行幅面矫正！</source>
+        <translation>The work-area correction parameters are invalid, please do the work-area correction first!</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备</source>
+        <translation>No camera device found</translation>
+    </message>
+    <message>
+        <source>正在打开相机，请稍等</source>
+        <translation>The camera is being opened, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>MirrorParamWidget</name>
+    <message>
+        <source>设置振镜参数</source>
+        <translation>Set galvo parameters</translation>
+    </message>
+    <message>
+        <source>标刻测试图形3*3</source>
+        <translation>3×3 test pattern</translation>
+    </message>
+    <message>
+        <source>XY交换</source>
+        <translation>Swap XY</translation>
+    </message>
+    <message>
+        <source>X反向</source>
+        <translation>Reverse X</translation>
+    </message>
+    <message>
+        <source>Y反向</source>
+        <translation>Reverse Y</translation>
+    </message>
+    <message>
+        <source>标刻图形大小</source>
+        <translation>Pattern size</translation>
+    </message>
+    <message>
+        <source>标刻测试图形</source>
+        <translation>Mark test pattern</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>场镜大小格式有误</source>
+        <translation>The field lens size has a wrong format</translation>
+    </message>
 </context>
 </TS>

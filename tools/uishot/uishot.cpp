@@ -5,6 +5,7 @@
 #include "camera/USBCameraWidget.h"
 #include "capture/VideoThread.h"
 #include "viscorrection/VisCorAdvanceParamWidget.h"
+#include "viscorrection/MirrorParamWidget.h"
 #include "viscorrection/VisualCorrection.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
@@ -75,6 +76,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStackedWidget>
 #include <QSlider>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -106,7 +108,9 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
-                         QStringLiteral("viscorrection")};
+                         QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
+                         QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
+                         QStringLiteral("mirrorparam")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -436,6 +440,40 @@ int main(int argc, char *argv[])
     } else if (args.at(0) == QLatin1String("viscorrection")) {
         VisualCorrection correction(&window);
         shot = grabShown(&correction);
+    } else if (args.at(0).startsWith(QLatin1String("viscorrection-"))) {
+        // The window as each opening and method shows it, with a still of a marked 3×3 pattern.
+        VisualCorrection correction(&window);
+        correction.PureMirrorCorrection(args.at(0) == QLatin1String("viscorrection-pure"));
+        if (args.at(0) == QLatin1String("viscorrection-detect"))
+            correction.findChild<QRadioButton *>(QStringLiteral("visDetectRBtn"))->click();
+        correction.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(1);
+        QImage still(1600, 1200, QImage::Format_RGB32);
+        still.fill(QColor(205, 205, 200));
+        {
+            QPainter painter(&still);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(40, 40, 40));
+            for (int i = 0; i < 9; ++i)
+                painter.drawEllipse(QPointF(400 + 400 * (i % 3), 200 + 400 * (i / 3)), 30, 30);
+        }
+        correction.show();
+        settle(100);
+        correction.imageViewer()->setImage(still);
+        if (args.at(0) == QLatin1String("viscorrection-picks"))
+            for (int i = 0; i < 4; ++i) {
+                const QPointF at = correction.imageViewer()->imageToWindow(QPointF(400 + 400 * (i % 3), 200 + 400 * (i / 3)));
+                QMouseEvent click(QEvent::MouseButtonDblClick, at, correction.imageViewer()->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(correction.imageViewer(), &click);
+            }
+        shot = grabShown(&correction);
+    } else if (args.at(0) == QLatin1String("mirrorparam")) {
+        MirrorParamWidget dialog(&window);
+        dialog.show();
+        settle(100);
+        dialog.setDisplayImg();
+        shot = grabShown(&dialog);
     } else if (args.at(0) == QLatin1String("viscoradvanceparam")) {
         VisCorAdvanceParamWidget dialog(&window);
         shot = grabShown(&dialog);

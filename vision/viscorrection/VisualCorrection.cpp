@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDialog>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QFrame>
@@ -21,10 +22,24 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <cmath>
+#include <stdexcept>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "CameraDevices.h"
 
 #include "CircleDetector.h"
+#include "ConfigSettings.h"
 #include "CorrectionMath.h"
+#include "MirrorParamWidget.h"
 #include "PointImport.h"
 #include "ServiceManage.h"
 #include "VisCorAdvanceParamWidget.h"
@@ -34,6 +49,24 @@
 #include "widgets/VisionPrompt.h"
 
 namespace {
+
+// Runs heavy work on a pool task while the window, its controls disabled, waits in a local event
+// loop: frames keep arriving and the window keeps painting.
+template <typename Work>
+auto runWaiting(QWidget *window, Work work) -> decltype(work())
+{
+    using Result = decltype(work());
+    QFutureWatcher<Result> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    const bool enabled = window->isEnabled();
+    window->setEnabled(false);
+    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    if (!watcher.isFinished())
+        loop.exec();
+    window->setEnabled(enabled);
+    return watcher.result();
+}
 
 VisualCorrection::FileDialog &fileDialog()
 {
@@ -91,9 +124,7 @@ VisualCorrection::VisualCorrection(QWidget *parent)
 
     m_videoThread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
     if (m_videoThread) {
-        connect(m_videoThread, &VideoThread::frameReady, this, [this](const cv::Mat &frame) {
-            m_currentImage = frame;
-        });
+        connect(m_videoThread, &VideoThread::frameReady, this, &VisualCorrection::updateFrame);
         connect(m_videoThread, &VideoThread::frameSingle, this,
                 [this](const cv::Mat &frame) { m_currentImage = frame; });
     } else {
@@ -164,12 +195,11 @@ void VisualCorrection::buildForm()
     pageLayout->addWidget(live);
     auto *page2 = named(new QWidget, "page_2");
     auto *page2Layout = new QVBoxLayout(page2);
-    auto *view = label("imageView", QString());
-    view->setMinimumWidth(600);
-    view->setAlignment(Qt::AlignCenter);
-    view->setStyleSheet("background-color:rgb(40,40,40);");
-    view->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    page2Layout->addWidget(view);
+    m_imageView = new ImageViewer(page2);
+    m_imageView->setObjectName("imageView");
+    m_imageView->setMinimumWidth(600);
+    m_imageView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    page2Layout->addWidget(m_imageView);
     auto *undoRow = new QHBoxLayout;
     undoRow->addStretch();
     undoRow->addWidget(button("RevokeBtn", "撤销"));
@@ -321,6 +351,11 @@ void VisualCorrection::buildForm()
                              "pushButton_OpenParams", "pushButton_SaveParams", "xTestBtn", "saveImgBtn"})
         findChild<QWidget *>(name)->hide();
     findChild<QPushButton *>("restoreBtn")->setEnabled(false);
+    m_imageView->setMode(PickNine);
+    connect(m_imageView, &ImageViewer::updateUndoRedoStatus, this, [this] {
+        findChild<QPushButton *>("RevokeBtn")->setEnabled(m_imageView->canUndo());
+        findChild<QPushButton *>("restoreBtn")->setEnabled(m_imageView->canRedo());
+    });
 }
 
 void VisualCorrection::prompt(const char *text)
@@ -408,6 +443,8 @@ void VisualCorrection::on_comboBox_pointCount_currentIndexChanged(int index)
     if (index < 0)
         return;
     m_gridSize = index >= 3 ? 9 : 2 * index + 3;
+    static const ViewMode modes[4] = {PickNine, Pick25, Pick49, Pick81};
+    m_imageView->setMode(modes[std::min(index, 3)]);
 }
 
 void VisualCorrection::refillPointCounts()
@@ -434,10 +471,12 @@ void VisualCorrection::on_ManuallyClickRBtn_clicked()
     if (m_measureMode == 0)
         return;
     findChild<QPushButton *>("pushButton_Check")->setText(tr("添加"));
+    m_imageView->setMode(PickNine);
     showMethodControls(false);
     refillPointCounts();
     m_measureMode = 0;
     adjustSize();
+    m_imageView->fitToWindow();
 }
 
 void VisualCorrection::on_manualMeasureRBtn_clicked()
@@ -449,10 +488,13 @@ void VisualCorrection::on_manualMeasureRBtn_clicked()
     refillPointCounts();
     m_measureMode = 1;
     adjustSize();
+    m_imageView->fitToWindow();
+    m_imageView->setMode(ViewOnly);
 }
 
 void VisualCorrection::on_visDetectRBtn_clicked()
 {
+    m_imageView->setMode(ViewOnly);
     m_measureMode = 2;
     for (const char *name : {"MarkTestRectBtn", "pushButton_Check", "pushButton_Add", "pushButton_rotate",
                              "MarkNineTestRectangleBtn", "RepeatCorrectBtn", "ImportNinePointsBtn",
@@ -460,6 +502,7 @@ void VisualCorrection::on_visDetectRBtn_clicked()
         findChild<QWidget *>(name)->hide();
     findChild<QWidget *>("groupBox_3")->show();
     findChild<QWidget *>("frame")->show();
+    m_imageView->fitToWindow();
 }
 
 void VisualCorrection::on_lineEdit_FieldOfView_textChanged(const QString &text)
@@ -563,16 +606,17 @@ std::pair<int, int> VisualCorrection::getOriginalSigns(int index)
 
 void VisualCorrection::applyMirrorDirection(std::vector<cv::Point2f> &points)
 {
-    // The galvo parameter dialog is not part of this window; without it the field is taken as is.
-    QObject *mirror = static_cast<QObject *>(ServiceManage::Get("MirrorParamWidget"));
+    // The galvo parameter dialog belongs to the vision window; without it the field is taken as is.
+    auto *mirror = qobject_cast<MirrorParamWidget *>(static_cast<QObject *>(ServiceManage::Get("MirrorParamWidget")));
     float dx = 1.0f, dy = 1.0f;
     bool swap = false;
     if (!mirror) {
         qWarning() << "VisualCorrection.cpp/applyMirrorDirection 未注册MirrorParamWidget，使用(+1, +1)";
     } else {
-        dx = mirror->property("directionX").isValid() ? mirror->property("directionX").toFloat() : 1.0f;
-        dy = mirror->property("directionY").isValid() ? mirror->property("directionY").toFloat() : 1.0f;
-        swap = mirror->property("swapXY").toBool();
+        const QPoint direction = mirror->GetMirrorRotationDirection();
+        dx = float(direction.x());
+        dy = float(direction.y());
+        swap = mirror->isXYChange();
     }
     qDebug().noquote() << QStringLiteral("应用振镜方向系数: (X: %1, Y: %2)").arg(dx).arg(dy);
     for (cv::Point2f &p : points) {
@@ -872,7 +916,7 @@ void VisualCorrection::on_lineEdit_circleRadius_textChanged(const QString &text)
 }
 
 QPainterPath VisualCorrection::generateCirclesPainterPath(const std::vector<cv::Point2f> &centres, double radius,
-                                                          CircleFill fill, double spacing)
+                                                          FillPattern fill, double spacing)
 {
     QPainterPath path;
     if (centres.empty()) {
@@ -966,12 +1010,25 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
     int size = 0;
     if (!fieldSize(size))
         return;
-    const bool clicking = findChild<QRadioButton *>("ManuallyClickRBtn")->isChecked();
     if (m_gridSize == 3) {
-        // Picking marks in a still needs the point viewer; without picks the typed pairs are used.
-        if (clicking) {
-            prompt("手动点击不足九个点");
-            return;
+        if (findChild<QRadioButton *>("ManuallyClickRBtn")->isChecked()) {
+            const QList<QPointF> picked = m_imageView->getSelectedPoints();
+            if (picked.size() != 9) {
+                prompt("手动点击不足九个点");
+                return;
+            }
+            if (!cameraScalesUsable())
+                return;
+            QList<QPointF> sorted = m_ninePointsCorrection ? m_ninePointsCorrection->sort3x3GridCircles(picked)
+                                                           : picked;
+            qDebug() << "矫正比例Redcorrect_scaleX:" << Redcorrect_scale;
+            qDebug() << "矫正比例Redcorrect_scaleY:" << Redcorrect_scaleY;
+            QList<QPointF> converted;
+            for (const cv::Point2f &p : pixelsToMillimetres(sorted, 4)) {
+                converted << QPointF(p.x, p.y);
+                qDebug() << "九个点坐标" << converted.last();
+            }
+            addPointsToList(converted);
         }
         std::vector<cv::Point2f> measured = typedNinePoints();
         if (measured.empty())
@@ -979,8 +1036,13 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
         std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalPoints(size);
         applyMirrorDirection(ideal);
         applyMirrorDirection(measured);
-        if (!s_CorrectionExecution_WithResidualModel(ideal, measured, b_x2, b_y2))
+        logPoints("实际点(actualPoints)坐标:", measured);
+        logPoints("理论点(theoreticalPoints)坐标:", ideal);
+        std::vector<double> bx, by;
+        if (!s_CorrectionExecution_WithResidualModel(ideal, measured, bx, by))
             return;
+        b_x2 = bx;
+        b_y2 = by;
         sendBx2By2Params();
         emit calCorrectionParam(true);
         b_x1 = b_x2;
@@ -989,24 +1051,766 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
         return;
     }
     const int n = m_gridSize;
-    std::vector<cv::Point2f> points;
-    if (m_measureMode == 1)
-        for (const QPointF &p : m_importedPoints)
-            points.emplace_back(float(p.x()), float(p.y()));
-    if (int(points.size()) != n * n) {
+    QList<QPointF> source;
+    if (m_measureMode == 0)
+        source = m_imageView->getSelectedPoints();
+    else if (m_measureMode == 1)
+        source = m_importedPoints;
+    if (source.size() != n * n) {
         VisionPrompt::show(tr("标记点不足%1个点").arg(n * n));
         return;
     }
-    const cv::Point2f centre = points[(n * n - 1) / 2];
-    for (cv::Point2f &p : points)
-        p = cv::Point2f(float(double(p.x) - centre.x), float(double(p.y) - centre.y));
+    std::vector<cv::Point2f> points;
+    const int centre = (n * n - 1) / 2;
+    if (m_measureMode == 0) {
+        // Picked points need usable camera scales, like every other clicked path.
+        if (!cameraScalesUsable())
+            return;
+        if (m_ninePointsCorrection)
+            m_ninePointsCorrection->sortNxNGrid(source, n);
+        points = pixelsToMillimetres(source, centre);
+    } else {
+        const QPointF c = source[centre];
+        for (const QPointF &p : source)
+            points.emplace_back(float(p.x() - c.x()), float(p.y() - c.y()));
+    }
+    const std::vector<cv::Point2f> measured = points; // kept as measured, before the galvo switches
     std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalMovePoints(size, (n - 3) / 2);
     applyMirrorDirection(ideal);
     applyMirrorDirection(points);
-    if (!s_CorrectionExecution_WithResidualModel(ideal, points, b_x2, b_y2))
+    logPoints("实际点(actualPoints)坐标:", points);
+    logPoints("理论点(theoreticalPoints)坐标:", ideal);
+    std::vector<double> bx, by;
+    if (!s_CorrectionExecution_WithResidualModel(ideal, points, bx, by))
         return;
+    second_actualPoints = measured;
+    b_x2 = bx;
+    b_y2 = by;
     sendBx2By2Params();
     prompt("多点校验成功");
     b_x1 = b_x2;
     b_y1 = b_y2;
+}
+
+// ---- Measured points ----
+
+void VisualCorrection::logPoints(const char *title, const std::vector<cv::Point2f> &points)
+{
+    qDebug().noquote() << QString::fromUtf8(title);
+    for (size_t i = 0; i < points.size(); ++i)
+        qDebug().noquote() << QStringLiteral("  点%1: (%2, %3)").arg(i).arg(points[i].x, 0, 'f', 6).arg(points[i].y, 0, 'f', 6);
+}
+
+bool VisualCorrection::cameraScalesUsable()
+{
+    // A zero scale would collapse every mark onto the centre and send garbage coefficients.
+    if (!(std::abs(Redcorrect_scale) > 1e-12) || !(std::abs(Redcorrect_scaleY) > 1e-12)
+        || !std::isfinite(Redcorrect_scale) || !std::isfinite(Redcorrect_scaleY)) {
+        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        return false;
+    }
+    return true;
+}
+
+std::vector<cv::Point2f> VisualCorrection::pixelsToMillimetres(const QList<QPointF> &points, int centre)
+{
+    std::vector<cv::Point2f> out;
+    if (centre < 0 || centre >= points.size())
+        return out;
+    const QPointF c = points[centre];
+    const double sx = std::abs(Redcorrect_scale), sy = std::abs(Redcorrect_scaleY);
+    for (const QPointF &p : points)
+        out.emplace_back(float((p.x() - c.x()) * sx), float((p.y() - c.y()) * sy));
+    return out;
+}
+
+std::vector<cv::Point2f> VisualCorrection::getActualPointsWithRecordedSigns()
+{
+    std::vector<cv::Point2f> points;
+    for (int k = 1; k <= 9; ++k) {
+        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(k));
+        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(k));
+        if (!ex || !ey)
+            continue;
+        bool okX = false, okY = false;
+        const float x = ex->text().toFloat(&okX);
+        const float y = ey->text().toFloat(&okY);
+        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
+            qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(k);
+            return {};
+        }
+        points.emplace_back(x, y);
+        qDebug().noquote() << QStringLiteral("点%1: 读取坐标 (%2, %3)").arg(k - 1).arg(x, 0, 'f', 4).arg(y, 0, 'f', 4);
+    }
+    return points;
+}
+
+std::vector<cv::Point2f> VisualCorrection::getActualPointsFromLineEdit()
+{
+    std::vector<cv::Point2f> points = getActualPointsWithRecordedSigns();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const std::pair<int, int> sign = CorrectionMath::originalSigns(int(i));
+        points[i] = cv::Point2f(sign.first * std::abs(points[i].x), sign.second * std::abs(points[i].y));
+    }
+    return points;
+}
+
+std::vector<cv::Point2f> VisualCorrection::getActualPointsWithRecordedImg()
+{
+    const int n = m_gridSize;
+    const QList<QPointF> picked = m_imageView->getSelectedPoints();
+    if (n < 5 || picked.size() != n * n) {
+        prompt(n == 9 ? "手动点击不足81个点" : n == 7 ? "手动点击不足49个点" : "手动点击不足25个点");
+        return {};
+    }
+    if (!cameraScalesUsable())
+        return {};
+    return pixelsToMillimetres(picked, (n * n - 1) / 2);
+}
+
+void VisualCorrection::addPointsToList(const QList<QPointF> &points)
+{
+    for (int k = 1; k <= 9 && k <= points.size(); ++k) {
+        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(k));
+        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(k));
+        if (ex)
+            ex->setText(QString::number(points[k - 1].x(), 'f', 6));
+        if (ey)
+            ey->setText(QString::number(points[k - 1].y(), 'f', 6));
+    }
+}
+
+void VisualCorrection::on_pushButton_Check_clicked()
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (findChild<QRadioButton *>("ManuallyClickRBtn")->isChecked() && m_gridSize == 3) {
+        const QList<QPointF> picked = m_imageView->getSelectedPoints();
+        if (picked.size() != 9) {
+            prompt("手动点击不足九个点");
+            return;
+        }
+        if (!cameraScalesUsable())
+            return;
+        qDebug() << "矫正比例Redcorrect_scaleX:" << Redcorrect_scale;
+        qDebug() << "矫正比例Redcorrect_scaleY:" << Redcorrect_scaleY;
+        const QList<QPointF> sorted = m_ninePointsCorrection ? m_ninePointsCorrection->sort3x3GridCircles(picked)
+                                                             : picked;
+        QList<QPointF> converted;
+        for (const cv::Point2f &p : pixelsToMillimetres(sorted, 4)) {
+            converted << QPointF(p.x, p.y);
+            qDebug() << "九个点坐标" << converted.last();
+        }
+        addPointsToList(converted);
+        const std::vector<cv::Point2f> measured = getActualPointsWithRecordedSigns();
+        if (measured.size() == 9)
+            firstPassFit(measured);
+    }
+    if (findChild<QRadioButton *>("manualMeasureRBtn")->isChecked()) {
+        const QImage help(":/image/icon_sources/NinePoints.png");
+        if (!help.isNull()) {
+            findChild<QStackedWidget *>("stackedWidget")->setCurrentIndex(1);
+            m_imageView->setImage(help);
+            m_imageView->fitToWindow();
+        }
+        on_manualMeasureRBtn_clicked();
+        m_imageView->setMode(ViewOnly);
+    }
+}
+
+// ---- Camera stills ----
+
+void VisualCorrection::OpenCameraBtn()
+{
+    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
+    if (!thread || enumAllCameras().isEmpty()) {
+        prompt("未识别到相机设备");
+        qWarning() << "未识别到相机设备";
+        return;
+    }
+    if (thread->isRunning()) {
+        if (m_currentImage.empty())
+            prompt("正在打开相机，请稍等");
+        return;
+    }
+    thread->start();
+}
+
+void VisualCorrection::updateFrame(const cv::Mat &frame)
+{
+    if (frame.empty())
+        return;
+    dealFrame(frame);
+}
+
+void VisualCorrection::dealFrame(cv::Mat frame)
+{
+    m_currentImage = frame;
+    if (!m_displayLabel || frame.cols <= 0 || frame.rows <= 0)
+        return;
+    const double s = std::min(double(m_displayLabel->width()) / frame.cols, double(m_displayLabel->height()) / frame.rows);
+    const int w = int(frame.cols * s), h = int(frame.rows * s);
+    if (w <= 0 || h <= 0)
+        return;
+    cv::Mat scaled;
+    cv::resize(frame, scaled, cv::Size(w, h), 0, 0, cv::INTER_LINEAR);
+    cv::Mat rgb;
+    if (scaled.channels() == 1)
+        cv::cvtColor(scaled, rgb, cv::COLOR_GRAY2RGB);
+    else if (scaled.channels() == 4)
+        cv::cvtColor(scaled, rgb, cv::COLOR_BGRA2RGB);
+    else
+        cv::cvtColor(scaled, rgb, cv::COLOR_BGR2RGB);
+    const QImage image(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888);
+    m_displayLabel->setPixmap(QPixmap::fromImage(image)); // fromImage copies the pixels
+    m_displayLabel->setAlignment(Qt::AlignCenter);
+}
+
+cv::Mat VisualCorrection::measuringImage()
+{
+    if (m_currentImage.empty())
+        return {};
+    // The registry is read here, on the GUI thread; the task only gets the pointer and its own copy.
+    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
+    if (!thread) {
+        qWarning() << "VisualCorrection.cpp/measuringImage 未注册VideoThread";
+        return {};
+    }
+    const cv::Mat copy = m_currentImage.clone();
+    return runWaiting(this, [thread, copy] { return thread->calibraionImageFull(copy); });
+}
+
+QImage VisualCorrection::ReturnOneImg()
+{
+    if (m_currentImage.empty())
+        return QImage();
+    qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
+    return NinePointsCorrection::cvMatToQImage(measuringImage());
+}
+
+void VisualCorrection::on_RefreshImgBtn_clicked()
+{
+    OpenCameraBtn();
+    QTimer::singleShot(800, this, [this] {
+        const QImage image = ReturnOneImg();
+        qDebug() << "img大小:" << image.size();
+        m_imageView->show();
+        m_imageView->setImage(image);
+        m_imageView->fitToWindow();
+    });
+}
+
+QList<QPointF> VisualCorrection::onDetectCircles(cv::Mat mat)
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return {};
+    if (mat.empty())
+        return {};
+    // The expected radius in pixels needs a usable camera scale (a zero one gives infinity).
+    if (!cameraScalesUsable())
+        return {};
+    const double r = m_circleRadius / std::abs(Redcorrect_scale);
+    const double pi = 3.14159265358979323846;
+    m_circleDetector->m_fieldSize = size;
+    m_circleDetector->m_minRadius = int(std::clamp(0.5 * r, 0.0, 1e9));
+    m_circleDetector->m_maxRadius = int(std::clamp(1.4 * r, 0.0, 1e9));
+    m_circleDetector->m_minArea = int(std::clamp(pi * (0.8 * r) * (0.8 * r), 0.0, 2e9));
+    m_circleDetector->m_maxArea = int(std::clamp(pi * (1.6 * r) * (1.6 * r), 0.0, 2e9));
+    m_circleDetector->m_minCircularity = 0.5f;
+    CircleDetector *detector = m_circleDetector;
+    const int grid = m_gridSize;
+    const cv::Mat copy = mat.clone();
+    const std::vector<CircleInfo> circles = runWaiting(this, [detector, copy, grid] {
+        return detector->detectCircles(copy, grid);
+    });
+    QList<QPointF> centres;
+    for (const CircleInfo &circle : circles)
+        centres << QPointF(circle.center.x, circle.center.y);
+    return centres;
+}
+
+// ---- Vision measurement ----
+
+void VisualCorrection::on_VisionMesureBtn_clicked()
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (m_currentImage.empty())
+        return;
+    const int n = m_gridSize;
+    if (n != 3 && n != 5 && n != 7 && n != 9)
+        return;
+    if (n != 3 && (b_x1.empty() || b_y1.empty())) {
+        prompt("还未进行初次校正");
+        return;
+    }
+    if (!cameraScalesUsable())
+        return;
+    if (SceneSize <= 0) { // no field lens handed in: the camera scales belong to no field
+        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        return;
+    }
+    qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
+    const cv::Mat image = measuringImage();
+    qDebug() << "矫正比例Redcorrect_scaleX:" << Redcorrect_scale;
+    qDebug() << "矫正比例Redcorrect_scaleY:" << Redcorrect_scaleY;
+    QList<QPointF> found = onDetectCircles(image);
+    if (found.size() != n * n) {
+        if (n == 3)
+            prompt("识别不足九个点");
+        else
+            prompt(n == 9 ? "识别不足81个圆" : n == 7 ? "识别不足49个圆" : "识别不足25个圆");
+        return;
+    }
+    // No galvo direction handling here: the camera sees the field as marked.
+    if (n == 3) {
+        if (m_ninePointsCorrection)
+            found = m_ninePointsCorrection->sort3x3GridCircles(found);
+        const std::vector<cv::Point2f> actual = pixelsToMillimetres(found, 4);
+        const std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalPoints(size);
+        logPoints("实际点(actualPoints)坐标:", actual);
+        logPoints("理论点(theoreticalPoints)坐标:", ideal);
+        const double k = CorrectionMath::galvoFactor(size, m_handScaleX);
+        std::vector<double> bx, by;
+        if (!CorrectionExecution(size, ideal, actual, bx, by)) {
+            prompt("九点校验失败");
+            return;
+        }
+        std::vector<cv::Point2f> idealK, actualK;
+        for (size_t i = 0; i < ideal.size(); ++i) {
+            idealK.emplace_back(float(ideal[i].x * k), float(ideal[i].y * k));
+            actualK.emplace_back(float(actual[i].x * k), float(actual[i].y * k));
+        }
+        first_actualPoints = actual;
+        m_distortionParams = CorrectionMath::fitPositiveModel(idealK, actualK, 2);
+        b_x1 = bx;
+        b_y1 = by;
+        sendBx1By1Params();
+        emit calCorrectionParam(true);
+        prompt("9点视觉测量成功");
+        return;
+    }
+    if (m_ninePointsCorrection)
+        m_ninePointsCorrection->sortNxNGrid(found, n);
+    const std::vector<cv::Point2f> actual = pixelsToMillimetres(found, (n * n - 1) / 2);
+    const std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalMovePoints(size, (n - 3) / 2);
+    logPoints("实际点(actualPoints)坐标:", actual);
+    logPoints("理论点(theoreticalPoints)坐标:", ideal);
+    std::vector<double> bx, by;
+    if (!s_CorrectionExecution_WithResidualModel(ideal, actual, bx, by))
+        return;
+    b_x2 = bx;
+    b_y2 = by;
+    sendBx2By2Params();
+    emit calCorrectionParam(true);
+    b_x1 = b_x2;
+    b_y1 = b_y2;
+    prompt(n == 9 ? "81点视觉测量成功" : n == 7 ? "49点视觉测量成功" : "25点视觉测量成功");
+}
+
+void VisualCorrection::on_CorAfterCirclesBtn_clicked()
+{
+    const std::vector<cv::Point2f> points = m_gridSize == 3 ? getTheoreticalPoints()
+                                                            : getTheoreticalMovePoints(m_gridSize == 5 ? 1 : m_gridSize == 7 ? 2 : 3);
+    emit StandardRectangle(generateCirclesPainterPath(points, m_circleRadius, ConcentricRings, 3.0));
+}
+
+// ---- Image rotation ----
+
+void VisualCorrection::on_radioButton_rotate_clicked()
+{
+    if (m_measureMode == 3)
+        return;
+    m_imageView->setMode(PickTwo);
+    findChild<QWidget *>("pushButton_rotate")->show();
+    findChild<QWidget *>("pushButton_Check")->hide();
+    findChild<QWidget *>("pushButton_Add")->hide();
+    m_measureMode = 3;
+}
+
+double VisualCorrection::calculateRotationAngle(const QPointF &p1, const QPointF &p2, bool horizontal)
+{
+    const double d = std::atan2(p2.y() - p1.y(), p2.x() - p1.x()) * 180.0 / 3.14159265358979323846;
+    double a = horizontal ? -d : 90.0 - d;
+    while (a > 180.0)
+        a -= 360.0;
+    while (a < -180.0)
+        a += 360.0;
+    return a;
+}
+
+QImage VisualCorrection::rotateImage(const QImage &image, double angle)
+{
+    if (image.isNull() || angle == 0.0)
+        return image.copy();
+    const QRect r = image.rect();
+    const int cx = (r.left() + r.right()) / 2, cy = (r.top() + r.bottom()) / 2;
+    QTransform t;
+    t.translate(cx, cy);
+    t.rotate(angle);
+    t.translate(-cx, -cy);
+    return image.transformed(t, Qt::SmoothTransformation);
+}
+
+void VisualCorrection::on_pushButton_rotate_clicked()
+{
+    // No delayed refresh here: it would replace the rotated still when the operator answers quickly.
+    const QList<QPointF> picked = m_imageView->getSelectedPoints();
+    if (picked.size() != 2) {
+        prompt("请先选择两个点");
+        return;
+    }
+    const QImage image = ReturnOneImg();
+    if (image.isNull()) {
+        prompt("没有可旋转的图像");
+        return;
+    }
+    QDialog dialog(this);
+    dialog.setObjectName("rotateDialog");
+    dialog.setModal(true);
+    dialog.resize(300, 120);
+    dialog.setWindowTitle(tr("选择旋转方式"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(tr("请选择旋转方式："), &dialog));
+    double angle = 0.0;
+    const struct
+    {
+        const char *name;
+        const char *text;
+        int choice;
+    } choices[] = {{"horizontalBtn", "使两点连线水平", 0}, {"verticalBtn", "使两点连线垂直", 1}, {"cancelBtn", "取消", 2}};
+    for (const auto &c : choices) {
+        auto *b = new QPushButton(tr(c.text), &dialog);
+        b->setObjectName(c.name);
+        b->setMinimumHeight(31);
+        layout->addWidget(b);
+        connect(b, &QPushButton::clicked, &dialog, [&, choice = c.choice] {
+            if (choice == 2) {
+                dialog.reject();
+                return;
+            }
+            angle = calculateRotationAngle(picked[0], picked[1], choice == 0);
+            dialog.accept();
+        });
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_imageView->setImage(rotateImage(image, angle));
+    m_imageView->fitToWindow();
+    qDebug() << "图像旋转完成，角度:" << angle << "度";
+}
+
+// ---- Work-area capture ----
+
+void VisualCorrection::on_WorkAreaCorBtn_clicked()
+{
+    CaptureWorkArea(m_imageView->getSelectedPoints());
+}
+
+void VisualCorrection::CaptureWorkArea(QList<QPointF> points)
+{
+    if (points.size() != 9) {
+        prompt("手动点击不足九个点");
+        return;
+    }
+    if (!cameraScalesUsable())
+        return;
+    if (SceneSize <= 0) {
+        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        return;
+    }
+    const cv::Mat image = measuringImage();
+    const double s = SceneSize / std::abs(Redcorrect_scale), h = s / 2.0;
+    const QList<QPointF> sorted = m_ninePointsCorrection ? m_ninePointsCorrection->sort3x3GridCircles(points) : points;
+    if (sorted.size() != 9)
+        return;
+    const cv::Point2f c(float(sorted[4].x()), float(sorted[4].y()));
+    const std::vector<cv::Point2f> corners = {{float(c.x - h), float(c.y - h)},
+                                              {float(c.x + h), float(c.y - h)},
+                                              {float(c.x + h), float(c.y + h)},
+                                              {float(c.x - h), float(c.y + h)}};
+    const cv::Rect r = cv::boundingRect(corners);
+    if (r.width <= 0 || r.height <= 0 || image.empty())
+        return;
+    const cv::Rect clipped = r & cv::Rect(0, 0, image.cols, image.rows);
+    if (clipped.empty()) {
+        qWarning() << "ROI超出图像范围";
+        return;
+    }
+    const cv::Mat crop = image(clipped).clone();
+    qDebug() << "截取图像宽度:" << crop.cols;
+    qDebug() << "截取图像高度:" << crop.rows;
+    qDebug() << "场镜大小：" << SceneSize;
+    RedMesure_Scale = double(crop.cols) / SceneSize;
+    saveRoiResult(cv::Rect_<double>(r.x, r.y, r.width, r.height));
+    if (m_videoThread) {
+        m_videoThread->ReceiveCalibraion();
+        m_videoThread->setCorrectedOutput(true);
+        if (!m_videoThread->isRunning())
+            m_videoThread->start();
+    }
+    qDebug() << "计算换算比例scale" << RedMesure_Scale;
+    if (RedMesure_Scale != 0)
+        prompt("工作区域校正成功");
+    else
+        prompt("工作区域校正失败，请重新矫正");
+}
+
+void VisualCorrection::saveRoiResult(cv::Rect_<double> roi)
+{
+    const QString text = QStringLiteral("%1,%2,%3,%4").arg(roi.x, 0, 'g', -1).arg(roi.y, 0, 'g', -1)
+                             .arg(roi.width, 0, 'g', -1).arg(roi.height, 0, 'g', -1);
+    qDebug() << "保存的矫正比例" << RedMesure_Scale;
+    qDebug() << "ROI序列化：" << text;
+    auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get("ConfigSettings"));
+    if (!settings) {
+        qWarning() << "VisualCorrection.cpp/saveRoiResult 未注册ConfigSettings，不保存";
+    } else {
+        const QString group = "VisionCorrection";
+        settings->Set(group, "m_roiRect", text);
+        settings->Set(group, "Redcorrect_scale", Redcorrect_scale);
+        settings->Set(group, "Redcorrect_scaleY", Redcorrect_scaleY);
+        settings->Set(group, "Bluecorrect_scale", Bluecorrect_scale);
+        settings->Set(group, "RedMesure_Scale", RedMesure_Scale);
+        settings->Set(group, "BlueMesure_Scale", BlueMesure_Scale);
+        settings->Set(group, "ImageWidth", ImageWidth);
+        settings->Set(group, "ImageHeight", ImageHeight);
+        settings->sync();
+    }
+    emit sendROI();
+}
+
+// ---- Image saving ----
+
+void VisualCorrection::on_saveImgBtn_clicked()
+{
+    if (m_currentImage.empty()) {
+        prompt("当前没有图像可保存");
+        return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/temp";
+    if (!QDir().mkpath(folder)) {
+        VisionPrompt::show(tr("无法创建文件夹: ") + folder);
+        return;
+    }
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+    const QString original = folder + "/Original_" + stamp + ".png";
+    const QString corrected = folder + "/Corrected_" + stamp + ".png";
+    QString errors;
+    bool written = false;
+    try {
+        written = cv::imwrite(original.toLocal8Bit().toStdString(), m_currentImage);
+    } catch (const cv::Exception &e) {
+        qWarning() << "VisualCorrection.cpp/on_saveImgBtn_clicked" << e.what();
+    }
+    if (written)
+        qDebug() << "原图保存成功:" << original;
+    else
+        errors += tr("原图保存失败; ");
+    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
+    if (!thread) {
+        errors += tr("无法获取视频处理线程; ");
+    } else {
+        const cv::Mat fixed = thread->calibraionImageFull(m_currentImage.clone());
+        if (fixed.empty())
+            errors += tr("校正后图像为空; ");
+        else if (NinePointsCorrection::cvMatToQImage(fixed).save(corrected))
+            qDebug() << "校正图保存成功:" << corrected;
+        else
+            errors += tr("校正图保存失败; ");
+    }
+    if (errors.isEmpty())
+        VisionPrompt::show(tr("图像保存成功！\n路径: %1").arg(folder));
+    else
+        VisionPrompt::show(tr("保存过程出错: ") + errors);
+}
+
+// ---- Small slots ----
+
+void VisualCorrection::on_SetParametersMirrorBtn_clicked()
+{
+    qDebug() << "振镜参数";
+    auto *mirror = qobject_cast<MirrorParamWidget *>(static_cast<QObject *>(ServiceManage::Get("MirrorParamWidget")));
+    if (!mirror) {
+        qWarning() << "VisualCorrection.cpp/on_SetParametersMirrorBtn_clicked 未注册MirrorParamWidget";
+        return;
+    }
+    mirror->setDisplayImg();
+    mirror->show();
+}
+
+void VisualCorrection::on_xTestBtn_clicked()
+{
+    findChild<QStackedWidget *>("stackedWidget_2")->setCurrentIndex(1);
+}
+
+void VisualCorrection::on_xTestBtn_2_clicked()
+{
+    findChild<QStackedWidget *>("stackedWidget_2")->setCurrentIndex(0);
+}
+
+void VisualCorrection::on_RevokeBtn_clicked()
+{
+    if (m_imageView->canUndo())
+        m_imageView->undo();
+}
+
+void VisualCorrection::on_restoreBtn_clicked()
+{
+    if (m_imageView->canRedo())
+        m_imageView->redo();
+}
+
+// ---- Test patterns ----
+
+std::vector<cv::Point2f> VisualCorrection::generateGridPoints(int count, double half)
+{
+    std::vector<cv::Point2f> points;
+    if (count <= 0)
+        return points;
+    if (count == 1)
+        return {cv::Point2f(0.0f, 0.0f)};
+    const double step = 2.0 * half / (count - 1);
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < count; ++j)
+            points.emplace_back(float(i * step - half), float(j * step - half));
+    return points;
+}
+
+std::vector<cv::Point2f> VisualCorrection::generateSquarePoints(double side, int n)
+{
+    if (!(side > 0))
+        throw std::invalid_argument("正方形边长必须大于0");
+    if (n < 0)
+        throw std::invalid_argument("插入点数不能为负数");
+    const double h = side / 2.0, step = side / (n + 1);
+    std::vector<cv::Point2f> points;
+    points.reserve(size_t(4) * (n + 1));
+    for (int i = 0; i <= n + 1; ++i)
+        points.emplace_back(float(i * step - h), float(-h));
+    for (int i = 1; i <= n + 1; ++i)
+        points.emplace_back(float(h), float(i * step - h));
+    for (int i = 1; i <= n + 1; ++i)
+        points.emplace_back(float(h - i * step), float(h));
+    for (int i = 1; i <= n; ++i)
+        points.emplace_back(float(-h), float(h - i * step));
+    return points;
+}
+
+std::vector<cv::Point2f> VisualCorrection::generateTestRectPoints(double side, int n)
+{
+    qDebug() << "生成矩形点集";
+    return generateSquarePoints(side, n);
+}
+
+namespace {
+
+// The inner lines of a g×g grid over the field, each from -0.8·size to 0.8·size with n+2 points.
+std::vector<cv::Point2f> gridLines(int g, double size, int n, bool horizontal)
+{
+    std::vector<cv::Point2f> points;
+    if ((g != 3 && g != 5 && g != 7 && g != 9) || n < 0)
+        return points; // n = -1 would divide by zero
+    const double length = 1.6 * size;
+    for (int k = 1; k <= g - 2; ++k) {
+        const double o = 2 * k == g - 1 ? 0.0 : k * size / (g - 1) - size / 2.0;
+        for (int i = 0; i <= n + 1; ++i) {
+            const double t = -0.8 * size + i * length / (n + 1);
+            points.push_back(horizontal ? cv::Point2f(float(t), float(o)) : cv::Point2f(float(o), float(t)));
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+std::vector<cv::Point2f> VisualCorrection::generateHorizontalLinePoints(double size, int n) const
+{
+    qDebug() << "生成水平线点集";
+    return gridLines(m_gridSize, size, n, true);
+}
+
+std::vector<cv::Point2f> VisualCorrection::generateVerticalLinePoints(double size, int n) const
+{
+    qDebug() << "生成垂直线点集";
+    return gridLines(m_gridSize, size, n, false);
+}
+
+void VisualCorrection::SimulateRectsData(std::vector<double> bx, std::vector<double> by, float F,
+                                         std::vector<std::vector<cv::Point2f>> &out)
+{
+    if (!(F > 0) || !std::isfinite(F))
+        return;
+    for (int k = 1; k <= 1000 && F >= 10.0f * k; ++k) {
+        std::vector<cv::Point2f> square = generateSquarePoints(k * 655350.0 / F, 40);
+        for (cv::Point2f &p : square) {
+            const cv::Point2f d = CorrectionMath::getDistortionPointFromT(p, bx, by, 2);
+            p = cv::Point2f(d.x * F / 65535.0f * 50.0f, d.y * F / 65535.0f * 50.0f);
+        }
+        out.push_back(std::move(square));
+    }
+}
+
+void VisualCorrection::SimulateRectsAngleData(std::vector<double> bx, std::vector<double> by, float F,
+                                              std::vector<std::vector<cv::Point2f>> &out) const
+{
+    if (!(F > 0) || !std::isfinite(F))
+        return;
+    out.push_back(CorrectionMath::applyCorrectionAndTransform(generateTestRectPoints(F, 70), bx, by, F));
+    for (const bool horizontal : {true, false}) {
+        const std::vector<cv::Point2f> mapped = CorrectionMath::applyCorrectionAndTransform(
+            horizontal ? generateHorizontalLinePoints(F, 70) : generateVerticalLinePoints(F, 70), bx, by, F);
+        for (size_t i = 0; i + 72 <= mapped.size(); i += 72)
+            out.emplace_back(mapped.begin() + long(i), mapped.begin() + long(i + 72));
+    }
+}
+
+QPainterPath VisualCorrection::s_convertToQPainterPath(const std::vector<std::vector<cv::Point2f>> &lines)
+{
+    QPainterPath path;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        path.moveTo(lines[i][0].x, lines[i][0].y);
+        for (size_t j = 1; j < lines[i].size(); ++j)
+            path.lineTo(lines[i][j].x, lines[i][j].y);
+        if (i == 0)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+void VisualCorrection::sendTestCorRect(std::vector<cv::Point2f> points, int rows, int cols)
+{
+    int size = 0;
+    if (!fieldSize(size))
+        return;
+    if (rows < 1 || cols < 1 || points.empty()) {
+        qWarning() << "警告: 网格参数无效";
+        return;
+    }
+    if (qint64(points.size()) != qint64(rows) * cols) {
+        qWarning() << "警告: 点集数量与网格尺寸不匹配";
+        return;
+    }
+    std::vector<QPointF> mapped;
+    for (const cv::Point2f &p : points) {
+        const cv::Point2f d = CorrectionMath::getDistortionPointFromT(p, b_x1, b_y1, 2);
+        mapped.emplace_back(float(d.x * double(size) / 65535.0) * 50.0, float(d.y * double(size) / 65535.0) * 50.0);
+    }
+    QPainterPath path;
+    for (int r = 0; r < rows; ++r) {
+        path.moveTo(mapped[size_t(r) * cols]);
+        for (int c = 1; c < cols; ++c)
+            path.lineTo(mapped[size_t(r) * cols + c]);
+    }
+    for (int c = 0; c < cols; ++c) {
+        path.moveTo(mapped[size_t(c)]);
+        for (int r = 1; r < rows; ++r)
+            path.lineTo(mapped[size_t(r) * cols + c]);
+    }
+    emit StandardRectangle(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -13,6 +14,7 @@
 
 #include "CorrectionParamFile.h"
 #include "DistortionParams.h"
+#include "ImageViewer.h"
 #include "OkulonExport.h"
 
 class CircleDetector;
@@ -28,6 +30,7 @@ class QComboBox;
 class QGroupBox;
 class QFrame;
 class QStackedWidget;
+class MirrorParamWidget;
 
 // The galvo field correction window "视觉矫正": marks are measured (typed in, imported or picked),
 // a polynomial correction is fitted and the coefficient pairs leave as signals. The mathematics
@@ -66,10 +69,44 @@ public:
                                                  std::vector<cv::Point2f> actualPoints,
                                                  std::vector<double> &b_x, std::vector<double> &b_y);
 
-    enum CircleFill { Outline = 0, HorizontalLines = 1, ConcentricRings = 2 };
+    enum FillPattern { Outline = 0, HorizontalLines = 1, ConcentricRings = 2 };
+    using CircleFill = FillPattern;
     // Circles around centres given in millimetres, in path units (millimetres × 50).
     static QPainterPath generateCirclesPainterPath(const std::vector<cv::Point2f> &centres, double radius,
-                                                   CircleFill fill, double spacing);
+                                                   FillPattern fill, double spacing);
+
+    // Test-pattern generators (millimetres unless galvo units are named).
+    static std::vector<cv::Point2f> generateGridPoints(int count, double half);
+    // Throws std::invalid_argument for side <= 0 or n < 0.
+    static std::vector<cv::Point2f> generateSquarePoints(double side, int n);
+    static std::vector<cv::Point2f> generateTestRectPoints(double side, int n);
+    std::vector<cv::Point2f> generateHorizontalLinePoints(double size, int n) const;
+    std::vector<cv::Point2f> generateVerticalLinePoints(double size, int n) const;
+    static void SimulateRectsData(std::vector<double> bx, std::vector<double> by, float F,
+                                  std::vector<std::vector<cv::Point2f>> &out);
+    void SimulateRectsAngleData(std::vector<double> bx, std::vector<double> by, float F,
+                                std::vector<std::vector<cv::Point2f>> &out) const;
+    static QPainterPath s_convertToQPainterPath(const std::vector<std::vector<cv::Point2f>> &lines);
+    void sendTestCorRect(std::vector<cv::Point2f> points, int rows, int cols);
+
+    // Measured points from the edits, the picked points or into the edits.
+    std::vector<cv::Point2f> getActualPointsWithRecordedSigns();
+    std::vector<cv::Point2f> getActualPointsFromLineEdit();
+    std::vector<cv::Point2f> getActualPointsWithRecordedImg();
+    void addPointsToList(const QList<QPointF> &points);
+
+    // Camera stills.
+    void OpenCameraBtn();
+    void dealFrame(cv::Mat frame);
+    QImage ReturnOneImg();
+    static double calculateRotationAngle(const QPointF &p1, const QPointF &p2, bool horizontal);
+    static QImage rotateImage(const QImage &image, double angle);
+
+    // Work-area capture from nine picked marks.
+    void CaptureWorkArea(QList<QPointF> points);
+    void saveRoiResult(cv::Rect_<double> roi);
+
+    ImageViewer *imageViewer() const { return m_imageView; }
 
     std::vector<cv::Point2f> getTheoreticalPoints();
     std::vector<cv::Point2f> getTheoreticalMovePoints(int a);
@@ -127,6 +164,21 @@ public slots:
     void on_ImportMulPointsBtn_clicked();
     void on_RepeatCorrectBtn_clicked();
     void on_pushButton_OpenParams_clicked();
+    void on_RevokeBtn_clicked();
+    void on_restoreBtn_clicked();
+    void on_radioButton_rotate_clicked();
+    void on_pushButton_rotate_clicked();
+    void on_pushButton_Check_clicked();
+    void on_VisionMesureBtn_clicked();
+    void on_CorAfterCirclesBtn_clicked();
+    void on_WorkAreaCorBtn_clicked();
+    void on_RefreshImgBtn_clicked();
+    void on_saveImgBtn_clicked();
+    void on_SetParametersMirrorBtn_clicked();
+    void on_xTestBtn_clicked();
+    void on_xTestBtn_2_clicked();
+    void updateFrame(const cv::Mat &frame);
+    QList<QPointF> onDetectCircles(cv::Mat mat);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,6 +194,14 @@ private:
     // The nine typed pairs relative to point 5; empty after a prompt.
     std::vector<cv::Point2f> typedNinePoints();
     void applyMirrorDirection(std::vector<cv::Point2f> &points);
+    // |Redcorrect_scale| and |Redcorrect_scaleY| usable for pixel distances; prompts when not.
+    bool cameraScalesUsable();
+    // Pixels around the point of index `centre` to millimetres with the scale magnitudes.
+    static std::vector<cv::Point2f> pixelsToMillimetres(const QList<QPointF> &points, int centre);
+    // The corrected full-size still of a copy of the current frame, computed on a pool task while
+    // a local event loop keeps the window alive; empty without a frame or capture thread.
+    cv::Mat measuringImage();
+    void logPoints(const char *title, const std::vector<cv::Point2f> &points);
     CorrectionParamState state() const;
     void setState(const CorrectionParamState &state);
     QString paramFolder() const;
@@ -152,5 +212,6 @@ private:
     ConfigSettings *m_configSettings = nullptr;
     VisCorAdvanceParamWidget *m_advanceParamWidget = nullptr;
     QLabel *m_displayLabel = nullptr;
+    ImageViewer *m_imageView = nullptr;
     cv::Mat m_currentImage;
 };

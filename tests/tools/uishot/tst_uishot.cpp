@@ -43,6 +43,8 @@ private slots:
     void listNamesTheWindows();
     void devicePagesShowTheirForms_data();
     void devicePagesShowTheirForms();
+    void correctionWindowsShowTheirModes_data();
+    void correctionWindowsShowTheirModes();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -135,7 +137,8 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -166,6 +169,28 @@ void TestUiShot::devicePagesShowTheirForms()
     QVERIFY(countColour(shot, shot.rect(), kBlue) >= blue);
     QVERIFY(countDark(shot, upper) > 100);
     QVERIFY(countDark(shot, lower) > 50);
+}
+
+void TestUiShot::correctionWindowsShowTheirModes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("red"); // picked-point markers
+    QTest::newRow("wizard, picks") << "viscorrection-picks" << 100;
+    QTest::newRow("pure") << "viscorrection-pure" << 0;
+    QTest::newRow("detection") << "viscorrection-detect" << 0;
+    QTest::newRow("galvo switches") << "mirrorparam" << 0;
+}
+
+void TestUiShot::correctionWindowsShowTheirModes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, red);
+    const QImage shot = shoot(name, QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    // Blue buttons on the right, a still (or the pattern picture) with dark marks on the left.
+    QVERIFY(countColour(shot, QRect(shot.width() / 2, 0, shot.width() / 2, shot.height()), kBlue) >= 2000);
+    QVERIFY(countDark(shot, QRect(0, 0, shot.width() / 2, shot.height())) > 500);
+    QVERIFY(countColour(shot, shot.rect(), QColor(Qt::red)) >= red);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

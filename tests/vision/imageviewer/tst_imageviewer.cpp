@@ -1,0 +1,245 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "TestEnvironment.h"
+#include "viscorrection/ImageViewer.h"
+
+namespace {
+
+QImage filled(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    return image;
+}
+
+// A viewer of 800 × 600 showing an 800 × 600 image at scale 1, so window and image pixels agree.
+struct Viewer
+{
+    Viewer()
+    {
+        viewer.resize(800, 600);
+        viewer.show();
+        viewer.setImage(filled(800, 600));
+    }
+    void pick(QPoint at) { QTest::mouseDClick(&viewer, Qt::LeftButton, Qt::NoModifier, at); }
+    void wheel(int delta, QPointF at = QPointF(400, 300))
+    {
+        QWheelEvent e(at, viewer.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&viewer, &e);
+    }
+    ImageViewer viewer;
+};
+
+} // namespace
+
+class tst_ImageViewer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void picksStopAtTheModesTarget_data();
+    void picksStopAtTheModesTarget();
+    void clicksOutsideTheImageAreIgnored_data();
+    void clicksOutsideTheImageAreIgnored();
+    void undoAndRedoStepThroughPicks();
+    void newImageClearsPointsButKeepsHistory();
+    void fitCentresTheWholeImage_data();
+    void fitCentresTheWholeImage();
+    void wheelZoomIsBoundedAndKeepsThePointUnderTheCursor();
+    void panningNeverLosesTheImage();
+    void paintsTheImageAndThePicks();
+};
+
+void tst_ImageViewer::picksStopAtTheModesTarget_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("target");
+    QTest::newRow("nine") << int(PickNine) << 9;
+    QTest::newRow("two") << int(PickTwo) << 2;
+    QTest::newRow("25") << int(Pick25) << 25;
+    QTest::newRow("49") << int(Pick49) << 49;
+    QTest::newRow("81") << int(Pick81) << 81;
+    QTest::newRow("view only") << int(ViewOnly) << 0;
+}
+
+void tst_ImageViewer::picksStopAtTheModesTarget()
+{
+    QFETCH(int, mode);
+    QFETCH(int, target);
+    Viewer v;
+    v.viewer.setMode(ViewMode(mode));
+    QSignalSpy completed(&v.viewer, &ImageViewer::pointsCompleted);
+    for (int i = 0; i < target + 3; ++i)
+        v.pick(QPoint(5 + (i % 40) * 19, 5 + (i / 40) * 19));
+    const QList<QPointF> points = v.viewer.getSelectedPoints();
+    QCOMPARE(points.size(), target);
+    QCOMPARE(completed.size(), target ? 1 : 0);
+    if (target) {
+        QCOMPARE(completed.first().first().value<QList<QPointF>>(), points);
+        QCOMPARE(points.first(), QPointF(5, 5)); // image pixels at scale 1
+    }
+}
+
+void tst_ImageViewer::clicksOutsideTheImageAreIgnored_data()
+{
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<bool>("accepted");
+    // A 200 × 100 image fitted into 400 × 400: scale 2, image at (0, 100) … (400, 300).
+    QTest::newRow("inside") << QSize(400, 400) << QPoint(200, 200) << true;
+    QTest::newRow("right edge line") << QSize(400, 400) << QPoint(400, 200) << true;
+    QTest::newRow("bottom edge line") << QSize(400, 401) << QPoint(200, 300) << true;
+    QTest::newRow("above") << QSize(400, 400) << QPoint(200, 99) << false;
+    QTest::newRow("below") << QSize(400, 401) << QPoint(200, 302) << false;
+}
+
+void tst_ImageViewer::clicksOutsideTheImageAreIgnored()
+{
+    QFETCH(QSize, widget);
+    QFETCH(QPoint, click);
+    QFETCH(bool, accepted);
+    ImageViewer viewer;
+    viewer.resize(widget);
+    viewer.show();
+    viewer.setImage(filled(200, 100));
+    viewer.setMode(PickNine);
+    QTest::mouseDClick(&viewer, Qt::LeftButton, Qt::NoModifier, click);
+    QCOMPARE(viewer.getSelectedPoints().size(), accepted ? 1 : 0);
+}
+
+void tst_ImageViewer::undoAndRedoStepThroughPicks()
+{
+    Viewer v;
+    v.viewer.setMode(PickNine);
+    QSignalSpy status(&v.viewer, &ImageViewer::updateUndoRedoStatus);
+    QVERIFY(!v.viewer.canUndo() && !v.viewer.canRedo());
+    v.viewer.undo(); // empty history: nothing, no signal
+    QCOMPARE(status.size(), 0);
+
+    v.pick(QPoint(10, 10));
+    v.pick(QPoint(20, 20));
+    v.viewer.undo();
+    QCOMPARE(v.viewer.getSelectedPoints(), QList<QPointF>{QPointF(10, 10)});
+    QVERIFY(v.viewer.canRedo());
+    v.viewer.redo();
+    QCOMPARE(v.viewer.getSelectedPoints().size(), 2);
+    v.viewer.undo();
+    v.viewer.undo();
+    QVERIFY(v.viewer.getSelectedPoints().isEmpty());
+    QVERIFY(!v.viewer.canUndo() && v.viewer.canRedo());
+    // A new pick after undo drops what could have been redone.
+    v.pick(QPoint(30, 30));
+    QVERIFY(!v.viewer.canRedo());
+    QCOMPARE(v.viewer.getSelectedPoints(), QList<QPointF>{QPointF(30, 30)});
+
+    v.viewer.clearPoints();
+    QVERIFY(!v.viewer.canUndo() && !v.viewer.canRedo() && v.viewer.getSelectedPoints().isEmpty());
+}
+
+void tst_ImageViewer::newImageClearsPointsButKeepsHistory()
+{
+    Viewer v;
+    v.viewer.setMode(PickTwo);
+    v.pick(QPoint(10, 10));
+    v.viewer.setImage(filled(400, 300));
+    QVERIFY(v.viewer.getSelectedPoints().isEmpty());
+    QVERIFY(v.viewer.canUndo());
+    // A mode with fewer points keeps the longer list and only blocks further picks.
+    v.viewer.setImage(filled(800, 600));
+    v.viewer.setMode(Pick25);
+    for (int i = 0; i < 3; ++i)
+        v.pick(QPoint(10 + 50 * i, 10));
+    v.viewer.setMode(PickTwo);
+    v.pick(QPoint(300, 300));
+    QCOMPARE(v.viewer.getSelectedPoints().size(), 3);
+}
+
+void tst_ImageViewer::fitCentresTheWholeImage_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("offset");
+    QTest::newRow("wide") << QSize(2000, 1000) << 0.4 << QPointF(0, 100);
+    QTest::newRow("tiny") << QSize(10, 10) << 60.0 << QPointF(100, 0);
+    QTest::newRow("tall") << QSize(300, 1200) << 0.5 << QPointF(325, 0);
+}
+
+void tst_ImageViewer::fitCentresTheWholeImage()
+{
+    QFETCH(QSize, image);
+    QFETCH(double, scale);
+    QFETCH(QPointF, offset);
+    ImageViewer viewer;
+    viewer.resize(800, 600);
+    viewer.show();
+    viewer.setImage(filled(image.width(), image.height()));
+    QCOMPARE(viewer.scale(), scale);
+    QCOMPARE(viewer.offset(), offset);
+}
+
+void tst_ImageViewer::wheelZoomIsBoundedAndKeepsThePointUnderTheCursor()
+{
+    Viewer v;
+    const QPointF cursor(300, 200);
+    const QPointF under = v.viewer.windowToImage(cursor.toPoint());
+    v.wheel(120, cursor);
+    QCOMPARE(v.viewer.scale(), 1.5);
+    QVERIFY((v.viewer.imageToWindow(under) - cursor).manhattanLength() < 1.0);
+    for (int i = 0; i < 8; ++i)
+        v.wheel(120, cursor);
+    QCOMPARE(v.viewer.scale(), 20.0);
+    for (int i = 0; i < 20; ++i)
+        v.wheel(-120, cursor);
+    QCOMPARE(v.viewer.scale(), 0.1);
+    // A purely horizontal wheel turn zooms out.
+    v.viewer.fitToWindow();
+    v.wheel(0);
+    QCOMPARE(v.viewer.scale(), 1.0 / 1.5);
+    // From the fitted 60× of a tiny image, one step either way is capped at 20.
+    v.viewer.setImage(filled(10, 10));
+    v.wheel(-120);
+    QCOMPARE(v.viewer.scale(), 20.0);
+}
+
+void tst_ImageViewer::panningNeverLosesTheImage()
+{
+    Viewer v;
+    QTest::mousePress(&v.viewer, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QMouseEvent move(QEvent::MouseMove, QPointF(380, 290), v.viewer.mapToGlobal(QPointF(380, 290)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&v.viewer, &move);
+    QCOMPARE(v.viewer.offset(), QPointF(-20, -10));
+    QMouseEvent far(QEvent::MouseMove, QPointF(-5000, -5000), v.viewer.mapToGlobal(QPointF(-5000, -5000)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&v.viewer, &far);
+    QTest::mouseRelease(&v.viewer, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+    // Some of the image stays inside the widget.
+    const QPointF corner = v.viewer.imageToWindow(QPointF(800, 600));
+    QVERIFY(corner.x() > 0 && corner.y() > 0);
+}
+
+void tst_ImageViewer::paintsTheImageAndThePicks()
+{
+    ImageViewer viewer;
+    viewer.resize(400, 300);
+    viewer.show();
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    viewer.setImage(image);
+    viewer.setMode(PickNine);
+    QTest::mouseDClick(&viewer, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    const QImage shot = viewer.grab().toImage();
+    QCOMPARE(shot.pixelColor(50, 250), QColor(Qt::blue));
+    QCOMPARE(shot.pixelColor(200, 150), QColor(Qt::red)); // the pick's marker
+    // Zoomed in and panned, the cached drawing still shows the image where it belongs.
+    QWheelEvent e(QPointF(200, 150), viewer.mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&viewer, &e);
+    const QImage zoomed = viewer.grab().toImage();
+    QCOMPARE(zoomed.pixelColor(20, 250), QColor(Qt::blue));
+}
+
+VARNEX_TEST_MAIN(tst_ImageViewer)
+#include "tst_imageviewer.moc"
