@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -14,6 +15,7 @@ constexpr double kMinScale = 0.1;
 constexpr double kMaxScale = 20.0;
 constexpr double kZoomStep = 1.5;
 constexpr int kMargin = 10;
+constexpr int kRefineDelayMs = 80;
 
 bool samePoints(const QList<QPointF> &a, const QList<QPointF> &b)
 {
@@ -32,6 +34,13 @@ ImageViewer::ImageViewer(QWidget *parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    m_refine = new QTimer(this);
+    m_refine->setSingleShot(true);
+    m_refine->setInterval(kRefineDelayMs);
+    connect(m_refine, &QTimer::timeout, this, [this] {
+        m_refineNow = true;
+        update();
+    });
 }
 
 int ImageViewer::targetCount(ViewMode mode)
@@ -223,10 +232,13 @@ void ImageViewer::drawImage(QPainter &painter)
     const QRect visible = QRect(-origin, size()) & scaled;
     if (visible.isEmpty())
         return;
-    if (m_cache.isNull() || m_cacheScale != m_scale || !m_cacheRect.contains(visible)) {
+    const bool zoomed = !m_cache.isNull() && m_cacheScale != m_scale;
+    if (m_cache.isNull() || zoomed || !m_cacheRect.contains(visible) || (!m_cacheSmooth && m_refineNow)) {
         // After a zoom only what is seen; when panning leaves the cache, a quarter widget more on
         // every side, so that the next pan steps redraw from the cache.
         const bool panned = !m_cache.isNull() && m_cacheScale == m_scale;
+        const bool smooth = !zoomed || m_refineNow;
+        m_refineNow = false;
         const int mx = panned ? width() / 4 : 0, my = panned ? height() / 4 : 0;
         m_cacheRect = visible.adjusted(-mx, -my, mx, my) & scaled;
         size_t level = 0;
@@ -239,9 +251,14 @@ void ImageViewer::drawImage(QPainter &painter)
         m_cache = QPixmap(m_cacheRect.size());
         m_cache.fill(Qt::white);
         QPainter cachePainter(&m_cache);
-        cachePainter.setRenderHint(QPainter::SmoothPixmapTransform);
+        cachePainter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         cachePainter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_cacheRect.size())), source, from);
         m_cacheScale = m_scale;
+        m_cacheSmooth = smooth;
+        if (smooth)
+            m_refine->stop();
+        else
+            m_refine->start();
     }
     painter.drawPixmap(origin + visible.topLeft(), m_cache, visible.translated(-m_cacheRect.topLeft()));
 }

@@ -61,7 +61,8 @@ private:
     void boundOffset();
     void saveSnapshot();
     // The part of the scaled image that the widget shows, drawn from a cached pixmap that is rebuilt
-    // only when the scale changes or panning leaves the cached area.
+    // only when the scale changes or panning leaves the cached area. After a zoom step it is first
+    // rebuilt without smoothing and, once the zooming pauses, smoothly.
     void drawImage(class QPainter &painter);
 
     QStack<QList<QPointF>> m_undoStack;
@@ -79,4 +80,8 @@ private:
     QPixmap m_cache;
     QRect m_cacheRect; // in scaled-image pixels
     double m_cacheScale = 0.0;
+    // A zoom step draws at once without smoothing; the smooth picture follows when the wheel rests.
+    bool m_cacheSmooth = false;
+    bool m_refineNow = false;
+    class QTimer *m_refine = nullptr;
 };

@@ -50,6 +50,7 @@ private slots:
     void wheelZoomIsBoundedAndKeepsThePointUnderTheCursor();
     void panningNeverLosesTheImage();
     void paintsTheImageAndThePicks();
+    void zoomDrawsAtOnceAndSmoothsWhenTheWheelRests();
 };
 
 void tst_ImageViewer::picksStopAtTheModesTarget_data()
@@ -239,6 +240,30 @@ void tst_ImageViewer::paintsTheImageAndThePicks()
     QApplication::sendEvent(&viewer, &e);
     const QImage zoomed = viewer.grab().toImage();
     QCOMPARE(zoomed.pixelColor(20, 250), QColor(Qt::blue));
+}
+
+void tst_ImageViewer::zoomDrawsAtOnceAndSmoothsWhenTheWheelRests()
+{
+    // A one-pixel checkerboard shown at 2/3: unsmoothed it stays black and white, smoothed it greys.
+    QImage board(600, 450, QImage::Format_RGB32);
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x)
+            board.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    Viewer v;
+    v.viewer.setImage(board);
+    v.viewer.resize(600, 450);
+    v.viewer.fitToWindow();
+    v.viewer.grab(); // the picture as first shown, then one wheel step
+    v.wheel(-120, QPointF(300, 225));
+    const auto greys = [](const QImage &shot) {
+        int n = 0;
+        for (int y = 200; y < 250; ++y)
+            for (int x = 280; x < 320; ++x)
+                n += qGray(shot.pixel(x, y)) > 40 && qGray(shot.pixel(x, y)) < 215;
+        return n;
+    };
+    QCOMPARE(greys(v.viewer.grab().toImage()), 0);
+    QTRY_VERIFY(greys(v.viewer.grab().toImage()) > 1000);
 }
 
 VARNEX_TEST_MAIN(tst_ImageViewer)
