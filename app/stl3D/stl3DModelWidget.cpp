@@ -330,14 +330,13 @@ void stl3DModelWidget::initSliderAndEditor()
     for (const auto &[slider, edit] : pairs) {
         edit->setPlaceholderText(QLatin1String(placeholders[i++]));
         connect(slider, &QSlider::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
-        connect(edit, &QLineEdit::textEdited, slider, [slider, edit](const QString &text) {
+        connect(edit, &QLineEdit::textEdited, slider, [slider](const QString &text) {
             double v = 0;
             if (!parseDecimal(text, v))
                 return;
             const double clamped = qBound(double(slider->minimum()), std::trunc(v), double(slider->maximum()));
+            // A value that moves the slider comes back into the edit as the slider's own.
             slider->setValue(int(clamped));
-            // A clamped or truncated entry shows the slider's value even when the slider did not move.
-            edit->setText(QString::number(slider->value()));
         });
     }
 }
@@ -437,9 +436,9 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
 void stl3DModelWidget::openModelFile(const QString &path)
 {
-    if (path.isEmpty())
+    // A file the view cannot read leaves the page as it was; the view has told the operator.
+    if (path.isEmpty() || !m_domain->open3DFile(path))
         return;
-    m_domain->open3DFile(path);
     ui->lineEdit_ReliefFile->setText(path);
     if (m_configSettings) {
         m_configSettings->Set(kSystem, kEngraving3D, QFileInfo(path).absolutePath());

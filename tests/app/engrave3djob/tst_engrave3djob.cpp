@@ -306,7 +306,7 @@ void TestEngrave3DJob::modelFileEngravesAtItsScaledSize()
     QVERIFY(ModelFileFixtures::writeFile(
         path, ModelFileFixtures::binaryStl(ModelFileFixtures::boxTriangles({0, 0, 0}, {4, 3, 1}))));
     Domain view;
-    view.open3DFile(path);
+    QVERIFY(view.open3DFile(path));
     const double scale = 2.0;
     view.uniformScale(float(scale));
     Engrave3DJob::Controls c;
