@@ -477,8 +477,7 @@ void Engrave3DJob::onTelnet(const QString &line)
     if (m_markCommandSent) {
         E3D_LOG.debug() << "3D内雕打标指令发送完成";
         emit progressClosed();
-        m_markCommandSent = false;
-        stl3DMode = false;
+        endJob();
     }
 }
 
