@@ -147,15 +147,22 @@ int main(int argc, char *argv[])
     out << "layers " << layers.size() << ", points " << points << ", slicing " << Qt::fixed
         << qSetRealNumberPrecision(1) << sliceMs << " ms\n";
 
+    // The job's buildShape, stage by stage: the plan, the shape, the page's values written into it.
     Engrave3DJob job(&core, nullptr);
     clock.restart();
-    QGraphicsItem *shape = job.buildShape(layers, stride, spaces, controls, Engrave3DJob::Motion::fromDevice());
+    const Engrave3DJob::LayerPlan plan = Engrave3DJob::planLayers(stride, spaces, Engrave3DJob::Motion::fromDevice());
+    const double planMs = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    QGraphicsItem *shape = core.add3DToScene(layers, plan.stepPulses, stride, plan.steps);
     const double shapeMs = clock.nsecsElapsed() / 1e6;
     if (!shape) {
         err << "the slicing gave no layers\n";
         return 1;
     }
-    out << "shape " << shapeMs << " ms\n";
+    clock.restart();
+    job.applyControls(shape, controls, plan.estimate());
+    const double paramsMs = clock.nsecsElapsed() / 1e6;
+    out << "plan " << planMs << " ms, shape " << shapeMs << " ms, parameters " << paramsMs << " ms\n";
 
     QEventLoop loop;
     QObject::connect(&core, &Gravcore::genMDataFinish, &loop, &QEventLoop::quit);
