@@ -11,6 +11,7 @@
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "stl3D/stl3DModelWidgetForm.h"
+#include "CommonPropertyBar/LaserProgressDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -52,6 +53,7 @@ private slots:
     void doubleClickNearTopTogglesMaximise_data();
     void doubleClickNearTopTogglesMaximise();
     void barShowsWithPageOnlyAfterAModel();
+    void markButtonRunsModelToBoardAndTipDialog();
 
 private:
     QString cubeFile(double x, double y, double z);
@@ -359,6 +361,47 @@ void TestStl3DModelWidget::barShowsWithPageOnlyAfterAModel()
     m_page->close();
     QVERIFY(!m_page->operationBar()->isVisible());
     QVERIFY(!m_page->operationBar()->moveWidget()->isVisible());
+}
+
+void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
+{
+    BoardSimConfig config;
+    config.requireLogin = false;
+    config.model = QStringLiteral("KQ-D");
+    BoardSimulator board(config);
+    QVERIFY(board.start());
+    m_net->setMode(ComNetwork::MODE_NETWORK);
+    m_net->setDataPort(board.dataPort());
+    m_net->setTelnetPort(board.telnetPort());
+    m_net->connectDevice(QHostAddress(QHostAddress::LocalHost));
+    m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    QTRY_VERIFY(m_net->isConnected() && m_net->isConnectedTelnet());
+    const QMap<QString, QString> dump = board.parameters();
+    for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+        CommonApi::GlobaDevParam.insert(it.key(), it.value());
+    CommonApi::GlobaDevParam[QStringLiteral("$M212")] = 0.1;
+    CommonApi::GlobaDevParam[QStringLiteral("$M213")] = 20;
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+    m_core->setGlobaDevParam(CommonApi::GlobaDevParam);
+    QList<QByteArray> lines;
+    connect(&board, &BoardSimulator::commandReceived, this, [&](const QByteArray &l) { lines << l; });
+    QSignalSpy reset(m_page.get(), &stl3DModelWidget::SendResetTimeSignal);
+
+    m_page->openModelFile(cubeFile(2, 2, 1));
+    ui->markBtn->click();
+    QVERIFY(stl3DMode);
+    QVERIFY(m_page->progressDialog()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_tip->isVisible(), 60000);
+    QCOMPARE(m_tip->tipText(), QStringLiteral("正在标刻..."));
+    QCOMPARE(reset.size(), 1);
+    QVERIFY(!m_page->progressDialog()->isVisible());
+    QCOMPARE(board.lastTransferType(), 2u);
+    QCOMPARE(board.lastTransfer(), m_page->job()->markData());
+    QTRY_VERIFY(!stl3DMode);
+    QCOMPARE(lines.count("$SM"), 1);
+    m_tip->HardCloseDialog();
+    m_net->DestroyConnection();
+    m_net->DestroyTelnet();
 }
 
 QTEST_MAIN(TestStl3DModelWidget)
