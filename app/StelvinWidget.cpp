@@ -27,7 +27,7 @@
 #include "TopCommonWindows/SystemSettingWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
-#include "placeholders/stl3DModelWidget.h"
+#include "stl3D/stl3DModelWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -16,7 +16,7 @@
 #include "placeholders/MatchManage.h"
 #include "placeholders/MaterialMatrixProcessWidget.h"
 #include "placeholders/PortWidget.h"
-#include "placeholders/stl3DModelWidget.h"
+#include "stl3D/stl3DModelWidget.h"
 
 #include <QComboBox>
 #include <QDebug>

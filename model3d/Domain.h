@@ -36,7 +36,8 @@ public:
     explicit Domain(QWidget *parent = nullptr);
     ~Domain() override;
 
-    void open3DFile(const QString &path);
+    // False when the file could not be read (the window has said why); the model shown stays.
+    bool open3DFile(const QString &path);
     void rotateXYZ(float x, float y, float z);
     void translateXYZ(float x, float y, float z);
     void uniformScale(float s);

@@ -33,31 +33,36 @@ void Graphics3DShape::genItemByParam()
     m_frameTransform = QTransform();
     if (m_contourGroups.isEmpty())
         return;
-    m_contourPath = QPainterPath();
-    Groups done;
-    done.reserve(m_contourGroups.size());
+    // The transform was just reset: the processed layers are the layers themselves, shared, and
+    // the outline is their bounding box. Large models have millions of points and this runs on the
+    // scene's thread, so no per-point path is built.
+    m_doneContours = m_contourGroups;
     m_dots.clear();
+    qsizetype count = 0;
+    for (const QList<QList<QPointF>> &group : std::as_const(m_contourGroups))
+        for (const QList<QPointF> &contour : group)
+            count += contour.size();
+    m_dots.reserve(count);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (const QList<QList<QPointF>> &group : std::as_const(m_contourGroups)) {
-        QList<QList<QPointF>> mapped;
-        mapped.reserve(group.size());
         for (const QList<QPointF> &contour : group) {
-            QPainterPath sub;
-            if (!contour.isEmpty()) {
-                sub.moveTo(contour.first());
-                for (qsizetype i = 1; i < contour.size(); ++i)
-                    sub.lineTo(contour.at(i));
+            for (const QPointF &p : contour) {
+                if (m_dots.isEmpty()) {
+                    minX = maxX = p.x();
+                    minY = maxY = p.y();
+                } else {
+                    minX = qMin(minX, p.x());
+                    maxX = qMax(maxX, p.x());
+                    minY = qMin(minY, p.y());
+                    maxY = qMax(maxY, p.y());
+                }
+                m_dots.append(p);
             }
-            m_contourPath.addPath(sub);
-            QList<QPointF> out;
-            out.reserve(contour.size());
-            for (const QPointF &p : contour)
-                out.append(m_frameTransform.map(p));
-            m_dots += QPolygonF(out);
-            mapped.append(out);
         }
-        done.append(mapped);
     }
-    m_doneContours = done;
+    m_contourPath = QPainterPath();
+    if (!m_dots.isEmpty())
+        m_contourPath.addRect(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)));
 
     QPainterPath frame;
     frame.addRect(m_contourPath.boundingRect());

@@ -90,6 +90,11 @@ public:
     // becomes the position after it. False when the job is refused (error() says why) or stopped.
     bool genImageData(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments, QPointF &head,
                       double range, double fieldSize, bool keepAxes, bool mirrorX, bool mirrorY, double &time);
+    // Marks one 3D-model shape as point layers, the last layer first, with a Z step between layers
+    // and the Z return after the last; head moves like genImageData's. The shape's param.power is
+    // the encoded power in force.
+    void gen3DModelData(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments, QPointF &head,
+                        double range, double fieldSize, bool keepAxes, bool mirrorX, bool mirrorY, double &time);
     // Threads of the relief layers' private pool; 0: twice the processor count.
     void setImageThreads(int threads) { m_imageThreads = threads; }
     // Grey levels present in a picture, each once, in order of first appearance.

@@ -155,10 +155,6 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     for (ShapeSnapshot &shape : shapes) {
         if (!shape.isShape || !shape.print)
             continue;
-        if (shape.kind == int(DrawShape::model3D)) {
-            qWarning() << kSource << "genLaserDate: shape kind" << shape.kind << "is not generated yet, skipped";
-            continue;
-        }
         if (halted())
             break;
         markShape(run, shape, words, segments);
@@ -247,6 +243,14 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
         words.append(word(CornerDelay, corner));
     addRange(segments, paramsStart, wordBytes(words) - paramsStart, 1);
 
+    if (shape.kind == int(DrawShape::model3D)) {
+        QPointF head = run.previous;
+        gen3DModelData(shape, words, segments, head, 65535, m_maxAreaMetric, true, run.mirrorX, run.mirrorY,
+                       m_needTime);
+        run.previous = head;
+        run.current = head;
+        return;
+    }
     if (image) {
         QPointF head = run.previous;
         if (genImageData(shape, words, segments, head, 65535, m_maxAreaMetric, true, run.mirrorX, run.mirrorY,

@@ -1,5 +1,6 @@
 #include "generation/ShapeSnapshot.h"
 
+#include "draw3DObj/Graphics3DShape.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
@@ -94,6 +95,11 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
         s.imageFrame = img->frameTransform();
         s.cropPath = img->cropPath();
         s.imgParam = img->getImgParam();
+    }
+    if (const auto *model = dynamic_cast<const Graphics3DShape *>(shape)) {
+        s.layers3D = model->done_contours();
+        s.spaces3D = model->spaces();
+        s.param3D = model->getM_3DParam();
     }
     if (const auto *delay = dynamic_cast<const GraphicsDelayShape *>(shape)) {
         s.delayTime = delay->delayTime();

@@ -2,6 +2,7 @@
 
 #include "records/MARK_PARAM.h"
 #include "records/fillParam.h"
+#include "records/s_image3DParam.h"
 #include "records/s_imageParam.h"
 
 #include <QImage>
@@ -50,6 +51,12 @@ struct ShapeSnapshot
     QTransform imageFrame;
     QPainterPath cropPath;
     s_imageParam imgParam;
+
+    // 3D-model shapes: the processed layers (item coordinates), the Z step before each layer after
+    // the first (pulses, may be empty) and the 3D parameters.
+    QList<QList<QList<QPointF>>> layers3D;
+    QList<double> spaces3D;
+    s_image3DParam param3D;
 
     int delayTime = 0; // delay shapes
     int delayType = 0;

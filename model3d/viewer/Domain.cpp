@@ -267,11 +267,11 @@ bool Domain::loadModel(const QString &path)
     return false;
 }
 
-void Domain::open3DFile(const QString &path)
+bool Domain::open3DFile(const QString &path)
 {
     if (path.isEmpty())
-        return;
-    loadModel(path);
+        return false;
+    return loadModel(path);
 }
 
 void Domain::on_actionOpenFile_triggered()

@@ -3383,4 +3383,505 @@ Possible cause: the file is in use or not writable.</translation>
         <translation>Error</translation>
     </message>
 </context>
+<context>
+    <name>Engrave3DJob</name>
+    <message>
+        <source>未连接设备</source>
+        <translation>No device connected</translation>
+    </message>
+    <message>
+        <source>模型尺寸为0，无法预览</source>
+        <translation>The model has no size; nothing to preview</translation>
+    </message>
+    <message>
+        <source>正在提取轮廓</source>
+        <translation>Extracting contours</translation>
+    </message>
+    <message>
+        <source>模型切片没有得到任何层，无法生成激光数据</source>
+        <translation>Slicing the model gave no layers; no laser data can be generated</translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation>Generating laser data</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Sending laser data</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Sending the data failed</translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation>Connecting to the network, please wait...</translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation>Network reconnect failed, please try again</translation>
+    </message>
+</context>
+<context>
+    <name>Quick3DOperationBar</name>
+    <message>
+        <source>保存当前项目</source>
+        <translation>Save the current project</translation>
+    </message>
+    <message>
+        <source>将当前项目另存为新文件</source>
+        <translation>Save the current project as a new file</translation>
+    </message>
+    <message>
+        <source>切换到正常渲染模式</source>
+        <translation>Switch to normal rendering</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>仅显示模型外框</source>
+        <translation>Show only the model's frame</translation>
+    </message>
+    <message>
+        <source>外框</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>切换到点云显示模式</source>
+        <translation>Switch to point-cloud display</translation>
+    </message>
+    <message>
+        <source>点云</source>
+        <translation>Point cloud</translation>
+    </message>
+    <message>
+        <source>切换到后视图</source>
+        <translation>Back view</translation>
+    </message>
+    <message>
+        <source>切换到前视图</source>
+        <translation>Front view</translation>
+    </message>
+    <message>
+        <source>切换到左视图</source>
+        <translation>Left view</translation>
+    </message>
+    <message>
+        <source>切换到右视图</source>
+        <translation>Right view</translation>
+    </message>
+    <message>
+        <source>切换到上视图</source>
+        <translation>Top view</translation>
+    </message>
+    <message>
+        <source>切换到底视图</source>
+        <translation>Bottom view</translation>
+    </message>
+    <message>
+        <source>显示/隐藏网格</source>
+        <translation>Show/hide grid</translation>
+    </message>
+    <message>
+        <source>进入移动模式</source>
+        <translation>Enter move mode</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>步距</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>stl3DModelWidget</name>
+    <message>
+        <source>3D内雕</source>
+        <translation>3D inner engraving</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>CO2(二氧化碳)</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>打开3D文件</source>
+        <translation>Open 3D file</translation>
+    </message>
+    <message>
+        <source>3D模型文件 (*.stl *.obj *.glb *.ply);;所有文件 (*)</source>
+        <translation>3D model files (*.stl *.obj *.glb *.ply);;All files (*)</translation>
+    </message>
+    <message>
+        <source>正在提取轮廓</source>
+        <translation>Extracting contours</translation>
+    </message>
+    <message>
+        <source>正在标刻...</source>
+        <translation>Marking...</translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation>Previewing</translation>
+    </message>
+    <message>
+        <source>无纹理模型稠密度
+范围: %1 ~ %2
+默认值: %3</source>
+        <translation>Density of untextured models
+Range: %1 ~ %2
+Default: %3</translation>
+    </message>
+    <message>
+        <source>有纹理模型稠密度
+范围: %1 ~ %2
+默认值: %3</source>
+        <translation>Density of textured models
+Range: %1 ~ %2
+Default: %3</translation>
+    </message>
+    <message>
+        <source>有纹理模型稀疏度
+范围: %1 ~ %2
+默认值: %3</source>
+        <translation>Sparseness of textured models
+Range: %1 ~ %2
+Default: %3</translation>
+    </message>
+    <message>
+        <source>内雕文件：</source>
+        <translation>Engraving file:</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texture image</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Move Z (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>图像转换</source>
+        <translation>Image conversion</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图</source>
+        <translation>Image to 2.5D</translation>
+    </message>
+    <message>
+        <source>标刻完成恢复轴位置</source>
+        <translation>Restore the axis after marking</translation>
+    </message>
+    <message>
+        <source>旋转XYZ(°)</source>
+        <translation>Rotation XYZ (°)</translation>
+    </message>
+    <message>
+        <source>位移XYZ(mm)</source>
+        <translation>Offset XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>等比缩放</source>
+        <translation>Uniform scale</translation>
+    </message>
+    <message>
+        <source>模型尺寸(mm)</source>
+        <translation>Model size (mm)</translation>
+    </message>
+    <message>
+        <source>XY间距(mm)</source>
+        <translation>XY spacing (mm)</translation>
+    </message>
+    <message>
+        <source>XY最大间距(mm)</source>
+        <translation>Largest XY spacing (mm)</translation>
+    </message>
+    <message>
+        <source>Z间距(mm)</source>
+        <translation>Z spacing (mm)</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Mark count</translation>
+    </message>
+    <message>
+        <source>层间距：</source>
+        <translation>Layer spacing:</translation>
+    </message>
+    <message>
+        <source>抖动系数：</source>
+        <translation>Dither coefficient:</translation>
+    </message>
+    <message>
+        <source>折射率：</source>
+        <translation>Refractive index:</translation>
+    </message>
+    <message>
+        <source>合层并系数：</source>
+        <translation>Layer merge coefficient:</translation>
+    </message>
+    <message>
+        <source>模型稠密度:</source>
+        <translation>Model density:</translation>
+    </message>
+    <message>
+        <source>加厚层数:</source>
+        <translation>Thickening layers:</translation>
+    </message>
+    <message>
+        <source>模型稀疏度:</source>
+        <translation>Model sparseness:</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>尺寸XYZ(mm)</source>
+        <translation>Size XYZ (mm)</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>隐藏水晶显示</source>
+        <translation>Hide the crystal</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>轴深度(mm)</source>
+        <translation>Axis depth (mm)</translation>
+    </message>
+    <message>
+        <source>校正深度(mm)</source>
+        <translation>Correction depth (mm)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>打点延时</source>
+        <translation>Dot delay</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>图片转2.5D图像</source>
+        <translation>Image to 2.5D image</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>User login</translation>
+    </message>
+    <message>
+        <source>账号：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Enter the account</translation>
+    </message>
+    <message>
+        <source>密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot password</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>注册账号：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Enter an account (unique)</translation>
+    </message>
+    <message>
+        <source>注册密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Enter a password</translation>
+    </message>
+    <message>
+        <source>确认密码：</source>
+        <translation>Confirm password:</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Repeat the password</translation>
+    </message>
+    <message>
+        <source>用户昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message>
+        <source>手机号码：</source>
+        <translation>Mobile number:</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Mobile number (optional)</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Finish registration</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>Have an account? Log in</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose images</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Get order list</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Upload progress:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Payment QR code and download</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>Current order ID:</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Filled in after an order is created, or type an existing order ID</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Get the WeChat Pay QR code</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>QR code area</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Service call log</translation>
+    </message>
+    <message>
+        <source>3D内雕打标入口</source>
+        <translation>3D inner-engraving marking</translation>
+    </message>
+</context>
 </TS>

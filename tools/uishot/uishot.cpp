@@ -44,6 +44,7 @@
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
+#include "stl3D/stl3DModelWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "Translations.h"
 #include "Voxtra.h"
@@ -110,7 +111,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -898,6 +899,42 @@ int main(int argc, char *argv[])
         settle(300);
         shot = dialog->grab();
         dialog->hide();
+    } else if (args.at(0) == QLatin1String("inner3d")) {
+        // The inner-engraving page as the drawing toolbar opens it, with a stepped block loaded.
+        const QString model = profile.filePath(QStringLiteral("inner3d.stl"));
+        QFile file(model);
+        file.open(QIODevice::WriteOnly);
+        QByteArray body;
+        quint32 count = 0;
+        const float boxes[2][6] = {{0, 0, 0, 30, 20, 10}, {0, 0, 10, 15, 20, 20}};
+        for (const auto &b : boxes) {
+            const float v[8][3] = {{b[0], b[1], b[2]}, {b[3], b[1], b[2]}, {b[3], b[4], b[2]}, {b[0], b[4], b[2]},
+                                   {b[0], b[1], b[5]}, {b[3], b[1], b[5]}, {b[3], b[4], b[5]}, {b[0], b[4], b[5]}};
+            const int f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                                  {2, 3, 7}, {2, 7, 6}, {1, 2, 6}, {1, 6, 5}, {0, 4, 7}, {0, 7, 3}};
+            for (const auto &t : f) {
+                const QVector3D n = QVector3D::crossProduct(
+                    QVector3D(v[t[1]][0] - v[t[0]][0], v[t[1]][1] - v[t[0]][1], v[t[1]][2] - v[t[0]][2]),
+                    QVector3D(v[t[2]][0] - v[t[0]][0], v[t[2]][1] - v[t[0]][1], v[t[2]][2] - v[t[0]][2]))
+                                        .normalized();
+                const float normal[3] = {n.x(), n.y(), n.z()};
+                body.append(reinterpret_cast<const char *>(normal), 12);
+                for (int k : t)
+                    body.append(reinterpret_cast<const char *>(v[k]), 12);
+                body.append(2, '\0');
+                ++count;
+            }
+        }
+        file.write(QByteArray(80, ' ') + QByteArray(reinterpret_cast<const char *>(&count), 4) + body);
+        file.close();
+        auto *page = static_cast<stl3DModelWidget *>(ServiceManage::Get(QStringLiteral("Stl3dModel")));
+        page->setWindowModality(Qt::NonModal);
+        page->resize(size.isValid() ? size : QSize(1600, 900));
+        page->show();
+        page->initLaserSource();
+        page->openModelFile(model);
+        settle(1200);
+        shot = page->grab();
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

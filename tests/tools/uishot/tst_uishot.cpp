@@ -45,6 +45,7 @@ private slots:
     void devicePagesShowTheirForms();
     void correctionWindowsShowTheirModes_data();
     void correctionWindowsShowTheirModes();
+    void innerEngravingPageShowsModelUnderItsBar();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -138,7 +139,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -191,6 +192,25 @@ void TestUiShot::correctionWindowsShowTheirModes()
     QVERIFY(countColour(shot, QRect(shot.width() / 2, 0, shot.width() / 2, shot.height()), kBlue) >= 2000);
     QVERIFY(countDark(shot, QRect(0, 0, shot.width() / 2, shot.height())) > 500);
     QVERIFY(countColour(shot, shot.rect(), QColor(Qt::red)) >= red);
+}
+
+void TestUiShot::innerEngravingPageShowsModelUnderItsBar()
+{
+    const QImage shot = shoot("inner3d", QSize(1920, 1080));
+    QCOMPARE(shot.size(), QSize(1600, 900));
+    // The view fills the page left of the 500-pixel control column.
+    const int viewRight = shot.width() - 520;
+    const QRgb background = shot.pixel(40, shot.height() - 60);
+    int model = 0;
+    for (int y = 250; y < 700; ++y)
+        for (int x = 100; x < viewRight - 100; ++x)
+            model += shot.pixel(x, y) != background;
+    QVERIFY2(model > 2000, qPrintable(QString::number(model)));
+    // The bar floats over the view's top: white, with the top view selected.
+    const QRect bar(viewRight / 2 - 200, 45, 400, 50);
+    QVERIFY(countColour(shot, bar, Qt::white) > 5000);
+    QVERIFY(countColour(shot, bar, QColor(0xa1, 0xff, 0xd8)) > 100);
+    QVERIFY(countDark(shot, bar) > 100);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
