@@ -97,6 +97,8 @@ MaterialMatrixProcessWidget::MaterialMatrixProcessWidget(QWidget *parent)
     m_requestTimer = new QTimer(this);
     m_requestTimer->setSingleShot(true);
     m_requestTimer->setInterval(300);
+    // The board needs the announcement this long before the job; a coarse timer may fire early.
+    m_requestTimer->setTimerType(Qt::PreciseTimer);
 
     ui->SavePreinstallBtn->setToolTip(tr("将当前值保存为预设"));
     ui->DeletePresetBtn->setToolTip(tr("删除当前所选的预设"));
