@@ -76,10 +76,13 @@ const char *const kStyle =
     "QCheckBox::indicator{width:36px;height:18px;}"
     "QCheckBox::indicator:unchecked{image:url(:/image/switch_off.png);}"
     "QCheckBox::indicator:checked{image:url(:/image/switch_on.png);}"
-    "QAbstractSpinBox::up-button[upIcon=\"normal\"]{image:url(:/image/upArrow_black.png);}"
-    "QAbstractSpinBox::up-button[upIcon=\"disabled\"]{image:url(:/image/upArrow_gray.png);}"
-    "QAbstractSpinBox::down-button[downIcon=\"normal\"]{image:url(:/image/downArrow_black.png);}"
-    "QAbstractSpinBox::down-button[downIcon=\"disabled\"]{image:url(:/image/downArrow_gray.png);}";
+    "QAbstractSpinBox{min-height:23px;border:1px solid #d0d0d0;border-radius:3px;padding-right:16px;}"
+    "QAbstractSpinBox::up-button,QAbstractSpinBox::down-button{width:16px;border:none;background:transparent;}"
+    "QAbstractSpinBox::up-arrow,QAbstractSpinBox::down-arrow{width:8px;height:8px;}"
+    "QAbstractSpinBox[upIcon=\"normal\"]::up-arrow{image:url(:/image/upArrow_black.png);}"
+    "QAbstractSpinBox[upIcon=\"disabled\"]::up-arrow{image:url(:/image/upArrow_gray.png);}"
+    "QAbstractSpinBox[downIcon=\"normal\"]::down-arrow{image:url(:/image/downArrow_black.png);}"
+    "QAbstractSpinBox[downIcon=\"disabled\"]::down-arrow{image:url(:/image/downArrow_gray.png);}";
 } // namespace
 
 MaterialMatrixProcessWidget::MaterialMatrixProcessWidget(QWidget *parent)
