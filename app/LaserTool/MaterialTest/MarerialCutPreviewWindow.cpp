@@ -138,7 +138,6 @@ QGraphicsItem *MarerialCutPreviewWindow::addText(const QString &text, const QFon
     fix(item);
     if (m_textFillOn)
         setGraphicsItemFill(m_textFill, item);
-    m_scene->addItem(item);
     m_textItems.append(item);
     return item;
 }
@@ -188,7 +187,6 @@ void MarerialCutPreviewWindow::buildScene(const MatrixLayoutData &d)
                 }
                 setGraphicsItemFill(fill, cell);
             }
-            m_scene->addItem(cell);
             m_cellItems.append(cell);
         }
     }
@@ -278,19 +276,25 @@ void MarerialCutPreviewWindow::buildScene(const MatrixLayoutData &d)
             path.addRect(R);
         if ((m_edgeItem = m_lib->addScenePathItem(path, false))) {
             m_edgeItem->setPos(R.center());
-            m_scene->addItem(m_edgeItem);
             fix(m_edgeItem);
             m_edgeItem->setZValue(MaterialPreviewReversed ? 10 : -1);
         }
     }
 
+    // Shapes move before they enter the scene: a move inside it costs an index update each.
     const QPointF shift(S * d.xCentre, S * d.yCentre);
-    for (QGraphicsItem *item : std::as_const(m_cellItems))
+    for (QGraphicsItem *item : std::as_const(m_cellItems)) {
         item->moveBy(shift.x(), shift.y());
-    for (QGraphicsItem *item : std::as_const(m_textItems))
+        m_scene->addItem(item);
+    }
+    for (QGraphicsItem *item : std::as_const(m_textItems)) {
         item->moveBy(shift.x(), shift.y());
-    if (m_edgeItem)
+        m_scene->addItem(item);
+    }
+    if (m_edgeItem) {
         m_edgeItem->moveBy(shift.x(), shift.y());
+        m_scene->addItem(m_edgeItem);
+    }
 }
 
 void MarerialCutPreviewWindow::setGraphicsItemFill(myFillParams params, QGraphicsItem *item)

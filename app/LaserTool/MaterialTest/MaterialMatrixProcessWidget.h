@@ -20,6 +20,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 struct MatrixLayoutData;
+struct s_genDataParam;
 
 // The pause state of the matrix's Pause button, shared by every test window of the process.
 extern bool matrixPaused;
@@ -47,6 +48,10 @@ public:
     void setPasses();
     void setInternal();
     void setPluse();
+    // The request of every generation of the test: flat, the rotary diameter, one plate.
+    static s_genDataParam generationRequest();
+    // Builds the shapes and, for a mark, writes every cell's parameters as Start does; the job list.
+    QList<QGraphicsItem *> buildJob(bool mark);
     // The layout arguments the current controls give (also used by Preview).
     MatrixLayoutData layoutData() const;
 
@@ -55,6 +60,8 @@ public:
     void initDefaultPresets();
     void loadPresetFiles();
     void applyBuiltinPreset(const QString &name);
+    // Applies one preset file as choosing its entry does.
+    void applyPresetFile(const QString &path);
     // The save step of the name dialog; false when the file could not be written.
     bool savePresetAs(const QString &name);
     void mergeImportedPresets(const QStringList &names, const QString &exchangeFolder);
@@ -114,6 +121,7 @@ private:
     // Refusal and device checks of Frame and Start; false (after telling the operator) to stop.
     bool checkDevice(const QString &title);
     void writeParameter(const QString &name, int field);
+    void writeParameters(const QList<std::pair<QString, int>> &fields);
     QList<QGraphicsItem *> jobList() const;
     void discardRun();
     void onMarkTipConfirmed();

@@ -138,6 +138,11 @@ void MaterialMatrixProcessWidget::on_comboBox_preinstall_currentIndexChanged(int
         ui->comboBox_preinstall->removeItem(index);
         return;
     }
+    applyPresetFile(path);
+}
+
+void MaterialMatrixProcessWidget::applyPresetFile(const QString &path)
+{
     QSettings settings(path, QSettings::IniFormat);
     m_cuttingSettings->loadFromSettings(settings);
     judgeSourceShowPulse();

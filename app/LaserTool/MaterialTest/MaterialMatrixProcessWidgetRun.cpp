@@ -36,7 +36,10 @@ bool modelIs(const char *family)
     return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String(family));
 }
 
-s_genDataParam request()
+
+} // namespace
+
+s_genDataParam MaterialMatrixProcessWidget::generationRequest()
 {
     s_genDataParam p;
     p.planeType = 0;
@@ -45,6 +48,7 @@ s_genDataParam request()
     return p;
 }
 
+namespace {
 QString axisCaption(QComboBox *combo, QDoubleSpinBox *minBox)
 {
     QString caption = combo->currentText();
@@ -144,11 +148,16 @@ double MaterialMatrixProcessWidget::getGradientValue(int index, const QString &n
 
 void MaterialMatrixProcessWidget::writeParameter(const QString &name, int field)
 {
+    writeParameters({{name, field}});
+}
+
+void MaterialMatrixProcessWidget::writeParameters(const QList<std::pair<QString, int>> &fields)
+{
     if (!m_lib)
         return;
     const bool textOn = ui->checkBox_EnableText->isChecked();
     const bool edgeOn = ui->checkBox_EnableEdge->isChecked();
-    auto setValue = [field](int set, const CuttingSettingsWidget *s) -> double {
+    auto setValue = [](int field, int set, const CuttingSettingsWidget *s) -> double {
         switch (field) {
         case Speed: return s->getSpeed(set);
         case PowerMin: return s->getPower(set);
@@ -160,34 +169,42 @@ void MaterialMatrixProcessWidget::writeParameter(const QString &name, int field)
         return 0;
     };
     static const char *const kLog[] = {nullptr, "材料功率设置:", nullptr, nullptr, "频率设置:", "Q脉冲宽度设置:"};
-    const double material = setValue(0, m_cuttingSettings);
+    QList<double> material, text, edge;
+    for (const auto &f : fields) {
+        material << setValue(f.second, 0, m_cuttingSettings);
+        text << setValue(f.second, 1, m_cuttingSettings);
+        edge << setValue(f.second, 2, m_cuttingSettings);
+    }
     for (int i = 0; i < m_cellItems.size(); ++i) {
-        double value = field == Light ? material : getGradientValue(i, name, material);
-        if (field == Repeat)
-            value = std::round(value);
-        if (kLog[field])
-            qDebug() << "Item" << i << kLog[field] << value;
         MARK_PARAM p = m_lib->getBaseParam(m_cellItems.at(i));
-        setField(p, field, value);
+        for (int k = 0; k < fields.size(); ++k) {
+            const int field = fields.at(k).second;
+            double value = field == Light ? material.at(k) : getGradientValue(i, fields.at(k).first, material.at(k));
+            if (field == Repeat)
+                value = std::round(value);
+            if (kLog[field])
+                qDebug() << "Item" << i << kLog[field] << value;
+            setField(p, field, value);
+        }
         m_lib->setBaseParam(m_cellItems.at(i), p);
     }
-    if (field == Light)
-        qDebug() << "材料光源改变:" << material;
-    if (textOn) {
-        const double text = setValue(1, m_cuttingSettings);
-        if (field == PowerMin)
-            qDebug() << "文字功率设置:" << text;
-        for (QGraphicsItem *item : std::as_const(m_textItems)) {
-            MARK_PARAM p = m_lib->getBaseParam(item);
-            setField(p, field, text);
-            m_lib->setBaseParam(item, p);
-        }
+    for (int k = 0; k < fields.size(); ++k) {
+        if (fields.at(k).second == Light)
+            qDebug() << "材料光源改变:" << material.at(k);
+        if (textOn && fields.at(k).second == PowerMin)
+            qDebug() << "文字功率设置:" << text.at(k);
     }
-    if (edgeOn && m_edgeItem) {
-        MARK_PARAM p = m_lib->getBaseParam(m_edgeItem);
-        setField(p, field, setValue(2, m_cuttingSettings));
-        m_lib->setBaseParam(m_edgeItem, p);
-    }
+    auto writeFixed = [&](QGraphicsItem *item, const QList<double> &values) {
+        MARK_PARAM p = m_lib->getBaseParam(item);
+        for (int k = 0; k < fields.size(); ++k)
+            setField(p, fields.at(k).second, values.at(k));
+        m_lib->setBaseParam(item, p);
+    };
+    if (textOn)
+        for (QGraphicsItem *item : std::as_const(m_textItems))
+            writeFixed(item, text);
+    if (edgeOn && m_edgeItem)
+        writeFixed(m_edgeItem, edge);
 }
 
 void MaterialMatrixProcessWidget::setSpeed()
@@ -242,7 +259,13 @@ void MaterialMatrixProcessWidget::setInternal()
         fill.freq = 40;
         fill.pulse = 200;
         fill.fillLayer = QStringLiteral("1");
-        m_lib->setFillParam(m_cellItems.at(i), fill, true, 1);
+        // The layout already hatched the cell at this spacing: regenerate only when the lines move.
+        const fillParam now = m_lib->getItemPropety(m_cellItems.at(i)).fill;
+        const bool same = now.enableFill == fill.enableFill && now.enableOutline == fill.enableOutline
+                          && now.type == fill.type && now.dist == fill.dist && now.angle == fill.angle
+                          && now.indent == fill.indent && now.index == fill.index
+                          && now.enbaleindentOutline == fill.enbaleindentOutline;
+        m_lib->setFillParam(m_cellItems.at(i), fill, !same, 1);
     }
 }
 
@@ -253,6 +276,18 @@ QList<QGraphicsItem *> MaterialMatrixProcessWidget::jobList() const
     if (m_edgeItem)
         items << m_edgeItem;
     return items;
+}
+
+QList<QGraphicsItem *> MaterialMatrixProcessWidget::buildJob(bool mark)
+{
+    GetWorkGraphicsItems();
+    if (mark) {
+        // The six writers touch separate fields: one read and one write per shape instead of six.
+        writeParameters({{QString(), Light}, {tr("频率"), Freq}, {tr("功率"), PowerMin}, {tr("速度"), Speed},
+                         {tr("Q脉冲宽度"), Pluse}, {tr("通过次数"), Repeat}});
+        setInternal();
+    }
+    return jobList();
 }
 
 void MaterialMatrixProcessWidget::on_PreviewBtn_clicked()
@@ -298,8 +333,7 @@ void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
     if (!checkDevice(tr("走边框失败")))
         return;
     materialTest = true;
-    GetWorkGraphicsItems();
-    const QList<QGraphicsItem *> items = jobList();
+    const QList<QGraphicsItem *> items = buildJob(false);
     if (modelIs("KQ-L")) {
         if (auto *dev = static_cast<ConnectDevicesWidget *>(ServiceManage::Get(QStringLiteral("ConnectDevicesWidget")))) {
             dev->m_pendingRequest = 1;
@@ -309,7 +343,7 @@ void MaterialMatrixProcessWidget::on_BorderBtn_clicked()
             m_network->sendTelnet(QStringLiteral("$SF=%1,%2\n").arg(0).arg(0).toLatin1());
         connect(m_requestTimer, &QTimer::timeout, this, [this, items] {
             m_awaitingGeneration = true;
-            m_lib->genPreviewData(request(), items, false);
+            m_lib->genPreviewData(generationRequest(), items, false);
         });
         m_requestTimer->start();
     } else if (modelIs("KQ-D")) {
@@ -323,15 +357,7 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
         return;
     m_markStarted = 1;
     materialTest = false;
-    GetWorkGraphicsItems();
-    setLayserSource();
-    setFrequence();
-    setPower();
-    setSpeed();
-    setPluse();
-    setInternal();
-    setPasses();
-    const QList<QGraphicsItem *> items = jobList();
+    const QList<QGraphicsItem *> items = buildJob(true);
     if (modelIs("KQ-L")) {
         if (auto *dev = static_cast<ConnectDevicesWidget *>(ServiceManage::Get(QStringLiteral("ConnectDevicesWidget")))) {
             dev->m_pendingRequest = 2;
@@ -341,7 +367,7 @@ void MaterialMatrixProcessWidget::on_StartBtn_clicked()
             m_network->sendTelnet(QStringLiteral("$SM=%1,%2\n").arg(0).arg(0).toLatin1());
         connect(m_requestTimer, &QTimer::timeout, this, [this, items] {
             m_awaitingGeneration = true;
-            m_lib->genMarkProject(request(), items, false);
+            m_lib->genMarkProject(generationRequest(), items, false);
         });
         m_requestTimer->start();
     }
