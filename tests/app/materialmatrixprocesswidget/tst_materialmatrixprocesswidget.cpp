@@ -128,6 +128,7 @@ private slots:
     void frameSendsAPreviewAndPauseStopDriveTheBoard();
     void kqDBoardGetsTheJobListThroughTheMarkPanelSignals();
     void newerRunCancelsTheOlderPendingRequest();
+    void generationWithoutDataHidesTheDialogAndSaysWhy();
 
 private:
     MaterialMatrixProcessWidget *newWindow(const QList<int> &codes = {});
@@ -770,6 +771,23 @@ void TestMaterialMatrixProcessWidget::newerRunCancelsTheOlderPendingRequest()
     m_window.reset();
     QTest::qWait(600);
     QCOMPARE(previews.size(), 1);
+}
+
+void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSaysWhy()
+{
+    connectBoard(QStringLiteral("KQ-L"));
+    newWindow();
+    QTest::mouseClick(child<QPushButton>("StartBtn"), Qt::LeftButton);
+    QVERIFY(m_window->progressDialog()->isVisible());
+    // The request has just been made; its generation reports a refusal.
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->requestPending(); }, 5000));
+    BoxAnswerer answer;
+    emit m_core->genMDataFailed(QStringLiteral("job too large"));
+    QCOMPARE(answer.seen, QStringList{"提示|job too large"});
+    QVERIFY(!m_window->progressDialog()->isVisible());
+    // Another page's failure later is not this window's to report.
+    emit m_core->genMDataFailed(QStringLiteral("other"));
+    QCOMPARE(answer.seen.size(), 1);
 }
 
 VARNEX_TEST_MAIN(TestMaterialMatrixProcessWidget)
