@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -129,6 +130,8 @@ private slots:
     void kqDBoardGetsTheJobListThroughTheMarkPanelSignals();
     void newerRunCancelsTheOlderPendingRequest();
     void generationWithoutDataHidesTheDialogAndSaysWhy();
+    void translatedInterfaceKeepsListsAndGradients();
+    void eachPreviewClickOpensOneMoreWindow();
 
 private:
     MaterialMatrixProcessWidget *newWindow(const QList<int> &codes = {});
@@ -788,6 +791,50 @@ void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSays
     // Another page's failure later is not this window's to report.
     emit m_core->genMDataFailed(QStringLiteral("other"));
     QCOMPARE(answer.seen.size(), 1);
+}
+
+void TestMaterialMatrixProcessWidget::translatedInterfaceKeepsListsAndGradients()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/image/Language/Language_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    writePreset("C.ini", "C", 0, 1);
+    newWindow({1});
+    QComboBox *presets = child<QComboBox>("comboBox_preinstall");
+    QCOMPARE(presets->itemText(6), QStringLiteral("-----User presets-----"));
+    QCOMPARE(presets->itemText(7), QStringLiteral("C"));
+    m_window->mergeImportedPresets({"A"}, TestEnvironment::root());
+    QCOMPARE(texts(presets).mid(6), (QStringList{"-----User presets-----", "A", "C"}));
+    QCOMPARE(texts(child<QComboBox>("comboBox_vParameter")),
+             (QStringList{"Speed", "Power", "Interval", "Passes", "Frequency"}));
+    // Gradients and fixed values still find their parameters by the translated names.
+    child<QSpinBox>("spinBox_vNum")->setValue(2);
+    child<QSpinBox>("spinBox_hNum")->setValue(2);
+    const QList<QGraphicsItem *> items = m_window->buildJob(true);
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(m_core->getBaseParam(items.at(3)).speed, 3000.0);
+    QCOMPARE(m_core->getBaseParam(items.at(3)).powerMin, 100.0);
+    QCOMPARE(m_core->getBaseParam(items.at(0)).speed, 600.0);
+    QCOMPARE(m_core->getBaseParam(items.at(0)).powerMin, 10.0);
+    QCoreApplication::removeTranslator(&english);
+}
+
+void TestMaterialMatrixProcessWidget::eachPreviewClickOpensOneMoreWindow()
+{
+    newWindow();
+    m_window->show();
+    auto shown = [this] {
+        int n = 0;
+        for (MarerialCutPreviewWindow *w : m_window->findChildren<MarerialCutPreviewWindow *>())
+            n += w->isVisible();
+        return n;
+    };
+    QTest::mouseClick(child<QPushButton>("PreviewBtn"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("PreviewBtn"), Qt::LeftButton);
+    QCOMPARE(shown(), 2);
+    // A preview writes no parameters and keeps no job shapes.
+    QVERIFY(!m_window->previewWindow());
+    QVERIFY(m_window->cellItems().isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestMaterialMatrixProcessWidget)
