@@ -36,7 +36,13 @@ bool modelIs(const char *family)
     return CommonApi::GlobalDevInfo.devModel.contains(QLatin1String(family));
 }
 
-
+QString axisCaption(QComboBox *combo, QDoubleSpinBox *minBox)
+{
+    QString caption = combo->currentText();
+    if (!minBox->suffix().isEmpty())
+        caption += QStringLiteral(" (") + minBox->suffix() + QStringLiteral(")");
+    return caption;
+}
 } // namespace
 
 s_genDataParam MaterialMatrixProcessWidget::generationRequest()
@@ -47,16 +53,6 @@ s_genDataParam MaterialMatrixProcessWidget::generationRequest()
     p.bPlate = 1;
     return p;
 }
-
-namespace {
-QString axisCaption(QComboBox *combo, QDoubleSpinBox *minBox)
-{
-    QString caption = combo->currentText();
-    if (!minBox->suffix().isEmpty())
-        caption += QStringLiteral(" (") + minBox->suffix() + QStringLiteral(")");
-    return caption;
-}
-} // namespace
 
 MatrixLayoutData MaterialMatrixProcessWidget::layoutData() const
 {
