@@ -1,6 +1,8 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "DeviceWordDecoder.h"
@@ -29,6 +31,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTranslator>
+#include <QUndoStack>
 #include <QtEndian>
 #include <QtTest>
 
@@ -132,6 +135,7 @@ private slots:
     void generationWithoutDataHidesTheDialogAndSaysWhy();
     void translatedInterfaceKeepsListsAndGradients();
     void eachPreviewClickOpensOneMoreWindow();
+    void kqDBoardMarksTheMatrixThroughTheMarkPanel();
 
 private:
     MaterialMatrixProcessWidget *newWindow(const QList<int> &codes = {});
@@ -161,7 +165,11 @@ private:
 void TestMaterialMatrixProcessWidget::initTestCase()
 {
     m_core = new Gravcore(this);
+    m_core->CreateGraphicsView();
+    auto *stack = new QUndoStack(this);
+    m_core->setUndoStack(stack);
     ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    ServiceManage::Register(stack, QStringLiteral("QUndoStack"));
     m_net = new ComNetwork(this);
     ServiceManage::Register(m_net, QStringLiteral("ComNetwork"));
     m_settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
@@ -170,6 +178,8 @@ void TestMaterialMatrixProcessWidget::initTestCase()
     ServiceManage::Register(m_tip, QStringLiteral("MarkTipDialog"));
     m_dev = new ConnectDevicesWidget;
     ServiceManage::Register(m_dev, QStringLiteral("ConnectDevicesWidget"));
+    auto *list = new ObjListWidget;
+    ServiceManage::Register(list, QStringLiteral("ObjListWidget"));
 }
 
 void TestMaterialMatrixProcessWidget::init()
@@ -835,6 +845,39 @@ void TestMaterialMatrixProcessWidget::eachPreviewClickOpensOneMoreWindow()
     // A preview writes no parameters and keeps no job shapes.
     QVERIFY(!m_window->previewWindow());
     QVERIFY(m_window->cellItems().isEmpty());
+}
+
+void TestMaterialMatrixProcessWidget::kqDBoardMarksTheMatrixThroughTheMarkPanel()
+{
+    autoSend = true;
+    connectBoard(QStringLiteral("KQ-D"));
+    auto panel = std::make_unique<MarkSettingsWidget>();
+    newWindow({1});
+    // As the main window wires them.
+    connect(m_window.get(), &MaterialMatrixProcessWidget::SendMarkSignal, panel.get(),
+            &MarkSettingsWidget::onMaterialMark);
+    connect(m_window.get(), &MaterialMatrixProcessWidget::SendFrameSignal, panel.get(),
+            &MarkSettingsWidget::onMaterialFrame);
+    child<QSpinBox>("spinBox_vNum")->setValue(2);
+    child<QSpinBox>("spinBox_hNum")->setValue(3);
+    QList<int> transfers;
+    connect(m_board.get(), &BoardSimulator::transferReceived, this,
+            [&transfers](uint32_t type, const QByteArray &) { transfers << int(type); });
+    BoxAnswerer answer;
+    QTest::mouseClick(child<QPushButton>("StartBtn"), Qt::LeftButton);
+    // The outline project first, then the mark data of the kept shapes.
+    QTRY_COMPARE_WITH_TIMEOUT(transfers, (QList<int>{7, 2}), 20000);
+    const QByteArray body = m_board->lastTransfer().mid(Gravcore::kHeadSize);
+    QList<quint64> words;
+    for (qsizetype at = 0; at + 8 <= body.size(); at += 8)
+        words << qFromLittleEndian<quint64>(body.constData() + at);
+    std::set<std::pair<quint64, int>> pairs;
+    for (const auto &s : DeviceWordDecoder::strokes(DeviceWordDecoder::decode(words)))
+        if (s.from != s.to)
+            pairs.insert({s.speed, s.power});
+    QCOMPARE(int(pairs.size()), 6);
+    QTRY_VERIFY(!m_window->progressDialog()->isVisible());
+    ServiceManage::Delete(QStringLiteral("MaterialParWidget"));
 }
 
 VARNEX_TEST_MAIN(TestMaterialMatrixProcessWidget)
