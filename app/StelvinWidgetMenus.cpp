@@ -14,7 +14,7 @@
 #include "placeholders/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
-#include "placeholders/MaterialMatrixProcessWidget.h"
+#include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "placeholders/PortWidget.h"
 #include "stl3D/stl3DModelWidget.h"
 

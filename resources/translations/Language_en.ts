@@ -3884,4 +3884,357 @@ Default: %3</translation>
         <translation>3D inner-engraving marking</translation>
     </message>
 </context>
+<context>
+    <name>MaterialMatrixProcessWidget</name>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Q pulse width</translation>
+    </message>
+    <message>
+        <source>X中心：</source>
+        <translation>X centre:</translation>
+    </message>
+    <message>
+        <source>Y中心：</source>
+        <translation>Y centre:</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>删除当前所选的预设</source>
+        <translation>Delete the chosen preset</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>参数：</source>
+        <translation>Parameter:</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Sending laser data</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>启用文本</source>
+        <translation>Enable text</translation>
+    </message>
+    <message>
+        <source>启用边缘</source>
+        <translation>Enable edge</translation>
+    </message>
+    <message>
+        <source>垂直/行</source>
+        <translation>Vertical/rows</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>导入预设</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>导出预设</source>
+        <translation>Export presets</translation>
+    </message>
+    <message>
+        <source>将当前值保存为预设</source>
+        <translation>Save the current values as a preset</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>数量：</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>最大：</source>
+        <translation>Max:</translation>
+    </message>
+    <message>
+        <source>最小：</source>
+        <translation>Min:</translation>
+    </message>
+    <message>
+        <source>材料测试</source>
+        <translation>Material test</translation>
+    </message>
+    <message>
+        <source>标题</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>正在处理中...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>毫米</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>毫米/秒</source>
+        <translation>mm/s</translation>
+    </message>
+    <message>
+        <source>水平/列</source>
+        <translation>Horizontal/columns</translation>
+    </message>
+    <message>
+        <source>激光</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>编辑文本设置</source>
+        <translation>Edit text settings</translation>
+    </message>
+    <message>
+        <source>编辑材料设置</source>
+        <translation>Edit material settings</translation>
+    </message>
+    <message>
+        <source>编辑边缘设置</source>
+        <translation>Edit edge settings</translation>
+    </message>
+    <message>
+        <source>输出尺寸：</source>
+        <translation>Output size:</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>预设</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>(副本)</source>
+        <translation> (copy)</translation>
+    </message>
+    <message>
+        <source>-----内置预设-----</source>
+        <translation>-----Built-in presets-----</translation>
+    </message>
+    <message>
+        <source>-----用户预设-----</source>
+        <translation>-----User presets-----</translation>
+    </message>
+    <message>
+        <source>OTMT 文件 (*.otmt)</source>
+        <translation>OTMT files (*.otmt)</translation>
+    </message>
+    <message>
+        <source>删除材料测试预设</source>
+        <translation>Delete material test preset</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>您确定要删除预设 %1 吗？</source>
+        <translation>Do you really want to delete the preset %1?</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>选择导入文件</source>
+        <translation>Choose the file to import</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>预设保存失败：%1</source>
+        <translation>The preset could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>预设名称</source>
+        <translation>Preset name</translation>
+    </message>
+    <message>
+        <source>不支持的设备型号：%1</source>
+        <translation>Unsupported device model: %1</translation>
+    </message>
+    <message>
+        <source>开始失败</source>
+        <translation>Start failed</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>正在生成数据</source>
+        <translation>Generating data</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect the device first</translation>
+    </message>
+    <message>
+        <source>走边框失败</source>
+        <translation>Framing failed</translation>
+    </message>
+    <message>
+        <source>文件格式不正确</source>
+        <translation>The file format is not correct</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Unnamed</translation>
+    </message>
+</context>
+<context>
+    <name>MarerialCutPreviewWindow</name>
+    <message>
+        <source>Frequency: %1 kHz</source>
+        <translation>Frequency: %1 kHz</translation>
+    </message>
+    <message>
+        <source>Pulse: %1 ns</source>
+        <translation>Pulse: %1 ns</translation>
+    </message>
+    <message>
+        <source>Q脉冲宽度</source>
+        <translation>Q pulse width</translation>
+    </message>
+    <message>
+        <source>Speed: %1 毫米/秒</source>
+        <translation>Speed: %1 mm/s</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+</context>
+<context>
+    <name>ExportMaterialTestingWidget</name>
+    <message>
+        <source>OTMT 文件 (*.otmt)</source>
+        <translation>OTMT files (*.otmt)</translation>
+    </message>
+    <message>
+        <source>以下预设无法写入：%1</source>
+        <translation>These presets could not be written: %1</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导入材料测试预设</source>
+        <translation>Import material test presets</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出材料测试预设</source>
+        <translation>Export material test presets</translation>
+    </message>
+    <message>
+        <source>导出预设文件</source>
+        <translation>Export preset file</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1</source>
+        <translation>The file cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>

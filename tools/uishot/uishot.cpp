@@ -40,6 +40,8 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "GeneralWidget/CuttingLayerWidget.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
+#include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/MaterialDepot/MergeDepotWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
@@ -62,6 +64,7 @@
 #include <QTableWidget>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -111,7 +114,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -567,6 +570,39 @@ int main(int argc, char *argv[])
                         MergeItem::make(QStringLiteral("Glass"), QStringLiteral("Title"), QStringLiteral("Frost"), {})});
         dialog.radioButton_RenameNew->setChecked(true);
         shot = grabShown(&dialog);
+    } else if (args.at(0) == QLatin1String("materialtest")) {
+        // The material test window with a built-in preset chosen, labels and edge on.
+        MaterialMatrixProcessWidget test(&window);
+        auto *presets = test.findChild<QComboBox *>(QStringLiteral("comboBox_preinstall"));
+        presets->setCurrentIndex(presets->findText(QStringLiteral("Diode - Engrave test")));
+        test.findChild<QLineEdit *>(QStringLiteral("lineEdit_headLine"))->setText(QStringLiteral("Oak 3 mm"));
+        test.findChild<QCheckBox *>(QStringLiteral("checkBox_EnableText"))->setChecked(true);
+        test.findChild<QCheckBox *>(QStringLiteral("checkBox_EnableEdge"))->setChecked(true);
+        shot = grabShown(&test);
+    } else if (args.at(0) == QLatin1String("matrixpreview")) {
+        // The preview of a 10 x 10 speed-by-power matrix with labels, title, edge and filled cells.
+        MarerialCutPreviewWindow preview(&window);
+        myFillParams fill;
+        fill.fillSpace = 0.1;
+        preview.setMaterialsFill(fill);
+        preview.resize(996, 676);
+        preview.show();
+        settle(100);
+        MatrixLayoutData d;
+        d.vCaption = QStringLiteral("速度 (毫米/秒)");
+        d.vMin = 600;
+        d.vMax = 3000;
+        d.hCaption = QStringLiteral("功率 (%)");
+        d.hMin = 10;
+        d.hMax = 100;
+        d.speed = 1000;
+        d.power = 25;
+        d.frequency = 30;
+        d.pulse = 200;
+        d.title = QStringLiteral("Oak 3 mm");
+        d.textOn = d.edgeOn = d.materialFill = true;
+        preview.setData(d);
+        shot = grabShown(&preview);
     } else if (args.at(0) == QLatin1String("cuttingsettings")) {
         // The cutting settings editor on a MOPA device's material set in fill mode.
         window.gravcore()->setGlobaDevParam({{QStringLiteral("$LATY"), 0x103}});

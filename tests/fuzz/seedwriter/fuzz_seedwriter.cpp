@@ -12,6 +12,7 @@
 #include "Device/FileTransfer.h"
 #include "TopCommonWindows/ColourTable.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibrary.h"
+#include "LaserTool/MaterialTest/MaterialPresetFiles.h"
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
@@ -28,7 +29,10 @@
 #include "image/QImageAPI.h"
 #include "vector/GraphicsPLTShape.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -342,6 +346,24 @@ void writeMaterialLibraries()
     take(QStringLiteral("merged.cot"));
 }
 
+// A material test exchange file as the export writes it, from a preset the import wrote.
+void writeMaterialPresetExchange()
+{
+    QTemporaryDir dir;
+    const QJsonObject element{{"name", "Oak 3mm"},
+                              {"vertical", QJsonObject{{"Num", 4}, {"ParameterIndex", 2}, {"MinValue", 0.01}}},
+                              {"cutting", QJsonObject{{"Speed", 1200}, {"Mode", 1}, {"EnableFill", false}}}};
+    const QStringList written = MaterialPresetFiles::importPresets(dir.path(), {element, element}, QDateTime());
+    QJsonArray array;
+    for (const QString &path : MaterialPresetFiles::presetFiles(dir.path(), true))
+        array.append(MaterialPresetFiles::presetToJson(path));
+    const QString out = dir.filePath(QStringLiteral("seed.otmt"));
+    QFile file(out);
+    if (written.size() != 2 || !MaterialPresetFiles::writeExchangeFile(out, array) || !file.open(QIODevice::ReadOnly))
+        fuzz::fail("the exchange seed can be written");
+    put("materialpresets", "exported.otmt", file.readAll());
+}
+
 int main(int argc, char **argv)
 {
     fuzz::ensureApplication();
@@ -405,6 +427,7 @@ int main(int argc, char **argv)
     }
     put("pointimport", "nine.txt", "No X Y\n1 -50 -50\n2\t0 -50.5\n3 50 nan\n10 1 1\n5 0 0 0\n");
     put("pointimport", "multi.txt", "Pos. X Y\nP1 = 1.5, -2\n2 3 4 extra\nP3 = , 1\n= 1,2\n");
+    writeMaterialPresetExchange();
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

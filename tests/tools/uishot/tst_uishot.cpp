@@ -139,7 +139,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
