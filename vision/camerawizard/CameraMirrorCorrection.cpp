@@ -125,6 +125,8 @@ CameraMirrorCorrection::CameraMirrorCorrection(const QString &calibFilePath, QWi
         ui->lineEdit_Exposure->setText(QString::number(m_exposure));
     }
     ui->PreviousPageBtn->setEnabled(false);
+    // The marking parameters belong to the nine-circle page only, from the first showing on.
+    updateParamControlerVisible();
     connectRelays();
     connect(ui->ExposureSlider, &QSlider::valueChanged, this, &CameraMirrorCorrection::on_ExposureSlider_sliderReleased);
     connect(ui->lineEdit_Exposure, &QLineEdit::editingFinished, this,

@@ -80,6 +80,6 @@ void WizardImageView::paintEvent(QPaintEvent *)
         painter.drawEllipse(w, 5, 5);
         painter.drawText(w + QPointF(8, -8), QString::number(i + 1));
     }
-    painter.setPen(Qt::yellow);
+    painter.setPen(QColor(0x15, 0x8c, 0xc5));
     painter.drawText(QPointF(10, 20), QStringLiteral("Points: %1/9").arg(m_points.size()));
 }

@@ -43,6 +43,7 @@ private slots:
     void listNamesTheWindows();
     void devicePagesShowTheirForms_data();
     void devicePagesShowTheirForms();
+    void cameraWizardPagesShowTheirControls();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -135,7 +136,7 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "cameramirrorcorrection"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -166,6 +167,23 @@ void TestUiShot::devicePagesShowTheirForms()
     QVERIFY(countColour(shot, shot.rect(), kBlue) >= blue);
     QVERIFY(countDark(shot, upper) > 100);
     QVERIFY(countDark(shot, lower) > 50);
+}
+
+void TestUiShot::cameraWizardPagesShowTheirControls()
+{
+    const QImage first = shoot("cameramirrorcorrection", QSize(1920, 1080));
+    QVERIFY(!first.isNull());
+    const QString base = TestEnvironment::root() + "/cameramirrorcorrection-1920x1080";
+    for (int page = 0; page <= 5; ++page) {
+        const QImage shot = page == 0 ? first
+                                      : QImage(base + QString("-page%1.png").arg(page)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!shot.isNull(), qPrintable(QString::number(page)));
+        // The page's buttons in the bottom strip, the step strip at the top, the board in the view.
+        const QRect bottom(0, shot.height() - 90, shot.width(), 90);
+        QVERIFY2(countColour(shot, bottom, kBlue) >= 500, qPrintable(QString::number(page)));
+        QVERIFY(countColour(shot, QRect(0, 0, shot.width(), 60), kBlue) >= 500);
+        QVERIFY(countDark(shot, QRect(0, 140, shot.width(), 400)) > 20000);
+    }
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
