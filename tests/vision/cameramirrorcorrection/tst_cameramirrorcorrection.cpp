@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include <opencv2/aruco/charuco.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "CharucoViewRenderer.h"
@@ -21,6 +22,7 @@
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
 #include "calibration/CalibrationImageCapturer.h"
+#include "capture/VideoThread.h"
 #include "camerawizard/CameraMirrorCorrection.h"
 #include "camerawizard/WizardImageView.h"
 #include "gridcorrection/NinePointsCorrection.h"
@@ -97,6 +99,7 @@ private slots:
     void nineCircleCorrection();
     void closingEndsTheCalibrationCapture();
     void positionHintOutsideTheTable();
+    void syntheticCameraCalibratesThenCorrectsTheWorkArea();
 
 private:
     ConfigSettings *m_settings = nullptr;
@@ -571,6 +574,77 @@ void tst_CameraMirrorCorrection::positionHintOutsideTheTable()
     const QColor blue = outside.pixelColor(0, 40);
     QVERIFY2(blue.blue() > 150 && blue.red() < 100, qPrintable(blue.name()));
     QVERIFY(first.pixelColor(0, 40) != blue);
+}
+
+void tst_CameraMirrorCorrection::syntheticCameraCalibratesThenCorrectsTheWorkArea()
+{
+    // Twelve board views played in turn by one synthetic camera, then a flat board sheet by another.
+    const QString folder = TestEnvironment::root() + "/camera-views";
+    QDir().mkpath(folder);
+    const std::vector<cv::Mat> views = charucoview::views(charucoview::Camera());
+    for (size_t i = 0; i < views.size(); ++i)
+        QVERIFY(cv::imwrite(QString("%1/view%2.png").arg(folder).arg(i, 2, 10, QChar('0')).toStdString(), views[i]));
+    const QString sheet = TestEnvironment::root() + "/sheet.png";
+    QVERIFY(cv::imwrite(sheet.toStdString(), boardSheet(120, -3.0)));
+    qputenv("VARNEX_TEST_CAMERAS", QString("views|Views|%1|15;sheet|Sheet|%2|30").arg(folder, sheet).toUtf8());
+
+    const QString params = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + "/USB_camera_info/camera_params.yml";
+    QFile::remove(params);
+    VideoThread thread(params);
+    thread.setExposureTime(0);
+    thread.setTargetUniqueId("views");
+    ServiceManage::Register(&thread, "VideoThread");
+    {
+        CameraMirrorCorrection w(params);
+        w.show();
+        QSignalSpy done(&w, &CameraMirrorCorrection::backgroundWorkFinished);
+        QTest::mouseClick(w.form()->correctCameraBtn, Qt::LeftButton);
+        QVERIFY(thread.isRunning());
+        // The operator clicks "预览" after each shot has been looked at.
+        for (int guard = 0; guard < 40 && w.isCalibrating(); ++guard) {
+            const int before = done.count();
+            QTRY_VERIFY_WITH_TIMEOUT(done.count() > before || !w.isCalibrating(), 30000);
+            if (w.isCalibrating() && w.capturer().getCurrentCapCount() < 12)
+                QTest::mouseClick(w.form()->calibrationCameraBtn, Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isCalibrating(), 60000);
+        QCOMPARE(w.capturer().getCurrentCapCount(), 12);
+        QCOMPARE(g_prompts.value(0), QString("相机矫正参数完成"));
+        double error = -1;
+        QCOMPARE(int(CameraMirrorCorrection::readReprojectionError(params, error)),
+                 int(CameraMirrorCorrection::ErrorRead::Read));
+        QVERIFY2(error < 1.0, qPrintable(QString::number(error)));
+        QCOMPARE(w.form()->stackedWidget->currentIndex(), 0);
+
+        thread.requestStop();
+        QVERIFY(thread.wait(5000));
+    }
+    // The work area on the flat sheet, with a capture thread that has no lens correction.
+    ServiceManage::Delete("VideoThread");
+    QFile::remove(params);
+    VideoThread sheetThread(params);
+    sheetThread.setExposureTime(0);
+    sheetThread.setTargetUniqueId("sheet");
+    ServiceManage::Register(&sheetThread, "VideoThread");
+    {
+        CameraMirrorCorrection w(params);
+        w.show();
+        g_prompts.clear();
+        w.form()->stackedWidget->setCurrentIndex(5);
+        QTest::mouseClick(w.form()->skipCameraBtn, Qt::LeftButton);
+        QVERIFY(sheetThread.isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheetThread.currentFrame().empty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.getInstantFrame().empty(), 10000);
+        QTest::mouseClick(w.form()->PerspectiveTransformationBtn, Qt::LeftButton);
+        QCOMPARE(g_prompts, QStringList({"矫正完成"}));
+        QCOMPARE(w.form()->stackedWidget->currentIndex(), 5);
+        QVERIFY2(std::fabs(Redcorrect_scale * 120 / 25.0 - 1) < 0.015, qPrintable(QString::number(Redcorrect_scale)));
+        QVERIFY(!sheetThread.rotationMatrix().empty());
+        sheetThread.requestStop();
+        QVERIFY(sheetThread.wait(5000));
+    }
+    ServiceManage::Delete("VideoThread");
 }
 
 VARNEX_TEST_MAIN(tst_CameraMirrorCorrection)
