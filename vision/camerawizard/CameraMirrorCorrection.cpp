@@ -507,7 +507,9 @@ void CameraMirrorCorrection::onCalibrationDone(CalibrationResult result)
         m_isCalibrating = false;
         qDebug() << "相机标定参数已写入：" << m_calibFilePath;
         emit calCorrectionFinish();
-        correctedLiveView();
+        // A wizard closed meanwhile keeps its camera stopped.
+        if (isVisible())
+            correctedLiveView();
         showPage(0);
         setHint("操作提示：", "相机标定成功，根据实际需要选择手动矫正或视觉矫正");
         return;

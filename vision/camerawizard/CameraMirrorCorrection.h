@@ -100,6 +100,8 @@ public:
     using FrameProvider = std::function<cv::Mat()>;
     void setFrameProvider(FrameProvider provider) { m_frameProvider = std::move(provider); }
     MessageDialog *waitDialog() const { return m_waitDialog; }
+    // The calibrator of the calibration step (a ChArUco calibrator of 8 × 8, 25.0 by default).
+    void setCalibrator(std::shared_ptr<ICalibrator> calibrator) { m_calibrator = std::move(calibrator); }
 
 signals:
     void sendRNinePointSignal(int source, int power, int speed);

@@ -22,6 +22,7 @@
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
 #include "calibration/CalibrationImageCapturer.h"
+#include "calibration/SymmetricCircleCalibrator.h"
 #include "capture/VideoThread.h"
 #include "camerawizard/CameraMirrorCorrection.h"
 #include "camerawizard/WizardImageView.h"
@@ -35,6 +36,21 @@ Q_DECLARE_METATYPE(std::vector<double>)
 namespace {
 
 QStringList g_prompts;
+
+// A calibrator that refuses or throws, and otherwise the real one.
+class FailingCalibrator : public SymmetricCircleCalibrator
+{
+public:
+    explicit FailingCalibrator(bool throws) : SymmetricCircleCalibrator(cv::Size(8, 8), 25.0f), m_throws(throws) {}
+    bool calibrateByCorners(std::vector<std::vector<cv::Point2f>>, std::vector<std::vector<int>>,
+                            const std::vector<cv::Mat> &) override
+    {
+        if (m_throws)
+            throw std::runtime_error("solver exploded");
+        return false;
+    }
+    bool m_throws;
+};
 
 QString systemIni()
 {
@@ -91,6 +107,8 @@ private slots:
     void correctionWindowSignalsAreRelayed();
     void twelveShotsCalibrateTheCamera();
     void previousShotDropsItsCorners();
+    void failedCalibrationRestartsTheShots_data();
+    void failedCalibrationRestartsTheShots();
     void reprojectionErrorReadBack_data();
     void reprojectionErrorReadBack();
     void workAreaStepStoresOnlyAWholeBoard_data();
@@ -420,6 +438,40 @@ void tst_CameraMirrorCorrection::previousShotDropsItsCorners()
     QCOMPARE(w.form()->labelHint->text(), QString("按预览按钮进行采集图像，当前采集进度: 0 / 12"));
 }
 
+void tst_CameraMirrorCorrection::failedCalibrationRestartsTheShots_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("refused") << false;
+    QTest::newRow("exception") << true;
+}
+
+void tst_CameraMirrorCorrection::failedCalibrationRestartsTheShots()
+{
+    QFETCH(bool, throws);
+    const QString path = TestEnvironment::root() + "/failing/camera_params.yml";
+    CameraMirrorCorrection w(path);
+    w.setCalibrator(std::make_shared<FailingCalibrator>(throws));
+    w.show();
+    QSignalSpy waitShown(&w, &CameraMirrorCorrection::calCorrectionParam);
+    QTest::mouseClick(w.form()->correctCameraBtn, Qt::LeftButton);
+    const cv::Mat view = charucoview::views(charucoview::Camera())[0];
+    for (int i = 0; i < 11; ++i) {
+        w.updateFrame(view);
+        QTRY_COMPARE_WITH_TIMEOUT(w.capturer().getCurrentCapCount(), i + 1, 20000);
+    }
+    w.updateFrame(view);
+    // The failure closes the wait prompt and starts the shots again from the first.
+    QTRY_COMPARE_WITH_TIMEOUT(g_prompts, QStringList({"相机矫正失败，请重新矫正"}), 20000);
+    QCOMPARE(waitShown.count(), 1);
+    QVERIFY(!w.waitDialog());
+    QCOMPARE(w.capturer().getCurrentCapCount(), 0);
+    QVERIFY(w.capturer().getAllCharucoCorners().empty());
+    QCOMPARE(w.form()->stackedWidget->currentIndex(), 1);
+    QCOMPARE(w.form()->labelHint->text(), QString("按预览按钮进行采集图像，当前采集进度: 0 / 12"));
+    QVERIFY(w.isEnabled());
+    QVERIFY(!QFile::exists(path));
+}
+
 void tst_CameraMirrorCorrection::reprojectionErrorReadBack_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file
@@ -492,6 +544,8 @@ void tst_CameraMirrorCorrection::workAreaStepStoresOnlyAWholeBoard()
         QVERIFY(std::fabs(Redcorrect_scale * 120 / 25.0 - 1) < 0.015);
         QVERIFY(w.ReadCorrectResult());
         QVERIFY(!w.form()->spinBox_power->isVisible());
+        // The work-area board is no calibration shot.
+        QVERIFY(w.capturer().getAllCharucoCorners().empty());
     } else {
         QVERIFY(order.isEmpty());
         QVERIFY(m_engine->getRotatedMat().empty());
