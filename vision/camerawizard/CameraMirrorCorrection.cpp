@@ -20,6 +20,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cmath>
 
 #include <opencv2/imgproc.hpp>
 
@@ -554,9 +555,11 @@ CameraMirrorCorrection::ErrorRead CameraMirrorCorrection::readReprojectionError(
         if (!fs.isOpened())
             return ErrorRead::Unopened;
         const cv::FileNode node = fs["reprojection_error"];
-        const bool real = node.isReal();
+        // A reprojection error is a distance: a negative or non-finite one is no error value.
+        const double value = node.isReal() ? double(node) : -1.0;
+        const bool real = std::isfinite(value) && value >= 0;
         if (real)
-            error = double(node);
+            error = value;
         fs.release();
         return real ? ErrorRead::Read : ErrorRead::Missing;
     } catch (const cv::Exception &e) {
@@ -752,7 +755,10 @@ void CameraMirrorCorrection::nineCircleSucceeded(bool manual)
         if (!m_videoThread->isRunning())
             m_videoThread->start();
         if (manual) {
-            const cv::Mat corrected = m_videoThread->calibraionImage(m_frame);
+            // Undistorting and warping a full frame takes longer than a GUI turn may.
+            VideoThread *thread = m_videoThread;
+            const cv::Mat frame = m_frame;
+            const cv::Mat corrected = runAndWait<cv::Mat>([thread, frame] { return thread->calibraionImage(frame); });
             ui->imageView->setImage(NinePointsCorrection::cvMatToQImage(corrected));
         }
     }

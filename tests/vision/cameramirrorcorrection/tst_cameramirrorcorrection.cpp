@@ -480,6 +480,8 @@ void tst_CameraMirrorCorrection::reprojectionErrorReadBack_data()
     QTest::newRow("present") << QByteArray("%YAML:1.0\n---\nreprojection_error: 0.4375\n") << int(CameraMirrorCorrection::ErrorRead::Read) << 0.4375;
     QTest::newRow("missing key") << QByteArray("%YAML:1.0\n---\nother: 1.5\n") << int(CameraMirrorCorrection::ErrorRead::Missing) << -1.0;
     QTest::newRow("not real") << QByteArray("%YAML:1.0\n---\nreprojection_error: abc\n") << int(CameraMirrorCorrection::ErrorRead::Missing) << -1.0;
+    QTest::newRow("not finite") << QByteArray("%YAML:1.0\n---\nreprojection_error: .nan\n") << int(CameraMirrorCorrection::ErrorRead::Missing) << -1.0;
+    QTest::newRow("negative") << QByteArray("%YAML:1.0\n---\nreprojection_error: -0.5\n") << int(CameraMirrorCorrection::ErrorRead::Missing) << -1.0;
     QTest::newRow("no file") << QByteArray() << int(CameraMirrorCorrection::ErrorRead::Unopened) << -1.0;
     QTest::newRow("unreadable") << QByteArray("%YAML:1.0\n---\n{ [ reprojection_error: \n") << int(CameraMirrorCorrection::ErrorRead::Failed) << -1.0;
 }
@@ -569,6 +571,13 @@ void tst_CameraMirrorCorrection::nineCircleCorrection()
     QFETCH(int, page);
     QFETCH(int, finishSignals);
     const gridtarget::Frame frame = nineMarkFrame();
+    VideoThread thread(TestEnvironment::root() + "/no_camera_params.yml");
+    ServiceManage::Register(&thread, "VideoThread");
+    auto cleanup = qScopeGuard([&thread] {
+        thread.requestStop();
+        thread.wait(5000);
+        ServiceManage::Delete("VideoThread");
+    });
     CameraMirrorCorrection w(TestEnvironment::root() + "/cam.yml");
     w.show();
     QTest::mouseClick(w.form()->ManualCorBtn, Qt::LeftButton);
@@ -596,6 +605,14 @@ void tst_CameraMirrorCorrection::nineCircleCorrection()
         QCOMPARE(g_prompts, QStringList({"矫正完成"}));
         QCOMPARE(w.form()->labelHint->text(), QString("注：矫正完成,注意图像是否正常，可以关闭此页面"));
         QVERIFY(!m_engine->getRotatedMat().empty());
+        // The manual path shows the corrected frame cut to the new capture region.
+        const cv::Rect2d roi = m_engine->getRect();
+        const cv::Rect cut = cv::Rect(cvRound(roi.x), cvRound(roi.y), cvRound(roi.width), cvRound(roi.height))
+            & cv::Rect(0, 0, frame.image.cols, frame.image.rows);
+        const QSize shown = w.form()->imageView->image().size();
+        if (picked == 9)
+            QVERIFY2(std::abs(shown.width() - cut.width) <= 1 && std::abs(shown.height() - cut.height) <= 1,
+                     qPrintable(QString("%1x%2").arg(shown.width()).arg(shown.height())));
         QTest::mouseClick(w.form()->CorrectFinishBtn, Qt::LeftButton);
         QCOMPARE(w.form()->stackedWidget->currentIndex(), 0);
         QCOMPARE(finish.count(), finishSignals + 1);
