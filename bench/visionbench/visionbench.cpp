@@ -45,6 +45,9 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "ConfigSettings.h"
+#include "calibration/SymmetricCircleCalibrator.h"
+#include "camerawizard/CameraMirrorCorrection.h"
+#include "camerawizard/CharucoCornerDetector.h"
 #include "capture/VideoThread.h"
 #include "config/ConfigParameter.h"
 #include "EdgeTemplateMatcher.h"
@@ -342,6 +345,114 @@ int runCorrection(const QString &command, const QStringList &arguments)
     return ok ? 0 : 1;
 }
 
+// The wizard's work-area step with IMAGE as the current frame.
+int runWorkArea(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Work-area correction from one ChArUco board image.");
+    parser.addHelpOption();
+    const QCommandLineOption field("field", "Field size in millimetres (default 110).", "MM", "110");
+    const QCommandLineOption settings("settings", "Application-local data folder.", "DIR");
+    const QCommandLineOption verbose("verbose", "Show the library's log lines.");
+    parser.addOptions({field, settings, verbose});
+    parser.addPositionalArgument("IMAGE", "Camera image of the board.");
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    g_verbose = parser.isSet(verbose);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(settings))
+        return usage("workarea IMAGE [--field MM] --settings DIR");
+    bool fieldOk = false;
+    const double fieldMm = parser.value(field).toDouble(&fieldOk);
+    if (!fieldOk || !(fieldMm > 0))
+        return usage("--field takes a positive number");
+    const QString folder = parser.value(settings);
+    QDir().mkpath(folder + "/MarkConfig");
+    ConfigSettings config(folder + "/MarkConfig/VisionSeting.ini");
+    ServiceManage::Register(&config, "ConfigSettings");
+    const cv::Mat image = cv::imread(parser.positionalArguments().first().toStdString(), cv::IMREAD_COLOR);
+    if (image.empty())
+        return fail("cannot read the image " + parser.positionalArguments().first());
+
+    NinePointsCorrection engine;
+    engine.SetFieldMirrorSize(fieldMm);
+    QElapsedTimer timer;
+    timer.start();
+    const CharucoWorkAreaOutcome outcome = correctWorkArea(image, &engine);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    const bool ok = outcome.result == CharucoWorkAreaOutcome::Done;
+    QJsonObject result = correctionJson(engine);
+    QJsonArray corners;
+    for (const cv::Point2f &p : outcome.detection.charucoCorners)
+        corners.append(QJsonArray {double(p.x), double(p.y)});
+    result.insert("ok", ok);
+    result.insert("corners", corners);
+    result.insert("angle", outcome.points.angle);
+    result.insert("points", pointsJson(outcome.points.points));
+    result.insert("ms", ms);
+    ServiceManage::Delete("ConfigSettings");
+    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+    return ok ? 0 : 1;
+}
+
+// The wizard's camera calibration on these shots.
+int runCameraCalibration(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Camera calibration from ChArUco board shots.");
+    parser.addHelpOption();
+    const QCommandLineOption out("out", "Calibration file to write.", "FILE");
+    const QCommandLineOption settings("settings", "Application-local data folder.", "DIR");
+    const QCommandLineOption verbose("verbose", "Show the library's log lines.");
+    parser.addOptions({out, settings, verbose});
+    parser.addPositionalArgument("IMAGE", "Board shots.", "IMAGE...");
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    g_verbose = parser.isSet(verbose);
+    if (parser.positionalArguments().isEmpty() || !parser.isSet(out) || !parser.isSet(settings))
+        return usage("camcal IMAGE... --out FILE --settings DIR");
+    QDir().mkpath(parser.value(settings) + "/MarkConfig");
+
+    std::vector<std::vector<cv::Point2f>> corners;
+    std::vector<std::vector<int>> ids;
+    std::vector<cv::Mat> images;
+    for (const QString &name : parser.positionalArguments()) {
+        if (images.size() >= 12)
+            break;
+        const cv::Mat image = cv::imread(name.toStdString(), cv::IMREAD_COLOR);
+        if (image.empty())
+            return fail("cannot read the image " + name);
+        CharucoDetection detection;
+        try {
+            if (!CharucoCornerDetector::detectCorners(image, detection))
+                continue;
+        } catch (const cv::Exception &e) {
+            return fail(QString("detection failed on %1: %2").arg(name, e.what()));
+        }
+        corners.push_back(detection.charucoCorners);
+        ids.push_back(detection.charucoIds);
+        images.push_back(image);
+    }
+    SymmetricCircleCalibrator calibrator(cv::Size(8, 8), 25.0f);
+    const bool ok = !images.empty() && calibrator.calibrateByCorners(corners, ids, images);
+    double error = -1.0;
+    QJsonArray matrix;
+    if (ok) {
+        calibrator.saveParameters(parser.value(out).toStdString());
+        CameraMirrorCorrection::readReprojectionError(parser.value(out), error);
+        const cv::Mat K = calibrator.cameraMatrix();
+        for (int r = 0; r < K.rows; ++r) {
+            QJsonArray row;
+            for (int c = 0; c < K.cols; ++c)
+                row.append(K.at<double>(r, c));
+            matrix.append(row);
+        }
+    }
+    const QJsonObject result {{"ok", ok}, {"views", int(images.size())}, {"camera_matrix", matrix},
+                              {"reprojection_error", error}};
+    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int runCorrect(const QStringList &arguments)
@@ -496,10 +607,16 @@ int main(int argc, char *argv[])
         return runCorrect(arguments);
     if (command == "galvofit")
         return runGalvoFit(arguments);
+    if (command == "workarea")
+        return runWorkArea(arguments);
+    if (command == "camcal")
+        return runCameraCalibration(arguments);
     return usage("usage: visionbench match --template T --frame F [--method ncc|edge] [--count N] [--score S] "
                 "[--iou R] [--defect R] [--repeat N] [--settings DIR]\n"
                  "       visionbench nine|plate|grid|detect|state ... (see --help of each)\n"
                  "       visionbench correct IMG --out OUT --settings DIR [--full]\n"
+                 "       visionbench workarea IMAGE [--field MM] --settings DIR\n"
+                 "       visionbench camcal IMAGE... --out FILE --settings DIR\n"
                  "       visionbench galvofit --field MM --theoretical FILE --actual FILE [--hand-scale S] "
                  "[--first FILE] [--save-params FILE]");
 }

@@ -599,4 +599,203 @@ Path: %1</translation>
         <translation>The field lens size has a wrong format</translation>
     </message>
 </context>
+<context>
+    <name>CameraMirrorCorrection</name>
+    <message>
+        <source>相机矫正</source>
+        <translation>Camera correction</translation>
+    </message>
+    <message>
+        <source>相机校正</source>
+        <translation>Camera calibration</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Red light</translation>
+    </message>
+    <message>
+        <source>幅面校正</source>
+        <translation>Work-area correction</translation>
+    </message>
+    <message>
+        <source>曝光</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>补光灯</source>
+        <translation>Fill light</translation>
+    </message>
+    <message>
+        <source>使能补光灯</source>
+        <translation>Enable fill light</translation>
+    </message>
+    <message>
+        <source>开启补光灯</source>
+        <translation>Fill light on</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Marking power</translation>
+    </message>
+    <message>
+        <source>  %</source>
+        <translation>  %</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Marking speed</translation>
+    </message>
+    <message>
+        <source>（mm/s）</source>
+        <translation>(mm/s)</translation>
+    </message>
+    <message>
+        <source>重新矫正相机</source>
+        <translation>Recalibrate camera</translation>
+    </message>
+    <message>
+        <source>手动矫正</source>
+        <translation>Manual correction</translation>
+    </message>
+    <message>
+        <source>视觉矫正</source>
+        <translation>Visual correction</translation>
+    </message>
+    <message>
+        <source>上一张</source>
+        <translation>Previous shot</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>发送九个圆</source>
+        <translation>Send nine circles</translation>
+    </message>
+    <message>
+        <source>抓取图像</source>
+        <translation>Grab image</translation>
+    </message>
+    <message>
+        <source>自动矫正</source>
+        <translation>Automatic correction</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>进行振镜校正</source>
+        <translation>Galvo correction</translation>
+    </message>
+    <message>
+        <source>操作提示：</source>
+        <translation>Hint: </translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>注：</source>
+        <translation>Note: </translation>
+    </message>
+    <message>
+        <source>标定成功，准备好一张纸，在纸上绘制九个圆</source>
+        <translation>Calibrated. Prepare a sheet of paper and mark nine circles on it</translation>
+    </message>
+    <message>
+        <source>相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤</source>
+        <translation>Camera calibrated. Next comes the work-area correction; skip it if it was done before</translation>
+    </message>
+    <message>
+        <source>标定成功，再对标定板采集一张图像，进行幅面矫正</source>
+        <translation>Calibrated. Take one more image of the board for the work-area correction</translation>
+    </message>
+    <message>
+        <source>相机标定成功，根据实际需要选择手动矫正或视觉矫正</source>
+        <translation>Camera calibrated. Choose manual or visual correction as needed</translation>
+    </message>
+    <message>
+        <source>按预览按钮进行采集图像，当前采集进度: %1 / %2</source>
+        <translation>Press Preview to take images; progress: %1 / %2</translation>
+    </message>
+    <message>
+        <source>第%1张</source>
+        <translation>Shot %1</translation>
+    </message>
+    <message>
+        <source>正在计算矫正参数，请稍等</source>
+        <translation>Computing the correction parameters, please wait</translation>
+    </message>
+    <message>
+        <source>采集图像为空</source>
+        <translation>No image captured</translation>
+    </message>
+    <message>
+        <source>相机矫正失败，请重新矫正</source>
+        <translation>Camera correction failed, please correct again</translation>
+    </message>
+    <message>
+        <source>相机矫正参数完成</source>
+        <translation>Camera correction parameters done</translation>
+    </message>
+    <message>
+        <source>标定文件中未找到reprojection_error字段</source>
+        <translation>The calibration file has no reprojection_error field</translation>
+    </message>
+    <message>
+        <source>读取标定文件异常</source>
+        <translation>Error reading the calibration file</translation>
+    </message>
+    <message>
+        <source>当前重投影误差为: %1 像素</source>
+        <translation>Current reprojection error: %1 pixels</translation>
+    </message>
+    <message>
+        <source>未检测到角点</source>
+        <translation>No board corners found</translation>
+    </message>
+    <message>
+        <source>矫正完成</source>
+        <translation>Correction done</translation>
+    </message>
+    <message>
+        <source>矫正失败，注意光线影响，可重新执行</source>
+        <translation>Correction failed. Mind the lighting and try again</translation>
+    </message>
+    <message>
+        <source>矫正失败</source>
+        <translation>Correction failed</translation>
+    </message>
+    <message>
+        <source>幅面矫正成功，准备好一张纸，进行振镜矫正</source>
+        <translation>Work area corrected. Prepare a sheet of paper for the galvo correction</translation>
+    </message>
+    <message>
+        <source>矫正完成,注意图像是否正常，可以关闭此页面</source>
+        <translation>Correction done. Check that the image looks right; this page may be closed</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备</source>
+        <translation>No camera found</translation>
+    </message>
+</context>
 </TS>

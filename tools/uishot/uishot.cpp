@@ -7,6 +7,13 @@
 #include "viscorrection/VisCorAdvanceParamWidget.h"
 #include "viscorrection/MirrorParamWidget.h"
 #include "viscorrection/VisualCorrection.h"
+#include "camerawizard/CameraMirrorCorrection.h"
+#include "camerawizard/WizardImageView.h"
+
+#include <QStackedWidget>
+
+#include <opencv2/aruco/charuco.hpp>
+#include <opencv2/imgproc.hpp>
 #include "AppStyle.h"
 #include "BoardSimulator.h"
 #include "CommonApi.h"
@@ -114,7 +121,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -478,6 +485,44 @@ int main(int argc, char *argv[])
         settle(100);
         dialog.setDisplayImg();
         shot = grabShown(&dialog);
+    } else if (args.at(0) == QLatin1String("cameramirrorcorrection")) {
+        // The wizard on each of its six pages, a ChArUco board in the live view; page 0 is the
+        // main picture, the others are written beside it with the suffix "-pageN".
+        cv::Mat drawn, frame;
+        cv::aruco::CharucoBoard::create(6, 9, 0.025f, 0.02f,
+                                        cv::aruco::getPredefinedDictionary(cv::aruco::DICT_APRILTAG_36h11))
+            ->draw(cv::Size(600, 900), drawn, 0, 1);
+        cv::Mat canvas(1080, 1440, CV_8UC1, cv::Scalar(235));
+        drawn.copyTo(canvas(cv::Rect(420, 90, 600, 900)));
+        cv::cvtColor(canvas, frame, cv::COLOR_GRAY2BGR);
+        CameraMirrorCorrection wizard(QString(), &window);
+        wizard.resize(size.isValid() ? size : QSize(1056, 693));
+        wizard.show();
+        settle(200);
+        wizard.dealFrame(frame);
+        wizard.form()->labelHint->setText(CameraMirrorCorrection::tr("操作提示：")
+                                          + CameraMirrorCorrection::tr("相机标定成功，根据实际需要选择手动矫正或视觉矫正"));
+        shot = grabShown(&wizard);
+        for (int page = 1; page <= 5; ++page) {
+            switch (page) {
+            case 1: wizard.on_correctCameraBtn_clicked(); break;
+            case 2:
+                wizard.on_ManualCorBtn_clicked();
+                wizard.on_grab4Dot_clicked();
+                break;
+            case 3:
+                wizard.form()->stackedWidget->setCurrentIndex(3);
+                wizard.updateParamControlerVisible();
+                break;
+            case 4: wizard.on_skipCameraBtn_clicked(); break;
+            default: wizard.on_VisualCorBtn_clicked(); break;
+            }
+            wizard.dealFrame(frame);
+            settle(200);
+            if (!wizard.grab().save(withSuffix(args.at(1), QStringLiteral("-page%1").arg(page)), "PNG"))
+                fprintf(stderr, "uishot: cannot write page %d\n", page);
+        }
+        wizard.close();
     } else if (args.at(0) == QLatin1String("viscoradvanceparam")) {
         VisCorAdvanceParamWidget dialog(&window);
         shot = grabShown(&dialog);

@@ -428,6 +428,8 @@ int main(int argc, char **argv)
     put("pointimport", "nine.txt", "No X Y\n1 -50 -50\n2\t0 -50.5\n3 50 nan\n10 1 1\n5 0 0 0\n");
     put("pointimport", "multi.txt", "Pos. X Y\nP1 = 1.5, -2\n2 3 4 extra\nP3 = , 1\n= 1,2\n");
     writeMaterialPresetExchange();
+    put("reprojectionerror", "integer.yml", "%YAML:1.0\n---\nreprojection_error: 1\n");
+    put("reprojectionerror", "infinite.yml", "%YAML:1.0\n---\nreprojection_error: -.inf\nother: [ 1, 2 ]\n");
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

@@ -46,6 +46,7 @@ private slots:
     void correctionWindowsShowTheirModes_data();
     void correctionWindowsShowTheirModes();
     void innerEngravingPageShowsModelUnderItsBar();
+    void cameraWizardPagesShowTheirControls();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -139,7 +140,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -211,6 +212,23 @@ void TestUiShot::innerEngravingPageShowsModelUnderItsBar()
     QVERIFY(countColour(shot, bar, Qt::white) > 5000);
     QVERIFY(countColour(shot, bar, QColor(0xa1, 0xff, 0xd8)) > 100);
     QVERIFY(countDark(shot, bar) > 100);
+}
+
+void TestUiShot::cameraWizardPagesShowTheirControls()
+{
+    const QImage first = shoot("cameramirrorcorrection", QSize(1920, 1080));
+    QVERIFY(!first.isNull());
+    const QString base = TestEnvironment::root() + "/cameramirrorcorrection-1920x1080";
+    for (int page = 0; page <= 5; ++page) {
+        const QImage shot = page == 0 ? first
+                                      : QImage(base + QString("-page%1.png").arg(page)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!shot.isNull(), qPrintable(QString::number(page)));
+        // The page's buttons in the bottom strip, the step strip at the top, the board in the view.
+        const QRect bottom(0, shot.height() - 90, shot.width(), 90);
+        QVERIFY2(countColour(shot, bottom, kBlue) >= 500, qPrintable(QString::number(page)));
+        QVERIFY(countColour(shot, QRect(0, 0, shot.width(), 60), kBlue) >= 500);
+        QVERIFY(countDark(shot, QRect(0, 140, shot.width(), 400)) > 20000);
+    }
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

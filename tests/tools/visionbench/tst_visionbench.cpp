@@ -7,6 +7,7 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "CharucoViewRenderer.h"
 #include "GridTargetRenderer.h"
 #include "MatchSceneFixture.h"
 #include "TestEnvironment.h"
@@ -60,6 +61,7 @@ private slots:
     void correctionCommandsStoreAndReportTheCorrection();
     void correctionCommandsTellUsageFromFailure_data();
     void correctionCommandsTellUsageFromFailure();
+    void wizardStepsFromTheCommandLine();
 
 private:
     QString m_template, m_frame, m_colourFrame;
@@ -211,6 +213,49 @@ void TestVisionbench::correctionCommandsTellUsageFromFailure()
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 1)
         QVERIFY(!lastLine(run)["ok"].toBool());
+}
+
+
+void TestVisionbench::wizardStepsFromTheCommandLine()
+{
+    const QString settings = TestEnvironment::root() + "/wizard-settings";
+    // A level board at 120 px per square on a white sheet.
+    cv::Mat drawn;
+    charucoview::board()->draw(cv::Size(600, 900), drawn, 0, 1);
+    cv::Mat sheet(1500, 1400, CV_8UC1, cv::Scalar(255)), scaled;
+    cv::resize(drawn, scaled, cv::Size(720, 1080), 0, 0, cv::INTER_AREA);
+    scaled.copyTo(sheet(cv::Rect(340, 210, 720, 1080)));
+    const QString board = TestEnvironment::root() + "/board.png";
+    QVERIFY(cv::imwrite(board.toStdString(), sheet));
+
+    const Run area = visionbench({"workarea", board, "--settings", settings});
+    QVERIFY2(area.exitCode == 0, area.err.constData());
+    const QJsonObject stored = lastLine(area);
+    QVERIFY(stored["ok"].toBool());
+    QCOMPARE(stored["corners"].toArray().size(), 40);
+    QCOMPARE(stored["points"].toArray().size(), 25);
+    QCOMPARE(stored["angle"].toDouble(), 0.0);
+    QVERIFY(std::abs(stored["Redcorrect_scale"].toDouble() * 120 / 25 - 1) < 0.015);
+    QCOMPARE(stored["rotationMatrix"].toArray().size(), 3);
+
+    QStringList shots;
+    const std::vector<cv::Mat> views = charucoview::views(charucoview::Camera());
+    for (size_t i = 0; i < views.size(); ++i) {
+        shots << TestEnvironment::root() + QString("/view%1.png").arg(i);
+        QVERIFY(cv::imwrite(shots.last().toStdString(), views[i]));
+    }
+    const QString out = TestEnvironment::root() + "/camera_params.yml";
+    const Run calibration = visionbench(QStringList {"camcal"} << shots << "--out" << out << "--settings" << settings);
+    QVERIFY2(calibration.exitCode == 0, calibration.err.constData());
+    const QJsonObject result = lastLine(calibration);
+    QCOMPARE(result["views"].toInt(), 12);
+    const double error = result["reprojection_error"].toDouble();
+    QVERIFY(error > 0 && error < 1);
+    QVERIFY(std::abs(result["camera_matrix"].toArray()[0].toArray()[0].toDouble() / 1100 - 1) < 0.01);
+    QVERIFY(QFile::exists(out));
+
+    const Run none = visionbench({"camcal", board + ".missing", "--out", out, "--settings", settings});
+    QCOMPARE(none.exitCode, 1);
 }
 
 VARNEX_TEST_MAIN(TestVisionbench)
