@@ -8,7 +8,6 @@
 #include "viscorrection/MirrorParamWidget.h"
 #include "viscorrection/VisualCorrection.h"
 #include "camerawizard/CameraMirrorCorrection.h"
-#include "camerawizard/WizardImageView.h"
 
 #include <QStackedWidget>
 

@@ -29,7 +29,7 @@
 #include "ServiceManage.h"
 #include "calibration/CalibrationImageCapturer.h"
 #include "calibration/SymmetricCircleCalibrator.h"
-#include "camerawizard/WizardImageView.h"
+#include "viscorrection/ImageViewer.h"
 #include "capture/VideoThread.h"
 #include "gridcorrection/NinePointsCorrection.h"
 #include "viscorrection/VisualCorrection.h"
@@ -98,7 +98,7 @@ CameraMirrorCorrection::CameraMirrorCorrection(const QString &calibFilePath, QWi
         qWarning() << kSource << "CameraMirrorCorrection" << "未注册NinePointsCorrection";
 
     ui->imageView->hide();
-    ui->imageView->setMode(WizardImageView::PickNine);
+    ui->imageView->setMode(PickNine);
     resize(800, 600);
     m_labelHint = ui->labelHint;
     setWindowTitle(tr("相机矫正"));
@@ -251,7 +251,7 @@ void CameraMirrorCorrection::setCameraReadyStaus()
 void CameraMirrorCorrection::InitWidget()
 {
     ui->imageView->hide();
-    ui->imageView->setMode(WizardImageView::PickNine);
+    ui->imageView->setMode(PickNine);
     resize(800, 600);
     m_labelHint = ui->labelHint;
 }
@@ -414,7 +414,7 @@ void CameraMirrorCorrection::startCalibrationStep()
     emit updateTextHint();
     ui->imageView->clearPoints();
     ui->imageView->show();
-    ui->imageView->setMode(WizardImageView::ViewOnly);
+    ui->imageView->setMode(ViewOnly);
 }
 
 void CameraMirrorCorrection::on_correctCameraBtn_clicked()
@@ -504,7 +504,7 @@ void CameraMirrorCorrection::onCalibrationDone(CalibrationResult result)
     m_calibrationRunning = false;
     if (result.ok) {
         ui->imageView->hide();
-        ui->imageView->setMode(WizardImageView::PickNine);
+        ui->imageView->setMode(PickNine);
         m_isCalibrating = false;
         qDebug() << "相机标定参数已写入：" << m_calibFilePath;
         emit calCorrectionFinish();
@@ -628,7 +628,7 @@ QImage CameraMirrorCorrection::generatePositionHint(int index)
 void CameraMirrorCorrection::on_ManualCorBtn_clicked()
 {
     correctedLiveView();
-    ui->imageView->setMode(WizardImageView::PickNine);
+    ui->imageView->setMode(PickNine);
     showPage(2);
     setHint("操作提示：", "标定成功，准备好一张纸，在纸上绘制九个圆");
     emit sendFinishVisCor(false);

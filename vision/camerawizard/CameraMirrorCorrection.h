@@ -22,7 +22,7 @@ class MessageDialog;
 class NinePointsCorrection;
 class VideoThread;
 class VisualCorrection;
-class WizardImageView;
+class ImageViewer;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -45,7 +45,7 @@ public:
     QPushButton *FocusBtn;
     QSpinBox *spinBox_power, *spinBox_speed;
     QFrame *frame, *line;
-    WizardImageView *imageView;
+    ImageViewer *imageView;
     QLabel *labelHint;
     QStackedWidget *stackedWidget;
     QWidget *page0, *page1, *page2, *page3, *page4, *page5;

@@ -14,7 +14,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "camerawizard/WizardImageView.h"
+#include "viscorrection/ImageViewer.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void Ui_CameraMirrorCorrection::setupUi(QWidget *wizard)
     label_4 = ::label(frame, "label_4");
     label_4->setMinimumSize(500, 400);
     label_4->setAlignment(Qt::AlignCenter);
-    imageView = new WizardImageView(frame);
+    imageView = new ImageViewer(frame);
     imageView->setObjectName("imageView");
     imageView->setMinimumSize(500, 400);
     images->addWidget(label_4);

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QMouseEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -25,7 +26,7 @@
 #include "calibration/SymmetricCircleCalibrator.h"
 #include "capture/VideoThread.h"
 #include "camerawizard/CameraMirrorCorrection.h"
-#include "camerawizard/WizardImageView.h"
+#include "viscorrection/ImageViewer.h"
 #include "gridcorrection/NinePointsCorrection.h"
 #include "viscorrection/VisualCorrection.h"
 #include "widgets/MessageDialog.h"
@@ -34,6 +35,17 @@
 Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
+
+// Picks as the operator does: a double click where the viewer shows the image point.
+bool pick(ImageViewer *view, const QPointF &imagePoint)
+{
+    const qsizetype before = view->getSelectedPoints().size();
+    const QPointF at = view->imageToWindow(imagePoint);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &click);
+    return view->getSelectedPoints().size() == before + 1;
+}
 
 QStringList g_prompts;
 
@@ -586,13 +598,13 @@ void tst_CameraMirrorCorrection::nineCircleCorrection()
 
     // Grabbing twice leaves no picks behind.
     QTest::mouseClick(w.form()->grab4Dot, Qt::LeftButton);
-    QVERIFY(w.form()->imageView->pick(QPointF(10, 10)));
+    QVERIFY(pick(w.form()->imageView, QPointF(10, 10)));
     QTest::mouseClick(w.form()->grab4Dot, Qt::LeftButton);
     QVERIFY(w.form()->imageView->getSelectedPoints().isEmpty());
     QCOMPARE(w.form()->imageView->image().size(), QSize(frame.image.cols, frame.image.rows));
 
     for (int i = 0; i < picked; ++i)
-        QVERIFY(w.form()->imageView->pick(QPointF(frame.centres[size_t(i)].x, frame.centres[size_t(i)].y)));
+        QVERIFY(pick(w.form()->imageView, QPointF(frame.centres[size_t(i)].x, frame.centres[size_t(i)].y)));
     QTest::mouseClick(picked < 0 ? w.form()->AutoCorrectionBtn : w.form()->correct9CirrcesBtn, Qt::LeftButton);
 
     QCOMPARE(w.form()->stackedWidget->currentIndex(), page);
