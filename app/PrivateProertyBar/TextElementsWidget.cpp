@@ -426,12 +426,16 @@ void TextElementsWidget::dataOffset(QDateTime &dateTime) const
     {
         const QLineEdit *edit;
         const char *message;
-        int unit; // 0 years, 1 months, 2 days, else seconds per step
+        enum { Years, Months, Days, Seconds } unit;
+        int seconds; // per step, for the clock units
     };
     const Step steps[] = {
-        {ui->AnnualOffsetLE, "年偏移值无效，请输入整数！", 0}, {ui->MoonOffsetLE, "月偏移值无效，请输入整数！", 1},
-        {ui->DayOffsetLE, "日偏移值无效，请输入整数！", 2},    {ui->HourOffsetLE, "小时偏移值无效，请输入整数！", 3600},
-        {ui->MinOffsetLE, "分钟偏移值无效，请输入整数！", 60}, {ui->SecondOffsetLE, "秒偏移值无效，请输入整数！", 1},
+        {ui->AnnualOffsetLE, "年偏移值无效，请输入整数！", Step::Years, 0},
+        {ui->MoonOffsetLE, "月偏移值无效，请输入整数！", Step::Months, 0},
+        {ui->DayOffsetLE, "日偏移值无效，请输入整数！", Step::Days, 0},
+        {ui->HourOffsetLE, "小时偏移值无效，请输入整数！", Step::Seconds, 3600},
+        {ui->MinOffsetLE, "分钟偏移值无效，请输入整数！", Step::Seconds, 60},
+        {ui->SecondOffsetLE, "秒偏移值无效，请输入整数！", Step::Seconds, 1},
     };
     for (const Step &s : steps) {
         const QString text = s.edit->text();
@@ -443,14 +447,14 @@ void TextElementsWidget::dataOffset(QDateTime &dateTime) const
             qDebug() << kSource << s.message;
             continue;
         }
-        if (s.unit == 0)
+        if (s.unit == Step::Years)
             dateTime = dateTime.addYears(v);
-        else if (s.unit == 1)
+        else if (s.unit == Step::Months)
             dateTime = dateTime.addMonths(v);
-        else if (s.unit == 2)
+        else if (s.unit == Step::Days)
             dateTime = dateTime.addDays(v);
         else
-            dateTime = dateTime.addSecs(qint64(v) * s.unit);
+            dateTime = dateTime.addSecs(qint64(v) * s.seconds);
     }
 }
 
