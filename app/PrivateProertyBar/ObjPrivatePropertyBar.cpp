@@ -1205,6 +1205,9 @@ void ObjPrivatePropertyBar::on_EnableTextCheckBox_stateChanged(int state)
     const bool wasOn = selectionVarText();
     if (!item || on == wasOn)
         return;
+    // The composed text starts as the shape's plain text, so switching on keeps what it shows.
+    if (on)
+        m_textVarWidget->setTextParam(ui->textEdit->toPlainText(), false);
     m_lib->setVarText(item, on);
     ui->textEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)
@@ -1220,6 +1223,8 @@ void ObjPrivatePropertyBar::on_EnableTextCheckBox2_stateChanged(int state)
     const bool wasOn = selectionVarText();
     if (!item || on == wasOn)
         return;
+    if (on)
+        m_codeVarWidget->setTextParam(ui->CodeTextEdit->toPlainText(), false);
     m_lib->setVarText(item, on);
     ui->CodeTextEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)

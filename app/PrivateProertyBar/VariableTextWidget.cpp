@@ -392,7 +392,14 @@ void VariableTextWidget::setTextParam(const QString &text, bool regenerate)
     GetTextRules();
     const Target t = target();
     bool changed = false;
-    if (t.rule && t.rule->textList.size() == 1) {
+    // A shape made without rules is a plain text as well: its content becomes the one element.
+    if (t.rule && t.rule->textList.isEmpty()) {
+        QMap<int, QString> pair;
+        pair.insert(FixText, text);
+        elements = {pair};
+        t.rule->textList = elements;
+        changed = true;
+    } else if (t.rule && t.rule->textList.size() == 1) {
         const QMap<int, QString> &only = t.rule->textList.first();
         if (t.kind == 10 || t.kind == 11) {
             qDebug() << kSource << "文本构成个数为1";

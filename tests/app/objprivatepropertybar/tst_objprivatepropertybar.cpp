@@ -4,6 +4,8 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/TextElementsWidget.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #ifdef HAVE_ZXING
@@ -15,6 +17,8 @@
 #include <QGraphicsItem>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +108,11 @@ private slots:
     void boardFinishRefreshesTheShownText();
     void repeatedScalingDoesNotCompound();
     void barWidthIgnoresNonPositiveWidths();
+    void typingKeepsAPlainTextsElementInStep();
+    void elementAddedThroughTheDialogReachesShapeAndTextBox();
+    void variableTextListFollowsTheSwitch();
+    void markingModeResetsTheBitmapFillLayer_data();
+    void markingModeResetsTheBitmapFillLayer();
 
 private:
     QGraphicsItem *add(int kind);
@@ -682,6 +691,90 @@ void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
     m_bar->updateObjPrivateBarWidth(-4);
     QCOMPARE(m_bar->getObjPrivateBarWidth(), 320);
     QCOMPARE(m_bar->width(), 320);
+}
+
+void TestObjPrivatePropertyBar::typingKeepsAPlainTextsElementInStep()
+{
+    QGraphicsItem *item = add(9);
+    select(item);
+    auto *edit = child<QTextEdit>("textEdit");
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    const s_textRule &rules = m_core->getTextParam(item)->rules;
+    QCOMPARE(rules.textList.size(), 1);
+    QCOMPARE(rules.textList.first(), (QMap<int, QString>{{0, QStringLiteral("Varnex7")}}));
+}
+
+void TestObjPrivatePropertyBar::elementAddedThroughTheDialogReachesShapeAndTextBox()
+{
+    QGraphicsItem *item = add(9);
+    select(item);
+    child<QCheckBox>("EnableTextCheckBox")->setChecked(true);
+    VariableTextWidget *list = m_bar->textVariableList();
+    QVERIFY(!list->isHidden());
+    list->findChild<QPushButton *>(QStringLiteral("AddBtn"))->click();
+    TextElementsWidget *dialog = list->elementsWidget();
+    QVERIFY(dialog->isVisible());
+    dialog->findChild<QRadioButton *>(QStringLiteral("SerialNumberRBtn"))->click();
+    dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    QVERIFY(!dialog->isVisible());
+
+    const s_textParam *p = m_core->getTextParam(item);
+    QCOMPARE(p->rules.textList, (QList<QMap<int, QString>>{{{1, QStringLiteral("0000")}}}));
+    QCOMPARE(p->rules.serialList.keys(), QList<int>{0});
+    QCOMPARE(p->rules.serialList.value(0).end, 9999);
+    QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), QStringLiteral("0000"));
+    QCOMPARE(list->findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 1);
+
+    // A fixed text after it: the composed preview reaches the box.
+    list->findChild<QPushButton *>(QStringLiteral("AddBtn"))->click();
+    dialog->findChild<QLineEdit *>(QStringLiteral("TextLineEdit"))->setText(QStringLiteral("-A"));
+    dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), QStringLiteral("0000-A"));
+    QCOMPARE(m_core->getTextParam(item)->rules.textList.size(), 2);
+}
+
+void TestObjPrivatePropertyBar::variableTextListFollowsTheSwitch()
+{
+    QGraphicsItem *text = add(9);
+    QGraphicsItem *code = add(10);
+    m_core->setVarText(text, true);
+    select(text);
+    QVERIFY(!m_bar->textVariableList()->isHidden());
+    child<QCheckBox>("EnableTextCheckBox")->setChecked(false);
+    QVERIFY(m_bar->textVariableList()->isHidden());
+    select(code);
+    QVERIFY(m_bar->codeVariableList()->isHidden());
+    child<QCheckBox>("EnableTextCheckBox2")->setChecked(true);
+    QVERIFY(!m_bar->codeVariableList()->isHidden());
+    QVERIFY(!child<QTextEdit>("CodeTextEdit")->isEnabled());
+}
+
+void TestObjPrivatePropertyBar::markingModeResetsTheBitmapFillLayer_data()
+{
+    QTest::addColumn<QString>("markingMode");
+    QTest::addColumn<bool>("outline");
+    QTest::newRow("flat") << QStringLiteral("平面标刻") << true;
+    QTest::newRow("wide format") << QStringLiteral("扩幅标刻") << false;
+}
+
+void TestObjPrivatePropertyBar::markingModeResetsTheBitmapFillLayer()
+{
+    QFETCH(QString, markingMode);
+    QFETCH(bool, outline);
+    QGraphicsItem *item = add(12);
+    fillParam fill = m_core->getItemPropety(item).fill;
+    fill.type = 3;
+    fill.enableOutline = !outline;
+    fill.angle = 33;
+    m_core->setFillParam(item, fill, true, 1);
+    select(item);
+    mode = markingMode;
+    m_bar->onHideImgFrame();
+    const fillParam after = m_core->getItemPropety(item).fill;
+    QCOMPARE(after.type, 0);
+    QCOMPARE(after.enableOutline, outline);
+    QCOMPARE(after.angle, 33.0);
 }
 
 VARNEX_TEST_MAIN(TestObjPrivatePropertyBar)
