@@ -135,7 +135,8 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
+                          "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
