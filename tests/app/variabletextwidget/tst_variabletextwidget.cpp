@@ -5,7 +5,11 @@
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -73,6 +77,7 @@ private slots:
     void doubleClickOpensTheDialogForTheElement();
     void moveItemMovesOrSwaps();
     void swappingOutOfRangeChangesNothing();
+    void unsavedArrayStartsAfreshNextTime();
 
 private:
     QGraphicsItem *addText(const QString &text);
@@ -428,6 +433,22 @@ void TestVariableTextWidget::swappingOutOfRangeChangesNothing()
     m_list->swapParameters(0, 5);
     QCOMPARE(m_list->workingElements(), three);
     QCOMPARE(m_list->workingSerials().keys(), QList<int>{1});
+}
+
+void TestVariableTextWidget::unsavedArrayStartsAfreshNextTime()
+{
+    QGraphicsView *first = m_core->CreateItemArray(m_item);
+    QVERIFY(first);
+    first->setProperty("seen", true);
+    QVERIFY(m_core->CreateItemArray(m_item)->property("seen").toBool());
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    click("arrayBtn");
+    QGraphicsView *next = m_core->CreateItemArray(m_item);
+    QVERIFY(next);
+    QVERIFY(!next->property("seen").toBool());
 }
 
 VARNEX_TEST_MAIN(TestVariableTextWidget)
