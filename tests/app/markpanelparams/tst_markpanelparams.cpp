@@ -1,4 +1,5 @@
 #include "BoardSimulator.h"
+#include "DeviceWordDecoder.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
@@ -21,10 +22,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QUndoStack>
+#include <QtEndian>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -103,6 +107,7 @@ private slots:
     void defaultLayerFollowsTheChannel_data();
     void defaultLayerFollowsTheChannel();
     void panelAndObjectListReadALayerAlike();
+    void chosenLayerReachesTheBoardsJob();
 
     // Light sources, channel and focus.
     void sourceMaskNamesAndEnablesButtons_data();
@@ -580,6 +585,72 @@ void TestMarkPanelParams::layerChoiceAppliesTheFileToTheShape()
     QCOMPARE(m_core->getBaseParam(shape).speed, 1000.0);
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/bare.ini")));
+}
+
+void TestMarkPanelParams::chosenLayerReachesTheBoardsJob()
+{
+    BoxAnswerer boxes;
+    QVERIFY(writeLayer(QStringLiteral("hatch"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                                                 {QStringLiteral("Type"), QStringLiteral("1")},
+                                                 {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
+                                                 {QStringLiteral("Frequence"), QStringLiteral("20")},
+                                                 {QStringLiteral("CodingSpeed"), QStringLiteral("500")},
+                                                 {QStringLiteral("PowerSpeed"), QStringLiteral("40")}}));
+    connectBoard(QStringLiteral("KQ-D"));
+    // The board's parameter dump (field and lens values) is merged before anything is generated.
+    QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$CF00")), 10000);
+    // A fibre source: the shapes keep their own frequency (other sources take the board's).
+    setDevice({{QStringLiteral("$LATY"), 1}});
+    autoSend = false; // the job is generated with the data button and sent as it is
+    m_panel->refreshLayerComboBox();
+    QGraphicsItem *square = addSquare(true);
+    m_panel->form()->comboBox_2->setCurrentText(QStringLiteral("hatch"));
+    QVERIFY(m_core->getItemPropety(square).fill.enableFill);
+
+    const int before = m_board->transfersReceived();
+    m_panel->genWorkData();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() > before, 20000);
+    const QByteArray body = m_board->lastTransfer().mid(Gravcore::kHeadSize);
+    QList<quint64> words;
+    for (qsizetype at = 0; at + 8 <= body.size(); at += 8)
+        words << qFromLittleEndian<quint64>(body.constData() + at);
+    const auto entries = DeviceWordDecoder::decode(words);
+
+    // 20 kHz: a 50 us period, written as 5000 - 1 ticks.
+    const auto periods = DeviceWordDecoder::ofKind(entries, DeviceWordDecoder::Kind::PulsePeriod);
+    QVERIFY(!periods.isEmpty());
+    for (const auto &e : periods)
+        QCOMPARE(e.word, Q_UINT64_C(0x4000000000001387));
+
+    // Hatch lines 0.25 mm apart, measured against the square's own 2 mm side.
+    const auto strokes = DeviceWordDecoder::strokes(entries);
+    double side = 0;
+    std::map<bool, QList<double>> across; // vertical lines -> x, horizontal -> y
+    for (const auto &st : strokes) {
+        const QPointF d = st.to - st.from;
+        side = std::max(side, std::hypot(d.x(), d.y()));
+        if (st.from == st.to)
+            continue;
+        if (std::abs(d.x()) < 1e-6)
+            across[true] << st.from.x();
+        else if (std::abs(d.y()) < 1e-6)
+            across[false] << st.from.y();
+    }
+    QVERIFY(side > 0);
+    const QList<double> &lines = across[true].size() > across[false].size() ? across[true] : across[false];
+    QList<double> positions;
+    for (double v : lines)
+        if (std::none_of(positions.cbegin(), positions.cend(), [v](double p) { return std::abs(p - v) < 0.5; }))
+            positions << v;
+    std::sort(positions.begin(), positions.end());
+    QVERIFY2(positions.size() >= 6, qPrintable(QString::number(positions.size())));
+    QList<double> gaps;
+    for (int i = 1; i < positions.size(); ++i)
+        gaps << positions[i] - positions[i - 1];
+    std::sort(gaps.begin(), gaps.end());
+    const double spacingMm = gaps[gaps.size() / 2] / side * 2.0;
+    QVERIFY2(std::abs(spacingMm - 0.25) < 0.01, qPrintable(QString::number(spacingMm)));
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/hatch.ini")));
 }
 
 void TestMarkPanelParams::defaultLayerFollowsTheChannel_data()
