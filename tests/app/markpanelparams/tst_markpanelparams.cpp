@@ -16,6 +16,7 @@
 #include "TestEnvironment.h"
 #include "placeholders/PluseFrequencyMap.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,21 @@ bool writeLayer(const QString &name, const QMap<QString, QString> &keys)
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
+// A value of the settings file as Python's configparser reads it ("" when missing).
+QString readIniWithPython(const QString &path, const QString &group, const QString &key)
+{
+    const QString script = QStringLiteral("import configparser,sys\n"
+                                          "c=configparser.ConfigParser(interpolation=None)\n"
+                                          "c.optionxform=str\n"
+                                          "c.read(sys.argv[1],encoding='utf-8')\n"
+                                          "print(c.get(sys.argv[2],sys.argv[3],fallback=''))\n");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path, group, key});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<python failed>");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 // A pulse-width row packed as the board keeps it: width, reduced-power kHz, maximum / 10.
 QString packedRow(int width, int minimum, int maximum)
 {
@@ -119,6 +135,8 @@ private slots:
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
 
     // Material test.
+    void jobOptionsAreStoredAtOnce_data();
+    void jobOptionsAreStoredAtOnce();
     void materialMarkSendsPreviewThenTheKeptRequest_data();
     void materialMarkSendsPreviewThenTheKeptRequest();
 
@@ -892,6 +910,29 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
 }
 
 // ---- material test ----
+
+void TestMarkPanelParams::jobOptionsAreStoredAtOnce_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("选择加工") << "checkBox" << "SelectivedFlag";
+    QTest::newRow("指示轮廓") << "outLineCheckBox" << "redOutline";
+    QTest::newRow("连续加工") << "checkBox_MulMark" << "continuousMarking";
+}
+
+void TestMarkPanelParams::jobOptionsAreStoredAtOnce()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    auto *check = m_panel->findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    const QString file = m_settings->fileName();
+    check->setChecked(false);
+    check->setChecked(true);
+    QCOMPARE(readIniWithPython(file, QStringLiteral("System"), key), QStringLiteral("true"));
+    check->setChecked(false);
+    QCOMPARE(readIniWithPython(file, QStringLiteral("System"), key), QStringLiteral("false"));
+}
 
 void TestMarkPanelParams::materialMarkSendsPreviewThenTheKeptRequest_data()
 {
