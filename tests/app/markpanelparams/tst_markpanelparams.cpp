@@ -107,6 +107,7 @@ private slots:
     void finishedPowerTakesIntegerParts_data();
     void finishedPowerTakesIntegerParts();
     void typedPowerReachesTheShapeOnly();
+    void greyScaleImageTakesALowerUpperPower();
 
     // Pulse-width table.
     void packedRowsDecodeAndLookUp();
@@ -377,6 +378,48 @@ void TestMarkPanelParams::typedPowerReachesTheShapeOnly()
 }
 
 // ---- pulse-width table ----
+
+void TestMarkPanelParams::greyScaleImageTakesALowerUpperPower()
+{
+    // A real grey-scale picture: a horizontal ramp from black to white.
+    QImage ramp(256, 64, QImage::Format_Grayscale8);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.scanLine(y)[x] = uchar(x);
+    const QString file = TestEnvironment::root() + QStringLiteral("/ramp.png");
+    QVERIFY(ramp.save(file));
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    m_core->addImgToScene(file);
+    QCOMPARE(added.size(), 1);
+    QGraphicsItem *image = added.last().value(0).value<QGraphicsItem *>();
+    s_imageParam img = m_core->getImgParam(image);
+    img.imgMode = 0; // grey scale
+    m_core->setImgParam(image, img);
+    MARK_PARAM p = m_core->getBaseParam(image);
+    p.powerMin = 20;
+    p.powerMax = 80;
+    m_core->setBaseParam(image, p);
+    m_core->setSelected(nullptr, false);
+    m_core->setSelected(image, true);
+    m_panel->showObjMarkParam();
+    QCOMPARE(m_panel->powerSlider()->getType(), RangeSlider::HandleBoth);
+    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("20-80"));
+    QCOMPARE(m_core->getBaseParam(image).powerMax, 80.0);
+
+    // A finished entry sets both ends of the range on the picture.
+    type(m_panel->powerEdit(), QStringLiteral("35-65"));
+    QCOMPARE(m_core->getBaseParam(image).powerMin, 35.0);
+    QCOMPARE(m_core->getBaseParam(image).powerMax, 65.0);
+    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("35-65"));
+
+    // Dithered, the same picture is marked with one power: a single handle.
+    img.imgMode = 2;
+    m_core->setImgParam(image, img);
+    m_panel->showObjMarkParam();
+    QCOMPARE(m_panel->powerSlider()->getType(), RangeSlider::HandleLower);
+    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("35"));
+    QCOMPARE(m_core->getBaseParam(image).powerMax, 65.0);
+}
 
 void TestMarkPanelParams::packedRowsDecodeAndLookUp()
 {
