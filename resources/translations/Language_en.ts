@@ -3852,4 +3852,43 @@ Possible cause: the file is in use or not writable.</translation>
         <translation>The workbook cannot be read: %1</translation>
     </message>
 </context>
+<context>
+    <name>MarkSettingsWidget</name>
+    <message>
+        <source>彩图轮廓生成失败，无法生成加工数据</source>
+        <translation>The colour image's contours could not be made: no job data was generated</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>CO₂(二氧化碳)</source>
+        <translation>CO₂</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+    <message>
+        <source>厚度：</source>
+        <translation>Thickness:</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation>The laser is not connected. Please check it and try again!</translation>
+    </message>
+</context>
 </TS>
