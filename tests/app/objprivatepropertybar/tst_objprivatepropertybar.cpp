@@ -7,6 +7,7 @@
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 #include "TestEnvironment.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
@@ -113,6 +114,7 @@ private slots:
     void variableTextListFollowsTheSwitch();
     void markingModeResetsTheBitmapFillLayer_data();
     void markingModeResetsTheBitmapFillLayer();
+    void configureHandsTheColourImageToTheColourWindow();
 
 private:
     QGraphicsItem *add(int kind);
@@ -775,6 +777,39 @@ void TestObjPrivatePropertyBar::markingModeResetsTheBitmapFillLayer()
     QCOMPARE(after.type, 0);
     QCOMPARE(after.enableOutline, outline);
     QCOMPARE(after.angle, 33.0);
+}
+
+void TestObjPrivatePropertyBar::configureHandsTheColourImageToTheColourWindow()
+{
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(10, 10, 40, 40, Qt::red);
+    painter.fillRect(70, 20, 40, 50, Qt::blue);
+    painter.end();
+    const QString file = TestEnvironment::root() + QStringLiteral("/colours.png");
+    QVERIFY(picture.save(file));
+    auto colours = std::make_unique<MarkColoursWidget>();
+    ServiceManage::Register(colours.get(), QStringLiteral("MarkColoursWidget"));
+    QGraphicsItem *image = m_core->addCImgToScene(file);
+    QVERIFY(image);
+    select(image);
+
+    // Nothing happens for another kind of object.
+    QGraphicsItem *text = add(9);
+    select(text);
+    child<QPushButton>("configurationBtn")->click();
+    QVERIFY(!colours->isVisible());
+
+    select(image);
+    child<QLineEdit>("lineEdit_ColorBlendingDegree")->setText(QStringLiteral("6.5"));
+    child<QPushButton>("configurationBtn")->click();
+    QCOMPARE(colours->blendingDegree(), 6.5);
+    QVERIFY(colours->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!colours->isExtracting(), 20000);
+    QVERIFY(colours->contourCount() >= 2);
+    colours->hide();
+    ServiceManage::Delete(QStringLiteral("MarkColoursWidget"));
 }
 
 VARNEX_TEST_MAIN(TestObjPrivatePropertyBar)
