@@ -197,16 +197,20 @@ void VariableTextWidget::addListItem(const QList<QMap<int, QString>> &list)
 {
     if (list.size() == 1 && kindOf(list.first()) == FixText)
         return;
+    // Rows are appended first and the last one made current once: making each row current and
+    // scrolling to it laid the list out once per row (a long composition took a frame and more).
+    QListWidgetItem *row = nullptr;
     for (int i = 0; i < list.size(); ++i) {
         const int kind = kindOf(list.at(i));
         const QString name = nameOf(list.at(i));
-        auto *row = new QListWidgetItem(getPrefixByType(kind)
-                                        + (name == QLatin1String("\n") ? QStringLiteral("...") : name));
+        row = new QListWidgetItem(getPrefixByType(kind) + (name == QLatin1String("\n") ? QStringLiteral("...") : name));
         row->setData(KindRole, kind);
         row->setData(ValueRole, name);
         row->setData(IndexRole, i);
         ui->listWidget->addItem(row);
-        rowCount = ui->listWidget->count();
+    }
+    rowCount = ui->listWidget->count();
+    if (row) {
         ui->listWidget->setCurrentItem(row);
         ui->listWidget->scrollToItem(row);
     }
