@@ -684,6 +684,15 @@ void TestObjPrivatePropertyBar::repeatedScalingDoesNotCompound()
     QCOMPARE(button->minimumHeight(), 62);
     m_bar->applyScale(1.0);
     QCOMPARE(button->minimumHeight(), 31);
+
+    // The element dialog of the variable-text list scales from its own recorded sizes too.
+    auto *ok = m_bar->textVariableList()->elementsWidget()->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+    QCOMPARE(ok->property("baseMinHeight").toInt(), 41);
+    m_bar->applyScale(1.5);
+    m_bar->applyScale(1.5);
+    QCOMPARE(ok->minimumHeight(), 61);
+    m_bar->applyScale(1.0);
+    QCOMPARE(ok->minimumHeight(), 41);
 }
 
 void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
