@@ -48,6 +48,16 @@ QString dump(const s_textAdditional &c)
         .arg(c.x_offset)
         .arg(c.y_offset);
 }
+QString rulesText(const s_textRule &r)
+{
+    QStringList parts;
+    for (const QMap<int, QString> &e : r.textList)
+        for (auto it = e.cbegin(); it != e.cend(); ++it)
+            parts << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+    for (auto it = r.serialList.cbegin(); it != r.serialList.cend(); ++it)
+        parts << QStringLiteral("s%1=%2").arg(it.key()).arg(it->current);
+    return parts.join(QLatin1Char(','));
+}
 QString dump(const s_textParam &p)
 {
     return QStringList{p.text, QString::number(p.type), QString::number(p.size), p.fontpath, p.fontzhpath,
@@ -55,7 +65,7 @@ QString dump(const s_textParam &p)
                        QString::number(p.arcenable), QString::number(p.arcreverse), QString::number(p.arcradius),
                        QString::number(p.arcstart), QString::number(p.arcrange), QString::number(p.bTBAlign),
                        QString::number(p.bItalic), QString::number(p.bBold), QString::number(p.width),
-                       QString::number(p.height)}
+                       QString::number(p.height), rulesText(p.rules)}
         .join(QLatin1Char('|'));
 }
 QString dump(const qrCodeParam &p)
@@ -221,6 +231,11 @@ void TestObjPrivatePropertyBar::selectingAnObjectLeavesItsRecordUntouched()
         p->size = 149;
         p->bItalic = p->bBold = true;
         p->arcradius = 777;
+        // A composition: the variable-text lists rebuild their rows from it and must not write.
+        p->rules.textList = {{{0, QStringLiteral("A")}}, {{1, QStringLiteral("0007")}}};
+        s_serialNumber serial;
+        serial.current = 7;
+        p->rules.serialList.insert(1, serial);
         m_core->setTextParam(item, p);
     } else if (kind == 11) {
         s_barCodeParam *p = m_core->getBCParam(item);
