@@ -9,6 +9,8 @@
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -151,6 +153,7 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     m_comNetwork = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
 
     setWidgetShape();
+    InitVariableTextWidget();
     if (m_lib)
         connect(m_lib, &Gravcore::itemSelected, this, &ObjPrivatePropertyBar::onItemSelected);
 
@@ -167,10 +170,6 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     ui->hl_alpha->setStretch(1, 3);
     ui->hl_delta->setStretch(0, 5);
     ui->hl_delta->setStretch(1, 3);
-    ui->verticalLayout_21->setSpacing(0);
-    ui->verticalLayout_21->setContentsMargins(0, 0, 0, 0);
-    ui->verticalLayout_7->setSpacing(0);
-    ui->verticalLayout_7->setContentsMargins(0, 0, 0, 0);
 
     initFontSizeComboBox();
     InitFontLibrary();
@@ -237,6 +236,48 @@ bool ObjPrivatePropertyBar::selectionVarText() const
         return false;
     const auto selection = m_lib->selectedItems();
     return !selection.isEmpty() && selection.first().bVarText;
+}
+
+void ObjPrivatePropertyBar::InitVariableTextWidget()
+{
+    m_textVarWidget = new VariableTextWidget();
+    m_codeVarWidget = new VariableTextWidget();
+    ui->verticalLayout_21->setSpacing(0);
+    ui->verticalLayout_21->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout_21->addWidget(m_textVarWidget);
+    ui->verticalLayout_7->setSpacing(0);
+    ui->verticalLayout_7->setContentsMargins(0, 0, 0, 0);
+    ui->verticalLayout_7->addWidget(m_codeVarWidget);
+    for (VariableTextWidget *list : {m_textVarWidget, m_codeVarWidget}) {
+        QSizePolicy policy = list->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        list->setSizePolicy(policy);
+        list->hide();
+    }
+    connect(m_textVarWidget, &VariableTextWidget::addItemNametoTextEdit, this, [this](const QString &name) {
+        if (selectedOf({9}))
+            ui->textEdit->setPlainText(name);
+    });
+    connect(m_codeVarWidget, &VariableTextWidget::addItemNametoTextEdit, this, [this](const QString &name) {
+        if (selectedOf({10, 11}))
+            ui->CodeTextEdit->setPlainText(name);
+    });
+    connect(m_textVarWidget, &VariableTextWidget::updateTextEdit, this, &ObjPrivatePropertyBar::LookTextContent);
+}
+
+void ObjPrivatePropertyBar::LookTextContent()
+{
+    if (!m_lib || m_lib->selectedItems().isEmpty())
+        return;
+    const s_textParam *p = m_lib->getTextParam(m_lib->selectedItems().firstKey());
+    if (!p)
+        return;
+    QString content;
+    for (const QMap<int, QString> &element : p->rules.textList) {
+        if (!element.isEmpty())
+            content += element.first();
+    }
+    qDebug() << kSource << "文本构成内容" << content;
 }
 
 void ObjPrivatePropertyBar::setWidgetShape()
@@ -785,6 +826,7 @@ void ObjPrivatePropertyBar::showItemText()
     const bool varText = selectionVarText();
     ui->EnableTextCheckBox->setChecked(varText);
     ui->textEdit->setEnabled(!varText);
+    m_textVarWidget->setVisible(varText);
 }
 
 void ObjPrivatePropertyBar::updateTextEdit()
@@ -948,6 +990,8 @@ void ObjPrivatePropertyBar::showCodeText()
     ui->XOffsetLE->setText(g6(caption->x_offset / kUnit));
     ui->YOffsetLE->setText(g6(caption->y_offset / kUnit));
     ui->EnableTextCheckBox2->setChecked(selectionVarText());
+    ui->CodeTextEdit->setEnabled(!selectionVarText());
+    m_codeVarWidget->setVisible(selectionVarText());
 }
 
 double ObjPrivatePropertyBar::stepFactor() const
@@ -1033,11 +1077,19 @@ void ObjPrivatePropertyBar::showRoundRectText()
 
 void ObjPrivatePropertyBar::onManuaUpdateList()
 {
+    m_textVarWidget->ManuaUpdateList();
     updateTextEdit();
 }
 
 void ObjPrivatePropertyBar::onHideImgFrame()
 {
+    QGraphicsItem *item = selectedOf({12});
+    if (!item)
+        return;
+    fillParam fill = m_lib->getItemPropety(item).fill;
+    fill.type = 0;
+    fill.enableOutline = mode != tr("扩幅标刻");
+    m_lib->setFillParam(item, fill, true, 1);
 }
 
 void ObjPrivatePropertyBar::onUpdateImgMode()
@@ -1136,7 +1188,10 @@ void ObjPrivatePropertyBar::on_textEdit_textChanged()
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->text = ui->textEdit->toPlainText();
-    // The setter lays the text out again; one regeneration per keystroke.
+    // A plain text's single fixed element follows the typed text in the same record, so the
+    // setter lays the text out once per keystroke.
+    if (!selectionVarText())
+        m_textVarWidget->setTextParam(p->text, false);
     m_lib->setTextParam(item, p);
     emit sendTextContent(p->text);
 }
@@ -1145,10 +1200,14 @@ void ObjPrivatePropertyBar::on_EnableTextCheckBox_stateChanged(int state)
 {
     const bool on = state == Qt::Checked;
     ui->textEdit->setEnabled(!on);
+    m_textVarWidget->setVisible(on);
     QGraphicsItem *item = m_lib && !m_lib->selectedItems().isEmpty() ? m_lib->selectedItems().firstKey() : nullptr;
     const bool wasOn = selectionVarText();
     if (!item || on == wasOn)
         return;
+    // The composed text starts as the shape's plain text, so switching on keeps what it shows.
+    if (on)
+        m_textVarWidget->setTextParam(ui->textEdit->toPlainText(), false);
     m_lib->setVarText(item, on);
     ui->textEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)
@@ -1159,10 +1218,13 @@ void ObjPrivatePropertyBar::on_EnableTextCheckBox2_stateChanged(int state)
 {
     const bool on = state == Qt::Checked;
     ui->CodeTextEdit->setEnabled(!on);
+    m_codeVarWidget->setVisible(on);
     QGraphicsItem *item = m_lib && !m_lib->selectedItems().isEmpty() ? m_lib->selectedItems().firstKey() : nullptr;
     const bool wasOn = selectionVarText();
     if (!item || on == wasOn)
         return;
+    if (on)
+        m_codeVarWidget->setTextParam(ui->CodeTextEdit->toPlainText(), false);
     m_lib->setVarText(item, on);
     ui->CodeTextEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)
@@ -1417,6 +1479,8 @@ void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
     } else {
         qrCodeParam *p = m_lib->getQRParam(item);
         p->text = text;
+        if (!selectionVarText())
+            m_textVarWidget->setTextParam(text, false);
         m_lib->setQRParam(item, p);
     }
 }
@@ -1534,6 +1598,20 @@ void ObjPrivatePropertyBar::on_AngleComboBox_currentIndexChanged(int)
 void ObjPrivatePropertyBar::on_FillModeComboBox_currentIndexChanged(int)
 {
     setImgParams();
+}
+
+void ObjPrivatePropertyBar::on_configurationBtn_clicked()
+{
+    auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+    auto *colours = static_cast<MarkColoursWidget *>(ServiceManage::Get(QStringLiteral("MarkColoursWidget")));
+    if (!lib || !colours || lib->selectedItems().isEmpty() || lib->selectedItems().first().objType != 20)
+        return;
+    QGraphicsItem *item = lib->selectedItems().firstKey();
+    const double degree = ui->lineEdit_ColorBlendingDegree->text().toDouble();
+    const QImage image = lib->getCQImage(item);
+    colours->setOriginalItem(item);
+    colours->setBlendingDegree(degree);
+    colours->showOriginalImage(image);
 }
 
 void ObjPrivatePropertyBar::on_pushButton_clicked()

@@ -12,6 +12,7 @@ class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
 class QRegularExpressionValidator;
+class VariableTextWidget;
 
 namespace Ui {
 class ObjPrivatePropertyBar;
@@ -57,6 +58,10 @@ public:
     void showRoundRectText();
 
     double scale() const { return m_scale; }
+    VariableTextWidget *textVariableList() const { return m_textVarWidget; }
+    VariableTextWidget *codeVariableList() const { return m_codeVarWidget; }
+    // Debug trace of the selected text's composed content.
+    void LookTextContent();
 
 signals:
     void sendModeChanged(bool symbol);
@@ -113,6 +118,7 @@ private slots:
     void on_AngleComboBox_currentIndexChanged(int index);
     void on_FillModeComboBox_currentIndexChanged(int index);
     void on_pushButton_clicked();
+    void on_configurationBtn_clicked();
 
     // Rounded rectangle, delay, panel.
     void on_TLSpinBox_valueChanged(int value);
@@ -122,6 +128,7 @@ private slots:
 private:
     void onItemSelected();
     void setWidgetShape();
+    void InitVariableTextWidget();
     void initFontSizeComboBox();
     void InitFontLibrary();
     void InitCodeFontLibrary();
@@ -150,6 +157,8 @@ private:
     Gravcore *m_lib = nullptr;
     ComNetwork *m_comNetwork = nullptr;
     QGraphicsItem *m_curItem = nullptr;
+    VariableTextWidget *m_textVarWidget = nullptr;
+    VariableTextWidget *m_codeVarWidget = nullptr;
     QRegularExpressionValidator *m_unsignedValidator = nullptr;
     QRegularExpressionValidator *m_signedValidator = nullptr;
     QStringList m_qrVersionList;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GravcoreExport.h"
+
 #include <QMap>
 #include <QRect>
 #include <QString>
@@ -7,7 +9,8 @@
 // Reads the cells of an .xlsx workbook's first sheet as text: shared strings, inline strings,
 // numbers, booleans and cached formula results. Rows and columns are counted from 1. Only the
 // cells the sheet holds are read, by their references; the range a sheet declares is not trusted.
-class XlsxReader
+// Exported: the application reads variable-text workbooks with it too.
+class GRAVCORE_EXPORT XlsxReader
 {
 public:
     static constexpr qint64 DefaultMaxCells = 1000000;

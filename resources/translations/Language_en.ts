@@ -378,6 +378,42 @@
         <source>没有生成加工数据</source>
         <translation>No job data was generated</translation>
     </message>
+    <message>
+        <source>彩图轮廓生成失败，无法生成加工数据</source>
+        <translation>The colour image's contours could not be made: no job data was generated</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>CO₂(二氧化碳)</source>
+        <translation>CO₂</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+    <message>
+        <source>厚度：</source>
+        <translation>Thickness:</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation>The laser is not connected. Please check it and try again!</translation>
+    </message>
 </context>
 <context>
     <name>MarkTipDialog</name>
@@ -4235,6 +4271,475 @@ Default: %3</translation>
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>VariableTextWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>前移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>后移</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>换行</source>
+        <translation>Line break</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>阵列</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>固定文本:</source>
+        <translation>Fixed text:</translation>
+    </message>
+    <message>
+        <source>序列号:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>日期:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>文件读取:</source>
+        <translation>File read:</translation>
+    </message>
+    <message>
+        <source>随机码:</source>
+        <translation>Random code:</translation>
+    </message>
+    <message>
+        <source>时间:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>控制台:</source>
+        <translation>Console:</translation>
+    </message>
+    <message>
+        <source>扫码:</source>
+        <translation>Scanned code:</translation>
+    </message>
+    <message>
+        <source>网络Tcp:</source>
+        <translation>Network TCP:</translation>
+    </message>
+    <message>
+        <source>自定义文件:</source>
+        <translation>Custom file:</translation>
+    </message>
+    <message>
+        <source>网址:</source>
+        <translation>Web address:</translation>
+    </message>
+    <message>
+        <source>系统变量:</source>
+        <translation>System variable:</translation>
+    </message>
+    <message>
+        <source>跳变:</source>
+        <translation>Time hop:</translation>
+    </message>
+    <message>
+        <source>网络变量:</source>
+        <translation>Network variable:</translation>
+    </message>
+    <message>
+        <source>扫描码:</source>
+        <translation>Scan code:</translation>
+    </message>
+    <message>
+        <source>TCP变量:</source>
+        <translation>TCP variable:</translation>
+    </message>
+    <message>
+        <source>自定义输入:</source>
+        <translation>Custom input:</translation>
+    </message>
+    <message>
+        <source>HTTP变量:</source>
+        <translation>HTTP variable:</translation>
+    </message>
+    <message>
+        <source>未知类型:</source>
+        <translation>Unknown kind:</translation>
+    </message>
+</context>
+<context>
+    <name>TextElementsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>变量文本</source>
+        <translation>Variable text</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>固定文本</source>
+        <translation>Fixed text</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>网络通讯</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>确定(O)</source>
+        <translation>OK(O)</translation>
+    </message>
+    <message>
+        <source>取消(C)</source>
+        <translation>Cancel(C)</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>分隔符</source>
+        <translation>Delimiter</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>现有格式列表</source>
+        <translation>Existing formats</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>年-偏移</source>
+        <translation>Year offset</translation>
+    </message>
+    <message>
+        <source>月-偏移</source>
+        <translation>Month offset</translation>
+    </message>
+    <message>
+        <source>日-偏移</source>
+        <translation>Day offset</translation>
+    </message>
+    <message>
+        <source>小时-偏移</source>
+        <translation>Hour offset</translation>
+    </message>
+    <message>
+        <source>分钟-偏移</source>
+        <translation>Minute offset</translation>
+    </message>
+    <message>
+        <source>秒-偏移</source>
+        <translation>Second offset</translation>
+    </message>
+    <message>
+        <source>自定义日期</source>
+        <translation>Custom date</translation>
+    </message>
+    <message>
+        <source>使用自定义映射表</source>
+        <translation>Use the custom mapping table</translation>
+    </message>
+    <message>
+        <source>设置自定义对应映射表</source>
+        <translation>Set up the custom mapping table</translation>
+    </message>
+    <message>
+        <source>以生产当天日期(可变)</source>
+        <translation>Date of the production day (changing)</translation>
+    </message>
+    <message>
+        <source>以设置当前日期(不变)</source>
+        <translation>Date as set now (fixed)</translation>
+    </message>
+    <message>
+        <source>文件路径:</source>
+        <translation>File path:</translation>
+    </message>
+    <message>
+        <source>启用循环</source>
+        <translation>Enable loop</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>当前行</source>
+        <translation>Current row</translation>
+    </message>
+    <message>
+        <source>从第0行开始</source>
+        <translation>Rows count from 0</translation>
+    </message>
+    <message>
+        <source>当前列</source>
+        <translation>Current column</translation>
+    </message>
+    <message>
+        <source>从第0列开始</source>
+        <translation>Columns count from 0</translation>
+    </message>
+    <message>
+        <source>重复次数</source>
+        <translation>Repeat count</translation>
+    </message>
+    <message>
+        <source>当前重复</source>
+        <translation>Current repeat</translation>
+    </message>
+    <message>
+        <source>开始打码重置</source>
+        <translation>Reset when marking starts</translation>
+    </message>
+    <message>
+        <source>内容：</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>最小序号</source>
+        <translation>Lowest number</translation>
+    </message>
+    <message>
+        <source>最大序号</source>
+        <translation>Highest number</translation>
+    </message>
+    <message>
+        <source>当前序号</source>
+        <translation>Current number</translation>
+    </message>
+    <message>
+        <source>序号打印次数</source>
+        <translation>Prints of each number</translation>
+    </message>
+    <message>
+        <source>当前流水号数</source>
+        <translation>Prints of the current number</translation>
+    </message>
+    <message>
+        <source>开始打码重置流水号数</source>
+        <translation>Reset the print count when marking starts</translation>
+    </message>
+    <message>
+        <source>序号步进</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>序号位数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>补位序号</source>
+        <translation>Fill digit</translation>
+    </message>
+    <message>
+        <source>序号转化为进制</source>
+        <translation>Number base</translation>
+    </message>
+    <message>
+        <source>将前置0去除(0043-&gt;43)</source>
+        <translation>Drop leading zeros (0043-&gt;43)</translation>
+    </message>
+    <message>
+        <source>达到最小或最大后自动循环</source>
+        <translation>Wrap around at the lowest or highest number</translation>
+    </message>
+    <message>
+        <source>开启切刀信号输出(打标完成后将启动输出，信号输出时长和延时输出时间可在IO页面配置)</source>
+        <translation>Cutter signal output (after marking; duration and delay are set on the IO page)</translation>
+    </message>
+    <message>
+        <source>每隔几个输出一次</source>
+        <translation>Output once every N</translation>
+    </message>
+    <message>
+        <source>提前输出几个</source>
+        <translation>Output N earlier</translation>
+    </message>
+    <message>
+        <source>延后输出几个</source>
+        <translation>Output N later</translation>
+    </message>
+    <message>
+        <source>结束系列号提前：</source>
+        <translation>End the series early by:</translation>
+    </message>
+    <message>
+        <source>比如：隔5提前一个，将在第4,9,14...输出信号；隔5延后 1个，将在第6,11,16...输出信号</source>
+        <translation>Example: every 5, one earlier, outputs at 4, 9, 14...; every 5, one later, outputs at 6, 11, 16...</translation>
+    </message>
+    <message>
+        <source>目前行</source>
+        <translation>Current row</translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>yyyy/MM</source>
+        <translation>yyyy/MM</translation>
+    </message>
+    <message>
+        <source>yyyy/MM/dd</source>
+        <translation>yyyy/MM/dd</translation>
+    </message>
+    <message>
+        <source>yyyy-MM</source>
+        <translation>yyyy-MM</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>hh-mm-ss</source>
+        <translation>hh-mm-ss</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh-mm-ss</source>
+        <translation>yyyy-MM-dd hh-mm-ss</translation>
+    </message>
+    <message>
+        <source>yyyyMMdd</source>
+        <translation>yyyyMMdd</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>读取失败：%1</source>
+        <translation>Not read: %1</translation>
+    </message>
+    <message>
+        <source>固定文本:</source>
+        <translation>Fixed text:</translation>
+    </message>
+    <message>
+        <source>序列号:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>日期:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>文件读取:</source>
+        <translation>File read:</translation>
+    </message>
+</context>
+<context>
+    <name>ElementFileReader</name>
+    <message>
+        <source>文件大于64 MiB，未读取</source>
+        <translation>The file is larger than 64 MiB and was not read</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>The file cannot be read</translation>
+    </message>
+    <message>
+        <source>不支持的编码：GBK</source>
+        <translation>Unsupported encoding: GBK</translation>
+    </message>
+    <message>
+        <source>文件超过一百万个单元格，未读取</source>
+        <translation>The file holds more than one million cells and was not read</translation>
+    </message>
+    <message>
+        <source>无法读取表格：%1</source>
+        <translation>The workbook cannot be read: %1</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,8 @@
 #include "StelvinWidget.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/TextElementsWidget.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
 #include "Translations.h"
 #include "Voxtra.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
@@ -120,7 +122,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -779,6 +781,64 @@ int main(int argc, char *argv[])
             lib->setItemArrayParam(square, p);
             ItemArrayDialog dialog(square, lib->CreateItemArray(square), &window);
             shot = grabShown(&dialog);
+        }
+    } else if (args.at(0) == QLatin1String("varlist") || args.at(0).startsWith(QLatin1String("textelements"))) {
+        // The text page with a composed text (fixed text, serial, line break, date), or its element
+        // dialog on one kind.
+        Gravcore *lib = window.gravcore();
+        QGraphicsItem *item = nullptr;
+        const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
+        lib->addTextToScene(QStringLiteral("LOT-"));
+        QObject::disconnect(link);
+        if (item) {
+            lib->setVarText(item, true);
+            s_textParam *p = lib->getTextParam(item);
+            p->rules.textList = {{{0, QStringLiteral("LOT-")}}, {{1, QStringLiteral("0042")}}, {{0, QStringLiteral("\n")}},
+                                 {{2, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))}}};
+            s_serialNumber serial;
+            serial.current = 42;
+            serial.bits = 4;
+            serial.end = 9999;
+            serial.step = 1;
+            p->rules.serialList.insert(1, serial);
+            s_datetime date;
+            date.value = QStringLiteral("yyyy/MM/dd");
+            p->rules.dateList.insert(3, date);
+            lib->setTextParam(item, p);
+            lib->setSelected(nullptr, false);
+            item->setSelected(true);
+        }
+        emit lib->itemSelected();
+        settle(300);
+        ObjPrivatePropertyBar *bar = window.privatePropertyBar();
+        bar->getObjTypeToShow(9);
+        if (args.at(0) == QLatin1String("varlist")) {
+            bar->show();
+            bar->raise();
+            settle(300);
+            shot = bar->grab();
+        } else {
+            TextElementsWidget *dialog = bar->textVariableList()->elementsWidget();
+            dialog->InitWidgetValue();
+            const QString which = args.at(0).mid(12);
+            if (which == QLatin1String("serial")) {
+                dialog->findChild<QRadioButton *>(QStringLiteral("SerialNumberRBtn"))->click();
+            } else if (which == QLatin1String("date")) {
+                dialog->findChild<QRadioButton *>(QStringLiteral("DateRBtn"))->click();
+            } else if (which == QLatin1String("file")) {
+                const QString csv = profile.filePath(QStringLiteral("parts.txt"));
+                QFile f(csv);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("SN-0001\nSN-0002\nSN-0003\n");
+                f.close();
+                dialog->findChild<QRadioButton *>(QStringLiteral("FileRBtn"))->click();
+                dialog->openElementFile(csv);
+            }
+            dialog->show();
+            dialog->raise();
+            settle(400);
+            shot = dialog->grab();
+            dialog->hide();
         }
     } else if (args.at(0).startsWith(QLatin1String("propbar"))) {
         // The object property bar with a text, a QR code or a bitmap selected.

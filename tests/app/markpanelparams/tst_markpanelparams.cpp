@@ -1,4 +1,5 @@
 #include "BoardSimulator.h"
+#include "DeviceWordDecoder.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
@@ -15,16 +16,20 @@
 #include "TestEnvironment.h"
 #include "placeholders/PluseFrequencyMap.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QUndoStack>
+#include <QtEndian>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -66,6 +71,21 @@ bool writeLayer(const QString &name, const QMap<QString, QString> &keys)
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
+// A value of the settings file as Python's configparser reads it ("" when missing).
+QString readIniWithPython(const QString &path, const QString &group, const QString &key)
+{
+    const QString script = QStringLiteral("import configparser,sys\n"
+                                          "c=configparser.ConfigParser(interpolation=None)\n"
+                                          "c.optionxform=str\n"
+                                          "c.read(sys.argv[1],encoding='utf-8')\n"
+                                          "print(c.get(sys.argv[2],sys.argv[3],fallback=''))\n");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path, group, key});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<python failed>");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 // A pulse-width row packed as the board keeps it: width, reduced-power kHz, maximum / 10.
 QString packedRow(int width, int minimum, int maximum)
 {
@@ -87,6 +107,7 @@ private slots:
     void finishedPowerTakesIntegerParts_data();
     void finishedPowerTakesIntegerParts();
     void typedPowerReachesTheShapeOnly();
+    void greyScaleImageTakesALowerUpperPower();
 
     // Pulse-width table.
     void packedRowsDecodeAndLookUp();
@@ -103,6 +124,7 @@ private slots:
     void defaultLayerFollowsTheChannel_data();
     void defaultLayerFollowsTheChannel();
     void panelAndObjectListReadALayerAlike();
+    void chosenLayerReachesTheBoardsJob();
 
     // Light sources, channel and focus.
     void sourceMaskNamesAndEnablesButtons_data();
@@ -114,6 +136,8 @@ private slots:
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
 
     // Material test.
+    void jobOptionsAreStoredAtOnce_data();
+    void jobOptionsAreStoredAtOnce();
     void materialMarkSendsPreviewThenTheKeptRequest_data();
     void materialMarkSendsPreviewThenTheKeptRequest();
 
@@ -355,6 +379,48 @@ void TestMarkPanelParams::typedPowerReachesTheShapeOnly()
 
 // ---- pulse-width table ----
 
+void TestMarkPanelParams::greyScaleImageTakesALowerUpperPower()
+{
+    // A real grey-scale picture: a horizontal ramp from black to white.
+    QImage ramp(256, 64, QImage::Format_Grayscale8);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.scanLine(y)[x] = uchar(x);
+    const QString file = TestEnvironment::root() + QStringLiteral("/ramp.png");
+    QVERIFY(ramp.save(file));
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    m_core->addImgToScene(file);
+    QCOMPARE(added.size(), 1);
+    QGraphicsItem *image = added.last().value(0).value<QGraphicsItem *>();
+    s_imageParam img = m_core->getImgParam(image);
+    img.imgMode = 0; // grey scale
+    m_core->setImgParam(image, img);
+    MARK_PARAM p = m_core->getBaseParam(image);
+    p.powerMin = 20;
+    p.powerMax = 80;
+    m_core->setBaseParam(image, p);
+    m_core->setSelected(nullptr, false);
+    m_core->setSelected(image, true);
+    m_panel->showObjMarkParam();
+    QCOMPARE(m_panel->powerSlider()->getType(), RangeSlider::HandleBoth);
+    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("20-80"));
+    QCOMPARE(m_core->getBaseParam(image).powerMax, 80.0);
+
+    // A finished entry sets both ends of the range on the picture.
+    type(m_panel->powerEdit(), QStringLiteral("35-65"));
+    QCOMPARE(m_core->getBaseParam(image).powerMin, 35.0);
+    QCOMPARE(m_core->getBaseParam(image).powerMax, 65.0);
+    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("35-65"));
+
+    // Dithered, the same picture is marked with one power: a single handle.
+    img.imgMode = 2;
+    m_core->setImgParam(image, img);
+    m_panel->showObjMarkParam();
+    QCOMPARE(m_panel->powerSlider()->getType(), RangeSlider::HandleLower);
+    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("35"));
+    QCOMPARE(m_core->getBaseParam(image).powerMax, 65.0);
+}
+
 void TestMarkPanelParams::packedRowsDecodeAndLookUp()
 {
     setDevice({{QStringLiteral("$MP00"), QStringLiteral("3")},
@@ -580,6 +646,72 @@ void TestMarkPanelParams::layerChoiceAppliesTheFileToTheShape()
     QCOMPARE(m_core->getBaseParam(shape).speed, 1000.0);
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/bare.ini")));
+}
+
+void TestMarkPanelParams::chosenLayerReachesTheBoardsJob()
+{
+    BoxAnswerer boxes;
+    QVERIFY(writeLayer(QStringLiteral("hatch"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                                                 {QStringLiteral("Type"), QStringLiteral("1")},
+                                                 {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
+                                                 {QStringLiteral("Frequence"), QStringLiteral("20")},
+                                                 {QStringLiteral("CodingSpeed"), QStringLiteral("500")},
+                                                 {QStringLiteral("PowerSpeed"), QStringLiteral("40")}}));
+    connectBoard(QStringLiteral("KQ-D"));
+    // The board's parameter dump (field and lens values) is merged before anything is generated.
+    QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$CF00")), 10000);
+    // A fibre source: the shapes keep their own frequency (other sources take the board's).
+    setDevice({{QStringLiteral("$LATY"), 1}});
+    autoSend = false; // the job is generated with the data button and sent as it is
+    m_panel->refreshLayerComboBox();
+    QGraphicsItem *square = addSquare(true);
+    m_panel->form()->comboBox_2->setCurrentText(QStringLiteral("hatch"));
+    QVERIFY(m_core->getItemPropety(square).fill.enableFill);
+
+    const int before = m_board->transfersReceived();
+    m_panel->genWorkData();
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() > before, 20000);
+    const QByteArray body = m_board->lastTransfer().mid(Gravcore::kHeadSize);
+    QList<quint64> words;
+    for (qsizetype at = 0; at + 8 <= body.size(); at += 8)
+        words << qFromLittleEndian<quint64>(body.constData() + at);
+    const auto entries = DeviceWordDecoder::decode(words);
+
+    // 20 kHz: a 50 us period, written as 5000 - 1 ticks.
+    const auto periods = DeviceWordDecoder::ofKind(entries, DeviceWordDecoder::Kind::PulsePeriod);
+    QVERIFY(!periods.isEmpty());
+    for (const auto &e : periods)
+        QCOMPARE(e.word, Q_UINT64_C(0x4000000000001387));
+
+    // Hatch lines 0.25 mm apart, measured against the square's own 2 mm side.
+    const auto strokes = DeviceWordDecoder::strokes(entries);
+    double side = 0;
+    std::map<bool, QList<double>> across; // vertical lines -> x, horizontal -> y
+    for (const auto &st : strokes) {
+        const QPointF d = st.to - st.from;
+        side = std::max(side, std::hypot(d.x(), d.y()));
+        if (st.from == st.to)
+            continue;
+        if (std::abs(d.x()) < 1e-6)
+            across[true] << st.from.x();
+        else if (std::abs(d.y()) < 1e-6)
+            across[false] << st.from.y();
+    }
+    QVERIFY(side > 0);
+    const QList<double> &lines = across[true].size() > across[false].size() ? across[true] : across[false];
+    QList<double> positions;
+    for (double v : lines)
+        if (std::none_of(positions.cbegin(), positions.cend(), [v](double p) { return std::abs(p - v) < 0.5; }))
+            positions << v;
+    std::sort(positions.begin(), positions.end());
+    QVERIFY2(positions.size() >= 6, qPrintable(QString::number(positions.size())));
+    QList<double> gaps;
+    for (int i = 1; i < positions.size(); ++i)
+        gaps << positions[i] - positions[i - 1];
+    std::sort(gaps.begin(), gaps.end());
+    const double spacingMm = gaps[gaps.size() / 2] / side * 2.0;
+    QVERIFY2(std::abs(spacingMm - 0.25) < 0.01, qPrintable(QString::number(spacingMm)));
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/hatch.ini")));
 }
 
 void TestMarkPanelParams::defaultLayerFollowsTheChannel_data()
@@ -821,6 +953,29 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
 }
 
 // ---- material test ----
+
+void TestMarkPanelParams::jobOptionsAreStoredAtOnce_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("选择加工") << "checkBox" << "SelectivedFlag";
+    QTest::newRow("指示轮廓") << "outLineCheckBox" << "redOutline";
+    QTest::newRow("连续加工") << "checkBox_MulMark" << "continuousMarking";
+}
+
+void TestMarkPanelParams::jobOptionsAreStoredAtOnce()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    auto *check = m_panel->findChild<QCheckBox *>(box);
+    QVERIFY(check);
+    const QString file = m_settings->fileName();
+    check->setChecked(false);
+    check->setChecked(true);
+    QCOMPARE(readIniWithPython(file, QStringLiteral("System"), key), QStringLiteral("true"));
+    check->setChecked(false);
+    QCOMPARE(readIniWithPython(file, QStringLiteral("System"), key), QStringLiteral("false"));
+}
 
 void TestMarkPanelParams::materialMarkSendsPreviewThenTheKeptRequest_data()
 {

@@ -4,7 +4,10 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/TextElementsWidget.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/MarkColoursWidget.h"
 #include "TestEnvironment.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
@@ -15,6 +18,8 @@
 #include <QGraphicsItem>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +48,16 @@ QString dump(const s_textAdditional &c)
         .arg(c.x_offset)
         .arg(c.y_offset);
 }
+QString rulesText(const s_textRule &r)
+{
+    QStringList parts;
+    for (const QMap<int, QString> &e : r.textList)
+        for (auto it = e.cbegin(); it != e.cend(); ++it)
+            parts << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+    for (auto it = r.serialList.cbegin(); it != r.serialList.cend(); ++it)
+        parts << QStringLiteral("s%1=%2").arg(it.key()).arg(it->current);
+    return parts.join(QLatin1Char(','));
+}
 QString dump(const s_textParam &p)
 {
     return QStringList{p.text, QString::number(p.type), QString::number(p.size), p.fontpath, p.fontzhpath,
@@ -50,7 +65,7 @@ QString dump(const s_textParam &p)
                        QString::number(p.arcenable), QString::number(p.arcreverse), QString::number(p.arcradius),
                        QString::number(p.arcstart), QString::number(p.arcrange), QString::number(p.bTBAlign),
                        QString::number(p.bItalic), QString::number(p.bBold), QString::number(p.width),
-                       QString::number(p.height)}
+                       QString::number(p.height), rulesText(p.rules)}
         .join(QLatin1Char('|'));
 }
 QString dump(const qrCodeParam &p)
@@ -104,6 +119,12 @@ private slots:
     void boardFinishRefreshesTheShownText();
     void repeatedScalingDoesNotCompound();
     void barWidthIgnoresNonPositiveWidths();
+    void typingKeepsAPlainTextsElementInStep();
+    void elementAddedThroughTheDialogReachesShapeAndTextBox();
+    void variableTextListFollowsTheSwitch();
+    void markingModeResetsTheBitmapFillLayer_data();
+    void markingModeResetsTheBitmapFillLayer();
+    void configureHandsTheColourImageToTheColourWindow();
 
 private:
     QGraphicsItem *add(int kind);
@@ -210,6 +231,11 @@ void TestObjPrivatePropertyBar::selectingAnObjectLeavesItsRecordUntouched()
         p->size = 149;
         p->bItalic = p->bBold = true;
         p->arcradius = 777;
+        // A composition: the variable-text lists rebuild their rows from it and must not write.
+        p->rules.textList = {{{0, QStringLiteral("A")}}, {{1, QStringLiteral("0007")}}};
+        s_serialNumber serial;
+        serial.current = 7;
+        p->rules.serialList.insert(1, serial);
         m_core->setTextParam(item, p);
     } else if (kind == 11) {
         s_barCodeParam *p = m_core->getBCParam(item);
@@ -673,6 +699,15 @@ void TestObjPrivatePropertyBar::repeatedScalingDoesNotCompound()
     QCOMPARE(button->minimumHeight(), 62);
     m_bar->applyScale(1.0);
     QCOMPARE(button->minimumHeight(), 31);
+
+    // The element dialog of the variable-text list scales from its own recorded sizes too.
+    auto *ok = m_bar->textVariableList()->elementsWidget()->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+    QCOMPARE(ok->property("baseMinHeight").toInt(), 41);
+    m_bar->applyScale(1.5);
+    m_bar->applyScale(1.5);
+    QCOMPARE(ok->minimumHeight(), 61);
+    m_bar->applyScale(1.0);
+    QCOMPARE(ok->minimumHeight(), 41);
 }
 
 void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
@@ -682,6 +717,123 @@ void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
     m_bar->updateObjPrivateBarWidth(-4);
     QCOMPARE(m_bar->getObjPrivateBarWidth(), 320);
     QCOMPARE(m_bar->width(), 320);
+}
+
+void TestObjPrivatePropertyBar::typingKeepsAPlainTextsElementInStep()
+{
+    QGraphicsItem *item = add(9);
+    select(item);
+    auto *edit = child<QTextEdit>("textEdit");
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    const s_textRule &rules = m_core->getTextParam(item)->rules;
+    QCOMPARE(rules.textList.size(), 1);
+    QCOMPARE(rules.textList.first(), (QMap<int, QString>{{0, QStringLiteral("Varnex7")}}));
+}
+
+void TestObjPrivatePropertyBar::elementAddedThroughTheDialogReachesShapeAndTextBox()
+{
+    QGraphicsItem *item = add(9);
+    select(item);
+    child<QCheckBox>("EnableTextCheckBox")->setChecked(true);
+    VariableTextWidget *list = m_bar->textVariableList();
+    QVERIFY(!list->isHidden());
+    list->findChild<QPushButton *>(QStringLiteral("AddBtn"))->click();
+    TextElementsWidget *dialog = list->elementsWidget();
+    QVERIFY(dialog->isVisible());
+    dialog->findChild<QRadioButton *>(QStringLiteral("SerialNumberRBtn"))->click();
+    dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    QVERIFY(!dialog->isVisible());
+
+    const s_textParam *p = m_core->getTextParam(item);
+    QCOMPARE(p->rules.textList, (QList<QMap<int, QString>>{{{1, QStringLiteral("0000")}}}));
+    QCOMPARE(p->rules.serialList.keys(), QList<int>{0});
+    QCOMPARE(p->rules.serialList.value(0).end, 9999);
+    QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), QStringLiteral("0000"));
+    QCOMPARE(list->findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 1);
+
+    // A fixed text after it: the composed preview reaches the box.
+    list->findChild<QPushButton *>(QStringLiteral("AddBtn"))->click();
+    dialog->findChild<QLineEdit *>(QStringLiteral("TextLineEdit"))->setText(QStringLiteral("-A"));
+    dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), QStringLiteral("0000-A"));
+    QCOMPARE(m_core->getTextParam(item)->rules.textList.size(), 2);
+}
+
+void TestObjPrivatePropertyBar::variableTextListFollowsTheSwitch()
+{
+    QGraphicsItem *text = add(9);
+    QGraphicsItem *code = add(10);
+    m_core->setVarText(text, true);
+    select(text);
+    QVERIFY(!m_bar->textVariableList()->isHidden());
+    child<QCheckBox>("EnableTextCheckBox")->setChecked(false);
+    QVERIFY(m_bar->textVariableList()->isHidden());
+    select(code);
+    QVERIFY(m_bar->codeVariableList()->isHidden());
+    child<QCheckBox>("EnableTextCheckBox2")->setChecked(true);
+    QVERIFY(!m_bar->codeVariableList()->isHidden());
+    QVERIFY(!child<QTextEdit>("CodeTextEdit")->isEnabled());
+}
+
+void TestObjPrivatePropertyBar::markingModeResetsTheBitmapFillLayer_data()
+{
+    QTest::addColumn<QString>("markingMode");
+    QTest::addColumn<bool>("outline");
+    QTest::newRow("flat") << QStringLiteral("平面标刻") << true;
+    QTest::newRow("wide format") << QStringLiteral("扩幅标刻") << false;
+}
+
+void TestObjPrivatePropertyBar::markingModeResetsTheBitmapFillLayer()
+{
+    QFETCH(QString, markingMode);
+    QFETCH(bool, outline);
+    QGraphicsItem *item = add(12);
+    fillParam fill = m_core->getItemPropety(item).fill;
+    fill.type = 3;
+    fill.enableOutline = !outline;
+    fill.angle = 33;
+    m_core->setFillParam(item, fill, true, 1);
+    select(item);
+    mode = markingMode;
+    m_bar->onHideImgFrame();
+    const fillParam after = m_core->getItemPropety(item).fill;
+    QCOMPARE(after.type, 0);
+    QCOMPARE(after.enableOutline, outline);
+    QCOMPARE(after.angle, 33.0);
+}
+
+void TestObjPrivatePropertyBar::configureHandsTheColourImageToTheColourWindow()
+{
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(10, 10, 40, 40, Qt::red);
+    painter.fillRect(70, 20, 40, 50, Qt::blue);
+    painter.end();
+    const QString file = TestEnvironment::root() + QStringLiteral("/colours.png");
+    QVERIFY(picture.save(file));
+    auto colours = std::make_unique<MarkColoursWidget>();
+    ServiceManage::Register(colours.get(), QStringLiteral("MarkColoursWidget"));
+    QGraphicsItem *image = m_core->addCImgToScene(file);
+    QVERIFY(image);
+    select(image);
+
+    // Nothing happens for another kind of object.
+    QGraphicsItem *text = add(9);
+    select(text);
+    child<QPushButton>("configurationBtn")->click();
+    QVERIFY(!colours->isVisible());
+
+    select(image);
+    child<QLineEdit>("lineEdit_ColorBlendingDegree")->setText(QStringLiteral("6.5"));
+    child<QPushButton>("configurationBtn")->click();
+    QCOMPARE(colours->blendingDegree(), 6.5);
+    QVERIFY(colours->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!colours->isExtracting(), 20000);
+    QVERIFY(colours->contourCount() >= 2);
+    colours->hide();
+    ServiceManage::Delete(QStringLiteral("MarkColoursWidget"));
 }
 
 VARNEX_TEST_MAIN(TestObjPrivatePropertyBar)

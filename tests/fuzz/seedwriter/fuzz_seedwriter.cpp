@@ -475,6 +475,9 @@ int main(int argc, char **argv)
 
     put("xlsx", "stored.xlsx", workbook(0));
     put("xlsx", "deflated.xlsx", workbook(Z_DEFLATED));
+    // Variable-text element files: the first byte chooses text, CSV or workbook.
+    put("elementfile", "workbook.bin", "x" + workbook(Z_DEFLATED));
+    put("elementfile", "csv.bin", "ca,b\n\nx,,y,\n");
 
     // Answers to the harness's own three-chunk transfer.
     put("filetransfer", "acks.bin", ack("Ok\n") + ack("Ok\n") + ack("Ok\n"));

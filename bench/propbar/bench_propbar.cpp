@@ -1,0 +1,123 @@
+// bench_propbar [runs]
+// Times (best and median of runs) a selection change as the property bar sees it: the facade's
+// itemSelected with a composed text of 40 elements selected (text page and its variable-text list
+// refilled), and with a QR code selected (code page). Budget: one 16 ms frame; ratio = case / 16 ms.
+// Uses the offscreen platform unless QT_QPA_PLATFORM is set; settings go to a throw-away folder.
+#include "ConfigSettings.h"
+#include "Gravcore.h"
+#include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/VariableTextWidget.h"
+#include "ServiceManage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+struct Timing
+{
+    double best = 0;
+    double median = 0;
+};
+
+Timing measure(int runs, const std::function<void()> &work)
+{
+    work(); // warm-up
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
+}
+
+void row(const char *name, const Timing &t)
+{
+    std::printf("%-28s %9.2f %9.2f %9.2f %7.2f\n", name, t.best, t.median, 16.0, t.median / 16.0);
+}
+
+QGraphicsItem *added(Gravcore &core, const std::function<void()> &add)
+{
+    QGraphicsItem *item = nullptr;
+    const auto link = QObject::connect(&core, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
+    add();
+    QObject::disconnect(link);
+    return item;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qInstallMessageHandler(quiet);
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+
+    Gravcore core;
+    core.CreateGraphicsView();
+    QUndoStack stack;
+    core.setUndoStack(&stack);
+    ServiceManage::Register(&core, QStringLiteral("Gravcore"));
+    ConfigSettings settings(home.path() + QStringLiteral("/SystemSeting.ini"));
+    ServiceManage::Register(&settings, QStringLiteral("ConfigSettings"));
+
+    QGraphicsItem *text = added(core, [&] { core.addTextToScene(QStringLiteral("LOT")); });
+    QGraphicsItem *code = added(core, [&] { core.addQRToScene(QStringLiteral("https://example.org")); });
+    if (!text || !code) {
+        std::fprintf(stderr, "bench_propbar: shapes could not be added\n");
+        return 1;
+    }
+    core.setVarText(text, true);
+    s_textParam *p = core.getTextParam(text);
+    p->rules.textList.clear();
+    for (int i = 0; i < 40; ++i) {
+        QMap<int, QString> element;
+        element.insert(i % 2, i % 2 ? QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) : QStringLiteral("A"));
+        p->rules.textList.append(element);
+        if (i % 2) {
+            s_serialNumber serial;
+            serial.current = i;
+            serial.bits = 4;
+            p->rules.serialList.insert(i, serial);
+        }
+    }
+    core.setTextParam(text, p);
+
+    ObjPrivatePropertyBar bar;
+    bar.resize(300, 1000);
+    bar.show();
+    QApplication::processEvents();
+    const auto select = [&](QGraphicsItem *item) {
+        core.setSelected(nullptr, false);
+        item->setSelected(true);
+    };
+
+    std::printf("%-28s %9s %9s %9s %7s\n", "case", "best ms", "median", "budget", "ratio");
+    select(text);
+    row("text page refill", measure(runs, [&] { emit core.itemSelected(); }));
+    row("  of it: page fields", measure(runs, [&] { bar.showItemText(); }));
+    row("  of it: content box", measure(runs, [&] { bar.updateTextEdit(); }));
+    row("  of it: one element list", measure(runs, [&] { bar.textVariableList()->showListItem(); }));
+    row("  of it: time items", measure(runs, [&] { core.updateTimeItems(); }));
+    select(code);
+    row("code page refill", measure(runs, [&] { emit core.itemSelected(); }));
+    return 0;
+}
