@@ -60,13 +60,15 @@ void RSAUtil::EvpPkeyCtxDeleter::operator()(EVP_PKEY_CTX *ctx) const
     EVP_PKEY_CTX_free(ctx);
 }
 
-EVP_PKEY *RSAUtil::createPKeyFromHex(const QString &modulus, const QString &exponent, bool isPrivate)
+EVP_PKEY *RSAUtil::createPKeyFromHex(const QString &modulus, const QString &exponent, bool isPrivate,
+                                     const QString &publicExponent)
 {
     const char *failure = nullptr;
     EVP_PKEY *key = nullptr;
     std::unique_ptr<OSSL_PARAM_BLD, BldDeleter> bld(OSSL_PARAM_BLD_new());
     std::unique_ptr<BIGNUM, BnDeleter> n;
     std::unique_ptr<BIGNUM, BnDeleter> e;
+    std::unique_ptr<BIGNUM, BnDeleter> pub;
     std::unique_ptr<OSSL_PARAM, ParamDeleter> params;
     CtxPtr ctx;
     if (!bld)
@@ -80,6 +82,8 @@ EVP_PKEY *RSAUtil::createPKeyFromHex(const QString &modulus, const QString &expo
     else if (!OSSL_PARAM_BLD_push_BN(bld.get(), isPrivate ? OSSL_PKEY_PARAM_RSA_D : OSSL_PKEY_PARAM_RSA_E,
                                      e.get()))
         failure = isPrivate ? "Build param d failed" : "Build param e failed";
+    else if (isPrivate && (!(pub = hexToBn(publicExponent)) || !OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_E, pub.get())))
+        failure = "Build param e failed";
     else if (!(params.reset(OSSL_PARAM_BLD_to_param(bld.get())), params))
         failure = "Create params failed";
     else if (!(ctx.reset(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr)), ctx))
@@ -132,9 +136,9 @@ QByteArray RSAUtil::encryptByPublicKey(const QByteArray &data, const QString &mo
 }
 
 QByteArray RSAUtil::decryptByPrivateKey(const QByteArray &data, const QString &modulus,
-                                        const QString &privateExponent)
+                                        const QString &privateExponent, const QString &publicExponent)
 {
-    KeyPtr key(createPKeyFromHex(modulus, privateExponent, true));
+    KeyPtr key(createPKeyFromHex(modulus, privateExponent, true, publicExponent));
     if (!key)
         return {};
     CtxPtr ctx(EVP_PKEY_CTX_new(key.get(), nullptr));

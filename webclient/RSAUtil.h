@@ -19,10 +19,14 @@ public:
     };
 
     // A new key owned by the caller, or null. With isPrivate the second text is the private exponent.
-    static EVP_PKEY *createPKeyFromHex(const QString &modulus, const QString &exponent, bool isPrivate);
+    // OpenSSL 3 imports no private key without its public exponent, hence the last argument
+    // (65537, the usual one, unless given).
+    static EVP_PKEY *createPKeyFromHex(const QString &modulus, const QString &exponent, bool isPrivate,
+                                       const QString &publicExponent = QStringLiteral("10001"));
     // Ciphertext blocks of the key's size, one per 117-byte input block; empty on failure.
     static QByteArray encryptByPublicKey(const QByteArray &data, const QString &modulus,
                                          const QString &publicExponent);
     static QByteArray decryptByPrivateKey(const QByteArray &data, const QString &modulus,
-                                          const QString &privateExponent);
+                                          const QString &privateExponent,
+                                          const QString &publicExponent = QStringLiteral("10001"));
 };
