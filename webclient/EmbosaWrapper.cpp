@@ -309,9 +309,14 @@ void EmbosaWrapper::startBatchDownload(const OrderInfo &order)
         emitSuccess(API_BATCH_DOWNLOAD, order, QString(), perOrderKey(API_BATCH_DOWNLOAD, order.id));
         return;
     }
-    const QSet<QString> ids = context.pendingFileIds;
+    // A file another running batch waits for is already on its way and fills both.
+    QSet<QString> ids = context.pendingFileIds;
+    for (auto it = m_batchContexts.cbegin(); it != m_batchContexts.cend(); ++it) {
+        if (it.key() != order.id)
+            ids.subtract(it->pendingFileIds);
+    }
     m_batchContexts.insert(order.id, context);
-    for (const QString &fileId : ids) {
+    for (const QString &fileId : std::as_const(ids)) {
         // A refusal can end the batch from inside this loop.
         if (!m_batchContexts.contains(order.id))
             break;
