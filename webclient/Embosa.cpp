@@ -16,6 +16,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSslCertificate>
+#include <QTimer>
 #include <QUrl>
 
 using namespace ApiConsts;
@@ -423,13 +424,37 @@ void Embosa::downloadFile(const QString &fileId)
             emitFailure(API_DOWNLOAD_FILE, ERR_PARAM_LACK, 200);
         return;
     }
-    const QString path = API_DOWNLOAD_FILE + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileId));
-    QNetworkRequest request{QUrl(buildUrlWithToken(path, true))};
-    prepare(request, kDownloadTimeoutMs);
-    QNetworkReply *reply = m_networkManager->get(request);
-    reply->setProperty(kFileIdProperty, fileId);
-    track(reply, API_DOWNLOAD_FILE, kMaxDownloadBytes);
-    emit fileDownloadStarted(fileId);
+    m_downloadQueue.append(fileId);
+    startQueuedDownloads();
+}
+
+// A few transfers at a time: over a fast link more parallel streams only contend for the peer.
+void Embosa::startQueuedDownloads()
+{
+    while (m_downloadsInFlight < kParallelDownloads && !m_downloadQueue.isEmpty()) {
+        const QString fileId = m_downloadQueue.takeFirst();
+        if (m_token.isEmpty()) {
+            emit fileDownloadFailed(fileId, ERR_PARAM_LACK);
+            continue;
+        }
+        const QString path = API_DOWNLOAD_FILE + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileId));
+        QNetworkRequest request{QUrl(buildUrlWithToken(path, true))};
+        prepare(request, 0);
+        QNetworkReply *reply = m_networkManager->get(request);
+        ++m_downloadsInFlight;
+        connect(reply, &QNetworkReply::finished, this, [this] {
+            --m_downloadsInFlight;
+            startQueuedDownloads();
+        });
+        // One deadline for the whole file: a trickling peer must not keep a batch waiting.
+        QTimer::singleShot(kDownloadTimeoutMs, reply, [reply] {
+            if (reply->isRunning())
+                reply->abort();
+        });
+        reply->setProperty(kFileIdProperty, fileId);
+        track(reply, API_DOWNLOAD_FILE, kMaxDownloadBytes);
+        emit fileDownloadStarted(fileId);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -36,6 +36,7 @@ public:
     static constexpr int kDownloadTimeoutMs = 60000;
     // Envelopes are small; anything larger is hostile.
     static constexpr qint64 kMaxEnvelopeBytes = 8ll * 1024 * 1024;
+    static constexpr int kParallelDownloads = 4;
 
     explicit Embosa(QObject *parent = nullptr);
     Embosa(const EmbosaSettings &settings, QObject *parent);
@@ -110,6 +111,7 @@ private:
     bool parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue &data, int &code);
     bool handleDownloadFileReply(QNetworkReply *reply, const QString &fileId);
     QByteArray rsaEncryptToHex(const QString &text);
+    void startQueuedDownloads();
 
     void prepare(QNetworkRequest &request, int timeoutMs) const;
     void track(QNetworkReply *reply, const QString &apiName, qint64 maxBytes);
@@ -125,4 +127,6 @@ private:
     QString m_configProblem;
     QSslConfiguration m_sslConfig;
     QString m_currentOrderId;
+    QStringList m_downloadQueue;
+    int m_downloadsInFlight = 0;
 };

@@ -290,6 +290,18 @@ void ReliefSim::send(QTcpSocket *socket, const Answer &answer, bool keepAlive)
         });
         return;
     }
+    if (m_answerDelayMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        const QByteArray bytes = head + answer.body;
+        QTimer::singleShot(m_answerDelayMs, socket, [guard, bytes, keepAlive] {
+            if (!guard)
+                return;
+            guard->write(bytes);
+            if (!keepAlive)
+                guard->disconnectFromHost();
+        });
+        return;
+    }
     socket->write(head + answer.body);
     if (!keepAlive)
         socket->disconnectFromHost();

@@ -98,6 +98,8 @@ public:
     void setFileFault(const QString &fileId, Fault fault);
     void clearFaults();
     void setSlowDelayMs(int ms) { m_slowDelayMs = ms; }
+    // Every answer waits this long, as over a real network.
+    void setAnswerDelayMs(int ms) { m_answerDelayMs = ms; }
     // Answers the token request with a new token that is refused from then on.
     void revokeTokens() { m_tokens.clear(); }
 
@@ -144,5 +146,6 @@ private:
     QList<Request> m_requests;
     QPair<QString, QString> m_lastCredentials;
     int m_slowDelayMs = 3000;
+    int m_answerDelayMs = 0;
     int m_nextId = 1000;
 };
