@@ -7,6 +7,9 @@
 #include "ReliefSim.h"
 
 #include <QImage>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +40,28 @@ QByteArray pngBytes(QColor colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// A test CA and a server certificate it signed for the given DNS name, made with the openssl command.
+bool makeCertificates(const QString &dir, const QString &dnsName)
+{
+    auto run = [&](const QStringList &args) {
+        QProcess process;
+        process.setWorkingDirectory(dir);
+        process.start(QStringLiteral("openssl"), args);
+        return process.waitForFinished(30000) && process.exitCode() == 0;
+    };
+    QFile ext(dir + QStringLiteral("/ext.cnf"));
+    if (!ext.open(QIODevice::WriteOnly))
+        return false;
+    ext.write("subjectAltName=DNS:" + dnsName.toLatin1() + "\nbasicConstraints=CA:FALSE\n");
+    ext.close();
+    const QString subj = QStringLiteral("/CN=") + dnsName;
+    return run({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "2",
+                "-subj", "/CN=Relief Test CA"})
+           && run({"req", "-newkey", "rsa:2048", "-nodes", "-keyout", "srv.key", "-out", "srv.csr", "-subj", subj})
+           && run({"x509", "-req", "-in", "srv.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+                   "-out", "srv.pem", "-days", "2", "-extfile", "ext.cnf"});
 }
 
 } // namespace
@@ -471,6 +496,45 @@ private slots:
             QCOMPARE(failed.first().at(0).toString(), fileId);
             QVERIFY2(failed.first().at(1).toString().startsWith(message), qPrintable(failed.first().at(1).toString()));
         }
+    }
+
+    // HTTPS checks the chain and the host name; the configured CA file is the only extra trust.
+    void tlsNeedsATrustedCertificateForTheHost_data()
+    {
+        QTest::addColumn<QString>("certifiedName");
+        QTest::addColumn<bool>("withCa");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("trusted") << QStringLiteral("localhost") << true << true;
+        QTest::newRow("unknown CA") << QStringLiteral("localhost") << false << false;
+        QTest::newRow("other host") << QStringLiteral("relief.example") << true << false;
+    }
+
+    void tlsNeedsATrustedCertificateForTheHost()
+    {
+        QFETCH(QString, certifiedName);
+        QFETCH(bool, withCa);
+        QFETCH(bool, accepted);
+        QTemporaryDir certs;
+        QVERIFY(makeCertificates(certs.path(), certifiedName));
+        QFile keyFile(certs.filePath(QStringLiteral("srv.key")));
+        QVERIFY(keyFile.open(QIODevice::ReadOnly));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate::fromPath(certs.filePath(QStringLiteral("srv.pem"))).value(0));
+        tls.setPrivateKey(QSslKey(&keyFile, QSsl::Rsa));
+        m_client.reset();
+        m_sim = std::make_unique<ReliefSim>();
+        QVERIFY(m_sim->listen(0, tls));
+        const QString path = m_dir.filePath(QStringLiteral("tls.ini"));
+        QFile::remove(path);
+        m_sim->writeClientConfig(path, withCa ? certs.filePath(QStringLiteral("ca.pem")) : QString());
+        Embosa client(EmbosaSettings::fromFile(path), nullptr);
+        QSignalSpy token(&client, &Embosa::tokenGot);
+        QSignalSpy failed(&client, &Embosa::apiFailed);
+        client.getAccessToken();
+        QTRY_COMPARE_WITH_TIMEOUT(token.size() + failed.size(), 1, 10000);
+        QCOMPARE(token.size(), accepted ? 1 : 0);
+        if (!accepted)
+            QVERIFY(failed.first().at(1).toString().startsWith(QStringLiteral("网络错误：")));
     }
 
     void malformedSettingsSendNothingAndHideTheSecret_data()
