@@ -1,10 +1,12 @@
 #pragma once
 
+#include "EmbosaExport.h"
+
 #include <QString>
 
 // Deployment data of the relief service: "ReliefService.ini" in "MarkConfig/" (or the file named by
 // EMBOSA_CONFIG), group "Service". Nothing is built in; key and secret are never logged.
-struct EmbosaSettings
+struct EMBOSA_EXPORT EmbosaSettings
 {
     QString scheme = QStringLiteral("https");
     QString host;
