@@ -143,6 +143,15 @@ void ReliefAccountPanel::buildForm()
     regButtons->addWidget(BackToLoginBtn);
     regForm->addRow(regButtons);
     stackedWidget_2->addWidget(registration);
+    // The group takes the height of the page shown, not of the taller registration page.
+    auto fitPage = [this](int current) {
+        for (int i = 0; i < stackedWidget_2->count(); ++i)
+            stackedWidget_2->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                                      i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        stackedWidget_2->updateGeometry();
+    };
+    connect(stackedWidget_2, &QStackedWidget::currentChanged, this, fitPage);
+    fitPage(0);
     layout->addWidget(groupBox_loginGroup);
 
     userInfoBtn = button("userInfoBtn", QString(), this);

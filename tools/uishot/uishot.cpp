@@ -5,6 +5,9 @@
 #include "camera/USBCameraWidget.h"
 #include "capture/VideoThread.h"
 #include "viscorrection/VisCorAdvanceParamWidget.h"
+#include "EmbosaSettings.h"
+#include "EmbosaWrapper.h"
+#include "stl3D/ReliefAccountPanel.h"
 #include "viscorrection/VisualCorrection.h"
 #include "AppStyle.h"
 #include "BoardSimulator.h"
@@ -106,7 +109,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
-                         QStringLiteral("viscorrection")};
+                         QStringLiteral("viscorrection"), QStringLiteral("reliefaccount"),
+                         QStringLiteral("reliefregister")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -433,6 +437,18 @@ int main(int argc, char *argv[])
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
         shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("reliefaccount") || args.at(0) == QLatin1String("reliefregister")) {
+        // The service page's account side, signed out, with a few calls in its log; no service configured.
+        EmbosaWrapper facade{EmbosaSettings()};
+        ReliefAccountPanel panel(&facade, std::make_unique<MemoryCredentialStore>());
+        panel.resize(420, 560);
+        panel.findChild<QLineEdit *>(QStringLiteral("m_accountEdit"))->setText(QStringLiteral("wang.li"));
+        panel.findChild<QLineEdit *>(QStringLiteral("m_pwdEdit"))->setText(QStringLiteral("secret"));
+        panel.appendLog(QStringLiteral("发起请求：登录，账号：wang.li"));
+        panel.appendLog(QStringLiteral("接口 [login] 调用失败：鉴权模块未初始化或正在初始化中"), true);
+        if (args.at(0) == QLatin1String("reliefregister"))
+            panel.findChild<QPushButton *>(QStringLiteral("userRegistrationBtn"))->click();
+        shot = grabShown(&panel);
     } else if (args.at(0) == QLatin1String("viscorrection")) {
         VisualCorrection correction(&window);
         shot = grabShown(&correction);
