@@ -442,7 +442,9 @@ ReliefSim::Answer ReliefSim::route(const Request &request)
         } else {
             QList<Order> selected;
             for (const Order &order : m_orders) {
-                if ((start.isValid() && order.startTime < start) || (end.isValid() && order.startTime > end))
+                // The query's times have whole seconds.
+                const qint64 at = order.startTime.toSecsSinceEpoch();
+                if ((start.isValid() && at < start.toSecsSinceEpoch()) || (end.isValid() && at > end.toSecsSinceEpoch()))
                     continue;
                 selected.append(order);
             }
