@@ -291,6 +291,7 @@ void ReliefOrderPanel::on_m_selectImgBtn_clicked()
     system->sync();
     m_selectedImages = {path};
     lineEdit_imgPath->setText(path);
+    lineEdit_imgPath->setToolTip(path);
     log(tr("已选择图片：%1").arg(path));
 }
 
@@ -429,7 +430,12 @@ void ReliefOrderPanel::showOrderDetailDialog(const OrderInfo &order)
     auto *combo = new QComboBox(table);
     combo->setObjectName(QStringLiteral("generatedCombo"));
     table->setCellWidget(6, 1, combo);
+    table->resizeColumnToContents(0);
+    // As tall as its seven rows; the room left goes around the previews.
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + 7 * table->verticalHeader()->defaultSectionSize()
+                          + 2 * table->frameWidth());
     layout->addWidget(table);
+    layout->addStretch();
 
     auto *previews = new QHBoxLayout;
     auto *uploaded = new QLabel(dialog);
@@ -443,6 +449,7 @@ void ReliefOrderPanel::showOrderDetailDialog(const OrderInfo &order)
         previews->addWidget(label);
     }
     layout->addLayout(previews);
+    layout->addStretch();
     auto *saveRow = new QHBoxLayout;
     auto *save = button("saveGeneratedBtn", tr("下载当前选中图片"), dialog);
     save->setFixedSize(150, 30);

@@ -135,7 +135,7 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "reliefaccount", "reliefregister"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
