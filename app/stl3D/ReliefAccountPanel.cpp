@@ -7,6 +7,7 @@
 #include "Translations.h"
 #include "ConfigSettings.h"
 #include "stl3D/ReliefCredentialStore.h"
+#include "stl3D/UserInfoPopup.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -18,7 +19,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QCursor>
+#include <QEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,11 +72,68 @@ ReliefAccountPanel::ReliefAccountPanel(EmbosaWrapper *facade, std::unique_ptr<Re
         box.setTips(text);
         box.exec();
     };
+    initUserInfoBtn();
     connect(m_facade, &EmbosaWrapper::apiResult, this, &ReliefAccountPanel::onApiResult);
     applySignedIn(false);
 }
 
-ReliefAccountPanel::~ReliefAccountPanel() = default;
+void ReliefAccountPanel::initUserInfoBtn()
+{
+    userInfoBtn->installEventFilter(this);
+    userInfoBtn->setMouseTracking(true);
+    connect(userInfoBtn, &QPushButton::clicked, this, &ReliefAccountPanel::onUserButtonToggled);
+    m_userInfoPopup = std::make_unique<UserInfoPopup>();
+    m_userInfoPopup->installEventFilter(this);
+    m_userInfoTimer = new QTimer(this);
+    m_userInfoTimer->setInterval(200);
+    // A popup opened by hovering closes once the cursor has left both the button and the popup.
+    connect(m_userInfoTimer, &QTimer::timeout, this, [this] {
+        const QPoint cursor = QCursor::pos();
+        if (userInfoBtn->rect().contains(userInfoBtn->mapFromGlobal(cursor)) || m_userInfoPopup->geometry().contains(cursor))
+            return;
+        m_userInfoPopup->hide();
+        m_userInfoTimer->stop();
+    });
+    connect(m_userInfoPopup.get(), &UserInfoPopup::logoutClicked, this, &ReliefAccountPanel::onUserInfoPopupLogout);
+}
+
+QPoint ReliefAccountPanel::popupAnchor() const
+{
+    return userInfoBtn->mapToGlobal(QPoint(0, userInfoBtn->height()));
+}
+
+void ReliefAccountPanel::onUserButtonToggled()
+{
+    if (m_userInfoPopup->isVisible())
+        m_userInfoPopup->hide();
+    else
+        m_userInfoPopup->showAt(popupAnchor());
+}
+
+void ReliefAccountPanel::onUserInfoPopupLogout()
+{
+    m_userInfoPopup->hide();
+    m_facade->logout();
+    userInfoBtn->setText(tr("未登录"));
+    m_userInfoPopup->setUserInfo(QString(), QString(), QString());
+}
+
+bool ReliefAccountPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == userInfoBtn && event->type() == QEvent::Enter && m_userInfoPopup && !m_userInfoPopup->isVisible()) {
+        m_userInfoPopup->showAt(popupAnchor());
+        m_userInfoTimer->start();
+    } else if (watched == m_userInfoPopup.get() && event->type() == QEvent::Hide) {
+        userInfoBtn->setChecked(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ReliefAccountPanel::~ReliefAccountPanel()
+{
+    if (m_userInfoPopup)
+        m_userInfoPopup->removeEventFilter(this);
+}
 
 ConfigSettings *ReliefAccountPanel::systemSettings()
 {
@@ -299,6 +360,8 @@ void ReliefAccountPanel::onApiResult(const ApiResult &result)
         m_sentPassword.clear();
         showMessage(tr("登录成功!"));
         applySignedIn(true);
+        userInfoBtn->setText(account);
+        m_userInfoPopup->setUserInfo(account, QString(), QString());
         if (!account.isEmpty()) {
             m_accountFile->Set(kLogin, QStringLiteral("Account"), account);
             m_accountFile->sync();
@@ -312,6 +375,7 @@ void ReliefAccountPanel::onApiResult(const ApiResult &result)
             return;
         showMessage(tr("登出成功!"));
         applySignedIn(false);
+        m_userInfoPopup->hide();
         if (!m_isRememberAP)
             m_pwdEdit->clear();
     } else if (result.apiName == ApiConsts::API_REGISTER) {

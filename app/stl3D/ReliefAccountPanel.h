@@ -17,6 +17,8 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTextEdit;
+class QTimer;
+class UserInfoPopup;
 
 
 // The relief service's account side of the inner-engraving window's service page: sign-in,
@@ -34,6 +36,7 @@ public:
     static constexpr int kMaxServiceText = 500;
 
     bool isSignedIn() const { return m_signedIn; }
+    UserInfoPopup *userInfoPopup() const { return m_userInfoPopup.get(); }
     void appendLog(const QString &text, bool isError = false);
     // How a message reaches the operator (modal box by default; tests record them).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
@@ -54,7 +57,14 @@ private slots:
     void on_BackToLoginBtn_clicked();
     void on_checkBox_rememberPassWord_stateChanged(int state);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void initUserInfoBtn();
+    void onUserButtonToggled();
+    void onUserInfoPopupLogout();
+    QPoint popupAnchor() const;
     void buildForm();
     void moveLegacyPassword();
     void loadRememberedAccount();
@@ -72,6 +82,9 @@ private:
     // What a sign-in sent, remembered when its answer comes (the fields may change meanwhile).
     QString m_sentAccount;
     QString m_sentPassword;
+    // A top-level window of its own, kept for the panel's life.
+    std::unique_ptr<UserInfoPopup> m_userInfoPopup;
+    QTimer *m_userInfoTimer = nullptr;
 
     QGroupBox *groupBox_loginGroup = nullptr;
     QStackedWidget *stackedWidget_2 = nullptr;
