@@ -192,6 +192,15 @@ void Embosa::track(QNetworkReply *reply, const QString &apiName, qint64 maxBytes
             [overflow](qint64 received, qint64) { overflow(received); });
 }
 
+// One deadline for the whole answer: a peer trickling bytes must not keep a key or a batch waiting.
+void Embosa::setDeadline(QNetworkReply *reply, int ms)
+{
+    QTimer::singleShot(ms, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
+}
+
 QNetworkReply *Embosa::postJson(const QString &apiName, const QJsonObject &body, bool withToken, const QString &path)
 {
     QNetworkRequest request(QUrl(buildUrlWithToken(path.isEmpty() ? apiName : path, withToken)));
@@ -199,6 +208,7 @@ QNetworkReply *Embosa::postJson(const QString &apiName, const QJsonObject &body,
     prepare(request, m_settings.timeoutMs);
     QNetworkReply *reply = m_networkManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     track(reply, apiName, kMaxEnvelopeBytes);
+    setDeadline(reply, m_settings.timeoutMs);
     return reply;
 }
 
@@ -214,6 +224,7 @@ QNetworkReply *Embosa::get(const QString &apiName, const QString &path, const QU
     prepare(request, m_settings.timeoutMs);
     QNetworkReply *reply = m_networkManager->get(request);
     track(reply, apiName, kMaxEnvelopeBytes);
+    setDeadline(reply, m_settings.timeoutMs);
     return reply;
 }
 
@@ -446,11 +457,7 @@ void Embosa::startQueuedDownloads()
             --m_downloadsInFlight;
             startQueuedDownloads();
         });
-        // One deadline for the whole file: a trickling peer must not keep a batch waiting.
-        QTimer::singleShot(kDownloadTimeoutMs, reply, [reply] {
-            if (reply->isRunning())
-                reply->abort();
-        });
+        setDeadline(reply, kDownloadTimeoutMs);
         reply->setProperty(kFileIdProperty, fileId);
         track(reply, API_DOWNLOAD_FILE, kMaxDownloadBytes);
         emit fileDownloadStarted(fileId);

@@ -115,6 +115,7 @@ private:
 
     void prepare(QNetworkRequest &request, int timeoutMs) const;
     void track(QNetworkReply *reply, const QString &apiName, qint64 maxBytes);
+    static void setDeadline(QNetworkReply *reply, int ms);
     QString networkErrorText(QNetworkReply *reply) const;
     void emitFailure(const QString &apiName, const QString &message, int code, const QString &orderId = {});
 

@@ -6,6 +6,7 @@
 #include "Embosa.h"
 #include "ReliefSim.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QSslCertificate>
@@ -535,6 +536,31 @@ private slots:
         QCOMPARE(token.size(), accepted ? 1 : 0);
         if (!accepted)
             QVERIFY(failed.first().at(1).toString().startsWith(QStringLiteral("网络错误：")));
+    }
+
+    // A peer that answers too slowly ends the call with a time-out instead of an endless wait.
+    void slowAnswersTimeOut()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("slow.ini"));
+        QFile::remove(path);
+        m_sim->writeClientConfig(path);
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Service/TimeoutMs"), 400);
+        }
+        Embosa client(EmbosaSettings::fromFile(path), nullptr);
+        QSignalSpy token(&client, &Embosa::tokenGot);
+        client.getAccessToken();
+        QVERIFY(token.wait(5000));
+        m_sim->setSlowDelayMs(3000);
+        m_sim->setFault(API_GET_ORDER, ReliefSim::Fault::Slow);
+        QSignalSpy failed(&client, &Embosa::apiFailed);
+        QElapsedTimer timer;
+        timer.start();
+        client.getOrderList(1, 20, {}, {});
+        QVERIFY(failed.wait(5000));
+        QVERIFY(timer.elapsed() < 2500);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("网络错误：请求超时"));
     }
 
     void malformedSettingsSendNothingAndHideTheSecret_data()
