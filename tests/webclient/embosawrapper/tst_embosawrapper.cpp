@@ -263,12 +263,17 @@ private slots:
         QVERIFY(waitReady());
         m_results.clear();
         m_sim->setFault(API_GET_ORDER, ReliefSim::Fault::Envelope401, 1);
+        bool readyAtFailure = true;
+        connect(m_facade.get(), &EmbosaWrapper::apiResult, this, [&](const ApiResult &r) {
+            if (r.apiName == API_GET_ORDER)
+                readyAtFailure = m_facade->isReady();
+        });
         m_facade->getOrderList();
         QVERIFY(waitFor(API_GET_ORDER));
         QCOMPARE(m_results.at(0).apiName, API_LOGOUT);
         QCOMPARE(m_results.at(1).apiName, API_GET_ORDER);
         QCOMPARE(m_results.at(1).code, 401);
-        QVERIFY(!m_facade->isReady());
+        QVERIFY(!readyAtFailure);
         QVERIFY(waitFor(API_GET_RSA_KEY));
         QVERIFY(m_facade->isReady());
     }
