@@ -4742,4 +4742,346 @@ Default: %3</translation>
         <translation>The workbook cannot be read: %1</translation>
     </message>
 </context>
+<context>
+    <name>ReliefAccountPanel</name>
+    <message>
+        <source>=== 注册成功!可使用新账号登录 ===</source>
+        <translation>=== Registered! You can sign in with the new account ===</translation>
+    </message>
+    <message>
+        <source>=== 登出成功 ===</source>
+        <translation>=== Signed out ===</translation>
+    </message>
+    <message>
+        <source>=== 登录成功 ===</source>
+        <translation>=== Signed in ===</translation>
+    </message>
+    <message>
+        <source>两次输入的密码不一致!</source>
+        <translation>The two passwords differ!</translation>
+    </message>
+    <message>
+        <source>发起请求：登录，账号：%1</source>
+        <translation>Request: sign in, account: %1</translation>
+    </message>
+    <message>
+        <source>完成注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>已有账号，登录</source>
+        <translation>I have an account, sign in</translation>
+    </message>
+    <message>
+        <source>忘记密码</source>
+        <translation>Forgot password</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>接口 [%1] 调用失败：%2</source>
+        <translation>Call [%1] failed: %2</translation>
+    </message>
+    <message>
+        <source>接口调用日志</source>
+        <translation>Service call log</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>注册成功!请使用新账号登录~</source>
+        <translation>Registered! Please sign in with the new account.</translation>
+    </message>
+    <message>
+        <source>用户注册</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>用户登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>登出成功!</source>
+        <translation>Signed out!</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>登录成功!</source>
+        <translation>Signed in!</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>记住我</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>请确认注册密码</source>
+        <translation>Confirm the password</translation>
+    </message>
+    <message>
+        <source>请输入手机号（可选）</source>
+        <translation>Phone number (optional)</translation>
+    </message>
+    <message>
+        <source>请输入昵称（可选）</source>
+        <translation>Nickname (optional)</translation>
+    </message>
+    <message>
+        <source>请输入注册密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入注册账号（唯一）</source>
+        <translation>Account (unique)</translation>
+    </message>
+    <message>
+        <source>请输入登录密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入登录账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>账号、密码不能为空!</source>
+        <translation>Account and password must not be empty!</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Sign out</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefOrderPanel</name>
+    <message>
+        <source>=== 微信支付二维码生成成功 ===</source>
+        <translation>=== WeChat payment code ready ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表为空 ===</source>
+        <translation>=== The order list is empty ===</translation>
+    </message>
+    <message>
+        <source>=== 订单列表获取成功，共%1条订单 ===</source>
+        <translation>=== Order list received, %1 orders ===</translation>
+    </message>
+    <message>
+        <source>=== 订单创建成功，订单ID：%1 ===</source>
+        <translation>=== Order created, order ID: %1 ===</translation>
+    </message>
+    <message>
+        <source>=== 订单详情获取成功 ===</source>
+        <translation>=== Order details received ===</translation>
+    </message>
+    <message>
+        <source>上传进度：</source>
+        <translation>Upload:</translation>
+    </message>
+    <message>
+        <source>下载当前选中图片</source>
+        <translation>Save selected image</translation>
+    </message>
+    <message>
+        <source>下载生成图片成功: %1</source>
+        <translation>Generated image saved: %1</translation>
+    </message>
+    <message>
+        <source>二维码区域</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>保存图片失败！</source>
+        <translation>Saving the image failed!</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>创建订单</source>
+        <translation>Create order</translation>
+    </message>
+    <message>
+        <source>创建订单后自动填充，或手动输入已有订单ID</source>
+        <translation>Filled in when an order is created, or type an existing order ID</translation>
+    </message>
+    <message>
+        <source>发起请求：获取微信支付二维码，订单ID：%1</source>
+        <translation>Request: WeChat payment code, order ID: %1</translation>
+    </message>
+    <message>
+        <source>图片 (*.png *.jpg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.bmp)</translation>
+    </message>
+    <message>
+        <source>图片已保存至: %1</source>
+        <translation>Image saved to: %1</translation>
+    </message>
+    <message>
+        <source>图片文件 (%1)</source>
+        <translation>Image files (%1)</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>已上传%1张图片</source>
+        <translation>%1 images uploaded</translation>
+    </message>
+    <message>
+        <source>已生成%1张图片</source>
+        <translation>%1 images generated</translation>
+    </message>
+    <message>
+        <source>已选择图片：%1</source>
+        <translation>Image chosen: %1</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>弹窗查询：页码=%1 每页=%2 开始=%3 结束=%4</source>
+        <translation>List query: page=%1 per page=%2 from=%3 to=%4</translation>
+    </message>
+    <message>
+        <source>当前订单ID：</source>
+        <translation>Order ID:</translation>
+    </message>
+    <message>
+        <source>支付二维码+文件下载</source>
+        <translation>Payment code and downloads</translation>
+    </message>
+    <message>
+        <source>支付方式</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>支付状态</source>
+        <translation>Payment status</translation>
+    </message>
+    <message>
+        <source>支付用户</source>
+        <translation>Paid by</translation>
+    </message>
+    <message>
+        <source>支付金额（元）</source>
+        <translation>Amount (CNY)</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>无上传图片</source>
+        <translation>No uploaded image</translation>
+    </message>
+    <message>
+        <source>无生成图片</source>
+        <translation>No generated image</translation>
+    </message>
+    <message>
+        <source>更新时间</source>
+        <translation>Updated</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>每页条数:</source>
+        <translation>Per page:</translation>
+    </message>
+    <message>
+        <source>没有可下载的生成图片！</source>
+        <translation>No generated image to save!</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / %2 条</source>
+        <translation>Page %1 / %2 rows</translation>
+    </message>
+    <message>
+        <source>组%1 → 文件%2 : %3</source>
+        <translation>Group %1 → file %2 : %3</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>获取微信支付二维码</source>
+        <translation>Get WeChat payment code</translation>
+    </message>
+    <message>
+        <source>获取订单列表</source>
+        <translation>Order list</translation>
+    </message>
+    <message>
+        <source>订单ID</source>
+        <translation>Order ID</translation>
+    </message>
+    <message>
+        <source>订单ID不能为空!</source>
+        <translation>The order ID must not be empty!</translation>
+    </message>
+    <message>
+        <source>订单列表</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>订单创建完成!</source>
+        <translation>Order created!</translation>
+    </message>
+    <message>
+        <source>订单操作</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>订单编号</source>
+        <translation>Order number</translation>
+    </message>
+    <message>
+        <source>订单详情</source>
+        <translation>Order details</translation>
+    </message>
+    <message>
+        <source>选择图片</source>
+        <translation>Choose image</translation>
+    </message>
+    <message>
+        <source>选择的文件不是真实图片，请重新选择!</source>
+        <translation>The chosen file is not a real image, please choose another!</translation>
+    </message>
+    <message>
+        <source>页码:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
 </TS>

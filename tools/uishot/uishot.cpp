@@ -6,6 +6,10 @@
 #include "capture/VideoThread.h"
 #include "viscorrection/VisCorAdvanceParamWidget.h"
 #include "viscorrection/MirrorParamWidget.h"
+#include "EmbosaSettings.h"
+#include "EmbosaWrapper.h"
+#include "stl3D/ReliefAccountPanel.h"
+#include "stl3D/ReliefOrderPanel.h"
 #include "viscorrection/VisualCorrection.h"
 #include "camerawizard/CameraMirrorCorrection.h"
 
@@ -97,6 +101,8 @@
 #include <QTextStream>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QBuffer>
+#include <QSpinBox>
 #include <QTreeView>
 #include <QRadioButton>
 
@@ -122,7 +128,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -449,6 +455,68 @@ int main(int argc, char *argv[])
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
         shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("reliefaccount") || args.at(0) == QLatin1String("reliefregister")) {
+        // The service page's account side, signed out, with a few calls in its log; no service configured.
+        EmbosaWrapper facade{EmbosaSettings()};
+        ReliefAccountPanel panel(&facade, std::make_unique<MemoryCredentialStore>());
+        panel.resize(420, 560);
+        panel.findChild<QLineEdit *>(QStringLiteral("m_accountEdit"))->setText(QStringLiteral("wang.li"));
+        panel.findChild<QLineEdit *>(QStringLiteral("m_pwdEdit"))->setText(QStringLiteral("secret"));
+        panel.appendLog(QStringLiteral("发起请求：登录，账号：wang.li"));
+        panel.appendLog(QStringLiteral("接口 [login] 调用失败：鉴权模块未初始化或正在初始化中"), true);
+        if (args.at(0) == QLatin1String("reliefregister"))
+            panel.findChild<QPushButton *>(QStringLiteral("userRegistrationBtn"))->click();
+        shot = grabShown(&panel);
+    } else if (args.at(0) == QLatin1String("relieforders") || args.at(0) == QLatin1String("relieforderlist")
+               || args.at(0) == QLatin1String("reliefdetail")) {
+        // The order side with a payment code, the order list with a page of orders, and an order's detail.
+        EmbosaWrapper facade{EmbosaSettings()};
+        ReliefOrderPanel panel(&facade);
+        panel.findChild<QLineEdit *>(QStringLiteral("lineEdit_imgPath"))->setText(QStringLiteral("/home/user/Pictures/vase.png"));
+        panel.findChild<QLineEdit *>(QStringLiteral("m_orderIdEdit"))->setText(QStringLiteral("1024"));
+        panel.logSink = [](const QString &, bool) {};
+        ApiResult code;
+        code.success = true;
+        code.apiName = QStringLiteral("getWechatPayCodeUrl");
+        code.data = EmbosaWrapper::generateQRCode(QStringLiteral("weixin://wxpay/bizpayurl?pr=1024"), 180);
+        panel.onOrderResult(code);
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor(90, 140, 200));
+        QByteArray pictureBytes;
+        QBuffer pictureBuffer(&pictureBytes);
+        pictureBuffer.open(QIODevice::WriteOnly);
+        picture.save(&pictureBuffer, "PNG");
+        QList<OrderInfo> orders;
+        for (int i = 0; i < 6; ++i) {
+            OrderInfo order;
+            order.id = QString::number(1024 - i);
+            order.code = QStringLiteral("RO%1").arg(1024 - i);
+            order.payment = i == 0 ? 0.01 : 9.9 * i;
+            order.clientName = QStringLiteral("wang.li");
+            order.startTime = QStringLiteral("2026-12-1%1 10:2%1:00").arg(i);
+            order.statusName = QStringLiteral("待支付");
+            order.payWayName = QStringLiteral("微信支付");
+            order.uploadedImages = {ImageFileInfo{QStringLiteral("u%1").arg(i), QStringLiteral("vase.png"), {}, pictureBytes}};
+            order.generatedImages = {{ImageFileInfo{QStringLiteral("g%1").arg(i), QStringLiteral("relief_vase.png"), {}, pictureBytes}}};
+            orders << order;
+        }
+        if (args.at(0) == QLatin1String("relieforders")) {
+            panel.resize(440, panel.sizeHint().height());
+            shot = grabShown(&panel);
+        } else if (args.at(0) == QLatin1String("relieforderlist")) {
+            ApiResult list;
+            list.success = true;
+            list.apiName = QStringLiteral("getOrder");
+            list.data = std::optional<QList<OrderInfo>>(orders);
+            panel.orderListDialog()->findChild<QSpinBox *>(QStringLiteral("m_pageSizeSpinBox"))->setValue(20);
+            panel.onOrderResult(list);
+            shot = grabShown(panel.orderListDialog());
+        } else {
+            QDialog *detail = nullptr;
+            panel.dialogRunner = [&detail](QDialog *dialog) { detail = dialog; };
+            panel.showOrderDetailDialog(orders.first());
+            shot = grabShown(detail);
+        }
     } else if (args.at(0) == QLatin1String("viscorrection")) {
         VisualCorrection correction(&window);
         shot = grabShown(&correction);

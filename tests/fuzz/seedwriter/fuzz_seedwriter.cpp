@@ -36,6 +36,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -524,6 +527,28 @@ int main(int argc, char **argv)
                 fuzz::fail("seed pictures can be written");
             put("imagepolygons", QLatin1String(name), readAll(path));
         }
+    }
+
+    // Relief-service envelopes: the first byte picks the call the reply answers.
+    {
+        auto envelope = [](char call, const QJsonValue &data) {
+            const QJsonObject object{{QStringLiteral("success"), true}, {QStringLiteral("code"), 200},
+                                     {QStringLiteral("message"), QString()}, {QStringLiteral("data"), data}};
+            return QByteArray(1, call) + QJsonDocument(object).toJson(QJsonDocument::Compact);
+        };
+        const QJsonArray files{QJsonObject{{QStringLiteral("fileId"), QStringLiteral("f1")},
+                                           {QStringLiteral("fileName"), QStringLiteral("a.png")},
+                                           {QStringLiteral("filePath"), QStringLiteral("/files/f1")}}};
+        const QJsonObject order{{QStringLiteral("id"), QStringLiteral("1001")}, {QStringLiteral("payment"), 9.9},
+                                {QStringLiteral("clientUpload"), files},
+                                {QStringLiteral("apiResult"), QString::fromUtf8(QJsonDocument(files).toJson(QJsonDocument::Compact))}};
+        put("reliefreplies", "token.json", envelope(0, QStringLiteral("0123456789abcdef")));
+        put("reliefreplies", "key.json", envelope(1, QJsonObject{{QStringLiteral("modulus"), QStringLiteral("C0FFEE")},
+                                                                 {QStringLiteral("publicExponent"), QStringLiteral("10001")}}));
+        put("reliefreplies", "list.json", envelope(4, QJsonObject{{QStringLiteral("dataList"), QJsonArray{order}},
+                                                                  {QStringLiteral("total"), 1}}));
+        put("reliefreplies", "detail.json", envelope(5, order));
+        put("reliefreplies", "paylink.json", envelope(7, QStringLiteral("weixin://wxpay/bizpayurl?pr=1001")));
     }
     return 0;
 }

@@ -140,7 +140,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
