@@ -78,6 +78,15 @@ ROIGraphicsView::ROIGraphicsView(QWidget *parent)
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &ROIGraphicsView::onSelectionChanged);
 }
 
+ROIGraphicsView::~ROIGraphicsView()
+{
+    // The scene deletes every item (handles included) after this; its selection changes must not
+    // reach a view that is going away.
+    disconnect(m_scene, nullptr, this, nullptr);
+    m_handles.clear();
+    m_handleOwner = nullptr;
+}
+
 QPen ROIGraphicsView::regionPen() const
 {
     QPen pen(QBrush(Qt::red), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

@@ -57,6 +57,7 @@ public:
     };
 
     explicit ROIGraphicsView(QWidget *parent = nullptr);
+    ~ROIGraphicsView() override;
 
     void setImage(const cv::Mat &image);
     cv::Mat getSourceImage() const;
