@@ -101,15 +101,17 @@ void ROIGraphicsView::setImage(const cv::Mat &image)
     m_sourceImage = image.clone();
     updateHandleRadius();
 
+    // Deeper pictures are shown on the 8-bit scale; the source keeps its own type.
+    cv::Mat shown8 = image;
+    if (image.depth() == CV_16U)
+        image.convertTo(shown8, CV_8U, 1.0 / 257.0);
+    else if (image.depth() != CV_8U)
+        image.convertTo(shown8, CV_8U);
     cv::Mat rgb;
-    if (image.depth() != CV_8U) {
-        qWarning() << "roi/ROIGraphicsView.cpp" << "setImage" << "不支持的图像深度" << image.depth();
-        return;
-    }
-    if (image.channels() == 1)
-        cv::cvtColor(image, rgb, cv::COLOR_GRAY2RGB);
-    else if (image.channels() == 3)
-        cv::cvtColor(image, rgb, cv::COLOR_BGR2RGB);
+    if (shown8.channels() == 1)
+        cv::cvtColor(shown8, rgb, cv::COLOR_GRAY2RGB);
+    else if (shown8.channels() == 3)
+        cv::cvtColor(shown8, rgb, cv::COLOR_BGR2RGB);
     else
         return;
     const QImage shown = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
