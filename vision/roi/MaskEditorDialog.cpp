@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <opencv2/imgproc.hpp>
 
 MaskEditorDialog::MaskEditorDialog(const cv::Mat &mask, QWidget *parent)
@@ -107,7 +109,9 @@ void MaskEditorDialog::paintTo(const QPoint &pos)
 {
     if ((!m_left && !m_right) || m_mask.empty())
         return;
-    const QRect drag = QRect(m_anchor, pos).normalized();
+    // Both corners included (QRect::normalized would shrink a rectangle drawn backwards).
+    const QRect drag(QPoint(std::min(m_anchor.x(), pos.x()), std::min(m_anchor.y(), pos.y())),
+                     QPoint(std::max(m_anchor.x(), pos.x()), std::max(m_anchor.y(), pos.y())));
     const QRect area = drag.intersected(QRect(0, 0, m_overlay.width(), m_overlay.height()));
     if (area.isEmpty())
         return;

@@ -60,6 +60,23 @@ cv::Mat adaptiveMaskFromGray(const cv::Mat &grayIn)
     return mask;
 }
 
+double candidateScore(const cv::Mat &binary)
+{
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Vec4i> hierarchy;
+    cv::findContours(binary.clone(), contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_SIMPLE);
+    double sum = 0.0;
+    for (const auto &c : contours)
+        sum += cv::contourArea(c);
+    const double share = sum / (double(binary.rows) * binary.cols);
+    if (share < 0.05 || share > 0.95)
+        return -1.0;
+    double score = 1.0 - 2.0 * std::abs(share - 0.5);
+    if (contours.size() > 5)
+        score *= 0.8;
+    return score;
+}
+
 cv::Mat autoMask(const cv::Mat &imageIn)
 {
     if (imageIn.empty())
@@ -88,7 +105,6 @@ cv::Mat autoMask(const cv::Mat &imageIn)
     cv::split(hsv, hsvPlanes);
     const std::vector<cv::Mat> candidates = {planes[2], planes[1], planes[0], gray,
                                              hsvPlanes[0], hsvPlanes[1], hsvPlanes[2]};
-    const double total = double(image.rows) * image.cols;
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3));
 
     double best = 0.0;
@@ -97,18 +113,7 @@ cv::Mat autoMask(const cv::Mat &imageIn)
         cv::Mat binary;
         cv::threshold(candidate, binary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
         cv::morphologyEx(binary, binary, cv::MORPH_OPEN, kernel);
-        std::vector<std::vector<cv::Point>> contours;
-        std::vector<cv::Vec4i> hierarchy;
-        cv::findContours(binary.clone(), contours, hierarchy, cv::RETR_TREE, cv::CHAIN_APPROX_SIMPLE);
-        double sum = 0.0;
-        for (const auto &c : contours)
-            sum += cv::contourArea(c);
-        const double share = sum / total;
-        if (share < 0.05 || share > 0.95)
-            continue;
-        double score = 1.0 - 2.0 * std::abs(share - 0.5);
-        if (contours.size() > 5)
-            score *= 0.8;
+        const double score = candidateScore(binary);
         if (score > best) {
             best = score;
             bestMask = binary.clone();
