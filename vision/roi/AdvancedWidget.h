@@ -5,6 +5,7 @@
 
 #include <opencv2/core.hpp>
 
+
 class QGridLayout;
 class QLabel;
 class QLineEdit;
