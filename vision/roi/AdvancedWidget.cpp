@@ -69,9 +69,12 @@ void Ui_AdvancedWidget::setupUi(QWidget *form)
     label_BinaryThreshold = new QLabel(form);
     label_BinaryThreshold->setObjectName(QStringLiteral("label_BinaryThreshold"));
     label_BinaryThreshold->setMaximumSize(18, 18);
+    label_BinaryThreshold->setMinimumSize(18, 18);
+    label_BinaryThreshold->setAlignment(Qt::AlignCenter);
+    label_BinaryThreshold->setText(QStringLiteral("?"));
     label_BinaryThreshold->setStyleSheet(QStringLiteral(
-        "QLabel{border-image:url(:/image/icon_sources/tip1.png);}QLabel:hover{border-image:url(:/image/"
-        "icon_sources/tip2.png);}"));
+        "QLabel{border:1px solid #158cc5;border-radius:9px;color:#158cc5;font-weight:bold;}"
+        "QLabel:hover{background-color:#158cc5;color:#ffffff;}"));
     row->addWidget(graySlider);
     row->addWidget(lineEdit_gray);
     row->addWidget(label_BinaryThreshold);

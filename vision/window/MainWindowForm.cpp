@@ -29,10 +29,10 @@ const char kWhiteButton[] =
     "QPushButton{border:1px solid #158cc5;border-radius:3px;background-color:#ffffff;color:#158cc5;}"
     "QPushButton:hover{background-color:#e8f4fa;}QPushButton:pressed{background-color:#cfe7f3;}"
     "QPushButton:disabled{color:#9fc9de;border-color:#9fc9de;}";
-const char kTipIcon[] = "QLabel{border-image:url(:/image/icon_sources/tip1.png);}"
-                        "QLabel:hover{border-image:url(:/image/icon_sources/tip2.png);}";
-const char kCheckBox[] = "QCheckBox::indicator{width:12px;height:12px;}"
-                         "QCheckBox::indicator:checked{image:url(:/image/gouxuan.png);}";
+// Drawn tip marks: the library carries no icon files.
+const char kTipIcon[] = "QLabel{border:1px solid #158cc5;border-radius:9px;color:#158cc5;font-weight:bold;}"
+                        "QLabel:hover{background-color:#158cc5;color:#ffffff;}";
+const char kCheckBox[] = "QCheckBox::indicator{width:12px;height:12px;}";
 
 QPushButton *button(QWidget *parent, const char *name, const char *style, int minHeight)
 {
@@ -52,6 +52,8 @@ QLabel *tipIcon(QWidget *parent, const char *name)
     l->setMaximumSize(18, 18);
     l->setMinimumSize(18, 18);
     l->setStyleSheet(QString::fromLatin1(kTipIcon));
+    l->setText(QStringLiteral("?"));
+    l->setAlignment(Qt::AlignCenter);
     return l;
 }
 

@@ -43,6 +43,7 @@ private slots:
     void listNamesTheWindows();
     void devicePagesShowTheirForms_data();
     void devicePagesShowTheirForms();
+    void visionWindowShowsPictureAndRegion();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -135,7 +136,7 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "vision"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -166,6 +167,26 @@ void TestUiShot::devicePagesShowTheirForms()
     QVERIFY(countColour(shot, shot.rect(), kBlue) >= blue);
     QVERIFY(countDark(shot, upper) > 100);
     QVERIFY(countDark(shot, lower) > 50);
+}
+
+void TestUiShot::visionWindowShowsPictureAndRegion()
+{
+    const QImage shot = shoot("vision", QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() >= 1000);
+    // The picture area holds the light parts and the red region outline, not a blank grey.
+    const QRect picture(0, 0, shot.width() / 2, shot.height() * 9 / 10);
+    int light = 0, outline = 0;
+    for (int y = picture.top(); y < picture.bottom(); ++y)
+        for (int x = picture.left(); x < picture.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            light += qGray(c.rgb()) > 180;
+            outline += c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+    QVERIFY(light > 8000);
+    QVERIFY(outline > 50);
+    // The buttons in the window's blue.
+    QVERIFY(countColour(shot, shot.rect(), kBlue) > 1000);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
