@@ -94,13 +94,10 @@ QPen ROIGraphicsView::regionPen() const
     return pen;
 }
 
-void ROIGraphicsView::setImage(const cv::Mat &image)
+QImage ROIGraphicsView::displayImage(const cv::Mat &image)
 {
     if (image.empty())
-        return;
-    m_sourceImage = image.clone();
-    updateHandleRadius();
-
+        return {};
     // Deeper pictures are shown on the 8-bit scale; the source keeps its own type.
     cv::Mat shown8 = image;
     if (image.depth() == CV_16U)
@@ -113,8 +110,23 @@ void ROIGraphicsView::setImage(const cv::Mat &image)
     else if (shown8.channels() == 3)
         cv::cvtColor(shown8, rgb, cv::COLOR_BGR2RGB);
     else
+        return {};
+    return QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+}
+
+void ROIGraphicsView::setImage(const cv::Mat &image)
+{
+    setImage(image, displayImage(image));
+}
+
+void ROIGraphicsView::setImage(const cv::Mat &image, const QImage &shown)
+{
+    if (image.empty())
         return;
-    const QImage shown = QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+    m_sourceImage = image.clone();
+    updateHandleRadius();
+    if (shown.isNull())
+        return;
     const QPixmap pixmap = QPixmap::fromImage(shown);
     m_scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
     m_pixmapItem->setPixmap(pixmap);

@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QList>
 #include <QPointF>
+#include <QImage>
 #include <QRectF>
 
 #include <opencv2/core.hpp>
@@ -60,6 +61,10 @@ public:
     ~ROIGraphicsView() override;
 
     void setImage(const cv::Mat &image);
+    // The same with the shown picture made beforehand (on any thread) by displayImage.
+    void setImage(const cv::Mat &image, const QImage &shown);
+    // The RGB picture setImage shows for an image: null for channel counts other than 1 and 3.
+    static QImage displayImage(const cv::Mat &image);
     cv::Mat getSourceImage() const;
     cv::Mat getTemplateImage() const;
     cv::Mat getTemplateMask() const;

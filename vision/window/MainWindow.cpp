@@ -633,48 +633,56 @@ QImage MainWindow::ReturnOneFullImg()
 // ---------------------------------------------------------------------------------------------
 // One-shot matching
 
+cv::Mat MainWindow::channelPlane(const cv::Mat &image, bool grey, int channel, QString *name)
+{
+    if (image.empty())
+        return image;
+    if (grey) {
+        cv::Mat out;
+        if (image.channels() == 4)
+            cv::cvtColor(image, out, cv::COLOR_BGRA2GRAY);
+        else if (image.channels() == 3)
+            cv::cvtColor(image, out, cv::COLOR_BGR2GRAY);
+        else
+            out = image.clone();
+        return out;
+    }
+    if (channel < 0 || channel > 5)
+        return image;
+    // A grey picture has its grey level in every colour plane.
+    cv::Mat bgr = image;
+    if (image.channels() == 1) {
+        cv::cvtColor(image, bgr, cv::COLOR_GRAY2BGR);
+    } else if (image.channels() == 2) {
+        cv::Mat first;
+        cv::extractChannel(image, first, 0);
+        cv::cvtColor(first, bgr, cv::COLOR_GRAY2BGR);
+    } else if (image.channels() == 4) {
+        cv::cvtColor(image, bgr, cv::COLOR_BGRA2BGR);
+    }
+    static const char *letters[] = {"R", "G", "B", "H", "S", "V"};
+    if (name)
+        *name = QString::fromLatin1(letters[channel]);
+    if (channel < 3) {
+        cv::Mat plane;
+        cv::extractChannel(bgr, plane, 2 - channel);
+        return plane;
+    }
+    cv::Mat hsv, plane;
+    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+    cv::extractChannel(hsv, plane, channel - 3);
+    return plane;
+}
+
 cv::Mat MainWindow::GetCorresChannelMat(cv::Mat image)
 {
     if (image.empty())
         return image;
-    if (m_graySymbol) {
-        cv::Mat grey;
-        if (image.channels() == 4)
-            cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY);
-        else if (image.channels() == 3)
-            cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
-        else
-            grey = image.clone();
-        return grey;
-    }
-    if (m_channel < 0 || m_channel > 5) {
+    if (!m_graySymbol && (m_channel < 0 || m_channel > 5)) {
         prompt(tr("请选择一个通道"));
         return image;
     }
-    // A grey picture has its grey level in every colour plane.
-    cv::Mat bgr = image;
-    if (image.channels() == 1)
-        cv::cvtColor(image, bgr, cv::COLOR_GRAY2BGR);
-    else if (image.channels() == 2) {
-        cv::Mat first;
-        cv::extractChannel(image, first, 0);
-        cv::cvtColor(first, bgr, cv::COLOR_GRAY2BGR);
-    }
-    else if (image.channels() == 4)
-        cv::cvtColor(image, bgr, cv::COLOR_BGRA2BGR);
-    cv::Mat hsv;
-    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
-    std::vector<cv::Mat> planes, hsvPlanes;
-    cv::split(bgr, planes);
-    cv::split(hsv, hsvPlanes);
-    static const char *letters[] = {"R", "G", "B", "H", "S", "V"};
-    m_channelName = QString::fromLatin1(letters[m_channel]);
-    switch (m_channel) {
-    case 0: return planes[2];
-    case 1: return planes[1];
-    case 2: return planes[0];
-    default: return hsvPlanes[m_channel - 3];
-    }
+    return channelPlane(image, m_graySymbol, m_channel, &m_channelName);
 }
 
 std::vector<template_matching::MatchResult> MainWindow::runMatch(const cv::Mat &picture)
@@ -728,29 +736,58 @@ void MainWindow::BulkPadding()
         finishEarly();
         return;
     }
-    const cv::Mat corrected = correctedFrame(m_currentFrame, true);
-    ui->graphicsView->setImage(corrected);
+    VideoThread *thread = videoThread();
+    const cv::Mat frame = m_currentFrame.clone();
+    // The correction and the picture the view shows are made on the pool; the GUI thread only
+    // swaps the pixmap.
+    const auto prepared = awaitPool<std::pair<cv::Mat, QImage>>([thread, frame] {
+        const cv::Mat corrected = thread ? thread->calibraionImage(frame) : cv::Mat();
+        return std::make_pair(corrected, ROIGraphicsView::displayImage(corrected));
+    });
+    const cv::Mat corrected = prepared.first;
+    ui->graphicsView->setImage(corrected, prepared.second);
     if (corrected.empty()) {
         qDebug() << kLog << "未获取到匹配图像";
         prompt(tr("未获取到匹配图像"));
         finishEarly();
         return;
     }
-    cv::Mat canvas = corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
-    const cv::Mat search = m_matchMethod == 1 ? corrected.clone() : GetCorresChannelMat(corrected).clone();
+    if (m_matchMethod == 0 && !m_graySymbol && (m_channel < 0 || m_channel > 5))
+        prompt(tr("请选择一个通道"));
 
-    auto *watcher = new QFutureWatcher<std::vector<template_matching::MatchResult>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, canvas]() mutable {
-        m_matchResults = watcher->result();
+    // Search picture, match, drawing and the picture for the application, all on the pool.
+    struct Outcome
+    {
+        std::vector<template_matching::MatchResult> hits;
+        cv::Mat canvas;
+        QImage image;
+        QString channelName;
+    };
+    const bool grey = m_graySymbol;
+    const int channel = m_channel;
+    const int method = m_matchMethod;
+    auto *watcher = new QFutureWatcher<Outcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
+        Outcome out = watcher->result();
         watcher->deleteLater();
-        finishBulk(canvas);
+        m_matchResults = out.hits;
+        if (!out.channelName.isEmpty())
+            m_channelName = out.channelName;
+        finishBulk(out.canvas, out.image);
     });
-    watcher->setFuture(QtConcurrent::run([this, search] { return runMatch(search); }));
+    watcher->setFuture(QtConcurrent::run([this, corrected, grey, channel, method] {
+        Outcome out;
+        const cv::Mat search = method == 1 ? corrected : channelPlane(corrected, grey, channel, &out.channelName);
+        out.hits = runMatch(search);
+        out.canvas = corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
+        drawBulkHits(out.canvas, out.hits);
+        out.image = resultImage(out.canvas);
+        return out;
+    }));
 }
 
-void MainWindow::finishBulk(const cv::Mat &canvasIn)
+void MainWindow::drawBulkHits(cv::Mat &canvas, const std::vector<template_matching::MatchResult> &hits)
 {
-    cv::Mat canvas = canvasIn;
     const double s = std::clamp(std::min(canvas.rows, canvas.cols) / 1080.0, 0.4, 2.0);
     auto r = [](double v) { return int(std::lround(v)); };
     const int line = r(2 * s) < 2 ? 1 : r(2 * s);
@@ -764,8 +801,8 @@ void MainWindow::finishBulk(const cv::Mat &canvasIn)
         if (m_edgeMatcher)
             templatePoints = m_edgeMatcher->getTemplatePoints();
     }
-    for (size_t i = 0; i < m_matchResults.size(); ++i) {
-        const auto &hit = m_matchResults[i];
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const auto &hit = hits[i];
         const std::vector<cv::Point> outline = {rounded(hit.topLeft), rounded(hit.topRight), rounded(hit.bottomRight),
                                                 rounded(hit.bottomLeft)};
         cv::polylines(canvas, outline, true, cv::Scalar(0, 255, 0), line, cv::LINE_AA);
@@ -781,6 +818,10 @@ void MainWindow::finishBulk(const cv::Mat &canvasIn)
                        cv::Scalar(255, 0, 255), cv::FILLED, cv::LINE_8);
         }
     }
+}
+
+void MainWindow::finishBulk(const cv::Mat &canvas, const QImage &image)
+{
     ProcessPoints(m_matchResults);
     qDebug() << kLog << "process_result大小" << m_processResults.size();
     if (m_processResults.empty()) {
@@ -791,7 +832,12 @@ void MainWindow::finishBulk(const cv::Mat &canvasIn)
     }
     m_bulkRunning = false;
     emit windowHidden();
+    // The application's picture was made with the drawing; the window's own conversion is not repeated.
+    m_preparedResult = image;
+    m_hasPreparedResult = true;
     emit SendResultMat(canvas);
+    m_hasPreparedResult = false;
+    m_preparedResult = QImage();
 }
 
 void MainWindow::ProcessPoints(std::vector<template_matching::MatchResult> hits)
@@ -835,7 +881,7 @@ MatchResult MainWindow::GetModelPos()
     return result;
 }
 
-void MainWindow::onReceiveThreadResult(cv::Mat resultMat)
+QImage MainWindow::resultImage(const cv::Mat &resultMat)
 {
     QImage image;
     switch (resultMat.type()) {
@@ -862,6 +908,12 @@ void MainWindow::onReceiveThreadResult(cv::Mat resultMat)
     default:
         break;
     }
+    return image;
+}
+
+void MainWindow::onReceiveThreadResult(cv::Mat resultMat)
+{
+    const QImage image = m_hasPreparedResult ? m_preparedResult : resultImage(resultMat);
     qDebug() << kLog << "显示匹配结果图";
     emit SendResultImg(image);
 }

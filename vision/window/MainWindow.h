@@ -207,7 +207,10 @@ private:
     cv::Mat correctedFrame(const cv::Mat &frame, bool crop);
     void onTemplateChanged();
     void applyParameters();
-    void finishBulk(const cv::Mat &canvas);
+    void finishBulk(const cv::Mat &canvas, const QImage &image);
+    void drawBulkHits(cv::Mat &canvas, const std::vector<template_matching::MatchResult> &hits);
+    static cv::Mat channelPlane(const cv::Mat &image, bool grey, int channel, QString *name);
+    static QImage resultImage(const cv::Mat &resultMat);
     VideoThread *videoThread() const;
     std::vector<template_matching::MatchResult> runMatch(const cv::Mat &picture);
 
@@ -259,6 +262,8 @@ private:
     QReadWriteLock m_matcherLock;
     QMutex m_edgeLock;
     bool m_bulkRunning = false;
+    QImage m_preparedResult;
+    bool m_hasPreparedResult = false;
     int m_busy = 0;
     int m_lastTemplateCall = 0;
     bool m_lastTemplateBinary = false;
