@@ -104,14 +104,12 @@ QImage ROIGraphicsView::displayImage(const cv::Mat &image)
         image.convertTo(shown8, CV_8U, 1.0 / 257.0);
     else if (image.depth() != CV_8U)
         image.convertTo(shown8, CV_8U);
-    cv::Mat rgb;
+    // Qt reads the B, G, R bytes as they are: one copy, no conversion pass.
     if (shown8.channels() == 1)
-        cv::cvtColor(shown8, rgb, cv::COLOR_GRAY2RGB);
-    else if (shown8.channels() == 3)
-        cv::cvtColor(shown8, rgb, cv::COLOR_BGR2RGB);
-    else
-        return {};
-    return QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+        return QImage(shown8.data, shown8.cols, shown8.rows, int(shown8.step), QImage::Format_Grayscale8).copy();
+    if (shown8.channels() == 3)
+        return QImage(shown8.data, shown8.cols, shown8.rows, int(shown8.step), QImage::Format_BGR888).copy();
+    return {};
 }
 
 void ROIGraphicsView::setImage(const cv::Mat &image)

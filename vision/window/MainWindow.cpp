@@ -892,8 +892,9 @@ QImage MainWindow::resultImage(const cv::Mat &resultMat)
         break;
     case CV_8UC3:
         qDebug() << kLog << "CV_8UC3";
-        image = QImage(resultMat.data, resultMat.cols, resultMat.rows, int(resultMat.step), QImage::Format_RGB888)
-                    .rgbSwapped();
+        // Red and blue exchanged by the format itself: one copy of the pixels.
+        image = QImage(resultMat.data, resultMat.cols, resultMat.rows, int(resultMat.step), QImage::Format_BGR888)
+                    .copy();
         break;
     case CV_8UC4:
         qDebug() << kLog << "CV_8UC4";

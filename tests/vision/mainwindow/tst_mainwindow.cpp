@@ -112,6 +112,8 @@ private slots:
     void cameraOpensOnceAndReportsItsState();
     void oneShotFindsPartsAtKnownPoses();
     void overlappingOneShotIsRefused();
+    void resultPicturesKeepTheirColours_data();
+    void resultPicturesKeepTheirColours();
     void cameraParamsReadRedScalesOnly();
     void lostCameraIsReported();
 
@@ -613,6 +615,32 @@ void TestMainWindow::overlappingOneShotIsRefused()
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(results.count(), 1);
     QCOMPARE(image.count(), 1);
+}
+
+void TestMainWindow::resultPicturesKeepTheirColours_data()
+{
+    QTest::addColumn<cv::Mat>("mat");
+    QTest::addColumn<QRgb>("pixel"); // 0: a null picture
+    QTest::newRow("grey") << cv::Mat(3, 4, CV_8UC1, cv::Scalar(77)) << qRgb(77, 77, 77);
+    QTest::newRow("B, G, R blue") << cv::Mat(3, 4, CV_8UC3, cv::Scalar(255, 0, 0)) << qRgb(0, 0, 255);
+    QTest::newRow("B, G, R, A") << cv::Mat(3, 4, CV_8UC4, cv::Scalar(10, 20, 30, 255)) << qRgba(30, 20, 10, 255);
+    QTest::newRow("16-bit four channels") << cv::Mat(3, 4, CV_16UC4, cv::Scalar(65535, 0, 0, 65535))
+                                          << qRgba(0, 0, 255, 255);
+    QTest::newRow("float refused") << cv::Mat(3, 4, CV_32FC1, cv::Scalar(1)) << QRgb(0);
+}
+
+void TestMainWindow::resultPicturesKeepTheirColours()
+{
+    QFETCH(cv::Mat, mat);
+    QFETCH(QRgb, pixel);
+    QSignalSpy image(w, &MainWindow::SendResultImg);
+    w->onReceiveThreadResult(mat);
+    QCOMPARE(image.count(), 1);
+    const QImage shown = image.at(0).at(0).value<QImage>();
+    mat.setTo(cv::Scalar::all(0)); // the picture owns its pixels
+    QCOMPARE(shown.isNull(), pixel == 0);
+    if (pixel)
+        QCOMPARE(shown.pixel(3, 2), pixel);
 }
 
 void TestMainWindow::cameraParamsReadRedScalesOnly()
