@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "roi/MyLabel.h"
 #include "roi/ROIGraphicsView.h"
 
 namespace {
@@ -96,7 +97,7 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     page = new QWidget();
     page->setObjectName(QStringLiteral("page"));
-    this->label = new QLabel(page);
+    this->label = new MyLabel(page);
     this->label->setObjectName(QStringLiteral("label"));
     this->label->setFixedSize(640, 640);
     this->label->setStyleSheet(QStringLiteral("QLabel {\nbackground-color: rgb(95, 95, 95);\n}"));

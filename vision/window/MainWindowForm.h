@@ -15,6 +15,7 @@ class QStackedWidget;
 class QStatusBar;
 class QVBoxLayout;
 class QWidget;
+class MyLabel;
 class ROIGraphicsView;
 
 // Form of the vision window (object names as the slots connected by name expect).
@@ -28,7 +29,7 @@ public:
     QGridLayout *gridLayout_3 = nullptr;
     QStackedWidget *stackedWidget = nullptr;
     QWidget *page = nullptr;
-    QLabel *label = nullptr;
+    MyLabel *label = nullptr;
     QWidget *page_2 = nullptr;
     ROIGraphicsView *graphicsView = nullptr;
     QLabel *ModelLabel = nullptr;
