@@ -107,6 +107,10 @@ private slots:
     void saveCutsRegionPastTheEdge();
     void percentEditsClampAndRestore_data();
     void percentEditsClampAndRestore();
+    void testRunDrawsAndListsHits_data();
+    void testRunDrawsAndListsHits();
+    void maskControlsKeepAndRefuse();
+    void sourceAndTemplateGoToTheDesktopFolder();
     void oneShotRefusalsEndOnce_data();
     void oneShotRefusalsEndOnce();
     void cameraOpensOnceAndReportsItsState();
@@ -501,6 +505,81 @@ void TestMainWindow::percentEditsClampAndRestore()
     QCOMPARE(e->text(), shown);
     e->setText("20");
     emit e->editingFinished();
+}
+
+void TestMainWindow::testRunDrawsAndListsHits_data()
+{
+    QTest::addColumn<int>("state"); // 0 trained, 1 untrained, 2 no picture
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("trained") << 0 << QStringList{};
+    QTest::newRow("not trained") << 1 << QStringList{"还未训练模版"};
+    QTest::newRow("no picture") << 2 << QStringList{"还未添加源图像"};
+}
+
+void TestMainWindow::testRunDrawsAndListsHits()
+{
+    QFETCH(int, state);
+    QFETCH(QStringList, said);
+    trainRegion(QRectF(m_parts[0].center.x - 45, m_parts[0].center.y - 35, 90, 70));
+    if (state == 1) {
+        QVERIFY(w->saveTemplateFile(TestEnvironment::root() + "/run.lmt"));
+        QVERIFY(w->readTemplateFile(TestEnvironment::root() + "/run.lmt"));
+    } else if (state == 2) {
+        w->setSourceImage(cv::Mat());
+    }
+    w->form()->LogTextEdit->clear();
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_Execute_clicked");
+    QCOMPARE(m_prompts, said);
+    const QStringList lines = w->form()->LogTextEdit->toPlainText().split('\n');
+    if (state != 0) {
+        QCOMPARE(lines, QStringList{""});
+        if (state == 1) // the regions stay hidden until a later run shows them
+            QVERIFY(!w->regionView()->regionItems().first()->isVisible());
+        return;
+    }
+    QCOMPARE(lines.size(), int(m_parts.size()) + 1);
+    QVERIFY(lines.first().startsWith("位置0: ("));
+    QVERIFY(lines.last().isEmpty());
+    // The view now shows the drawing: green outlines on the grey scene.
+    const cv::Mat shown = w->regionView()->getSourceImage();
+    QCOMPARE(shown.size(), m_scene.size());
+    cv::Mat green;
+    cv::inRange(shown, cv::Scalar(0, 200, 0), cv::Scalar(60, 255, 60), green);
+    QVERIFY(cv::countNonZero(green) > 200);
+}
+
+void TestMainWindow::maskControlsKeepAndRefuse()
+{
+    w->setSourceImage(m_scene);
+    w->regionView()->addROI({0, QRectF(155, 125, 90, 70)});
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_ManualCorMaskBtn_clicked");
+    QCOMPARE(m_prompts, QStringList{"请先点击自动生成掩码"});
+    w->form()->checkBox_AutomaticMasking->setChecked(true);
+    QCOMPARE(w->mask().size(), cv::Size(90, 70));
+    const int set = cv::countNonZero(w->mask());
+    QVERIFY(set > 0 && set < 90 * 70);
+    // Switched off, the mask stays for training; a new region drops it.
+    w->form()->checkBox_AutomaticMasking->setChecked(false);
+    QCOMPARE(w->mask().size(), cv::Size(90, 70));
+    QMetaObject::invokeMethod(w, "on_trainModel_clicked");
+    QCOMPARE(w->lastTemplateCall(), 2);
+    w->regionView()->addROI({0, QRectF(150, 120, 90, 70)});
+    QVERIFY(w->mask().empty());
+}
+
+void TestMainWindow::sourceAndTemplateGoToTheDesktopFolder()
+{
+    w->setSourceImage(m_scene);
+    w->regionView()->addROI({0, QRectF(10, 20, 30, 40)});
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_saveSourceAndMode_clicked");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/img";
+    QVERIFY(folder.startsWith(TestEnvironment::root()) || folder.startsWith(QDir::homePath()));
+    QCOMPARE(m_prompts, QStringList{QString("保存成功！\n文件已保存到：%1").arg(folder)});
+    QCOMPARE(QImage(folder + "/source_image.png").size(), QSize(m_scene.cols, m_scene.rows));
+    QCOMPARE(QImage(folder + "/template_image.png").size(), QSize(30, 40));
 }
 
 void TestMainWindow::oneShotRefusalsEndOnce_data()
