@@ -188,6 +188,8 @@ private slots:
     void on_SaveModel_clicked();
     void on_ReadModelBtn_clicked();
     void on_Execute_clicked();
+    void on_EdgeMatchBtn_clicked();
+    void on_ViewBestEdgePointsBtn_clicked();
 
 private:
     void initWidget();

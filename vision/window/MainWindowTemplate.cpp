@@ -21,6 +21,7 @@
 #include <cmath>
 #include <string>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "AutoMask.h"
@@ -641,4 +642,170 @@ void MainWindow::on_Execute_clicked()
     qDebug() << kLog << "MatchTime:" << double(matchEnd - start) / 1e6 * 1000 << "ms, TotalTime:"
              << double(end - start) / 1e6 * 1000 << "ms";
     ui->graphicsView->setImage(drawing);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File tests on the pictures of the desktop folder "img"
+
+namespace {
+
+void drawFileHits(cv::Mat &drawing, const std::vector<template_matching::MatchResult> &hits,
+                  const std::vector<cv::Point2f> &points)
+{
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const auto &hit = hits[i];
+        const std::vector<cv::Point> outline = {rounded(hit.topLeft), rounded(hit.topRight), rounded(hit.bottomRight),
+                                                rounded(hit.bottomLeft)};
+        cv::polylines(drawing, outline, true, cv::Scalar(0, 255, 0), 5, cv::LINE_8);
+        cv::putText(drawing, std::to_string(i), cv::Point(int(hit.center.x), int(hit.center.y)),
+                    cv::FONT_HERSHEY_SIMPLEX, 2.0, cv::Scalar(255, 255, 0), 6, cv::LINE_8);
+        cv::putText(drawing, "Score: " + std::to_string(hit.score * 100.0).substr(0, 4),
+                    cv::Point(int(hit.topLeft.x), int(hit.topLeft.y)), cv::FONT_HERSHEY_SIMPLEX, 1.0,
+                    cv::Scalar(255, 0, 0), 3, cv::LINE_8);
+        cv::circle(drawing, rounded(hit.center), 5, cv::Scalar(0, 0, 255), cv::FILLED, cv::LINE_8);
+        const float theta = -float(hit.angle) * float(CV_PI) / 180.0f;
+        for (const cv::Point2f &p : points) {
+            const double x = p.x * std::cos(theta) - p.y * std::sin(theta) + hit.center.x;
+            const double y = p.x * std::sin(theta) + p.y * std::cos(theta) + hit.center.y;
+            cv::circle(drawing, cv::Point(int(std::nearbyint(x)), int(std::nearbyint(y))), 2, cv::Scalar(255, 0, 255),
+                       cv::FILLED, cv::LINE_8);
+        }
+    }
+}
+
+QString hitLine(size_t i, const template_matching::MatchResult &hit)
+{
+    return MainWindow::tr("位置%1: (%2, %3), 角度: %4°, 分数: %5")
+        .arg(i)
+        .arg(hit.center.x, 0, 'f', 2)
+        .arg(hit.center.y, 0, 'f', 2)
+        .arg(hit.angle, 0, 'f', 2)
+        .arg(hit.score * 100.0, 0, 'f', 3);
+}
+
+QString imgFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QStringLiteral("/img");
+}
+
+} // namespace
+
+void MainWindow::on_EdgeMatchBtn_clicked()
+{
+    const QString sourcePath = imgFolder() + QStringLiteral("/source_image2.png");
+    const QString templPath = imgFolder() + QStringLiteral("/template_image2.png");
+    if (!QFileInfo::exists(sourcePath)) {
+        prompt(tr("源图像不存在：%1").arg(sourcePath));
+        return;
+    }
+    if (!QFileInfo::exists(templPath)) {
+        prompt(tr("模板图像不存在：%1").arg(templPath));
+        return;
+    }
+    std::vector<template_matching::MatchResult> hits;
+    std::vector<cv::Point2f> points;
+    if (m_matchMethod == 1) {
+        const QImage templ(templPath);
+        if (templ.isNull()) {
+            prompt(tr("模板图像加载失败"));
+            return;
+        }
+        const QImage source(sourcePath);
+        if (source.isNull()) {
+            prompt(tr("源图像加载失败"));
+            return;
+        }
+        // A matcher of its own: the window's matchers stay untouched.
+        const float score = float(m_matchScore), iou = float(m_iouThreshold), defect = float(m_maxDefectRatio);
+        const int count = m_matchNumber;
+        bool trained = false;
+        hits = awaitPool<std::vector<template_matching::MatchResult>>([&] {
+            EdgeTemplateMatcher matcher;
+            matcher.setSourcePath(sourcePath);
+            trained = matcher.createTemplate(templ, 0.4f);
+            if (!trained)
+                return std::vector<template_matching::MatchResult>();
+            points = matcher.getTemplatePoints();
+            return ConvertEdgeToStandard(matcher.match(source, score, count, iou, defect), templ.width(),
+                                         templ.height());
+        });
+        if (!trained) {
+            prompt(tr("边缘模板训练失败"));
+            return;
+        }
+    } else if (m_matchMethod == 0) {
+        const cv::Mat source = cv::imread(sourcePath.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
+        const cv::Mat templ = cv::imread(templPath.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
+        if (source.empty()) {
+            prompt(tr("源图像加载失败"));
+            return;
+        }
+        if (templ.empty()) {
+            prompt(tr("模板图像加载失败"));
+            return;
+        }
+        const cv::Mat plane = GetCorresChannelMat(templ).clone();
+        cv::Mat mask;
+        if (partialMask(m_mask) && m_mask.size() == plane.size())
+            mask = m_mask.clone();
+        else if (m_autoMaskEnabled)
+            mask = AutoMask::closedAutoMask(templ);
+        const bool partial = partialMask(mask);
+        const cv::Mat taught = m_graySymbol ? plane : binarised(plane, m_thresholdValue);
+        const int result = awaitPool<int>([this, taught, mask, partial] {
+            QWriteLocker lock(&m_matcherLock);
+            try {
+                return partial ? m_matcher->setTemplate(taught, mask) : m_matcher->setTemplate(taught);
+            } catch (const cv::Exception &) {
+                return -1;
+            }
+        });
+        if (result < 0) {
+            prompt(tr("训练模版失败"));
+            return;
+        }
+        m_trained = true;
+        const cv::Mat search = GetCorresChannelMat(source).clone();
+        hits = awaitPool<std::vector<template_matching::MatchResult>>([this, search] {
+            cv::Mat picture = search;
+            if (!m_graySymbol)
+                cv::threshold(picture, picture, m_thresholdValue, 255, cv::THRESH_BINARY);
+            std::vector<template_matching::MatchResult> found;
+            QReadLocker lock(&m_matcherLock);
+            if (m_matcher->match(picture, found) < 0)
+                found.clear();
+            return found;
+        });
+    } else {
+        return;
+    }
+    cv::Mat drawing = cv::imread(sourcePath.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
+    if (drawing.empty())
+        return;
+    if (drawing.channels() == 1)
+        cv::cvtColor(drawing, drawing, cv::COLOR_GRAY2BGR);
+    else if (drawing.channels() == 4)
+        cv::cvtColor(drawing, drawing, cv::COLOR_BGRA2BGR);
+    drawFileHits(drawing, hits, points);
+    const bool edge = m_matchMethod == 1;
+    if (hits.empty()) {
+        ui->LogTextEdit->appendPlainText(edge ? tr("边缘匹配未识别到内容") : tr("NCC未识别到内容"));
+    } else {
+        ui->LogTextEdit->appendPlainText(edge ? tr("边缘模版匹配结果:") : tr("NCC模版匹配结果:"));
+        for (size_t i = 0; i < hits.size(); ++i)
+            ui->LogTextEdit->appendPlainText(hitLine(i, hits[i]));
+        ui->LogTextEdit->appendPlainText(QString());
+    }
+    ui->graphicsView->setImage(drawing);
+}
+
+void MainWindow::on_ViewBestEdgePointsBtn_clicked()
+{
+    const QImage image(imgFolder() + QStringLiteral("/template_image.png"));
+    EdgeTemplateMatcher matcher;
+    if (image.isNull() || !matcher.createTemplate(image, 0.4f))
+        return;
+    const QImage features = matcher.visualizeFeatures(image);
+    qDebug() << kLog << "Feature visualization saved.";
+    features.save(imgFolder() + QStringLiteral("/visualized_features.png"));
 }

@@ -111,6 +111,7 @@ private slots:
     void testRunDrawsAndListsHits();
     void maskControlsKeepAndRefuse();
     void sourceAndTemplateGoToTheDesktopFolder();
+    void fileTestsUseTheDesktopPictures();
     void oneShotRefusalsEndOnce_data();
     void oneShotRefusalsEndOnce();
     void cameraOpensOnceAndReportsItsState();
@@ -582,6 +583,33 @@ void TestMainWindow::sourceAndTemplateGoToTheDesktopFolder()
     QCOMPARE(QImage(folder + "/template_image.png").size(), QSize(30, 40));
 }
 
+void TestMainWindow::fileTestsUseTheDesktopPictures()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/img";
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_EdgeMatchBtn_clicked");
+    QCOMPARE(m_prompts, QStringList{"源图像不存在：" + folder + "/source_image2.png"});
+    QVERIFY(cv::imwrite((folder + "/source_image2.png").toStdString(), m_scene));
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_EdgeMatchBtn_clicked");
+    QCOMPARE(m_prompts, QStringList{"模板图像不存在：" + folder + "/template_image2.png"});
+
+    const cv::Mat templ = m_scene(cv::Rect(int(m_parts[0].center.x) - 45, int(m_parts[0].center.y) - 35, 90, 70));
+    QVERIFY(cv::imwrite((folder + "/template_image2.png").toStdString(), templ));
+    w->form()->LogTextEdit->clear();
+    QMetaObject::invokeMethod(w, "on_EdgeMatchBtn_clicked");
+    const QStringList lines = w->form()->LogTextEdit->toPlainText().split('\n');
+    QCOMPARE(lines.first(), QString("NCC模版匹配结果:"));
+    QCOMPARE(lines.size(), int(m_parts.size()) + 2);
+    QVERIFY(w->isTrained());
+
+    QVERIFY(cv::imwrite((folder + "/template_image.png").toStdString(), templ));
+    QMetaObject::invokeMethod(w, "on_ViewBestEdgePointsBtn_clicked");
+    QVERIFY(!QImage(folder + "/visualized_features.png").isNull());
+}
+
 void TestMainWindow::oneShotRefusalsEndOnce_data()
 {
     QTest::addColumn<int>("kind");
@@ -661,6 +689,7 @@ void TestMainWindow::oneShotFindsPartsAtKnownPoses()
     QSignalSpy hidden(w, &MainWindow::windowHidden);
     QSignalSpy results(w, &MainWindow::SendMatchResult);
     QSignalSpy image(w, &MainWindow::SendResultImg);
+    w->form()->LogTextEdit->clear();
     w->BulkPadding();
     QTRY_COMPARE_WITH_TIMEOUT(image.count(), 1, 20000);
     QCOMPARE(hidden.count(), 1);
