@@ -806,6 +806,38 @@ Cut a region and press [Train template] first.</translation>
         <source>清除</source>
         <translation>Clear</translation>
     </message>
+    <message>
+        <source>源图像不存在：%1</source>
+        <translation>Source picture missing: %1</translation>
+    </message>
+    <message>
+        <source>模板图像不存在：%1</source>
+        <translation>Template picture missing: %1</translation>
+    </message>
+    <message>
+        <source>模板图像加载失败</source>
+        <translation>The template picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>源图像加载失败</source>
+        <translation>The source picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>边缘匹配未识别到内容</source>
+        <translation>Edge matching found nothing</translation>
+    </message>
+    <message>
+        <source>NCC未识别到内容</source>
+        <translation>NCC matching found nothing</translation>
+    </message>
+    <message>
+        <source>边缘模版匹配结果:</source>
+        <translation>Edge matching results:</translation>
+    </message>
+    <message>
+        <source>NCC模版匹配结果:</source>
+        <translation>NCC matching results:</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedWidget</name>
