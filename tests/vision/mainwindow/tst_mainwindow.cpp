@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -18,6 +19,7 @@
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
 #include "capture/VideoThread.h"
+#include "roi/AdvancedWidget.h"
 #include "window/MainWindow.h"
 #include "window/MainWindowForm.h"
 #include "window/TemplateFile.h"
@@ -112,6 +114,8 @@ private slots:
     void maskControlsKeepAndRefuse();
     void sourceAndTemplateGoToTheDesktopFolder();
     void fileTestsUseTheDesktopPictures();
+    void channelDialogResultReachesTraining_data();
+    void channelDialogResultReachesTraining();
     void oneShotRefusalsEndOnce_data();
     void oneShotRefusalsEndOnce();
     void cameraOpensOnceAndReportsItsState();
@@ -608,6 +612,45 @@ void TestMainWindow::fileTestsUseTheDesktopPictures()
     QVERIFY(cv::imwrite((folder + "/template_image.png").toStdString(), templ));
     QMetaObject::invokeMethod(w, "on_ViewBestEdgePointsBtn_clicked");
     QVERIFY(!QImage(folder + "/visualized_features.png").isNull());
+}
+
+void TestMainWindow::channelDialogResultReachesTraining_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("确定") << true;
+    QTest::newRow("取消") << false;
+}
+
+void TestMainWindow::channelDialogResultReachesTraining()
+{
+    QFETCH(bool, confirm);
+    trainRegion(QRectF(155, 125, 90, 70));
+    QVERIFY(w->isTrained());
+    w->setCurrentImage(m_scene);
+    const int channelBefore = w->channel(), thresholdBefore = w->thresholdValue();
+    QMetaObject::invokeMethod(w, "on_AdvancedBtn_clicked");
+    auto *dialog = w->findChild<AdvancedWidget *>();
+    QVERIFY(dialog);
+    dialog->form()->HueRBtn->click();
+    dialog->form()->lineEdit_gray->setText("77");
+    (confirm ? dialog->form()->OKBtn : dialog->form()->CancleBtn)->click();
+    QTRY_VERIFY(!w->findChild<AdvancedWidget *>()); // deletes itself on close
+    QVERIFY(!w->isTrained());
+    QCOMPARE(w->graySymbol(), !confirm);
+    QCOMPARE(w->form()->checkBox->isChecked(), !confirm);
+    QCOMPARE(w->channel(), confirm ? 3 : channelBefore);
+    QCOMPARE(w->thresholdValue(), confirm ? 77 : thresholdBefore);
+    // The view shows the live frame again, not the binary preview.
+    QCOMPARE(w->regionView()->getSourceImage().type(), CV_8UC3);
+    if (confirm) {
+        QMetaObject::invokeMethod(w, "on_trainModel_clicked");
+        QVERIFY(w->isTrained());
+        QVERIFY(w->lastTemplateBinary());
+        w->form()->checkBox->setChecked(true);
+        // The channel stays chosen; restore the defaults for the later tests.
+        QMetaObject::invokeMethod(w, "on_trainModel_clicked");
+    }
+    w->ResetCamera();
 }
 
 void TestMainWindow::oneShotRefusalsEndOnce_data()
