@@ -66,6 +66,7 @@ void TestMaskEditorDialog::dragsPaintWholeRectangle_data()
     QTest::newRow("a click paints one pixel") << 0 << 1 << QList<QPoint>{{7, 8}} << 1 << 255;
 }
 
+// A drag drawn up and to the right painted a rectangle one row and one column short.
 void TestMaskEditorDialog::dragsPaintWholeRectangle()
 {
     QFETCH(int, start);

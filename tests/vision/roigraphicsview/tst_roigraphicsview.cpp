@@ -91,6 +91,7 @@ private slots:
     void unusualPicturesAreShownOrRefusedQuietly_data();
     void unusualPicturesAreShownOrRefusedQuietly();
     void addRoiIgnoresUnusableDefinitions();
+    void viewWithHandlesIsDestroyedCleanly();
 };
 
 void TestROIGraphicsView::drawingGivesNormalisedRegion_data()
@@ -400,6 +401,24 @@ void TestROIGraphicsView::addRoiIgnoresUnusableDefinitions()
     QCOMPARE(none.rect, QRectF(0, 0, 0, 0));
     QVERIFY(view.getTemplateImage().empty());
     QCOMPARE(view.getTemplateCenter(), QPointF(0, 0));
+}
+
+// Destroying a view whose region was selected deleted its handles twice (scene and view).
+void TestROIGraphicsView::viewWithHandlesIsDestroyedCleanly()
+{
+    for (int i = 0; i < 20; ++i) {
+        auto *view = new ROIGraphicsView;
+        view->setImage(columnRamp(50, 50));
+        view->addROI({2, QRectF(5, 5, 20, 20)});
+        view->regionItems().first()->setSelected(true);
+        QCOMPARE(view->handles().size(), 8);
+        delete view;
+    }
+    // The heap is still sound: another view works as before.
+    ROIGraphicsView after;
+    after.setImage(columnRamp(50, 50));
+    after.addROI({0, QRectF(1, 1, 10, 10)});
+    QCOMPARE(after.getROIDef().rect, QRectF(1, 1, 10, 10));
 }
 
 VARNEX_TEST_MAIN(TestROIGraphicsView)
