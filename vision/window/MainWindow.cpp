@@ -155,6 +155,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // A one-shot match still on the pool uses this window's matchers.
+    if (m_bulkWatcher)
+        m_bulkWatcher->waitForFinished();
     {
         QMutexLocker lock(&m_edgeLock);
         m_edgeMatcher.reset();
@@ -685,24 +688,30 @@ cv::Mat MainWindow::GetCorresChannelMat(cv::Mat image)
     return channelPlane(image, m_graySymbol, m_channel, &m_channelName);
 }
 
-std::vector<template_matching::MatchResult> MainWindow::runMatch(const cv::Mat &picture)
+MainWindow::MatchSettings MainWindow::matchSettings() const
 {
-    // Runs on a pool thread: reads the settings copied at the call, takes the matchers' locks.
+    return {m_matchMethod,   m_graySymbol, m_thresholdValue, m_matchScore, m_matchNumber,
+            m_iouThreshold, m_maxDefectRatio, m_edgeTemplateSize};
+}
+
+std::vector<template_matching::MatchResult> MainWindow::runMatch(const cv::Mat &picture, const MatchSettings &m)
+{
+    // Runs on a pool thread: only the settings copied at the call, and the matchers under their locks.
     std::vector<template_matching::MatchResult> hits;
-    if (m_matchMethod == 1) {
+    if (m.method == 1) {
         const QImage image = MatToQImageCopy(picture);
         if (image.isNull())
             return hits;
         QMutexLocker lock(&m_edgeLock);
         if (!m_edgeMatcher)
             return hits;
-        const QList<eMatchResult> found = m_edgeMatcher->match(image, float(m_matchScore), m_matchNumber,
-                                                               float(m_iouThreshold), float(m_maxDefectRatio));
-        hits = ConvertEdgeToStandard(found, m_edgeTemplateSize.width(), m_edgeTemplateSize.height());
-    } else if (m_matchMethod == 0) {
+        const QList<eMatchResult> found =
+            m_edgeMatcher->match(image, float(m.score), m.count, float(m.iou), float(m.defect));
+        hits = ConvertEdgeToStandard(found, m.edgeTemplate.width(), m.edgeTemplate.height());
+    } else if (m.method == 0) {
         cv::Mat search = picture;
-        if (!m_graySymbol)
-            cv::threshold(search, search, m_thresholdValue, 255, cv::THRESH_BINARY);
+        if (!m.grey)
+            cv::threshold(search, search, m.threshold, 255, cv::THRESH_BINARY);
         QReadLocker lock(&m_matcherLock);
         if (m_matcher->match(search, hits) < 0)
             hits.clear();
@@ -763,30 +772,32 @@ void MainWindow::BulkPadding()
         QImage image;
         QString channelName;
     };
-    const bool grey = m_graySymbol;
+    const MatchSettings settings = matchSettings();
     const int channel = m_channel;
-    const int method = m_matchMethod;
     auto *watcher = new QFutureWatcher<Outcome>(this);
+    m_bulkWatcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
         Outcome out = watcher->result();
         watcher->deleteLater();
+        m_bulkWatcher = nullptr;
         m_matchResults = out.hits;
         if (!out.channelName.isEmpty())
             m_channelName = out.channelName;
         finishBulk(out.canvas, out.image);
     });
-    watcher->setFuture(QtConcurrent::run([this, corrected, grey, channel, method] {
+    watcher->setFuture(QtConcurrent::run([this, corrected, settings, channel] {
         Outcome out;
-        const cv::Mat search = method == 1 ? corrected : channelPlane(corrected, grey, channel, &out.channelName);
-        out.hits = runMatch(search);
+        const cv::Mat search =
+            settings.method == 1 ? corrected : channelPlane(corrected, settings.grey, channel, &out.channelName);
+        out.hits = runMatch(search, settings);
         out.canvas = corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
-        drawBulkHits(out.canvas, out.hits);
+        drawBulkHits(out.canvas, out.hits, settings.method);
         out.image = resultImage(out.canvas);
         return out;
     }));
 }
 
-void MainWindow::drawBulkHits(cv::Mat &canvas, const std::vector<template_matching::MatchResult> &hits)
+void MainWindow::drawBulkHits(cv::Mat &canvas, const std::vector<template_matching::MatchResult> &hits, int method)
 {
     const double s = std::clamp(std::min(canvas.rows, canvas.cols) / 1080.0, 0.4, 2.0);
     auto r = [](double v) { return int(std::lround(v)); };
@@ -796,7 +807,7 @@ void MainWindow::drawBulkHits(cv::Mat &canvas, const std::vector<template_matchi
     const double indexScale = std::max(0.8 * s, 0.4);
     const double scoreScale = std::max(0.4 * s, 0.3);
     std::vector<cv::Point2f> templatePoints;
-    if (m_matchMethod == 1) {
+    if (method == 1) {
         QMutexLocker lock(&m_edgeLock);
         if (m_edgeMatcher)
             templatePoints = m_edgeMatcher->getTemplatePoints();

@@ -23,6 +23,7 @@ class ConfigParameter;
 class ConfigSettings;
 class EdgeTemplateMatcher;
 class NinePointsCorrection;
+class QFutureWatcherBase;
 class QLabel;
 class QRegularExpressionValidator;
 class USBCameraWidget;
@@ -210,11 +211,24 @@ private:
     void onTemplateChanged();
     void applyParameters();
     void finishBulk(const cv::Mat &canvas, const QImage &image);
-    void drawBulkHits(cv::Mat &canvas, const std::vector<template_matching::MatchResult> &hits);
+    void drawBulkHits(cv::Mat &canvas, const std::vector<template_matching::MatchResult> &hits, int method);
     static cv::Mat channelPlane(const cv::Mat &image, bool grey, int channel, QString *name);
     static QImage resultImage(const cv::Mat &resultMat);
     VideoThread *videoThread() const;
-    std::vector<template_matching::MatchResult> runMatch(const cv::Mat &picture);
+    // The settings a pool task matches with, copied on the GUI thread when the task starts.
+    struct MatchSettings
+    {
+        int method = 0;
+        bool grey = true;
+        int threshold = 128;
+        double score = 0.85;
+        int count = 20;
+        double iou = 0.2;
+        double defect = 0.05;
+        QSize edgeTemplate;
+    };
+    MatchSettings matchSettings() const;
+    std::vector<template_matching::MatchResult> runMatch(const cv::Mat &picture, const MatchSettings &settings);
 
     Ui_MainWindow *ui;
     ConfigSettings *m_config = nullptr;
@@ -264,6 +278,7 @@ private:
     QReadWriteLock m_matcherLock;
     QMutex m_edgeLock;
     bool m_bulkRunning = false;
+    QFutureWatcherBase *m_bulkWatcher = nullptr;
     QImage m_preparedResult;
     bool m_hasPreparedResult = false;
     int m_busy = 0;

@@ -595,7 +595,7 @@ void MainWindow::on_Execute_clicked()
     if (m_matchMethod == 0)
         search = GetCorresChannelMat(picture).clone();
     const auto hits = awaitPool<std::vector<template_matching::MatchResult>>(
-        [this, search] { return runMatch(search); });
+        [this, search, settings = matchSettings()] { return runMatch(search, settings); });
     const std::clock_t matchEnd = std::clock();
     qDebug() << kLog << "matchResults" << hits.size();
 
@@ -766,16 +766,8 @@ void MainWindow::on_EdgeMatchBtn_clicked()
         }
         m_trained = true;
         const cv::Mat search = GetCorresChannelMat(source).clone();
-        hits = awaitPool<std::vector<template_matching::MatchResult>>([this, search] {
-            cv::Mat picture = search;
-            if (!m_graySymbol)
-                cv::threshold(picture, picture, m_thresholdValue, 255, cv::THRESH_BINARY);
-            std::vector<template_matching::MatchResult> found;
-            QReadLocker lock(&m_matcherLock);
-            if (m_matcher->match(picture, found) < 0)
-                found.clear();
-            return found;
-        });
+        hits = awaitPool<std::vector<template_matching::MatchResult>>(
+            [this, search, settings = matchSettings()] { return runMatch(search, settings); });
     } else {
         return;
     }
