@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,7 +94,8 @@ int main(int argc, char *argv[])
     qputenv("VARNEX_TEST_CAMERAS", QByteArray("bench|Bench|") + frameFile.toUtf8() + "|30");
 
     const cv::Mat templ = matchscene::texturedTemplate(cv::Size(120, 90));
-    std::printf("| frame | correction + match (ms) | BulkPadding (ms) | ratio | goal |\n|---|---|---|---|---|\n");
+    std::printf("| frame | correction + match (ms) | the same on a pool thread (ms) | BulkPadding (ms) | ratio | goal |\n"
+                "|---|---|---|---|---|---|\n");
     std::vector<std::pair<QString, double>> gaps;
     for (const cv::Size size : {cv::Size(1920, 1080), cv::Size(2592, 1944)}) {
         const std::vector<matchscene::Placement> parts = {{{400.0, 300.0}, 0.0},
@@ -114,7 +116,7 @@ int main(int argc, char *argv[])
         window.regionView()->addROI({0, QRectF(400 - 60, 300 - 45, 120, 90)});
         QMetaObject::invokeMethod(&window, "on_trainModel_clicked");
 
-        std::vector<double> direct, bulk;
+        std::vector<double> direct, bulk, pooled;
         for (int i = 0; i < n; ++i) {
             QElapsedTimer t;
             t.start();
@@ -124,6 +126,15 @@ int main(int argc, char *argv[])
             std::vector<template_matching::MatchResult> hits;
             window.patternMatcher()->match(plane, hits);
             direct.push_back(t.nsecsElapsed() / 1e6);
+            t.restart();
+            QtConcurrent::run([&] {
+                const cv::Mat c2 = thread->calibraionImage(frame.clone());
+                cv::Mat p2;
+                cv::cvtColor(c2, p2, cv::COLOR_BGR2GRAY);
+                std::vector<template_matching::MatchResult> h2;
+                window.patternMatcher()->match(p2, h2);
+            }).waitForFinished();
+            pooled.push_back(t.nsecsElapsed() / 1e6);
 
             bool done = false;
             auto c = QObject::connect(&window, &MainWindow::SendResultImg, [&] { done = true; });
@@ -138,7 +149,8 @@ int main(int argc, char *argv[])
                 gaps.push_back({QString("BulkPadding %1x%2").arg(size.width).arg(size.height), gap});
         }
         const double d = median(direct), b = median(bulk);
-        std::printf("| %dx%d | %.1f | %.1f | %.2f | ≤ 1.3 |\n", size.width, size.height, d, b, b / d);
+        std::printf("| %dx%d | %.1f | %.1f | %.1f | %.2f | ≤ 1.3 |\n", size.width, size.height, d, median(pooled), b,
+                    b / d);
 
         if (size.width == 1920) {
             window.form()->comboBox_matchingMethod->setCurrentIndex(1);

@@ -104,12 +104,14 @@ QImage ROIGraphicsView::displayImage(const cv::Mat &image)
         image.convertTo(shown8, CV_8U, 1.0 / 257.0);
     else if (image.depth() != CV_8U)
         image.convertTo(shown8, CV_8U);
-    // Qt reads the B, G, R bytes as they are: one copy, no conversion pass.
-    if (shown8.channels() == 1)
-        return QImage(shown8.data, shown8.cols, shown8.rows, int(shown8.step), QImage::Format_Grayscale8).copy();
-    if (shown8.channels() == 3)
-        return QImage(shown8.data, shown8.cols, shown8.rows, int(shown8.step), QImage::Format_BGR888).copy();
-    return {};
+    // Straight into the pixmap's own 32-bit layout (B, G, R, 255 in memory), so that making the
+    // pixmap on the GUI thread converts nothing.
+    if (shown8.channels() != 1 && shown8.channels() != 3)
+        return {};
+    QImage out(shown8.cols, shown8.rows, QImage::Format_RGB32);
+    cv::Mat target(out.height(), out.width(), CV_8UC4, out.bits(), size_t(out.bytesPerLine()));
+    cv::cvtColor(shown8, target, shown8.channels() == 1 ? cv::COLOR_GRAY2BGRA : cv::COLOR_BGR2BGRA);
+    return out;
 }
 
 void ROIGraphicsView::setImage(const cv::Mat &image)
@@ -125,7 +127,7 @@ void ROIGraphicsView::setImage(const cv::Mat &image, const QImage &shown)
     updateHandleRadius();
     if (shown.isNull())
         return;
-    const QPixmap pixmap = QPixmap::fromImage(shown);
+    const QPixmap pixmap = QPixmap::fromImage(shown, Qt::NoFormatConversion);
     m_scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
     m_pixmapItem->setPixmap(pixmap);
     fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);

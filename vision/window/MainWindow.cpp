@@ -745,52 +745,53 @@ void MainWindow::BulkPadding()
         finishEarly();
         return;
     }
-    VideoThread *thread = videoThread();
-    const cv::Mat frame = m_currentFrame.clone();
-    // The correction and the picture the view shows are made on the pool; the GUI thread only
-    // swaps the pixmap.
-    const auto prepared = awaitPool<std::pair<cv::Mat, QImage>>([thread, frame] {
-        const cv::Mat corrected = thread ? thread->calibraionImage(frame) : cv::Mat();
-        return std::make_pair(corrected, ROIGraphicsView::displayImage(corrected));
-    });
-    const cv::Mat corrected = prepared.first;
-    ui->graphicsView->setImage(corrected, prepared.second);
-    if (corrected.empty()) {
-        qDebug() << kLog << "未获取到匹配图像";
-        prompt(tr("未获取到匹配图像"));
-        finishEarly();
-        return;
-    }
     if (m_matchMethod == 0 && !m_graySymbol && (m_channel < 0 || m_channel > 5))
         prompt(tr("请选择一个通道"));
 
-    // Search picture, match, drawing and the picture for the application, all on the pool.
+    // Correction, the view's picture, search picture, match, drawing and the application's picture
+    // in one pool task; the GUI thread only swaps the pixmap and sends the results.
     struct Outcome
     {
+        cv::Mat corrected;
+        QImage shown;
         std::vector<template_matching::MatchResult> hits;
         cv::Mat canvas;
         QImage image;
         QString channelName;
     };
+    VideoThread *thread = videoThread();
+    const cv::Mat frame = m_currentFrame.clone();
     const MatchSettings settings = matchSettings();
     const int channel = m_channel;
     auto *watcher = new QFutureWatcher<Outcome>(this);
     m_bulkWatcher = watcher;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher]() {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, finishEarly]() {
         Outcome out = watcher->result();
         watcher->deleteLater();
         m_bulkWatcher = nullptr;
+        ui->graphicsView->setImage(out.corrected, out.shown);
+        if (out.corrected.empty()) {
+            qDebug() << kLog << "未获取到匹配图像";
+            prompt(tr("未获取到匹配图像"));
+            finishEarly();
+            return;
+        }
         m_matchResults = out.hits;
         if (!out.channelName.isEmpty())
             m_channelName = out.channelName;
         finishBulk(out.canvas, out.image);
     });
-    watcher->setFuture(QtConcurrent::run([this, corrected, settings, channel] {
+    watcher->setFuture(QtConcurrent::run([this, thread, frame, settings, channel] {
         Outcome out;
-        const cv::Mat search =
-            settings.method == 1 ? corrected : channelPlane(corrected, settings.grey, channel, &out.channelName);
+        out.corrected = thread ? thread->calibraionImage(frame) : cv::Mat();
+        if (out.corrected.empty())
+            return out;
+        out.shown = ROIGraphicsView::displayImage(out.corrected);
+        const cv::Mat search = settings.method == 1
+                                   ? out.corrected
+                                   : channelPlane(out.corrected, settings.grey, channel, &out.channelName);
         out.hits = runMatch(search, settings);
-        out.canvas = corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
+        out.canvas = out.corrected.channels() == 1 ? toBgr(out.corrected) : out.corrected.clone();
         drawBulkHits(out.canvas, out.hits, settings.method);
         out.image = resultImage(out.canvas);
         return out;
