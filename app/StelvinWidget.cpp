@@ -12,7 +12,7 @@
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ImgRCLibrary.h"
-#include "placeholders/MainWindow.h"
+#include "window/MainWindow.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"

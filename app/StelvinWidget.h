@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/s_itemPropety.h"
-#include "placeholders/MatchResult.h"
+#include "Pattern_Matching/MatchTypes.h"
 
 #include <QGraphicsItem>
 #include <QImage>

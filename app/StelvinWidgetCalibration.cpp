@@ -6,7 +6,7 @@
 #include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
-#include "placeholders/MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QFile>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/LaserSources.h"
-#include "placeholders/MainWindow.h"
+#include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"

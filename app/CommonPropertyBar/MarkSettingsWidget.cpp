@@ -10,7 +10,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/MainWindow.h"
+#include "window/MainWindow.h"
 #include "placeholders/PluseFrequencyMap.h"
 
 #include <QCheckBox>

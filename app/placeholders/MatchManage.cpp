@@ -4,7 +4,7 @@
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/MainWindow.h"
+#include "window/MainWindow.h"
 
 MatchManage::MatchManage(QWidget *parent)
     : QObject(parent)

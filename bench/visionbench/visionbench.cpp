@@ -4,6 +4,10 @@
 // trains the template, matches the frame and prints on its last line
 //   {"ms": median match time, "hits": [{"x", "y", "angle", "score"}, ...]}
 // with each hit's centre and counter-clockwise angle. The library's log lines are shown with --verbose.
+// In place of --template, the template comes from a region of a picture, cut and trained as the vision
+// window's train button does: --lmt FILE (picture and region of a template file, read as the window
+// reads it) or --source IMG --roi X,Y,W,H [--roi-type 0|1|2]; --save-lmt OUT then writes the template
+// file as the window's save button does (region from the region view).
 //
 // Camera correction (light 1; --settings DIR holds DIR/MarkConfig/VisionSeting.ini, a fresh temporary
 // folder when left out):
@@ -58,6 +62,11 @@
 #include "viscorrection/CorrectionParamFile.h"
 #include "MatchConversion.h"
 #include "PatternMatcher.h"
+#include "roi/ROIGraphicsView.h"
+#include "window/TemplateFile.h"
+
+#include <QApplication>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -104,7 +113,13 @@ int runMatch(const QStringList &arguments)
     const QCommandLineOption repeat("repeat", "Match this many times; the median time is printed.", "N", "1");
     const QCommandLineOption settings("settings", "Application-local data folder (not needed to match).", "DIR");
     const QCommandLineOption verbose("verbose", "Show the library's log lines.");
-    parser.addOptions({templ, frame, method, count, score, iou, defect, repeat, settings, verbose});
+    const QCommandLineOption lmt("lmt", "Template file: its picture and region give the template.", "FILE");
+    const QCommandLineOption source("source", "Picture to cut the template from (with --roi).", "IMG");
+    const QCommandLineOption roi("roi", "Region X,Y,W,H in picture pixels.", "X,Y,W,H");
+    const QCommandLineOption roiType("roi-type", "Region kind: 0 rectangle, 1 circle, 2 ellipse.", "T", "0");
+    const QCommandLineOption saveLmt("save-lmt", "After training, write the template file.", "OUT");
+    parser.addOptions({templ, frame, method, count, score, iou, defect, repeat, settings, verbose, lmt, source, roi,
+                       roiType, saveLmt});
     parser.process(arguments);
     g_verbose = parser.isSet(verbose);
 
@@ -116,13 +131,57 @@ int runMatch(const QStringList &arguments)
     const int repeats = parser.value(repeat).toInt(&ok[4]);
     if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok) || repeats < 1)
         return fail("count, score, iou, defect and repeat take numbers (repeat at least 1)");
-    if (!parser.isSet(templ) || !parser.isSet(frame))
-        return fail("--template and --frame are required");
+    const bool fromRegion = parser.isSet(lmt) || parser.isSet(source);
+    if ((!parser.isSet(templ) && !fromRegion) || !parser.isSet(frame))
+        return fail("--template (or --lmt, or --source with --roi) and --frame are required");
     const QString kind = parser.value(method);
     if (kind != "ncc" && kind != "edge")
         return fail("--method is ncc or edge");
 
-    const cv::Mat templateGrey = cv::imread(parser.value(templ).toStdString(), cv::IMREAD_GRAYSCALE);
+    cv::Mat templateGrey;
+    cv::Mat templateMask;
+    cv::Mat templateColour;
+    ROIGraphicsView view;
+    if (fromRegion) {
+        cv::Mat picture;
+        ROIGraphicsView::ROIDef def;
+        if (parser.isSet(lmt)) {
+            TemplateFile::Content content;
+            if (TemplateFile::read(parser.value(lmt), content) != TemplateFile::ReadStatus::Ok)
+                return fail("cannot read the template file " + parser.value(lmt));
+            picture = content.sourceImage;
+            def = {content.roiType, content.roi};
+        } else {
+            picture = cv::imread(parser.value(source).toStdString(), cv::IMREAD_UNCHANGED);
+            const QStringList parts = parser.value(roi).split(',');
+            bool numbers = parts.size() == 4;
+            double v[4] = {0, 0, 0, 0};
+            for (int i = 0; numbers && i < 4; ++i)
+                v[i] = parts[i].toDouble(&numbers);
+            if (!numbers)
+                return fail("--roi takes X,Y,W,H");
+            def = {parser.value(roiType).toInt(), QRectF(v[0], v[1], v[2], v[3])};
+        }
+        if (picture.empty())
+            return fail("no picture to cut the template from");
+        view.setImage(picture);
+        view.addROI(def);
+        templateColour = view.getTemplateImage();
+        if (templateColour.empty())
+            return fail("the region cuts nothing from the picture");
+        if (templateColour.channels() == 3)
+            cv::cvtColor(templateColour, templateGrey, cv::COLOR_BGR2GRAY);
+        else if (templateColour.channels() == 4)
+            cv::cvtColor(templateColour, templateGrey, cv::COLOR_BGRA2GRAY);
+        else
+            templateGrey = templateColour.clone();
+        const cv::Mat mask = view.getTemplateMask();
+        const int set = cv::countNonZero(mask);
+        if (set > 0 && set < mask.rows * mask.cols)
+            templateMask = mask;
+    } else {
+        templateGrey = cv::imread(parser.value(templ).toStdString(), cv::IMREAD_GRAYSCALE);
+    }
     if (templateGrey.empty())
         return fail("cannot read the template " + parser.value(templ));
     const cv::Mat frameGrey = cv::imread(parser.value(frame).toStdString(), cv::IMREAD_GRAYSCALE);
@@ -140,7 +199,8 @@ int runMatch(const QStringList &arguments)
         param.topLevelMinArea = 256.0;
         template_matching::PatternMatcher matcher(param);
         matcher.setMaxDefectRatio(defectRatio);
-        const int trained = matcher.setTemplate(templateGrey);
+        const int trained = templateMask.empty() ? matcher.setTemplate(templateGrey)
+                                                 : matcher.setTemplate(templateGrey, templateMask);
         if (trained < 0)
             return fail(QString("the template was refused (%1)").arg(trained));
         for (int i = 0; i < repeats; ++i) {
@@ -163,6 +223,25 @@ int runMatch(const QStringList &arguments)
             times.push_back(timer.nsecsElapsed() / 1e6);
             hits = ConvertEdgeToStandard(found, templateGrey.cols, templateGrey.rows);
         }
+    }
+
+    if (parser.isSet(saveLmt)) {
+        TemplateFile::Content out;
+        out.matchMethod = kind == "edge" ? 1 : 0;
+        out.matchNumber = maxCount;
+        out.matchScore = minScore;
+        out.iouThreshold = iouThreshold;
+        out.maxDefectRatio = defectRatio;
+        out.channel = 0;
+        out.thresholdValue = 128;
+        out.graySymbol = true;
+        const ROIGraphicsView::ROIDef def = view.getROIDef();
+        out.roiType = fromRegion ? def.type : 0;
+        out.roi = fromRegion ? def.rect : QRectF(0, 0, templateGrey.cols, templateGrey.rows);
+        out.sourceImage = fromRegion ? view.getSourceImage() : templateGrey;
+        out.templateImage = fromRegion ? templateColour : templateGrey;
+        if (TemplateFile::write(parser.value(saveLmt), out) != TemplateFile::WriteStatus::Ok)
+            return fail("cannot write the template file " + parser.value(saveLmt));
     }
 
     QJsonArray list;
@@ -595,7 +674,10 @@ int runGalvoFit(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     qInstallMessageHandler(quietHandler);
-    QCoreApplication app(argc, argv);
+    // The region view of the template options is a widget: an offscreen application serves it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName("visionbench");
     QStringList arguments = app.arguments();
     const QString command = arguments.size() > 1 ? arguments.takeAt(1) : QString();

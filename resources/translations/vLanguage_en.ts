@@ -798,4 +798,532 @@ Path: %1</translation>
         <translation>No camera found</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>单次识别最大匹配个数阈值，规则：
+- 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
+- 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）
+- 参数范围：1~∞</source>
+        <translation>Most parts found in one search:
+- one search of one picture reports at most this many parts
+- the search stops when this many were found (even if more are in the picture)
+- range: 1~∞</translation>
+    </message>
+    <message>
+        <source>最低匹配分数，规则：
+- 识别分数 ≥ 此值 → 判定为有效识别（保留结果）
+- 识别分数 ＜ 此值 → 判定为无效识别（过滤/无法识别）
+- 参数范围：0~99</source>
+        <translation>Lowest match score:
+- score ≥ this value → accepted
+- score &lt; this value → rejected
+- range: 0~99</translation>
+    </message>
+    <message>
+        <source>匹配结果重叠比率阈值（IOU阈值），规则：
+- 重叠面积占单个匹配框面积的比例，过滤模板匹配中的重复/重叠匹配结果，避免同一目标被多次识别
+- 参数范围：（0% ~ 100%），推荐取值（1%~20%）</source>
+        <translation>Overlap ratio of results (IoU threshold):
+- share of overlapping area; removes repeated or overlapping hits so that one part is reported once
+- range: (0% ~ 100%), recommended (1%~20%)</translation>
+    </message>
+    <message>
+        <source>模板匹配缺陷容忍差异比率，规则：
+- 待检测区域与模板的像素差异面积占比 ≤ 此值 → 即使样品有缺角等小缺陷，仍判定为合格
+- 差异面积占比 ＞ 此值 → 判定为缺陷（不合格），无法通过模板识别筛选
+- 参数范围：（0% ~ 100%），推荐取值（1%~10%）</source>
+        <translation>Tolerated defect ratio:
+- share of differing pixels ≤ this value → a part with small defects still passes
+- share above this value → the part counts as defective and is not reported
+- range: (0% ~ 100%), recommended (1%~10%)</translation>
+    </message>
+    <message>
+        <source>视觉定位</source>
+        <translation>Vision positioning</translation>
+    </message>
+    <message>
+        <source>坐标：-1,-1</source>
+        <translation>Position: -1,-1</translation>
+    </message>
+    <message>
+        <source>灰度值：-</source>
+        <translation>Grey value: -</translation>
+    </message>
+    <message>
+        <source>坐标：%1,%2</source>
+        <translation>Position: %1,%2</translation>
+    </message>
+    <message>
+        <source>灰度值：%1</source>
+        <translation>Grey value: %1</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆形</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Source Image Size：%1 x %2</source>
+        <translation>Source Image Size: %1 x %2</translation>
+    </message>
+    <message>
+        <source>未识别到相机设备</source>
+        <translation>No camera found</translation>
+    </message>
+    <message>
+        <source>正在打开相机，请稍等</source>
+        <translation>Opening the camera, please wait</translation>
+    </message>
+    <message>
+        <source>请选择一个通道</source>
+        <translation>Please choose a channel</translation>
+    </message>
+    <message>
+        <source>还未训练模版</source>
+        <translation>No template has been trained yet</translation>
+    </message>
+    <message>
+        <source>相机未标定，请先完成相机标定</source>
+        <translation>The camera is not calibrated; please calibrate it first</translation>
+    </message>
+    <message>
+        <source>未获取到匹配图像</source>
+        <translation>No picture to match was obtained</translation>
+    </message>
+    <message>
+        <source>未检测到有效样品</source>
+        <translation>No valid part was found</translation>
+    </message>
+    <message>
+        <source>位置%1: (%2, %3), 角度: %4°, 分数: %5</source>
+        <translation>Position %1: (%2, %3), angle: %4°, score: %5</translation>
+    </message>
+    <message>
+        <source>请先点击自动生成掩码</source>
+        <translation>Please generate a mask automatically first</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>还未截取模版图像!</source>
+        <translation>No template picture has been cut yet!</translation>
+    </message>
+    <message>
+        <source>创建保存目录失败，请检查桌面权限</source>
+        <translation>Cannot create the folder; please check the desktop permissions</translation>
+    </message>
+    <message>
+        <source>源图像为空，请先取图或加载图像</source>
+        <translation>The source picture is empty; take or load a picture first</translation>
+    </message>
+    <message>
+        <source>模板图像为空，请先截取ROI模板</source>
+        <translation>The template picture is empty; cut a template region first</translation>
+    </message>
+    <message>
+        <source>保存成功！
+文件已保存到：%1</source>
+        <translation>Saved!
+Files saved to: %1</translation>
+    </message>
+    <message>
+        <source>源图像保存失败
+</source>
+        <translation>The source picture could not be saved
+</translation>
+    </message>
+    <message>
+        <source>模板图像保存失败
+</source>
+        <translation>The template picture could not be saved
+</translation>
+    </message>
+    <message>
+        <source>还未截取模版图像</source>
+        <translation>No template picture has been cut yet</translation>
+    </message>
+    <message>
+        <source>模板图像转换失败</source>
+        <translation>The template picture could not be converted</translation>
+    </message>
+    <message>
+        <source>边缘模板训练失败</source>
+        <translation>Edge template training failed</translation>
+    </message>
+    <message>
+        <source>边缘模板训练成功</source>
+        <translation>Edge template trained</translation>
+    </message>
+    <message>
+        <source>训练模版失败</source>
+        <translation>Template training failed</translation>
+    </message>
+    <message>
+        <source>训练模版成功</source>
+        <translation>Template trained</translation>
+    </message>
+    <message>
+        <source>尚未成功训练模版，无法保存！
+请先截取ROI并点击【训练模版】。</source>
+        <translation>No template has been trained, nothing to save!
+Cut a region and press [Train template] first.</translation>
+    </message>
+    <message>
+        <source>保存模板文件</source>
+        <translation>Save template file</translation>
+    </message>
+    <message>
+        <source>模板文件 (*.lmt)</source>
+        <translation>Template files (*.lmt)</translation>
+    </message>
+    <message>
+        <source>从训练快照裁剪模版失败，请重新训练。</source>
+        <translation>The template could not be cut from the training picture; please train again.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法打开文件进行写入!</source>
+        <translation>Cannot open the file for writing!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>图像编码失败，保存不完整！</source>
+        <translation>A picture could not be encoded; the file was not saved!</translation>
+    </message>
+    <message>
+        <source>模板保存成功（含训练时原图+ROI）</source>
+        <translation>Template saved (with the training picture and region)</translation>
+    </message>
+    <message>
+        <source>选择模板文件</source>
+        <translation>Choose template file</translation>
+    </message>
+    <message>
+        <source>无法打开模版文件!</source>
+        <translation>Cannot open the template file!</translation>
+    </message>
+    <message>
+        <source>不是有效的模版文件：%1</source>
+        <translation>Not a valid template file: %1</translation>
+    </message>
+    <message>
+        <source>该模板未保存原图，无法精确还原ROI位置，请重新取图并框选ROI。</source>
+        <translation>This template has no source picture, so its region cannot be restored; take a picture and draw the region again.</translation>
+    </message>
+    <message>
+        <source>模板加载成功，请检查ROI和预览图，确认无误后点击【训练模板】。</source>
+        <translation>Template loaded. Check the region and the preview, then press [Train template].</translation>
+    </message>
+    <message>
+        <source>还未添加源图像</source>
+        <translation>No source picture yet</translation>
+    </message>
+    <message>
+        <source>图像转换失败</source>
+        <translation>Picture conversion failed</translation>
+    </message>
+    <message>
+        <source>未识别到内容</source>
+        <translation>Nothing recognised</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>匹配分数：</source>
+        <translation>Match score:</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>自动掩码</source>
+        <translation>Automatic mask</translation>
+    </message>
+    <message>
+        <source>差异比率:</source>
+        <translation>Defect ratio:</translation>
+    </message>
+    <message>
+        <source>重叠比率：</source>
+        <translation>Overlap ratio:</translation>
+    </message>
+    <message>
+        <source>手动修正掩码</source>
+        <translation>Correct mask</translation>
+    </message>
+    <message>
+        <source>匹配个数：</source>
+        <translation>Match count:</translation>
+    </message>
+    <message>
+        <source>匹配方法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>NCC模版匹配</source>
+        <translation>NCC template matching</translation>
+    </message>
+    <message>
+        <source>边缘特征模版匹配</source>
+        <translation>Edge feature matching</translation>
+    </message>
+    <message>
+        <source>灰度图</source>
+        <translation>Grey picture</translation>
+    </message>
+    <message>
+        <source>保存模版</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>取图</source>
+        <translation>Take picture</translation>
+    </message>
+    <message>
+        <source>读取模版</source>
+        <translation>Read template</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>训练模版</source>
+        <translation>Train template</translation>
+    </message>
+    <message>
+        <source>截取模版</source>
+        <translation>Cut template</translation>
+    </message>
+    <message>
+        <source>保存源图像和模版图像</source>
+        <translation>Save source and template pictures</translation>
+    </message>
+    <message>
+        <source>测试边缘模版匹配算法</source>
+        <translation>Test edge matching</translation>
+    </message>
+    <message>
+        <source>查看最佳边缘点集</source>
+        <translation>View best edge points</translation>
+    </message>
+    <message>
+        <source>金字塔模板匹配</source>
+        <translation>Pyramid template matching</translation>
+    </message>
+    <message>
+        <source>ORB 特征点匹配</source>
+        <translation>ORB feature matching</translation>
+    </message>
+    <message>
+        <source>特征点模式融合匹配</source>
+        <translation>Fused feature matching</translation>
+    </message>
+    <message>
+        <source>轮廓检测</source>
+        <translation>Contour detection</translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>清空日志</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>截取类型</source>
+        <translation>Region kind</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>源图像不存在：%1</source>
+        <translation>Source picture missing: %1</translation>
+    </message>
+    <message>
+        <source>模板图像不存在：%1</source>
+        <translation>Template picture missing: %1</translation>
+    </message>
+    <message>
+        <source>模板图像加载失败</source>
+        <translation>The template picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>源图像加载失败</source>
+        <translation>The source picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>边缘匹配未识别到内容</source>
+        <translation>Edge matching found nothing</translation>
+    </message>
+    <message>
+        <source>NCC未识别到内容</source>
+        <translation>NCC matching found nothing</translation>
+    </message>
+    <message>
+        <source>边缘模版匹配结果:</source>
+        <translation>Edge matching results:</translation>
+    </message>
+    <message>
+        <source>NCC模版匹配结果:</source>
+        <translation>NCC matching results:</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedWidget</name>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>R（红色）</source>
+        <translation>R (red)</translation>
+    </message>
+    <message>
+        <source>G（绿色）</source>
+        <translation>G (green)</translation>
+    </message>
+    <message>
+        <source>B（蓝色）</source>
+        <translation>B (blue)</translation>
+    </message>
+    <message>
+        <source>H（色调）</source>
+        <translation>H (hue)</translation>
+    </message>
+    <message>
+        <source>S（饱和度）</source>
+        <translation>S (saturation)</translation>
+    </message>
+    <message>
+        <source>V（明度）</source>
+        <translation>V (value)</translation>
+    </message>
+    <message>
+        <source>二值化阈值</source>
+        <translation>Binarisation threshold</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>【通道选择说明】
+1. R通道（红色）：RGB颜色空间的红色分量（0-255），适合红色目标与背景区分；
+2. G通道（绿色）：RGB颜色空间的绿色分量（0-255），适合绿色目标与背景区分；
+3. B通道（蓝色）：RGB颜色空间的蓝色分量（0-255），适合蓝色目标与背景区分；
+4. H通道（色调）：HSV颜色空间的色调分量，代表颜色种类（0-179），不受亮度影响，适合颜色精准匹配；
+5. S通道（饱和度）：HSV颜色空间的饱和度分量（0-255），代表颜色鲜艳程度；
+6. V通道（明度）：HSV颜色空间的明度分量（0-255），代表颜色明暗程度。
+【二值化阈值作用】
+阈值范围0-255：所选通道中大于阈值的像素变为255（白色），其余变为0（黑色）。
+【视觉识别】
+1. 减少噪声干扰；2. 增强目标与背景的对比度；3. 减少计算量；4. 根据光照和背景选择合适的通道和阈值。</source>
+        <translation>[Channels]
+1. R channel (red): red component of RGB (0-255), separates red parts from the background;
+2. G channel (green): green component of RGB (0-255), separates green parts from the background;
+3. B channel (blue): blue component of RGB (0-255), separates blue parts from the background;
+4. H channel (hue): hue of HSV, the kind of colour (0-179), independent of brightness, for precise colour matching;
+5. S channel (saturation): saturation of HSV (0-255), how vivid a colour is;
+6. V channel (value): value of HSV (0-255), how bright a colour is.
+[Binarisation threshold]
+Range 0-255: pixels of the chosen channel above the threshold become 255 (white), the others 0 (black).
+[Vision]
+1. Less noise; 2. More contrast between part and background; 3. Less computation; 4. Channel and threshold fitted to light and background.</translation>
+    </message>
+    <message>
+        <source>请选择一个通道</source>
+        <translation>Please choose a channel</translation>
+    </message>
+    <message>
+        <source>还未截取模版图像</source>
+        <translation>No template picture has been cut yet</translation>
+    </message>
+</context>
+<context>
+    <name>MaskEditorDialog</name>
+    <message>
+        <source>手动修正掩码（左键拖拽添加（白色）- 右键拖拽擦除（黑色））</source>
+        <translation>Correct mask by hand (left drag adds white, right drag erases black)</translation>
+    </message>
+    <message>
+        <source>左键拖拽添加（白色）
+右键拖拽擦除（黑色）</source>
+        <translation>Left drag adds (white)
+Right drag erases (black)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MyLabel</name>
+    <message>
+        <source>Source Image Size：</source>
+        <translation>Source Image Size: </translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法加载图像文件</source>
+        <translation>Cannot load the picture file</translation>
+    </message>
+    <message>
+        <source>还未添加源图像</source>
+        <translation>No source picture yet</translation>
+    </message>
+    <message>
+        <source>坐标：</source>
+        <translation>Position: </translation>
+    </message>
+    <message>
+        <source>灰度值：%1</source>
+        <translation>Grey value: %1</translation>
+    </message>
+</context>
 </TS>

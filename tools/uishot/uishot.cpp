@@ -57,6 +57,9 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
 #include "stl3D/stl3DModelWidget.h"
+#include "window/MainWindow.h"
+
+#include <opencv2/imgproc.hpp>
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
@@ -128,7 +131,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -595,6 +598,22 @@ int main(int argc, char *argv[])
     } else if (args.at(0) == QLatin1String("viscoradvanceparam")) {
         VisCorAdvanceParamWidget dialog(&window);
         shot = grabShown(&dialog);
+    } else if (args.at(0) == QLatin1String("vision")) {
+        // The template-training window with a picture of parts and a drawn region.
+        MainWindow vision;
+        vision.setWindowModality(Qt::NonModal);
+        cv::Mat picture(540, 720, CV_8UC3, cv::Scalar(70, 60, 50));
+        for (int i = 0; i < 3; ++i) {
+            const cv::Point c(150 + 220 * i, 170 + 120 * (i % 2));
+            cv::rectangle(picture, cv::Rect(c.x - 60, c.y - 40, 120, 80), cv::Scalar(200, 200, 210), cv::FILLED);
+            cv::circle(picture, c + cv::Point(25, -10), 14, cv::Scalar(40, 40, 160), cv::FILLED);
+            cv::putText(picture, "F", c + cv::Point(-45, 25), cv::FONT_HERSHEY_SIMPLEX, 1.2, cv::Scalar(30, 30, 30), 3);
+        }
+        vision.setSourceImage(picture);
+        vision.regionView()->addROI({0, QRectF(80, 120, 140, 100)});
+        vision.regionView()->regionItems().first()->setSelected(true);
+        emit vision.regionView()->templateChanged();
+        shot = grabShown(&vision);
     } else if (args.at(0) == QLatin1String("visionmessage")) {
         MessageDialog box(&window, true, QStringLiteral("Template saved: /home/user/templates/part.lmt"));
         shot = grabShown(&box);

@@ -11,7 +11,7 @@
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "TopCommonWindows/DrawToolBar.h"
 #include "TopCommonWindows/ImgRCLibrary.h"
-#include "placeholders/MainWindow.h"
+#include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
@@ -190,7 +190,9 @@ void TestStelvinWidget::freshProfileHoldsTheDefaults()
                                {"currentLanguage", "0"},
                                // the connection panel's own keys on first start
                                {"GlobalParam", "@Variant(\\0\\0\\0\\b\\0\\0\\0\\0)"},
-                               {"SceneSize", "-1"},           {"connectMode", "0"}};
+                               {"SceneSize", "-1"},           {"connectMode", "0"},
+                               // the vision window's capture thread: its software exposure
+                               {"CameraExposure", "-3"}};
     QCOMPARE(got, expected);
     QVERIFY(autoSend);
     QVERIFY(autoPopupPrivateWidget);

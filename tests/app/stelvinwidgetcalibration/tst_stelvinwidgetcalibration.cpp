@@ -9,13 +9,27 @@
 #include "ServiceManage.h"
 #include "StelvinWidget.h"
 #include "TestEnvironment.h"
-#include "placeholders/MainWindow.h"
+#include "calibration/CalibrationGlobals.h"
+#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+// Records what the vision window passes on to the camera-to-galvo wizard.
+class RecordingWizard : public QObject
+{
+    Q_OBJECT
+public slots:
+    void setFieldSize(int size) { fieldSize = size; }
+    void SetPhysicalLength(double length) { physicalLength = length; }
+
+public:
+    int fieldSize = 0;
+    double physicalLength = 0.0;
+};
 
 class TestStelvinWidgetCalibration : public QObject
 {
@@ -55,12 +69,14 @@ private:
     ComNetwork *m_net = nullptr;
     std::unique_ptr<BoardSimulator> m_board;
     QList<QByteArray> m_commands;
+    RecordingWizard m_wizard;
 };
 
 void TestStelvinWidgetCalibration::initTestCase()
 {
     w = new StelvinWidget;
     m_net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+    w->visionWindow()->attachCorrectionWizard(&m_wizard);
 }
 
 void TestStelvinWidgetCalibration::cleanupTestCase()
@@ -218,8 +234,9 @@ void TestStelvinWidgetCalibration::gcodePatternsArriveWholeAndReportTheField()
     QTRY_COMPARE(commandsAfter(from).size(), lines.size());
     QCOMPARE(commandsAfter(from), lines);
     QCOMPARE(commandsAfter(from).first(), QByteArray("M106 S0 L1"));
-    QCOMPARE(w->visionWindow()->fieldMirrorSize(), field);
-    QCOMPARE(w->visionWindow()->physicalLength(), length);
+    QCOMPARE(SceneSize, field);
+    QCOMPARE(m_wizard.fieldSize, field);
+    QCOMPARE(m_wizard.physicalLength, length);
 }
 
 void TestStelvinWidgetCalibration::eightyOneCirclesFollowTheSceneSize()
@@ -232,7 +249,7 @@ void TestStelvinWidgetCalibration::eightyOneCirclesFollowTheSceneSize()
     const int from = m_commands.size();
     w->onDrawEightyOneCircles();
     QTRY_VERIFY(!commandsAfter(from).isEmpty());
-    QCOMPARE(w->visionWindow()->physicalLength(), 20.0);
+    QCOMPARE(m_wizard.physicalLength, 20.0);
     QFile out(QStringLiteral("output.txt"));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll(), block);

@@ -28,6 +28,7 @@
 #include "services/DeviceLogin.h"
 #include "image/QImageAPI.h"
 #include "vector/GraphicsPLTShape.h"
+#include "window/TemplateFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -427,6 +428,19 @@ int main(int argc, char **argv)
         for (int i = 0; i < plain.size(); ++i)
             plain[i] = char(plain[i] ^ key[i % key.size()]);
         put("correctionparams", "scrambled.txt", plain);
+    }
+    {
+        // Template files: as written, and with CRLF line ends and the pictures' Base64 over lines.
+        TemplateFile::Content t;
+        t.roiType = 0;
+        t.roi = QRectF(2, 3, 8, 6);
+        t.sourceImage = cv::Mat(16, 20, CV_8UC3, cv::Scalar(10, 200, 30));
+        t.templateImage = cv::Mat(6, 8, CV_8UC1, cv::Scalar(99));
+        const QByteArray written = TemplateFile::serialize(t, nullptr);
+        put("templatefile", "written.lmt", written);
+        QByteArray wrapped = written;
+        wrapped.replace("Data=", "Data=\n").replace("\n", "\r\n");
+        put("templatefile", "wrapped.lmt", wrapped);
     }
     put("pointimport", "nine.txt", "No X Y\n1 -50 -50\n2\t0 -50.5\n3 50 nan\n10 1 1\n5 0 0 0\n");
     put("pointimport", "multi.txt", "Pos. X Y\nP1 = 1.5, -2\n2 3 4 extra\nP3 = , 1\n= 1,2\n");

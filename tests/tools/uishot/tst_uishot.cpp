@@ -47,6 +47,7 @@ private slots:
     void correctionWindowsShowTheirModes();
     void innerEngravingPageShowsModelUnderItsBar();
     void cameraWizardPagesShowTheirControls();
+    void visionWindowShowsPictureAndRegion();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -140,7 +141,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -229,6 +230,26 @@ void TestUiShot::cameraWizardPagesShowTheirControls()
         QVERIFY(countColour(shot, QRect(0, 0, shot.width(), 60), kBlue) >= 500);
         QVERIFY(countDark(shot, QRect(0, 140, shot.width(), 400)) > 20000);
     }
+}
+
+void TestUiShot::visionWindowShowsPictureAndRegion()
+{
+    const QImage shot = shoot("vision", QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() >= 1000);
+    // The picture area holds the light parts and the red region outline, not a blank grey.
+    const QRect picture(0, 0, shot.width() / 2, shot.height() * 9 / 10);
+    int light = 0, outline = 0;
+    for (int y = picture.top(); y < picture.bottom(); ++y)
+        for (int x = picture.left(); x < picture.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            light += qGray(c.rgb()) > 180;
+            outline += c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+    QVERIFY(light > 8000);
+    QVERIFY(outline > 50);
+    // The buttons in the window's blue.
+    QVERIFY(countColour(shot, shot.rect(), kBlue) > 1000);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)

@@ -56,6 +56,7 @@ private slots:
     void initTestCase();
     void matchPrintsEveryPartOnTheLastLine_data();
     void matchPrintsEveryPartOnTheLastLine();
+    void regionTemplateTrainsAndSavesAsTheWindowDoes();
     void badInputsExitWithAMessage_data();
     void badInputsExitWithAMessage();
     void correctionCommandsStoreAndReportTheCorrection();
@@ -114,6 +115,38 @@ void TestVisionbench::matchPrintsEveryPartOnTheLastLine()
         QVERIFY2(matchscene::angleDistance(hit->toObject()["angle"].toDouble(), p.angle) < 1.2, lines.last().constData());
         QVERIFY(hit->toObject()["score"].toDouble() > 0.7);
     }
+}
+
+void TestVisionbench::regionTemplateTrainsAndSavesAsTheWindowDoes()
+{
+    // A picture with one upright part: the region around it is the template.
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(110, 80));
+    const cv::Mat picture = matchscene::scene(cv::Size(400, 300), templ, {{{200.0, 150.0}, 0.0}}, 2.0, 5);
+    const QString source = TestEnvironment::root() + "/source.png";
+    QVERIFY(cv::imwrite(source.toStdString(), picture));
+    const QString saved = TestEnvironment::root() + "/region.lmt";
+    const QStringList common {"--frame", m_frame, "--defect", "0.05"};
+    const Run fromSource = visionbench(QStringList {"match", "--source", source, "--roi", "145,110,110,80",
+                                                    "--save-lmt", saved} + common);
+    QVERIFY2(fromSource.exitCode == 0, fromSource.err.constData());
+    const Run fromFile = visionbench(QStringList {"match", "--lmt", saved} + common);
+    QVERIFY2(fromFile.exitCode == 0, fromFile.err.constData());
+    for (const Run *run : {&fromSource, &fromFile}) {
+        const QJsonArray hits = lastLine(*run).value("hits").toArray();
+        QCOMPARE(hits.size(), qsizetype(m_placements.size()));
+        for (const matchscene::Placement &p : m_placements) {
+            const bool found = std::any_of(hits.begin(), hits.end(), [&](const QJsonValue &v) {
+                return std::hypot(v.toObject()["x"].toDouble() - p.center.x, v.toObject()["y"].toDouble() - p.center.y)
+                       <= 1.5;
+            });
+            QVERIFY2(found, run->out.constData());
+        }
+    }
+    // The file keeps the region as given.
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("\n[ROI]\nType=0\nX=145\nY=110\nWidth=110\nHeight=80\n[SourceImage]\n"));
 }
 
 void TestVisionbench::badInputsExitWithAMessage_data()
