@@ -3383,4 +3383,163 @@ Possible cause: the file is in use or not writable.</translation>
         <translation>Error</translation>
     </message>
 </context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>端口</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IO信号</source>
+        <translation>I/O signals</translation>
+    </message>
+    <message>
+        <source>状态灯</source>
+        <translation>Status lights</translation>
+    </message>
+    <message>
+        <source>输入信号</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>输出信号</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>灯光</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>闪烁间隔（ms）</source>
+        <translation>Blink interval (ms)</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialising</translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>数据解析</source>
+        <translation>Parsing data</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>走边框</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>加工</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Sleeping</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>开始加工</source>
+        <translation>Start marking</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>开始+停止</source>
+        <translation>Start + stop</translation>
+    </message>
+    <message>
+        <source>走边框+开始加工</source>
+        <translation>Frame + start marking</translation>
+    </message>
+    <message>
+        <source>WiFi功能切换</source>
+        <translation>Switch WiFi</translation>
+    </message>
+    <message>
+        <source>上升</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下降</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Auto focus</translation>
+    </message>
+    <message>
+        <source>安全门</source>
+        <translation>Safety door</translation>
+    </message>
+    <message>
+        <source>场镜检测0</source>
+        <translation>Lens check 0</translation>
+    </message>
+    <message>
+        <source>场镜检测1</source>
+        <translation>Lens check 1</translation>
+    </message>
+    <message>
+        <source>安全门自复位</source>
+        <translation>Safety door self-reset</translation>
+    </message>
+    <message>
+        <source>软件就绪</source>
+        <translation>Software ready</translation>
+    </message>
+    <message>
+        <source>加工状态</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>故障状态</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>安全门屏蔽</source>
+        <translation>Safety door masked</translation>
+    </message>
+    <message>
+        <source>安全门互锁信号</source>
+        <translation>Safety door interlock</translation>
+    </message>
+</context>
 </TS>

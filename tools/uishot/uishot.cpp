@@ -14,6 +14,7 @@
 #include "CommonPropertyBar/ObjListRows.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/PortWidget.h"
 #include "DisclaimerDialog.h"
 #include "GeneralSettingWidget.h"
 #include "GeneralTitleWidget.h"
@@ -106,7 +107,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
-                         QStringLiteral("viscorrection")};
+                         QStringLiteral("viscorrection"), QStringLiteral("ports")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -433,6 +434,28 @@ int main(int argc, char *argv[])
         MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
         box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
         shot = grabShown(&box);
+    } else if (args.at(0) == QLatin1String("ports")) {
+        // The I/O port page of a "KQ-D" board with both links up, filled from the board's I/O dump.
+        BoardSimulator board;
+        if (!connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+        net->connectDevice(QHostAddress(QHostAddress::LocalHost));
+        settle(300);
+        const QMap<QString, QString> dump = board.portParameters();
+        for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+            CommonApi::GlobaDevParam.insert(it.key(), it.value());
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+        window.findChild<QAction *>(QStringLiteral("actionport"))->trigger();
+        settle(200);
+        auto *page = window.findChild<PortWidget *>();
+        if (!page) {
+            fprintf(stderr, "uishot: the port action opened no page\n");
+            return 1;
+        }
+        shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("viscorrection")) {
         VisualCorrection correction(&window);
         shot = grabShown(&correction);

@@ -135,7 +135,7 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "ports"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -150,6 +150,8 @@ void TestUiShot::devicePagesShowTheirForms_data()
     QTest::newRow("roller") << "roller" << QSize(666, 280) << 200;
     QTest::newRow("otherdevices") << "otherdevices" << QSize(600, 100) << 80;
     QTest::newRow("zaxis") << "zaxis" << QSize(700, 400) << 200;
+    // The port page keeps the application's own look: no blue of its own unless a box is ticked.
+    QTest::newRow("ports") << "ports" << QSize(566, 600) << 0;
 }
 
 void TestUiShot::devicePagesShowTheirForms()
