@@ -3,6 +3,7 @@
 #include "CommonPropertyBar/CustomComboBox.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,13 +133,24 @@ void MarkColoursWidget::buildUi()
     btn_cancel = new QPushButton(tr("取消"), this);
     btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
 
+    AdvanceBtn = new QPushButton(tr("高级"), this);
+    AdvanceBtn->setObjectName(QStringLiteral("AdvanceBtn"));
+    AdvanceBtn->setMinimumHeight(25);
+    AdvanceBtn->setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:3px;padding:0 10px;}"
+        "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"));
+
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(tr("当前色号："), this));
     nameRow->addWidget(label_currentColourName, 1);
     side->addWidget(new QLabel(tr("轮廓"), this));
     side->addWidget(contourComboBox);
     side->addLayout(nameRow);
-    side->addWidget(checkBox_setColorNumber);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(checkBox_setColorNumber);
+    numberRow->addStretch(1);
+    numberRow->addWidget(AdvanceBtn);
+    side->addLayout(numberRow);
     side->addWidget(label_6);
     side->addWidget(widget_colourNum);
     side->addWidget(comboBox_colourNum);
@@ -183,6 +195,7 @@ void MarkColoursWidget::buildUi()
     connect(RecoloringBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_RecoloringBtn_clicked);
     connect(btn_ok, &QPushButton::clicked, this, &MarkColoursWidget::on_btn_ok_clicked);
     connect(btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(AdvanceBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_AdvanceBtn_clicked);
 
     m_progressDialog = new QDialog(this);
     m_progressDialog->setObjectName(QStringLiteral("colourBusyDialog"));
@@ -642,6 +655,19 @@ void MarkColoursWidget::on_clearColourBtn_clicked()
     applyFill(c);
     label_currentColourName->clear();
     qDebug() << "已清除当前轮廓的色号设置";
+}
+
+void MarkColoursWidget::on_AdvanceBtn_clicked()
+{
+    auto *editor = new MarkColoursAdvanceWidget(this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->showParamsList();
+    connect(editor, &MarkColoursAdvanceWidget::updateColorsCombobox, this, [this] {
+        m_tablePath = ColourTable::userTablePath();
+        loadParamByIndex(m_tablePath, false);
+        qDebug() << "结束更新色号多选框";
+    });
+    editor->show();
 }
 
 void MarkColoursWidget::on_deleteCounterBtn_clicked()

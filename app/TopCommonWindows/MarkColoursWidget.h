@@ -74,6 +74,7 @@ public slots:
     void on_RecoloringBtn_clicked();
     void on_deleteCounterBtn_clicked();
     void on_clearColourBtn_clicked();
+    void on_AdvanceBtn_clicked();
 
 signals:
     void silentRegenerationFinished();
@@ -161,6 +162,7 @@ private:
     QPushButton *RecoloringBtn = nullptr;
     QPushButton *btn_ok = nullptr;
     QPushButton *btn_cancel = nullptr;
+    QPushButton *AdvanceBtn = nullptr;
     QDialog *m_progressDialog = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QLabel *label_blendNote = nullptr;

@@ -20,6 +20,7 @@
 #include "GeneralTitleWidget.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "Gravcore.h"
+#include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
@@ -107,7 +108,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
-                         QStringLiteral("viscorrection"), QStringLiteral("ports")};
+                         QStringLiteral("viscorrection"), QStringLiteral("ports"), QStringLiteral("colourtable")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -883,6 +884,17 @@ int main(int argc, char *argv[])
         settle(300);
         shot = dialog->grab();
         dialog->hide();
+    } else if (args.at(0) == QLatin1String("colourtable")) {
+        // The colour-number table editor as the dialog's advanced button opens it, on the default table.
+        auto *dialog = static_cast<MarkColoursWidget *>(ServiceManage::Get(QStringLiteral("MarkColoursWidget")));
+        QMetaObject::invokeMethod(dialog, "on_AdvanceBtn_clicked");
+        settle(200);
+        auto *editor = dialog->findChild<MarkColoursAdvanceWidget *>();
+        if (!editor) {
+            fprintf(stderr, "uishot: the advanced button opened no table editor\n");
+            return 1;
+        }
+        shot = grabShown(editor);
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

@@ -43,6 +43,7 @@ private slots:
     void listNamesTheWindows();
     void devicePagesShowTheirForms_data();
     void devicePagesShowTheirForms();
+    void colourTableEditorShowsItsEntries();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -135,7 +136,7 @@ void TestUiShot::listNamesTheWindows()
                           "zoom", "fill", "itemarray", "cuttingsettings", "cuttinglayer", "markpanel", "drawtoolbar",
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
-                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "ports"}));
+                          "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection", "ports", "colourtable"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -168,6 +169,16 @@ void TestUiShot::devicePagesShowTheirForms()
     QVERIFY(countColour(shot, shot.rect(), kBlue) >= blue);
     QVERIFY(countDark(shot, upper) > 100);
     QVERIFY(countDark(shot, lower) > 50);
+}
+
+void TestUiShot::colourTableEditorShowsItsEntries()
+{
+    const QImage shot = shoot(QStringLiteral("colourtable"), QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() >= 600 && shot.height() >= 500);
+    // The selected first entry and the outlined buttons are blue; the entry names are dark text.
+    QVERIFY(countColour(shot, shot.rect(), kBlue) >= 500);
+    QVERIFY(countDark(shot, QRect(0, 0, shot.width() * 2 / 3, shot.height() / 2)) > 200);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
