@@ -61,14 +61,15 @@ private:
 
 } // namespace
 
-void repel(const std::vector<QPainterPath> &paths, const QList<int> &order, std::vector<QPointF> &positions)
+void repel(const std::vector<QPainterPath> &paths, const QList<int> &order, std::vector<QPointF> &positions,
+           int passes)
 {
     const int n = int(order.size());
     Grid grid;
     for (int i = 0; i < n; ++i)
         grid.insert(i, positions[i]);
     std::vector<int> near;
-    for (int pass = 0; pass < kRepulsionPasses; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         bool moved = false;
         for (int i = 0; i < n; ++i) {
             QPointF force(0, 0);

@@ -19,7 +19,8 @@ constexpr int kRepulsionPasses = 25;
 QMap<int, QPointF> layout(const std::vector<QPainterPath> &paths, const QList<int> &contours);
 
 // The repulsion step alone on positions in placement order; exposed for the tests.
-void repel(const std::vector<QPainterPath> &paths, const QList<int> &order, std::vector<QPointF> &positions);
+void repel(const std::vector<QPainterPath> &paths, const QList<int> &order, std::vector<QPointF> &positions,
+           int passes = kRepulsionPasses);
 
 // Point size of the labels for the visible scene area; 0 when the area is empty.
 int fontSize(const QSizeF &visible);
