@@ -22,6 +22,7 @@
 #include "Gravcore.h"
 #include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
+#include "TopCommonWindows/ModifyColorsParameters.h"
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
@@ -108,7 +109,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
-                         QStringLiteral("viscorrection"), QStringLiteral("ports"), QStringLiteral("colourtable")};
+                         QStringLiteral("viscorrection"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -895,6 +896,17 @@ int main(int argc, char *argv[])
             return 1;
         }
         shot = grabShown(editor);
+    } else if (args.at(0) == QLatin1String("colourparams")) {
+        // The entry parameter dialog on its fill page, as the table editor opens it.
+        ModifyColorsParameters dialog(&window);
+        MARK_PARAM mark;
+        fillParam fill = fillParam::newShapeDefault();
+        fill.enableFill = true;
+        fill.dist = 0.04f;
+        fill.indent = 0.04;
+        fill.index = 2;
+        dialog.DisplayRelativeParameters(1, 0, mark, fill);
+        shot = grabShown(&dialog);
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();
