@@ -324,6 +324,24 @@ void MarkColoursWidget::hideBusy()
     m_progressDialog->hide();
 }
 
+void MarkColoursWidget::showPicture(const QImage &image)
+{
+    m_originalScene->clear();
+    m_originalPixmapItem = nullptr;
+    if (image.isNull())
+        return;
+    // A large picture is shown through a reduced copy scaled back to image coordinates: converting
+    // and drawing all of its pixels would hold the GUI thread for longer than a frame.
+    constexpr int kPreviewSide = 2048;
+    QImage preview = image;
+    if (std::max(image.width(), image.height()) > kPreviewSide)
+        preview = image.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(preview));
+    m_originalPixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    m_originalPixmapItem->setScale(double(image.width()) / preview.width());
+    m_originalScene->setSceneRect(QRectF(0, 0, image.width(), image.height()));
+}
+
 void MarkColoursWidget::resetContours()
 {
     // Outlines and labels of deleted contours are not in the scene; the scene owns the rest.
@@ -337,8 +355,6 @@ void MarkColoursWidget::resetContours()
     m_labels.clear();
     m_labelOffsets.clear();
     m_selectedScene->clear();
-    m_originalScene->clear();
-    m_originalPixmapItem = nullptr;
     m_contourPaths.clear();
     m_deleted.clear();
     m_contourColourMap.clear();
@@ -366,8 +382,7 @@ void MarkColoursWidget::showOriginalImage(const QImage &image)
     m_originalImage = image;
     qDebug() << "图片显示的大小" << image.size();
     resetContours();
-    m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(image));
-    m_originalScene->setSceneRect(m_originalPixmapItem->boundingRect());
+    showPicture(image);
     originalGraphicsView->fitInView(m_originalScene->sceneRect(), Qt::KeepAspectRatio);
 
     QGraphicsItem *item = m_originalItem;
@@ -467,10 +482,6 @@ void MarkColoursWidget::onExtractionDone(const Extraction &result)
         resetContours();
     else
         m_contourPaths.clear(), m_deleted.clear(), m_contourColourMap.clear(), m_contourPositions.clear();
-    if (!silent && !m_originalImage.isNull()) {
-        m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(m_originalImage));
-        m_originalScene->setSceneRect(m_originalPixmapItem->boundingRect());
-    }
     const int halfW = m_originalImage.width() / 2;
     const int halfH = m_originalImage.height() / 2;
     for (int k = 0; k < int(result.groups.size()); ++k) {

@@ -62,6 +62,14 @@ public:
 
     // Read access for the panel's callers and tests.
     int contourCount() const { return int(m_contourPaths.size()); }
+    QPainterPath contourPath(int contour) const
+    {
+        return contour >= 0 && contour < contourCount() ? m_contourPaths[size_t(contour)] : QPainterPath();
+    }
+    bool isContourDeleted(int contour) const
+    {
+        return contour >= 0 && contour < int(m_deleted.size()) && m_deleted[size_t(contour)];
+    }
     QMap<int, int> contourColourMap() const { return m_contourColourMap; }
     bool isExtracting() const { return m_isExtracting; }
     bool isColouring() const { return m_colourWatcher.isRunning(); }
@@ -114,6 +122,7 @@ private:
 
     void buildUi();
     void resetContours();
+    void showPicture(const QImage &image);
     void requestExtraction(QGraphicsItem *item, bool silent);
     void releaseWorker();
     void onExtractionDone(const Extraction &result);
