@@ -64,6 +64,10 @@ MarkColoursWidget::MarkColoursWidget(QWidget *parent)
 MarkColoursWidget::~MarkColoursWidget()
 {
     releaseWorker();
+    // A detached extraction still reads its colour-image shape, and the shapes go with the window
+    // right after the dialog: it has to end first.
+    for (QFuture<void> &worker : m_detachedWorkers)
+        worker.waitForFinished();
     m_colourWatcher.disconnect(this);
     m_colourWatcher.waitForFinished();
     resetContours();
@@ -406,6 +410,10 @@ void MarkColoursWidget::showOriginalImage(const QImage &image)
 void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
 {
     m_silentMode = silent;
+    // An earlier request still running is only outdated: its result is dropped by number.
+    m_detachedWorkers.removeIf([](const QFuture<void> &worker) { return !worker.isRunning(); });
+    if (m_worker.isRunning())
+        m_detachedWorkers.append(m_worker);
     const quint64 id = ++m_request;
     m_isExtracting = true;
     Gravcore *lib = facade();
@@ -464,6 +472,9 @@ void MarkColoursWidget::releaseWorker()
         if (m_worker.isRunning())
             qWarning() << "轮廓提取超时未结束，结果将被丢弃";
     }
+    m_detachedWorkers.removeIf([](const QFuture<void> &worker) { return !worker.isRunning(); });
+    if (m_worker.isRunning())
+        m_detachedWorkers.append(m_worker);
     m_worker = QFuture<void>();
     if (m_silentLoop) {
         m_silentFailed = true;

@@ -167,6 +167,7 @@ private:
     quint64 m_colourRun = 0; // bumped by every new image: a run of an earlier one is dropped
     quint64 m_watchedRun = 0;
     QFuture<void> m_worker;
+    QList<QFuture<void>> m_detachedWorkers; // waited for when the dialog goes
     bool m_isExtracting = false;
     bool m_silentMode = false;
     bool m_silentFailed = false;

@@ -52,6 +52,7 @@ private slots:
     void selectedOutlineShowsTheHighlightColour();
     void imageWithoutContoursShowsTheEmptyState();
     void labelsStayOnTheirContoursAndFollowTheDisplayOptions();
+    void outdatedExtractionsEndBeforeTheDialogGoes();
     void deletingTheLastRowSelectsThePrecedingContour();
 
 private:
@@ -421,6 +422,19 @@ void TestMarkColoursWidget::deletingTheLastRowSelectsThePrecedingContour()
     QCOMPARE(m_dialog->currentContour(), combo->itemData(count - 2, Qt::UserRole).toInt());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("删除轮廓失败")));
     QVERIFY(!m_dialog->deleteContourAtIndex(last)); // already gone
+}
+
+void TestMarkColoursWidget::outdatedExtractionsEndBeforeTheDialogGoes()
+{
+    // A superseded extraction lost its handle and still read its colour image after both were gone.
+    QGraphicsItem *image = addBlobImage();
+    m_dialog->setRegainTimeout(0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!m_dialog->RegainItem(image));
+    m_dialog.reset();
+    m_core->newProject();
+    QTest::qWait(100);
+    m_dialog = std::make_unique<MarkColoursWidget>();
 }
 
 VARNEX_TEST_MAIN(TestMarkColoursWidget)
