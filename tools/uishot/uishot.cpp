@@ -109,7 +109,8 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
-                         QStringLiteral("viscorrection"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams")};
+                         QStringLiteral("viscorrection"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"),
+                         QStringLiteral("colourmarking")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -857,7 +858,7 @@ int main(int argc, char *argv[])
         shot = panel.grab();
         panel.hide();
         delete thread;
-    } else if (args.at(0) == QLatin1String("markcolours")) {
+    } else if (args.at(0) == QLatin1String("markcolours") || args.at(0) == QLatin1String("colourmarking")) {
         // The colour-marking dialog on a colour image of flat blobs, regions matched, one selected.
         QImage picture(480, 360, QImage::Format_RGB32);
         picture.fill(Qt::white);
