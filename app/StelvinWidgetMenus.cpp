@@ -15,7 +15,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "placeholders/MatchManage.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
-#include "placeholders/PortWidget.h"
+#include "DeviceInfo/PortWidget.h"
 #include "stl3D/stl3DModelWidget.h"
 
 #include <QComboBox>
@@ -100,7 +100,7 @@ void StelvinWidget::on_actionport_triggered()
 {
     auto *page = new PortWidget(this);
     connect(m_connectDevicesWidget, &ConnectDevicesWidget::updatePortParams, page, &PortWidget::updateShow,
-            Qt::UniqueConnection);
+            Qt::SingleShotConnection);
     page->show();
 }
 

@@ -371,10 +371,9 @@ void DrawToolBar::openThreeDWidget()
 
 void DrawToolBar::openColourImgWidget()
 {
-    // Colour images are placed by the colour-marking window's own facade call; without that window
-    // the button has nothing to hand the picture to.
-    if (!m_gravcore || !ServiceManage::Get(QStringLiteral("MarkColoursWidget"))
-        || m_gravcore->metaObject()->indexOfMethod("addCImgToScene(QString)") < 0) {
+    // The colour image is configured in the colour-marking window; without it the shape could not be
+    // split into regions, so the button places nothing.
+    if (!m_gravcore || !ServiceManage::Get(QStringLiteral("MarkColoursWidget"))) {
         qWarning().noquote() << kSource << "openColourImgWidget" << "colour-image marking is not available";
         return;
     }
@@ -386,11 +385,25 @@ void DrawToolBar::openColourImgWidget()
     const QString file = QFileDialog::getOpenFileName(this, tr("打开图片"), dir, tr("*.jpg *.png *.bmp"));
     if (file.isEmpty())
         return;
-    QMetaObject::invokeMethod(m_gravcore, "addCImgToScene", Q_ARG(QString, file));
-    if (settings) {
+    addColourImageToScene(file);
+}
+
+bool DrawToolBar::addColourImageToScene(const QString &file)
+{
+    if (!m_gravcore || !ServiceManage::Get(QStringLiteral("MarkColoursWidget"))) {
+        qWarning().noquote() << kSource << "addColourImageToScene" << "colour-image marking is not available";
+        return false;
+    }
+    if (!m_gravcore->addCImgToScene(file)) {
+        qWarning().noquote() << kSource << "addColourImageToScene" << "no colour image from" << file;
+        return false;
+    }
+    // Like the other imports, the folder is remembered only for a file that arrived.
+    if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
         settings->Set(QStringLiteral("System"), QStringLiteral("ImgDirectory"), QFileInfo(file).absolutePath());
         settings->sync();
     }
+    return true;
 }
 
 void DrawToolBar::ReleatedAction(QAction *action)

@@ -86,6 +86,8 @@ public slots:
     void print3DRefile();
     void openThreeDWidget();
     void openColourImgWidget();
+    // Places the chosen picture as a colour-image shape; true only when one arrived.
+    bool addColourImageToScene(const QString &file);
     void onAddDrawSingleItem(QGraphicsItem *item);
     void ReleatedAction(QAction *action);
 

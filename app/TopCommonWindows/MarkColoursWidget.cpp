@@ -3,10 +3,16 @@
 #include "CommonPropertyBar/CustomComboBox.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "TopCommonWindows/ContourLabelLayout.h"
+#include "TopCommonWindows/CustomTextItem.h"
+#include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QComboBox>
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -15,7 +21,6 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +64,10 @@ MarkColoursWidget::MarkColoursWidget(QWidget *parent)
 MarkColoursWidget::~MarkColoursWidget()
 {
     releaseWorker();
+    // A detached extraction still reads its colour-image shape, and the shapes go with the window
+    // right after the dialog: it has to end first.
+    for (QFuture<void> &worker : m_detachedWorkers)
+        worker.waitForFinished();
     m_colourWatcher.disconnect(this);
     m_colourWatcher.waitForFinished();
     resetContours();
@@ -118,6 +127,20 @@ void MarkColoursWidget::buildUi()
     checkBox_showLabel = new QCheckBox(tr("显示所有轮廓号"), this);
     checkBox_showLabel->setObjectName(QStringLiteral("checkBox_showLabel"));
     checkBox_showLabel->setChecked(true);
+    checkBox_showCurrentLabel = new QCheckBox(tr("只显示选中轮廓号"), this);
+    checkBox_showCurrentLabel->setObjectName(QStringLiteral("checkBox_showCurrentLabel"));
+    checkBox_showOnlySelected = new QCheckBox(tr("专注模式"), this);
+    checkBox_showOnlySelected->setObjectName(QStringLiteral("checkBox_showOnlySelected"));
+    SetNumberingColorBtn = new QPushButton(tr("设置编号颜色"), this);
+    SetNumberingColorBtn->setObjectName(QStringLiteral("SetNumberingColorBtn"));
+    btn_highlightColor = new QPushButton(tr("设置高亮轮廓颜色"), this);
+    btn_highlightColor->setObjectName(QStringLiteral("btn_highlightColor"));
+    doubleSpinBox_highlightWidth = new QDoubleSpinBox(this);
+    doubleSpinBox_highlightWidth->setObjectName(QStringLiteral("doubleSpinBox_highlightWidth"));
+    doubleSpinBox_highlightWidth->setRange(0.5, 20);
+    doubleSpinBox_highlightWidth->setSingleStep(0.5);
+    doubleSpinBox_highlightWidth->setValue(m_highlightWidth);
+    doubleSpinBox_highlightWidth->setMinimumHeight(25);
     checkBox_deleteContour = new QCheckBox(tr("删除轮廓"), this);
     checkBox_deleteContour->setObjectName(QStringLiteral("checkBox_deleteContour"));
     deleteCounterBtn = new QPushButton(tr("删除"), this);
@@ -132,19 +155,37 @@ void MarkColoursWidget::buildUi()
     btn_cancel = new QPushButton(tr("取消"), this);
     btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
 
+    AdvanceBtn = new QPushButton(tr("高级"), this);
+    AdvanceBtn->setObjectName(QStringLiteral("AdvanceBtn"));
+    AdvanceBtn->setMinimumHeight(25);
+    AdvanceBtn->setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:3px;padding:0 10px;}"
+        "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"));
+
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(tr("当前色号："), this));
     nameRow->addWidget(label_currentColourName, 1);
     side->addWidget(new QLabel(tr("轮廓"), this));
     side->addWidget(contourComboBox);
     side->addLayout(nameRow);
-    side->addWidget(checkBox_setColorNumber);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(checkBox_setColorNumber);
+    numberRow->addStretch(1);
+    numberRow->addWidget(AdvanceBtn);
+    side->addLayout(numberRow);
     side->addWidget(label_6);
     side->addWidget(widget_colourNum);
     side->addWidget(comboBox_colourNum);
     side->addWidget(clearColourBtn);
     side->addSpacing(12);
     side->addWidget(checkBox_showLabel);
+    side->addWidget(checkBox_showCurrentLabel);
+    side->addWidget(SetNumberingColorBtn);
+    auto *highlightRow = new QHBoxLayout;
+    highlightRow->addWidget(btn_highlightColor, 1);
+    highlightRow->addWidget(doubleSpinBox_highlightWidth);
+    side->addLayout(highlightRow);
+    side->addWidget(checkBox_showOnlySelected);
     side->addWidget(checkBox_deleteContour);
     side->addWidget(deleteCounterBtn);
     side->addSpacing(12);
@@ -172,17 +213,24 @@ void MarkColoursWidget::buildUi()
         label_6->setVisible(on);
         widget_colourNum->setVisible(on);
     });
-    connect(checkBox_showLabel, &QCheckBox::toggled, this, [this](bool on) {
-        for (int k = 0; k < m_labels.size(); ++k)
-            if (m_labels[k] && !m_deleted[k])
-                m_labels[k]->setVisible(on);
-    });
+    connect(checkBox_showLabel, &QCheckBox::stateChanged, this, &MarkColoursWidget::on_checkBox_showLabel_stateChanged);
+    connect(checkBox_showCurrentLabel, &QCheckBox::stateChanged, this,
+            &MarkColoursWidget::on_checkBox_showCurrentLabel_stateChanged);
+    connect(checkBox_showOnlySelected, &QCheckBox::stateChanged, this,
+            &MarkColoursWidget::on_checkBox_showOnlySelected_stateChanged);
+    connect(SetNumberingColorBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_SetNumberingColorBtn_clicked);
+    connect(btn_highlightColor, &QPushButton::clicked, this, &MarkColoursWidget::on_btn_highlightColor_clicked);
+    connect(doubleSpinBox_highlightWidth, &QDoubleSpinBox::valueChanged, this,
+            &MarkColoursWidget::on_doubleSpinBox_highlightWidth_valueChanged);
+    // Labels follow their contours after every repaint, resize and zoom of the preview.
+    selectedGraphicsView->viewport()->installEventFilter(this);
     connect(checkBox_deleteContour, &QCheckBox::toggled, deleteCounterBtn, &QWidget::setVisible);
     connect(deleteCounterBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_deleteCounterBtn_clicked);
     connect(clearColourBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_clearColourBtn_clicked);
     connect(RecoloringBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_RecoloringBtn_clicked);
     connect(btn_ok, &QPushButton::clicked, this, &MarkColoursWidget::on_btn_ok_clicked);
     connect(btn_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(AdvanceBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_AdvanceBtn_clicked);
 
     m_progressDialog = new QDialog(this);
     m_progressDialog->setObjectName(QStringLiteral("colourBusyDialog"));
@@ -280,6 +328,24 @@ void MarkColoursWidget::hideBusy()
     m_progressDialog->hide();
 }
 
+void MarkColoursWidget::showPicture(const QImage &image)
+{
+    m_originalScene->clear();
+    m_originalPixmapItem = nullptr;
+    if (image.isNull())
+        return;
+    // A large picture is shown through a reduced copy scaled back to image coordinates: converting
+    // and drawing all of its pixels would hold the GUI thread for longer than a frame.
+    constexpr int kPreviewSide = 2048;
+    QImage preview = image;
+    if (std::max(image.width(), image.height()) > kPreviewSide)
+        preview = image.scaled(kPreviewSide, kPreviewSide, Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(preview));
+    m_originalPixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    m_originalPixmapItem->setScale(double(image.width()) / preview.width());
+    m_originalScene->setSceneRect(QRectF(0, 0, image.width(), image.height()));
+}
+
 void MarkColoursWidget::resetContours()
 {
     // Outlines and labels of deleted contours are not in the scene; the scene owns the rest.
@@ -291,9 +357,8 @@ void MarkColoursWidget::resetContours()
     }
     m_allContourItems.clear();
     m_labels.clear();
+    m_labelOffsets.clear();
     m_selectedScene->clear();
-    m_originalScene->clear();
-    m_originalPixmapItem = nullptr;
     m_contourPaths.clear();
     m_deleted.clear();
     m_contourColourMap.clear();
@@ -321,8 +386,7 @@ void MarkColoursWidget::showOriginalImage(const QImage &image)
     m_originalImage = image;
     qDebug() << "图片显示的大小" << image.size();
     resetContours();
-    m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(image));
-    m_originalScene->setSceneRect(m_originalPixmapItem->boundingRect());
+    showPicture(image);
     originalGraphicsView->fitInView(m_originalScene->sceneRect(), Qt::KeepAspectRatio);
 
     QGraphicsItem *item = m_originalItem;
@@ -346,6 +410,10 @@ void MarkColoursWidget::showOriginalImage(const QImage &image)
 void MarkColoursWidget::requestExtraction(QGraphicsItem *item, bool silent)
 {
     m_silentMode = silent;
+    // An earlier request still running is only outdated: its result is dropped by number.
+    m_detachedWorkers.removeIf([](const QFuture<void> &worker) { return !worker.isRunning(); });
+    if (m_worker.isRunning())
+        m_detachedWorkers.append(m_worker);
     const quint64 id = ++m_request;
     m_isExtracting = true;
     Gravcore *lib = facade();
@@ -404,6 +472,9 @@ void MarkColoursWidget::releaseWorker()
         if (m_worker.isRunning())
             qWarning() << "轮廓提取超时未结束，结果将被丢弃";
     }
+    m_detachedWorkers.removeIf([](const QFuture<void> &worker) { return !worker.isRunning(); });
+    if (m_worker.isRunning())
+        m_detachedWorkers.append(m_worker);
     m_worker = QFuture<void>();
     if (m_silentLoop) {
         m_silentFailed = true;
@@ -422,10 +493,6 @@ void MarkColoursWidget::onExtractionDone(const Extraction &result)
         resetContours();
     else
         m_contourPaths.clear(), m_deleted.clear(), m_contourColourMap.clear(), m_contourPositions.clear();
-    if (!silent && !m_originalImage.isNull()) {
-        m_originalPixmapItem = m_originalScene->addPixmap(QPixmap::fromImage(m_originalImage));
-        m_originalScene->setSceneRect(m_originalPixmapItem->boundingRect());
-    }
     const int halfW = m_originalImage.width() / 2;
     const int halfH = m_originalImage.height() / 2;
     for (int k = 0; k < int(result.groups.size()); ++k) {
@@ -483,6 +550,7 @@ void MarkColoursWidget::showContours()
         if (m_deleted[k]) {
             m_allContourItems.append(nullptr);
             m_labels.append(nullptr);
+            m_labelOffsets.append(QPointF());
             continue;
         }
         contourComboBox->addItem(tr("轮廓%1").arg(shown + 1));
@@ -491,29 +559,32 @@ void MarkColoursWidget::showContours()
         auto *outline = m_selectedScene->addPath(path, normalPen(), Qt::NoBrush);
         outline->setZValue(10);
         m_allContourItems.append(outline);
-        auto *label = m_selectedScene->addSimpleText(QString::number(shown + 1));
-        QFont f = label->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() + 2);
-        label->setFont(f);
-        label->setBrush(m_numberingColour);
-        // Labels keep their screen size whatever the zoom; centred a little above the box centre.
-        label->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        auto *label = new CustomTextItem(QString::number(shown + 1));
+        m_selectedScene->addItem(label);
+        label->setDefaultTextColor(m_numberingColour);
         const QRectF b = path.boundingRect();
-        label->setPos(b.center().x(), b.center().y() - 0.1 * b.height());
-        const QRectF t = label->boundingRect();
-        label->setTransform(QTransform::fromTranslate(-t.width() / 2, -t.height() / 2));
+        label->setPos(QPointF(b.center().x(), b.center().y() - 0.1 * b.height())
+                      - QPointF(label->boundingRect().width() / 2, label->boundingRect().height() / 2));
         label->setZValue(105);
         label->setVisible(checkBox_showLabel->isChecked());
         m_labels.append(label);
+        m_labelOffsets.append(QPointF());
         ++shown;
         applyFill(k);
     }
     if (shown > 0) {
-        const QRectF r = m_selectedScene->itemsBoundingRect().adjusted(-50, -50, 50, 50);
+        QRectF r;
+        for (const QGraphicsPathItem *outline : std::as_const(m_allContourItems))
+            if (outline)
+                r |= outline->sceneBoundingRect();
+        r.adjust(-50, -50, 50, 50);
         m_selectedScene->setSceneRect(r);
         selectedGraphicsView->fitInView(r, Qt::KeepAspectRatio);
         contourComboBox->setCurrentIndex(0);
+        performSmartLabelLayout();
+        updateAllLabelFontSizes();
+        updateAllLabelPositionsByForce();
+        refreshLabelVisibility();
     }
     m_emptyLabel->setVisible(shown == 0);
     if (shown > 0)
@@ -581,7 +652,7 @@ void MarkColoursWidget::highlightContour(int contour)
         m_allContourItems[m_currentHighlightIndex]->setPen(normalPen());
         m_allContourItems[m_currentHighlightIndex]->setZValue(10);
         if (m_labels[m_currentHighlightIndex])
-            m_labels[m_currentHighlightIndex]->setBrush(m_numberingColour);
+            m_labels[m_currentHighlightIndex]->setDefaultTextColor(m_numberingColour);
     }
     m_currentHighlightIndex = -1;
     if (contour < 0 || contour >= m_allContourItems.size() || !m_allContourItems[contour]) {
@@ -593,8 +664,12 @@ void MarkColoursWidget::highlightContour(int contour)
              Qt::BevelJoin));
     m_allContourItems[contour]->setZValue(100);
     if (m_labels[contour])
-        m_labels[contour]->setBrush(m_highlightColour);
+        m_labels[contour]->setDefaultTextColor(m_highlightColour);
     m_currentHighlightIndex = contour;
+    if (m_showOnlySelected)
+        showFocus();
+    else
+        refreshLabelVisibility();
 }
 
 void MarkColoursWidget::onContourSelected(int row)
@@ -644,32 +719,77 @@ void MarkColoursWidget::on_clearColourBtn_clicked()
     qDebug() << "已清除当前轮廓的色号设置";
 }
 
+void MarkColoursWidget::on_AdvanceBtn_clicked()
+{
+    auto *editor = new MarkColoursAdvanceWidget(this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->showParamsList();
+    connect(editor, &MarkColoursAdvanceWidget::updateColorsCombobox, this, [this] {
+        m_tablePath = ColourTable::userTablePath();
+        loadParamByIndex(m_tablePath, false);
+        qDebug() << "结束更新色号多选框";
+    });
+    editor->show();
+}
+
 void MarkColoursWidget::on_deleteCounterBtn_clicked()
 {
-    const int c = m_currentHighlightIndex;
-    const int row = contourComboBox->currentIndex();
-    if (c < 0 || row < 0)
+    if (m_currentHighlightIndex < 0 || m_currentHighlightIndex >= m_allContourItems.size())
         return;
+    QMessageBox box(QMessageBox::Question, tr("确认删除"), tr("确定要删除当前选中的轮廓吗？此操作不可撤销。"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setStyleSheet(QStringLiteral("QMessageBox {background-color: white;}"
+                                     "QMessageBox QLabel {font-size: 14px;color: #333333;}"));
+    box.button(QMessageBox::Yes)->setText(tr("确定"));
+    box.button(QMessageBox::Yes)->setStyleSheet(QStringLiteral(
+        "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;padding: 5px 10px;}"
+        "QPushButton:hover{background-color: #02b5ec;}"));
+    box.button(QMessageBox::No)->setText(tr("取消"));
+    box.button(QMessageBox::No)->setStyleSheet(QStringLiteral(
+        "QPushButton {background-color: #6c757d;color: white;border-radius: 4px;padding: 5px 10px;}"
+        "QPushButton:hover{background-color: #5a6268;}"));
+    if (box.exec() == QMessageBox::Yes)
+        deleteContourAtIndex(m_currentHighlightIndex);
+}
+
+bool MarkColoursWidget::deleteContourAtIndex(int c)
+{
+    if (c < 0 || c >= m_allContourItems.size() || !m_allContourItems[c] || m_deleted[size_t(c)]) {
+        qWarning() << "删除轮廓失败：索引越界" << c;
+        return false;
+    }
+    const int row = contourComboBox->currentIndex();
+    int deletedRow = -1;
+    for (int r = 0; r < contourComboBox->count(); ++r)
+        if (contourComboBox->itemData(r, Qt::UserRole).toInt() == c)
+            deletedRow = r;
     highlightContour(-1);
-    m_deleted[c] = true;
+    m_deleted[size_t(c)] = true;
     m_contourColourMap[c] = -2;
     m_contourPositions.remove(c);
     m_selectedScene->removeItem(m_allContourItems[c]);
     m_selectedScene->removeItem(m_labels[c]);
     {
         const QSignalBlocker block(contourComboBox);
-        contourComboBox->removeItem(row);
+        contourComboBox->removeItem(deletedRow >= 0 ? deletedRow : row);
         int shown = 0;
         for (int k = 0; k < int(m_contourPaths.size()); ++k) {
             if (m_deleted[k])
                 continue;
             contourComboBox->setItemText(shown, tr("轮廓%1").arg(shown + 1));
-            m_labels[k]->setText(QString::number(shown + 1));
+            m_labels[k]->setPlainText(QString::number(shown + 1));
             ++shown;
         }
-        contourComboBox->setCurrentIndex(std::min(row, contourComboBox->count() - 1));
+        // The following contour takes the row; after the last row the preceding one.
+        const int next = deletedRow < 0 ? -1 : std::min(deletedRow, contourComboBox->count() - 1);
+        contourComboBox->setCurrentIndex(next);
     }
+    qDebug() << "标记轮廓" << c << "为已删除状态" << "comboBox当前索引:" << contourComboBox->currentIndex();
     onContourSelected(contourComboBox->currentIndex());
+    if (contourComboBox->currentIndex() < 0 && m_showOnlySelected)
+        showFocus();
+    updateAllLabelPositionsByForce();
+    return true;
 }
 
 void MarkColoursWidget::on_RecoloringBtn_clicked()
@@ -827,4 +947,218 @@ void MarkColoursWidget::forgetItem(QGraphicsItem *colourImage)
     qDeleteAll(m_contourItemMap.take(colourImage));
     if (m_originalItem == colourImage)
         m_originalItem = nullptr;
+}
+
+// ---- labels and display options ------------------------------------------------------------------
+
+CustomTextItem *MarkColoursWidget::labelOf(int contour) const
+{
+    if (contour < 0 || contour >= m_labels.size() || m_deleted[size_t(contour)])
+        return nullptr;
+    return m_labels[contour];
+}
+
+void MarkColoursWidget::performSmartLabelLayout()
+{
+    QList<int> shown;
+    for (int k = 0; k < m_labels.size() && k < int(m_contourPaths.size()); ++k)
+        if (m_labels[k] && !m_deleted[size_t(k)])
+            shown << k;
+    if (shown.isEmpty())
+        return;
+    const QMap<int, QPointF> positions = ContourLabelLayout::layout(m_contourPaths, shown);
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+        CustomTextItem *label = m_labels[it.key()];
+        m_labelOffsets[it.key()] = it.value() - m_contourPaths[size_t(it.key())].boundingRect().center();
+        const QRectF t = label->boundingRect();
+        label->setPos(it.value() - QPointF(t.width() / 2, t.height() / 2));
+    }
+}
+
+void MarkColoursWidget::updateAllLabelFontSizes()
+{
+    const QRectF visible = selectedGraphicsView->mapToScene(selectedGraphicsView->viewport()->rect()).boundingRect();
+    const int size = ContourLabelLayout::fontSize(visible.size());
+    if (size <= 0)
+        return;
+    qDebug() << "自适应的字体大小：" << size;
+    for (int k = 0; k < m_labels.size(); ++k) {
+        if (!m_labels[k] || m_deleted[size_t(k)])
+            continue;
+        QFont f = m_labels[k]->font();
+        f.setPointSize(size);
+        m_labels[k]->setFont(f);
+    }
+}
+
+void MarkColoursWidget::updateAllLabelPositionsByForce()
+{
+    if (!selectedGraphicsView || !selectedGraphicsView->scene())
+        return;
+    for (int k = 0; k < m_labels.size() && k < m_allContourItems.size(); ++k) {
+        if (!m_labels[k] || !m_allContourItems[k] || m_deleted[size_t(k)])
+            continue;
+        const QPointF target = m_allContourItems[k]->sceneBoundingRect().center() + m_labelOffsets.value(k);
+        const QRectF t = m_labels[k]->boundingRect();
+        m_labels[k]->setPos(target - QPointF(t.width() / 2, t.height() / 2));
+    }
+}
+
+bool MarkColoursWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (selectedGraphicsView && watched == selectedGraphicsView->viewport()
+        && (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Wheel))
+        QMetaObject::invokeMethod(this, &MarkColoursWidget::updateAllLabelPositionsByForce, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+int MarkColoursWidget::firstShownContour() const
+{
+    for (int k = 0; k < m_labels.size(); ++k)
+        if (m_labels[k] && !m_deleted[size_t(k)])
+            return k;
+    return -1;
+}
+
+void MarkColoursWidget::refreshLabelVisibility()
+{
+    if (m_showOnlySelected)
+        return;
+    const bool onlyCurrent = checkBox_showCurrentLabel->isChecked();
+    const bool all = checkBox_showLabel->isChecked();
+    for (int k = 0; k < m_labels.size(); ++k) {
+        if (!m_labels[k] || m_deleted[size_t(k)])
+            continue;
+        m_labels[k]->setVisible(onlyCurrent ? k == m_currentHighlightIndex : all);
+    }
+}
+
+void MarkColoursWidget::showFocus()
+{
+    // Only the selected contour and its label stay visible.
+    for (int k = 0; k < m_allContourItems.size(); ++k) {
+        if (!m_allContourItems[k] || m_deleted[size_t(k)])
+            continue;
+        const bool shown = k == m_currentHighlightIndex;
+        m_allContourItems[k]->setVisible(shown);
+        if (m_labels[k])
+            m_labels[k]->setVisible(shown);
+    }
+}
+
+void MarkColoursWidget::setNumberingColour(const QColor &colour)
+{
+    if (!colour.isValid())
+        return;
+    m_numberingColour = colour;
+    for (int k = 0; k < m_labels.size(); ++k)
+        if (m_labels[k] && !m_deleted[size_t(k)] && k != m_currentHighlightIndex)
+            m_labels[k]->setDefaultTextColor(colour);
+    qDebug() << "轮廓编号颜色已设置为:" << colour.name();
+}
+
+void MarkColoursWidget::setHighlightColour(const QColor &colour)
+{
+    if (!colour.isValid())
+        return;
+    m_highlightColour = colour;
+    const int c = m_currentHighlightIndex;
+    if (labelOf(c) && m_allContourItems[c]) {
+        m_allContourItems[c]->setPen(
+            QPen(QBrush(colour, Qt::SolidPattern), m_highlightWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        m_labels[c]->setDefaultTextColor(colour);
+    }
+    qDebug() << "高亮颜色已设置为:" << colour.name();
+}
+
+namespace {
+
+QColor askColour(QWidget *parent, const QColor &initial, const QString &title)
+{
+    QColorDialog dialog(initial, parent);
+    dialog.setWindowTitle(title);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(MarkColoursWidget::tr("确定"));
+        if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(MarkColoursWidget::tr("取消"));
+        buttons->setStyleSheet(QStringLiteral(
+            "QPushButton{background-color:#158cc5;color:white;border-radius:4px;min-width:80px;min-height:25px;}"
+            "QPushButton:hover{background-color:#02b5ec;}"));
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
+}
+
+} // namespace
+
+void MarkColoursWidget::on_SetNumberingColorBtn_clicked()
+{
+    setNumberingColour(askColour(this, Qt::white, tr("选择笔号颜色")));
+}
+
+void MarkColoursWidget::on_btn_highlightColor_clicked()
+{
+    setHighlightColour(askColour(this, m_highlightColour, tr("选择高亮颜色")));
+}
+
+void MarkColoursWidget::on_doubleSpinBox_highlightWidth_valueChanged(double width)
+{
+    m_highlightWidth = width;
+    const int c = m_currentHighlightIndex;
+    if (labelOf(c) && m_allContourItems[c])
+        m_allContourItems[c]->setPen(QPen(QBrush(m_highlightColour, Qt::SolidPattern), width, Qt::SolidLine,
+                                          Qt::SquareCap, Qt::BevelJoin));
+}
+
+void MarkColoursWidget::on_checkBox_showLabel_stateChanged(int state)
+{
+    if (checkBox_showCurrentLabel->isChecked())
+        return;
+    const bool on = state == Qt::Checked;
+    if (!m_showOnlySelected) {
+        for (int k = 0; k < m_labels.size(); ++k)
+            if (m_labels[k] && !m_deleted[size_t(k)])
+                m_labels[k]->setVisible(on);
+    }
+    SetNumberingColorBtn->setVisible(on);
+}
+
+void MarkColoursWidget::on_checkBox_showCurrentLabel_stateChanged(int state)
+{
+    if (state == Qt::Checked && !labelOf(m_currentHighlightIndex)) {
+        const int first = firstShownContour();
+        for (int r = 0; r < contourComboBox->count(); ++r)
+            if (first >= 0 && contourComboBox->itemData(r, Qt::UserRole).toInt() == first) {
+                contourComboBox->setCurrentIndex(r);
+                break;
+            }
+    }
+    refreshLabelVisibility();
+}
+
+void MarkColoursWidget::on_checkBox_showOnlySelected_stateChanged(int state)
+{
+    m_showOnlySelected = state == Qt::Checked;
+    const int row = contourComboBox->currentIndex();
+    if (m_showOnlySelected) {
+        if (row >= 0) {
+            onContourSelected(row);
+        } else {
+            const int first = firstShownContour();
+            for (int r = 0; r < contourComboBox->count(); ++r)
+                if (first >= 0 && contourComboBox->itemData(r, Qt::UserRole).toInt() == first) {
+                    contourComboBox->setCurrentIndex(r);
+                    break;
+                }
+        }
+        showFocus();
+        return;
+    }
+    for (int k = 0; k < m_allContourItems.size(); ++k)
+        if (m_allContourItems[k] && !m_deleted[size_t(k)])
+            m_allContourItems[k]->setVisible(true);
+    refreshLabelVisibility();
+    if (row >= 0)
+        onContourSelected(row);
 }

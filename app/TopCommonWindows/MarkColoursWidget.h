@@ -23,7 +23,8 @@ class QGraphicsItem;
 class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
-class QGraphicsSimpleTextItem;
+class CustomTextItem;
+class QDoubleSpinBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
@@ -61,12 +62,29 @@ public:
 
     // Read access for the panel's callers and tests.
     int contourCount() const { return int(m_contourPaths.size()); }
+    QPainterPath contourPath(int contour) const
+    {
+        return contour >= 0 && contour < contourCount() ? m_contourPaths[size_t(contour)] : QPainterPath();
+    }
+    bool isContourDeleted(int contour) const
+    {
+        return contour >= 0 && contour < int(m_deleted.size()) && m_deleted[size_t(contour)];
+    }
     QMap<int, int> contourColourMap() const { return m_contourColourMap; }
     bool isExtracting() const { return m_isExtracting; }
     bool isColouring() const { return m_colourWatcher.isRunning(); }
     const ColourTableMap &colourTable() const { return m_colourTable; }
     int currentContour() const { return m_currentHighlightIndex; }
     QColor highlightColour() const { return m_highlightColour; }
+    QColor numberingColour() const { return m_numberingColour; }
+    // The label of a contour (null for a deleted one or out of range) and its offset from the
+    // contour's bounding-box centre.
+    CustomTextItem *labelOf(int contour) const;
+    QPointF labelOffset(int contour) const { return m_labelOffsets.value(contour); }
+    // The colour choices behind their colour dialogs.
+    void setNumberingColour(const QColor &colour);
+    void setHighlightColour(const QColor &colour);
+    bool deleteContourAtIndex(int contourIndex);
 
 public slots:
     void onContourSelected(int row);
@@ -74,6 +92,15 @@ public slots:
     void on_RecoloringBtn_clicked();
     void on_deleteCounterBtn_clicked();
     void on_clearColourBtn_clicked();
+    void on_AdvanceBtn_clicked();
+    void updateAllLabelPositionsByForce();
+    void refreshLabelVisibility();
+    void on_SetNumberingColorBtn_clicked();
+    void on_btn_highlightColor_clicked();
+    void on_doubleSpinBox_highlightWidth_valueChanged(double width);
+    void on_checkBox_showLabel_stateChanged(int state);
+    void on_checkBox_showCurrentLabel_stateChanged(int state);
+    void on_checkBox_showOnlySelected_stateChanged(int state);
 
 signals:
     void silentRegenerationFinished();
@@ -82,6 +109,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Extraction
@@ -94,6 +122,7 @@ private:
 
     void buildUi();
     void resetContours();
+    void showPicture(const QImage &image);
     void requestExtraction(QGraphicsItem *item, bool silent);
     void releaseWorker();
     void onExtractionDone(const Extraction &result);
@@ -106,6 +135,10 @@ private:
     void rebuildShapes(bool store);
     void setColourObjParam(QGraphicsItem *shape, int colourNumber);
     void setColourObjPos(QGraphicsItem *shape, int contourIndex);
+    void performSmartLabelLayout();
+    void updateAllLabelFontSizes();
+    void showFocus();
+    int firstShownContour() const;
     void showBusy(const QString &title);
     void hideBusy();
     Gravcore *facade() const;
@@ -121,7 +154,9 @@ private:
     std::vector<QPainterPath> m_contourPaths;
     std::vector<bool> m_deleted;
     QList<QGraphicsPathItem *> m_allContourItems;
-    QList<QGraphicsSimpleTextItem *> m_labels;
+    QList<CustomTextItem *> m_labels;
+    QList<QPointF> m_labelOffsets;
+    bool m_showOnlySelected = false;
     QMap<int, int> m_contourColourMap; // contour -> key, -1 none, -2 deleted
     QMap<int, QPointF> m_contourPositions;
     int m_currentHighlightIndex = -1;
@@ -132,6 +167,7 @@ private:
     quint64 m_colourRun = 0; // bumped by every new image: a run of an earlier one is dropped
     quint64 m_watchedRun = 0;
     QFuture<void> m_worker;
+    QList<QFuture<void>> m_detachedWorkers; // waited for when the dialog goes
     bool m_isExtracting = false;
     bool m_silentMode = false;
     bool m_silentFailed = false;
@@ -156,11 +192,17 @@ private:
     QCheckBox *checkBox_setColorNumber = nullptr;
     QCheckBox *checkBox_showLabel = nullptr;
     QCheckBox *checkBox_deleteContour = nullptr;
+    QCheckBox *checkBox_showCurrentLabel = nullptr;
+    QCheckBox *checkBox_showOnlySelected = nullptr;
+    QPushButton *SetNumberingColorBtn = nullptr;
+    QPushButton *btn_highlightColor = nullptr;
+    QDoubleSpinBox *doubleSpinBox_highlightWidth = nullptr;
     QPushButton *deleteCounterBtn = nullptr;
     QPushButton *clearColourBtn = nullptr;
     QPushButton *RecoloringBtn = nullptr;
     QPushButton *btn_ok = nullptr;
     QPushButton *btn_cancel = nullptr;
+    QPushButton *AdvanceBtn = nullptr;
     QDialog *m_progressDialog = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QLabel *label_blendNote = nullptr;

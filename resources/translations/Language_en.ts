@@ -5084,4 +5084,427 @@ Default: %3</translation>
         <translation>Page:</translation>
     </message>
 </context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>端口</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IO信号</source>
+        <translation>I/O signals</translation>
+    </message>
+    <message>
+        <source>状态灯</source>
+        <translation>Status lights</translation>
+    </message>
+    <message>
+        <source>输入信号</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>输出信号</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>灯光</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>闪烁间隔（ms）</source>
+        <translation>Blink interval (ms)</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialising</translation>
+    </message>
+    <message>
+        <source>空闲</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>数据解析</source>
+        <translation>Parsing data</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>走边框</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>加工</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Sleeping</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>故障</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>开始加工</source>
+        <translation>Start marking</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>开始+停止</source>
+        <translation>Start + stop</translation>
+    </message>
+    <message>
+        <source>走边框+开始加工</source>
+        <translation>Frame + start marking</translation>
+    </message>
+    <message>
+        <source>WiFi功能切换</source>
+        <translation>Switch WiFi</translation>
+    </message>
+    <message>
+        <source>上升</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下降</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Auto focus</translation>
+    </message>
+    <message>
+        <source>安全门</source>
+        <translation>Safety door</translation>
+    </message>
+    <message>
+        <source>场镜检测0</source>
+        <translation>Lens check 0</translation>
+    </message>
+    <message>
+        <source>场镜检测1</source>
+        <translation>Lens check 1</translation>
+    </message>
+    <message>
+        <source>安全门自复位</source>
+        <translation>Safety door self-reset</translation>
+    </message>
+    <message>
+        <source>软件就绪</source>
+        <translation>Software ready</translation>
+    </message>
+    <message>
+        <source>加工状态</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>故障状态</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>安全门屏蔽</source>
+        <translation>Safety door masked</translation>
+    </message>
+    <message>
+        <source>安全门互锁信号</source>
+        <translation>Safety door interlock</translation>
+    </message>
+</context>
+<context>
+    <name>MarkColoursAdvanceWidget</name>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>颜色色号：</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>修改颜色色号</source>
+        <translation>Change Colour</translation>
+    </message>
+    <message>
+        <source>修改色号名称</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>修改标刻参数</source>
+        <translation>Marking Parameters</translation>
+    </message>
+    <message>
+        <source>修改填充参数</source>
+        <translation>Fill Parameters</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>导入配置文件</source>
+        <translation>Import Table</translation>
+    </message>
+    <message>
+        <source>导出配置文件</source>
+        <translation>Export Table</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>新颜色%1</source>
+        <translation>New Colour %1</translation>
+    </message>
+    <message>
+        <source>请先选择一个颜色项</source>
+        <translation>Please select a colour first</translation>
+    </message>
+    <message>
+        <source>选中的项无效</source>
+        <translation>The selected item is not valid</translation>
+    </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Choose Colour</translation>
+    </message>
+    <message>
+        <source>设置颜色名称</source>
+        <translation>Colour Name</translation>
+    </message>
+    <message>
+        <source>颜色名称</source>
+        <translation>Colour name</translation>
+    </message>
+    <message>
+        <source>请先选择要删除的颜色项</source>
+        <translation>Please select the colours to delete first</translation>
+    </message>
+    <message>
+        <source>确定要删除颜色"%1"吗？此操作不可撤销。</source>
+        <translation>Delete the colour "%1"? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>确定要删除当前选中的颜色吗？此操作不可撤销。</source>
+        <translation>Delete the selected colour? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>确定要删除选中的 %1 个颜色吗？此操作不可撤销。</source>
+        <translation>Delete the %1 selected colours? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>导入色号配置</source>
+        <translation>Import Colour Table</translation>
+    </message>
+    <message>
+        <source>配置文件 (*.ini)</source>
+        <translation>Settings files (*.ini)</translation>
+    </message>
+    <message>
+        <source>确认导入</source>
+        <translation>Confirm Import</translation>
+    </message>
+    <message>
+        <source>导入新配置将覆盖当前所有色号设置。
+此操作不可撤销，确定继续吗？</source>
+        <translation>Importing replaces every current colour setting.
+This cannot be undone. Continue?</translation>
+    </message>
+    <message>
+        <source>确定导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>选中的文件无效。</source>
+        <translation>The chosen file is not valid.</translation>
+    </message>
+    <message>
+        <source>无法创建配置目录。</source>
+        <translation>The settings folder could not be created.</translation>
+    </message>
+    <message>
+        <source>无法读取源文件：%1</source>
+        <translation>The file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>导入文件过大（超过16 MiB），已拒绝导入。</source>
+        <translation>The file is larger than 16 MiB and was not imported.</translation>
+    </message>
+    <message>
+        <source>无法写入配置文件：%1</source>
+        <translation>The colour table could not be written: %1</translation>
+    </message>
+    <message>
+        <source>配置文件导入成功！界面已刷新。</source>
+        <translation>The colour table was imported.</translation>
+    </message>
+    <message>
+        <source>导出色号配置</source>
+        <translation>Export Colour Table</translation>
+    </message>
+    <message>
+        <source>未找到当前配置文件，无法导出。</source>
+        <translation>There is no colour table to export.</translation>
+    </message>
+    <message>
+        <source>导出失败，请检查目标路径是否有权限。</source>
+        <translation>The export failed. Please check the target folder's permissions.</translation>
+    </message>
+    <message>
+        <source>配置文件已成功导出！</source>
+        <translation>The colour table was exported.</translation>
+    </message>
+    <message>
+        <source>文件过大（超过16 MiB）</source>
+        <translation>The file is larger than 16 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyColorsParameters</name>
+    <message>
+        <source>标刻参数</source>
+        <translation>Marking Parameters</translation>
+    </message>
+    <message>
+        <source>填充参数</source>
+        <translation>Fill Parameters</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>功率：</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>脉宽：</source>
+        <translation>Pulse width:</translation>
+    </message>
+    <message>
+        <source>加工次数：</source>
+        <translation>Passes:</translation>
+    </message>
+    <message>
+        <source>使能填充</source>
+        <translation>Enable fill</translation>
+    </message>
+    <message>
+        <source>外框</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>线填充</source>
+        <translation>Line fill</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>缩进</source>
+        <translation>Indent</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Fill mode</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>One-Way Padding</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Bidirectional Filling</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Arc-Shaped Fill</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimized Bidirectional Fill</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimized Arc-Shaped Fill</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>修改标刻参数</source>
+        <translation>Edit Marking Parameters</translation>
+    </message>
+    <message>
+        <source>修改填充参数</source>
+        <translation>Edit Fill Parameters</translation>
+    </message>
+</context>
 </TS>

@@ -96,10 +96,23 @@ bool isNumber(const QString &text)
 QMap<QString, QString> defaultPortParameters()
 {
     QMap<QString, QString> p;
-    for (const char *prefix : {"$IPF", "$IPI", "$OPF", "$SIL"}) {
-        for (int i = 0; i < 4; ++i)
-            p[QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i)] = "0";
+    // Two-digit port numbers: ten inputs, eight outputs, eleven status-light rows.
+    const struct
+    {
+        const char *prefix;
+        int count;
+    } groups[] = {{"$IPF", 10}, {"$IPI", 10}, {"$OPF", 8}, {"$SIL", 11}};
+    for (const auto &group : groups) {
+        for (int i = 0; i < group.count; ++i)
+            p[QStringLiteral("%1%2").arg(QLatin1String(group.prefix)).arg(i, 2, 10, QLatin1Char('0'))] = "0";
     }
+    // Inputs 0 and 1 start and stop a job; output 1 shows the job running; the status lights of a
+    // running job blink LED1 every 500 ms, a fault lights LED3.
+    p["$IPF00"] = "1";
+    p["$IPF01"] = "2";
+    p["$OPF01"] = "2";
+    p["$SIL05"] = QString::number(500u * 65536u + 1u);
+    p["$SIL10"] = "4";
     return p;
 }
 

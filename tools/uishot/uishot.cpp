@@ -25,12 +25,15 @@
 #include "CommonPropertyBar/ObjListRows.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/PortWidget.h"
 #include "DisclaimerDialog.h"
 #include "GeneralSettingWidget.h"
 #include "GeneralTitleWidget.h"
 #include "GeneralWidget/RangeSlider.h"
 #include "Gravcore.h"
+#include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
+#include "TopCommonWindows/ModifyColorsParameters.h"
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
@@ -131,7 +134,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -520,6 +523,28 @@ int main(int argc, char *argv[])
             panel.showOrderDetailDialog(orders.first());
             shot = grabShown(detail);
         }
+    } else if (args.at(0) == QLatin1String("ports")) {
+        // The I/O port page of a "KQ-D" board with both links up, filled from the board's I/O dump.
+        BoardSimulator board;
+        if (!connectSimulatedBoard(board)) {
+            fprintf(stderr, "uishot: the simulated board did not answer\n");
+            return 1;
+        }
+        auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+        net->connectDevice(QHostAddress(QHostAddress::LocalHost));
+        settle(300);
+        const QMap<QString, QString> dump = board.portParameters();
+        for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+            CommonApi::GlobaDevParam.insert(it.key(), it.value());
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+        window.findChild<QAction *>(QStringLiteral("actionport"))->trigger();
+        settle(200);
+        auto *page = window.findChild<PortWidget *>();
+        if (!page) {
+            fprintf(stderr, "uishot: the port action opened no page\n");
+            return 1;
+        }
+        shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("viscorrection")) {
         VisualCorrection correction(&window);
         shot = grabShown(&correction);
@@ -1098,7 +1123,7 @@ int main(int argc, char *argv[])
         shot = panel.grab();
         panel.hide();
         delete thread;
-    } else if (args.at(0) == QLatin1String("markcolours")) {
+    } else if (args.at(0) == QLatin1String("markcolours") || args.at(0) == QLatin1String("colourmarking")) {
         // The colour-marking dialog on a colour image of flat blobs, regions matched, one selected.
         QImage picture(480, 360, QImage::Format_RGB32);
         picture.fill(Qt::white);
@@ -1162,6 +1187,28 @@ int main(int argc, char *argv[])
         page->openModelFile(model);
         settle(1200);
         shot = page->grab();
+    } else if (args.at(0) == QLatin1String("colourtable")) {
+        // The colour-number table editor as the dialog's advanced button opens it, on the default table.
+        auto *dialog = static_cast<MarkColoursWidget *>(ServiceManage::Get(QStringLiteral("MarkColoursWidget")));
+        QMetaObject::invokeMethod(dialog, "on_AdvanceBtn_clicked");
+        settle(200);
+        auto *editor = dialog->findChild<MarkColoursAdvanceWidget *>();
+        if (!editor) {
+            fprintf(stderr, "uishot: the advanced button opened no table editor\n");
+            return 1;
+        }
+        shot = grabShown(editor);
+    } else if (args.at(0) == QLatin1String("colourparams")) {
+        // The entry parameter dialog on its fill page, as the table editor opens it.
+        ModifyColorsParameters dialog(&window);
+        MARK_PARAM mark;
+        fillParam fill = fillParam::newShapeDefault();
+        fill.enableFill = true;
+        fill.dist = 0.04f;
+        fill.indent = 0.04;
+        fill.index = 2;
+        dialog.DisplayRelativeParameters(1, 0, mark, fill);
+        shot = grabShown(&dialog);
     } else if (args.at(0) == QLatin1String("connect")) {
         // The connection panel as it stands in the window, with a board found and connected.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();

@@ -386,7 +386,8 @@ void TestComNetwork::parameterDumpsArriveAsOneReply()
     QTRY_COMPARE(replies.size(), 2);
     const QString ports = replies.at(1).at(0).toString();
     QVERIFY(ports.endsWith("\nok\r\n"));
-    QVERIFY(ports.contains("$IPF0="));
+    QVERIFY(ports.contains("$IPF00="));
+    QVERIFY(ports.contains("$SIL10="));
     QVERIFY(ports.count('=') >= 10 && ports.count('=') < 60);
 
     net.sendTelnet("$AI\n");

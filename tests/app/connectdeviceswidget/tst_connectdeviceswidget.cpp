@@ -36,7 +36,7 @@ QString dumpText(int keys, bool withPort, const QString &prefix = QStringLiteral
 {
     QString text;
     for (int i = 0; i < keys; ++i)
-        text += (withPort && i == 0 ? QStringLiteral("$IPF0") : prefix + QString::number(i)) + QStringLiteral("=")
+        text += (withPort && i == 0 ? QStringLiteral("$IPF00") : prefix + QString::number(i)) + QStringLiteral("=")
                 + QString::number(i) + QStringLiteral("\n");
     return text + QStringLiteral("ok\r\n");
 }
@@ -194,7 +194,7 @@ void TestConnectDevicesWidget::connectNetwork()
     m_panel->connectButton()->click();
     QTRY_VERIFY(m_net->isConnected());
     // Identity, complete dump and port dump have all arrived once the port keys are merged.
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL3")));
+    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
 }
 
 void TestConnectDevicesWidget::connectUsb()
@@ -202,7 +202,7 @@ void TestConnectDevicesWidget::connectUsb()
     m_panel->methodCombo()->setCurrentIndex(0);
     m_panel->connectButton()->click();
     QVERIFY(m_net->isConnected());
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL3")));
+    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
 }
 
 // ---- settings and connection control -------------------------------------------------------------------
@@ -272,10 +272,10 @@ void TestConnectDevicesWidget::connectSequenceRunsInOrderOverTheNetwork()
 
     QCOMPARE(CommonApi::GlobalDevInfo.devModel, QStringLiteral("KQ-L"));
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$FM11")).toString(), QStringLiteral("175.000"));
-    QVERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$IPF0")));
+    QVERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$IPF00")));
     const auto stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("GlobalParam")).toMap();
     QCOMPARE(stored.value(QStringLiteral("$FM01")).toString(), QStringLiteral("110.000"));
-    QVERIFY(!stored.contains(QStringLiteral("$IPF0")));  // port dumps are merged, not stored
+    QVERIFY(!stored.contains(QStringLiteral("$IPF00")));  // port dumps are merged, not stored
     QCOMPARE(m_settings->Get(QStringLiteral("System"), QStringLiteral("SceneSize")).toInt(), 110);
     QCOMPARE(m_panel->GetSceneSize(), 110);
     QVERIFY(!m_net->transfer()->timeOutUsed());  // "KQ-L" boards run without transfer time-outs

@@ -126,6 +126,8 @@ private slots:
     void drawButtonPressOpensItsMenu();
     void guardedButtonsDoNothingWithoutTheirWindows();
     void reliefImageOpensTheRegisteredReliefPage();
+    void colourImageArrivesOnlyFromAReadablePicture_data();
+    void colourImageArrivesOnlyFromAReadablePicture();
 
     void aiConversionKeepsPhysicalSize();
     void aiConversionOnWorkerAddsThePath();
@@ -694,6 +696,44 @@ void TestDrawToolBar::reliefImageOpensTheRegisteredReliefPage()
     QCOMPARE(relief.updates, 1);
     QVERIFY(relief.isVisible());
     QVERIFY(relief.windowState() & Qt::WindowMaximized);
+}
+
+void TestDrawToolBar::colourImageArrivesOnlyFromAReadablePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("picture") << "colours.png" << true;
+    QTest::newRow("broken picture") << "broken.png" << false;
+}
+
+// The button placed nothing even with the colour-marking window registered.
+void TestDrawToolBar::colourImageArrivesOnlyFromAReadablePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, readable);
+    QObject colourWindow;
+    ServiceManage::Register(&colourWindow, QStringLiteral("MarkColoursWidget"));
+    const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("MarkColoursWidget")); });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (readable) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(5, 5, 10, 10, Qt::red);
+        QVERIFY(image.save(path, "PNG"));
+    } else {
+        QVERIFY(writeFile(path, "not a picture"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no colour image")));
+    }
+    const QString before = QStringLiteral("/nowhere/before");
+    m_settings->Set(QStringLiteral("System"), QStringLiteral("ImgDirectory"), before);
+    QCOMPARE(m_bar->addColourImageToScene(path), readable);
+    QCOMPARE(itemCount(), readable ? 1 : 0);
+    if (readable)
+        QCOMPARE(m_core->getCQImage(onlyItem()).size(), QSize(30, 20));
+    const QString stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
+    QCOMPARE(stored, readable ? QFileInfo(path).absolutePath() : before);
 }
 
 // ---- converted documents --------------------------------------------------------------------------

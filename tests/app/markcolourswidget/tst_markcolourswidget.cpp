@@ -1,3 +1,4 @@
+#include "TopCommonWindows/CustomTextItem.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "TopCommonWindows/ColourTable.h"
 #include "Gravcore.h"
@@ -5,6 +6,9 @@
 #include "TestEnvironment.h"
 
 #include <QComboBox>
+#include <QGraphicsPathItem>
+#include <QDoubleSpinBox>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QGraphicsView>
@@ -47,6 +51,9 @@ private slots:
     void deletedContourIsStoredAndGetsNoShape();
     void selectedOutlineShowsTheHighlightColour();
     void imageWithoutContoursShowsTheEmptyState();
+    void labelsStayOnTheirContoursAndFollowTheDisplayOptions();
+    void outdatedExtractionsEndBeforeTheDialogGoes();
+    void deletingTheLastRowSelectsThePrecedingContour();
 
 private:
     QGraphicsItem *addBlobImage();
@@ -284,8 +291,10 @@ void TestMarkColoursWidget::deletedContourIsStoredAndGetsNoShape()
     auto *combo = m_dialog->findChild<QComboBox *>(QStringLiteral("contourComboBox"));
     combo->setCurrentIndex(1);
     QCOMPARE(m_dialog->currentContour(), 1);
-    m_dialog->on_deleteCounterBtn_clicked();
+    QVERIFY(m_dialog->deleteContourAtIndex(m_dialog->currentContour()));
     QCOMPARE(combo->count(), count - 1);
+    QVERIFY(!m_dialog->labelOf(1));
+    QCOMPARE(m_dialog->labelOf(2)->toPlainText(), QStringLiteral("2"));
     QCOMPARE(combo->itemText(1), MarkColoursWidget::tr("轮廓%1").arg(2));
     QCOMPARE(combo->itemData(1, Qt::UserRole).toInt(), 2);
     QCOMPARE(m_dialog->currentContour(), 2);
@@ -329,6 +338,103 @@ void TestMarkColoursWidget::imageWithoutContoursShowsTheEmptyState()
     QCOMPARE(m_dialog->contourCount(), 0);
     QVERIFY(m_dialog->findChild<QLabel *>(QStringLiteral("label_noContour"))->isVisible());
     QVERIFY(m_dialog->close());
+}
+
+void TestMarkColoursWidget::labelsStayOnTheirContoursAndFollowTheDisplayOptions()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->resize(1100, 680);
+    auto *view = m_dialog->findChild<QGraphicsView *>(QStringLiteral("selectedGraphicsView"));
+    QList<QGraphicsPathItem *> outlines;
+    for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder))
+        if (auto *outline = qgraphicsitem_cast<QGraphicsPathItem *>(item))
+            outlines << outline;
+    const int count = m_dialog->contourCount();
+    QCOMPARE(outlines.size(), count);
+    for (int k = 0; k < count; ++k) {
+        CustomTextItem *label = m_dialog->labelOf(k);
+        QVERIFY(label);
+        QCOMPARE(label->toPlainText(), QString::number(k + 1));
+        const QPointF centre = label->sceneBoundingRect().center();
+        // Kept at its offset from its contour, and inside it.
+        bool inside = false;
+        for (QGraphicsPathItem *outline : outlines)
+            if (QLineF(outline->sceneBoundingRect().center() + m_dialog->labelOffset(k), centre).length() < 1e-6)
+                inside = outline->path().contains(centre);
+        QVERIFY2(inside, qPrintable(QString::number(k)));
+    }
+
+    auto *all = m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_showLabel"));
+    auto *current = m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_showCurrentLabel"));
+    auto *focus = m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_showOnlySelected"));
+    const int selected = m_dialog->currentContour();
+    const auto visibleLabels = [&] {
+        QList<int> shown;
+        for (int k = 0; k < count; ++k)
+            if (m_dialog->labelOf(k)->isVisible())
+                shown << k;
+        return shown;
+    };
+    const auto visibleOutlines = [&] {
+        int n = 0;
+        for (QGraphicsPathItem *outline : outlines)
+            n += outline->isVisible();
+        return n;
+    };
+    current->setChecked(true);
+    QCOMPARE(visibleLabels(), QList<int>{selected});
+    all->setChecked(false); // no effect while only the selected label is shown
+    QCOMPARE(visibleLabels(), QList<int>{selected});
+    current->setChecked(false);
+    QCOMPARE(visibleLabels(), QList<int>{});
+    all->setChecked(true);
+    QCOMPARE(visibleLabels().size(), count);
+
+    focus->setChecked(true);
+    QCOMPARE(visibleOutlines(), 1);
+    QCOMPARE(visibleLabels(), QList<int>{selected});
+    focus->setChecked(false);
+    QCOMPARE(visibleOutlines(), count);
+    QCOMPARE(visibleLabels().size(), count);
+
+    m_dialog->setNumberingColour(QColor(0, 200, 0));
+    for (int k = 0; k < count; ++k)
+        QCOMPARE(m_dialog->labelOf(k)->defaultTextColor(),
+                 k == selected ? m_dialog->highlightColour() : QColor(0, 200, 0));
+    m_dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_highlightWidth"))->setValue(5.5);
+    bool widened = false;
+    for (QGraphicsPathItem *outline : outlines)
+        widened |= outline->pen().widthF() == 5.5 && outline->pen().color() == m_dialog->highlightColour();
+    QVERIFY(widened);
+}
+
+void TestMarkColoursWidget::deletingTheLastRowSelectsThePrecedingContour()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    auto *combo = m_dialog->findChild<QComboBox *>(QStringLiteral("contourComboBox"));
+    const int count = combo->count();
+    combo->setCurrentIndex(count - 1);
+    const int last = m_dialog->currentContour();
+    QVERIFY(m_dialog->deleteContourAtIndex(last));
+    QCOMPARE(combo->currentIndex(), count - 2);
+    QCOMPARE(m_dialog->currentContour(), combo->itemData(count - 2, Qt::UserRole).toInt());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("删除轮廓失败")));
+    QVERIFY(!m_dialog->deleteContourAtIndex(last)); // already gone
+}
+
+void TestMarkColoursWidget::outdatedExtractionsEndBeforeTheDialogGoes()
+{
+    // A superseded extraction lost its handle and still read its colour image after both were gone.
+    QGraphicsItem *image = addBlobImage();
+    m_dialog->setRegainTimeout(0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!m_dialog->RegainItem(image));
+    m_dialog.reset();
+    m_core->newProject();
+    QTest::qWait(100);
+    m_dialog = std::make_unique<MarkColoursWidget>();
 }
 
 VARNEX_TEST_MAIN(TestMarkColoursWidget)

@@ -243,7 +243,7 @@ void TestMarkSettingsWidget::connectBoard(const QString &model, int jobMs)
     m_dev->connectButton()->click();
     QTRY_VERIFY(m_net->isConnected());
     QTRY_VERIFY(m_net->isConnectedTelnet());
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL3")));
+    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
     QTRY_VERIFY(CommonApi::GlobalDevInfo.devModel.contains(model));
     m_clock.start();
     BoardSimulator *board = m_board.get();

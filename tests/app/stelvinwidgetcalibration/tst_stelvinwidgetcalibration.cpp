@@ -112,7 +112,7 @@ void TestStelvinWidgetCalibration::startBoard(const QString &model)
     QTRY_VERIFY(m_net->isConnected() && m_net->isConnectedTelnet());
     // The board's own connect sequence settles first.
     QTRY_VERIFY(m_commands.contains("$$H"));
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL3")));
+    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
     QTest::qWait(100);
     CommonApi::GlobalDevInfo.devModel = model;
 }

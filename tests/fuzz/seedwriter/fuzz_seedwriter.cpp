@@ -447,6 +447,8 @@ int main(int argc, char **argv)
     writeMaterialPresetExchange();
     put("reprojectionerror", "integer.yml", "%YAML:1.0\n---\nreprojection_error: 1\n");
     put("reprojectionerror", "infinite.yml", "%YAML:1.0\n---\nreprojection_error: -.inf\nother: [ 1, 2 ]\n");
+    put("zaxisstatus", "replies.txt", "<Run|WPos:1,2,3|FM:0>\n<Idle|WPos:4,5,-6.25>\r\nok\r\n<Idle|WPos:1,2>\n");
+    put("zaxisstatus", "broken.txt", "<Idle WPos:1,2,3>\n<|WPos:,,>\r\nWPos:9,9,9|>\n<Run|FM:0|WPos:7,8,9,10");
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

@@ -57,6 +57,7 @@ private slots:
     void assignmentsTakeNumbersOnly_data();
     void assignmentsTakeNumbersOnly();
     void testMoveRunsUntilDoneOrCancelled();
+    void portDumpHoldsEveryPortWithTwoDigits();
 };
 
 void TestBoardSim::announcedTotalReservesOnlyWhatArrives()
@@ -188,7 +189,9 @@ void TestBoardSim::assignmentsTakeNumbersOnly_data()
     QTest::newRow("exponent") << QByteArray("$M409=1e3") << "$M409" << "1e3" << QByteArray("ok\r\n");
     QTest::newRow("text") << QByteArray("$M404=abc") << "$M404" << QString() << QByteArray("error:value\r\n");
     QTest::newRow("empty") << QByteArray("$FUN2=") << "$FUN2" << QString() << QByteArray("error:value\r\n");
-    QTest::newRow("port word") << QByteArray("$SIL1=x") << "$SIL1" << QString() << QByteArray("error:value\r\n");
+    QTest::newRow("port word") << QByteArray("$SIL01=x") << "$SIL01" << QString() << QByteArray("error:value\r\n");
+    QTest::newRow("port word number") << QByteArray("$SIL05=32768005") << "$SIL05" << "32768005"
+                                      << QByteArray("ok\r\n");
     QTest::newRow("mark mode") << QByteArray("$DM=3") << "$DM" << QString() << QByteArray("ok\r\n");
 }
 
@@ -212,6 +215,30 @@ void TestBoardSim::assignmentsTakeNumbersOnly()
     QCOMPARE(now, stored.isNull() ? was : stored);
     if (key == "$DM")
         QCOMPARE(board.markMode(), 3);
+}
+
+void TestBoardSim::portDumpHoldsEveryPortWithTwoDigits()
+{
+    BoardSimConfig config;
+    config.requireLogin = false;
+    BoardSimulator board(config);
+    MemorySimLink link;
+    SimCommandSession session(&board, &link);
+    link.feed("$$H\n");
+    QByteArray reply = link.takeWritten();
+    QVERIFY(reply.endsWith("\nok\r\n"));
+    reply.chop(5);
+    QStringList keys;
+    for (const QByteArray &line : reply.split('\n'))
+        keys << QString::fromUtf8(line.left(line.indexOf('=')));
+    keys.sort();
+    QStringList expected;
+    for (const auto &[prefix, count] : {std::pair{"$IPF", 10}, {"$IPI", 10}, {"$OPF", 8}, {"$SIL", 11}}) {
+        for (int i = 0; i < count; ++i)
+            expected << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 2, 10, QLatin1Char('0'));
+    }
+    expected.sort();
+    QCOMPARE(keys, expected);
 }
 
 void TestBoardSim::testMoveRunsUntilDoneOrCancelled()

@@ -48,6 +48,7 @@ private slots:
     void innerEngravingPageShowsModelUnderItsBar();
     void cameraWizardPagesShowTheirControls();
     void visionWindowShowsPictureAndRegion();
+    void colourTableEditorShowsItsEntries();
 
 private:
     QImage shoot(const QString &name, const QSize &screen, const QStringList &extra = {});
@@ -141,7 +142,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materialdepot", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision", "ports", "colourtable", "colourparams", "colourmarking"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
@@ -156,6 +157,8 @@ void TestUiShot::devicePagesShowTheirForms_data()
     QTest::newRow("roller") << "roller" << QSize(666, 280) << 200;
     QTest::newRow("otherdevices") << "otherdevices" << QSize(600, 100) << 80;
     QTest::newRow("zaxis") << "zaxis" << QSize(700, 400) << 200;
+    // The port page keeps the application's own look: no blue of its own unless a box is ticked.
+    QTest::newRow("ports") << "ports" << QSize(566, 600) << 0;
 }
 
 void TestUiShot::devicePagesShowTheirForms()
@@ -250,6 +253,16 @@ void TestUiShot::visionWindowShowsPictureAndRegion()
     QVERIFY(outline > 50);
     // The buttons in the window's blue.
     QVERIFY(countColour(shot, shot.rect(), kBlue) > 1000);
+}
+
+void TestUiShot::colourTableEditorShowsItsEntries()
+{
+    const QImage shot = shoot(QStringLiteral("colourtable"), QSize(1920, 1080));
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.width() >= 600 && shot.height() >= 500);
+    // The selected first entry and the outlined buttons are blue; the entry names are dark text.
+    QVERIFY(countColour(shot, shot.rect(), kBlue) >= 500);
+    QVERIFY(countDark(shot, QRect(0, 0, shot.width() * 2 / 3, shot.height() / 2)) > 200);
 }
 
 VARNEX_TEST_MAIN(TestUiShot)
