@@ -641,7 +641,7 @@ void TestMaterialMatrixProcessWidget::connectBoard(const QString &model)
     QTRY_VERIFY(m_net->isConnected());
     QTRY_VERIFY(m_net->isConnectedTelnet());
     QTRY_VERIFY(CommonApi::GlobalDevInfo.devModel.contains(model));
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL3"))); // the dump is in
+    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03"))); // the dump is in
     m_clock.start();
     connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &line) {
         m_events << "cmd:" + line;
