@@ -70,11 +70,11 @@ public:
     explicit CameraMirrorCorrection(const QString &calibFilePath, QWidget *parent = nullptr);
     ~CameraMirrorCorrection() override;
 
-    void InitCamera();
-    void setFieldSize(int size);
-    void SetPhysicalLength(double length);
-    void updateExposurevalue();
-    void setLightStatus(bool enable, bool open);
+    Q_INVOKABLE void InitCamera();
+    Q_INVOKABLE void setFieldSize(int size);
+    Q_INVOKABLE void SetPhysicalLength(double length);
+    Q_INVOKABLE void updateExposurevalue();
+    Q_INVOKABLE void setLightStatus(bool enable, bool open);
     QString getDebugImageSaveDir() const;
     void CreateCalibrateDir();
     bool ReadCorrectResult();

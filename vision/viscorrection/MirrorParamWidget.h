@@ -18,7 +18,7 @@ public:
     explicit MirrorParamWidget(QWidget *parent = nullptr);
 
     // Sets the three boxes without emitting sendXY, sendX or sendY.
-    void setMirrorParams(bool xy, bool x, bool y);
+    Q_INVOKABLE void setMirrorParams(bool xy, bool x, bool y);
     void setDisplayImg();
     bool isXYChange() const;
     // (X, Y), each -1 when that axis is reversed, else +1.

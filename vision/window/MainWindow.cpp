@@ -46,6 +46,8 @@
 #include "roi/AdvancedWidget.h"
 #include "roi/MaskEditorDialog.h"
 #include "viscorrection/VisualCorrection.h"
+#include "viscorrection/MirrorParamWidget.h"
+#include "camerawizard/CameraMirrorCorrection.h"
 #include "widgets/VisionPrompt.h"
 
 #include "CameraDevices.h"
@@ -155,6 +157,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    if (m_mirrorParamWidget && ServiceManage::Get(QStringLiteral("MirrorParamWidget")) == m_mirrorParamWidget
+        && m_mirrorParamWidget->parent() == this)
+        ServiceManage::Delete(QStringLiteral("MirrorParamWidget"));
     // A one-shot match still on the pool uses this window's matchers.
     if (m_bulkWatcher)
         m_bulkWatcher->waitForFinished();
@@ -209,8 +214,15 @@ void MainWindow::initWidget()
     });
     m_cameraWidget = new USBCameraWidget(m_cameraParamsPath);
 
-    // The correction wizard is created here once it exists in the library; meanwhile the window
-    // makes the visual correction window the wizard would have made (and registered).
+    // The correction wizard makes and registers the visual correction window; the galvo switches
+    // are shared through the registry, where the correction runs read them.
+    auto *wizard = new CameraMirrorCorrection(m_cameraParamsPath, this);
+    wizard->setWindowFlags(Qt::Window);
+    attachCorrectionWizard(wizard);
+    auto *mirror = new MirrorParamWidget(this);
+    mirror->setWindowFlags(Qt::Window);
+    ServiceManage::Register(mirror, QStringLiteral("MirrorParamWidget"));
+    attachMirrorParamWidget(mirror);
     if (!ServiceManage::Get(QStringLiteral("VisualCorrection"))) {
         auto *visual = new VisualCorrection(this);
         visual->setWindowFlags(Qt::Window);

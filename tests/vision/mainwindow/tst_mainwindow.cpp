@@ -21,6 +21,8 @@
 #include "capture/VideoThread.h"
 #include "roi/AdvancedWidget.h"
 #include "window/MainWindow.h"
+#include "camerawizard/CameraMirrorCorrection.h"
+#include "viscorrection/MirrorParamWidget.h"
 #include "window/MainWindowForm.h"
 #include "window/TemplateFile.h"
 #include "widgets/VisionPrompt.h"
@@ -125,6 +127,7 @@ private slots:
     void resultPicturesKeepTheirColours();
     void cameraParamsReadRedScalesOnly();
     void lostCameraIsReported();
+    void correctionWizardAndGalvoSwitchesAreTheWindowsOwn();
 
 private:
     void trainRegion(const QRectF &rect, int method = 0);
@@ -828,6 +831,23 @@ void TestMainWindow::lostCameraIsReported()
     QCOMPARE(status.last().at(0).toBool(), false);
     QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 10000);
     QVERIFY(w->currentImage().empty());
+}
+
+void TestMainWindow::correctionWizardAndGalvoSwitchesAreTheWindowsOwn()
+{
+    // The window makes the wizard (which registers the visual correction window) and shares the
+    // galvo switches; the application's calls reach the real dialogs.
+    auto *mirror = static_cast<MirrorParamWidget *>(ServiceManage::Get(QStringLiteral("MirrorParamWidget")));
+    QVERIFY(mirror);
+    QCOMPARE(mirror->parent(), w);
+    QVERIFY(ServiceManage::Get(QStringLiteral("VisualCorrection")));
+    QVERIFY(w->findChild<CameraMirrorCorrection *>());
+    w->setMirrorParams(true, false, true);
+    QVERIFY(mirror->isXYChange());
+    QCOMPARE(mirror->GetMirrorRotationDirection(), QPoint(1, -1));
+    QSignalSpy xy(w, &MainWindow::SendMirrorXY);
+    emit mirror->sendXY(false);
+    QCOMPARE(xy.count(), 1);
 }
 
 VARNEX_TEST_MAIN(TestMainWindow)
