@@ -636,11 +636,18 @@ void VisualCorrection::firstPassFit(std::vector<cv::Point2f> measured)
         qDebug().noquote() << QStringLiteral("  点%1: (%2, %3)").arg(i).arg(measured[i].x, 0, 'f', 6).arg(measured[i].y, 0, 'f', 6);
     applyMirrorDirection(ideal);
     applyMirrorDirection(measured);
+    if (applyFirstPass(size, ideal, measured))
+        prompt("九点校验成功");
+}
+
+bool VisualCorrection::applyFirstPass(int size, const std::vector<cv::Point2f> &ideal,
+                                      const std::vector<cv::Point2f> &measured)
+{
     const double k = CorrectionMath::galvoFactor(size, m_handScaleX);
     std::vector<double> bx, by;
     if (!CorrectionExecution(size, ideal, measured, bx, by)) {
         prompt("九点校验失败");
-        return;
+        return false;
     }
     std::vector<cv::Point2f> idealK, measuredK;
     for (size_t i = 0; i < ideal.size(); ++i) {
@@ -653,7 +660,7 @@ void VisualCorrection::firstPassFit(std::vector<cv::Point2f> measured)
     b_y1 = by;
     sendBx1By1Params();
     emit calCorrectionParam(true);
-    prompt("九点校验成功");
+    return true;
 }
 
 std::vector<cv::Point2f> VisualCorrection::typedNinePoints()
@@ -1373,24 +1380,8 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
         const std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalPoints(size);
         logPoints("实际点(actualPoints)坐标:", actual);
         logPoints("理论点(theoreticalPoints)坐标:", ideal);
-        const double k = CorrectionMath::galvoFactor(size, m_handScaleX);
-        std::vector<double> bx, by;
-        if (!CorrectionExecution(size, ideal, actual, bx, by)) {
-            prompt("九点校验失败");
-            return;
-        }
-        std::vector<cv::Point2f> idealK, actualK;
-        for (size_t i = 0; i < ideal.size(); ++i) {
-            idealK.emplace_back(float(ideal[i].x * k), float(ideal[i].y * k));
-            actualK.emplace_back(float(actual[i].x * k), float(actual[i].y * k));
-        }
-        first_actualPoints = actual;
-        m_distortionParams = CorrectionMath::fitPositiveModel(idealK, actualK, 2);
-        b_x1 = bx;
-        b_y1 = by;
-        sendBx1By1Params();
-        emit calCorrectionParam(true);
-        prompt("9点视觉测量成功");
+        if (applyFirstPass(size, ideal, actual))
+            prompt("9点视觉测量成功");
         return;
     }
     if (m_ninePointsCorrection)

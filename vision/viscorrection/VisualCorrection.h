@@ -190,6 +190,9 @@ private:
     // Field size from the edit; prompts and returns false unless a positive integer.
     bool fieldSize(int &size);
     void prompt(const char *text);
+    // The first pass from nine measured mark centres (millimetres): solves the correction, fits the
+    // distortion model and sends both; false (with the failure prompt) when the solve fails.
+    bool applyFirstPass(int size, const std::vector<cv::Point2f> &ideal, const std::vector<cv::Point2f> &measured);
     void firstPassFit(std::vector<cv::Point2f> measured);
     // The nine typed pairs relative to point 5; empty after a prompt.
     std::vector<cv::Point2f> typedNinePoints();

@@ -402,6 +402,8 @@ void MainWindow::hideEvent(QHideEvent *event)
 
 void MainWindow::attachCorrectionWizard(QObject *wizard)
 {
+    if (m_cameraCorrection)
+        disconnect(m_cameraCorrection, nullptr, this, nullptr); // relays run once per signal
     m_cameraCorrection = wizard;
     if (!wizard)
         return;
@@ -426,6 +428,8 @@ void MainWindow::attachCorrectionWizard(QObject *wizard)
 
 void MainWindow::attachMirrorParamWidget(QObject *dialog)
 {
+    if (m_mirrorParamWidget)
+        disconnect(m_mirrorParamWidget, nullptr, this, nullptr);
     m_mirrorParamWidget = dialog;
     if (!dialog)
         return;

@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
+#include "GeneralWidget/SpinBoxArrowState.h"
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -518,39 +519,15 @@ void MaterialMatrixProcessWidget::onMaterialSourceUpdated()
     ensureParametersDistinct();
 }
 
-namespace {
-template<typename Box>
-void updateArrows(Box *box)
-{
-    if (!box)
-        return;
-    const QString up = box->value() < box->maximum() ? QStringLiteral("normal") : QStringLiteral("disabled");
-    const QString down = box->value() > box->minimum() ? QStringLiteral("normal") : QStringLiteral("disabled");
-    bool changed = false;
-    if (box->property("upIcon").toString() != up) {
-        box->setProperty("upIcon", up);
-        changed = true;
-    }
-    if (box->property("downIcon").toString() != down) {
-        box->setProperty("downIcon", down);
-        changed = true;
-    }
-    if (changed) {
-        box->style()->unpolish(box);
-        box->style()->polish(box);
-        box->update();
-    }
-}
-} // namespace
 
 void MaterialMatrixProcessWidget::updateSpinBoxBtnIcon(QSpinBox *box)
 {
-    updateArrows(box);
+    updateSpinBoxArrowState(box);
 }
 
 void MaterialMatrixProcessWidget::updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *box)
 {
-    updateArrows(box);
+    updateSpinBoxArrowState(box);
 }
 
 void MaterialMatrixProcessWidget::initSpinBoxStyle()

@@ -842,6 +842,7 @@ void TestMainWindow::correctionWizardAndGalvoSwitchesAreTheWindowsOwn()
     QCOMPARE(mirror->parent(), w);
     QVERIFY(ServiceManage::Get(QStringLiteral("VisualCorrection")));
     QVERIFY(w->findChild<CameraMirrorCorrection *>());
+    w->attachMirrorParamWidget(mirror); // earlier cases of this shared window attach stand-ins
     w->setMirrorParams(true, false, true);
     QVERIFY(mirror->isXYChange());
     QCOMPARE(mirror->GetMirrorRotationDirection(), QPoint(1, -1));
