@@ -868,9 +868,16 @@ void Relief3D::on_openProjBtn_clicked()
     if (path.isEmpty())
         return;
     remember(QStringLiteral("ProjDirectory"), QFileInfo(path).absolutePath());
+    openProject(path);
+}
+
+bool Relief3D::openProject(const QString &path)
+{
     // A failed load never names the file Save would then overwrite.
-    if (loadProject(path))
-        ui->lineEdit_RefileProj->setText(path);
+    if (!loadProject(path))
+        return false;
+    ui->lineEdit_RefileProj->setText(path);
+    return true;
 }
 
 void Relief3D::on_saveProjBtn_clicked()

@@ -46,6 +46,8 @@ public:
     bool loadImageReliefFile(const QString &path);
     void load3DReliefFile(const QString &path);
     bool loadProject(const QString &path);
+    // Loads as the open button does: the project field names the file only after a load.
+    bool openProject(const QString &path);
     bool saveProject(const QString &path);
     QJsonObject collectParameters() const;
     void applyParameters(const QJsonObject &parameters);
