@@ -1,6 +1,8 @@
+#include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "Device/FilePacketType.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -48,7 +50,16 @@ private slots:
     void zoomStaysWithinBoundsAndResets();
     void previewAndMarkNeedACommandLink();
 
+    void markReachesBoardByFamily_data();
+    void markReachesBoardByFamily();
+    void previewReachesBoardByFamily_data();
+    void previewReachesBoardByFamily();
+    void stopSendsOneAbortByte();
+    void boardOfNeitherFamilyIsRefused();
+
 private:
+    bool connectBoard(const QString &model, bool usb);
+    int count(const QByteArray &command) const;
     QString picture(const QString &name, const QSize &size);
     QString cube(double x, double y, double z);
 
@@ -59,6 +70,10 @@ private:
     QTemporaryDir m_dir;
     QStringList m_messages;
     bool m_answer = false;
+    std::unique_ptr<BoardSimulator> m_board;
+    QList<QByteArray> m_commands;
+    QList<uint32_t> m_transfers;
+    int m_aborts = 0;
 };
 
 void TestRelief3D::initTestCase()
@@ -72,6 +87,11 @@ void TestRelief3D::initTestCase()
     ServiceManage::Register(settings, QStringLiteral("ConfigSettings"));
     auto *tip = new MarkTipDialog(nullptr, true, QStringLiteral("标刻中"));
     ServiceManage::Register(tip, QStringLiteral("MarkTipDialog"));
+    // The connection control sends finished preview buffers; here it is this stand-in.
+    connect(m_core, &Gravcore::genPDataFinish, this, [this] {
+        const bool diy = CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-D"));
+        m_net->writeLaserBytes(diy ? FilePacketType::PreviewDiy : FilePacketType::PreviewStatic, m_core->previewResult);
+    });
 }
 
 void TestRelief3D::init()
@@ -92,7 +112,56 @@ void TestRelief3D::init()
 void TestRelief3D::cleanup()
 {
     m_page.reset();
+    m_board.reset();
+    m_net->DestroyConnection();
+    m_net->DestroyTelnet();
+    m_net->disconnectSerialPorts();
+    m_net->setMode(ComNetwork::MODE_NETWORK);
     stlRelief = false;
+    staticPreview = false;
+    continuousMarking = false;
+    m_commands.clear();
+    m_transfers.clear();
+    m_aborts = 0;
+}
+
+bool TestRelief3D::connectBoard(const QString &model, bool usb)
+{
+    BoardSimConfig config;
+    config.model = model;
+    config.requireLogin = false;
+    m_board = std::make_unique<BoardSimulator>(config);
+    if (usb) {
+        if (!m_board->startSerial())
+            return false;
+        m_net->setSerialPortNames(m_board->commandPtyName(), m_board->dataPtyName());
+        m_net->setMode(ComNetwork::MODE_USB);
+        m_net->updateSerialPorts();
+    } else {
+        if (!m_board->start())
+            return false;
+        m_net->setDataPort(m_board->dataPort());
+        m_net->setTelnetPort(m_board->telnetPort());
+        m_net->connectDevice(QHostAddress(QHostAddress::LocalHost));
+        m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
+    }
+    if (!QTest::qWaitFor([this] { return m_net->isConnected() && m_net->isConnectedTelnet(); }, 5000))
+        return false;
+    CommonApi::GlobalDevInfo.devModel = model;
+    connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &l) { m_commands << l; });
+    connect(m_board.get(), &BoardSimulator::transferReceived, this,
+            [this](uint32_t type, const QByteArray &) { m_transfers << type; });
+    connect(m_board.get(), &BoardSimulator::realtimeReceived, this, [this](char c) {
+        if (c == 0x18)
+            ++m_aborts;
+    });
+    return true;
+}
+
+int TestRelief3D::count(const QByteArray &command) const
+{
+    return int(std::count_if(m_commands.cbegin(), m_commands.cend(),
+                             [&](const QByteArray &l) { return l.trimmed() == command; }));
 }
 
 QString TestRelief3D::picture(const QString &name, const QSize &size)
@@ -332,6 +401,91 @@ void TestRelief3D::previewAndMarkNeedACommandLink()
     ui->previewBtn_2->click();
     QCOMPARE(m_messages, QStringList({QStringLiteral("请先检查设备连接!"), QStringLiteral("请先检查设备连接!")}));
     QVERIFY(!stlRelief);
+}
+
+void TestRelief3D::markReachesBoardByFamily_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<uint32_t>("type");
+    QTest::newRow("KQ-D network") << "KQ-D" << false << uint32_t(FilePacketType::MarkDiy);
+    QTest::newRow("KQ-L USB continuous") << "KQ-L" << true << uint32_t(FilePacketType::MarkStatic);
+}
+
+void TestRelief3D::markReachesBoardByFamily()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, usb);
+    QFETCH(uint32_t, type);
+    QVERIFY(connectBoard(model, usb));
+    continuousMarking = true;
+    MarkTimes = 3;
+    QSignalSpy tip(m_page.get(), &Relief3D::sendMDataTip);
+    m_page->openSourceFile(picture(QStringLiteral("mark.png"), QSize(60, 30)));
+    ui->markBtn_2->click();
+    QVERIFY(stlRelief);
+    QTRY_COMPARE_WITH_TIMEOUT(m_transfers, QList<uint32_t>{type}, 15000);
+    QVERIFY(m_messages.isEmpty());
+    if (model == QLatin1String("KQ-D")) {
+        // The start command follows the transfer; the next board line ends the job.
+        QTRY_COMPARE_WITH_TIMEOUT(count("$SM"), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stlRelief, 5000);
+        QCOMPARE(m_board->lastTransfer(), m_page->markData());
+    } else {
+        QCOMPARE(count("$SM=0,0"), 1);
+        QTRY_COMPARE(tip.size(), 1);
+        // Continuous marking over USB repeats the body, the tail once.
+        QCOMPARE(m_board->lastTransfer(), ReliefJob::markDataByteConcate(m_page->markData(), 3));
+    }
+}
+
+void TestRelief3D::previewReachesBoardByFamily_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("KQ-L") << "KQ-L";
+    QTest::newRow("KQ-D") << "KQ-D";
+}
+
+void TestRelief3D::previewReachesBoardByFamily()
+{
+    QFETCH(QString, model);
+    QVERIFY(connectBoard(model, false));
+    m_page->openSourceFile(cube(10, 20, 5));
+    ui->previewBtn_2->click();
+    QVERIFY(stlRelief);
+    if (model == QLatin1String("KQ-L")) {
+        QTRY_COMPARE(count("$SF=0,0"), 1);
+        QVERIFY(m_transfers.isEmpty()); // generation starts 300 ms later
+        // The held preview repeats: command, then a new buffer.
+        QTRY_VERIFY_WITH_TIMEOUT(m_transfers.size() >= 2, 15000);
+        QVERIFY(count("$SF=0,0") >= 2);
+        QVERIFY(staticPreview);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_transfers, QList<uint32_t>{uint32_t(FilePacketType::PreviewDiy)}, 15000);
+        QTRY_COMPARE(count("$SF"), 1);
+    }
+}
+
+void TestRelief3D::stopSendsOneAbortByte()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    stlRelief = true;
+    ui->stopBtn_2->click();
+    QTRY_COMPARE(m_aborts, 1);
+    QTest::qWait(200);
+    QCOMPARE(m_aborts, 1);
+    QVERIFY(!stlRelief);
+}
+
+void TestRelief3D::boardOfNeitherFamilyIsRefused()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-X"), false));
+    m_page->openSourceFile(picture(QStringLiteral("none.png"), QSize(40, 20)));
+    ui->markBtn_2->click();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(!stlRelief);
+    QTest::qWait(500);
+    QVERIFY(m_transfers.isEmpty());
 }
 
 QTEST_MAIN(TestRelief3D)
