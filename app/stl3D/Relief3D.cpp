@@ -957,6 +957,22 @@ void Relief3D::handleWheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void Relief3D::onGraphicsViewWheel(QWheelEvent *event)
+{
+    auto *view = qobject_cast<QGraphicsView *>(sender());
+    if (!view || !view->scene())
+        return;
+    const double next = event->angleDelta().y() > 0 ? m_zoomFactor * 1.15 : m_zoomFactor / 1.15;
+    // A step across a bound stops at the bound and leaves the view as it was.
+    if (next > m_maxZoom || next < m_minZoom) {
+        m_zoomFactor = next > m_maxZoom ? m_maxZoom : m_minZoom;
+        return;
+    }
+    m_zoomFactor = next;
+    view->setTransform(QTransform::fromScale(m_zoomFactor, m_zoomFactor));
+    event->accept();
+}
+
 void Relief3D::resetZoom()
 {
     QGraphicsView *view = ui->graphicsView;

@@ -84,6 +84,7 @@ public slots:
     void updateSource();
     void modelmove(double offsetX, double offsetZ, double offsetY);
     void modelrotate(int direction, int angle);
+    void onGraphicsViewWheel(QWheelEvent *event);
     void handleWheelEvent(QWheelEvent *event);
     void updatePulseRange();
 
