@@ -11,6 +11,7 @@
 #include "TestEnvironment.h"
 #include "stl3D/Relief3D.h"
 #include "stl3D/Relief3DForm.h"
+#include "Voxtra.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,8 +26,11 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
-// The relief page offscreen: sources, sizes, projects through the page, the image view's zoom,
+#include <unistd.h>
+
+// The relief page under a virtual display (the 3D view's snapshot needs GL): sources, sizes, projects through the page, the image view's zoom,
 // and the checks before a preview or mark.
 class TestRelief3D : public QObject
 {
@@ -41,6 +45,7 @@ private slots:
     void modelIsAutoFittedTo40mm_data();
     void modelIsAutoFittedTo40mm();
     void widthEditKeepsPictureRatio();
+    void modelSnapshotIsBorderedAndUpright();
     void projectRoundTripRestoresControls();
     void failedLoadNeverRenamesProject();
     void missingSourceAskedBeforeAnyChange_data();
@@ -249,6 +254,39 @@ void TestRelief3D::widthEditKeepsPictureRatio()
     ui->lineEdit_width->setText(QStringLiteral("0.02"));
     emit ui->lineEdit_width->editingFinished();
     QCOMPARE(ui->lineEdit_ModelSize->text(), QStringLiteral("0.80"));
+}
+
+void TestRelief3D::modelSnapshotIsBorderedAndUpright()
+{
+    // An L-shaped block seen from the top: its top-right quarter is empty.
+    auto tris = ModelFileFixtures::boxTriangles({0, 0, 0}, QVector3D(10, 5, 4));
+    tris += ModelFileFixtures::boxTriangles({0, 5, 0}, QVector3D(5, 10, 4));
+    const QString path = m_dir.filePath(QStringLiteral("notched.stl"));
+    ModelFileFixtures::writeFile(path, ModelFileFixtures::binaryStl(tris));
+    m_page->resize(1400, 900);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_page->openSourceFile(path);
+    ui->lineEdit_ModelSize->setText(QStringLiteral("1"));
+    emit ui->lineEdit_ModelSize->editingFinished();
+    ReliefJob::Controls c = m_page->controls();
+    c.topBottomMargin = 2;
+    c.leftRightMargin = 3;
+    Domain *view = m_page->domain();
+    const auto snap = [view](const QString &file, const QSize &size) {
+        view->snapShot(file, size.width(), size.height());
+        return QFile::exists(file);
+    };
+    QString error;
+    QVERIFY2(m_page->job()->prepareModel(snap, view->getModelSize(1.0f), 3, c, &error), qPrintable(error));
+    const QImage out = QImage(ReliefJob::snapshotPath()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(out.size(), QSize(10 * 50 + 300, 10 * 50 + 200));
+    const auto grey = [&](int x, int y) { return qGray(out.pixel(x, y)); };
+    QCOMPARE(grey(5, 5), 0);                      // border
+    QCOMPARE(grey(out.width() - 5, out.height() - 5), 0);
+    QCOMPARE(grey(150 + 375, 100 + 125), 0);      // the empty quarter, top right
+    QVERIFY(grey(150 + 125, 100 + 125) > 100);    // body, top left
+    QVERIFY(grey(150 + 375, 100 + 375) > 100);    // body, bottom right
 }
 
 void TestRelief3D::projectRoundTripRestoresControls()
@@ -488,5 +526,25 @@ void TestRelief3D::boardOfNeitherFamilyIsRefused()
     QVERIFY(m_transfers.isEmpty());
 }
 
-QTEST_MAIN(TestRelief3D)
+// The 3D view's snapshot needs GL on a display: without one, run again under a virtual X server
+// with software GL.
+int main(int argc, char **argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("VARNEX_UNDER_XVFB")
+        && access("/usr/bin/xvfb-run", X_OK) == 0) {
+        setenv("VARNEX_UNDER_XVFB", "1", 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        std::vector<char *> args{const_cast<char *>("xvfb-run"), const_cast<char *>("-a"), const_cast<char *>("-s"),
+                                 const_cast<char *>("-screen 0 1920x1080x24")};
+        for (int i = 0; i < argc; ++i)
+            args.push_back(argv[i]);
+        args.push_back(nullptr);
+        execv("/usr/bin/xvfb-run", args.data());
+    }
+    QApplication app(argc, argv);
+    TestRelief3D test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_relief3d.moc"
