@@ -542,7 +542,9 @@ int main(int argc, char **argv)
         args.push_back(nullptr);
         execv("/usr/bin/xvfb-run", args.data());
     }
+    TestEnvironment::prepare();
     QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
     TestRelief3D test;
     return QTest::qExec(&test, argc, argv);
 }

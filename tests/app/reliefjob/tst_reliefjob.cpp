@@ -72,7 +72,6 @@ private:
 
 void TestReliefJob::initTestCase()
 {
-    TestEnvironment::prepare();
     m_core = new Gravcore(this);
     m_core->CreateGraphicsView();
     QVERIFY(m_dir.isValid());
@@ -600,5 +599,5 @@ void TestReliefJob::failedSnapshotNeverMarksStalePicture()
     QVERIFY(!rendered);
 }
 
-QTEST_MAIN(TestReliefJob)
+VARNEX_TEST_MAIN(TestReliefJob)
 #include "tst_reliefjob.moc"
