@@ -22,7 +22,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "placeholders/PluseFrequencyMap.h"
 #include "placeholders/PowerMapping.h"
-#include "placeholders/Relief3D.h"
+#include "stl3D/Relief3D.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
 #include "TopCommonWindows/TopPropertyBar.h"

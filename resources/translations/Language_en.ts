@@ -5507,4 +5507,340 @@ This cannot be undone. Continue?</translation>
         <translation>Edit Fill Parameters</translation>
     </message>
 </context>
+<context>
+    <name>Relief3D</name>
+    <message>
+        <source>3D浮雕</source>
+        <translation>3D Relief</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Relief project:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Relief file:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texture image</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Move Z axis (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Object Properties</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Light source</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Fill method</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>One-way fill</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Image width (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Image height (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Step depth (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passes per layer</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Step fill angle</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Top/bottom margin (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Left/right margin (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Marking Parameters</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Model scale</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>图片文件 (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</source>
+        <translation>Image files (*.jpg *.jpeg *.png *.bmp *.tiff *.dxf *.cad *.svg *.plt)</translation>
+    </message>
+    <message>
+        <source>3D模型文件 (*.stl *.obj *.glb *.ply)</source>
+        <translation>3D model files (*.stl *.obj *.glb *.ply)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>打开浮雕文件</source>
+        <translation>Open Relief File</translation>
+    </message>
+    <message>
+        <source>无法加载图片：%1</source>
+        <translation>Cannot load the picture: %1</translation>
+    </message>
+    <message>
+        <source>不支持的文件格式：%1</source>
+        <translation>Unsupported file format: %1</translation>
+    </message>
+    <message>
+        <source>浮雕文件不存在：
+%1
+
+是否继续加载工程？（参数将保留，但无法显示模型/图片）</source>
+        <translation>Relief file not found:
+%1
+
+Continue loading the project? (The parameters are kept, but the model or picture cannot be shown)</translation>
+    </message>
+    <message>
+        <source>打开浮雕工程</source>
+        <translation>Open Relief Project</translation>
+    </message>
+    <message>
+        <source>浮雕工程文件 (*.reliefproj)</source>
+        <translation>Relief project files (*.reliefproj)</translation>
+    </message>
+    <message>
+        <source>另存为浮雕工程</source>
+        <translation>Save Relief Project As</translation>
+    </message>
+    <message>
+        <source>/未命名.reliefproj</source>
+        <translation>/Untitled.reliefproj</translation>
+    </message>
+    <message>
+        <source>请先检查设备连接!</source>
+        <translation>Please check the device connection first!</translation>
+    </message>
+    <message>
+        <source>未识别的设备型号，无法标刻</source>
+        <translation>Unknown device model: cannot mark</translation>
+    </message>
+    <message>
+        <source>生成激光数据</source>
+        <translation>Generating laser data</translation>
+    </message>
+    <message>
+        <source>发送激光数据</source>
+        <translation>Sending laser data</translation>
+    </message>
+    <message>
+        <source>数据发送失败</source>
+        <translation>Data sending failed</translation>
+    </message>
+    <message>
+        <source>正在连接网络 请稍等...</source>
+        <translation>Connecting to the network, please wait...</translation>
+    </message>
+    <message>
+        <source>网络重连，请重试</source>
+        <translation>Network reconnect failed, please try again</translation>
+    </message>
+    <message>
+        <source>正在标刻...</source>
+        <translation>Marking...</translation>
+    </message>
+    <message>
+        <source>预览中</source>
+        <translation>Previewing</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+</context>
+<context>
+    <name>ReliefJob</name>
+    <message>
+        <source>工程文件格式错误</source>
+        <translation>Project file format error</translation>
+    </message>
+    <message>
+        <source>无法打开工程文件：%1</source>
+        <translation>Cannot open the project file: %1</translation>
+    </message>
+    <message>
+        <source>不是文件</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>无法保存工程文件：%1</source>
+        <translation>Cannot save the project file: %1</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>CO2(二氧化碳)</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+    <message>
+        <source>边框大小无效</source>
+        <translation>Invalid border size</translation>
+    </message>
+    <message>
+        <source>图像尺寸过大：%1 x %2</source>
+        <translation>Image too large: %1 x %2</translation>
+    </message>
+    <message>
+        <source>无法加载图片:%1</source>
+        <translation>Cannot load the picture: %1</translation>
+    </message>
+    <message>
+        <source>无法保存图片:%1</source>
+        <translation>Cannot save the picture: %1</translation>
+    </message>
+    <message>
+        <source>标刻数据不完整</source>
+        <translation>Incomplete mark data</translation>
+    </message>
+    <message>
+        <source>标刻数据过大，无法发送</source>
+        <translation>Mark data too large to send</translation>
+    </message>
+    <message>
+        <source>核心库不可用</source>
+        <translation>Core library unavailable</translation>
+    </message>
+    <message>
+        <source>无法创建浮雕对象</source>
+        <translation>Cannot create the relief shape</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数无效</source>
+        <translation>Invalid model scale</translation>
+    </message>
+    <message>
+        <source>模型尺寸无效</source>
+        <translation>Invalid model size</translation>
+    </message>
+    <message>
+        <source>模型截图失败</source>
+        <translation>Model snapshot failed</translation>
+    </message>
+</context>
 </TS>

@@ -60,6 +60,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "StelvinWidget.h"
 #include "stl3D/stl3DModelWidget.h"
+#include "stl3D/Relief3D.h"
 #include "window/MainWindow.h"
 
 #include <opencv2/imgproc.hpp>
@@ -134,7 +135,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -1151,6 +1152,49 @@ int main(int argc, char *argv[])
         settle(300);
         shot = dialog->grab();
         dialog->hide();
+    } else if (args.at(0) == QLatin1String("relief3d") || args.at(0) == QLatin1String("relief3d-image")) {
+        // The relief page as the drawing toolbar opens it: a notched block in the 3D view, or a picture.
+        auto *page = static_cast<Relief3D *>(ServiceManage::Get(QStringLiteral("Relief3D")));
+        page->setWindowModality(Qt::NonModal);
+        page->resize(size.isValid() ? size : QSize(1600, 900));
+        page->show();
+        page->updateSource();
+        settle(300);
+        if (args.at(0) == QLatin1String("relief3d")) {
+            const QString model = profile.filePath(QStringLiteral("relief.stl"));
+            QFile file(model);
+            file.open(QIODevice::WriteOnly | QIODevice::Text);
+            QTextStream out(&file);
+            out << "solid block\n";
+            // Two boxes side by side, the second lower: a notched block.
+            const float boxes[2][6] = {{0, 0, 0, 20, 12, 6}, {20, 0, 0, 30, 12, 3}};
+            for (const auto &b : boxes) {
+                const float x[2] = {b[0], b[3]}, y[2] = {b[1], b[4]}, z[2] = {b[2], b[5]};
+                auto v = [&](int i) { return QVector3D(x[i & 1], y[(i >> 1) & 1], z[(i >> 2) & 1]); };
+                const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                          {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+                for (const auto &f : faces) {
+                    out << "facet normal 0 0 0\nouter loop\n";
+                    for (int k : f)
+                        out << "vertex " << v(k).x() << ' ' << v(k).y() << ' ' << v(k).z() << '\n';
+                    out << "endloop\nendfacet\n";
+                }
+            }
+            out << "endsolid block\n";
+            file.close();
+            page->openSourceFile(model);
+        } else {
+            const QString picture = profile.filePath(QStringLiteral("relief.png"));
+            QImage image(600, 400, QImage::Format_RGB32);
+            QLinearGradient ramp(0, 0, 600, 400);
+            ramp.setColorAt(0, Qt::black);
+            ramp.setColorAt(1, Qt::white);
+            QPainter(&image).fillRect(image.rect(), ramp);
+            image.save(picture);
+            page->openSourceFile(picture);
+        }
+        settle(1200);
+        shot = page->grab();
     } else if (args.at(0) == QLatin1String("inner3d")) {
         // The inner-engraving page as the drawing toolbar opens it, with a stepped block loaded.
         const QString model = profile.filePath(QStringLiteral("inner3d.stl"));

@@ -447,6 +447,13 @@ int main(int argc, char **argv)
     writeMaterialPresetExchange();
     put("reprojectionerror", "integer.yml", "%YAML:1.0\n---\nreprojection_error: 1\n");
     put("reprojectionerror", "infinite.yml", "%YAML:1.0\n---\nreprojection_error: -.inf\nother: [ 1, 2 ]\n");
+    put("reliefproject", "model.reliefproj",
+        "{\n    \"parameters\": {\"dpi\": 300, \"fillMode\": 0, \"frequency\": 30, \"imgMode\": 0, "
+        "\"laminationSize\": 256, \"laminationTimes\": 1, \"laserSource\": 1, \"leftRightMargin\": 3, "
+        "\"modelOffsetX\": 0, \"modelOffsetY\": 0, \"modelOffsetZ\": 0, \"modelScale\": 2, \"objHeight\": 20, "
+        "\"objWidth\": 40, \"power\": 60, \"pulse\": 200, \"speed\": 1000, \"stepAngle\": 0, \"stepDeep\": 0, "
+        "\"topBottomMargin\": 2, \"viewDirection\": 5},\n    \"reliefFilePath\": \"block.stl\",\n"
+        "    \"reliefType\": 1,\n    \"version\": 1\n}\n");
     put("zaxisstatus", "replies.txt", "<Run|WPos:1,2,3|FM:0>\n<Idle|WPos:4,5,-6.25>\r\nok\r\n<Idle|WPos:1,2>\n");
     put("zaxisstatus", "broken.txt", "<Idle WPos:1,2,3>\n<|WPos:,,>\r\nWPos:9,9,9|>\n<Run|FM:0|WPos:7,8,9,10");
     // Vector files: the packings and page layouts the readers unpack.
