@@ -566,5 +566,5 @@ void TestEngrave3DJob::unusableResultsAndBoardsAreRefused()
     QCOMPARE(generated.size(), 0);
 }
 
-QTEST_MAIN(TestEngrave3DJob)
+VARNEX_TEST_MAIN(TestEngrave3DJob)
 #include "tst_engrave3djob.moc"

@@ -201,5 +201,5 @@ void TestQuick3DOperationBar::popupSitsUnderTheBar()
     delete m_bar;
 }
 
-QTEST_MAIN(TestQuick3DOperationBar)
+VARNEX_TEST_MAIN(TestQuick3DOperationBar)
 #include "tst_quick3doperationbar.moc"

@@ -404,5 +404,5 @@ void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
     m_net->DestroyTelnet();
 }
 
-QTEST_MAIN(TestStl3DModelWidget)
+VARNEX_TEST_MAIN(TestStl3DModelWidget)
 #include "tst_stl3dmodelwidget.moc"
