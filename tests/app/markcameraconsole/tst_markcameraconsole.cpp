@@ -308,6 +308,9 @@ void TestMarkCameraConsole::capturedFrameFollowsCameraLinkAndSwitch()
     before.fill(Qt::red);
     m_core->setSceneBackground(before, 1.0);
 
+    const bool lightAway = cameraOpen && linkUp;
+    if (lightAway)
+        QTest::ignoreMessage(QtDebugMsg, "刷新图像，移走蓝光send cmd : $VO=1\n");
     qint64 servedAt = -1;
     connect(m_vision, &MainWindow::SendEnabledSignal, m_panel.get(), [&] { servedAt = m_clock.elapsed(); });
     m_commands.clear();
@@ -318,7 +321,6 @@ void TestMarkCameraConsole::capturedFrameFollowsCameraLinkAndSwitch()
     QVERIFY2(servedAt >= 700 && servedAt <= 900, qPrintable(QString::number(servedAt)));
     QVERIFY(ui->CaputrueBtn->isEnabled());
 
-    const bool lightAway = cameraOpen && linkUp;
     QTest::qWait(100);
     QCOMPARE(commands(), lightAway ? QList<QByteArray>{"$VO=1"} : QList<QByteArray>());
     if (lightAway)
@@ -389,6 +391,8 @@ void TestMarkCameraConsole::bulkFillMovesTheLightThenMatches()
     });
     m_commands.clear();
     m_clock.start();
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtDebugMsg, "平面批量填充，移走蓝光send cmd : $VO=1\n");
     // Two presses in a row ask for two batch fills; with no camera frame each ends at once.
     m_panel->form()->BulkPaddingBtn->click();
     m_panel->form()->BulkPaddingBtn->click();
@@ -422,6 +426,7 @@ void TestMarkCameraConsole::templateButtonRestoresAndShowsTheVisionWindow()
     m_vision->showMinimized();
     QVERIFY(m_vision->isMinimized());
     m_commands.clear();
+    QTest::ignoreMessage(QtDebugMsg, "设置模版按钮，移走蓝光send cmd : $VO=1\n");
     m_panel->form()->EditModelBtn->setEnabled(true);
     m_panel->form()->EditModelBtn->click();
     QVERIFY(m_vision->isVisible());
