@@ -248,7 +248,7 @@ void TestMarkCameraConsole::openCamera()
 bool TestMarkCameraConsole::cameraRunning() const
 {
     for (const QThread *thread : m_vision->findChildren<QThread *>())
-        if (thread->isRunning())
+        if (qstrcmp(thread->metaObject()->className(), "VideoThread") == 0 && thread->isRunning())
             return true;
     return false;
 }

@@ -21,6 +21,11 @@ private slots:
     void switchedOffBackgroundKeepsMatchPicturesOffTheCanvas();
 
 private:
+    QImage shownBackground() const
+    {
+        return w->gravcore()->sceneBackground().convertToFormat(QImage::Format_ARGB32);
+    }
+
     StelvinWidget *w = nullptr;
 };
 
@@ -43,7 +48,7 @@ void TestMarkCameraWiring::cameraReportsReachTheConsoleButtons()
     emit w->visionWindow()->SendCameraConnectedStatus(false);
     QVERIFY(ui->openCameraBtn->isEnabled());
     QVERIFY(!ui->closeCameraBtn->isEnabled());
-    QCOMPARE(w->gravcore()->sceneBackground().convertToFormat(QImage::Format_ARGB32), MarkSettingsWidget::blankBackground());
+    QCOMPARE(shownBackground(), MarkSettingsWidget::blankBackground());
 }
 
 void TestMarkCameraWiring::frameButtonComesBackWhenTheFrameIsServed()
@@ -63,7 +68,7 @@ void TestMarkCameraWiring::switchedOffBackgroundKeepsMatchPicturesOffTheCanvas()
     QCheckBox *box = w->markSettingsWidget()->form()->checkBox_CancelBackgroundImage;
     box->setChecked(true);
     emit w->visionWindow()->SendResultImg(picture);
-    QCOMPARE(w->gravcore()->sceneBackground().convertToFormat(QImage::Format_ARGB32), MarkSettingsWidget::blankBackground());
+    QCOMPARE(shownBackground(), MarkSettingsWidget::blankBackground());
     box->setChecked(false);
     emit w->visionWindow()->SendResultImg(picture);
     QCOMPARE(w->gravcore()->sceneBackground().size(), picture.size());
