@@ -222,6 +222,11 @@ void Gravcore::setViewDragMode(Gravcore::DragMode mode)
     emit itemSelected();
 }
 
+QImage Gravcore::sceneBackground() const
+{
+    return d->scene ? d->scene->getBackground() : QImage();
+}
+
 void Gravcore::setSceneBackground(const QImage &image, double opacity)
 {
     if (!d->scene)

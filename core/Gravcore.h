@@ -55,6 +55,8 @@ public:
     void setCrosshair(bool on);
     void setViewDragMode(Gravcore::DragMode mode);
     void setSceneBackground(const QImage &image, double opacity);
+    // The picture under the work area as the scene holds it (opacity applied); null when none.
+    QImage sceneBackground() const;
     void setRotateSceneSize(double size, int orientation);
     void setSceneSize(int fieldSize);
 

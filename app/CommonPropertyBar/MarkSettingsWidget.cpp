@@ -105,6 +105,9 @@ MarkSettingsWidget::MarkSettingsWidget(QWidget *parent)
         connect(m_lib, &Gravcore::genPDataFailed, this, &MarkSettingsWidget::onGenerationFailed);
     }
 
+    if (m_mainWindow)
+        connect(m_mainWindow, &MainWindow::SendCameraConnectedStatus, this,
+                [this](bool connected) { updateCameraStatus(connected); });
     if (auto *table = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap"))))
         connect(table, &PluseFrequencyMap::sendupdatePluse, this, &MarkSettingsWidget::updatePluseRange);
     InitWorkParam();

@@ -5,6 +5,7 @@
 #include "records/s_genDataParam.h"
 #include "records/s_itemPropety.h"
 
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -183,6 +184,11 @@ public:
     // Slider steps of a motor speed: hundredths, halves away from zero.
     static int motorSteps(double speed);
 
+    // Camera console: the background laid under the canvas when no camera picture is shown, and
+    // one camera frame made the canvas background (or dropped while the background is switched off).
+    static QImage blankBackground();
+    void showCameraFrame(const QImage &frame);
+
 signals:
     void sendpauseStr(const QString &text);
     void sendFileName(const QString &FileName);
@@ -265,7 +271,21 @@ public slots:
     void on_downBtn_clicked();
     void on_thicklessLineEdit_editingFinished();
 
+    // Camera console, by object name; the status comes from the vision window.
+    void updateCameraStatus(bool connected);
+    void on_openCameraBtn_clicked();
+    void on_closeCameraBtn_clicked();
+    void on_checkBox_CancelBackgroundImage_stateChanged(int state);
+    void on_CaputrueBtn_clicked();
+    void on_EditModelBtn_clicked();
+    void on_BulkPaddingBtn_clicked();
+
 private:
+    MainWindow *visionWindow() const;
+    bool commandLinkUp() const;
+    void sendLightAway(const char *reason);
+    void setBlankBackground();
+
     void onSelectionChanged();
     void onTipMark();
     void onTransferProgress(int percent);

@@ -135,7 +135,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -1263,6 +1263,44 @@ int main(int argc, char *argv[])
         panel->stateLine()->setText(ConnectDevicesWidget::tr("状态：空闲"));
         settle(300);
         shot = panel->grab();
+    } else if (args.at(0) == QLatin1String("markcamera")) {
+        // The main window on a board with a camera: the mark panel's camera console with the camera
+        // open and one frame of parts laid under the canvas by its refresh button.
+        QImage picture(1280, 960, QImage::Format_RGB888);
+        picture.fill(QColor(58, 62, 70));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j) {
+                const QRectF part(170 + 340 * i, 210 + 340 * j, 260, 200);
+                painter.setPen(QPen(QColor(120, 120, 128), 4));
+                painter.setBrush(QColor(196, 198, 204));
+                painter.drawRoundedRect(part, 18, 18);
+                painter.setBrush(QColor(70, 72, 80));
+                painter.drawEllipse(part.center() + QPointF(70, 0), 28, 28);
+            }
+        painter.end();
+        const QString source = profile.filePath(QStringLiteral("parts.png"));
+        picture.save(source);
+        qputenv("VARNEX_TEST_CAMERAS", "uishot|Synthetic camera|" + source.toUtf8() + "|30");
+        MarkSettingsWidget *mark = window.markSettingsWidget();
+        CommonApi::GlobaDevParam[QStringLiteral("$FUN0")] = 0x38;
+        CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
+        mark->updateWidget();
+        window.panelTabs()->setCurrentWidget(mark);
+        auto *vision = static_cast<MainWindow *>(ServiceManage::Get(QStringLiteral("MainWindow")));
+        vision->updateCameraExposure(0);
+        mark->form()->openCameraBtn->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (mark->form()->openCameraBtn->isEnabled() && clock.elapsed() < 5000)
+            settle(50);
+        settle(300);
+        mark->form()->CaputrueBtn->click();
+        settle(1200);
+        shot = window.grab();
+        vision->CloseCamera();
+        settle(300);
     } else {
         // The dialog as the main window made it, with both times of a running job.
         MarkTipDialog *tip = window.markTipDialog();
