@@ -75,6 +75,8 @@ public:
     // Test hook: decides whether the camera counts as open in startMarkingProcess (empty: the
     // camera panel's own answer).
     static void setCameraOpenCheck(std::function<bool()> check);
+    // Replaces the library's modal prompt for programs outside the library (tests, tools).
+    static void setPromptHandler(std::function<void(const QString &text)> handler);
 
     cv::Mat currentImage() const { return m_currentFrame; }
     void setCurrentImage(const cv::Mat &image) { m_currentFrame = image; }

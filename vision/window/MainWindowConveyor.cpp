@@ -11,6 +11,7 @@
 #include "calibration/CalibrationGlobals.h"
 #include "camera/USBCameraWidget.h"
 #include "capture/VideoThread.h"
+#include "widgets/VisionPrompt.h"
 
 namespace {
 
@@ -206,4 +207,9 @@ void MainWindow::finishConveyorWorker()
         ServiceManage::Delete(QStringLiteral("MatchThread"));
     m_matchThread = nullptr;
     m_workerThread = nullptr;
+}
+
+void MainWindow::setPromptHandler(std::function<void(const QString &text)> handler)
+{
+    VisionPrompt::setHandler(std::move(handler));
 }

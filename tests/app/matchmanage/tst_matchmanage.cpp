@@ -1,0 +1,181 @@
+#include <QtTest>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <cmath>
+
+#include "MatchManage.h"
+#include "TestEnvironment.h"
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+QString writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = TestEnvironment::root() + QLatin1Char('/') + name;
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return path;
+}
+
+QJsonArray pythonRecords(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {TestEnvironment::sourcePath(QStringLiteral("support/object_params.py")), path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        qWarning() << p.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+bool sixDigits(double a, double b)
+{
+    return std::abs(a - b) <= 5e-6 * std::max(std::abs(a), std::abs(b)) + 1e-12;
+}
+
+} // namespace
+
+class tst_MatchManage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestEnvironment::prepare(); }
+
+    void hitAnglesTurnIntoCanvasAngles_data();
+    void hitAnglesTurnIntoCanvasAngles();
+    void objectIsPlacedTurnedAboutTheHit();
+    void writtenSectionIsReadByAnIndependentReader();
+    void sectionReader_data();
+    void sectionReader();
+    void damagedSectionNeverCrashes();
+};
+
+void tst_MatchManage::hitAnglesTurnIntoCanvasAngles_data()
+{
+    QTest::addColumn<double>("hit");
+    QTest::addColumn<double>("canvas");
+    QTest::newRow("180") << 180.0 << 180.0;
+    QTest::newRow("-90") << -90.0 << 90.0;
+    QTest::newRow("270") << 270.0 << 90.0;
+    QTest::newRow("-180") << -180.0 << 180.0;
+    QTest::newRow("30") << 30.0 << -30.0;
+    QTest::newRow("-725") << -725.0 << 5.0;
+    QTest::newRow("not finite") << double(NAN) << 0.0;
+}
+
+void tst_MatchManage::hitAnglesTurnIntoCanvasAngles()
+{
+    QFETCH(double, hit);
+    QTEST(MatchManage::convertAngle(hit), "canvas");
+}
+
+void tst_MatchManage::objectIsPlacedTurnedAboutTheHit()
+{
+    ObjectParams r;
+    r.Dx = 10;
+    QPointF b = MatchManage::getPointB(QPointF(3, 4), 90, r);
+    QVERIFY(std::abs(b.x() - 3) < 1e-12);
+    QVERIFY(std::abs(b.y() - 14) < 1e-12);
+    r.Dx = 3;
+    r.Dy = -4;
+    b = MatchManage::getPointB(QPointF(0, 0), 0, r);
+    QCOMPARE(b, QPointF(3, -4));
+    b = MatchManage::getPointB(QPointF(1, 1), 180, r);
+    QVERIFY(std::abs(b.x() + 2) < 1e-12 && std::abs(b.y() - 5) < 1e-12);
+}
+
+void tst_MatchManage::writtenSectionIsReadByAnIndependentReader()
+{
+    const QString path = writeFile(QStringLiteral("written.lmt"), "[Parameters]\nMatchScore=85\n");
+    std::vector<ObjectParams> records(2);
+    records[0] = {-12.5, 3.25, 123.456789, -7.0, 0, 0, 45.0};
+    records[1] = {-12.5, 3.25, 1e-7, 2.0e6 / 3.0, 0, 0, -0.333333333};
+    for (ObjectParams &r : records) {
+        r.L = std::hypot(r.Dx, r.Dy);
+        r.Alpha = std::atan2(r.Dy, r.Dx);
+    }
+    QVERIFY(MatchManage::appendObjectSection(path, records));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QVERIFY(text.startsWith("[Parameters]\nMatchScore=85\n[ObjectParams]\nCount=2\nObject_0_CenterX=-12.5\n"));
+    QVERIFY(text.contains("Object_0_Dx=123.457\n"));
+    QVERIFY(text.endsWith("\n\n"));
+
+    const QJsonArray py = pythonRecords(path);
+    QCOMPARE(py.size(), 2);
+    std::vector<ObjectParams> back;
+    QVERIFY(MatchManage::readObjectSection(path, &back));
+    QCOMPARE(back.size(), size_t(2));
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject o = py[i].toObject();
+        const ObjectParams &r = records[size_t(i)];
+        const double mine[] = {r.CenterX, r.CenterY, r.Dx, r.Dy, r.L, r.Alpha, r.Angle};
+        const double ours[] = {back[size_t(i)].CenterX, back[size_t(i)].CenterY, back[size_t(i)].Dx, back[size_t(i)].Dy,
+                               back[size_t(i)].L, back[size_t(i)].Alpha, back[size_t(i)].Angle};
+        const char *names[] = {"CenterX", "CenterY", "Dx", "Dy", "L", "Alpha", "Angle"};
+        for (int k = 0; k < 7; ++k) {
+            QVERIFY2(sixDigits(o.value(QLatin1String(names[k])).toDouble(), mine[k]), names[k]);
+            QCOMPARE(ours[k], o.value(QLatin1String(names[k])).toDouble());
+        }
+    }
+}
+
+void tst_MatchManage::sectionReader_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<std::vector<double>>("first"); // Dx, Dy, L, Angle of record 0
+    const QByteArray two = "Object_0_L=5\nObject_0_Dx=3\nObject_0_Dy=4\nObject_0_Angle=10\n"
+                           "Object_1_L=1\nObject_1_Dx=1\nObject_1_Dy=0\n";
+    QTest::newRow("count 2") << "[ObjectParams]\nCount=2\n" + two << 2 << std::vector<double>{3, 4, 5, 10};
+    QTest::newRow("count 1") << "[ObjectParams]\nCount=1\n" + two << 1 << std::vector<double>{3, 4, 5, 10};
+    QTest::newRow("only L and Alpha") << QByteArray("[ObjectParams]\nCount=1\nObject_0_L=2\nObject_0_Alpha=1.5707963267948966\n")
+                                      << 1 << std::vector<double>{0, 2, 2, 0};
+    QTest::newRow("other letter case") << "[objectparams]\nCount=2\n" + two << 0 << std::vector<double>{};
+    QTest::newRow("negative count") << "[ObjectParams]\nCount=-3\n" + two << 1 << std::vector<double>{3, 4, 5, 10};
+    QTest::newRow("outside the section, two '=', no '='")
+        << QByteArray("[Other]\nObject_0_L=9\n[ObjectParams]\nCount=1\nObject_0_L=5=6\nObject_0_Dx\nObject_0_L=5\n") << 1
+        << std::vector<double>{5, 0, 5, 0};
+    QTest::newRow("last section wins") << "[ObjectParams]\nCount=1\nObject_0_L=7\n[ObjectParams]\nCount=2\n" + two << 2
+                                       << std::vector<double>{3, 4, 5, 10};
+}
+
+void tst_MatchManage::sectionReader()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, count);
+    QFETCH(std::vector<double>, first);
+    std::vector<ObjectParams> records;
+    QVERIFY(MatchManage::readObjectSection(writeFile(QStringLiteral("read.lmt"), text), &records));
+    QCOMPARE(int(records.size()), count);
+    if (count > 0) {
+        QVERIFY(std::abs(records[0].Dx - first[0]) < 1e-9);
+        QVERIFY(std::abs(records[0].Dy - first[1]) < 1e-9);
+        QCOMPARE(records[0].L, first[2]);
+        QCOMPARE(records[0].Angle, first[3]);
+    }
+}
+
+void tst_MatchManage::damagedSectionNeverCrashes()
+{
+    std::vector<ObjectParams> records;
+    const QByteArray damaged = "[ObjectParams]\nCount=99999999999999999999\nObject_99999999999999999999_L=abc\n"
+                               "Object_1_Dx=nan\nObject_1_Dy=1e999\nObject__L=3\nObject_2_Unknown=5\n[\n[]\nCount=x\n"
+                               "Object_3_L=4\n";
+    QVERIFY(MatchManage::readObjectSection(writeFile(QStringLiteral("damaged.lmt"), damaged), &records));
+    QVERIFY(records.size() <= 4);
+    for (const ObjectParams &r : records)
+        QVERIFY(std::isfinite(r.L) && std::isfinite(r.Dx) && std::isfinite(r.Dy));
+    QVERIFY(!MatchManage::readObjectSection(TestEnvironment::root() + "/missing.lmt", &records));
+}
+
+QTEST_MAIN(tst_MatchManage)
+#include "tst_matchmanage.moc"
