@@ -8,8 +8,20 @@
 
 #include <cmath>
 
+#include <QUndoStack>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "ConfigSettings.h"
+#include "GeneralWidget/MarkTipDialog.h"
+#include "Globals.h"
 #include "MatchManage.h"
+#include "MatchThread.h"
+#include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
+#include "calibration/CalibrationGlobals.h"
+#include "window/MainWindow.h"
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
@@ -46,7 +58,8 @@ class tst_MatchManage : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestEnvironment::prepare(); }
+    void initTestCase();
+    void cleanupTestCase();
 
     void hitAnglesTurnIntoCanvasAngles_data();
     void hitAnglesTurnIntoCanvasAngles();
@@ -55,6 +68,17 @@ private slots:
     void sectionReader_data();
     void sectionReader();
     void damagedSectionNeverCrashes();
+    void conveyorCycleDrivesTheBoard();
+
+private:
+    bool trainVisionWindow();
+    QList<QByteArray> sentSince(int from) const;
+
+    SimulatedBoardLink m_link;
+    MainWindow *m_vision = nullptr;
+    MarkTipDialog *m_tip = nullptr;
+    MatchManage *m_manage = nullptr;
+    QStringList m_messages;
 };
 
 void tst_MatchManage::hitAnglesTurnIntoCanvasAngles_data()
@@ -175,6 +199,148 @@ void tst_MatchManage::damagedSectionNeverCrashes()
     for (const ObjectParams &r : records)
         QVERIFY(std::isfinite(r.L) && std::isfinite(r.Dx) && std::isfinite(r.Dy));
     QVERIFY(!MatchManage::readObjectSection(TestEnvironment::root() + "/missing.lmt", &records));
+}
+
+void tst_MatchManage::initTestCase()
+{
+    TestEnvironment::prepare();
+    m_link.registerServices(this);
+    m_link.core->CreateGraphicsView();
+    auto *stack = new QUndoStack(this);
+    m_link.core->setUndoStack(stack);
+    ServiceManage::Register(stack, QStringLiteral("QUndoStack"));
+    ServiceManage::Register(new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this),
+                            QStringLiteral("ConfigSettings"));
+    m_tip = new MarkTipDialog(nullptr, true, QStringLiteral("标刻中"));
+    ServiceManage::Register(m_tip, QStringLiteral("MarkTipDialog"));
+    MainWindow::setPromptHandler([this](const QString &t) { m_messages << t; });
+    MainWindow::setMessageHandler([this](int, const QString &, const QString &t) { m_messages << t; });
+    MainWindow::setCameraOpenCheck([] { return true; });
+    MatchManage::setMessageHandler([this](int, const QString &, const QString &t) { m_messages << t; });
+    m_vision = new MainWindow;
+    ServiceManage::Register(m_vision, QStringLiteral("MainWindow"));
+    m_manage = new MatchManage;
+}
+
+void tst_MatchManage::cleanupTestCase()
+{
+    delete m_manage;
+    delete m_vision;
+    delete m_tip;
+    m_link.disconnect();
+}
+
+QList<QByteArray> tst_MatchManage::sentSince(int from) const
+{
+    QList<QByteArray> out;
+    for (int i = from; i < m_link.lines.size(); ++i) {
+        const QByteArray &line = m_link.lines[i];
+        if (line != "?" && !line.startsWith("$LI="))
+            out << line;
+    }
+    return out;
+}
+
+// Trains the vision window from a template file, as an operator who loads one does.
+bool tst_MatchManage::trainVisionWindow()
+{
+    cv::Mat source(240, 320, CV_8UC3, cv::Scalar::all(40));
+    cv::rectangle(source, cv::Rect(100, 80, 60, 40), cv::Scalar::all(220), cv::FILLED);
+    cv::circle(source, cv::Point(115, 95), 8, cv::Scalar::all(10), cv::FILLED);
+    cv::line(source, cv::Point(130, 110), cv::Point(158, 84), cv::Scalar::all(90), 3);
+    std::vector<uchar> png;
+    cv::imencode(".png", source, png);
+    const QByteArray bytes(reinterpret_cast<const char *>(png.data()), qsizetype(png.size()));
+    const QString path = writeFile(QStringLiteral("cycle.lmt"),
+                                   "[Parameters]\nMatchMethod=0\nMatchNumber=20\nMatchScore=80\n[ROI]\nType=0\nX=90\n"
+                                   "Y=70\nWidth=80\nHeight=60\n[SourceImage]\nFormat=PNG\nSize="
+                                       + QByteArray::number(bytes.size()) + "\nData=" + bytes.toBase64() + "\n");
+    if (!m_vision->readTemplateFile(path))
+        return false;
+    QMetaObject::invokeMethod(m_vision, "on_trainModel_clicked");
+    return m_vision->isTrained();
+}
+
+void tst_MatchManage::conveyorCycleDrivesTheBoard()
+{
+    QVERIFY(m_link.connect());
+    QVERIFY(trainVisionWindow());
+    RedMesure_Scale = 3.0;
+    QPainterPath square;
+    square.addRect(0, 0, 100, 100);
+    QGraphicsItem *shape = m_link.core->addScenePathItem(square, true);
+    QVERIFY(shape);
+    const s_itemPropety placed = m_link.core->getItemPropety(shape);
+    // The template was trained at (-5, 2) mm; the object lies at its own place on the canvas.
+    m_manage->onReceiveModelPos(MatchResult{0.0, -5.0, 2.0});
+    QCOMPARE(m_manage->itemParams().size(), size_t(1));
+    QCOMPARE(m_manage->itemParams()[0].Dx, placed.x + 5.0);
+
+    mode = QStringLiteral("批量打标");
+    StepDistance = 25.0;
+    const int start = int(m_link.lines.size());
+    m_manage->onReceiveStartMark();
+    QVERIFY(m_manage->dynamicSymbol());
+    QVERIFY(m_tip->isVisible());
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(start), QList<QByteArray>{"$VO=1"});
+    QCOMPARE(m_vision->matchThread()->pipelineStatus(), MotorIdle);
+
+    // The window reports one new part, turned by -90 degrees (90 on the canvas).
+    QSignalSpy generated(m_link.core, &Gravcore::genMDataFinish);
+    emit m_vision->SendMatchResult({MatchResult{-90.0, 10.0, 20.0}, MatchResult{NAN, 1.0, 1.0}});
+    QCOMPARE(m_manage->copyItems().size(), 1);
+    const s_itemPropety copy = m_link.core->getItemPropety(m_manage->copyItems().first());
+    const QPointF expected = MatchManage::getPointB(QPointF(10, 20), 90.0, m_manage->itemParams()[0]);
+    QVERIFY2(std::abs(copy.x - expected.x()) < 1e-6 && std::abs(copy.y - expected.y()) < 1e-6,
+             qPrintable(QStringLiteral("%1,%2").arg(copy.x).arg(copy.y)));
+    QVERIFY(generated.wait(10000));
+
+    int mark = int(m_link.lines.size());
+    emit m_link.net->sendFinish(2);
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), (QList<QByteArray>{"$VO=0", "$SM"}));
+
+    mark = int(m_link.lines.size());
+    emit m_link.net->readTelnet(QStringLiteral("<Finish|MPos:0,0,0>"));
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), QList<QByteArray>{"$RS=3,0,25"});
+    QCOMPARE(m_vision->matchThread()->pipelineStatus(), MotorMoving);
+
+    mark = int(m_link.lines.size());
+    emit m_link.net->readTelnet(QStringLiteral("IRQ:1"));
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), QList<QByteArray>{"$VO=1"});
+    QCOMPARE(m_vision->matchThread()->pipelineStatus(), MotorIdle);
+
+    // Closing the tip dialog stops the cycle; late board replies change nothing.
+    mark = int(m_link.lines.size());
+    emit m_tip->confirmBtnClicked();
+    emit m_link.net->readTelnet(QStringLiteral("IRQ:1"));
+    emit m_link.net->readTelnet(QStringLiteral("Finish"));
+    emit m_link.net->sendFinish(2);
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), QList<QByteArray>{"$VO=0"});
+    QVERIFY(!m_manage->dynamicSymbol());
+    QCOMPARE(m_vision->matchThread()->pipelineStatus(), MotorPaused);
+    QVERIFY(m_manage->copyItems().isEmpty());
+
+    // A canvas with more objects than records: the batch is refused, nothing is generated.
+    QGraphicsItem *second = m_link.core->addScenePathItem(square.translated(300, 0), true);
+    m_manage->onReceiveStartMark();
+    m_messages.clear();
+    QVERIFY(m_link.settle());
+    mark = int(m_link.lines.size());
+    emit m_vision->SendMatchResult({MatchResult{0.0, 10.0, 20.0}});
+    QVERIFY(m_manage->copyItems().isEmpty());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(!m_manage->dynamicSymbol());
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), QList<QByteArray>{"$VO=0"});
+    QVERIFY(!generated.wait(300) || generated.count() == 1);
+    delete second;
+    delete shape;
+    mode = QStringLiteral("平面标刻");
 }
 
 QTEST_MAIN(tst_MatchManage)
