@@ -10,6 +10,10 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "DeviceInfo/VisionConfig.h"
+#include "MacCamera.h"
+
+#include <QApplication>
+#include <QMessageBox>
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
 
@@ -30,6 +34,8 @@ private slots:
     void exposureTyping();
     void fillLightReachesTheBoard();
     void preferredCameraFallsBackToTheSystemsFirst();
+    void cameraPermissionAnswers_data();
+    void cameraPermissionAnswers();
 
 private:
     void plug(const QStringList &ids);
@@ -241,6 +247,58 @@ void tst_VisionConfig::preferredCameraFallsBackToTheSystemsFirst()
     m_settings->Set(QStringLiteral("System"), QStringLiteral("CameraUniqueID"), QStringLiteral("cam-a"));
     VisionConfig::getPreferredCameraId();
     QCOMPARE(setting(QStringLiteral("CameraIndex")), QStringLiteral("1"));
+}
+
+void tst_VisionConfig::cameraPermissionAnswers_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("grant");
+    QTest::addColumn<QString>("button"); // clicked on the box shown, empty: no box expected
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("authorised") << 1 << true << QString() << true << QString();
+    QTest::newRow("restricted") << 3 << true << QStringLiteral("OK") << false << QStringLiteral("权限受限");
+    QTest::newRow("denied, cancel") << 2 << true << QStringLiteral("取消") << false << QStringLiteral("需要摄像头权限");
+    QTest::newRow("denied, settings") << 2 << true << QStringLiteral("前往设置") << false << QStringLiteral("需要摄像头权限");
+    QTest::newRow("asked, granted") << 0 << true << QString() << true << QString();
+    QTest::newRow("asked, refused") << 0 << false << QStringLiteral("OK") << false << QStringLiteral("提示");
+}
+
+void tst_VisionConfig::cameraPermissionAnswers()
+{
+    QFETCH(int, status);
+    QFETCH(bool, grant);
+    QFETCH(QString, button);
+    QFETCH(bool, runs);
+    setMacCameraPermissionAnswers(status, grant);
+    QWidget parent;
+    int ran = 0;
+    QString shownTitle;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownTitle = box->windowTitle();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text().remove(QLatin1Char('&')) == button || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                if (b->text().remove(QLatin1Char('&')) == button || box->buttons().size() == 1) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+    });
+    closer.start();
+    if (button == QStringLiteral("前往设置"))
+        QTest::ignoreMessage(QtInfoMsg, "openMacPrivacySettings: no camera privacy settings on this platform");
+    VisionConfig::ensureMacCameraPermission(&parent, [&ran] { ++ran; });
+    QTest::qWait(200);
+    closer.stop();
+    setMacCameraPermissionAnswers(-1, true);
+    QCOMPARE(ran, runs ? 1 : 0);
+    QTEST(shownTitle, "title");
 }
 
 QTEST_MAIN(tst_VisionConfig)
