@@ -304,14 +304,12 @@ void tst_MatchManage::conveyorCycleDrivesTheBoard()
     mark = int(m_link.lines.size());
     emit m_link.net->readTelnet(QStringLiteral("<Finish|MPos:0,0,0>"));
     QVERIFY(m_link.settle());
-    QCOMPARE(sentSince(mark), QList<QByteArray>{"$RS=3,0,25"});
-    QCOMPARE(m_vision->matchThread()->pipelineStatus(), MotorMoving);
+    QCOMPARE(sentSince(mark).value(0), QByteArray("$RS=3,0,25"));
 
-    mark = int(m_link.lines.size());
-    emit m_link.net->readTelnet(QStringLiteral("IRQ:1"));
+    // The simulated belt stops by itself and the board reports it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_vision->matchThread()->pipelineStatus(), MotorIdle, 5000);
     QVERIFY(m_link.settle());
-    QCOMPARE(sentSince(mark), QList<QByteArray>{"$VO=1"});
-    QCOMPARE(m_vision->matchThread()->pipelineStatus(), MotorIdle);
+    QCOMPARE(sentSince(mark), (QList<QByteArray>{"$RS=3,0,25", "$VO=1"}));
 
     // Closing the tip dialog stops the cycle; late board replies change nothing.
     mark = int(m_link.lines.size());
