@@ -69,6 +69,10 @@ private slots:
     void sectionReader();
     void damagedSectionNeverCrashes();
     void conveyorCycleDrivesTheBoard();
+    void planeFillStartsMarkingAfterAKqDTransfer_data();
+    void planeFillStartsMarkingAfterAKqDTransfer();
+    void lightRelaysReachTheBoard();
+    void startWithoutCommandLinkStopsMatching();
 
 private:
     bool trainVisionWindow();
@@ -338,6 +342,74 @@ void tst_MatchManage::conveyorCycleDrivesTheBoard()
     QVERIFY(!generated.wait(300) || generated.count() == 1);
     delete second;
     delete shape;
+    mode = QStringLiteral("平面标刻");
+}
+
+void tst_MatchManage::planeFillStartsMarkingAfterAKqDTransfer_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("autoSendOn");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("KQ-D data") << 2 << false << true;
+    QTest::newRow("KQ-D data, sent automatically") << 2 << true << false;
+    QTest::newRow("KQ-L data") << 0 << false << false;
+}
+
+void tst_MatchManage::planeFillStartsMarkingAfterAKqDTransfer()
+{
+    QFETCH(int, type);
+    QFETCH(bool, autoSendOn);
+    QFETCH(bool, marks);
+    QVERIFY(m_link.connect());
+    mode = QStringLiteral("平面标刻");
+    autoSend = autoSendOn;
+    QPainterPath square;
+    square.addRect(0, 0, 50, 50);
+    QGraphicsItem *shape = m_link.core->addScenePathItem(square, true);
+    m_manage->onReceiveModelPos(MatchResult{0.0, 0.0, 0.0});
+    QSignalSpy generated(m_link.core, &Gravcore::genMDataFinish);
+    emit m_vision->SendMatchResult({MatchResult{0.0, 1.0, 2.0}, MatchResult{45.0, -3.0, 4.0}});
+    QCOMPARE(m_manage->copyItems().size(), 2);
+    QVERIFY(m_manage->planeFill());
+    QVERIFY(generated.wait(10000));
+    QVERIFY(m_link.settle());
+    const int mark = int(m_link.lines.size());
+    emit m_link.net->sendFinish(type);
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), marks ? QList<QByteArray>{"$SM"} : QList<QByteArray>{});
+    emit m_link.net->readTelnet(QStringLiteral("<Finish|MPos:0,0,0>"));
+    QVERIFY(!m_manage->planeFill());
+    autoSend = false;
+    delete shape;
+}
+
+void tst_MatchManage::lightRelaysReachTheBoard()
+{
+    QVERIFY(m_link.connect());
+    CommonApi::GlobaDevParam[QStringLiteral("$LT00")] = QStringLiteral("6");
+    QVERIFY(m_link.settle());
+    const int mark = int(m_link.lines.size());
+    emit m_vision->SendEnableLight(true);
+    emit m_vision->SendFlipLight(120);
+    emit m_vision->SendOpenLight(false);
+    emit m_vision->SendFocusSignal();
+    QVERIFY(m_link.settle());
+    QCOMPARE(sentSince(mark), (QList<QByteArray>{"$LT00=7", "$LT01=120", "$VL=0", "$FA"}));
+    QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$LT00")).toString(), QStringLiteral("7"));
+}
+
+void tst_MatchManage::startWithoutCommandLinkStopsMatching()
+{
+    // A start refused for a missing link left the matching running and the cycle flag set.
+    m_link.disconnect();
+    QVERIFY(m_vision->isTrained() || trainVisionWindow());
+    RedMesure_Scale = 3.0;
+    mode = QStringLiteral("批量打标");
+    m_messages.clear();
+    m_manage->onReceiveStartMark();
+    QCOMPARE(m_messages, QStringList{QStringLiteral("激光器未连接，请检查后重试!")});
+    QVERIFY(!m_manage->dynamicSymbol());
+    QVERIFY(!m_vision->matchThread()->isRunning());
     mode = QStringLiteral("平面标刻");
 }
 
