@@ -4,10 +4,21 @@
 #include <QDebug>
 #include <QTimer>
 
+namespace {
+int g_status = -1;
+bool g_grant = true;
+} // namespace
+
+void setMacCameraPermissionAnswers(int status, bool grant)
+{
+    g_status = status;
+    g_grant = grant;
+}
+
 // This platform has no per-application camera consent: access is always granted.
 int checkMacCameraPermission()
 {
-    return 1;
+    return g_status < 0 ? 1 : g_status;
 }
 
 void requestMacCameraPermission(std::function<void(bool)> callback)
@@ -16,7 +27,9 @@ void requestMacCameraPermission(std::function<void(bool)> callback)
         qWarning() << "requestMacCameraPermission: no callback given";
         return;
     }
-    QTimer::singleShot(0, QCoreApplication::instance(), [callback = std::move(callback)] { callback(true); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [callback = std::move(callback), grant = g_status < 0 || g_grant] {
+        callback(grant);
+    });
 }
 
 void openMacPrivacySettings()

@@ -9,3 +9,7 @@ int checkMacCameraPermission();
 // Answers later (never inside the call) through callback; callers move it to their own thread.
 void requestMacCameraPermission(std::function<void(bool)> callback);
 void openMacPrivacySettings();
+
+// Test hook: the status checkMacCameraPermission reports and the answer a request gets; a status
+// below 0 restores the platform's own (always authorised).
+void setMacCameraPermissionAnswers(int status, bool grant);

@@ -15,7 +15,7 @@
 #include "window/MainWindow.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
-#include "placeholders/MatchManage.h"
+#include "MatchManage.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"

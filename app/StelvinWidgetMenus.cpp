@@ -13,7 +13,7 @@
 #include "DeviceInfo/LaserSources.h"
 #include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
-#include "placeholders/MatchManage.h"
+#include "MatchManage.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
 #include "DeviceInfo/PortWidget.h"
 #include "stl3D/stl3DModelWidget.h"

@@ -9,6 +9,7 @@
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/OtherDevInfomation.h"
 #include "DeviceInfo/RollerAxis.h"
+#include "DeviceInfo/VisionConfig.h"
 #include "DeviceInfo/ZAxisWidget.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -97,7 +98,7 @@ void DeviceInformationWidget::buildForm()
             grid->addWidget(box, r, 1);
             m_switches[r] = box;
             m_axisButtons[r] = button;
-        } else if (qstrcmp(row.button, "btnDevOtherSettings") != 0) {
+        } else if (qstrcmp(row.button, "btnDevOtherSettings") != 0 && qstrcmp(row.button, "btnVisionSettings") != 0) {
             // Their pages land with the vision set-up tools.
             button->setEnabled(false);
         }
@@ -233,4 +234,12 @@ void DeviceInformationWidget::on_btnDevOtherSettings_clicked(bool)
         m_otherPage = new OtherDevInfomation(this);
     m_otherPage->show();
     m_otherPage->raise();
+}
+
+void DeviceInformationWidget::on_btnVisionSettings_clicked(bool)
+{
+    auto *page = new VisionConfig(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    connect(page, &VisionConfig::sendCameraExposureValue, this, &DeviceInformationWidget::sendExposureSignal);
+    page->show();
 }

@@ -41,6 +41,7 @@ private slots:
     void on_btnGrabSettings_clicked(bool checked);
     void on_btnAmplifySettings_clicked(bool checked);
     void on_btnDevOtherSettings_clicked(bool checked);
+    void on_btnVisionSettings_clicked(bool checked);
 
 private:
     void buildForm();

@@ -5843,4 +5843,152 @@ Continue loading the project? (The parameters are kept, but the model or picture
         <translation>Model snapshot failed</translation>
     </message>
 </context>
+<context>
+    <name>MatchManage</name>
+    <message>
+        <source>流水线移动中...</source>
+        <translation>Conveyor moving...</translation>
+    </message>
+    <message>
+        <source>视觉定位中...</source>
+        <translation>Visual positioning...</translation>
+    </message>
+    <message>
+        <source>激光标刻中...</source>
+        <translation>Laser marking...</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Batch Marking</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Plane Marking</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法打开文件进行追加写入!</source>
+        <translation>Cannot open the file for appending!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>模版的对象参数与画布对象不一致，请重新训练或保存模版</source>
+        <translation>The template's object records do not match the canvas objects; train or save the template again</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation>The laser is not connected, please check and retry!</translation>
+    </message>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB connection lost</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Network disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>VisionConfig</name>
+    <message>
+        <source>视觉配置</source>
+        <translation>Vision Configuration</translation>
+    </message>
+    <message>
+        <source>无可用相机设备</source>
+        <translation>No camera device available</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreviewWindow</name>
+    <message>
+        <source>图像预览</source>
+        <translation>Image Preview</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Open Camera</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>图像分辨率</source>
+        <translation>Image Resolution</translation>
+    </message>
+    <message>
+        <source>相机曝光</source>
+        <translation>Camera Exposure</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>补光灯</source>
+        <translation>Fill Light</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>测试灯光</source>
+        <translation>Test Light</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>权限受限</source>
+        <translation>Permission Restricted</translation>
+    </message>
+    <message>
+        <source>当前设备受限制，无法访问摄像头。请联系管理员。</source>
+        <translation>This device is restricted and cannot use the camera. Please contact the administrator.</translation>
+    </message>
+    <message>
+        <source>需要摄像头权限</source>
+        <translation>Camera Permission Needed</translation>
+    </message>
+    <message>
+        <source>您之前拒绝了摄像头访问权限。
+
+请前往「系统设置」&gt;「隐私与安全性」&gt;「摄像头」中开启 %1 的权限，然后重新打开相机。</source>
+        <translation>You refused camera access earlier.
+
+Allow %1 in System Settings &gt; Privacy &amp; Security &gt; Camera, then open the camera again.</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>未获得摄像头权限，您可以在系统设置中随时开启。</source>
+        <translation>Camera access was not granted; you can allow it in the system settings at any time.</translation>
+    </message>
+</context>
 </TS>

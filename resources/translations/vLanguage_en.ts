@@ -1326,4 +1326,11 @@ Right drag erases (black)</translation>
         <translation>Grey value: %1</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>相机比例参数无效，请先完成相机标定</source>
+        <translation>The camera scale is not valid; calibrate the camera first</translation>
+    </message>
+</context>
 </TS>

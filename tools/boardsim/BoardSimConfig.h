@@ -21,6 +21,8 @@ struct BoardSimConfig
     int closeAfterFrames = -1;  // close the data connection when the frame after this many arrives
     int replyDelayMs = 0;       // delay of every acknowledgement and command reply
     int jobDurationMs = 200;    // time between "Run" and "Finish" of a mark job
+    int motorMs = -1;           // conveyor step ("$RS=3,...") time before "IRQ:1"; < 0: by distance
+    bool startOnSm = false;     // a received mark job waits for "$SM" before "Run" ("KQ-D" boards)
 
     QByteArray handshakeKey;    // 30-byte login key; empty: the application's default
     bool requireLogin = true;   // refuse parameter assignments until a login line was accepted

@@ -132,7 +132,12 @@ BoardSimulator::BoardSimulator(const BoardSimConfig &config, QObject *parent)
     m_jobTimer.setSingleShot(true);
     connect(&m_jobTimer, &QTimer::timeout, this, &BoardSimulator::finishJob);
     m_moveTimer.setSingleShot(true);
-    connect(&m_moveTimer, &QTimer::timeout, this, [this] { setState("Idle"); });
+    connect(&m_moveTimer, &QTimer::timeout, this, [this] {
+        setState("Idle");
+        if (m_conveyorStep)
+            sendInterrupt(1);
+        m_conveyorStep = false;
+    });
 }
 
 BoardSimulator::~BoardSimulator() = default;
@@ -284,7 +289,9 @@ void BoardSimulator::completeTransfer(uint32_t type, const QByteArray &data)
     m_lastTransferType = type;
     ++m_transfers;
     emit transferReceived(type, data);
-    if (type == 0 || type == 2)
+    if ((type == 0 || type == 2) && m_config.startOnSm)
+        m_jobWaiting = true;
+    else if (type == 0 || type == 2)
         startJob();
     else if (type == 1 || type == 7)
         setState("Frame");
@@ -344,7 +351,11 @@ bool BoardSimulator::testMove(const QString &arguments)
     }
     m_lastTestMove = arguments;
     setState("Run");
-    m_moveTimer.start(qBound(20, 20 + int(std::abs(parts.at(2).toDouble()) * 5.0), 5000));
+    m_conveyorStep = parts.at(0).trimmed() == QLatin1String("3");
+    if (m_conveyorStep && m_config.motorMs >= 0)
+        m_moveTimer.start(m_config.motorMs);
+    else
+        m_moveTimer.start(qBound(20, 20 + int(std::abs(parts.at(2).toDouble()) * 5.0), 5000));
     return true;
 }
 
@@ -368,6 +379,8 @@ void BoardSimulator::realtime(char c)
     } else if (c == '\x18') {
         m_jobTimer.stop();
         m_moveTimer.stop();
+        m_conveyorStep = false;
+        m_jobWaiting = false;
         setState("Idle");
     }
 }
@@ -472,6 +485,13 @@ QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray 
         session->setLoggedIn(ok);
         emit loginChecked(ok);
         return ok ? QByteArray("ok\r\n") : QByteArray("error:login\r\n");
+    }
+    if (line == "$SM") {
+        if (m_jobWaiting) {
+            m_jobWaiting = false;
+            startJob();
+        }
+        return "ok\r\n";
     }
     const qsizetype eq = line.indexOf('=');
     if (line.startsWith('$') && eq > 1) {

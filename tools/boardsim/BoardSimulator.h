@@ -114,6 +114,8 @@ private:
     QTimer m_moveTimer;
     int m_markMode = 0;
     QString m_lastTestMove;
+    bool m_conveyorStep = false; // the running move is a conveyor step: it ends with "IRQ:1"
+    bool m_jobWaiting = false;   // a mark job received, waiting for "$SM"
 
     QByteArray m_lastTransfer;
     uint32_t m_lastTransferType = 0;

@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
         {"close-after", "Close the data connection when the frame after this many arrives.", "frames", "-1"},
         {"delay", "Delay every reply by this many milliseconds.", "ms", "0"},
         {"job-ms", "Duration of a mark job.", "ms", "200"},
+        {"motor-ms", "Time of a conveyor step (\"$RS=3,...\") before \"IRQ:1\" (-1: by distance).", "ms", "-1"},
+        {"start-on-sm", "A received mark job waits for \"$SM\" before it runs."},
         {"handshake", "Login handshake key as 60 hexadecimal digits (default: the application's).", "hex"},
         {"no-login-required", "Accept parameter assignments before a login line."},
         {"status-bracket-end", "End the status reply with \">\\r\\nok\\r\\n\" instead of \"\\nok\\r\\n\"."},
@@ -56,6 +58,8 @@ int main(int argc, char *argv[])
     config.closeAfterFrames = parser.value("close-after").toInt();
     config.replyDelayMs = parser.value("delay").toInt();
     config.jobDurationMs = parser.value("job-ms").toInt();
+    config.motorMs = parser.value("motor-ms").toInt();
+    config.startOnSm = parser.isSet("start-on-sm");
     config.handshakeKey = QByteArray::fromHex(parser.value("handshake").toLatin1());
     if (parser.isSet("handshake") && config.handshakeKey.size() != 30) {
         std::fprintf(stderr, "boardsim: the handshake key takes 60 hexadecimal digits\n");

@@ -26,6 +26,7 @@
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/PortWidget.h"
+#include "DeviceInfo/VisionConfig.h"
 #include "DisclaimerDialog.h"
 #include "GeneralSettingWidget.h"
 #include "GeneralTitleWidget.h"
@@ -135,7 +136,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -524,6 +525,11 @@ int main(int argc, char *argv[])
             panel.showOrderDetailDialog(orders.first());
             shot = grabShown(detail);
         }
+    } else if (args.at(0) == QLatin1String("visionconfig")) {
+        // The vision setup page as the device page opens it, with the cameras the environment declares.
+        auto *page = new VisionConfig(&window);
+        page->setAttribute(Qt::WA_DeleteOnClose);
+        shot = grabShown(page);
     } else if (args.at(0) == QLatin1String("ports")) {
         // The I/O port page of a "KQ-D" board with both links up, filled from the board's I/O dump.
         BoardSimulator board;

@@ -163,6 +163,7 @@ MainWindow::~MainWindow()
     // A one-shot match still on the pool uses this window's matchers.
     if (m_bulkWatcher)
         m_bulkWatcher->waitForFinished();
+    finishConveyorWorker();
     {
         QMutexLocker lock(&m_edgeLock);
         m_edgeMatcher.reset();
@@ -293,8 +294,8 @@ void MainWindow::initMatcher()
 
 void MainWindow::InitThread()
 {
-    // The conveyor worker arrives with batch marking; until then the window only owns the edge matcher.
     m_edgeMatcher = std::make_unique<EdgeTemplateMatcher>();
+    initConveyorWorker();
 }
 
 // ---------------------------------------------------------------------------------------------

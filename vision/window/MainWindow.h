@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +23,8 @@
 class ConfigParameter;
 class ConfigSettings;
 class EdgeTemplateMatcher;
+class MatchThread;
+class QThread;
 class NinePointsCorrection;
 class QFutureWatcherBase;
 class QLabel;
@@ -58,6 +61,22 @@ public:
     void applyViewOffset(double dx, double dy, double scale);
     void OpenCorrectionWidget();
     void OpenMirrorCorrectionWidget();
+
+    // Conveyor marking: the worker finds the parts not reported after the previous belt step.
+    bool startMarkingProcess();
+    void stopMotor();
+    void UpdatePipeline(PipelineStatus status);
+    void SetMotorStep(double distance);
+    void SetpipelineMoveSymbol(bool direction);
+    void InitSource(QList<int> sources);
+    MatchThread *matchThread() const { return m_matchThread; }
+    bool frameForwarding() const { return m_frameForwarding; }
+    bool sourceFlags(int which) const { return which == 0 ? m_sourceFirst : m_sourceSecond; }
+    // Test hook: decides whether the camera counts as open in startMarkingProcess (empty: the
+    // camera panel's own answer).
+    static void setCameraOpenCheck(std::function<bool()> check);
+    // Replaces the library's modal prompt for programs outside the library (tests, tools).
+    static void setPromptHandler(std::function<void(const QString &text)> handler);
 
     cv::Mat currentImage() const { return m_currentFrame; }
     void setCurrentImage(const cv::Mat &image) { m_currentFrame = image; }
@@ -120,6 +139,8 @@ public slots:
     void updateCameraExposure(int value);
     void updateCameraImageSize(int width, int height);
     void onReceiveThreadResult(cv::Mat resultMat);
+    void onReceiveMatchResult(std::vector<template_matching::MatchResult> matchResult);
+    void onReceiveOpenMotor();
 
 signals:
     void SendRNinePoints(int source, int power, int speed);
@@ -196,6 +217,8 @@ private:
     void initWidget();
     void initMatcher();
     void InitThread();
+    void initConveyorWorker();
+    void finishConveyorWorker();
     void InitStatusBar();
     void InitConfigSetting();
 
@@ -284,4 +307,13 @@ private:
     int m_busy = 0;
     int m_lastTemplateCall = 0;
     bool m_lastTemplateBinary = false;
+
+    void forwardFrame(const cv::Mat &frame);
+    void syncWorkerSettings();
+    QThread *m_workerThread = nullptr;
+    MatchThread *m_matchThread = nullptr;
+    bool m_sourceFirst = false;
+    bool m_sourceSecond = false;
+    // Set while a forwarded frame waits in the worker's queue: a slow match never piles frames up.
+    std::shared_ptr<std::atomic<bool>> m_framePending;
 };

@@ -456,6 +456,11 @@ int main(int argc, char **argv)
         "    \"reliefType\": 1,\n    \"version\": 1\n}\n");
     put("zaxisstatus", "replies.txt", "<Run|WPos:1,2,3|FM:0>\n<Idle|WPos:4,5,-6.25>\r\nok\r\n<Idle|WPos:1,2>\n");
     put("zaxisstatus", "broken.txt", "<Idle WPos:1,2,3>\n<|WPos:,,>\r\nWPos:9,9,9|>\n<Run|FM:0|WPos:7,8,9,10");
+    put("objectparams", "written.lmt", "[Parameters]\nMatchScore=85\n[ObjectParams]\nCount=1\nObject_0_CenterX=-12.5\n"
+                                       "Object_0_CenterY=3\nObject_0_L=5\nObject_0_Alpha=0.927295\nObject_0_Angle=90\n"
+                                       "Object_0_Dx=3\nObject_0_Dy=4\n\n");
+    put("objectparams", "damaged.lmt", "[ObjectParams]\nCount=-4\nObject_99999999999999999999_L=abc\nObject_1_Dx=1=2\n"
+                                       "[objectparams]\nObject_2_L=3\n[ObjectParams]\nCount=x\nObject__Dy=nan\n");
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

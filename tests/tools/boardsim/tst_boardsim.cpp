@@ -57,6 +57,7 @@ private slots:
     void assignmentsTakeNumbersOnly_data();
     void assignmentsTakeNumbersOnly();
     void testMoveRunsUntilDoneOrCancelled();
+    void conveyorStepEndsWithInterruptAndJobWaitsForStart();
     void portDumpHoldsEveryPortWithTwoDigits();
 };
 
@@ -266,6 +267,48 @@ void TestBoardSim::testMoveRunsUntilDoneOrCancelled()
     link.feed("\x18");
     QCOMPARE(board.state(), QStringLiteral("Idle"));
     QVERIFY(!board.testMoveRunning());
+}
+
+void TestBoardSim::conveyorStepEndsWithInterruptAndJobWaitsForStart()
+{
+    BoardSimConfig config;
+    config.requireLogin = false;
+    config.motorMs = 50;
+    config.startOnSm = true;
+    config.jobDurationMs = 30;
+    BoardSimulator board(config);
+    QVERIFY(board.start());
+    // The interrupt goes to every connected command channel.
+    QTcpSocket telnet;
+    telnet.connectToHost(QHostAddress::LocalHost, board.telnetPort());
+    QVERIFY(telnet.waitForConnected(5000));
+    QByteArray heard;
+    connect(&telnet, &QTcpSocket::readyRead, [&] { heard += telnet.readAll(); });
+    telnet.write("$RS=3,0,25\n");
+    QTRY_VERIFY(heard.contains("IRQ:1\r\n"));
+    QVERIFY(heard.indexOf("ok\r\n") >= 0 && heard.indexOf("ok\r\n") < heard.indexOf("IRQ:1"));
+    QCOMPARE(board.state(), QStringLiteral("Idle"));
+
+    MemorySimLink link;
+    SimCommandSession session(&board, &link);
+    MemorySimLink dataLink;
+    SimDataSession data(&board, &dataLink);
+
+    // A mark job received stays idle until "$SM"; "$FA" is answered.
+    dataLink.feed(frame(1, 2, 0, "J"));
+    QTest::qWait(80);
+    QCOMPARE(board.state(), QStringLiteral("Idle"));
+    link.takeWritten();
+    link.feed("$FA\n");
+    QCOMPARE(link.takeWritten(), QByteArray("ok\r\n"));
+    heard.clear();
+    link.feed("$SM\n");
+    QCOMPARE(board.state(), QStringLiteral("Run"));
+    QTRY_VERIFY(heard.contains("<Finish"));
+    // "$SM" without a waiting job only answers.
+    link.takeWritten();
+    link.feed("$SM\n");
+    QCOMPARE(link.takeWritten(), QByteArray("ok\r\n"));
 }
 
 VARNEX_TEST_MAIN(TestBoardSim)
