@@ -8,6 +8,7 @@
 #include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
+#include "DeviceInfo/VisionConfig.h"
 #include "ServiceManage.h"
 #include "window/MainWindow.h"
 
@@ -26,35 +27,6 @@ constexpr int kFrameDelayMs = 800;
 constexpr int kBulkDelayMs = 500;
 const QByteArray kLightAway = QByteArrayLiteral("$VO=1\n");
 
-// The camera the vision window is to open: the stored one while it is connected, else the first
-// listed, kept as the new choice.
-QString choosePreferredCamera(ConfigSettings *config)
-{
-    const QList<CameraDeviceInfo> cameras = enumAllCameras();
-    if (cameras.isEmpty()) {
-        MSW_LOG.debug() << "没有可用的相机";
-        return {};
-    }
-    const QString group = QStringLiteral("System");
-    const QString key = QStringLiteral("CameraUniqueID");
-    const QString saved = config ? config->Get(group, key).toString() : QString();
-    QString chosen = cameras.first().uniqueId;
-    for (const CameraDeviceInfo &camera : cameras)
-        if (!saved.isEmpty() && camera.uniqueId == saved)
-            chosen = saved;
-    if (config && chosen != saved) {
-        config->Set(group, key, chosen);
-        config->sync();
-    }
-    return chosen;
-}
-
-// Camera access on this platform needs no grant: the action runs at once.
-void withCameraAccess(QWidget *parent, const std::function<void()> &action)
-{
-    Q_UNUSED(parent);
-    action();
-}
 } // namespace
 
 QImage MarkSettingsWidget::blankBackground()
@@ -116,8 +88,8 @@ void MarkSettingsWidget::updateCameraStatus(bool connected)
 
 void MarkSettingsWidget::on_openCameraBtn_clicked()
 {
-    choosePreferredCamera(m_config);
-    withCameraAccess(this, [this] {
+    VisionConfig::getPreferredCameraId();
+    VisionConfig::ensureMacCameraPermission(this, [this] {
         if (MainWindow *window = visionWindow())
             window->OpenCamera();
     });

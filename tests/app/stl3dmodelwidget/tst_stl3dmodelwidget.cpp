@@ -398,7 +398,7 @@ void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
     QCOMPARE(board.lastTransferType(), 2u);
     QCOMPARE(board.lastTransfer(), m_page->job()->markData());
     QTRY_VERIFY(!stl3DMode);
-    QCOMPARE(lines.count("$SM"), 1);
+    QTRY_COMPARE(lines.count("$SM"), 1); // the board reads it after the page is done
     m_tip->HardCloseDialog();
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
