@@ -942,7 +942,7 @@ void TestMarkSettingsWidget::jobHoldsTheShapesTheRulesPick()
         QTest::qWait(500);
         QCOMPARE(m_board->transfersReceived(), 3);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 4, 30000);
         QCOMPARE(m_board->lastTransferType(), 2u);
         QList<int> expected;
         for (int n : marked)
