@@ -129,6 +129,8 @@ BoardSimulator::BoardSimulator(const BoardSimConfig &config, QObject *parent)
     , m_params(completeParameters())
     , m_portParams(defaultPortParameters())
 {
+    for (auto it = m_config.params.cbegin(); it != m_config.params.cend(); ++it)
+        m_params[it.key()] = it.value();
     m_jobTimer.setSingleShot(true);
     connect(&m_jobTimer, &QTimer::timeout, this, &BoardSimulator::finishJob);
     m_moveTimer.setSingleShot(true);
@@ -479,6 +481,10 @@ QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray 
             return "error:login\r\n";
         const QString key = QString::fromUtf8(line.left(eq));
         const QString value = QString::fromUtf8(line.mid(eq + 1));
+        if (m_config.silentKeys.contains(key))
+            return QByteArray();
+        if (m_config.refuseKeys.contains(key))
+            return "error:refused\r\n";
         if (key == "$RS")
             return testMove(value) ? QByteArray("ok\r\n") : QByteArray("error:value\r\n");
         if (key == "$SF" || key == "$SM")
