@@ -21,7 +21,7 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "placeholders/PluseFrequencyMap.h"
-#include "placeholders/PowerMapping.h"
+#include "DeviceInfo/PowerMapping.h"
 #include "placeholders/Relief3D.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/SystemSettingWidget.h"

@@ -9,7 +9,7 @@
 #include "ServiceManage.h"
 #include "placeholders/AreaMirrorCorrect.h"
 #include "placeholders/PluseFrequencyMap.h"
-#include "placeholders/PowerMapping.h"
+#include "DeviceInfo/PowerMapping.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
 
 #include <QComboBox>
