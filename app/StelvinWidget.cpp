@@ -20,7 +20,7 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 #include "DeviceInfo/PowerMapping.h"
 #include "placeholders/Relief3D.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
