@@ -3,6 +3,8 @@
 #include "DeviceInfo/ConfirmedCommandQueue.h"
 #include "DeviceInfo/CorrectParamExchange.h"
 #include "SimulatedBoardLink.h"
+#include "Translations.h"
+#include "placeholders/AreaMirrorCorrect.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -91,6 +93,7 @@ private slots:
 
     void readWritesBothFilesForOtherReaders();
     void uncorrectedLensLeavesFilesUntouched();
+    void dumpOfTheActiveLensReachesTheApplicationFiles();
 
 private:
     QString m_dir;
@@ -428,6 +431,42 @@ void TestCorrectParamExchange::uncorrectedLensLeavesFilesUntouched()
     QVERIFY(!writeCorrectSettings(m_ini, 0, params));
     QCOMPARE(fileBytes(m_ini), ini);
     QCOMPARE(fileBytes(m_yml), yml);
+}
+
+void TestCorrectParamExchange::dumpOfTheActiveLensReachesTheApplicationFiles()
+{
+    // The board seeded as its options would seed it; the map as a dump fills it.
+    BoardSimConfig config;
+    config.params.insert("$VC101", "1");
+    config.params.insert("$VC117", "1500.25");
+    config.params.insert("$VC102", "0.000015");
+    config.params.insert("$VC001", "0");
+    BoardSimulator board(config);
+    const QMap<QString, QString> dump = board.parameters();
+    QCOMPARE(dump.value("$VC117"), QStringLiteral("1500.25"));
+    QVERIFY(dump.contains("$FM01"));  // the default entries stay
+    CommonApi::GlobaDevParam.clear();
+    for (auto it = dump.cbegin(); it != dump.cend(); ++it)
+        CommonApi::GlobaDevParam.insert(it.key(), it.value());
+
+    const QString ini = markConfigPath("VisionSeting.ini");
+    const QString yml = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + "/USB_camera_info/camera_params.yml";
+    QFile::remove(ini);
+    QFile::remove(yml);
+    CommonApi::GlobaDevStatus["fm"] = 0;  // lens 1 was never corrected: nothing written
+    AreaMirrorCorrect(0, nullptr).readAllCorrectParams();
+    QVERIFY(!QFile::exists(ini) && !QFile::exists(yml));
+
+    CommonApi::GlobaDevStatus["fm"] = 1;
+    AreaMirrorCorrect(1, nullptr).readAllCorrectParams();
+    ConfigSettings settings(ini);
+    QCOMPARE(settings.Get("VisionCorrection", "RedMesure_Scale").toDouble(), 0.000015);
+    cv::FileStorage fs(yml.toStdString(), cv::FileStorage::READ);
+    cv::Mat camera;
+    fs["camera_matrix"] >> camera;
+    QCOMPARE(camera.at<double>(0, 0), 1500.25);
+    CommonApi::GlobaDevStatus.remove("fm");
 }
 
 VARNEX_TEST_MAIN(TestCorrectParamExchange)
