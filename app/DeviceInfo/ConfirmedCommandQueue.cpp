@@ -89,6 +89,12 @@ bool ConfirmedCommandQueue::start(const QStringList &lines)
 
 void ConfirmedCommandQueue::cancel()
 {
+    // The facade takes the confirmed values once per write: handing it the map rebuilds its
+    // scene size, too slow to repeat for every line.
+    if (std::exchange(m_mapChanged, false)) {
+        if (auto *core = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore"))))
+            core->setGlobaDevParam(CommonApi::GlobaDevParam);
+    }
     m_timer.stop();
     m_sending = false;
     disconnect(m_replyConnection);
@@ -124,8 +130,7 @@ void ConfirmedCommandQueue::onReply(const QString &text)
         QString key, value;
         if (splitAssignment(m_lines.at(m_index), key, value)) {
             CommonApi::GlobaDevParam.insert(key, value);
-            if (auto *core = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore"))))
-                core->setGlobaDevParam(CommonApi::GlobaDevParam);
+            m_mapChanged = true;
             emit confirmed(key, value);
         }
         ++m_index;

@@ -9,8 +9,8 @@ class ComNetwork;
 
 // Stop-and-wait writer of "$KEY=value\n" lines on the command channel: one line in flight, the next
 // only after a reply line that is exactly "ok". A line beginning with "error" or no answer within the
-// time-out ends the write. A value enters CommonApi::GlobaDevParam (and the facade) only once the
-// board confirmed it, so a refused value never stays in the map. Other reply lines (status, dumps,
+// time-out ends the write. A value enters CommonApi::GlobaDevParam only once the board confirmed
+// it, so a refused value never stays in the map; the facade gets the map when the write ends. Other reply lines (status, dumps,
 // interrupts, texts that merely contain "ok") are ignored. GUI thread only; nothing blocks.
 class ConfirmedCommandQueue : public QObject
 {
@@ -56,5 +56,6 @@ private:
     QStringList m_lines;
     int m_index = 0;
     bool m_sending = false;
+    bool m_mapChanged = false;
     QTimer m_timer;
 };
