@@ -115,7 +115,6 @@ void ConfirmedCommandQueue::sendCurrent()
         return;
     }
     const QString &line = m_lines.at(m_index);
-    CCQ_LOG.debug() << "Sending cmd" << m_index << line.trimmed();
     m_timer.start();
     m_active->sendTelnet(line.toUtf8());
 }
