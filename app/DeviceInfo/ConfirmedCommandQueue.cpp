@@ -68,10 +68,13 @@ bool ConfirmedCommandQueue::hasErrorLine(const QString &text, QString *line)
     return false;
 }
 
-bool ConfirmedCommandQueue::start(const QStringList &lines)
+bool ConfirmedCommandQueue::start(const QStringList &lines) { return start(lines, 0); }
+
+bool ConfirmedCommandQueue::start(const QStringList &lines, int unstored)
 {
     cancel();
     m_lines = lines;
+    m_unstored = unstored;
     m_index = 0;
     ComNetwork *net = link();
     if (!net || !net->isConnectedTelnet()) {
@@ -127,7 +130,7 @@ void ConfirmedCommandQueue::onReply(const QString &text)
     if (hasOkLine(text)) {
         m_timer.stop();
         QString key, value;
-        if (splitAssignment(m_lines.at(m_index), key, value)) {
+        if (m_index >= m_unstored && splitAssignment(m_lines.at(m_index), key, value)) {
             CommonApi::GlobaDevParam.insert(key, value);
             m_mapChanged = true;
             emit confirmed(key, value);

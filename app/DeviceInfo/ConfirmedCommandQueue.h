@@ -27,6 +27,8 @@ public:
     // Starts a write of the lines (each ending in "\n"), dropping the rest of a running one. False,
     // with failed() emitted, when there is no connected link; an empty list finishes at once.
     bool start(const QStringList &lines);
+    // As above; the first `unstored` lines are commands, confirmed but not kept in the map.
+    bool start(const QStringList &lines, int unstored);
     void cancel();
 
     bool isSending() const { return m_sending; }
@@ -55,6 +57,7 @@ private:
     QMetaObject::Connection m_replyConnection;
     QStringList m_lines;
     int m_index = 0;
+    int m_unstored = 0;
     bool m_sending = false;
     bool m_mapChanged = false;
     QTimer m_timer;

@@ -1,6 +1,7 @@
 #include "DeviceInfo/CorrectionFiles.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,19 +162,19 @@ GlobalImport parseGlobal(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        out.error = QObject::tr("配置文件格式错误!");
+        out.error = QCoreApplication::translate("CorrectionFiles", "配置文件格式错误!");
         return out;
     }
     const QJsonObject obj = doc.object();
     if (obj.size() < MinGlobalMembers) {
-        out.error = QObject::tr("配置文件有错误!");
+        out.error = QCoreApplication::translate("CorrectionFiles", "配置文件有错误!");
         return out;
     }
     for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
         const QString key = it.key();
         if (!keyPattern.match(key).hasMatch()) {
             out = GlobalImport();
-            out.error = QObject::tr("配置文件有错误!") + QLatin1Char(' ') + key.left(40);
+            out.error = QCoreApplication::translate("CorrectionFiles", "配置文件有错误!") + QLatin1Char(' ') + key.left(40);
             return out;
         }
         QString value;
@@ -185,12 +186,12 @@ GlobalImport parseGlobal(const QByteArray &json)
             value = QString::number(it->toDouble(), 'g', 17);
         } else {
             out = GlobalImport();
-            out.error = QObject::tr("配置文件有错误!") + QLatin1Char(' ') + key;
+            out.error = QCoreApplication::translate("CorrectionFiles", "配置文件有错误!") + QLatin1Char(' ') + key;
             return out;
         }
         if (hasControlCharacter(value) || value.contains(QLatin1Char('\n'))) {
             out = GlobalImport();
-            out.error = QObject::tr("配置文件有错误!") + QLatin1Char(' ') + key;
+            out.error = QCoreApplication::translate("CorrectionFiles", "配置文件有错误!") + QLatin1Char(' ') + key;
             return out;
         }
         out.params.insert(key, value);

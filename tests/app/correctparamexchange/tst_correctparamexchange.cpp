@@ -8,6 +8,10 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -94,6 +98,7 @@ private slots:
     void readWritesBothFilesForOtherReaders();
     void uncorrectedLensLeavesFilesUntouched();
     void dumpOfTheActiveLensReachesTheApplicationFiles();
+    void visionResultsGoToTheBoardAfterTheLightReturns();
 
 private:
     QString m_dir;
@@ -466,6 +471,39 @@ void TestCorrectParamExchange::dumpOfTheActiveLensReachesTheApplicationFiles()
     cv::Mat camera;
     fs["camera_matrix"] >> camera;
     QCOMPARE(camera.at<double>(0, 0), 1500.25);
+    CommonApi::GlobaDevStatus.remove("fm");
+}
+
+void TestCorrectParamExchange::visionResultsGoToTheBoardAfterTheLightReturns()
+{
+    const QString ini = markConfigPath("VisionSeting.ini");
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    writeSettings(ini, "1,0,0;0,1,0;0,0,1", "0,0,100,100");
+    const QString yml = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + "/USB_camera_info/camera_params.yml";
+    QDir().mkpath(QFileInfo(yml).absolutePath());
+    writeCamera(yml, goodCamera(), goodDist());
+    CommonApi::GlobaDevStatus["fm"] = 0;
+
+    AreaMirrorCorrect page(0, nullptr);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->done(0);
+        }
+    });
+    page.onReceiveWirteCP();  // link down: told, nothing sent
+    QVERIFY(shown.startsWith(QStringLiteral("设备连接已断开")));
+
+    QVERIFY(connectQuiet(m_link));
+    page.onReceiveWirteCP();
+    QTRY_COMPARE(m_link.received("$VC").size(), 31);
+    const qsizetype light = m_link.lines.indexOf("$VO=0");
+    QVERIFY(light >= 0);
+    QVERIFY(light < m_link.lines.indexOf(m_link.received("$VC").first()));
+    QVERIFY(!CommonApi::GlobaDevParam.contains("$VO"));
+    QCOMPARE(CommonApi::GlobaDevParam.value("$VC001").toString(), QStringLiteral("1.00000000000000000"));
     CommonApi::GlobaDevStatus.remove("fm");
 }
 
