@@ -28,7 +28,8 @@ public:
     // Settings file other than the application's (tests).
     PluseFrequencyMap(const QString &settingsPath, QWidget *parent);
 
-    void InitTableViewData();
+    // Invoked by name from the laser-source page before it shows this window.
+    Q_INVOKABLE void InitTableViewData();
     // Rows from "$MP00" and "$MP01".. of the device parameter map; absent row keys are skipped.
     void readAllSourceMap();
     // Replaces all rows (later rows win on equal widths) and tells the listeners.

@@ -146,6 +146,8 @@ void TestPluseFrequencyMap::boardRowsAreReadWithinBounds()
     CommonApi::GlobaDevParam["$MP00"] = "3";
     CommonApi::GlobaDevParam["$MP01"] = QString::number(PluseFrequencyMap::encodeRow({0, 30, "220", "2500"}));
     CommonApi::GlobaDevParam["$MP03"] = "3357286402";
+    // The laser-source page refreshes the window by name: the call did nothing.
+    QVERIFY(QMetaObject::invokeMethod(&page, "InitTableViewData"));
     page.readAllSourceMap();
     QCOMPARE(page.rows().size(), 2);
     QCOMPARE(page.rows().at(1).index, 3);
