@@ -5740,4 +5740,23 @@ This cannot be undone. Continue?</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>AreaMirrorCorrect</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>参数%1未被设备确认：%2</source>
+        <translation>Parameter %1 was not confirmed by the device: %2</translation>
+    </message>
+    <message>
+        <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
+        <translation>The device is disconnected and the correction parameters were not saved. Connect the device and correct again!</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation>The laser is not connected, please check and try again!</translation>
+    </message>
+</context>
 </TS>
