@@ -8,8 +8,8 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "placeholders/AreaMirrorCorrect.h"
-#include "placeholders/PluseFrequencyMap.h"
-#include "placeholders/PowerMapping.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
+#include "DeviceInfo/PowerMapping.h"
 #include "TopCommonWindows/SystemSettingWidget.h"
 
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "window/MainWindow.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 
 #include <QCheckBox>
 #include <QComboBox>

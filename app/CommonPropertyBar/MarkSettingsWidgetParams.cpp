@@ -11,7 +11,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 
 #include <QDebug>
 #include <QDir>

@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class ConfirmedCommandQueue;
 class QGraphicsItem;
 
 // Field-lens correction page.
@@ -16,6 +18,9 @@ public:
     AreaMirrorCorrect(int lens, QWidget *parent);
 
     void readAllCorrectParams();
+    // The local camera and correction files to the board, one confirmed command at a time.
+    // Commands in `before` go first, confirmed like the rest but not kept in the device map.
+    void writeCameraParams(const QStringList &before = QStringList());
 
 signals:
     void sendConsecutiveMarkCircle(QGraphicsItem *item);
@@ -24,4 +29,9 @@ signals:
 public slots:
     void updateCorrectShow();
     void judgeIsVisCorMirror();
+    // The vision window stored new correction results.
+    void onReceiveWirteCP();
+
+private:
+    ConfirmedCommandQueue *m_queue = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "Voxtra.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
 

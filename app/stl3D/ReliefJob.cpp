@@ -2,7 +2,7 @@
 
 #include "CommonApi.h"
 #include "Gravcore.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 #include "records/DrawShape.h"
 
 #include <QDir>

@@ -5991,4 +5991,256 @@ Allow %1 in System Settings &gt; Privacy &amp; Security &gt; Camera, then open t
         <translation>Camera access was not granted; you can allow it in the system settings at any time.</translation>
     </message>
 </context>
+<context>
+    <name>ConfirmedCommandQueue</name>
+    <message>
+        <source>设备无应答</source>
+        <translation>The device did not answer</translation>
+    </message>
+    <message>
+        <source>设备未连接</source>
+        <translation>The device is not connected</translation>
+    </message>
+    <message>
+        <source>设备连接已断开</source>
+        <translation>The device connection was lost</translation>
+    </message>
+</context>
+<context>
+    <name>CorrectionFiles</name>
+    <message>
+        <source>配置文件有错误!</source>
+        <translation>The configuration file has errors!</translation>
+    </message>
+    <message>
+        <source>配置文件格式错误!</source>
+        <translation>Configuration file format error!</translation>
+    </message>
+</context>
+<context>
+    <name>PowerMapping</name>
+    <message>
+        <source>功率映射</source>
+        <translation>Power mapping</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>实际比例(%)</source>
+        <translation>Actual ratio (%)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>输入无效</source>
+        <translation>Invalid input</translation>
+    </message>
+    <message>
+        <source>比例必须在0~100之间！</source>
+        <translation>The ratio must be between 0 and 100!</translation>
+    </message>
+</context>
+<context>
+    <name>PluseFrequencyMap</name>
+    <message>
+        <source>脉宽频率参数表</source>
+        <translation>Pulse width frequency table</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>降功率频率/kHz</source>
+        <translation>Reduced-power frequency/kHz</translation>
+    </message>
+    <message>
+        <source>最大频率/kHz</source>
+        <translation>Maximum frequency/kHz</translation>
+    </message>
+    <message>
+        <source>连续模式</source>
+        <translation>Continuous mode</translation>
+    </message>
+    <message>
+        <source>最多只有30组参数</source>
+        <translation>At most 30 parameter sets</translation>
+    </message>
+    <message>
+        <source>请先选中要修改的行</source>
+        <translation>Select the row to modify first</translation>
+    </message>
+</context>
+<context>
+    <name>PluseFreqSetDialog</name>
+    <message>
+        <source>修改参数</source>
+        <translation>Modify parameters</translation>
+    </message>
+    <message>
+        <source>添加参数</source>
+        <translation>Add parameters</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>降功率频率/kHz</source>
+        <translation>Reduced-power frequency/kHz</translation>
+    </message>
+    <message>
+        <source>最大频率/kHz</source>
+        <translation>Maximum frequency/kHz</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请输入脉宽值</source>
+        <translation>Enter the pulse width</translation>
+    </message>
+    <message>
+        <source>脉宽不能为0</source>
+        <translation>The pulse width cannot be 0</translation>
+    </message>
+    <message>
+        <source>请输入降功率频率</source>
+        <translation>Enter the reduced-power frequency</translation>
+    </message>
+    <message>
+        <source>请输入最大频率</source>
+        <translation>Enter the maximum frequency</translation>
+    </message>
+    <message>
+        <source>降功率频率不能大于最大频率</source>
+        <translation>The reduced-power frequency cannot be greater than the maximum frequency</translation>
+    </message>
+    <message>
+        <source>脉宽不能大于%1</source>
+        <translation>The pulse width cannot be greater than %1</translation>
+    </message>
+    <message>
+        <source>降功率频率不能大于%1</source>
+        <translation>The reduced-power frequency cannot be greater than %1</translation>
+    </message>
+    <message>
+        <source>最大频率不能大于%1</source>
+        <translation>The maximum frequency cannot be greater than %1</translation>
+    </message>
+</context>
+<context>
+    <name>WifiConfig</name>
+    <message>
+        <source>WIFI配置</source>
+        <translation>Wi-Fi configuration</translation>
+    </message>
+    <message>
+        <source>AP模式</source>
+        <translation>AP mode</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>SSID和密码不能包含控制字符</source>
+        <translation>The SSID and password cannot contain control characters</translation>
+    </message>
+    <message>
+        <source>SSID不能包含":"</source>
+        <translation>The SSID cannot contain ":"</translation>
+    </message>
+</context>
+<context>
+    <name>CalMirrorRotia</name>
+    <message>
+        <source>理论值</source>
+        <translation>Theory value</translation>
+    </message>
+    <message>
+        <source>实际值</source>
+        <translation>Actual value</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>AreaMirrorCorrect</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>参数%1未被设备确认：%2</source>
+        <translation>Parameter %1 was not confirmed by the device: %2</translation>
+    </message>
+    <message>
+        <source>设备连接已断开，矫正参数保存失败，确认设备已连接再进行矫正!</source>
+        <translation>The device is disconnected and the correction parameters were not saved. Connect the device and correct again!</translation>
+    </message>
+    <message>
+        <source>激光器未连接，请检查后重试!</source>
+        <translation>The laser is not connected, please check and try again!</translation>
+    </message>
+</context>
 </TS>

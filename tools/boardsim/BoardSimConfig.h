@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QMap>
+#include <QSet>
 #include <QString>
 
 // Identity, ports and injected faults of a simulated board. Ports of 0 take any free port.
@@ -27,4 +29,8 @@ struct BoardSimConfig
     QByteArray handshakeKey;    // 30-byte login key; empty: the application's default
     bool requireLogin = true;   // refuse parameter assignments until a login line was accepted
     bool statusBracketEnd = false;  // end the "?" reply with ">\r\nok\r\n" instead of "\nok\r\n"
+
+    QMap<QString, QString> params;  // dump entries added to (or replacing) the default ones
+    QSet<QString> refuseKeys;       // assignments of these keys answer "error:refused" and store nothing
+    QSet<QString> silentKeys;       // assignments of these keys get no answer and store nothing
 };

@@ -129,6 +129,8 @@ BoardSimulator::BoardSimulator(const BoardSimConfig &config, QObject *parent)
     , m_params(completeParameters())
     , m_portParams(defaultPortParameters())
 {
+    for (auto it = m_config.params.cbegin(); it != m_config.params.cend(); ++it)
+        m_params[it.key()] = it.value();
     m_jobTimer.setSingleShot(true);
     connect(&m_jobTimer, &QTimer::timeout, this, &BoardSimulator::finishJob);
     m_moveTimer.setSingleShot(true);
@@ -448,7 +450,7 @@ QByteArray BoardSimulator::deviceInfoJson(const QString &ip) const
     obj["SW Ver"] = "1.0.0";
     obj["Kernel"] = "sim";
     obj["Firmware"] = "1.0.0";
-    obj["WiFi"] = "";
+    obj["WiFi"] = m_wifiMode;
     obj["DevModel"] = m_config.model;
     return QJsonDocument(obj).toJson(QJsonDocument::Compact);
 }
@@ -478,6 +480,10 @@ QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray 
         return deviceInfoJson(session->link()->localAddress()) + ReplyEnd;
     if (line == "$$A")
         return dump(m_params) + ReplyEnd;
+    if (line == "$WA" || line == "$WC") {
+        m_wifiMode = line == "$WA" ? QStringLiteral("AP") : QStringLiteral("STA");
+        return "ok\r\n";
+    }
     if (line == "$$H")
         return dump(m_portParams) + ReplyEnd;
     if (line.startsWith("$LI=")) {
@@ -499,6 +505,20 @@ QByteArray BoardSimulator::command(SimCommandSession *session, const QByteArray 
             return "error:login\r\n";
         const QString key = QString::fromUtf8(line.left(eq));
         const QString value = QString::fromUtf8(line.mid(eq + 1));
+        if (m_config.silentKeys.contains(key))
+            return QByteArray();
+        if (m_config.refuseKeys.contains(key))
+            return "error:refused\r\n";
+        if (key == "$WC") {
+            // Split at the first ":"; the password is kept apart and never dumped or shown.
+            const qsizetype colon = value.indexOf(QLatin1Char(':'));
+            if (colon < 0)
+                return "error:value\r\n";
+            m_wifiMode = QStringLiteral("STA");
+            m_wifiSsid = value.left(colon);
+            m_wifiPassword = value.mid(colon + 1);
+            return "ok\r\n";
+        }
         if (key == "$RS")
             return testMove(value) ? QByteArray("ok\r\n") : QByteArray("error:value\r\n");
         if (key == "$SF" || key == "$SM")

@@ -50,6 +50,9 @@ public:
     QMap<QString, QString> parameters() const { return m_params; }
     int markMode() const { return m_markMode; }             // last "$DM="
     QString lastTestMove() const { return m_lastTestMove; }  // arguments of the last "$RS="
+    QString wifiMode() const { return m_wifiMode; }          // "AP" or "STA", as "$AI" reports it
+    QString wifiSsid() const { return m_wifiSsid; }
+    QString wifiPassword() const { return m_wifiPassword; }
     bool testMoveRunning() const { return m_moveTimer.isActive(); }
     QMap<QString, QString> portParameters() const { return m_portParams; }
     QByteArray lastTransfer() const { return m_lastTransfer; }
@@ -116,6 +119,9 @@ private:
     QString m_lastTestMove;
     bool m_conveyorStep = false; // the running move is a conveyor step: it ends with "IRQ:1"
     bool m_jobWaiting = false;   // a mark job received, waiting for "$SM"
+    QString m_wifiMode = QStringLiteral("STA");
+    QString m_wifiSsid;
+    QString m_wifiPassword;
 
     QByteArray m_lastTransfer;
     uint32_t m_lastTransferType = 0;

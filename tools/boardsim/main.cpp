@@ -41,7 +41,11 @@ int main(int argc, char *argv[])
         {"no-login-required", "Accept parameter assignments before a login line."},
         {"status-bracket-end", "End the status reply with \">\\r\\nok\\r\\n\" instead of \"\\nok\\r\\n\"."},
         {"out-dir", "Write each completed transfer to this folder.", "dir"},
-        {"log-commands", "Print each command line received (the login token hidden)."},
+        {"log-commands", "Print each command line received (the login token and Wi-Fi password hidden)."},
+        {"param", "Add or replace a dump entry (repeatable).", "KEY=VALUE"},
+        {"params", "Add or replace dump entries from a file of KEY=VALUE lines.", "file"},
+        {"refuse", "Answer assignments of this key with an error and store nothing (repeatable).", "key"},
+        {"silent", "Leave assignments of this key unanswered and store nothing (repeatable).", "key"},
     };
     parser.addOptions(options);
     parser.process(app);
@@ -67,6 +71,30 @@ int main(int argc, char *argv[])
     }
     config.requireLogin = !parser.isSet("no-login-required");
     config.statusBracketEnd = parser.isSet("status-bracket-end");
+    QStringList paramLines = parser.values("param");
+    if (parser.isSet("params")) {
+        QFile file(parser.value("params"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "boardsim: cannot read %s\n", qPrintable(file.fileName()));
+            return 2;
+        }
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                paramLines << QString::fromUtf8(line.trimmed());
+        }
+    }
+    for (const QString &entry : std::as_const(paramLines)) {
+        const qsizetype eq = entry.indexOf('=');
+        if (eq < 1 || !entry.startsWith('$')) {
+            std::fprintf(stderr, "boardsim: a parameter is given as $KEY=VALUE, not %s\n", qPrintable(entry));
+            return 2;
+        }
+        config.params.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    for (const QString &key : parser.values("refuse"))
+        config.refuseKeys.insert(key.startsWith('$') ? key : '$' + key);
+    for (const QString &key : parser.values("silent"))
+        config.silentKeys.insert(key.startsWith('$') ? key : '$' + key);
     const QString outDir = parser.value("out-dir");
     if (!outDir.isEmpty() && !QDir().mkpath(outDir)) {
         std::fprintf(stderr, "boardsim: cannot create %s\n", qPrintable(outDir));
@@ -116,8 +144,13 @@ int main(int argc, char *argv[])
     });
     if (parser.isSet("log-commands")) {
         QObject::connect(&board, &BoardSimulator::commandReceived, [&out](const QByteArray &line) {
-            // The login token is a credential: only its presence is shown.
-            out << "command " << (line.startsWith("$LI=") ? QByteArray("$LI=…") : line) << Qt::endl;
+            // The login token and the Wi-Fi password are credentials: only their presence is shown.
+            QByteArray shown = line;
+            if (line.startsWith("$LI="))
+                shown = "$LI=…";
+            else if (line.startsWith("$WC=") && line.indexOf(':') > 0)
+                shown = line.left(line.indexOf(':') + 1) + "…";
+            out << "command " << shown << Qt::endl;
         });
     }
 

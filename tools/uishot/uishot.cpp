@@ -77,6 +77,9 @@
 #include "DeviceInfo/RollerAxis.h"
 #include "DeviceInfo/OtherDevInfomation.h"
 #include "DeviceInfo/ZAxisWidget.h"
+#include "DeviceInfo/PowerMapping.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
+#include "DeviceInfo/WifiConfig.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -136,7 +139,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -552,6 +555,26 @@ int main(int argc, char *argv[])
             return 1;
         }
         shot = grabShown(page);
+    } else if (args.at(0) == QLatin1String("powermap")) {
+        // The main window's power table dialog on the blue light, values as a board keeps them.
+        auto *power = static_cast<PowerMapping *>(ServiceManage::Get(QStringLiteral("PowerMapping")));
+        for (int i = 0; i <= 10; ++i)
+            CommonApi::GlobaDevParam[QStringLiteral("$PM%1").arg(20 + i)] = QString::number(i * 9.5, 'g', 6);
+        power->readAllSourceMap();
+        power->prepare(PowerMapping::BlueLight);
+        shot = grabShown(power);
+    } else if (args.at(0) == QLatin1String("wifi")) {
+        // The Wi-Fi window of a board in station mode, a network typed in.
+        CommonApi::GlobalDevInfo.wifi = QStringLiteral("STA");
+        WifiConfig wifi(&window);
+        wifi.findChild<QLineEdit *>(QStringLiteral("lineEdit_wifiSSID"))->setText(QStringLiteral("workshop-2G"));
+        wifi.findChild<QLineEdit *>(QStringLiteral("lineEdit_wifiPassword"))->setText(QStringLiteral("12345678"));
+        shot = grabShown(&wifi);
+    } else if (args.at(0) == QLatin1String("pulsemap")) {
+        // The main window's pulse-width table holding the built-in rows, the first selected.
+        auto *pulse = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")));
+        pulse->setRows(PluseFrequencyMap::defaultRows());
+        shot = grabShown(pulse);
     } else if (args.at(0) == QLatin1String("viscorrection")) {
         VisualCorrection correction(&window);
         shot = grabShown(&correction);

@@ -14,7 +14,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 
 #include <QCheckBox>
 #include <QComboBox>

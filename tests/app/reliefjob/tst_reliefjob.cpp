@@ -1,7 +1,7 @@
 #include "CommonApi.h"
 #include "Gravcore.h"
 #include "TestEnvironment.h"
-#include "placeholders/PluseFrequencyMap.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 #include "records/DrawShape.h"
 #include "stl3D/ReliefJob.h"
 

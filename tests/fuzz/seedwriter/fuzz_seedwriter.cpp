@@ -31,6 +31,7 @@
 #include "window/TemplateFile.h"
 
 #include <QDateTime>
+#include <opencv2/core.hpp>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -461,6 +462,19 @@ int main(int argc, char **argv)
                                        "Object_0_Dx=3\nObject_0_Dy=4\n\n");
     put("objectparams", "damaged.lmt", "[ObjectParams]\nCount=-4\nObject_99999999999999999999_L=abc\nObject_1_Dx=1=2\n"
                                        "[objectparams]\nObject_2_L=3\n[ObjectParams]\nCount=x\nObject__Dy=nan\n");
+    // Field correction files: control states, a global parameter map, a camera file as OpenCV writes it.
+    put("fieldcorrection", "states.ini", "# Control States Export\nEDIT:line_CF01=0.500000\nEDIT:filePathLD=a=b\n"
+                                         "CHECK:cb_CF00=1\nRADIO:rdScanMirror1=1\n");
+    {
+        QJsonObject global;
+        for (int i = 0; i < 80; ++i)
+            global.insert(QStringLiteral("$CF%1").arg(i, 2, 10, QLatin1Char('0')), QString::number(i * 0.1, 'g', 17));
+        global.insert(QStringLiteral("$NUL"), QJsonValue::Null);
+        put("fieldcorrection", "global.cfg", QJsonDocument(global).toJson());
+        cv::FileStorage fs(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+        fs << "camera_matrix" << cv::Mat(cv::Mat::eye(3, 3, CV_64F)) << "dist_coeffs" << cv::Mat(cv::Mat::zeros(1, 5, CV_64F));
+        put("fieldcorrection", "camera_params.yml", QByteArray::fromStdString(fs.releaseAndGetString()));
+    }
     // Vector files: the packings and page layouts the readers unpack.
     const QByteArray drawing = "%!PS-Adobe-3.0\n0 0 m 100 0 l 100 100 l h 20 20 m 80 20 l 80 80 l h f\n"
                                "0 0 m 10 10 20 20 30 0 c 5 5 v 1 1 2 2 y S 0 0 5 5 re B\n";

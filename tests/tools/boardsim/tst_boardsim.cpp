@@ -59,6 +59,7 @@ private slots:
     void testMoveRunsUntilDoneOrCancelled();
     void conveyorStepEndsWithInterruptAndJobWaitsForStart();
     void portDumpHoldsEveryPortWithTwoDigits();
+    void toolSeedsRefusesAndHidesTheWifiPassword();
 };
 
 void TestBoardSim::announcedTotalReservesOnlyWhatArrives()
@@ -309,6 +310,40 @@ void TestBoardSim::conveyorStepEndsWithInterruptAndJobWaitsForStart()
     link.takeWritten();
     link.feed("$SM\n");
     QCOMPARE(link.takeWritten(), QByteArray("ok\r\n"));
+}
+
+void TestBoardSim::toolSeedsRefusesAndHidesTheWifiPassword()
+{
+    QTemporaryDir dir;
+    QFile params(dir.filePath("params.txt"));
+    QVERIFY(params.open(QIODevice::WriteOnly));
+    params.write("$VC001=1\n$MP00=2\n");
+    params.close();
+    QProcess tool;
+    tool.start(QStringLiteral(BOARDSIM_EXE),
+               {"--discovery-port", "0", "--data-port", "0", "--telnet-port", "0", "--no-login-required",
+                "--log-commands", "--param", "$VC002=0.5", "--params", params.fileName(), "--refuse", "VC003",
+                "--silent", "$VC004"});
+    QVERIFY(tool.waitForReadyRead(5000));
+    const QRegularExpressionMatch ports =
+        QRegularExpression("telnet=(\\d+)").match(QString::fromUtf8(tool.readLine()));
+    QVERIFY(ports.hasMatch());
+    QTcpSocket command;
+    command.connectToHost(QHostAddress::LocalHost, quint16(ports.captured(1).toUInt()));
+    QVERIFY(command.waitForConnected(3000));
+    command.write("$VC003=1\n$VC004=1\n$WC=shop:pw-Secret1\n$AI\n$$A\n");
+    QByteArray replies;
+    QTRY_VERIFY((replies += command.readAll()).contains("$VC002=0.5"));
+    QVERIFY(replies.startsWith("error:refused\r\nok\r\n"));  // VC004 unanswered
+    QVERIFY(replies.contains("\"WiFi\":\"STA\""));
+    QVERIFY(replies.contains("$VC001=1") && replies.contains("$MP00=2"));
+    QVERIFY(!replies.contains("$VC003=1") && !replies.contains("$VC004=1") && !replies.contains("Secret"));
+    QByteArray printed;
+    QTRY_VERIFY((printed += tool.readAll()).contains("command $$A"));
+    QVERIFY(printed.contains("command $WC=shop:…"));
+    QVERIFY(!printed.contains("Secret"));
+    tool.kill();
+    tool.waitForFinished(3000);
 }
 
 VARNEX_TEST_MAIN(TestBoardSim)
