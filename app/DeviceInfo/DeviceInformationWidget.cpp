@@ -10,6 +10,7 @@
 #include "DeviceInfo/OtherDevInfomation.h"
 #include "DeviceInfo/RollerAxis.h"
 #include "DeviceInfo/VisionConfig.h"
+#include "DeviceInfo/WifiConfig.h"
 #include "DeviceInfo/ZAxisWidget.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -98,9 +99,6 @@ void DeviceInformationWidget::buildForm()
             grid->addWidget(box, r, 1);
             m_switches[r] = box;
             m_axisButtons[r] = button;
-        } else if (qstrcmp(row.button, "btnDevOtherSettings") != 0 && qstrcmp(row.button, "btnVisionSettings") != 0) {
-            // Their pages land with the vision set-up tools.
-            button->setEnabled(false);
         }
         grid->addWidget(button, r, 2);
         ++r;
@@ -234,6 +232,14 @@ void DeviceInformationWidget::on_btnDevOtherSettings_clicked(bool)
         m_otherPage = new OtherDevInfomation(this);
     m_otherPage->show();
     m_otherPage->raise();
+}
+
+void DeviceInformationWidget::on_btnWIFISettings_clicked(bool)
+{
+    auto *page = new WifiConfig(this);
+    page->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->show();
 }
 
 void DeviceInformationWidget::on_btnVisionSettings_clicked(bool)

@@ -42,6 +42,7 @@ private slots:
     void on_btnAmplifySettings_clicked(bool checked);
     void on_btnDevOtherSettings_clicked(bool checked);
     void on_btnVisionSettings_clicked(bool checked);
+    void on_btnWIFISettings_clicked(bool checked);
 
 private:
     void buildForm();

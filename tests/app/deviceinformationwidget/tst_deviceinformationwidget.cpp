@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/WifiConfig.h"
 #include "Globals.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
@@ -28,6 +29,7 @@ private slots:
     void linkDownLeavesSwitchesAndTellsOnce();
     void relaysPageSignals();
     void gripperButtonOpensItsPage();
+    void networkButtonOpensTheWifiWindow();
 
 private:
     QCheckBox *box(const char *name) const { return m_hub->findChild<QCheckBox *>(name); }
@@ -152,6 +154,19 @@ void TestDeviceInformationWidget::gripperButtonOpensItsPage()
     QVERIFY(page->isVisible());
     page->close();
     QTRY_VERIFY(!m_hub->findChild<GrabPlateWidget *>());
+}
+
+void TestDeviceInformationWidget::networkButtonOpensTheWifiWindow()
+{
+    m_hub = std::make_unique<DeviceInformationWidget>();
+    m_hub->show();
+    QVERIFY(button("btnWIFISettings")->isEnabled());
+    button("btnWIFISettings")->click();
+    auto *page = m_hub->findChild<WifiConfig *>();
+    QVERIFY(page);
+    QVERIFY(page->isVisible() && page->isWindow());
+    page->close();
+    QTRY_VERIFY(!m_hub->findChild<WifiConfig *>());
 }
 
 VARNEX_TEST_MAIN(TestDeviceInformationWidget)
