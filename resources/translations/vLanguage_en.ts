@@ -1202,6 +1202,10 @@ Cut a region and press [Train template] first.</translation>
         <source>NCC模版匹配结果:</source>
         <translation>NCC matching results:</translation>
     </message>
+    <message>
+        <source>相机比例参数无效，请先完成相机标定</source>
+        <translation>The camera scale is not valid; calibrate the camera first</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedWidget</name>
@@ -1324,13 +1328,6 @@ Right drag erases (black)</translation>
     <message>
         <source>灰度值：%1</source>
         <translation>Grey value: %1</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>相机比例参数无效，请先完成相机标定</source>
-        <translation>The camera scale is not valid; calibrate the camera first</translation>
     </message>
 </context>
 </TS>
