@@ -31,6 +31,7 @@
 #include <QSlider>
 #include <QUndoStack>
 #include <QtEndian>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -198,6 +199,12 @@ void TestMarkSettingsWidget::init()
     Roller_diameter = 10.0;
     mode = QStringLiteral("平面标刻");
     m_dev->m_pendingRequest = 0;
+    // A preview that finished while the last case's link was going down waits in a reconnect retry
+    // and would reach this case's board: the retries of earlier cases end here.
+    for (QTimer *retry : m_dev->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        if (retry->isActive() && !retry->isSingleShot() && retry->interval() == 1000)
+            retry->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_core->setSelected(nullptr, false);
     for (QGraphicsItem *item : m_core->getGraphicsItems())
         delete item;
