@@ -15,11 +15,10 @@ namespace {
 class CvFrameSource : public FrameSource
 {
 public:
-    explicit CvFrameSource(const QString &device, int index)
+    // An empty node gives a source that is not opened.
+    explicit CvFrameSource(const QString &node)
     {
-        const QString node = device.startsWith(QStringLiteral("/dev/")) ? device
-                                                                        : QStringLiteral("/dev/video%1").arg(index);
-        if (!QFileInfo::exists(node))
+        if (node.isEmpty() || !QFileInfo::exists(node))
             return; // nothing to open: spare the backend's own complaints
         try {
             m_capture.open(node.toStdString(), cv::CAP_V4L2);
@@ -76,9 +75,13 @@ std::unique_ptr<FrameSource> FrameSource::open(int index)
         SyntheticCameraInfo synthetic;
         if (findSyntheticCamera(cameras.at(index).uniqueId, &synthetic))
             return std::make_unique<SyntheticFrameSource>(synthetic);
-        return std::make_unique<CvFrameSource>(cameras.at(index).uniqueId, index);
+        const QString id = cameras.at(index).uniqueId;
+        return std::make_unique<CvFrameSource>(id.startsWith(QStringLiteral("/dev/")) ? id
+                                                                                      : QStringLiteral("/dev/video%1").arg(index));
     }
-    return std::make_unique<CvFrameSource>(QString(), index);
+    // Only listed capture inputs are opened: a node such as a codec or metadata device may open but
+    // never deliver, and every read would then wait for the driver's timeout.
+    return std::make_unique<CvFrameSource>(QString());
 }
 
 cv::Mat SyntheticFrameSource::toBgr8(const cv::Mat &image)
