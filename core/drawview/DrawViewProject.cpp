@@ -47,7 +47,8 @@ struct SaveSnapshot
 {
     QList<QGraphicsItem *> items;
     QList<QGraphicsItem *> sceneItems; // the scene's items when the snapshot began, unsorted
-    QSet<QGraphicsItem *> inScene;     // those of items that were in the scene then
+    bool allInScene = false;           // items came from the scene itself
+    QSet<QGraphicsItem *> inScene;     // otherwise: those of items that were in the scene then
     qsizetype written = 0;
     std::unique_ptr<ProjectDocument::Writer> writer;
     QStringList files; // the files the written items draw on
@@ -240,9 +241,13 @@ void DrawView::beginSnapshot()
     snapshot->documentName = ProjectContainer::documentName(m_pendingFile);
     snapshot->items = ProjectDocument::itemsToWrite(scene(), m_resultItems);
     snapshot->sceneItems = unsortedItems(scene());
-    for (QGraphicsItem *item : std::as_const(snapshot->items)) {
-        if (item->scene() && item->scene() == scene())
-            snapshot->inScene.insert(item);
+    // The scene's own items need no set: on a large scene, building it was a third of the stall.
+    snapshot->allInScene = m_resultItems.isEmpty();
+    if (!snapshot->allInScene) {
+        for (QGraphicsItem *item : std::as_const(snapshot->items)) {
+            if (item->scene() && item->scene() == scene())
+                snapshot->inScene.insert(item);
+        }
     }
     ProjectDocument::Canvas canvas;
     canvas.sceneRect = scene() ? scene()->sceneRect() : QRectF();
@@ -266,7 +271,7 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
         const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
         for (qsizetype i = snapshot->written; i < snapshot->items.size(); ++i) {
             QGraphicsItem *item = snapshot->items.at(i);
-            if (snapshot->inScene.contains(item) && !present.contains(item)) {
+            if ((snapshot->allInScene || snapshot->inScene.contains(item)) && !present.contains(item)) {
                 beginSnapshot();
                 return false;
             }
