@@ -402,6 +402,8 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
 
     const bool bow = pattern == 2;
     forEachChunk([&job, bow](Chunk &c) {
+        if (bow)
+            c.ends.reserve(c.last - c.first);
         scanChunk<false>(job, c, [&c, bow](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
             c.points += qsizetype(points.size());
             if (bow)
@@ -415,14 +417,11 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         QPointF previous;
         for (Chunk &c : chunks) {
             for (LineEnds &ends : c.ends) {
-                if (havePrevious) {
-                    const double gap = distance(previous, ends.first);
-                    // A zero-length join would only burn a dot.
-                    if (gap < joinBelow && gap > 0) {
-                        ends.joinBefore = true;
-                        ends.joinFrom = previous;
-                        c.points += 2;
-                    }
+                // A zero-length join would only burn a dot.
+                if (havePrevious && joins(previous, ends.first, joinBelow)) {
+                    ends.joinBefore = true;
+                    ends.joinFrom = previous;
+                    c.points += 2;
                 }
                 previous = ends.last;
                 havePrevious = true;
