@@ -143,6 +143,10 @@
         <source>状态：加工完成</source>
         <translation>Status: finished</translation>
     </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Batch marking</translation>
+    </message>
 </context>
 <context>
     <name>MarkSettingsWidget</name>
@@ -208,7 +212,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Settings</translation>
+        <translation>Set</translation>
     </message>
     <message>
         <source>光源</source>
@@ -916,6 +920,22 @@ The program uses the new language after a restart.</translation>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>:/Message/成功.png</source>
+        <translation>:/Message/成功.png</translation>
+    </message>
+    <message>
+        <source>:/Message/失败.png</source>
+        <translation>:/Message/失败.png</translation>
+    </message>
+    <message>
+        <source>:/Message/警告.png</source>
+        <translation>:/Message/警告.png</translation>
+    </message>
+    <message>
+        <source>:/Message/提示.png</source>
+        <translation>:/Message/提示.png</translation>
+    </message>
 </context>
 <context>
     <name>GeneralTitleWidget</name>
@@ -965,6 +985,10 @@ The program uses the new language after a restart.</translation>
         <source>同意</source>
         <translation>Agree</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;1&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HelpWidget</name>
@@ -1011,6 +1035,22 @@ The program uses the new language after a restart.</translation>
     <message>
         <source>双击显示SN条形码</source>
         <translation>Double-click to show the SN barcode</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation>SN</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Mac</source>
+        <translation>Mac</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1575,130 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <source>已创建新图层 "%1" 并分配参数！</source>
         <translation>New layer "%1" created and parameters assigned!</translation>
     </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>打标速度(mm/s)</source>
+        <translation>Marking speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>轴速度(mm/s)</source>
+        <translation>Axis speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>开光延时(μs)</source>
+        <translation>Laser-on delay (μs)</translation>
+    </message>
+    <message>
+        <source>关光延时(μs)</source>
+        <translation>Laser-off delay (μs)</translation>
+    </message>
+    <message>
+        <source>喷码延时(μs)</source>
+        <translation>Coding delay (μs)</translation>
+    </message>
+    <message>
+        <source>拐点延时(μs)</source>
+        <translation>Corner delay (μs)</translation>
+    </message>
+    <message>
+        <source>切口偏移(毫米)</source>
+        <translation>Kerf offset (mm)</translation>
+    </message>
+    <message>
+        <source>使能填充</source>
+        <translation>Enable fill</translation>
+    </message>
+    <message>
+        <source>外框</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>线填充</source>
+        <translation>Line fill</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>缩进</source>
+        <translation>Indent</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Hatch pattern</translation>
+    </message>
+    <message>
+        <source>红外调Q</source>
+        <translation>IR Q-switched</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>One-way hatch</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Two-way hatch</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Bow hatch</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimised two-way hatch</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimised bow hatch</translation>
+    </message>
+    <message>
+        <source>(关)</source>
+        <translation>(off)</translation>
+    </message>
+    <message>
+        <source>向外</source>
+        <translation>Outward</translation>
+    </message>
+    <message>
+        <source>向内</source>
+        <translation>Inward</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>
@@ -1575,11 +1739,11 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>条形码</source>
-        <translation>Barcode</translation>
+        <translation>Bar</translation>
     </message>
     <message>
         <source>二维码</source>
-        <translation>QR code</translation>
+        <translation>QR</translation>
     </message>
     <message>
         <source>素材</source>
@@ -1692,6 +1856,22 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     <message>
         <source>SVG 中没有找到路径数据</source>
         <translation>No path data found in the SVG</translation>
+    </message>
+    <message>
+        <source>*.jpg *.png *.bmp</source>
+        <translation>*.jpg *.png *.bmp</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Wide format</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2376,150 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     <message>
         <source>网点(Atkinson)</source>
         <translation>Dots (Atkinson)</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>28</source>
+        <translation>28</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>36</source>
+        <translation>36</translation>
+    </message>
+    <message>
+        <source>42</source>
+        <translation>42</translation>
+    </message>
+    <message>
+        <source>48</source>
+        <translation>48</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source>72</source>
+        <translation>72</translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation>0.00</translation>
+    </message>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>360</source>
+        <translation>360</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>256</source>
+        <translation>256</translation>
+    </message>
+    <message>
+        <source>128</source>
+        <translation>128</translation>
+    </message>
+    <message>
+        <source>64</source>
+        <translation>64</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>6.00</source>
+        <translation>6.00</translation>
+    </message>
+    <message>
+        <source>1.00</source>
+        <translation>1.00</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +3264,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>自动配色</source>
-        <translation>Automatic Coloring</translation>
+        <translation>Automatic colouring</translation>
     </message>
     <message>
         <source>警告</source>
@@ -2980,7 +3304,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation>Automatic Recoloring</translation>
+        <translation>Recolour automatically</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
@@ -2994,7 +3318,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>设置色号</source>
-        <translation>Set Color Number</translation>
+        <translation>Colour no.</translation>
     </message>
     <message>
         <source>色号</source>
@@ -3002,11 +3326,11 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>显示所有轮廓号</source>
-        <translation>Show All Contour Numbers</translation>
+        <translation>All numbers</translation>
     </message>
     <message>
         <source>删除轮廓</source>
-        <translation>Delete Contours</translation>
+        <translation>Delete contours</translation>
     </message>
     <message>
         <source>删除</source>
@@ -3014,7 +3338,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>清除色号</source>
-        <translation>Clear Color Number</translation>
+        <translation>Clear colour number</translation>
     </message>
     <message>
         <source>原图</source>
@@ -3030,7 +3354,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>当前色号：</source>
-        <translation>Current Color Number:</translation>
+        <translation>Colour no.:</translation>
     </message>
     <message>
         <source>未检测到轮廓</source>
@@ -3039,6 +3363,42 @@ Do you want to continue?</translation>
     <message>
         <source>融合度已改变，原色号不再适用，已重新自动配色</source>
         <translation>The blending degree has changed: the stored colour numbers no longer apply and the contours were coloured again</translation>
+    </message>
+    <message>
+        <source>只显示选中轮廓号</source>
+        <translation>Selected numbers only</translation>
+    </message>
+    <message>
+        <source>专注模式</source>
+        <translation>Focus mode</translation>
+    </message>
+    <message>
+        <source>设置编号颜色</source>
+        <translation>Number colour</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓颜色</source>
+        <translation>Highlight colour</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Confirm deletion</translation>
+    </message>
+    <message>
+        <source>确定要删除当前选中的轮廓吗？此操作不可撤销。</source>
+        <translation>Delete the selected contours? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>选择笔号颜色</source>
+        <translation>Choose pen colour</translation>
+    </message>
+    <message>
+        <source>选择高亮颜色</source>
+        <translation>Choose the highlight colour</translation>
     </message>
 </context>
 <context>
@@ -4714,6 +5074,46 @@ Default: %3</translation>
         <source>文件读取:</source>
         <translation>File read:</translation>
     </message>
+    <message>
+        <source>Hello</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>9999</source>
+        <translation>9999</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
 </context>
 <context>
     <name>ElementFileReader</name>
@@ -4867,6 +5267,10 @@ Default: %3</translation>
     <message>
         <source>退出登录</source>
         <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>未登录</source>
+        <translation>Not logged in</translation>
     </message>
 </context>
 <context>
@@ -5990,6 +6394,46 @@ Allow %1 in System Settings &gt; Privacy &amp; Security &gt; Camera, then open t
         <source>未获得摄像头权限，您可以在系统设置中随时开启。</source>
         <translation>Camera access was not granted; you can allow it in the system settings at any time.</translation>
     </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>线条</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>图层名称不能包含 \ / : * ? &quot; &lt; &gt; | 等字符！</source>
+        <translation>A layer name cannot contain \ / : * ? &quot; &lt; &gt; | or similar characters!</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Error-correction level %1 does not exist</source>
+        <translation>Error-correction level %1 does not exist</translation>
+    </message>
+    <message>
+        <source>QR version %1 does not exist</source>
+        <translation>QR version %1 does not exist</translation>
+    </message>
+    <message>
+        <source>The data does not fit a %1 code at level %2</source>
+        <translation>The data does not fit a %1 code at level %2</translation>
+    </message>
+    <message>
+        <source>GS1 data must be written as (AI)value: &quot;%1&quot;</source>
+        <translation>GS1 data must be written as (AI)value: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Data Matrix: %1</source>
+        <translation>Data Matrix: %1</translation>
+    </message>
+    <message>
+        <source>Qt Drawing</source>
+        <translation>Qt Drawing</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmedCommandQueue</name>
@@ -6241,6 +6685,1426 @@ Allow %1 in System Settings &gt; Privacy &amp; Security &gt; Camera, then open t
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected, please check and try again!</translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source>打码完成后自动更新数据</source>
+        <translation>Update the data automatically after marking</translation>
+    </message>
+    <message>
+        <source>自动发送数据</source>
+        <translation>Send the data automatically</translation>
+    </message>
+    <message>
+        <source>发送数据后不自动打标</source>
+        <translation>Do not start marking after sending</translation>
+    </message>
+    <message>
+        <source>红光连续模式</source>
+        <translation>Continuous red-light mode</translation>
+    </message>
+    <message>
+        <source>旋转轴预览单线模式</source>
+        <translation>Single-line preview on the rotary axis</translation>
+    </message>
+    <message>
+        <source>显示轮廓</source>
+        <translation>Show the outline</translation>
+    </message>
+    <message>
+        <source>显示网格</source>
+        <translation>Show the grid</translation>
+    </message>
+    <message>
+        <source>显示辅助线</source>
+        <translation>Show the guide lines</translation>
+    </message>
+    <message>
+        <source>关闭自动弹出对象属性框</source>
+        <translation>No automatic pop-up of the object property box</translation>
+    </message>
+</context>
+<context>
+    <name>AiPathLoader</name>
+    <message>
+        <source>文件不存在: %1</source>
+        <translation>The file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法打开文件: %1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>未能从文件中提取到矢量路径</source>
+        <translation>No vector paths could be read from the file</translation>
+    </message>
+</context>
+<context>
+    <name>BarCode</name>
+    <message>
+        <source>Zint library not found</source>
+        <translation>Zint library not found</translation>
+    </message>
+</context>
+<context>
+    <name>CodeCaption</name>
+    <message>
+        <source>The caption font %1 cannot be loaded: DejaVu Sans is used</source>
+        <translation>The caption font %1 cannot be loaded: DejaVu Sans is used</translation>
+    </message>
+    <message>
+        <source>The caption SHX font %1 cannot be read: no caption</source>
+        <translation>The caption SHX font %1 cannot be read: no caption</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>The caption dot-matrix font %1 cannot be read: no caption</source>
+        <translation>The caption dot-matrix font %1 cannot be read: no caption</translation>
+    </message>
+</context>
+<context>
+    <name>CuttingSettingsFields</name>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fibre</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>CO₂(二氧化碳)</source>
+        <translation>CO₂</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
+</context>
+<context>
+    <name>DrawSceneModule</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>取消组合</source>
+        <translation>Uncombine</translation>
+    </message>
+    <message>
+        <source>合并</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>拆分</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>水平镜像</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>垂直镜像</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>裁剪</source>
+        <translation>Crop</translation>
+    </message>
+</context>
+<context>
+    <name>DrawView</name>
+    <message>
+        <source>drawing%1.xml</source>
+        <translation>drawing%1.xml</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>MDI</source>
+        <translation>MDI</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has been modified.
+Do you want to save your changes?</source>
+        <translation>&apos;%1&apos; has been modified.
+Do you want to save your changes?</translation>
+    </message>
+    <message>
+        <source>The project was opened, but some of its files could not be read:
+%1</source>
+        <translation>The project was opened, but some of its files could not be read:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>FillWidget</name>
+    <message>
+        <source>单向填充</source>
+        <translation>One-way hatch</translation>
+    </message>
+    <message>
+        <source>双向填充</source>
+        <translation>Two-way hatch</translation>
+    </message>
+    <message>
+        <source>弓形填充</source>
+        <translation>Bow hatch</translation>
+    </message>
+    <message>
+        <source>优化双向填充</source>
+        <translation>Optimised two-way hatch</translation>
+    </message>
+    <message>
+        <source>优化弓形填充</source>
+        <translation>Optimised bow hatch</translation>
+    </message>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>使能填充</source>
+        <translation>Enable fill</translation>
+    </message>
+    <message>
+        <source>外框</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>线填充</source>
+        <translation>Line fill</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>缩进</source>
+        <translation>Indent</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Hatch pattern</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>填充线间距不能为 0 或负数！</source>
+        <translation>The hatch line spacing cannot be 0 or negative!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBarcode</name>
+    <message>
+        <source>The barcode has no content</source>
+        <translation>The barcode has no content</translation>
+    </message>
+    <message>
+        <source>The barcode cannot encode &quot;%1&quot; (%2): %3</source>
+        <translation>The barcode cannot encode &quot;%1&quot; (%2): %3</translation>
+    </message>
+    <message>
+        <source>no bars</source>
+        <translation>no bars</translation>
+    </message>
+    <message>
+        <source>The barcode has no bars</source>
+        <translation>The barcode has no bars</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBaseShape</name>
+    <message>
+        <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
+        <translation>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</translation>
+    </message>
+    <message>
+        <source>lays %1 columns out past %2</source>
+        <translation>lays %1 columns out past %2</translation>
+    </message>
+    <message>
+        <source>lays %1 rows out past %2</source>
+        <translation>lays %1 rows out past %2</translation>
+    </message>
+    <message>
+        <source>is %1, outside %2 to %3</source>
+        <translation>is %1, outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, not a finite number</source>
+        <translation>is &quot;%1&quot;, not a finite number</translation>
+    </message>
+    <message>
+        <source>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</source>
+        <translation>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</translation>
+    </message>
+    <message>
+        <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
+        <translation>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsBezier</name>
+    <message>
+        <source>bezier</source>
+        <translation>bezier</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsItem</name>
+    <message>
+        <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
+        <translation>The %1 element cannot be loaded: its attribute %2 %3.</translation>
+    </message>
+    <message>
+        <source>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</source>
+        <translation>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, not a finite number</source>
+        <translation>is &quot;%1&quot;, not a finite number</translation>
+    </message>
+    <message>
+        <source>is %1, outside %2 to %3</source>
+        <translation>is %1, outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>is &quot;%1&quot;, not a layer from 0 to %2</source>
+        <translation>is &quot;%1&quot;, not a layer from 0 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsItemGroup</name>
+    <message>
+        <source>group</source>
+        <translation>group</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsLineItem</name>
+    <message>
+        <source>line</source>
+        <translation>line</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPLTShape</name>
+    <message>
+        <source>Cannot read the plot file %1: %2</source>
+        <translation>Cannot read the plot file %1: %2</translation>
+    </message>
+    <message>
+        <source>The plot file %1 draws nothing</source>
+        <translation>The plot file %1 draws nothing</translation>
+    </message>
+    <message>
+        <source>Unknown vector file type: %1</source>
+        <translation>Unknown vector file type: %1</translation>
+    </message>
+    <message>
+        <source>The vector file %1 is missing from the project</source>
+        <translation>The vector file %1 is missing from the project</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsPolygonItem</name>
+    <message>
+        <source>polygon</source>
+        <translation>polygon</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsQRcode</name>
+    <message>
+        <source>The code has no content</source>
+        <translation>The code has no content</translation>
+    </message>
+    <message>
+        <source>The code has no modules to draw</source>
+        <translation>The code has no modules to draw</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsRectItem</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsShapeEllipseItem</name>
+    <message>
+        <source>ellipse</source>
+        <translation>ellipse</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsShapeRectItem</name>
+    <message>
+        <source>rectangle</source>
+        <translation>rectangle</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsTextItem</name>
+    <message>
+        <source>The SHX font %1 cannot be read: the text draws nothing</source>
+        <translation>The SHX font %1 cannot be read: the text draws nothing</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</source>
+        <translation>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</translation>
+    </message>
+    <message>
+        <source>The dot-matrix font %1 cannot be read: the text draws nothing</source>
+        <translation>The dot-matrix font %1 cannot be read: the text draws nothing</translation>
+    </message>
+    <message>
+        <source>The TrueType font %1 cannot be read: the default family is used</source>
+        <translation>The TrueType font %1 cannot be read: the default family is used</translation>
+    </message>
+</context>
+<context>
+    <name>Gravcore</name>
+    <message>
+        <source>不支持的图纸文件类型: %1</source>
+        <translation>Unsupported drawing file type: %1</translation>
+    </message>
+    <message>
+        <source>图纸文件不存在: %1</source>
+        <translation>The drawing file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>另一个图纸正在导入</source>
+        <translation>Another drawing is being imported</translation>
+    </message>
+</context>
+<context>
+    <name>HpglReader</name>
+    <message>
+        <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
+        <translation>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</translation>
+    </message>
+</context>
+<context>
+    <name>ItemArrayDialog</name>
+    <message>
+        <source>阵列</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>操作精度(mm)</source>
+        <translation>Step precision (mm)</translation>
+    </message>
+    <message>
+        <source>列数</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>行数</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>中心列距(mm)</source>
+        <translation>Column pitch (mm)</translation>
+    </message>
+    <message>
+        <source>中心行距(mm)</source>
+        <translation>Row pitch (mm)</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>偏移X(mm)</source>
+        <translation>Offset X (mm)</translation>
+    </message>
+    <message>
+        <source>偏移Y(mm)</source>
+        <translation>Offset Y (mm)</translation>
+    </message>
+    <message>
+        <source>红光指引</source>
+        <translation>Red light guide</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>阵列数量不能超过 %1 个！</source>
+        <translation>An array cannot hold more than %1 copies!</translation>
+    </message>
+</context>
+<context>
+    <name>LogHandlerPrivate</name>
+    <message>
+        <source>导出当天日志</source>
+        <translation>Export today&apos;s log</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>日志导出失败：%1</source>
+        <translation>Exporting the log failed: %1</translation>
+    </message>
+    <message>
+        <source>当天日志文件不存在：%1</source>
+        <translation>Today&apos;s log file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法读取源日志 %1：%2</source>
+        <translation>Cannot read the source log %1: %2</translation>
+    </message>
+    <message>
+        <source>目标不是普通文件：%1</source>
+        <translation>The target is not a regular file: %1</translation>
+    </message>
+    <message>
+        <source>无法创建目标文件 %1：%2</source>
+        <translation>Cannot create the target file %1: %2</translation>
+    </message>
+    <message>
+        <source>写入目标文件 %1 失败（%2/%3 字节）：%4</source>
+        <translation>Writing the target file %1 failed (%2/%3 bytes): %4</translation>
+    </message>
+    <message>
+        <source>无法保存目标文件 %1：%2</source>
+        <translation>Cannot save the target file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialPresetFiles</name>
+    <message>
+        <source>文件格式不正确</source>
+        <translation>The file format is not correct</translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Unnamed</translation>
+    </message>
+</context>
+<context>
+    <name>MoveShapeCommand</name>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectPropertyWidget</name>
+    <message>
+        <source>X位置</source>
+        <translation>X position</translation>
+    </message>
+    <message>
+        <source>Y位置</source>
+        <translation>Y position</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>步进深度：</source>
+        <translation>Step depth:</translation>
+    </message>
+</context>
+<context>
+    <name>OutlineParamWidget</name>
+    <message>
+        <source>方角</source>
+        <translation>Square corners</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Corner roundness</translation>
+    </message>
+    <message>
+        <source>直角</source>
+        <translation>Right angle</translation>
+    </message>
+    <message>
+        <source>向内</source>
+        <translation>Inward</translation>
+    </message>
+    <message>
+        <source>向外</source>
+        <translation>Outward</translation>
+    </message>
+    <message>
+        <source>外双</source>
+        <translation>Double outside</translation>
+    </message>
+    <message>
+        <source>内双</source>
+        <translation>Double inside</translation>
+    </message>
+    <message>
+        <source>边框偏移大小</source>
+        <translation>Frame offset</translation>
+    </message>
+    <message>
+        <source>内外框距离</source>
+        <translation>Inner to outer frame distance</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <source>轮廓</source>
+        <translation>Contour</translation>
+    </message>
+</context>
+<context>
+    <name>SetItemArrayParamCommand</name>
+    <message>
+        <source>设置阵列参数</source>
+        <translation>Set array parameters</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutToolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>群组</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>解散</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>分离</source>
+        <translation>Separate</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>垂直分布</source>
+        <translation>Distribute V</translation>
+    </message>
+    <message>
+        <source>水平分布</source>
+        <translation>Distribute H</translation>
+    </message>
+    <message>
+        <source>镜像</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>手动更新</source>
+        <translation>Manual update</translation>
+    </message>
+    <message>
+        <source>裁剪图像</source>
+        <translation>Crop image</translation>
+    </message>
+    <message>
+        <source>原始</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>水平翻转</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>垂直翻转</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>水平中心对齐</source>
+        <translation>Align horizontal centres</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>上对齐</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>垂直中心对齐</source>
+        <translation>Align vertical centres</translation>
+    </message>
+    <message>
+        <source>下对齐</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>垂直间距分布</source>
+        <translation>Distribute vertical gaps</translation>
+    </message>
+    <message>
+        <source>垂直中心分布</source>
+        <translation>Distribute vertical centres</translation>
+    </message>
+    <message>
+        <source>水平间距分布</source>
+        <translation>Distribute horizontal gaps</translation>
+    </message>
+    <message>
+        <source>水平中心分布</source>
+        <translation>Distribute horizontal centres</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>当前工程已修改，是否保存？</source>
+        <translation>The project has been modified. Save it?</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Project File (*.pty)</source>
+        <translation>Project File (*.pty)</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>工程已成功打开</source>
+        <translation>The project was opened</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法打开工程文件</source>
+        <translation>Cannot open the project file</translation>
+    </message>
+</context>
+<context>
+    <name>TopPropertyBar</name>
+    <message>
+        <source>填充</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>阵列</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>轮廓</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>视觉对焦</source>
+        <translation>Vision focus</translation>
+    </message>
+    <message>
+        <source>检测失败</source>
+        <translation>Detection failed</translation>
+    </message>
+    <message>
+        <source>未能检测到红蓝光点</source>
+        <translation>The red and blue dots were not found</translation>
+    </message>
+    <message>
+        <source>红蓝光点检测结果</source>
+        <translation>Red and blue dot detection result</translation>
+    </message>
+    <message>
+        <source>注：图像已缩放以适应屏幕显示</source>
+        <translation>Note: the image is scaled to fit the screen</translation>
+    </message>
+    <message>
+        <source>红蓝点间距: %1 像素</source>
+        <translation>Red to blue dot distance: %1 px</translation>
+    </message>
+</context>
+<context>
+    <name>Ui::MarkSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>标刻设置</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>标刻模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>平面标刻</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>滚轴标刻</source>
+        <translation>Roller</translation>
+    </message>
+    <message>
+        <source>夹爪标刻</source>
+        <translation>Chuck</translation>
+    </message>
+    <message>
+        <source>扩幅标刻</source>
+        <translation>Wide format</translation>
+    </message>
+    <message>
+        <source>批量打标</source>
+        <translation>Batch marking</translation>
+    </message>
+    <message>
+        <source>直径：</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>图层</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Not in use</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>是否加工</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialise</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Auto focus</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率%</source>
+        <translation>Power %</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>电机速度</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>标刻次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>当前进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>选择加工</source>
+        <translation>Selection only</translation>
+    </message>
+    <message>
+        <source>连续加工</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>关闭背景图</source>
+        <translation>Hide background</translation>
+    </message>
+    <message>
+        <source>指示轮廓</source>
+        <translation>Outline preview</translation>
+    </message>
+    <message>
+        <source>自动对焦：</source>
+        <translation>Auto focus:</translation>
+    </message>
+    <message>
+        <source>批量填充:</source>
+        <translation>Batch fill:</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Open camera</translation>
+    </message>
+    <message>
+        <source>设置模版</source>
+        <translation>Set template</translation>
+    </message>
+    <message>
+        <source>关闭相机</source>
+        <translation>Close camera</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>批量填充</source>
+        <translation>Batch fill</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_CuttingSettingsWidget</name>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>速度(毫米/秒)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>Max power (%)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>通过次数</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>切口偏移（毫米）</source>
+        <translation>Kerf offset (mm)</translation>
+    </message>
+    <message>
+        <source>（关）</source>
+        <translation>(off)</translation>
+    </message>
+    <message>
+        <source>使能填充</source>
+        <translation>Enable fill</translation>
+    </message>
+    <message>
+        <source>外框</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间距</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>缩进</source>
+        <translation>Indent</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Hatch pattern</translation>
+    </message>
+    <message>
+        <source>线填充</source>
+        <translation>Line fill</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_Relief3D</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>浮雕工程：</source>
+        <translation>Relief project:</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>浮雕文件：</source>
+        <translation>Relief file:</translation>
+    </message>
+    <message>
+        <source>纹理图像</source>
+        <translation>Texture image</translation>
+    </message>
+    <message>
+        <source>移动z轴(mm)</source>
+        <translation>Move Z axis (mm)</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>对象属性</source>
+        <translation>Object properties</translation>
+    </message>
+    <message>
+        <source>光源</source>
+        <translation>Laser source</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>层数</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>填充方式</source>
+        <translation>Hatch pattern</translation>
+    </message>
+    <message>
+        <source>单向填充</source>
+        <translation>One-way hatch</translation>
+    </message>
+    <message>
+        <source>图像宽度(mm)</source>
+        <translation>Image width (mm)</translation>
+    </message>
+    <message>
+        <source>图像高度(mm)</source>
+        <translation>Image height (mm)</translation>
+    </message>
+    <message>
+        <source>步进深度(mm)</source>
+        <translation>Step depth (mm)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Passes per layer</translation>
+    </message>
+    <message>
+        <source>步进填充角度</source>
+        <translation>Step fill angle</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>上下边距(mm)</source>
+        <translation>Top/bottom margin (mm)</translation>
+    </message>
+    <message>
+        <source>左右边距(mm)</source>
+        <translation>Left/right margin (mm)</translation>
+    </message>
+    <message>
+        <source>标刻参数</source>
+        <translation>Marking Parameters</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Power (%)</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>模型缩放倍数</source>
+        <translation>Model scale</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>标刻</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>对焦</source>
+        <translation>Focus</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfoPopup</name>
+    <message>
+        <source>账户：</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>账户：%1</source>
+        <translation>Account: %1</translation>
+    </message>
+    <message>
+        <source>昵称：%1</source>
+        <translation>Nickname: %1</translation>
+    </message>
+    <message>
+        <source>邮箱：%1</source>
+        <translation>E-mail: %1</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set</translation>
+    </message>
+</context>
+<context>
+    <name>VectorFileReader</name>
+    <message>
+        <source>The vector file %1 does not exist</source>
+        <translation>The vector file %1 does not exist</translation>
+    </message>
+    <message>
+        <source>Cannot read the vector file %1: %2</source>
+        <translation>Cannot read the vector file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>VisualAutoFocus</name>
+    <message>
+        <source>红点检测调试窗口</source>
+        <translation>Red dot detection (debug)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>dx_iface</name>
+    <message>
+        <source>不支持DWG文件，请另存为DXF</source>
+        <translation>DWG files are not supported; save the drawing as DXF</translation>
+    </message>
+    <message>
+        <source>不支持的图纸文件类型: %1</source>
+        <translation>Unsupported drawing file type: %1</translation>
+    </message>
+    <message>
+        <source>无法读取DXF文件 %1: %2</source>
+        <translation>Cannot read the DXF file %1: %2</translation>
+    </message>
+    <message>
+        <source>DXF文件不存在: %1</source>
+        <translation>The DXF file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>DXF文件为空: %1</source>
+        <translation>The DXF file is empty: %1</translation>
+    </message>
+    <message>
+        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
+        <translation>Binary DXF files are not supported; save the drawing as text DXF: %1</translation>
+    </message>
+    <message>
+        <source>无法读取DXF文件 %1</source>
+        <translation>Cannot read the DXF file %1</translation>
+    </message>
+    <message>
+        <source>DXF文件为空</source>
+        <translation>The DXF file is empty</translation>
+    </message>
+    <message>
+        <source>不支持二进制DXF文件，请另存为文本DXF</source>
+        <translation>Binary DXF files are not supported; save the drawing as text DXF</translation>
+    </message>
+    <message>
+        <source>无法读取DXF数据</source>
+        <translation>Cannot read the DXF data</translation>
+    </message>
+    <message>
+        <source>图纸超过%1个点，其余部分未绘制</source>
+        <translation>The drawing has more than %1 points; the rest was not drawn</translation>
+    </message>
+    <message>
+        <source>%1个图元的数据无效，未绘制</source>
+        <translation>%1 entities hold invalid data and were not drawn</translation>
+    </message>
+    <message>
+        <source>%1个端点过于密集，未连接</source>
+        <translation>%1 end points lie too close together and were not joined</translation>
+    </message>
+    <message>
+        <source>图纸中没有可绘制的图形: %1</source>
+        <translation>The drawing holds nothing that can be drawn: %1</translation>
     </message>
 </context>
 </TS>

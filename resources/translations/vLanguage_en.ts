@@ -1206,6 +1206,10 @@ Cut a region and press [Train template] first.</translation>
         <source>相机比例参数无效，请先完成相机标定</source>
         <translation>The camera scale is not valid; calibrate the camera first</translation>
     </message>
+    <message>
+        <source>相机打开失败，请检查相机连接或电源</source>
+        <translation>The camera could not be opened; check its connection and power</translation>
+    </message>
 </context>
 <context>
     <name>AdvancedWidget</name>
@@ -1328,6 +1332,244 @@ Right drag erases (black)</translation>
     <message>
         <source>灰度值：%1</source>
         <translation>Grey value: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_CameraMirrorCorrection</name>
+    <message>
+        <source>相机矫正</source>
+        <translation>Camera correction</translation>
+    </message>
+    <message>
+        <source>相机校正</source>
+        <translation>Camera calibration</translation>
+    </message>
+    <message>
+        <source>红光</source>
+        <translation>Red light</translation>
+    </message>
+    <message>
+        <source>幅面校正</source>
+        <translation>Work-area correction</translation>
+    </message>
+    <message>
+        <source>曝光</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>补光灯</source>
+        <translation>Fill light</translation>
+    </message>
+    <message>
+        <source>使能补光灯</source>
+        <translation>Enable fill light</translation>
+    </message>
+    <message>
+        <source>开启补光灯</source>
+        <translation>Fill light on</translation>
+    </message>
+    <message>
+        <source>自动对焦</source>
+        <translation>Autofocus</translation>
+    </message>
+    <message>
+        <source>加工功率</source>
+        <translation>Marking power</translation>
+    </message>
+    <message>
+        <source>  %</source>
+        <translation>  %</translation>
+    </message>
+    <message>
+        <source>加工速度</source>
+        <translation>Marking speed</translation>
+    </message>
+    <message>
+        <source>（mm/s）</source>
+        <translation>(mm/s)</translation>
+    </message>
+    <message>
+        <source>重新矫正相机</source>
+        <translation>Recalibrate camera</translation>
+    </message>
+    <message>
+        <source>手动矫正</source>
+        <translation>Manual correction</translation>
+    </message>
+    <message>
+        <source>视觉矫正</source>
+        <translation>Visual correction</translation>
+    </message>
+    <message>
+        <source>上一张</source>
+        <translation>Previous shot</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>范围</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>发送九个圆</source>
+        <translation>Send nine circles</translation>
+    </message>
+    <message>
+        <source>抓取图像</source>
+        <translation>Grab image</translation>
+    </message>
+    <message>
+        <source>自动矫正</source>
+        <translation>Automatic correction</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>进行振镜校正</source>
+        <translation>Galvo correction</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>匹配分数：</source>
+        <translation>Match score:</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>自动掩码</source>
+        <translation>Automatic mask</translation>
+    </message>
+    <message>
+        <source>差异比率:</source>
+        <translation>Defect ratio:</translation>
+    </message>
+    <message>
+        <source>重叠比率：</source>
+        <translation>Overlap ratio:</translation>
+    </message>
+    <message>
+        <source>手动修正掩码</source>
+        <translation>Correct mask</translation>
+    </message>
+    <message>
+        <source>匹配个数：</source>
+        <translation>Match count:</translation>
+    </message>
+    <message>
+        <source>匹配方法</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>NCC模版匹配</source>
+        <translation>NCC template matching</translation>
+    </message>
+    <message>
+        <source>边缘特征模版匹配</source>
+        <translation>Edge feature matching</translation>
+    </message>
+    <message>
+        <source>灰度图</source>
+        <translation>Grey picture</translation>
+    </message>
+    <message>
+        <source>保存模版</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>取图</source>
+        <translation>Take picture</translation>
+    </message>
+    <message>
+        <source>读取模版</source>
+        <translation>Read template</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>训练模版</source>
+        <translation>Train template</translation>
+    </message>
+    <message>
+        <source>截取模版</source>
+        <translation>Cut template</translation>
+    </message>
+    <message>
+        <source>保存源图像和模版图像</source>
+        <translation>Save source and template pictures</translation>
+    </message>
+    <message>
+        <source>测试边缘模版匹配算法</source>
+        <translation>Test edge matching</translation>
+    </message>
+    <message>
+        <source>查看最佳边缘点集</source>
+        <translation>View best edge points</translation>
+    </message>
+    <message>
+        <source>金字塔模板匹配</source>
+        <translation>Pyramid template matching</translation>
+    </message>
+    <message>
+        <source>ORB 特征点匹配</source>
+        <translation>ORB feature matching</translation>
+    </message>
+    <message>
+        <source>特征点模式融合匹配</source>
+        <translation>Fused feature matching</translation>
+    </message>
+    <message>
+        <source>轮廓检测</source>
+        <translation>Contour detection</translation>
+    </message>
+    <message>
+        <source>日志</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>清空日志</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>截取类型</source>
+        <translation>Region kind</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
     </message>
 </context>
 </TS>
