@@ -598,6 +598,21 @@ private slots:
                 ++strip;
             QVERIFY2(strip < strips.size(), qPrintable(QString("hatch line %1 out of order").arg(i / 2)));
         }
+
+        // Cut at the new size, not scaled: twice the pitch keeps the gap of half a line spacing.
+        if (rotate == 0) {
+            qr.setWidthHeght(2 * first.width(), 2 * first.height());
+            QList<double> lefts;
+            for (const QPolygonF &poly : qr.getListPolygon())
+                lefts << poly.boundingRect().left();
+            std::sort(lefts.begin(), lefts.end());
+            lefts.erase(std::unique(lefts.begin(), lefts.end(), [](double a, double b) { return qAbs(a - b) < 1e-6; }),
+                        lefts.end());
+            const double pitch = lefts.at(1) - lefts.at(0);
+            QVERIFY(qAbs(pitch - 2 * kQrModule) < 0.1);
+            for (const QPolygonF &poly : qr.getListPolygon())
+                QVERIFY(qAbs(poly.boundingRect().width() - (pitch - 2.5)) < 1e-6);
+        }
     }
 
     // Dot styles with a TrueType caption: the dots are marked as outlines, only the caption is
