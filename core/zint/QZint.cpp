@@ -1,6 +1,11 @@
 #include "zint/QZint.h"
 
+#include "shxcode/CRegBigFontShxParser.h"
+#include "shxcode/WidthGlyphCallback.h"
+
 #include <QDebug>
+#include <QFile>
+#include <QTextCodec>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,6 +13,7 @@
 #include <zint.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 const char *kSource = "zint.cpp/QZint.cpp";
@@ -172,14 +178,37 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
                                     : QList<int>{co, co + 2, co + 32, co + 34, co + 64, co + 66};
     for (int x : guards)
         barPath.addRect(QRectF(x + b, symbolHeight, 1 - 2 * b, 5));
-    // Only the TrueType caption is drawn here; another kind leaves the digits to the shape.
-    if (m_textParam.type != 1)
-        return;
+    // The groups are placed by the TrueType metrics whatever the kind, so that an SHX caption
+    // keeps the same digit groups.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(8);
     const QFontMetricsF metrics(font);
     const double baseline = symbolHeight + metrics.height();
-    const auto add = [&](const QString &group, double left) { textPath.addText(QPointF(left, baseline), font, group); };
+    std::unique_ptr<CRegBigFontShxParser> shx;
+    if (m_textParam.type != 1) {
+        shx = std::make_unique<CRegBigFontShxParser>();
+        const QByteArray file = QFile::encodeName(m_textParam.fontpath);
+        shx->Init(file.constData(), file.constData());
+        // Without the font the shape's caption reports it; the guard extensions stay.
+        if (shx->m_RegFontShx.m_Type == UNKNOWN)
+            return;
+        shx->m_RegFontShx.m_TextHeight = 8.0;
+        shx->m_BigFontShx.m_TextHeight = 8.0;
+        shx->setLayout(HORIZONTAL);
+        shx->setHKerning(m_textParam.col_margin);
+    }
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    const auto add = [&](const QString &group, double left) {
+        if (!shx) {
+            textPath.addText(QPointF(left, baseline), font, group);
+            return;
+        }
+        // SHX strokes are y-up from the baseline: the shape turns the caption over.
+        WidthGlyphCallback strokes;
+        const QByteArray bytes = gbk ? gbk->fromUnicode(group) : group.toLatin1();
+        shx->DrawText(&strokes, bytes.constData(), left, baseline, 0);
+        textPath.addPath(strokes.getPath());
+    };
     if (ean13) {
         const QString first = caption.left(1), left = caption.mid(1, 6), right = caption.mid(7, 6);
         add(first, (7 - metrics.horizontalAdvance(first)) / 2 - 7);

@@ -458,6 +458,62 @@ private slots:
         CommonApi::GlobalFontsRootPath = previousRoot;
     }
 
+    // An SHX caption of an EAN code keeps the digit groups of the TrueType one: the lone first
+    // digit, then six and six under the halves of the bars.
+    void eanShxCaptionKeepsTheDigitGroups()
+    {
+        QTemporaryDir fonts;
+        const QString previousRoot = CommonApi::GlobalFontsRootPath;
+        CommonApi::GlobalFontsRootPath = fonts.path();
+        QDir().mkpath(fonts.path() + "/shxfont");
+        // Digit d is a box 2 + 2d font units wide and 40 high: the caption reads back by widths.
+        QList<FontFixtures::ShxGlyph> glyphs;
+        for (int d = 0; d < 10; ++d) {
+            const char w = char(2 + 2 * d), h = 40;
+            QByteArray b;
+            b += char(1);
+            b += char(8); b += w; b += char(0);
+            b += char(8); b += char(0); b += h;
+            b += char(8); b += char(-w); b += char(0);
+            b += char(8); b += char(0); b += char(-h);
+            b += char(2);
+            b += char(8); b += char(w + 2); b += char(0);
+            b += char(0);
+            glyphs.append({quint16('0' + d), b});
+        }
+        QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/digits.shx", FontFixtures::shapesFile(glyphs, 40)));
+
+        GraphicsBarcode bar(barcode(BarCode::EANX, "590123412345"));
+        s_barCodeParam *p = bar.pBarParam();
+        p->textParam.enableText = true;
+        p->textParam.type = 0;
+        p->textParam.fontpath = QStringLiteral("digits.shx");
+        bar.setPBarParam(p);
+        CommonApi::GlobalFontsRootPath = previousRoot;
+        QVERIFY2(bar.sourceError().isEmpty(), qPrintable(bar.sourceError()));
+        QList<QRectF> boxes;
+        for (const QPolygonF &poly : bar.captionPath().toSubpathPolygons())
+            boxes << poly.boundingRect();
+        QCOMPARE(boxes.size(), 13);
+        std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        QString digits;
+        for (const QRectF &box : boxes)
+            digits += QChar('0' + qRound((box.width() / box.height() * 40 - 2) / 2));
+        QCOMPARE(digits, QStringLiteral("5901234123457"));
+        const auto gap = [&](int i) { return boxes.at(i + 1).left() - boxes.at(i).right(); };
+        double widest = 0;
+        for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
+            widest = qMax(widest, gap(i));
+        QVERIFY(gap(0) > widest);
+        QVERIFY(gap(6) > widest);
+        // The groups lie below the bars and their guard extensions, which still decode.
+        const QRectF code = bar.outlinePath().boundingRect();
+        QVERIFY(bar.captionPath().boundingRect().top() >= code.bottom() - 1e-6);
+        const auto result = decode(rasterise(marked(bar), pxPerUnit(16), 80, false, 2 * 16 * p->bothWhite));
+        QVERIFY(result.valid);
+        QCOMPARE(result.text, QStringLiteral("5901234123457"));
+    }
+
     void moduleStylesGiveTheirGeometry_data()
     {
         QTest::addColumn<int>("style");
