@@ -176,8 +176,11 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
         return;
     const QList<int> guards = ean13 ? QList<int>{0, 2, 46, 48, 92, 94}
                                     : QList<int>{co, co + 2, co + 32, co + 34, co + 64, co + 66};
-    for (int x : guards)
-        barPath.addRect(QRectF(x + b, symbolHeight, 1 - 2 * b, 5));
+    for (int x : guards) {
+        const QRectF guard(x + b, symbolHeight, 1 - 2 * b, 5);
+        barPath.addRect(guard);
+        m_barRects << guard;
+    }
     // The groups are placed by the TrueType metrics whatever the kind, so that an SHX caption
     // keeps the same digit groups.
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -224,14 +227,26 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
 void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
                    const QRectF &rect, AspectRatioMode mode)
 {
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPixelSize(8);
-    QFont small(QStringLiteral("DejaVu Sans"));
-    small.setPixelSize(6);
+    renderInto(&painter, barPath, textPath, caption, rect, mode);
+}
+
+bool QZint::renderPaths(QPainterPath &barPath, QPainterPath &textPath, QString &caption)
+{
+    return renderInto(nullptr, barPath, textPath, caption, QRectF(), KeepAspectRatio);
+}
+
+bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
+                       const QRectF &rect, AspectRatioMode mode)
+{
+    m_barRects.clear();
     if (!encode()) {
-        painter.setFont(large);
-        painter.drawText(rect, Qt::AlignCenter, m_lastError);
-        return;
+        if (painter) {
+            QFont large(QStringLiteral("DejaVu Sans"));
+            large.setPixelSize(8);
+            painter->setFont(large);
+            painter->drawText(rect, Qt::AlignCenter, m_lastError);
+        }
+        return false;
     }
     zint_symbol *s = m_zintSymbol;
     const int W = s->width;
@@ -280,6 +295,12 @@ void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textP
 
     QPainterPath bars;
     QPainterPath painted;
+    const auto addBar = [&](const QRectF &bar, const QRectF &shown) {
+        bars.addRect(bar);
+        m_barRects << bar;
+        if (painter)
+            painted.addRect(shown);
+    };
     if (sym != BARCODE_MAXICODE) {
         double y = 0;
         for (int r = 0; r < R; ++r) {
@@ -292,17 +313,16 @@ void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textP
                 int len = 1;
                 while (i + len < W && module_set(r, i + len))
                     ++len;
-                if (r == R - 1 && i > M) {
-                    painted.addRect(QRectF(i, y + 8, len, rh - 3));
-                    bars.addRect(QRectF(i + b, y + 8, len - 2 * b, rh - 3));
-                } else {
-                    painted.addRect(QRectF(i, y, len, rh));
-                    bars.addRect(QRectF(i + b, y, len - 2 * b, rh));
-                }
+                if (r == R - 1 && i > M)
+                    addBar(QRectF(i + b, y + 8, len - 2 * b, rh - 3), QRectF(i, y + 8, len, rh - 3));
+                else
+                    addBar(QRectF(i + b, y, len - 2 * b, rh), QRectF(i, y, len, rh));
                 i += len;
             }
-            if (r > 0 && (sym == BARCODE_CODE16K || sym == BARCODE_CODE49))
+            if (r > 0 && (sym == BARCODE_CODE16K || sym == BARCODE_CODE49)) {
                 bars.addRect(QRectF(0, y - 1, W, 2));
+                m_barRects << QRectF(0, y - 1, W, 2);
+            }
             y += rh;
         }
     }
@@ -310,26 +330,31 @@ void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textP
     if (!m_hideText && isEanLike(sym))
         addEanCaption(bars, texts, text, co, b, H);
 
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, m_bgColor);
-    painter.translate(tx, ty);
-    painter.scale(sx, sy);
-    painter.translate(s->whitespace_width + (m_borderType == BOX ? m_borderWidth : 0),
-                      m_borderType != NO_BORDER ? m_borderWidth : 0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_fgColor);
-    painter.drawPath(painted);
-    painter.drawPath(texts);
-    if (!m_hideText && !text.isEmpty() && !isEanLike(sym)) {
-        painter.setPen(m_fgColor);
-        painter.setFont(small);
-        painter.drawText(QRectF(0, H, W, 9), Qt::AlignCenter, text);
+    if (painter) {
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPixelSize(6);
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        painter->fillRect(rect, m_bgColor);
+        painter->translate(tx, ty);
+        painter->scale(sx, sy);
+        painter->translate(s->whitespace_width + (m_borderType == BOX ? m_borderWidth : 0),
+                           m_borderType != NO_BORDER ? m_borderWidth : 0);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_fgColor);
+        painter->drawPath(painted);
+        painter->drawPath(texts);
+        if (!m_hideText && !text.isEmpty() && !isEanLike(sym)) {
+            painter->setPen(m_fgColor);
+            painter->setFont(small);
+            painter->drawText(QRectF(0, H, W, 9), Qt::AlignCenter, text);
+        }
+        painter->restore();
     }
-    painter.restore();
 
     barPath.addPath(bars);
     textPath.addPath(texts);
+    return true;
 }
 
 bool QZint::save_to_file(const QString &fileName)
