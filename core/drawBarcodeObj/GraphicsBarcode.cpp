@@ -32,9 +32,12 @@ TextRuleOptions barcodeRuleOptions()
 // overlap it, so a stacked symbol costs about one comparison per bar.
 QList<QRectF> thinOverlaps(QList<QRectF> bars)
 {
-    std::stable_sort(bars.begin(), bars.end(), [](const QRectF &a, const QRectF &b) {
+    const auto before = [](const QRectF &a, const QRectF &b) {
         return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
-    });
+    };
+    // The renderer gives them in this order already.
+    if (!std::is_sorted(bars.cbegin(), bars.cend(), before))
+        std::stable_sort(bars.begin(), bars.end(), before);
     const qsizetype n = bars.size();
     // rowEnd[i]: the first bar after i with another top.
     QList<qsizetype> rowEnd(n);

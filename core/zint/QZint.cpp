@@ -249,7 +249,7 @@ bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &t
         return false;
     }
     zint_symbol *s = m_zintSymbol;
-    const int W = s->width;
+    const int W = qMin(s->width, 144 * 8); // encoded_data holds 144 bytes a row
     const int R = qMin(s->rows, 200);
     const double H = s->height;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(s->text));
@@ -305,13 +305,15 @@ bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &t
         double y = 0;
         for (int r = 0; r < R; ++r) {
             const double rh = s->row_height[r];
+            const unsigned char *bits = s->encoded_data[r];
+            const auto dark = [bits](int c) { return (bits[c >> 3] >> (c & 7)) & 1; };
             for (int i = 0; i < W;) {
-                if (!module_set(r, i)) {
+                if (!dark(i)) {
                     ++i;
                     continue;
                 }
                 int len = 1;
-                while (i + len < W && module_set(r, i + len))
+                while (i + len < W && dark(i + len))
                     ++len;
                 if (r == R - 1 && i > M)
                     addBar(QRectF(i + b, y + 8, len - 2 * b, rh - 3), QRectF(i, y + 8, len, rh - 3));
