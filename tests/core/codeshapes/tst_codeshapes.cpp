@@ -460,8 +460,19 @@ private slots:
 
     // An SHX caption of an EAN code keeps the digit groups of the TrueType one: the lone first
     // digit, then six and six under the halves of the bars.
+    void eanShxCaptionKeepsTheDigitGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QList<int>>("groupEnds"); // last glyph of each group but the last
+        QTest::newRow("EAN-13") << "590123412345" << "5901234123457" << QList<int>{0, 6};
+        QTest::newRow("EAN-8") << "9638507" << "96385074" << QList<int>{3};
+    }
     void eanShxCaptionKeepsTheDigitGroups()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QFETCH(QList<int>, groupEnds);
         QTemporaryDir fonts;
         const QString previousRoot = CommonApi::GlobalFontsRootPath;
         CommonApi::GlobalFontsRootPath = fonts.path();
@@ -483,7 +494,7 @@ private slots:
         }
         QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/digits.shx", FontFixtures::shapesFile(glyphs, 40)));
 
-        GraphicsBarcode bar(barcode(BarCode::EANX, "590123412345"));
+        GraphicsBarcode bar(barcode(BarCode::EANX, text));
         s_barCodeParam *p = bar.pBarParam();
         p->textParam.enableText = true;
         p->textParam.type = 0;
@@ -494,24 +505,26 @@ private slots:
         QList<QRectF> boxes;
         for (const QPolygonF &poly : bar.captionPath().toSubpathPolygons())
             boxes << poly.boundingRect();
-        QCOMPARE(boxes.size(), 13);
+        QCOMPARE(boxes.size(), digits.size());
         std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
-        QString digits;
+        QString read;
         for (const QRectF &box : boxes)
-            digits += QChar('0' + qRound((box.width() / box.height() * 40 - 2) / 2));
-        QCOMPARE(digits, QStringLiteral("5901234123457"));
+            read += QChar('0' + qRound((box.width() / box.height() * 40 - 2) / 2));
+        QCOMPARE(read, digits);
         const auto gap = [&](int i) { return boxes.at(i + 1).left() - boxes.at(i).right(); };
         double widest = 0;
-        for (int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
-            widest = qMax(widest, gap(i));
-        QVERIFY(gap(0) > widest);
-        QVERIFY(gap(6) > widest);
+        for (int i = 0; i + 1 < boxes.size(); ++i) {
+            if (!groupEnds.contains(i))
+                widest = qMax(widest, gap(i));
+        }
+        for (int end : groupEnds)
+            QVERIFY(gap(end) > widest);
         // The groups lie below the bars and their guard extensions, which still decode.
         const QRectF code = bar.outlinePath().boundingRect();
         QVERIFY(bar.captionPath().boundingRect().top() >= code.bottom() - 1e-6);
         const auto result = decode(rasterise(marked(bar), pxPerUnit(16), 80, false, 2 * 16 * p->bothWhite));
         QVERIFY(result.valid);
-        QCOMPARE(result.text, QStringLiteral("5901234123457"));
+        QCOMPARE(result.text, digits);
     }
 
     void moduleStylesGiveTheirGeometry_data()
