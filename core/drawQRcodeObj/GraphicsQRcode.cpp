@@ -17,6 +17,7 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -392,13 +393,15 @@ void GraphicsQRcode::buildColumnStrips(const Grid &grid, int ring)
     m_pointsMap.clear();
     m_listFillPolygon.clear();
     m_captionPath = QPainterPath();
+    // Whole degrees toward zero; a stored angle that is not a number hatches at 0.
+    const int angle = std::isfinite(m_fill.angle) ? int(std::fmod(m_fill.angle, 360.0)) : 0;
     QPainterPath outline;
     for (const QRectF &strip : strips) {
         const QPolygonF poly = place.map(square(strip.x(), strip.y(), strip.width(), strip.height()));
         outline.addPolygon(poly);
         if (m_fill.enableFill) {
             FillPolygonDry filler;
-            filler.listScanLineGetPointsQR({poly}, m_listPoints, m_fill.dist, int(m_fill.angle), m_fill.index,
+            filler.listScanLineGetPointsQR({poly}, m_listPoints, m_fill.dist, angle, m_fill.index,
                                            m_fill.enableOutline);
         }
     }
