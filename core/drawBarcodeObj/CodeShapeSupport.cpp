@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace CodeShapeSupport {
