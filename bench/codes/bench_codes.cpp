@@ -1,7 +1,7 @@
 // Regeneration of code shapes as between two marks of variable content, against the encoder alone
 // (libqrencode or zint) measured in the same run: QR V40-H, Data Matrix 144 x 144, PDF417 of 1 KB,
 // each without hatch and with a 0.1 mm hatch.
-//   bench_codes [runs per case, default 5]
+//   bench_codes [runs per case, default 5] [qr|dm|pdf: that case alone]
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "records/fillParam.h"
@@ -41,10 +41,11 @@ QString text(int n, const QString &alphabet)
     return s;
 }
 
-void zintEncode(int symbology, const QByteArray &data, int option2 = 0, int option3 = 0)
+void zintEncode(int symbology, const QByteArray &data, int option2 = 0, int option3 = 0, int option1 = -1)
 {
     zint_symbol *s = ZBarcode_Create();
     s->symbology = symbology;
+    s->option_1 = option1;
     s->option_2 = option2;
     s->option_3 = option3;
     ZBarcode_Encode(s, reinterpret_cast<const unsigned char *>(data.constData()), int(data.size()));
@@ -71,9 +72,12 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
+    const auto want = [&](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
     std::printf("%-24s %10s %12s %8s %12s %s\n", "case", "encoder ms", "no hatch ms", "ratio", "hatched ms",
                 "goal: ratio <= 5, hatched < 30 ms");
 
+    if (want("qr")) {
     const QString qrText = text(1270, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
     const QByteArray qrBytes = qrText.toUtf8();
     qrCodeParam qp;
@@ -90,7 +94,9 @@ int main(int argc, char **argv)
     setHatch(qr, true);
     const double qrHatched = bestOf(runs, [&] { qr.genItemByParam(); });
     std::printf("%-24s %10.2f %12.2f %8.2f %12.2f\n", "QR V40-H", qrEncoder, qrPlain, qrPlain / qrEncoder, qrHatched);
+    }
 
+    if (want("dm")) {
     const QString dmText = text(3100, QStringLiteral("0123456789"));
     qrCodeParam dp;
     dp.text = dmText;
@@ -104,18 +110,21 @@ int main(int argc, char **argv)
     const double dmHatched = bestOf(runs, [&] { dm.genItemByParam(); });
     std::printf("%-24s %10.2f %12.2f %8.2f %12.2f  (%s)\n", "Data Matrix 144 x 144", dmEncoder, dmPlain,
                 dmPlain / dmEncoder, dmHatched, dm.sourceError().isEmpty() ? "encoded" : qPrintable(dm.sourceError()));
+    }
 
+    if (want("pdf")) {
     const QString pdfText = text(1024, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz.,"));
     s_barCodeParam bp;
     bp.text = pdfText;
     bp.bartype = BarCode::PDF417;
     GraphicsBarcode pdf(bp);
-    const double pdfEncoder = bestOf(runs, [&] { zintEncode(BARCODE_PDF417, pdfText.toUtf8(), 10); });
+    const double pdfEncoder = bestOf(runs, [&] { zintEncode(BARCODE_PDF417, pdfText.toUtf8(), 10, 0, 0); });
     setHatch(pdf, false);
     const double pdfPlain = bestOf(runs, [&] { pdf.genItemByParam(); });
     setHatch(pdf, true);
     const double pdfHatched = bestOf(runs, [&] { pdf.genItemByParam(); });
     std::printf("%-24s %10.2f %12.2f %8.2f %12.2f\n", "PDF417 1 KB", pdfEncoder, pdfPlain, pdfPlain / pdfEncoder,
                 pdfHatched);
+    }
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 namespace CodeShapeSupport {
 
@@ -64,12 +67,13 @@ void paint(QPainter *painter, const PaintData &data)
 // are joined into single edges. Linear in the number of cells.
 QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<double> &xs, const QList<double> &ys)
 {
-    const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && drawn.at(qsizetype(y) * w + x); };
+    const bool *cell = drawn.constData();
+    const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && cell[qsizetype(y) * w + x]; };
     const int stride = w + 1;
     // Up to two outgoing edges per corner, stored as the direction index: 0 right, 1 down, 2 left, 3 up.
     static constexpr int dx[4] = {1, 0, -1, 0};
     static constexpr int dy[4] = {0, 1, 0, -1};
-    QList<qint8> out(qsizetype(stride) * (h + 1) * 2, qint8(-1));
+    std::vector<qint8> out(size_t(stride) * size_t(h + 1) * 2, qint8(-1));
     qsizetype edges = 0;
     const auto add = [&](int x, int y, int dir) {
         const qsizetype v = (qsizetype(y) * stride + x) * 2;
@@ -92,14 +96,17 @@ QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<doub
     }
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    for (qsizetype start = 0; start < out.size() && edges > 0; ++start) {
+    path.reserve(int(qMin<qsizetype>(edges + edges / 4, std::numeric_limits<int>::max() / 2)));
+    QPolygonF loop;
+    const qsizetype corners = qsizetype(out.size());
+    for (qsizetype start = 0; start < corners && edges > 0; ++start) {
         if (out[start] < 0)
             continue;
         const qsizetype startCorner = start / 2;
         int x = int(startCorner % stride), y = int(startCorner / stride);
         int dir = out[start];
         out[start] = -1;
-        QPolygonF loop;
+        loop.resize(0);
         loop << QPointF(xs.at(x), ys.at(y));
         for (;;) {
             --edges;
@@ -145,35 +152,74 @@ QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0)
 
 QPainterPath unionOfRects(const QList<QRectF> &rects)
 {
+    return unionOfRects(rects, 1, false);
+}
+
+QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred)
+{
     // Coordinate compression: the distinct edges of all rectangles make a grid whose cells are
     // either covered or not; overlapping and touching rectangles need no pairwise test.
-    QList<double> xs, ys;
-    for (const QRectF &r : rects) {
-        if (r.width() <= 0 || r.height() <= 0)
-            continue;
-        xs << r.left() << r.right();
-        ys << r.top() << r.bottom();
-    }
-    if (xs.isEmpty())
-        return QPainterPath();
-    std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    const int w = int(xs.size()) - 1, h = int(ys.size()) - 1;
-    QList<bool> cells(qsizetype(w) * h, false);
-    const auto index = [](const QList<double> &axis, double v) {
-        return int(std::lower_bound(axis.begin(), axis.end(), v) - axis.begin());
+    // Bars come row by row, and the rows of a stacked code share most of their edges: each
+    // row's edges are sorted on their own and merged into the distinct edges so far.
+    std::vector<double> xs, ys, row, merged;
+    ys.reserve(size_t(rects.size()) * 2);
+    const auto flushRow = [&] {
+        if (row.empty())
+            return;
+        std::sort(row.begin(), row.end());
+        merged.clear();
+        std::merge(xs.begin(), xs.end(), row.begin(), row.end(), std::back_inserter(merged));
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        xs.swap(merged);
+        row.clear();
     };
     for (const QRectF &r : rects) {
         if (r.width() <= 0 || r.height() <= 0)
             continue;
-        const int x0 = index(xs, r.left()), x1 = index(xs, r.right());
-        const int y0 = index(ys, r.top()), y1 = index(ys, r.bottom());
-        for (int y = y0; y < y1; ++y)
-            std::fill(cells.begin() + qsizetype(y) * w + x0, cells.begin() + qsizetype(y) * w + x1, true);
+        if (ys.size() < 2 || ys[ys.size() - 2] != r.top() || ys.back() != r.bottom()) {
+            flushRow();
+            ys.push_back(r.top());
+            ys.push_back(r.bottom());
+        }
+        row.push_back(r.left());
+        row.push_back(r.right());
     }
-    return traceCells(cells, w, h, xs, ys);
+    flushRow();
+    if (xs.empty())
+        return QPainterPath();
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    const int w = int(xs.size()) - 1, h = int(ys.size()) - 1;
+    QList<bool> cells(qsizetype(w) * h, false);
+    bool *cell = cells.data();
+    const auto index = [](const std::vector<double> &axis, double v) {
+        return int(std::lower_bound(axis.begin(), axis.end(), v) - axis.begin());
+    };
+    int y0 = 0, y1 = 0;
+    double lastTop = 0, lastBottom = 0;
+    bool haveRow = false;
+    for (const QRectF &r : rects) {
+        if (r.width() <= 0 || r.height() <= 0)
+            continue;
+        if (!haveRow || r.top() != lastTop || r.bottom() != lastBottom) {
+            y0 = index(ys, r.top());
+            y1 = index(ys, r.bottom());
+            lastTop = r.top();
+            lastBottom = r.bottom();
+            haveRow = true;
+        }
+        const int x0 = index(xs, r.left()), x1 = index(xs, r.right());
+        for (int y = y0; y < y1; ++y)
+            std::fill(cell + qsizetype(y) * w + x0, cell + qsizetype(y) * w + x1, true);
+    }
+    // Scaling and centring the grid lines is scaling and centring the outline.
+    const double cx = centred ? (xs.front() + xs.back()) / 2 : 0, cy = centred ? (ys.front() + ys.back()) / 2 : 0;
+    QList<double> gx(xs.begin(), xs.end()), gy(ys.begin(), ys.end());
+    for (double &v : gx)
+        v = (v - cx) * scale;
+    for (double &v : gy)
+        v = (v - cy) * scale;
+    return traceCells(cells, w, h, gx, gy);
 }
 
 QPainterPath combined(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule)

@@ -36,6 +36,9 @@ QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<doub
 QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0);
 // Closed outlines of the union of axis-parallel rectangles, overlapping or touching.
 QPainterPath unionOfRects(const QList<QRectF> &rects);
+// The same outlines scaled by scale and, with centred, moved so that their bounding box is
+// centred on the origin.
+QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred);
 
 // An odd-even path of first and then second.
 QPainterPath combined(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);

@@ -28,34 +28,61 @@ TextRuleOptions barcodeRuleOptions()
 }
 
 // Of two overlapping bars the narrower goes; identical bars leave one copy. Bars are sorted by
-// their top so that only bars whose rows overlap are compared.
+// top and left: within one row (equal tops) only bars starting left of a bar's right edge can
+// overlap it, so a stacked symbol costs about one comparison per bar.
 QList<QRectF> thinOverlaps(QList<QRectF> bars)
 {
-    std::stable_sort(bars.begin(), bars.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
-    QList<bool> gone(bars.size(), false);
-    for (qsizetype i = 0; i < bars.size(); ++i) {
+    const auto before = [](const QRectF &a, const QRectF &b) {
+        return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
+    };
+    // The renderer gives them in this order already.
+    if (!std::is_sorted(bars.cbegin(), bars.cend(), before))
+        std::stable_sort(bars.begin(), bars.end(), before);
+    const qsizetype n = bars.size();
+    // rowEnd[i]: the first bar after i with another top.
+    QList<qsizetype> rowEnd(n);
+    for (qsizetype i = n - 1; i >= 0; --i)
+        rowEnd[i] = (i + 1 < n && bars[i + 1].top() == bars[i].top()) ? rowEnd[i + 1] : i + 1;
+    QList<bool> gone(n, false);
+    for (qsizetype i = 0; i < n; ++i) {
         if (gone[i])
             continue;
-        for (qsizetype j = i + 1; j < bars.size() && bars[j].top() < bars[i].bottom(); ++j) {
-            if (gone[j])
-                continue;
-            const QRectF common = bars[i].intersected(bars[j]);
-            if (common.width() <= 0 || common.height() <= 0)
-                continue;
-            if (bars[i].width() > bars[j].width()) {
+        const QRectF &a = bars[i];
+        const auto overlaps = [&](qsizetype j) {
+            const QRectF common = a.intersected(bars[j]);
+            return common.width() > 0 && common.height() > 0;
+        };
+        bool iGone = false;
+        const auto test = [&](qsizetype j) {
+            if (gone[j] || !overlaps(j))
+                return;
+            if (a.width() > bars[j].width()) {
                 gone[j] = true;
             } else {
                 gone[i] = true;
-                break;
+                iGone = true;
             }
-        }
+        };
+        for (qsizetype j = i + 1; j < rowEnd[i] && bars[j].left() < a.right() && !iGone; ++j)
+            test(j);
+        for (qsizetype j = rowEnd[i]; j < n && bars[j].top() < a.bottom() && !iGone; ++j)
+            test(j);
     }
     QList<QRectF> kept;
-    for (qsizetype i = 0; i < bars.size(); ++i) {
+    kept.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
         if (!gone[i])
             kept << bars[i];
     }
     return kept;
+}
+
+int subpathCount(const QPainterPath &path)
+{
+    int count = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        count += path.elementAt(i).isMoveTo() ? 1 : 0;
+    return count;
 }
 } // namespace
 
@@ -144,13 +171,9 @@ void GraphicsBarcode::genItemByParam()
     code.setValue(p.text);
     code.setTextParam(p.textParam);
     code.setBothWidth(p.bothWhite);
-    QImage scratch(10, 10, QImage::Format_ARGB32);
-    scratch.fill(Qt::transparent);
-    QPainter painter(&scratch);
     QPainterPath barPath, textPath;
     QString humanText;
-    const bool encoded = code.drawBarcode(&painter, barPath, textPath, 0, 0, 10, 10, humanText, p.reverse);
-    painter.end();
+    const bool encoded = code.drawBarcode(nullptr, barPath, textPath, 0, 0, 10, 10, humanText, p.reverse);
     if (!encoded || barPath.isEmpty()) {
         // Keeping the previous symbol would mark the previous content again.
         clearGeometry();
@@ -160,23 +183,17 @@ void GraphicsBarcode::genItemByParam()
         return;
     }
 
-    QList<QRectF> bars;
-    for (const QPolygonF &poly : barPath.toSubpathPolygons())
-        bars << poly.boundingRect();
+    QList<QRectF> bars = code.barRects();
     if (p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC)
         bars = thinOverlaps(bars);
-    const QPainterPath merged = CodeShapeSupport::unionOfRects(bars);
-    if (merged.isEmpty()) {
+    // Merged, centred and scaled into scene units in one pass.
+    QPainterPath symbol = CodeShapeSupport::unionOfRects(bars, kSceneUnitsPerModule, true);
+    if (symbol.isEmpty()) {
         clearGeometry();
         report(tr("The barcode has no bars"));
         return;
     }
-    const QRectF box = merged.boundingRect();
-    QTransform toScene;
-    toScene.scale(kSceneUnitsPerModule, kSceneUnitsPerModule);
-    toScene.translate(-box.center().x(), -box.center().y());
-    QPainterPath symbol = toScene.map(merged);
-    m_barcodeLen = int(symbol.toSubpathPolygons().size());
+    m_barcodeLen = subpathCount(symbol);
     if (p.reverse) {
         const QRectF b = symbol.boundingRect();
         QPainterPath frame;
@@ -189,24 +206,23 @@ void GraphicsBarcode::genItemByParam()
     // both and both take the same centring.
     m_captionPath = QPainterPath();
     const bool caption = p.textParam.enableText;
-    QPainterPath source = symbol;
+    const QRectF sourceBox = symbol.boundingRect();
     if (caption) {
         QString why;
         const QPainterPath digits = p.bartype == BarCode::EANX ? textPath : QPainterPath();
-        m_captionPath = CodeCaption::build(CodeCaption::Shape::Barcode, p.textParam, p.text, digits,
-                                           symbol.boundingRect(), &why);
+        m_captionPath = CodeCaption::build(CodeCaption::Shape::Barcode, p.textParam, p.text, digits, sourceBox, &why);
         if (!why.isEmpty())
             report(why);
     }
-    const QRectF sourceBox = symbol.boundingRect();
-    m_sourcePath = source;
+    m_sourcePath = symbol;
     m_sourceWidth = sourceBox.width();
     m_sourceHeight = sourceBox.height();
     m_baseFrame = QPolygonF() << sourceBox.topLeft() << sourceBox.topRight() << sourceBox.bottomRight()
                               << sourceBox.bottomLeft();
     m_curFrame = m_frameTransform.map(m_baseFrame);
     // The caption takes the centring shift refreshItem gives the code.
-    const QPointF shift = -m_frameTransform.map(symbol).boundingRect().center();
+    const QPointF shift =
+        m_captionPath.isEmpty() ? QPointF() : -m_frameTransform.map(symbol).boundingRect().center();
     const int kind = p.textParam.type;
     refreshItem();
     if (!m_captionPath.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawTextObj/TextRuleEngine.h"
+#include "fill/FillPolygonDry.h"
 #include "records/DrawShape.h"
 #include "services/CommonApi.h"
 #include "zint/QZint.h"
@@ -15,6 +16,8 @@
 #include <qrencode.h>
 #include <zint.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -192,6 +195,11 @@ void GraphicsQRcode::genItemByParam()
 
     const int style = m_fill.type;
     const int r = p.reverse ? 1 : 0;
+    if (style == 1 && m_fill.index == 5) {
+        report(QString());
+        buildColumnStrips(grid, r);
+        return;
+    }
     QPainterPath M;
     const int gw = grid.cols + 2 * r, gh = grid.rows + 2 * r;
     QList<bool> cells(style == 1 ? qsizetype(gw) * gh : 0, false);
@@ -288,7 +296,7 @@ void GraphicsQRcode::genItemByParam()
         const QTransform place = m_frameTransform * QTransform::fromTranslate(shift.x(), shift.y());
         const QList<QPolygonF> captionPolys = m_captionPath.toSubpathPolygons(place);
         const bool dots = style != 1;
-        if (p.textParam.type == 1 && !m_captionPath.isEmpty()) {
+        if (!dots && p.textParam.type == 1 && !m_captionPath.isEmpty()) {
             // Code and caption are transformed, listed and hatched together.
             QPainterPath both = P;
             both.addPath(m_captionPath);
@@ -298,15 +306,25 @@ void GraphicsQRcode::genItemByParam()
         } else {
             refreshItem();
             if (dots) {
+                // Dots are marked by their outlines, whatever the caption kind: without the outline
+                // switch a TrueType-captioned dot code would mark its caption alone.
                 m_listPoints.clear();
+                m_pointsMap.clear();
                 m_fill.enableOutline = true;
             }
             if (!captionPolys.isEmpty()) {
                 const bool keepCode = dots || (!m_fillParams.isEmpty() && m_fillParams.first().enableOutline);
-                if (keepCode)
-                    m_listPolygon += captionPolys;
-                else
+                if (dots && p.textParam.type == 1) {
+                    // The TrueType caption is hatched on its own; the dots stay outlines.
+                    const QList<QPolygonF> codePolys = m_listPolygon;
                     m_listPolygon = captionPolys;
+                    fillPolygon();
+                    m_listPolygon = codePolys + captionPolys;
+                } else if (keepCode) {
+                    m_listPolygon += captionPolys;
+                } else {
+                    m_listPolygon = captionPolys;
+                }
                 QPainterPath all = m_path;
                 for (const QPolygonF &poly : captionPolys)
                     all.addPolygon(poly);
@@ -325,6 +343,102 @@ void GraphicsQRcode::genItemByParam()
     m_singlePointsMap = m_pointsMap;
     if (m_array_cols > 1 || m_array_rows > 1)
         genArray();
+}
+
+void GraphicsQRcode::buildColumnStrips(const Grid &grid, int ring)
+{
+    // The strips are cut at the shape's current size: the gap between columns is a quarter of the
+    // line spacing on each side in scene units, whatever the scale of the frame.
+    const int gw = grid.cols + 2 * ring, gh = grid.rows + 2 * ring;
+    const double unit = CommonApi::metricToDraw(20) / 21;
+    const QRectF gridBox(-gw * unit / 2, -gh * unit / 2, gw * unit, gh * unit);
+    const QTransform &frame = m_frameTransform;
+    const double xScale = QLineF(frame.map(QPointF(0, 0)), frame.map(QPointF(1, 0))).length();
+    const double dist = m_fill.dist;
+    double inset = xScale > 0 && dist > 0 ? dist / 4 / xScale : 0;
+    inset = qMin(inset, unit / 2 * 0.999);
+
+    // Strips in serpentine column order: even columns top to bottom, odd ones bottom to top.
+    QList<QRectF> strips;
+    for (int x = -ring; x <= grid.cols - 1 + ring; ++x) {
+        const bool up = x & 1;
+        QList<QRectF> column;
+        // The ring row above the grid is -1: a run's start needs its own "open" flag.
+        int start = 0;
+        bool open = false;
+        for (int y = -ring; y <= grid.rows + ring; ++y) {
+            const bool drawn = y <= grid.rows - 1 + ring && grid.at(x, y) != bool(ring);
+            if (drawn && !open) {
+                start = y;
+                open = true;
+            } else if (!drawn && open) {
+                column << QRectF(gridBox.left() + (x + ring) * unit + inset, gridBox.top() + (start + ring) * unit,
+                                 unit - 2 * inset, (y - start) * unit);
+                open = false;
+            }
+        }
+        if (up)
+            std::reverse(column.begin(), column.end());
+        strips += column;
+    }
+
+    QPainterPath source;
+    for (const QRectF &strip : strips)
+        source.addPolygon(square(strip.x(), strip.y(), strip.width(), strip.height()));
+    const QPointF centre = frame.map(source).boundingRect().center();
+    const QTransform place = frame * QTransform::fromTranslate(-centre.x(), -centre.y());
+
+    prepareGeometryChange();
+    m_listPoints.clear();
+    m_pointsMap.clear();
+    m_listFillPolygon.clear();
+    m_captionPath = QPainterPath();
+    // Whole degrees toward zero; a stored angle that is not a number hatches at 0.
+    const int angle = std::isfinite(m_fill.angle) ? int(std::fmod(m_fill.angle, 360.0)) : 0;
+    QPainterPath outline;
+    for (const QRectF &strip : strips) {
+        const QPolygonF poly = place.map(square(strip.x(), strip.y(), strip.width(), strip.height()));
+        outline.addPolygon(poly);
+        if (m_fill.enableFill) {
+            FillPolygonDry filler;
+            filler.listScanLineGetPointsQR({poly}, m_listPoints, m_fill.dist, angle, m_fill.index,
+                                           m_fill.enableOutline);
+        }
+    }
+    if (m_fill.enableFill) {
+        const bool custom = !m_fillParams.isEmpty() && m_fillParams.first().useCustom;
+        m_pointsMap.insert(int(m_listPoints.size()), custom ? QStringLiteral("100009") : m_indexlayer);
+    }
+
+    m_sourcePath = source;
+    m_sourceWidth = gridBox.width();
+    m_sourceHeight = gridBox.height();
+    m_baseFrame = QPolygonF() << gridBox.topLeft() << gridBox.topRight() << gridBox.bottomRight()
+                              << gridBox.bottomLeft();
+    m_curFrame = place.map(m_baseFrame);
+    m_path = outline;
+    m_displayPath = outline;
+    m_listPolygon = outline.toSubpathPolygons();
+    m_qrcodeLen = int(m_listPolygon.size());
+    m_localRect = outline.boundingRect();
+    m_width = m_localRect.width();
+    m_height = m_localRect.height();
+    m_m11 = frame.m11();
+    m_m12 = frame.m12();
+    m_m13 = frame.m13();
+    m_m21 = frame.m21();
+    m_m22 = frame.m22();
+    m_m23 = frame.m23();
+    m_m31 = frame.m31();
+    m_m32 = frame.m32();
+    m_m33 = frame.m33();
+    updatehandles();
+    m_singlePolygons = m_listPolygon;
+    m_singlePoints = m_listPoints;
+    m_singlePointsMap = m_pointsMap;
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+    update();
 }
 
 QRectF GraphicsQRcode::boundingRect() const

@@ -57,6 +57,9 @@ public:
 
 private:
     void clearGeometry();
+    // Module style 1 with fill manner 5: each column's runs of drawn modules become strips,
+    // narrowed so that neighbouring columns never touch, each hatched on its own.
+    void buildColumnStrips(const Grid &grid, int ring);
     void report(const QString &text);
     void readParam(QXmlStreamReader *xml);
 

@@ -59,17 +59,16 @@ bool BarCode::drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath
     m_zint->setHideText(!m_textParam.enableText);
     m_zint->setReverse(reverse);
     m_zint->setBothwidth(m_bothWidth);
-    QImage scratch;
-    QPainter own;
-    QPainter *p = painter;
-    if (!p) {
-        scratch = QImage(qMax(1, int(width)), qMax(1, int(height)), QImage::Format_ARGB32);
-        scratch.fill(Qt::transparent);
-        own.begin(&scratch);
-        p = &own;
-    }
-    m_zint->render(*p, barPath, textPath, caption, rect, Zint::QZint::KeepAspectRatio);
+    // Without a painter only the paths are wanted: nothing is painted.
+    if (!painter)
+        return m_zint->renderPaths(barPath, textPath, caption);
+    m_zint->render(*painter, barPath, textPath, caption, rect, Zint::QZint::KeepAspectRatio);
     return !m_zint->hasErrors();
+}
+
+QList<QRectF> BarCode::barRects() const
+{
+    return m_zint ? m_zint->barRects() : QList<QRectF>();
 }
 
 QList<QString> BarCode::getTypeNameList()

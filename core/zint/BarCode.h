@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
@@ -58,10 +59,13 @@ public:
     void setTextParam(const s_textAdditional &param) { m_textParam = param; }
     void setBothWidth(double width) { m_bothWidth = width; }
 
-    // Draws into the two paths; false, with lastError(), when the symbol cannot be encoded.
+    // Draws into the two paths (and paints, given a painter); false, with lastError(), when the
+    // symbol cannot be encoded.
     bool drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, double x, double y,
                      double width, double height, QString &caption, bool reverse);
     QString lastError() const;
+    // The bar path's rectangles of the last draw, in module units.
+    QList<QRectF> barRects() const;
 
     static QList<QPair<int, QString>> getTypeList();
     static QList<QString> getTypeNameList();

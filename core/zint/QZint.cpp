@@ -1,6 +1,11 @@
 #include "zint/QZint.h"
 
+#include "shxcode/CRegBigFontShxParser.h"
+#include "shxcode/WidthGlyphCallback.h"
+
 #include <QDebug>
+#include <QFile>
+#include <QTextCodec>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,6 +13,7 @@
 #include <zint.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 const char *kSource = "zint.cpp/QZint.cpp";
@@ -170,16 +176,42 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
         return;
     const QList<int> guards = ean13 ? QList<int>{0, 2, 46, 48, 92, 94}
                                     : QList<int>{co, co + 2, co + 32, co + 34, co + 64, co + 66};
-    for (int x : guards)
-        barPath.addRect(QRectF(x + b, symbolHeight, 1 - 2 * b, 5));
-    // Only the TrueType caption is drawn here; another kind leaves the digits to the shape.
-    if (m_textParam.type != 1)
-        return;
+    for (int x : guards) {
+        const QRectF guard(x + b, symbolHeight, 1 - 2 * b, 5);
+        barPath.addRect(guard);
+        m_barRects << guard;
+    }
+    // The groups are placed by the TrueType metrics whatever the kind, so that an SHX caption
+    // keeps the same digit groups.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(8);
     const QFontMetricsF metrics(font);
     const double baseline = symbolHeight + metrics.height();
-    const auto add = [&](const QString &group, double left) { textPath.addText(QPointF(left, baseline), font, group); };
+    std::unique_ptr<CRegBigFontShxParser> shx;
+    if (m_textParam.type != 1) {
+        shx = std::make_unique<CRegBigFontShxParser>();
+        const QByteArray file = QFile::encodeName(m_textParam.fontpath);
+        shx->Init(file.constData(), file.constData());
+        // Without the font the shape's caption reports it; the guard extensions stay.
+        if (shx->m_RegFontShx.m_Type == UNKNOWN)
+            return;
+        shx->m_RegFontShx.m_TextHeight = 8.0;
+        shx->m_BigFontShx.m_TextHeight = 8.0;
+        shx->setLayout(HORIZONTAL);
+        shx->setHKerning(m_textParam.col_margin);
+    }
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    const auto add = [&](const QString &group, double left) {
+        if (!shx) {
+            textPath.addText(QPointF(left, baseline), font, group);
+            return;
+        }
+        // SHX strokes are y-up from the baseline: the shape turns the caption over.
+        WidthGlyphCallback strokes;
+        const QByteArray bytes = gbk ? gbk->fromUnicode(group) : group.toLatin1();
+        shx->DrawText(&strokes, bytes.constData(), left, baseline, 0);
+        textPath.addPath(strokes.getPath());
+    };
     if (ean13) {
         const QString first = caption.left(1), left = caption.mid(1, 6), right = caption.mid(7, 6);
         add(first, (7 - metrics.horizontalAdvance(first)) / 2 - 7);
@@ -195,17 +227,29 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
 void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
                    const QRectF &rect, AspectRatioMode mode)
 {
-    QFont large(QStringLiteral("DejaVu Sans"));
-    large.setPixelSize(8);
-    QFont small(QStringLiteral("DejaVu Sans"));
-    small.setPixelSize(6);
+    renderInto(&painter, barPath, textPath, caption, rect, mode);
+}
+
+bool QZint::renderPaths(QPainterPath &barPath, QPainterPath &textPath, QString &caption)
+{
+    return renderInto(nullptr, barPath, textPath, caption, QRectF(), KeepAspectRatio);
+}
+
+bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
+                       const QRectF &rect, AspectRatioMode mode)
+{
+    m_barRects.clear();
     if (!encode()) {
-        painter.setFont(large);
-        painter.drawText(rect, Qt::AlignCenter, m_lastError);
-        return;
+        if (painter) {
+            QFont large(QStringLiteral("DejaVu Sans"));
+            large.setPixelSize(8);
+            painter->setFont(large);
+            painter->drawText(rect, Qt::AlignCenter, m_lastError);
+        }
+        return false;
     }
     zint_symbol *s = m_zintSymbol;
-    const int W = s->width;
+    const int W = qMin(s->width, 144 * 8); // encoded_data holds 144 bytes a row
     const int R = qMin(s->rows, 200);
     const double H = s->height;
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(s->text));
@@ -251,29 +295,36 @@ void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textP
 
     QPainterPath bars;
     QPainterPath painted;
+    const auto addBar = [&](const QRectF &bar, const QRectF &shown) {
+        bars.addRect(bar);
+        m_barRects << bar;
+        if (painter)
+            painted.addRect(shown);
+    };
     if (sym != BARCODE_MAXICODE) {
         double y = 0;
         for (int r = 0; r < R; ++r) {
             const double rh = s->row_height[r];
+            const unsigned char *bits = s->encoded_data[r];
+            const auto dark = [bits](int c) { return (bits[c >> 3] >> (c & 7)) & 1; };
             for (int i = 0; i < W;) {
-                if (!module_set(r, i)) {
+                if (!dark(i)) {
                     ++i;
                     continue;
                 }
                 int len = 1;
-                while (i + len < W && module_set(r, i + len))
+                while (i + len < W && dark(i + len))
                     ++len;
-                if (r == R - 1 && i > M) {
-                    painted.addRect(QRectF(i, y + 8, len, rh - 3));
-                    bars.addRect(QRectF(i + b, y + 8, len - 2 * b, rh - 3));
-                } else {
-                    painted.addRect(QRectF(i, y, len, rh));
-                    bars.addRect(QRectF(i + b, y, len - 2 * b, rh));
-                }
+                if (r == R - 1 && i > M)
+                    addBar(QRectF(i + b, y + 8, len - 2 * b, rh - 3), QRectF(i, y + 8, len, rh - 3));
+                else
+                    addBar(QRectF(i + b, y, len - 2 * b, rh), QRectF(i, y, len, rh));
                 i += len;
             }
-            if (r > 0 && (sym == BARCODE_CODE16K || sym == BARCODE_CODE49))
+            if (r > 0 && (sym == BARCODE_CODE16K || sym == BARCODE_CODE49)) {
                 bars.addRect(QRectF(0, y - 1, W, 2));
+                m_barRects << QRectF(0, y - 1, W, 2);
+            }
             y += rh;
         }
     }
@@ -281,26 +332,31 @@ void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textP
     if (!m_hideText && isEanLike(sym))
         addEanCaption(bars, texts, text, co, b, H);
 
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, m_bgColor);
-    painter.translate(tx, ty);
-    painter.scale(sx, sy);
-    painter.translate(s->whitespace_width + (m_borderType == BOX ? m_borderWidth : 0),
-                      m_borderType != NO_BORDER ? m_borderWidth : 0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_fgColor);
-    painter.drawPath(painted);
-    painter.drawPath(texts);
-    if (!m_hideText && !text.isEmpty() && !isEanLike(sym)) {
-        painter.setPen(m_fgColor);
-        painter.setFont(small);
-        painter.drawText(QRectF(0, H, W, 9), Qt::AlignCenter, text);
+    if (painter) {
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPixelSize(6);
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+        painter->fillRect(rect, m_bgColor);
+        painter->translate(tx, ty);
+        painter->scale(sx, sy);
+        painter->translate(s->whitespace_width + (m_borderType == BOX ? m_borderWidth : 0),
+                           m_borderType != NO_BORDER ? m_borderWidth : 0);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_fgColor);
+        painter->drawPath(painted);
+        painter->drawPath(texts);
+        if (!m_hideText && !text.isEmpty() && !isEanLike(sym)) {
+            painter->setPen(m_fgColor);
+            painter->setFont(small);
+            painter->drawText(QRectF(0, H, W, 9), Qt::AlignCenter, text);
+        }
+        painter->restore();
     }
-    painter.restore();
 
     barPath.addPath(bars);
     textPath.addPath(texts);
+    return true;
 }
 
 bool QZint::save_to_file(const QString &fileName)

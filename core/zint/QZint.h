@@ -3,6 +3,7 @@
 #include "records/s_textAdditional.h"
 
 #include <QColor>
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -66,6 +67,10 @@ public:
     // the human-readable text. On failure only the error is painted; the outputs stay as they were.
     void render(QPainter &painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
                 const QRectF &rect, AspectRatioMode mode = KeepAspectRatio);
+    // The same outputs without painting: what a shape marks. False on an encode failure.
+    bool renderPaths(QPainterPath &barPath, QPainterPath &textPath, QString &caption);
+    // The rectangles of the bar path of the last render, in the order they were added.
+    const QList<QRectF> &barRects() const { return m_barRects; }
     // Module of the last encode; 0 outside the symbol.
     int module_set(int row, int column) const;
     int rows() const;
@@ -79,6 +84,8 @@ public:
 private:
     bool prepare(zint_symbol *symbol) const;
     void releaseSymbol();
+    bool renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
+                    const QRectF &rect, AspectRatioMode mode);
     void addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const QString &caption, int co,
                        double b, double symbolHeight);
 
@@ -103,6 +110,7 @@ private:
     bool m_reverse = false;
     double m_bothWidth = 0.2;
     s_textAdditional m_textParam;
+    QList<QRectF> m_barRects;
 };
 
 } // namespace Zint

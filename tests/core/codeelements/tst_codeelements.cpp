@@ -140,6 +140,26 @@ private slots:
         QCOMPARE(decoded.symbologyId, QStringLiteral("]d2"));
     }
 
+    // A code cut into column strips comes back as the same strips at the same size.
+    void columnStripCodeRoundTrips()
+    {
+        qrCodeParam p;
+        p.text = QStringLiteral("strips");
+        GraphicsQRcode shape(p);
+        QList<fillParam> fills = shape.getFillParams();
+        fills[0].index = 5;
+        fills[0].dist = 5;
+        shape.setFillParams(fills);
+        shape.setWidthHeght(1500, 1500);
+        const QByteArray first = save(shape);
+        GraphicsQRcode back{qrCodeParam()};
+        QVERIFY(load(back, first));
+        QCOMPARE(back.getListPolygon(), shape.getListPolygon());
+        QCOMPARE(back.fillPoints(), shape.fillPoints());
+        QCOMPARE(back.qrcodeLen(), shape.qrcodeLen());
+        QCOMPARE(save(back), first);
+    }
+
     void handWrittenElementsLoadAsStored_data()
     {
         QTest::addColumn<QByteArray>("element");

@@ -88,6 +88,38 @@ private slots:
             QCOMPARE(decoded.text, e.text);
         }
     }
+
+    // Column strips reach the job as their own hatch lines, strip after strip.
+    void columnStripsAreMarkedReadably()
+    {
+        qrCodeParam p;
+        p.text = QStringLiteral("job strips");
+        p.version = 2;
+        auto qr = std::make_unique<GraphicsQRcode>(p);
+        QList<fillParam> fills = qr->getFillParams();
+        fills[0].index = 5;
+        fills[0].type = 1;
+        fills[0].dist = 5; // 0.1 mm
+        fills[0].angle = 0;
+        qr->setFillParams(fills);
+        qr->genItemByParam();
+        qr->setPos(GenFixtures::sceneAt(50, 50));
+        QVERIFY(!qr->fillPoints().isEmpty());
+
+        DataGeneration gen;
+        gen.setMode(0);
+        gen.setMaxAreaMetric(100);
+        QJsonArray segments;
+        const QList<quint64> words = gen.genLaserDate({qr.get()}, segments, 1);
+        const QList<Dec::Stroke> strokes = Dec::strokes(Dec::decode(words));
+        QVERIFY(!strokes.isEmpty());
+        // At 8 px/mm the 0.1 mm hatch reads as solid, as it does to a reader's camera.
+        QImage image = Dec::rasterise(strokes, GenFixtures::geometry(), QRectF(28, 28, 44, 44), 8);
+        image.invertPixels();
+        const auto decoded = CodeDecoding::decode(image);
+        QVERIFY(decoded.valid);
+        QCOMPARE(decoded.text, p.text);
+    }
 };
 
 VARNEX_TEST_MAIN(TestCodeJob)

@@ -458,6 +458,75 @@ private slots:
         CommonApi::GlobalFontsRootPath = previousRoot;
     }
 
+    // An SHX caption of an EAN code keeps the digit groups of the TrueType one: the lone first
+    // digit, then six and six under the halves of the bars.
+    void eanShxCaptionKeepsTheDigitGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QList<int>>("groupEnds"); // last glyph of each group but the last
+        QTest::newRow("EAN-13") << "590123412345" << "5901234123457" << QList<int>{0, 6};
+        QTest::newRow("EAN-8") << "9638507" << "96385074" << QList<int>{3};
+    }
+    void eanShxCaptionKeepsTheDigitGroups()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QFETCH(QList<int>, groupEnds);
+        QTemporaryDir fonts;
+        const QString previousRoot = CommonApi::GlobalFontsRootPath;
+        CommonApi::GlobalFontsRootPath = fonts.path();
+        QDir().mkpath(fonts.path() + "/shxfont");
+        // Digit d is a box 2 + 2d font units wide and 40 high: the caption reads back by widths.
+        QList<FontFixtures::ShxGlyph> glyphs;
+        for (int d = 0; d < 10; ++d) {
+            const char w = char(2 + 2 * d), h = 40;
+            QByteArray b;
+            b += char(1);
+            b += char(8); b += w; b += char(0);
+            b += char(8); b += char(0); b += h;
+            b += char(8); b += char(-w); b += char(0);
+            b += char(8); b += char(0); b += char(-h);
+            b += char(2);
+            b += char(8); b += char(w + 2); b += char(0);
+            b += char(0);
+            glyphs.append({quint16('0' + d), b});
+        }
+        QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/digits.shx", FontFixtures::shapesFile(glyphs, 40)));
+
+        GraphicsBarcode bar(barcode(BarCode::EANX, text));
+        s_barCodeParam *p = bar.pBarParam();
+        p->textParam.enableText = true;
+        p->textParam.type = 0;
+        p->textParam.fontpath = QStringLiteral("digits.shx");
+        bar.setPBarParam(p);
+        CommonApi::GlobalFontsRootPath = previousRoot;
+        QVERIFY2(bar.sourceError().isEmpty(), qPrintable(bar.sourceError()));
+        QList<QRectF> boxes;
+        for (const QPolygonF &poly : bar.captionPath().toSubpathPolygons())
+            boxes << poly.boundingRect();
+        QCOMPARE(boxes.size(), digits.size());
+        std::sort(boxes.begin(), boxes.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        QString read;
+        for (const QRectF &box : boxes)
+            read += QChar('0' + qRound((box.width() / box.height() * 40 - 2) / 2));
+        QCOMPARE(read, digits);
+        const auto gap = [&](int i) { return boxes.at(i + 1).left() - boxes.at(i).right(); };
+        double widest = 0;
+        for (int i = 0; i + 1 < boxes.size(); ++i) {
+            if (!groupEnds.contains(i))
+                widest = qMax(widest, gap(i));
+        }
+        for (int end : groupEnds)
+            QVERIFY(gap(end) > widest);
+        // The groups lie below the bars and their guard extensions, which still decode.
+        const QRectF code = bar.outlinePath().boundingRect();
+        QVERIFY(bar.captionPath().boundingRect().top() >= code.bottom() - 1e-6);
+        const auto result = decode(rasterise(marked(bar), pxPerUnit(16), 80, false, 2 * 16 * p->bothWhite));
+        QVERIFY(result.valid);
+        QCOMPARE(result.text, digits);
+    }
+
     void moduleStylesGiveTheirGeometry_data()
     {
         QTest::addColumn<int>("style");
@@ -503,6 +572,159 @@ private slots:
         QRcode_free(code);
         const int perModule = style == 5 ? 4 : 1;
         QCOMPARE(qr.qrcodeLen(), dark * perModule);
+    }
+
+    // Column strips: every column's dark runs are strips of their own, half a line spacing apart
+    // from the next column, hatched one after the other in serpentine column order.
+    void columnStripsAreSeparateHatchedColumns_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<double>("rotate");
+        QTest::newRow("plain") << false << 0.0;
+        QTest::newRow("reversed") << true << 0.0;
+        QTest::newRow("rotated") << false << 90.0;
+    }
+    void columnStripsAreSeparateHatchedColumns()
+    {
+        QFETCH(bool, reverse);
+        QFETCH(double, rotate);
+        const QString text = QStringLiteral("column strips");
+        qrCodeParam p = code2d(0, text, 2, 1);
+        p.reverse = reverse;
+        GraphicsQRcode qr(p);
+        QList<fillParam> fills = qr.getFillParams();
+        fills[0].type = 1;
+        fills[0].index = 5;
+        fills[0].dist = 5;
+        fills[0].angle = 0;
+        qr.setFillParams(fills);
+        if (rotate != 0)
+            qr.setRotate(rotate);
+        else
+            qr.genItemByParam();
+        QVERIFY2(qr.sourceError().isEmpty(), qPrintable(qr.sourceError()));
+        const QRectF first = qr.outlinePath().boundingRect();
+        qr.genItemByParam();
+        QCOMPARE(qr.outlinePath().boundingRect(), first);
+
+        // The strips, as marked, are the code; so are their hatch lines.
+        auto result = decode(rasterise(marked(qr), pxPerUnit(kQrModule), 80, reverse));
+        QVERIFY(result.valid);
+        QCOMPARE(result.text, text);
+        if (!reverse) {
+            result = decode(CodeDecoding::rasteriseLines(qr.fillPoints(), 5 * 1.5, pxPerUnit(kQrModule)));
+            QVERIFY(result.valid);
+            QCOMPARE(result.text, text);
+        }
+
+        // One strip per vertical run of drawn modules, in serpentine order.
+        QRcode *code = QRcode_encodeString(text.toUtf8().constData(), 2, QR_ECLEVEL_M, QR_MODE_8, 1);
+        QVERIFY(code);
+        const int n = code->width, ring = reverse ? 1 : 0;
+        const auto drawn = [&](int x, int y) {
+            const bool dark = x >= 0 && y >= 0 && x < n && y < n && (code->data[y * n + x] & 1);
+            return dark != reverse;
+        };
+        QTransform toGrid; // scene -> grid of unrotated module units, origin at the ring's corner
+        toGrid.translate((n + 2 * ring) / 2.0, (n + 2 * ring) / 2.0);
+        toGrid.scale(1 / kQrModule, 1 / kQrModule);
+        toGrid.rotate(-rotate);
+        QList<QRectF> runs; // in grid units, serpentine order
+        for (int x = -ring; x < n + ring; ++x) {
+            QList<QRectF> column;
+            for (int y = -ring; y < n + ring; ++y) {
+                if (!drawn(x, y))
+                    continue;
+                int end = y;
+                while (end + 1 < n + ring && drawn(x, end + 1))
+                    ++end;
+                column << QRectF(x + ring, y + ring, 1, end - y + 1);
+                y = end;
+            }
+            if (x & 1)
+                std::reverse(column.begin(), column.end());
+            runs += column;
+        }
+        QRcode_free(code);
+        const QList<QPolygonF> strips = qr.getListPolygon();
+        QCOMPARE(strips.size(), runs.size());
+        QCOMPARE(qr.qrcodeLen(), int(runs.size()));
+        const double gap = 5.0 / 2 / kQrModule; // half the line spacing, in module units
+        for (qsizetype i = 0; i < strips.size(); ++i) {
+            const QRectF got = toGrid.map(strips.at(i)).boundingRect();
+            const QRectF want = runs.at(i).adjusted(gap / 2, 0, -gap / 2, 0);
+            QVERIFY2(qAbs(got.left() - want.left()) < 1e-6 && qAbs(got.right() - want.right()) < 1e-6
+                         && qAbs(got.top() - want.top()) < 1e-6 && qAbs(got.bottom() - want.bottom()) < 1e-6,
+                     qPrintable(QString("strip %1").arg(i)));
+        }
+        // Each strip's hatch lines follow those of the strip before.
+        const QList<QPointF> lines = qr.fillPoints();
+        QVERIFY(!lines.isEmpty());
+        qsizetype strip = 0;
+        for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+            const QPointF mid = (lines.at(i) + lines.at(i + 1)) / 2;
+            while (strip < strips.size() && !strips.at(strip).boundingRect().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(mid))
+                ++strip;
+            QVERIFY2(strip < strips.size(), qPrintable(QString("hatch line %1 out of order").arg(i / 2)));
+        }
+
+        // Cut at the new size, not scaled: twice the pitch keeps the gap of half a line spacing.
+        if (rotate == 0) {
+            qr.setWidthHeght(2 * first.width(), 2 * first.height());
+            QList<double> lefts;
+            for (const QPolygonF &poly : qr.getListPolygon())
+                lefts << poly.boundingRect().left();
+            std::sort(lefts.begin(), lefts.end());
+            lefts.erase(std::unique(lefts.begin(), lefts.end(), [](double a, double b) { return qAbs(a - b) < 1e-6; }),
+                        lefts.end());
+            const double pitch = lefts.at(1) - lefts.at(0);
+            QVERIFY(qAbs(pitch - 2 * kQrModule) < 0.1);
+            for (const QPolygonF &poly : qr.getListPolygon())
+                QVERIFY(qAbs(poly.boundingRect().width() - (pitch - 2.5)) < 1e-6);
+        }
+    }
+
+    // Dot styles with a TrueType caption: the dots are marked as outlines, only the caption is
+    // hatched. Regression: the dots were hatched with the caption.
+    void dotsWithTrueTypeCaptionHatchOnlyTheCaption()
+    {
+        const QString text = QStringLiteral("dots");
+        GraphicsQRcode qr(code2d(0, text));
+        QList<fillParam> fills = qr.getFillParams();
+        fills[0].type = 0;
+        fills[0].dist = 5;
+        qr.setFillParams(fills);
+        qrCodeParam *p = qr.pCodeParam();
+        p->textParam.type = 1;
+        p->textParam.size = 12;
+        p->textParam.enableText = true;
+        p->textParam.fontpath = QStringLiteral("DejaVuSans.ttf");
+        qr.setPCodeParam(p);
+        QVERIFY2(qr.sourceError().isEmpty(), qPrintable(qr.sourceError()));
+        QVERIFY(qr.getFill().enableOutline);
+        const QList<QPolygonF> polys = qr.getListPolygon();
+        const int codeCount = qr.qrcodeLen();
+        QCOMPARE(polys.size(), codeCount + qr.captionPath().toSubpathPolygons().size());
+        QPainterPath dots;
+        QRectF codeBox;
+        for (int i = 0; i < codeCount; ++i) {
+            dots.addPolygon(polys.at(i));
+            codeBox |= polys.at(i).boundingRect();
+        }
+        const auto result = decode(rasterise(dots, pxPerUnit(kQrModule)));
+        QVERIFY(result.valid);
+        QCOMPARE(result.text, text);
+        const QList<QPointF> lines = qr.fillPoints();
+        QVERIFY(!lines.isEmpty());
+        for (const QPointF &pt : lines)
+            QVERIFY2(pt.y() > codeBox.bottom(), "a hatch line inside the code");
+
+        // Without caption nothing is hatched; the dots are still outlined.
+        p->textParam.enableText = false;
+        qr.setPCodeParam(p);
+        QVERIFY(qr.fillPoints().isEmpty());
+        QCOMPARE(qr.getListPolygon().size(), codeCount);
+        QVERIFY(qr.getFill().enableOutline);
     }
 
     void unencodableDataLeavesNoGeometry_data()
