@@ -801,7 +801,7 @@ private slots:
         qp.textRule = serialRule(1, 3, 4);
         GraphicsQRcode qr(qp);
         qr.setVarText(true);
-        for (const QString &expected : {"0001", "0002", "0003", "0001"}) {
+        for (const char *expected : {"0001", "0002", "0003", "0001"}) {
             bar.updateText();
             qr.updateText();
             QCOMPARE(bar.pBarParam()->text, expected);
