@@ -63,6 +63,7 @@ const char *const kStyle =
     "AreaMirrorCorrect { background: white; }"
     "QGroupBox { background: #f5f6f8; border: none; border-radius: 10px; }"
     "QLabel[heading=\"true\"] { font-size: 18px; font-weight: bold; }"
+    "QLabel[subheading=\"true\"] { font-weight: bold; }"
     "QTabBar::tab { background: #e4e6ea; padding: 5px 12px; }"
     "QTabBar::tab:selected { background: white; color: #158cc5; font-weight: bold; }"
     "QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #9a9a9a; background: white; }"

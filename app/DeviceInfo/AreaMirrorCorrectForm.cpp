@@ -43,6 +43,8 @@ QWidget *laserTab(QWidget *parent, int ratioKey, int offsetKey, int button)
     auto *tab = new QWidget(parent);
     tab->setObjectName(QStringLiteral("tab_%1").arg(button));
     auto *grid = new QGridLayout(tab);
+    grid->setVerticalSpacing(14);
+    grid->setContentsMargins(10, 16, 10, 16);
     auto *ratio = named<QLabel>(tab, QStringLiteral("label_ratio%1").arg(button));
     ratio->setProperty("caption", "比例");
     grid->addWidget(ratio, 0, 0);
@@ -68,7 +70,9 @@ QWidget *lensPage(QWidget *parent, const QString &name, int lens, QTabWidget *&t
     auto *page = named<QWidget>(parent, name);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(14);
     auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(14);
     const int cf = lens == 0 ? 0 : 20;
     struct Row { const char *caption; QString a; QString b; };
     const Row rows[] = {
@@ -93,6 +97,7 @@ QWidget *lensPage(QWidget *parent, const QString &name, int lens, QTabWidget *&t
     tabs->addTab(laserTab(tabs, cf + 7, cf + 0, button), QString());
     tabs->addTab(laserTab(tabs, cf + 9, cf + 2, button + 1), QString());
     tabs->addTab(laserTab(tabs, cf + 11, cf + 4, button + 2), QString());
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(tabs);
     auto *focal = new QHBoxLayout;
     auto *focalLabel = named<QLabel>(page, QStringLiteral("label_focal%1").arg(lens));
@@ -115,7 +120,6 @@ QLabel *heading(QWidget *parent, const QString &name)
 
 void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
 {
-    page->resize(736, 895);
     auto *columns = new QHBoxLayout(page);
 
     // Left column: the lens fields.
@@ -124,6 +128,7 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
     left->addWidget(label_15);
     groupBox_2 = named<QGroupBox>(page, QStringLiteral("groupBox_2"));
     auto *area = new QVBoxLayout(groupBox_2);
+    area->setSpacing(12);
 
     auto *lensRow = new QHBoxLayout;
     rdScanMirror0 = named<QRadioButton>(groupBox_2, QStringLiteral("rdScanMirror0"));
@@ -228,12 +233,18 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
     btnSend0Dot = named<QPushButton>(inner, QStringLiteral("btnSend0Dot"));
     btnStop = named<QPushButton>(inner, QStringLiteral("btnStop"));
     MirrorCorrectionBtn = named<QPushButton>(inner, QStringLiteral("MirrorCorrectionBtn"));
+    // Two per row: the column then matches the lens column's height.
+    auto *figures = new QGridLayout;
+    int i = 0;
     for (QPushButton *b : {btnSend0Text, btnSend0Rect, CircleBtn, btnSend0Dot, btnStop, MirrorCorrectionBtn}) {
         b->setMinimumHeight(32);
-        innerLayout->addWidget(b);
+        figures->addWidget(b, i / 2, i % 2);
+        ++i;
     }
+    innerLayout->addLayout(figures);
 
-    label_17 = heading(inner, QStringLiteral("label_17"));
+    label_17 = named<QLabel>(inner, QStringLiteral("label_17"));
+    label_17->setProperty("subheading", true);
     innerLayout->addWidget(label_17);
     groupBox_3 = named<QGroupBox>(inner, QStringLiteral("groupBox_3"));
     auto *camera = new QVBoxLayout(groupBox_3);
@@ -247,6 +258,7 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
     innerLayout->addWidget(groupBox_3);
 
     label_18 = named<QLabel>(inner, QStringLiteral("label_18"));
+    label_18->setProperty("subheading", true);
     innerLayout->addWidget(label_18);
     groupBox_4 = named<QGroupBox>(inner, QStringLiteral("groupBox_4"));
     auto *global = new QVBoxLayout(groupBox_4);
@@ -264,6 +276,10 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
     columns->addLayout(right, 2);
 
     retranslateUi(page);
+    // Tall enough for the whole test column; smaller screens scroll it.
+    scrollArea->setMinimumHeight(qMin(inner->sizeHint().height() + 4, 720));
+    page->resize(736, page->sizeHint().height());
+    scrollArea->setMinimumHeight(200);
 }
 
 void Ui_AreaMirrorCorrect::retranslateUi(QWidget *page)
