@@ -4,6 +4,7 @@
 #include "DeviceInfo/ConfirmedCommandQueue.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
+#include "window/MainWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -120,12 +121,26 @@ private slots:
     void globalImportAsksThenMergesConfirmedValues_data();
     void globalImportAsksThenMergesConfirmedValues();
     void ratioDialogScalesTheFieldAndSendsIt();
+    void visionWindowChoicesAndCorrectionReachTheBoard();
+    void cleanupTestCase();
 
 private:
     SimulatedBoardLink m_link;
+    MainWindow *m_vision = nullptr;
+    QStringList m_visionMessages;
 };
 
-void TestAreaMirrorCorrect::initTestCase() { m_link.registerServices(this); }
+void TestAreaMirrorCorrect::initTestCase()
+{
+    m_link.registerServices(this);
+    MainWindow::setPromptHandler([this](const QString &t) { m_visionMessages << t; });
+    MainWindow::setMessageHandler([this](int, const QString &, const QString &t) { m_visionMessages << t; });
+    MainWindow::setCameraOpenCheck([] { return true; });
+    m_vision = new MainWindow;
+    ServiceManage::Register(m_vision, QStringLiteral("MainWindow"));
+}
+
+void TestAreaMirrorCorrect::cleanupTestCase() { delete m_vision; }
 
 void TestAreaMirrorCorrect::init()
 {
@@ -577,6 +592,46 @@ void TestAreaMirrorCorrect::ratioDialogScalesTheFieldAndSendsIt()
     QTRY_COMPARE(CommonApi::GlobaDevParam.value("$CF07").toString(), QString("1.00629"));
     QCOMPARE(m_link.received("$CF07="), QList<QByteArray>{"$CF07=1.00629"});
     QTRY_VERIFY(!guard);
+}
+
+void TestAreaMirrorCorrect::visionWindowChoicesAndCorrectionReachTheBoard()
+{
+    QVERIFY(connectQuiet(m_link));
+    CommonApi::GlobaDevParam.insert("$CF00", "6");
+    CommonApi::GlobaDevParam.insert("$3", "0");
+    AreaMirrorCorrect page(0, nullptr);
+    QVERIFY(quiet(m_link));
+
+    // The camera wizard's mirror choices go to the board like the page's own boxes.
+    emit m_vision->SendMirrorXY(true);
+    QTRY_COMPARE(CommonApi::GlobaDevParam.value("$CF00").toString(), QString("7"));
+    QVERIFY(page.findChild<QCheckBox *>("cb_CF00")->isChecked());
+    emit m_vision->SendMirrorY(true);
+    QTRY_COMPARE(CommonApi::GlobaDevParam.value("$3").toString(), QString("2"));
+    QVERIFY(page.findChild<QCheckBox *>("cb_YReverse")->isChecked());
+
+    // Camera correction: the pointer light leaves the view first, then the wizard comes up.
+    page.findChild<QPushButton *>("NinePointsBtn")->click();
+    QTRY_VERIFY(!m_link.received("$VO=1").isEmpty());
+    QTRY_VERIFY(!page.commandQueue()->isSending());
+    QVERIFY(!CommonApi::GlobaDevParam.contains("$VO"));
+    const auto windows = QApplication::topLevelWidgets();
+    QVERIFY(std::any_of(windows.cbegin(), windows.cend(), [](QWidget *w) {
+        return w->isVisible() && QByteArray(w->metaObject()->className()) == "CameraMirrorCorrection";
+    }));
+
+    // Stored results: the light returns, then the correction block goes out one confirmed line at a time.
+    emit m_vision->SendWriteCPSignal();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.commandQueue()->isSending(), 10000);
+    const qsizetype back = m_link.lines.indexOf("$VO=0");
+    QVERIFY(back >= 0);
+    QVERIFY(m_link.received("$VC0").size() >= 17);
+    QVERIFY(back < m_link.lines.indexOf(m_link.received("$VC0").first()));
+    QCOMPARE(CommonApi::GlobaDevParam.value("$VC001").toString(), QString("1.00000000000000000"));
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != &page && w->isVisible())
+            w->close();
+    }
 }
 
 VARNEX_TEST_MAIN(TestAreaMirrorCorrect)
