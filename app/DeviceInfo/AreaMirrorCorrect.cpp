@@ -381,9 +381,7 @@ void AreaMirrorCorrect::onFocusChanged(QWidget *old, QWidget *now)
     auto *edit = qobject_cast<QLineEdit *>(old);
     if (!edit || !isAncestorOf(edit))
         return;
-    // Qt already reports an edited field that loses focus; an unchanged one is sent again.
-    if (edit->isModified())
-        return;
+    // The field's value goes again on every focus loss; lineEditClicked drops a repeat still queued.
     emit edit->editingFinished();
 }
 
@@ -663,9 +661,17 @@ void AreaMirrorCorrect::on_useFileBtn1_clicked()
     const bool ok = importCorrectionFile(path);
     if (!ok)
         QMessageBox::information(this, tr("提示"), tr("场镜矫正参数设置导入失败!"));
-    // The lens the file selected is the one the board works with.
-    FieldCommands::switchLens(link(), m_ui->rdScanMirror0->isChecked() ? 0 : 1);
-    m_ui->stackedWidget->setCurrentIndex(activeLens());
+    // The lens the page shows is the one the board works with, selected behind the file's values
+    // so the status reply cannot be taken for one of their confirmations.
+    const int lens = m_ui->rdScanMirror0->isChecked() ? 0 : 1;
+    if (m_queue->isSending()) {
+        CommonApi::GlobaDevStatus.insert(QStringLiteral("fm"), lens);
+        CommonApi::GlobaDevParam.insert(QStringLiteral("$HW05"), lens);
+        m_queue->enqueue({QStringLiteral("$FM=%1\n").arg(lens), QStringLiteral("?\n")}, 2);
+    } else {
+        FieldCommands::switchLens(link(), lens);
+    }
+    m_ui->stackedWidget->setCurrentIndex(lens);
     if (ok)
         QMessageBox::information(this, tr("成功"), tr("校正文件已成功导入!"));
     m_ui->filePathLD->setText(path);

@@ -46,14 +46,14 @@ QWidget *laserTab(QWidget *parent, int ratioKey, int offsetKey, int button)
     grid->setVerticalSpacing(14);
     grid->setContentsMargins(10, 16, 10, 16);
     auto *ratio = named<QLabel>(tab, QStringLiteral("label_ratio%1").arg(button));
-    ratio->setProperty("caption", "比例");
+    ratio->setProperty("caption", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "比例"));
     grid->addWidget(ratio, 0, 0);
     grid->addWidget(field(tab, QStringLiteral("CF") + key(ratioKey)), 0, 1);
     grid->addWidget(named<QPushButton>(tab, QStringLiteral("btnRotiaX%1").arg(button)), 0, 2);
     grid->addWidget(field(tab, QStringLiteral("CF") + key(ratioKey + 1)), 0, 3);
     grid->addWidget(named<QPushButton>(tab, QStringLiteral("btnRotiaY%1").arg(button)), 0, 4);
     auto *offset = named<QLabel>(tab, QStringLiteral("label_offset%1").arg(button));
-    offset->setProperty("caption", "偏移");
+    offset->setProperty("caption", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "偏移"));
     grid->addWidget(offset, 1, 0);
     grid->addWidget(field(tab, QStringLiteral("OF") + key(offsetKey)), 1, 1);
     grid->addWidget(field(tab, QStringLiteral("OF") + key(offsetKey + 1)), 1, 3);
@@ -76,10 +76,10 @@ QWidget *lensPage(QWidget *parent, const QString &name, int lens, QTabWidget *&t
     const int cf = lens == 0 ? 0 : 20;
     struct Row { const char *caption; QString a; QString b; };
     const Row rows[] = {
-        {"工作范围", QStringLiteral("FM%1").arg(lens == 0 ? "01" : "11"), QString()},
-        {"枕型", QStringLiteral("CF") + key(cf + 1), QStringLiteral("CF") + key(cf + 2)},
-        {"梯形", QStringLiteral("CF") + key(cf + 5), QStringLiteral("CF") + key(cf + 6)},
-        {"错切", QStringLiteral("CF") + key(cf + 3), QStringLiteral("CF") + key(cf + 4)},
+        {QT_TRANSLATE_NOOP("AreaMirrorCorrect", "工作范围"), QStringLiteral("FM%1").arg(lens == 0 ? "01" : "11"), QString()},
+        {QT_TRANSLATE_NOOP("AreaMirrorCorrect", "枕型"), QStringLiteral("CF") + key(cf + 1), QStringLiteral("CF") + key(cf + 2)},
+        {QT_TRANSLATE_NOOP("AreaMirrorCorrect", "梯形"), QStringLiteral("CF") + key(cf + 5), QStringLiteral("CF") + key(cf + 6)},
+        {QT_TRANSLATE_NOOP("AreaMirrorCorrect", "错切"), QStringLiteral("CF") + key(cf + 3), QStringLiteral("CF") + key(cf + 4)},
     };
     int r = 0;
     for (const Row &row : rows) {
@@ -101,7 +101,7 @@ QWidget *lensPage(QWidget *parent, const QString &name, int lens, QTabWidget *&t
     layout->addWidget(tabs);
     auto *focal = new QHBoxLayout;
     auto *focalLabel = named<QLabel>(page, QStringLiteral("label_focal%1").arg(lens));
-    focalLabel->setProperty("caption", "振镜工作焦距");
+    focalLabel->setProperty("caption", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "振镜工作焦距"));
     focal->addWidget(focalLabel);
     focal->addWidget(field(page, QStringLiteral("OF") + key(cf + 6)));
     layout->addLayout(focal);
@@ -308,9 +308,9 @@ void Ui_AreaMirrorCorrect::retranslateUi(QWidget *page)
     }
     label_5->setText(tr(" 测试"));
     const QList<QPair<const char *, const char *>> labels{
-        {"label_22", "脉宽"}, {"label_34", "(ns)"}, {"label_33", "频率"}, {"label_35", "(kHz)"},
-        {"label_7", "功率"},  {"label_36", "%"},    {"label_12", "速度"}, {"label_37", "mm/s"},
-        {"label_19", "大小"}, {"label_38", "mm"},   {"label_21", "出光时间"}, {"label_39", "ms"}};
+        {"label_22", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "脉宽")}, {"label_34", "(ns)"}, {"label_33", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "频率")}, {"label_35", "(kHz)"},
+        {"label_7", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "功率")},  {"label_36", "%"},    {"label_12", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "速度")}, {"label_37", "mm/s"},
+        {"label_19", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "大小")}, {"label_38", "mm"},   {"label_21", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "出光时间")}, {"label_39", "ms"}};
     for (const auto &[name, text] : labels) {
         if (auto *label = scrollArea->widget()->findChild<QLabel *>(QString::fromLatin1(name)))
             label->setText(tr(text));
