@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -150,6 +151,7 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
     filePathLD = named<QLineEdit>(groupBox_2, QStringLiteral("filePathLD"));
     filePathLD->setEnabled(false);
     filePathLD->setMaximumWidth(440);
+    filePathLD->setMinimumWidth(120);
     useFileBtn1 = named<QPushButton>(groupBox_2, QStringLiteral("useFileBtn1"));
     useFileBtn2 = named<QPushButton>(groupBox_2, QStringLiteral("useFileBtn2"));
     useFileBtn1->setEnabled(false);
@@ -276,9 +278,12 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
     columns->addLayout(right, 2);
 
     retranslateUi(page);
-    // Tall enough for the whole test column; smaller screens scroll it.
+    // Wide enough for the longest caption of the language, tall enough for the whole test column;
+    // smaller screens scroll it vertically.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setMinimumWidth(inner->sizeHint().width() + scrollArea->verticalScrollBar()->sizeHint().width());
     scrollArea->setMinimumHeight(qMin(inner->sizeHint().height() + 4, 720));
-    page->resize(736, page->sizeHint().height());
+    page->resize(qMax(736, page->sizeHint().width()), page->sizeHint().height());
     scrollArea->setMinimumHeight(200);
 }
 
