@@ -213,16 +213,6 @@ int AreaMirrorCorrect::activeLens() const
     return CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt() == 0 ? 0 : 1;
 }
 
-QList<QLineEdit *> AreaMirrorCorrect::deviceFields() const
-{
-    QList<QLineEdit *> out;
-    for (QLineEdit *edit : m_ui->stackedWidget->findChildren<QLineEdit *>()) {
-        if (edit->objectName().startsWith(QLatin1String("line_")))
-            out << edit;
-    }
-    return out;
-}
-
 void AreaMirrorCorrect::initLineEdit()
 {
     auto *signedSix = new QRegularExpressionValidator(
@@ -636,9 +626,24 @@ bool AreaMirrorCorrect::importCorrectionFile(const QString &path)
         QMessageBox::critical(this, QStringLiteral("错误"), QStringLiteral("无法打开场镜文件进行读取!"));
         return false;
     }
-    const QStringList refused = CorrectionFiles::applyControlStates(CorrectionFiles::parseControlStates(file.readAll()), this);
-    if (!refused.isEmpty())
+    const QMap<QString, CorrectionFiles::ControlState> states = CorrectionFiles::parseControlStates(file.readAll());
+    // A correction set is applied whole or not at all: a partial one would leave the field half corrected.
+    QStringList refused;
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        if (it->isCheckBox || it->isRadio)
+            continue;
+        auto *edit = findChild<QLineEdit *>(it.key());
+        QString text = it->text;
+        int pos = 0;
+        if (edit && edit->validator() && edit->validator()->validate(text, pos) != QValidator::Acceptable)
+            refused << it.key() + QLatin1Char('=') + it->text.left(40);
+    }
+    if (!refused.isEmpty()) {
+        AMC_LOG.warning() << "correction file refused, values:" << refused.size();
         QMessageBox::warning(this, tr("提示"), tr("以下数值不合要求，未导入：\n%1").arg(refused.join(QLatin1Char('\n'))));
+        return false;
+    }
+    CorrectionFiles::applyControlStates(states, this);
     return true;
 }
 

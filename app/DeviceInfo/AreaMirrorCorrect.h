@@ -109,7 +109,6 @@ private:
     void onQueueFailed(const QString &key, const QString &reason);
     void onQueueConfirmed(const QString &key, const QString &value);
     int activeLens() const;
-    QList<QLineEdit *> deviceFields() const;
 
     Ui_AreaMirrorCorrect *m_ui = nullptr;
     QPointer<MainWindow> m_visionWindow;

@@ -111,13 +111,15 @@ private slots:
 
     void editedWorkingRangeEntersTheMapOnceConfirmed();
     void refusedFieldIsToldAndLeftOutOfTheMap();
+    void focusLossSendsOnlyThePagesOwnFields();
     void axisBoxesSendTheirBits();
     void visualCorrectionFollowsTheBoard();
     void lensSwitchTellsTheBoardBeforeTheSuccessBox();
     void lensSwitchWithoutLinkChangesNothing();
     void figuresAndStopWithoutLinkTellTheOperator();
     void figureDuringAWriteWaitsBehindIt();
-    void controlStateImportSkipsRefusedValues();
+    void controlStateImportIsAppliedWholeOrNotAtAll();
+    void stopReachesTheBoardAsOneRealtimeByte();
     void globalImportAsksThenMergesConfirmedValues_data();
     void globalImportAsksThenMergesConfirmedValues();
     void ratioDialogScalesTheFieldAndSendsIt();
@@ -334,6 +336,23 @@ void TestAreaMirrorCorrect::refusedFieldIsToldAndLeftOutOfTheMap()
     QVERIFY(!page.commandQueue()->isSending());
 }
 
+void TestAreaMirrorCorrect::focusLossSendsOnlyThePagesOwnFields()
+{
+    QVERIFY(connectQuiet(m_link));
+    AreaMirrorCorrect page(0, nullptr);
+    QVERIFY(quiet(m_link));
+    QLineEdit foreign;
+    QSignalSpy foreignFinished(&foreign, &QLineEdit::editingFinished);
+    emit qApp->focusChanged(&foreign, nullptr);
+    QCOMPARE(foreignFinished.size(), 0);
+
+    auto *offset = page.findChild<QLineEdit *>("line_OF01");
+    offset->setText("0.125");
+    emit qApp->focusChanged(offset, &foreign);
+    QTRY_COMPARE(CommonApi::GlobaDevParam.value("$OF01").toString(), QString("0.125"));
+    QCOMPARE(m_link.received("$OF01="), QList<QByteArray>{"$OF01=0.125"});
+}
+
 void TestAreaMirrorCorrect::axisBoxesSendTheirBits()
 {
     QVERIFY(connectQuiet(m_link));
@@ -482,27 +501,36 @@ void TestAreaMirrorCorrect::figureDuringAWriteWaitsBehindIt()
     QVERIFY(programBetween);
 }
 
-void TestAreaMirrorCorrect::controlStateImportSkipsRefusedValues()
+void TestAreaMirrorCorrect::controlStateImportIsAppliedWholeOrNotAtAll()
 {
     QVERIFY(connectQuiet(m_link));
     AreaMirrorCorrect page(0, nullptr);
     QVERIFY(quiet(m_link));
+    const auto writeFile = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
     const QString path = TestEnvironment::root() + "/states.ini";
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("# Control States Export\nEDIT:line_CF07=-1\nEDIT:line_OF00=-0.5\nEDIT:line_FM01=1.2345\n"
-               "CHECK:useFileCheckBox=1\nRADIO:rdScanMirror1=1\n");
-    file.close();
-    BoxAnswerer boxes;
+    const QByteArray good = "# Control States Export\nEDIT:line_OF00=-0.5\nCHECK:useFileCheckBox=1\n"
+                            "RADIO:rdScanMirror1=1\nbroken line\nEDIT:line_CF09=1.5\n";
+    {
+        // A refused value is listed and nothing of the file is applied or sent.
+        QVERIFY(writeFile(path, good + "EDIT:line_CF07=-1\nEDIT:line_FM01=1.2345\n"));
+        BoxAnswerer boxes;
+        QVERIFY(!page.importCorrectionFile(path));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().contains("line_CF07=-1") && boxes.texts.first().contains("line_FM01=1.2345"));
+        QVERIFY(m_link.settle());
+        QVERIFY(m_link.received("$OF00").isEmpty());
+        QVERIFY(!page.findChild<QCheckBox *>("useFileCheckBox")->isChecked());
+    }
+    QVERIFY(writeFile(path, good));
     QVERIFY(page.importCorrectionFile(path));
-    QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY(boxes.texts.first().contains("line_CF07") && boxes.texts.first().contains("line_FM01"));
-    QTRY_COMPARE(CommonApi::GlobaDevParam.value("$OF00").toString(), QString("-0.5"));
-    QVERIFY(m_link.settle());
-    QVERIFY(m_link.received("$CF07").isEmpty());
-    QVERIFY(m_link.received("$FM0").isEmpty());
+    QTRY_VERIFY(!page.commandQueue()->isSending());
+    QCOMPARE(CommonApi::GlobaDevParam.value("$OF00").toString(), QString("-0.5"));
+    QCOMPARE(CommonApi::GlobaDevParam.value("$CF09").toString(), QString("1.5"));
     QVERIFY(page.findChild<QPushButton *>("useFileBtn1")->isEnabled());
-    QVERIFY(page.findChild<QRadioButton *>("rdScanMirror0")->isChecked());
+    QVERIFY(page.findChild<QRadioButton *>("rdScanMirror0")->isChecked());  // lens choices are not applied
 
     // The export reads back through the same grammar.
     const QString out = TestEnvironment::root() + "/states-out.ini";
@@ -513,6 +541,19 @@ void TestAreaMirrorCorrect::controlStateImportSkipsRefusedValues()
     QVERIFY(text.startsWith("# Control States Export\n"));
     QVERIFY(text.contains("\nEDIT:line_OF00=-0.5\n"));
     QVERIFY(text.contains("\nCHECK:useFileCheckBox=1\n"));
+    QVERIFY(text.contains("\nRADIO:rdScanMirror0=1\n"));
+}
+
+void TestAreaMirrorCorrect::stopReachesTheBoardAsOneRealtimeByte()
+{
+    QVERIFY(connectQuiet(m_link));
+    AreaMirrorCorrect page(0, nullptr);
+    QSignalSpy realtime(m_link.board.get(), &BoardSimulator::realtimeReceived);
+    page.findChild<QPushButton *>("btnStop")->click();
+    QTRY_COMPARE(realtime.size(), 1);
+    QCOMPARE(realtime.first().first().value<char>(), '\x18');
+    QVERIFY(m_link.settle());
+    QCOMPARE(realtime.size(), 1);
 }
 
 void TestAreaMirrorCorrect::globalImportAsksThenMergesConfirmedValues_data()
