@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QGraphicsItem>
+#include "records/MARK_PARAM.h"
 #include <QtTest>
 
 #include <functional>
@@ -106,6 +108,8 @@ private slots:
     void sourcesDecideTabsAndTestRows();
     void flagsAndFieldsFollowTheMap_data();
     void flagsAndFieldsFollowTheMap();
+    void pageFollowsTheBoardsLens();
+    void circleGoesToTheMarkPanel();
     void fieldsKeepTheirNumberForms_data();
     void fieldsKeepTheirNumberForms();
 
@@ -188,6 +192,7 @@ void TestAreaMirrorCorrect::sourcesDecideTabsAndTestRows()
     QFETCH(QString, caption0);
     QFETCH(QString, caption1);
     QFETCH(int, hiddenTab);
+    CommonApi::GlobaDevParam.insert("$L300", "12");
     setSources(m_link.core, laty, fun0);
     AreaMirrorCorrect page(0, nullptr);
     for (const char *name : {"tabWidget", "tabWidget_3"}) {
@@ -210,9 +215,9 @@ void TestAreaMirrorCorrect::sourcesDecideTabsAndTestRows()
     QCOMPARE(lensButton->text(), lens0);
     QCOMPARE(lensButton->isHidden(), !(fun0 & 0x40));
     // The guide-light tab shows the board's own pointer settings, read-only.
-    if (tab == 2) {
-        QVERIFY(!page.findChild<QLineEdit *>("line_power")->isEnabled());
-    }
+    auto *power = page.findChild<QLineEdit *>("line_power");
+    QCOMPARE(power->isEnabled(), tab != 2);
+    QCOMPARE(power->text(), tab == 2 ? QString("12") : QString("50"));
 }
 
 void TestAreaMirrorCorrect::flagsAndFieldsFollowTheMap_data()
@@ -261,6 +266,50 @@ void TestAreaMirrorCorrect::flagsAndFieldsFollowTheMap()
     QCOMPARE(page.findChild<QLineEdit *>("line_FM01")->text(), QString("110.000"));
     QCOMPARE(page.findChild<QLineEdit *>("line_CF07")->text(), QString("1.000000"));
     QCOMPARE(page.findChild<QLineEdit *>("line_OF26")->text(), QString("0.000"));
+}
+
+void TestAreaMirrorCorrect::pageFollowsTheBoardsLens()
+{
+    setSources(m_link.core, 0x101, 0x40);
+    {
+        // A lens index the page does not know: no lens page can be edited and no button is set.
+        AreaMirrorCorrect page(2, nullptr);
+        QVERIFY(!page.findChild<QStackedWidget *>("stackedWidget")->isEnabled());
+        QVERIFY(!page.findChild<QRadioButton *>("rdScanMirror0")->isChecked());
+        QVERIFY(!page.findChild<QRadioButton *>("rdScanMirror1")->isChecked());
+    }
+    AreaMirrorCorrect page(0, nullptr);
+    CommonApi::GlobaDevStatus.insert("fm", 1);
+    CommonApi::GlobaDevParam.insert("$CF00", "4");
+    BoxAnswerer boxes;  // no question: the board already switched
+    page.updateCorrectShow();
+    page.judgeIsVisCorMirror();
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(page.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
+    QVERIFY(page.findChild<QRadioButton *>("rdScanMirror1")->isChecked());
+    QVERIFY(page.findChild<QCheckBox *>("checkBox_VisualCorrection")->isChecked());
+}
+
+void TestAreaMirrorCorrect::circleGoesToTheMarkPanel()
+{
+    AreaMirrorCorrect page(0, nullptr);
+    QSignalSpy circle(&page, &AreaMirrorCorrect::sendConsecutiveMarkCircle);
+    page.findChild<QLineEdit *>("line_size")->setText("20");
+    page.findChild<QLineEdit *>("line_speed")->setText("500");
+    const int before = int(m_link.core->getGraphicsItems().size());
+    page.findChild<QPushButton *>("CircleBtn")->click();
+    QCOMPARE(circle.size(), 1);
+    auto *shape = circle.first().first().value<QGraphicsItem *>();
+    QVERIFY(shape);
+    const QRectF box = shape->shape().boundingRect();
+    QVERIFY(qAbs(box.width() - 1000) < 2 && qAbs(box.height() - 1000) < 2);
+    QVERIFY(!shape->scene());
+    QCOMPARE(m_link.core->getBaseParam(shape).speed, 500.0);
+    QCOMPARE(int(m_link.core->getGraphicsItems().size()), before);  // not placed on the canvas
+    page.findChild<QLineEdit *>("line_size")->setText("0");
+    page.findChild<QPushButton *>("CircleBtn")->click();
+    QCOMPARE(circle.size(), 1);
+    delete shape;
 }
 
 void TestAreaMirrorCorrect::fieldsKeepTheirNumberForms_data()
