@@ -556,10 +556,8 @@ void AreaMirrorCorrect::tabChanged(int index)
 void AreaMirrorCorrect::sendFigure(int figure)
 {
     ComNetwork *net = link();
-    QString error;
     if (!net || !net->isConnectedTelnet()) {
-        TestPatterns::send(net, QByteArray(), &error);
-        QMessageBox::information(this, tr("提示"), error);
+        QMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"));
         return;
     }
     Gravcore *c = core();
@@ -585,6 +583,7 @@ void AreaMirrorCorrect::sendFigure(int figure)
         m_queue->enqueue(lines, int(lines.size()));
         return;
     }
+    QString error;
     if (!TestPatterns::send(net, program, &error))
         QMessageBox::information(this, tr("提示"), error);
 }
