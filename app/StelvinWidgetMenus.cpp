@@ -7,7 +7,7 @@
 #include "LogHandlerPrivate.h"
 #include "StelvinWidgetForm.h"
 #include "Translations.h"
-#include "placeholders/AreaMirrorCorrect.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/LaserSources.h"

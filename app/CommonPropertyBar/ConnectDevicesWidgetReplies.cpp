@@ -7,7 +7,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "placeholders/AreaMirrorCorrect.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 #include "DeviceInfo/PowerMapping.h"
 #include "TopCommonWindows/SystemSettingWidget.h"

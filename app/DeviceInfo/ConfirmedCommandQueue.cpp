@@ -74,7 +74,9 @@ bool ConfirmedCommandQueue::start(const QStringList &lines, int unstored)
 {
     cancel();
     m_lines = lines;
-    m_unstored = unstored;
+    m_store.clear();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        m_store << (i >= unstored);
     m_index = 0;
     ComNetwork *net = link();
     if (!net || !net->isConnectedTelnet()) {
@@ -87,6 +89,16 @@ bool ConfirmedCommandQueue::start(const QStringList &lines, int unstored)
     m_sending = true;
     CCQ_LOG.debug() << "需要发送的指令条数：" << m_lines.size();
     sendCurrent();
+    return true;
+}
+
+bool ConfirmedCommandQueue::enqueue(const QStringList &lines, int unstored)
+{
+    if (!m_sending)
+        return start(lines, unstored);
+    m_lines += lines;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        m_store << (i >= unstored);
     return true;
 }
 
@@ -130,7 +142,7 @@ void ConfirmedCommandQueue::onReply(const QString &text)
     if (hasOkLine(text)) {
         m_timer.stop();
         QString key, value;
-        if (m_index >= m_unstored && splitAssignment(m_lines.at(m_index), key, value)) {
+        if (m_store.value(m_index) && splitAssignment(m_lines.at(m_index), key, value)) {
             CommonApi::GlobaDevParam.insert(key, value);
             m_mapChanged = true;
             emit confirmed(key, value);

@@ -29,6 +29,9 @@ public:
     bool start(const QStringList &lines);
     // As above; the first `unstored` lines are commands, confirmed but not kept in the map.
     bool start(const QStringList &lines, int unstored);
+    // Appends to a running write, so a reply in flight is never taken for the new lines; starts
+    // one when idle. The first `unstored` of the lines are commands not kept in the map.
+    bool enqueue(const QStringList &lines, int unstored = 0);
     void cancel();
 
     bool isSending() const { return m_sending; }
@@ -57,7 +60,7 @@ private:
     QMetaObject::Connection m_replyConnection;
     QStringList m_lines;
     int m_index = 0;
-    int m_unstored = 0;
+    QList<bool> m_store;  // per line: a confirmed value enters the map
     bool m_sending = false;
     bool m_mapChanged = false;
     QTimer m_timer;

@@ -2,11 +2,12 @@
 // Times (best and median of runs) building, laying out and deleting each device parameter page with
 // the device map filled from the simulated board's full dump, next to a plain QWidget holding as many
 // labelled line edits. Prints one table; the ratio column is case/reference. The goal is under
-// 100 ms per page. Uses the offscreen platform unless QT_QPA_PLATFORM is set.
+// 100 ms per page (150 ms for the field correction page). Uses the offscreen platform unless QT_QPA_PLATFORM is set.
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/AmplifyWidget.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/GrabPlateWidget.h"
 #include "DeviceInfo/LaserSources.h"
@@ -108,6 +109,13 @@ int main(int argc, char *argv[])
         {"Z axis", build<ZAxisWidget>, editsOf<ZAxisWidget>()},
         {"other devices", build<OtherDevInfomation>, 0},
         {"laser sources", build<LaserSources>, editsOf<LaserSources>()},
+        {"field correction",
+         [] {
+             AreaMirrorCorrect page(0, nullptr);
+             page.ensurePolished();
+             page.layout()->activate();
+         },
+         int(AreaMirrorCorrect(0, nullptr).findChildren<QLineEdit *>().size())},
     };
     printf("%-16s %6s %10s %10s %10s %10s %7s\n", "case", "edits", "best ms", "median ms", "ref best", "ref med",
            "ratio");

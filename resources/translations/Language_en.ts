@@ -6686,6 +6686,330 @@ Allow %1 in System Settings &gt; Privacy &amp; Security &gt; Camera, then open t
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected, please check and try again!</translation>
     </message>
+    <message>
+        <source> 区域</source>
+        <translation> Area</translation>
+    </message>
+    <message>
+        <source> 测试</source>
+        <translation> Test</translation>
+    </message>
+    <message>
+        <source>XY交换</source>
+        <translation>XY swap</translation>
+    </message>
+    <message>
+        <source>X反向</source>
+        <translation>X reversed</translation>
+    </message>
+    <message>
+        <source>Y反向</source>
+        <translation>Y reversed</translation>
+    </message>
+    <message>
+        <source>以下数值不合要求，未导入：
+%1</source>
+        <translation>These values are not valid and were not imported:
+%1</translation>
+    </message>
+    <message>
+        <source>使用校正文件</source>
+        <translation>Use correction file</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>偏移</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>光点</source>
+        <translation>Light dot</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Fiber</translation>
+    </message>
+    <message>
+        <source>全局参数</source>
+        <translation>Global parameters</translation>
+    </message>
+    <message>
+        <source>全局参数已导入!</source>
+        <translation>Global parameters imported!</translation>
+    </message>
+    <message>
+        <source>全局参数已导出到：
+%1</source>
+        <translation>Global parameters exported to:
+%1</translation>
+    </message>
+    <message>
+        <source>内雕场镜</source>
+        <translation>Inner-engraving lens</translation>
+    </message>
+    <message>
+        <source>出光时间</source>
+        <translation>Emission time</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>区域矫正</source>
+        <translation>Area correction</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>场镜1</source>
+        <translation>Lens 1</translation>
+    </message>
+    <message>
+        <source>场镜2</source>
+        <translation>Lens 2</translation>
+    </message>
+    <message>
+        <source>场镜切换</source>
+        <translation>Lens switch</translation>
+    </message>
+    <message>
+        <source>场镜矫正参数设置导入失败!</source>
+        <translation>Importing the lens correction settings failed!</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>导入相机数据</source>
+        <translation>Import camera data</translation>
+    </message>
+    <message>
+        <source>导入设置</source>
+        <translation>Import settings</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出相机数据</source>
+        <translation>Export camera data</translation>
+    </message>
+    <message>
+        <source>导出设置</source>
+        <translation>Export settings</translation>
+    </message>
+    <message>
+        <source>将向设备写入%1个参数，设备中其余参数保持不变。是否继续？</source>
+        <translation>%1 parameters will be written to the device; its other parameters stay as they are. Continue?</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Working range</translation>
+    </message>
+    <message>
+        <source>平面场镜</source>
+        <translation>Flat-field lens</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>指引光</source>
+        <translation>Guide light</translation>
+    </message>
+    <message>
+        <source>指引光光横向校正比例</source>
+        <translation>Guide light horizontal correction ratio</translation>
+    </message>
+    <message>
+        <source>指引光横向方向校正比例</source>
+        <translation>Guide light horizontal direction correction ratio</translation>
+    </message>
+    <message>
+        <source>指引光纵向方向校正比例</source>
+        <translation>Guide light vertical direction correction ratio</translation>
+    </message>
+    <message>
+        <source>指引光纵向校正比例</source>
+        <translation>Guide light vertical correction ratio</translation>
+    </message>
+    <message>
+        <source>振镜工作焦距</source>
+        <translation>Galvo focal distance</translation>
+    </message>
+    <message>
+        <source>振镜矫正</source>
+        <translation>Galvo correction</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>Cannot write the file:
+%1
+
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>无法打开场镜文件进行写入!</source>
+        <translation>Cannot open the lens file for writing!</translation>
+    </message>
+    <message>
+        <source>无法打开文件：
+%1
+
+原因：%2</source>
+        <translation>Cannot open the file:
+%1
+
+Reason: %2</translation>
+    </message>
+    <message>
+        <source>未使能</source>
+        <translation>Not enabled</translation>
+    </message>
+    <message>
+        <source>枕型</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>校正文件</source>
+        <translation>Correction file</translation>
+    </message>
+    <message>
+        <source>校正文件已成功导入!</source>
+        <translation>The correction file was imported!</translation>
+    </message>
+    <message>
+        <source>梯形</source>
+        <translation>Trapezoid</translation>
+    </message>
+    <message>
+        <source>比例</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>相机</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>相机矫正</source>
+        <translation>Camera correction</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>确定要切换到 %1 吗？</source>
+        <translation>Switch to %1?</translation>
+    </message>
+    <message>
+        <source>红光横向方向校正比例</source>
+        <translation>Red light horizontal direction correction ratio</translation>
+    </message>
+    <message>
+        <source>红光横向校正比例</source>
+        <translation>Red light horizontal correction ratio</translation>
+    </message>
+    <message>
+        <source>红光纵向方向校正比例</source>
+        <translation>Red light vertical direction correction ratio</translation>
+    </message>
+    <message>
+        <source>红光纵向校正比例</source>
+        <translation>Red light vertical correction ratio</translation>
+    </message>
+    <message>
+        <source>脉宽</source>
+        <translation>Pulse width</translation>
+    </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>蓝光横向方向校正比例</source>
+        <translation>Blue light horizontal direction correction ratio</translation>
+    </message>
+    <message>
+        <source>蓝光横向校正比例</source>
+        <translation>Blue light horizontal correction ratio</translation>
+    </message>
+    <message>
+        <source>蓝光纵向方向校正比例</source>
+        <translation>Blue light vertical direction correction ratio</translation>
+    </message>
+    <message>
+        <source>蓝光纵向校正比例</source>
+        <translation>Blue light vertical correction ratio</translation>
+    </message>
+    <message>
+        <source>视觉矫正</source>
+        <translation>Visual correction</translation>
+    </message>
+    <message>
+        <source>设置成功，切换到场镜1参数</source>
+        <translation>Done, switched to the lens 1 parameters</translation>
+    </message>
+    <message>
+        <source>设置成功，切换到场镜2参数</source>
+        <translation>Done, switched to the lens 2 parameters</translation>
+    </message>
+    <message>
+        <source>请先连接设备!</source>
+        <translation>Connect the device first!</translation>
+    </message>
+    <message>
+        <source>连续打圆</source>
+        <translation>Continuous circles</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>配置文件 (*.cfg)</source>
+        <translation>Configuration files (*.cfg)</translation>
+    </message>
+    <message>
+        <source>配置文件 (*.ini)</source>
+        <translation>Configuration files (*.ini)</translation>
+    </message>
+    <message>
+        <source>错切</source>
+        <translation>Shear</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
 </context>
 <context>
     <name></name>

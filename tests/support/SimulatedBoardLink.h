@@ -26,10 +26,10 @@ public:
     }
 
     // Starts a board, connects the command channel and logs in; the map holds the board's dump.
-    bool connect()
+    bool connect(const BoardSimConfig &config = BoardSimConfig())
     {
         disconnect();
-        board = std::make_unique<BoardSimulator>();
+        board = std::make_unique<BoardSimulator>(config);
         QObject::connect(board.get(), &BoardSimulator::commandReceived,
                          [this](const QByteArray &line) { lines << line; });
         if (!board->start())

@@ -80,6 +80,7 @@
 #include "DeviceInfo/PowerMapping.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 #include "DeviceInfo/WifiConfig.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
 #include <QPushButton>
 
 #include <QFile>
@@ -139,7 +140,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -570,6 +571,17 @@ int main(int argc, char *argv[])
         wifi.findChild<QLineEdit *>(QStringLiteral("lineEdit_wifiSSID"))->setText(QStringLiteral("workshop-2G"));
         wifi.findChild<QLineEdit *>(QStringLiteral("lineEdit_wifiPassword"))->setText(QStringLiteral("12345678"));
         shot = grabShown(&wifi);
+    } else if (args.at(0) == QLatin1String("fieldcorrection")) {
+        // A two-lens board with the camera option, MOPA and blue light, lens 1 corrected by camera.
+        const QMap<QString, QString> values{{"$LATY", "258"}, {"$FUN0", "72"}, {"$CF00", "2"}, {"$3", "1"},
+                                            {"$FM01", "110"}, {"$FM11", "175"}, {"$CF01", "0.0125"},
+                                            {"$CF07", "1.00629"}, {"$CF08", "0.99874"}, {"$OF06", "160"}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            CommonApi::GlobaDevParam[it.key()] = it.value();
+        CommonApi::GlobaDevStatus[QStringLiteral("fm")] = 0;
+        static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")))->setGlobaDevParam(CommonApi::GlobaDevParam);
+        AreaMirrorCorrect page(0, &window);
+        shot = grabShown(&page);
     } else if (args.at(0) == QLatin1String("pulsemap")) {
         // The main window's pulse-width table holding the built-in rows, the first selected.
         auto *pulse = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")));

@@ -4,7 +4,7 @@
 #include "DeviceInfo/CorrectParamExchange.h"
 #include "SimulatedBoardLink.h"
 #include "Translations.h"
-#include "placeholders/AreaMirrorCorrect.h"
+#include "DeviceInfo/AreaMirrorCorrect.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
