@@ -180,6 +180,11 @@ void MatchThread::SetCorrector(Corrector corrector)
     m_corrector = std::move(corrector);
 }
 
+cv::Mat MatchThread::correctFrame(const cv::Mat &frame) const
+{
+    return m_corrector ? m_corrector(frame) : frame;
+}
+
 MatchThread::Settings MatchThread::settings() const
 {
     QMutexLocker lock(&m_lock);

@@ -56,6 +56,8 @@ public:
     // calibraionImage, looked up at construction on the GUI thread.
     using Corrector = std::function<cv::Mat(const cv::Mat &)>;
     void SetCorrector(Corrector corrector);
+    // The frame as a handled frame is corrected before matching (on the calling thread).
+    cv::Mat correctFrame(const cv::Mat &frame) const;
 
     bool CheckForAbsence(cv::Mat frame);
     void DetectOneMat(cv::Mat frame);
