@@ -273,19 +273,10 @@ Belt writeBelt(const QString &folder)
     return b;
 }
 
-void dropServices()
-{
-    for (const char *name : {"ConfigSettings", "ConfigSettings", "NinePointsCorrection", "VideoThread",
-                             "template_matching", "VisualCorrection", "MatchThread", "MainWindow", "Gravcore",
-                             "QUndoStack"})
-        ServiceManage::Delete(QString::fromLatin1(name));
-}
-
-// A vision window trained on the belt's template, its camera playing the belt at 30 fps.
+// The vision window trained on the belt's template, its camera playing the belt at 30 fps.
 bool beltRig(Rig &rig, const Belt &belt)
 {
     qputenv("VARNEX_TEST_CAMERAS", QByteArray("belt|Belt|") + belt.framePath.toUtf8() + "|30");
-    rig.build(110);
     RedMesure_Scale = 20.0;
     MainWindow::setCameraOpenCheck([] { return true; });
     if (!rig.vision->readTemplateFile(belt.templatePath))
@@ -294,10 +285,8 @@ bool beltRig(Rig &rig, const Belt &belt)
     return rig.vision->isTrained() && rig.openCamera(QStringLiteral("belt"));
 }
 
-void goalGuiGap()
+void goalGuiGap(Rig &rig)
 {
-    Rig rig;
-    rig.build(110);
     rig.addCoordinator();
     mode = QStringLiteral("平面标刻");
     RedMesure_Scale = 10.0;
@@ -305,7 +294,7 @@ void goalGuiGap()
     square.addRect(0, 0, 200, 200);
     QList<QGraphicsItem *> objects;
     for (int i = 0; i < 4; ++i)
-        objects << rig.core->addScenePathItem(square.translated(300.0 * i, 150.0 * (i % 2)), false);
+        objects << rig.core->addScenePathItem(square.translated(300.0 * i, 150.0 * (i % 2)), true);
     rig.manage->onReceiveModelPos(MatchResult{0.0, -20.0, -20.0});
     std::vector<MatchResult> hits;
     for (int i = 0; i < 50; ++i)
@@ -313,7 +302,7 @@ void goalGuiGap()
 
     std::printf("| plane fill | copies | placement (ms) | generation (ms) | GUI longest gap (ms) | goal |\n"
                 "|---|---|---|---|---|---|\n");
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
         bool done = false;
         auto c1 = QObject::connect(rig.core, &Gravcore::genMDataFinish, [&] { done = true; });
         auto c2 = QObject::connect(rig.core, &Gravcore::genMDataFailed, [&] { done = true; });
@@ -332,15 +321,14 @@ void goalGuiGap()
                     int(rig.manage->copyItems().size()), placeMs, total - placeMs, gap);
     }
     std::fflush(stdout);
+    // The other goals time the vision window alone.
     delete rig.manage;
+    rig.manage = nullptr;
     qDeleteAll(objects);
-    delete rig.vision;
-    dropServices();
 }
 
-void goalConveyorRatio(int runs, const Belt &belt)
+void goalConveyorRatio(Rig &rig, int runs, const Belt &belt)
 {
-    Rig rig;
     if (!beltRig(rig, belt)) {
         std::printf("\nconveyor: no trained template or no camera\n");
         return;
@@ -387,19 +375,10 @@ void goalConveyorRatio(int runs, const Belt &belt)
                 "|---|---|---|---|---|\n| %d runs | %.1f | %.1f | %.2f | <= 1.2 |\n",
                 int(conveyor.size()), d, c, d > 0 ? c / d : 0.0);
     std::fflush(stdout);
-    w->CloseCamera();
-    waitFor([] { return false; }, 300);
-    delete rig.vision;
-    dropServices();
 }
 
-void goalMemory(int seconds, const Belt &belt)
+void goalMemory(Rig &rig, int seconds)
 {
-    Rig rig;
-    if (!beltRig(rig, belt)) {
-        std::printf("\nmemory: no trained template or no camera\n");
-        return;
-    }
     MainWindow *w = rig.vision;
     // The deliberately slow matcher: every handled frame takes 400 ms more than its correction.
     auto plain = std::make_shared<MatchThread>();
@@ -475,8 +454,11 @@ int main(int argc, char *argv[])
         return runFill(parser);
 
     const Belt belt = writeBelt(profile.path());
-    goalGuiGap();
-    goalConveyorRatio(std::max(1, parser.value(QStringLiteral("runs")).toInt()), belt);
-    goalMemory(std::max(5, parser.value(QStringLiteral("seconds")).toInt()), belt);
+    // One vision window for all: the library keeps its services for the life of the process.
+    Rig rig;
+    rig.build(110);
+    goalGuiGap(rig);
+    goalConveyorRatio(rig, std::max(1, parser.value(QStringLiteral("runs")).toInt()), belt);
+    goalMemory(rig, std::max(5, parser.value(QStringLiteral("seconds")).toInt()));
     return 0;
 }

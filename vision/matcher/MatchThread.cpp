@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QReadWriteLock>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -222,6 +223,10 @@ void MatchThread::Match(cv::Mat search)
 {
     if (m_pipelineStatus.load() != MotorIdle)
         return;
+    // A frame arriving while another waits for its correction (nested through the wait's event
+    // loop) is dropped: handling it too would stack one frame per ten on a slow correction.
+    if (m_handling)
+        return;
     if (m_idleFrameCount.load() != 10) {
         ++m_idleFrameCount;
         return;
@@ -234,6 +239,8 @@ void MatchThread::Match(cv::Mat search)
         return;
     }
     const int generation = m_resetGeneration.load();
+    m_handling = true;
+    const auto handled = qScopeGuard([this] { m_handling = false; });
 
     // Frames arriving during the wait re-enter Match() and only count; the status is no longer
     // reset to 10 until the next MotorIdle.
@@ -282,9 +289,11 @@ void MatchThread::Match(cv::Mat search)
         qDebug() << "[MatchThread] 去重完成后发现已重置，丢弃结果";
         return;
     }
-    drawAndEmitResult(frame, all);
+    // The hits go first: the application places and marks while the picture is drawn, and the
+    // window does not convert the drawn picture before it sees them.
     emit sendResult(results());
     UpdatePipelineStatus(MotorPaused);
+    drawAndEmitResult(frame, all);
 }
 
 Hits MatchThread::findHits(const cv::Mat &frame, const Settings &s, bool *ran)

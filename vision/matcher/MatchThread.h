@@ -136,4 +136,6 @@ private:
     // The hits CheckForAbsence found on the frame DetectOneMat is about to match again.
     std::vector<template_matching::MatchResult> m_presenceHits;
     bool m_presenceValid = false;
+    // Match() is handling a frame (worker thread only).
+    bool m_handling = false;
 };
