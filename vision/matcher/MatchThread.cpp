@@ -242,8 +242,7 @@ void MatchThread::Match(cv::Mat search)
     m_handling = true;
     const auto handled = qScopeGuard([this] { m_handling = false; });
 
-    // Frames arriving during the wait re-enter Match() and only count; the status is no longer
-    // reset to 10 until the next MotorIdle.
+    // Frames arriving during the wait re-enter Match() and are dropped (m_handling).
     cv::Mat corrected;
     {
         Corrector corrector = m_corrector;
