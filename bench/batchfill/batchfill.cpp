@@ -371,9 +371,11 @@ void goalConveyorRatio(Rig &rig, int runs, const Belt &belt)
         direct.push_back(t.nsecsElapsed() / 1e6);
     }
     const double d = median(direct), c = median(conveyor);
-    std::printf("\n| conveyor 2592x1944 | correction + match (ms) | eleventh frame to SendMatchResult (ms) | ratio | goal |\n"
-                "|---|---|---|---|---|\n| %d runs | %.1f | %.1f | %.2f | <= 1.2 |\n",
-                int(conveyor.size()), d, c, d > 0 ? c / d : 0.0);
+    const double dBest = direct.empty() ? 0 : *std::min_element(direct.begin(), direct.end());
+    const double cBest = conveyor.empty() ? 0 : *std::min_element(conveyor.begin(), conveyor.end());
+    std::printf("\n| conveyor 2592x1944 | correction + match (ms) | eleventh frame to SendMatchResult (ms) | ratio of medians | ratio of bests | goal |\n"
+                "|---|---|---|---|---|---|\n| %d runs | %.1f | %.1f | %.2f | %.2f | <= 1.2 |\n",
+                int(conveyor.size()), d, c, d > 0 ? c / d : 0.0, dBest > 0 ? cBest / dBest : 0.0);
     std::fflush(stdout);
 }
 
