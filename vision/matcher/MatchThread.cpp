@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QReadWriteLock>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -180,6 +181,11 @@ void MatchThread::SetCorrector(Corrector corrector)
     m_corrector = std::move(corrector);
 }
 
+cv::Mat MatchThread::correctFrame(const cv::Mat &frame) const
+{
+    return m_corrector ? m_corrector(frame) : frame;
+}
+
 MatchThread::Settings MatchThread::settings() const
 {
     QMutexLocker lock(&m_lock);
@@ -217,6 +223,10 @@ void MatchThread::Match(cv::Mat search)
 {
     if (m_pipelineStatus.load() != MotorIdle)
         return;
+    // A frame arriving while another waits for its correction (nested through the wait's event
+    // loop) is dropped: handling it too would stack one frame per ten on a slow correction.
+    if (m_handling)
+        return;
     if (m_idleFrameCount.load() != 10) {
         ++m_idleFrameCount;
         return;
@@ -229,9 +239,10 @@ void MatchThread::Match(cv::Mat search)
         return;
     }
     const int generation = m_resetGeneration.load();
+    m_handling = true;
+    const auto handled = qScopeGuard([this] { m_handling = false; });
 
-    // Frames arriving during the wait re-enter Match() and only count; the status is no longer
-    // reset to 10 until the next MotorIdle.
+    // Frames arriving during the wait re-enter Match() and are dropped (m_handling).
     cv::Mat corrected;
     {
         Corrector corrector = m_corrector;
@@ -277,9 +288,11 @@ void MatchThread::Match(cv::Mat search)
         qDebug() << "[MatchThread] 去重完成后发现已重置，丢弃结果";
         return;
     }
-    drawAndEmitResult(frame, all);
+    // The hits go first: the application places and marks while the picture is drawn, and the
+    // window does not convert the drawn picture before it sees them.
     emit sendResult(results());
     UpdatePipelineStatus(MotorPaused);
+    drawAndEmitResult(frame, all);
 }
 
 Hits MatchThread::findHits(const cv::Mat &frame, const Settings &s, bool *ran)

@@ -56,6 +56,8 @@ public:
     // calibraionImage, looked up at construction on the GUI thread.
     using Corrector = std::function<cv::Mat(const cv::Mat &)>;
     void SetCorrector(Corrector corrector);
+    // The frame as a handled frame is corrected before matching (on the calling thread).
+    cv::Mat correctFrame(const cv::Mat &frame) const;
 
     bool CheckForAbsence(cv::Mat frame);
     void DetectOneMat(cv::Mat frame);
@@ -134,4 +136,6 @@ private:
     // The hits CheckForAbsence found on the frame DetectOneMat is about to match again.
     std::vector<template_matching::MatchResult> m_presenceHits;
     bool m_presenceValid = false;
+    // Match() is handling a frame (worker thread only).
+    bool m_handling = false;
 };

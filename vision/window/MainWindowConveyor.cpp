@@ -43,12 +43,13 @@ void MainWindow::initConveyorWorker()
     connect(m_matchThread, &MatchThread::sendResult, this, &MainWindow::onReceiveMatchResult);
     connect(m_matchThread, &MatchThread::sendStartUpPipeline, this, &MainWindow::onReceiveOpenMotor);
     connect(m_matchThread, &MatchThread::showMatchMat, this, &MainWindow::onReceiveThreadResult);
-    // The frame is taken off the gate's slot on the worker's thread before it is matched.
+    // The gate opens again once the worker is done with the frame: a frame it handles holds the
+    // gate through its correction and match, so no frame is copied only to be dropped meanwhile.
     MatchThread *worker = m_matchThread;
     std::shared_ptr<std::atomic<bool>> pending = m_framePending;
     connect(this, &MainWindow::SendSearchMat, worker, [worker, pending](cv::Mat mat) {
-        pending->store(false);
         worker->Match(mat);
+        pending->store(false);
     });
     if (VideoThread *thread = videoThread())
         connect(thread, &VideoThread::frameSingle, this, &MainWindow::forwardFrame);

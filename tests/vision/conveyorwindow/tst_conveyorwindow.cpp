@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <atomic>
+
 #include <opencv2/imgproc.hpp>
 
 #include "MatchSceneFixture.h"
@@ -30,6 +32,7 @@ private slots:
     void sourceFlags_data();
     void sourceFlags();
     void idleMotorLeadsToHitsInMillimetres();
+    void gateStaysShutWhileAFrameIsHandled();
 
 private:
     void train();
@@ -177,6 +180,35 @@ void tst_ConveyorWindow::idleMotorLeadsToHitsInMillimetres()
         QVERIFY(std::isfinite(r.center_x) && std::isfinite(r.center_y));
     w->stopMotor();
     QCOMPARE(w->matchThread()->pipelineStatus(), MotorPaused);
+}
+
+void tst_ConveyorWindow::gateStaysShutWhileAFrameIsHandled()
+{
+    // During a slow correction every camera frame was copied and forwarded, only to be dropped.
+    train();
+    std::atomic<int> corrections{0};
+    VideoThread *thread = video();
+    w->matchThread()->SetCorrector([&](const cv::Mat &f) {
+        ++corrections;
+        QThread::msleep(300);
+        return thread->calibraionImage(f);
+    });
+    QSignalSpy forwarded(w, &MainWindow::SendSearchMat);
+    QSignalSpy hits(w, &MainWindow::SendMatchResult);
+    QVERIFY(w->startMarkingProcess());
+    w->UpdatePipeline(MotorIdle);
+    QElapsedTimer clock;
+    clock.start();
+    while (hits.isEmpty() && clock.elapsed() < 20000) {
+        emit thread->frameSingle(m_scene);
+        QTest::qWait(10);
+    }
+    QCOMPARE(hits.count(), 1);
+    QCOMPARE(corrections.load(), 1);
+    // Ten counted frames and the handled one; none while it was corrected and matched.
+    QVERIFY2(forwarded.count() <= 12, qPrintable(QString::number(forwarded.count())));
+    w->stopMotor();
+    w->matchThread()->SetCorrector([thread](const cv::Mat &f) { return thread->calibraionImage(f); });
 }
 
 QTEST_MAIN(tst_ConveyorWindow)

@@ -68,6 +68,7 @@ private slots:
     void tenFramesCountAndTheEleventhIsHandled();
     void framesAreIgnoredUnlessTheMotorIsIdle();
     void resetDuringCorrectionDropsTheFrame();
+    void slowCorrectionHandlesOneFramePerStop();
     void duplicateRemoval_data();
     void duplicateRemoval();
     void partSeenOnThreeStepsIsReportedOnce();
@@ -142,6 +143,38 @@ void tst_MatchThread::resetDuringCorrectionDropsTheFrame()
     feedStop(worker, cv::Mat(40, 40, CV_8UC1, cv::Scalar::all(0)));
     QCOMPARE(motor.count() + result.count() + picture.count(), 0);
     QCOMPARE(worker.pipelineStatus(), MotorPaused);
+}
+
+void tst_MatchThread::slowCorrectionHandlesOneFramePerStop()
+{
+    // A correction slower than ten frames began a nested handling every ten frames that came
+    // meanwhile, each holding its frame: memory grew without end at 5 MP and 30 fps.
+    auto *worker = new MatchThread;
+    std::atomic<int> corrections{0};
+    worker->SetCorrector([&](const cv::Mat &f) {
+        ++corrections;
+        QThread::msleep(300);
+        return f;
+    });
+    QThread thread;
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+    QSignalSpy motor(worker, &MatchThread::sendStartUpPipeline);
+    worker->Start();
+    worker->UpdatePipelineStatus(MotorIdle);
+    const cv::Mat frame(40, 40, CV_8UC1, cv::Scalar::all(0));
+    for (int i = 0; i < 60; ++i) {
+        QMetaObject::invokeMethod(worker, "Match", Qt::QueuedConnection, Q_ARG(cv::Mat, frame));
+        QThread::msleep(10);
+    }
+    QVERIFY(motor.wait(5000) || motor.count() == 1);
+    QTest::qWait(400);
+    QCOMPARE(corrections.load(), 1);
+    QCOMPARE(motor.count(), 1);
+    QCOMPARE(worker->pipelineStatus(), MotorPaused);
+    thread.quit();
+    thread.wait();
 }
 
 void tst_MatchThread::duplicateRemoval_data()
