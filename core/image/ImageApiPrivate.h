@@ -34,6 +34,11 @@ inline QImage rgb888Copy(const QImage &image)
     return copy;
 }
 
+// A new image of that size and format for an operation's result. A large pixel buffer is mapped in
+// huge pages where the system offers them: a fresh buffer of tens of megabytes otherwise costs a
+// page fault per 4 KiB on first write, more than a simple filter's own work. Null when out of memory.
+QImage newImage(int width, int height, QImage::Format format);
+
 // One grey plane from a 1, 3 or 4 channel matrix; transparent pixels count as white. Any other
 // channel count gives an empty matrix.
 cv::Mat greyForTracing(const cv::Mat &mat);

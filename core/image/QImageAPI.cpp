@@ -4,12 +4,15 @@
 
 #include <QPainter>
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -27,7 +30,7 @@ try {
         return QImage();
     const QImage src = image.format() == QImage::Format_RGB888 ? image
                                                                : image.convertToFormat(QImage::Format_RGB888);
-    QImage work(src.size(), QImage::Format_RGB888);
+    QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
     if (src.isNull() || work.isNull())
         return QImage();
     const int w = work.width();
@@ -64,6 +67,117 @@ QVector<QRgb> greyPalette()
 bool isPaletteFormat(QImage::Format f)
 {
     return f == QImage::Format_Indexed8 || f == QImage::Format_Mono || f == QImage::Format_MonoLSB;
+}
+
+// Weighted grey (299 R + 587 G + 114 B + 500) / 1000 of n RGB888 pixels, written to every byte of
+// each output pixel (3 channels) or once per pixel (1 channel).
+void greyRow(const uchar *in, uchar *out, int n, int outChannels)
+{
+    int x = 0;
+#if CV_SIMD128
+    // 16 pixels a step, in 32-bit sums. floor(s / 1000) is floor(floor(s / 8) / 125), and
+    // floor(m / 125) for m below 2^15 is the high half of m * 33555 shifted right by 6: exact.
+    const cv::v_int16x8 wRG(299, 587, 299, 587, 299, 587, 299, 587);
+    const cv::v_int16x8 wB1(114, 500, 114, 500, 114, 500, 114, 500);
+    const cv::v_uint16x8 one = cv::v_setall_u16(1);
+    const cv::v_uint16x8 magic = cv::v_setall_u16(33555);
+    const auto half = [&](const cv::v_uint16x8 &r, const cv::v_uint16x8 &g, const cv::v_uint16x8 &b) {
+        cv::v_uint16x8 rg0, rg1, b10, b11;
+        cv::v_zip(r, g, rg0, rg1);
+        cv::v_zip(b, one, b10, b11);
+        const cv::v_int32x4 s0 = cv::v_dotprod(cv::v_reinterpret_as_s16(rg0), wRG)
+                                 + cv::v_dotprod(cv::v_reinterpret_as_s16(b10), wB1);
+        const cv::v_int32x4 s1 = cv::v_dotprod(cv::v_reinterpret_as_s16(rg1), wRG)
+                                 + cv::v_dotprod(cv::v_reinterpret_as_s16(b11), wB1);
+        const cv::v_uint16x8 m = cv::v_reinterpret_as_u16(cv::v_pack(s0 >> 3, s1 >> 3));
+        return cv::v_mul_hi(m, magic) >> 6;
+    };
+    for (; x + 16 <= n; x += 16) {
+        cv::v_uint8x16 r, g, b;
+        cv::v_load_deinterleave(in + 3 * x, r, g, b);
+        cv::v_uint16x8 r0, r1, g0, g1, b0, b1;
+        cv::v_expand(r, r0, r1);
+        cv::v_expand(g, g0, g1);
+        cv::v_expand(b, b0, b1);
+        const cv::v_uint8x16 v = cv::v_pack(half(r0, g0, b0), half(r1, g1, b1));
+        if (outChannels == 3)
+            cv::v_store_interleave(out + 3 * x, v, v, v);
+        else
+            cv::v_store(out + x, v);
+    }
+#endif
+    for (; x < n; ++x) {
+        const uchar *p = in + 3 * x;
+        const uchar v = uchar((299u * p[0] + 587u * p[1] + 114u * p[2] + 500u) / 1000u);
+        if (outChannels == 3)
+            out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = v;
+        else
+            out[x] = v;
+    }
+}
+
+// Sobel magnitudes |Gx| + |Gy| of one row of 3 x 3 windows, each with its top-left tap at (x, y),
+// into m[0 .. w - 1]. r0, r1 and r2 are rows y, y + 1 and y + 2 of the grey plane (null beyond the
+// last row); taps beyond the last column or row count as 0. The largest magnitude, and the largest
+// partial sum after the window's right and middle columns, raise *largest.
+void sobelRow(const uchar *r0, const uchar *r1, const uchar *r2, int w, quint16 *m, int *largest)
+{
+    int top = *largest;
+    int x = 0;
+    if (r1 && r2) {
+#if CV_SIMD128
+        cv::v_uint16x8 vtop = cv::v_setzero_u16();
+        const auto at = [](const uchar *row, int i) { return cv::v_reinterpret_as_s16(cv::v_load_expand(row + i)); };
+        for (; x + 10 <= w; x += 8) {
+            const cv::v_int16x8 a0 = at(r0, x), a1 = at(r0, x + 1), a2 = at(r0, x + 2);
+            const cv::v_int16x8 b0 = at(r1, x), b2 = at(r1, x + 2);
+            const cv::v_int16x8 c0 = at(r2, x), c1 = at(r2, x + 1), c2 = at(r2, x + 2);
+            cv::v_int16x8 gx = a2 + b2 + b2 + c2;
+            cv::v_int16x8 gy = a2 - c2;
+            const cv::v_uint16x8 right = cv::v_reinterpret_as_u16(gx) + cv::v_abs(gy);
+            gy = gy + a1 + a1 - c1 - c1;
+            const cv::v_uint16x8 middle = cv::v_reinterpret_as_u16(gx) + cv::v_abs(gy);
+            gx = gx - a0 - b0 - b0 - c0;
+            gy = gy + a0 - c0;
+            const cv::v_uint16x8 mag = cv::v_abs(gx) + cv::v_abs(gy);
+            cv::v_store(m + x, mag);
+            vtop = cv::v_max(vtop, cv::v_max(mag, cv::v_max(right, middle)));
+        }
+        top = std::max(top, int(cv::v_reduce_max(vtop)));
+#endif
+        for (; x + 2 < w; ++x) {
+            int gx = r0[x + 2] + 2 * r1[x + 2] + r2[x + 2];
+            int gy = r0[x + 2] - r2[x + 2];
+            const int right = gx + std::abs(gy);
+            gy += 2 * r0[x + 1] - 2 * r2[x + 1];
+            const int middle = gx + std::abs(gy);
+            gx -= r0[x] + 2 * r1[x] + r2[x];
+            gy += r0[x] - r2[x];
+            const int mag = std::abs(gx) + std::abs(gy);
+            m[x] = quint16(mag);
+            top = std::max({top, mag, right, middle});
+        }
+    }
+    const auto p = [w](const uchar *row, int i) -> int { return row && i < w ? row[i] : 0; };
+    for (; x < w; ++x) {
+        int gx = p(r0, x + 2) + 2 * p(r1, x + 2) + p(r2, x + 2);
+        int gy = p(r0, x + 2) - p(r2, x + 2);
+        const int right = std::abs(gx) + std::abs(gy);
+        gy += 2 * p(r0, x + 1) - 2 * p(r2, x + 1);
+        const int middle = std::abs(gx) + std::abs(gy);
+        gx -= p(r0, x) + 2 * p(r1, x) + p(r2, x);
+        gy += p(r0, x) - p(r2, x);
+        const int mag = std::abs(gx) + std::abs(gy);
+        m[x] = quint16(mag);
+        top = std::max({top, mag, right, middle});
+    }
+    *largest = top;
+}
+
+// The RGB888 form of an image: the image itself when it has that format.
+QImage asRgb888(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace
@@ -248,23 +362,16 @@ try {
     const qint64 start = now();
     if (image.isNull())
         return QImage();
-    const QImage src = image.format() == QImage::Format_RGB888 ? image
-                                                               : image.convertToFormat(QImage::Format_RGB888);
-    QImage work(src.size(), QImage::Format_RGB888);
+    const QImage src = asRgb888(image);
+    QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
     if (src.isNull() || work.isNull())
         return QImage();
     const int w = work.width();
     uchar *const base = work.bits();
     const qsizetype stride = work.bytesPerLine();
     cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uchar *in = src.constScanLine(y);
-            uchar *out = base + y * stride;
-            for (int x = 0; x < 3 * w; x += 3) {
-                const unsigned v = (299u * in[x] + 587u * in[x + 1] + 114u * in[x + 2] + 500u) / 1000u;
-                out[x] = out[x + 1] = out[x + 2] = uchar(v);
-            }
-        }
+        for (int y = rows.start; y < rows.end; ++y)
+            greyRow(src.constScanLine(y), base + y * stride, w, 3);
     });
     logDone("GreyScale", start);
     return work;
@@ -492,44 +599,65 @@ try {
         const int i = int(std::fabs(d));
         return W[i > 255 ? 255 : i];
     };
-    const double norm = 1.0 / (2.0 - lambda);
+    const double divisor = 2.0 - lambda;
     const int w = work.width(), h = work.height();
     uchar *const base = work.bits();
     const qsizetype stride = work.bytesPerLine();
-    std::vector<double> rows(size_t(w) * h); // row pass result
+    // Row pass result of one channel; every value is written by the row pass before it is read.
+    const std::unique_ptr<double[]> rows(new double[size_t(w) * size_t(h)]);
     for (int c = 0; c < 3; ++c) {
-        // Row pass on the integer channel values, rows shared out over the pool.
-        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
-            std::vector<double> p(w), r(w);
-            for (int y = range.start; y < range.end; ++y) {
-                const uchar *src = base + y * stride + c;
-                p[0] = src[0];
+        // Row pass on the integer channel values. Each recursion is a chain of dependent steps:
+        // kLanes rows run side by side so their chains overlap.
+        constexpr int kLanes = 4;
+        cv::parallel_for_(cv::Range(0, (h + kLanes - 1) / kLanes), [&](const cv::Range &groups) {
+            std::vector<double> fwd(size_t(w) * kLanes);
+            for (int group = groups.start; group < groups.end; ++group) {
+                const int y0 = group * kLanes, lanes = qMin(kLanes, h - y0);
+                const uchar *src[kLanes];
+                for (int k = 0; k < kLanes; ++k) // lanes past the last row repeat the first one
+                    src[k] = base + qsizetype(y0 + (k < lanes ? k : 0)) * stride + c;
+                double p[kLanes], r[kLanes];
+                for (int k = 0; k < kLanes; ++k)
+                    fwd[size_t(k)] = p[k] = src[k][0];
                 for (int j = 1; j < w; ++j) {
-                    const double x = src[3 * j];
-                    const double wt = weight(x - p[j - 1]);
-                    p[j] = wt * p[j - 1] + (1.0 - wt) * x;
+                    for (int k = 0; k < kLanes; ++k) {
+                        const double x = src[k][3 * j];
+                        const double wt = weight(x - p[k]);
+                        p[k] = wt * p[k] + (1.0 - wt) * x;
+                        fwd[size_t(j) * kLanes + k] = p[k];
+                    }
                 }
-                r[w - 1] = src[3 * (w - 1)];
-                for (int j = w - 2; j >= 0; --j) {
-                    const double x = src[3 * j];
-                    const double wt = weight(x - r[j + 1]);
-                    r[j] = wt * r[j + 1] + (1.0 - wt) * x;
+                double *out[kLanes];
+                for (int k = 0; k < kLanes; ++k)
+                    out[k] = k < lanes ? rows.get() + size_t(y0 + k) * w : nullptr;
+                for (int j = w - 1; j >= 0; --j) {
+                    for (int k = 0; k < kLanes; ++k) {
+                        const uchar v = src[k][3 * j];
+                        const double x = v;
+                        if (j == w - 1) {
+                            r[k] = x;
+                        } else {
+                            const double wt = weight(x - r[k]);
+                            r[k] = wt * r[k] + (1.0 - wt) * x;
+                        }
+                        if (out[k])
+                            out[k][j] = (fwd[size_t(j) * kLanes + k] + r[k]) / divisor - G[v];
+                    }
                 }
-                double *out = rows.data() + size_t(y) * w;
-                for (int j = 0; j < w; ++j)
-                    out[j] = (p[j] + r[j]) * norm - G[src[3 * j]];
             }
         });
         // Column pass on the exact row-pass values, in bands of columns: each band runs its
-        // recursions down and up the rows with the forward values in a buffer of its own.
-        constexpr int kBand = 64;
+        // recursions down and up the rows with the forward values in a buffer of its own. Narrow
+        // bands keep a band's rows and forward values in cache between the two directions.
+        constexpr int kBand = 16;
         cv::parallel_for_(cv::Range(0, (w + kBand - 1) / kBand), [&](const cv::Range &bands) {
-            std::vector<double> fwd(size_t(h) * kBand), back(kBand);
+            std::vector<double> fwd(size_t(h) * kBand);
+            double back[kBand];
             for (int band = bands.start; band < bands.end; ++band) {
                 const int j0 = band * kBand, n = qMin(kBand, w - j0);
-                std::copy_n(rows.begin() + j0, n, fwd.begin());
+                std::copy_n(rows.get() + j0, n, fwd.begin());
                 for (int y = 1; y < h; ++y) {
-                    const double *x = rows.data() + size_t(y) * w + j0;
+                    const double *x = rows.get() + size_t(y) * w + j0;
                     const double *prev = fwd.data() + size_t(y - 1) * kBand;
                     double *cur = fwd.data() + size_t(y) * kBand;
                     for (int j = 0; j < n; ++j) {
@@ -538,18 +666,18 @@ try {
                     }
                 }
                 for (int y = h - 1; y >= 0; --y) {
-                    const double *x = rows.data() + size_t(y) * w + j0;
+                    const double *x = rows.get() + size_t(y) * w + j0;
                     const double *pf = fwd.data() + size_t(y) * kBand;
                     uchar *dst = base + y * stride + c + 3 * j0;
                     for (int j = 0; j < n; ++j) {
-                        double &bk = back[size_t(j)];
+                        double &bk = back[j];
                         if (y == h - 1) {
                             bk = x[j];
                         } else {
                             const double wt = weight(x[j] - bk);
                             bk = wt * bk + (1.0 - wt) * x[j];
                         }
-                        const double v = (pf[j] + bk) * norm - mu * x[j];
+                        const double v = (pf[j] + bk) / divisor - mu * x[j];
                         dst[3 * j] = uchar(clampByte(int(v)));
                     }
                 }
@@ -570,7 +698,7 @@ try {
         return QImage();
     const QImage src = image.format() == QImage::Format_RGB888 ? image
                                                                : image.convertToFormat(QImage::Format_RGB888);
-    QImage result(src.size(), QImage::Format_RGB888);
+    QImage result = newImage(src.width(), src.height(), QImage::Format_RGB888);
     if (src.isNull() || result.isNull())
         return QImage();
     const int w = src.width(), h = src.height();
@@ -610,61 +738,36 @@ try {
 QImage QImageAPI::SobelEdge(const QImage &image)
 try {
     const qint64 start = now();
-    const QImage grey = GreyScale(image);
-    if (grey.isNull())
+    if (image.isNull())
         return QImage();
-    const int w = grey.width(), h = grey.height();
-    QImage result(w, h, QImage::Format_RGB888);
+    // The grey of GreyScale, kept as one plane of bytes for the windows below.
+    const qint64 greyStart = now();
+    const QImage src = asRgb888(image);
+    if (src.isNull())
+        return QImage();
+    const int w = src.width(), h = src.height();
+    cv::Mat plane(h, w, CV_8UC1);
+    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        for (int y = range.start; y < range.end; ++y)
+            greyRow(src.constScanLine(y), plane.ptr(y), w, 1);
+    });
+    logDone("GreyScale", greyStart);
+    QImage result = newImage(w, h, QImage::Format_RGB888);
     if (result.isNull())
         return QImage();
-    std::vector<float> magnitude(size_t(w) * h);
-    // The grey levels as one plane of bytes, read by the windows below.
-    std::vector<uchar> plane(size_t(w) * h);
-    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
-        for (int y = range.start; y < range.end; ++y) {
-            const uchar *in = grey.constScanLine(y);
-            uchar *out = plane.data() + size_t(y) * w;
-            for (int x = 0; x < w; ++x)
-                out[x] = in[3 * x];
-        }
-    });
-    const auto p = [&plane, w, h](int x, int y) -> int {
-        return (x < w && y < h) ? plane[size_t(y) * w + x] : 0;
+    const auto rowsAt = [&plane, h](int y) {
+        return std::array<const uchar *, 3>{plane.ptr(y), y + 1 < h ? plane.ptr(y + 1) : nullptr,
+                                            y + 2 < h ? plane.ptr(y + 2) : nullptr};
     };
+    // Two passes over the windows, the first for the largest magnitude only: computing them again
+    // is cheaper than keeping a plane of them.
     std::atomic<int> largest{0};
     cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        std::vector<quint16> m(static_cast<size_t>(w));
         int localLargest = 0;
         for (int y = range.start; y < range.end; ++y) {
-            const bool inner = y + 2 < h;
-            const uchar *r0 = plane.data() + size_t(y) * w;
-            const uchar *r1 = inner ? r0 + w : nullptr;
-            const uchar *r2 = inner ? r0 + 2 * size_t(w) : nullptr;
-            for (int x = 0; x < w; ++x) {
-                int gx, gy, partialRight, partialMiddle;
-                if (inner && x + 2 < w) {
-                    const int a0 = r0[x], a1 = r0[x + 1], a2 = r0[x + 2];
-                    const int b0 = r1[x], b2 = r1[x + 2];
-                    const int c0 = r2[x], c1 = r2[x + 1], c2 = r2[x + 2];
-                    gx = a2 + 2 * b2 + c2;
-                    gy = a2 - c2;
-                    partialRight = std::abs(gx) + std::abs(gy);
-                    gy += 2 * a1 - 2 * c1;
-                    partialMiddle = std::abs(gx) + std::abs(gy);
-                    gx -= a0 + 2 * b0 + c0;
-                    gy += a0 - c0;
-                } else {
-                    gx = p(x + 2, y) + 2 * p(x + 2, y + 1) + p(x + 2, y + 2);
-                    gy = p(x + 2, y) - p(x + 2, y + 2);
-                    partialRight = std::abs(gx) + std::abs(gy);
-                    gy += 2 * p(x + 1, y) - 2 * p(x + 1, y + 2);
-                    partialMiddle = std::abs(gx) + std::abs(gy);
-                    gx -= p(x, y) + 2 * p(x, y + 1) + p(x, y + 2);
-                    gy += p(x, y) - p(x, y + 2);
-                }
-                const int m = std::abs(gx) + std::abs(gy);
-                magnitude[size_t(y) * w + x] = float(m);
-                localLargest = std::max({localLargest, m, partialRight, partialMiddle});
-            }
+            const auto r = rowsAt(y);
+            sobelRow(r[0], r[1], r[2], w, m.data(), &localLargest);
         }
         int seen = largest.load();
         while (localLargest > seen && !largest.compare_exchange_weak(seen, localLargest)) {
@@ -679,11 +782,14 @@ try {
     uchar *const base = result.bits();
     const qsizetype stride = result.bytesPerLine();
     cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
+        std::vector<quint16> m(static_cast<size_t>(w));
+        int ignored = 0;
         for (int y = range.start; y < range.end; ++y) {
+            const auto r = rowsAt(y);
+            sobelRow(r[0], r[1], r[2], w, m.data(), &ignored);
             uchar *out = base + y * stride;
-            const float *m = magnitude.data() + size_t(y) * w;
             for (int x = 0; x < w; ++x)
-                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = level[size_t(m[x])];
+                out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = level[m[size_t(x)]];
         }
     });
     logDone("SobelEdge", start);
