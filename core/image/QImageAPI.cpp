@@ -7,6 +7,10 @@
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -173,6 +177,210 @@ void sobelRow(const uchar *r0, const uchar *r1, const uchar *r2, int w, quint16 
     }
     *largest = top;
 }
+
+// The edge-preserving smoother's two passes over one channel. Each recursion is a chain of
+// dependent steps; independent chains run side by side (rows in lockstep, a band of columns)
+// so that they overlap, in AVX2 vectors where the processor has them. Every step is the same
+// sequence of IEEE operations in both forms, so both give the same bits.
+struct Smoother
+{
+    static constexpr int kLanes = 16; // rows of a row-pass group
+    static constexpr int kBand = 16;  // columns of a column-pass band
+    static constexpr int kAhead = 12; // rows of a band asked for ahead of use
+
+    double W[256], G[256];
+    double mu = 0, divisor = 1;
+    int w = 0, h = 0;
+    uchar *base = nullptr;
+    qsizetype stride = 0;
+    double *rows = nullptr;
+
+    static bool hasAvx2()
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        return __builtin_cpu_supports("avx2");
+#else
+        return false;
+#endif
+    }
+
+    double weight(double d) const
+    {
+        const int i = int(std::fabs(d));
+        return W[i > 255 ? 255 : i];
+    }
+
+    double step(double x, double prev) const
+    {
+        const double wt = weight(x - prev);
+        return wt * prev + (1.0 - wt) * x;
+    }
+
+    // Rows y0 .. y0 + kLanes - 1 (those that exist) of channel c: forward, backward, combined
+    // into rows. fwd holds w * kLanes values.
+    void rowGroup(int y0, int c, double *fwd, bool avx2) const
+    {
+        const int lanes = qMin(kLanes, h - y0);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (avx2 && lanes == kLanes) {
+            rowGroupAvx2(y0, c, fwd);
+            return;
+        }
+#else
+        Q_UNUSED(avx2)
+#endif
+        for (int k = 0; k < lanes; ++k) {
+            const uchar *src = base + qsizetype(y0 + k) * stride + c;
+            double p = src[0];
+            fwd[k] = p;
+            for (int j = 1; j < w; ++j)
+                fwd[size_t(j) * kLanes + k] = p = step(src[3 * j], p);
+            double *out = rows + size_t(y0 + k) * w;
+            double r = src[3 * (w - 1)];
+            for (int j = w - 1; j >= 0; --j) {
+                const uchar v = src[3 * j];
+                if (j < w - 1)
+                    r = step(v, r);
+                out[j] = (fwd[size_t(j) * kLanes + k] + r) / divisor - G[v];
+            }
+        }
+    }
+
+    // Columns j0 .. j0 + kBand - 1 (those that exist) of channel c: forward down and backward up
+    // the exact row-pass values, combined and written to the image. fwd holds h * kBand values.
+    void columnBand(int j0, int c, double *fwd, bool avx2) const
+    {
+        const int n = qMin(kBand, w - j0);
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (avx2 && n == kBand) {
+            columnBandAvx2(j0, c, fwd);
+            return;
+        }
+#else
+        Q_UNUSED(avx2)
+#endif
+        std::copy_n(rows + j0, n, fwd);
+        for (int y = 1; y < h; ++y) {
+            const double *x = rows + size_t(y) * w + j0;
+            const double *prev = fwd + size_t(y - 1) * kBand;
+            double *cur = fwd + size_t(y) * kBand;
+            for (int j = 0; j < n; ++j)
+                cur[j] = step(x[j], prev[j]);
+        }
+        double back[kBand];
+        for (int y = h - 1; y >= 0; --y) {
+            const double *x = rows + size_t(y) * w + j0;
+            const double *pf = fwd + size_t(y) * kBand;
+            uchar *dst = base + y * stride + c + 3 * j0;
+            for (int j = 0; j < n; ++j) {
+                back[j] = y == h - 1 ? x[j] : step(x[j], back[j]);
+                const double v = (pf[j] + back[j]) / divisor - mu * x[j];
+                dst[3 * j] = uchar(clampByte(int(v)));
+            }
+        }
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+    // No fused multiply-add in these: each product and sum is rounded as in the scalar steps.
+    // Table entries at 32-bit indices (the masked form: the plain one trips a false warning).
+    __attribute__((target("avx2"))) static __m256d lookup(const double *table, __m128i index)
+    {
+        return _mm256_mask_i32gather_pd(_mm256_setzero_pd(), table, index,
+                                        _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+    }
+
+    __attribute__((target("avx2"))) __m256d stepAvx2(__m256d x, __m256d prev) const
+    {
+        const __m256d magnitude = _mm256_andnot_pd(_mm256_set1_pd(-0.0), _mm256_sub_pd(x, prev));
+        // Truncated toward zero; anything beyond 255 (the invalid-conversion value too, read
+        // unsigned) takes the last entry.
+        const __m128i index = _mm_min_epu32(_mm256_cvttpd_epi32(magnitude), _mm_set1_epi32(255));
+        const __m256d wt = lookup(W, index);
+        return _mm256_add_pd(_mm256_mul_pd(wt, prev), _mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), wt), x));
+    }
+
+    __attribute__((target("avx2"))) void rowGroupAvx2(int y0, int c, double *fwd) const
+    {
+        constexpr int kVectors = kLanes / 4;
+        const uchar *src[kLanes];
+        for (int k = 0; k < kLanes; ++k)
+            src[k] = base + qsizetype(y0 + k) * stride + c;
+        const auto bytesAt = [&src](int v, int j) {
+            return _mm_setr_epi32(src[4 * v][3 * j], src[4 * v + 1][3 * j], src[4 * v + 2][3 * j], src[4 * v + 3][3 * j]);
+        };
+        __m256d p[kVectors];
+        for (int v = 0; v < kVectors; ++v) {
+            p[v] = _mm256_cvtepi32_pd(bytesAt(v, 0));
+            _mm256_storeu_pd(fwd + 4 * v, p[v]);
+        }
+        for (int j = 1; j < w; ++j)
+            for (int v = 0; v < kVectors; ++v) {
+                p[v] = stepAvx2(_mm256_cvtepi32_pd(bytesAt(v, j)), p[v]);
+                _mm256_storeu_pd(fwd + size_t(j) * kLanes + 4 * v, p[v]);
+            }
+        const __m256d divisors = _mm256_set1_pd(divisor);
+        __m256d r[kVectors];
+        for (int j = w - 1; j >= 0; --j)
+            for (int v = 0; v < kVectors; ++v) {
+                const __m128i bytes = bytesAt(v, j);
+                const __m256d x = _mm256_cvtepi32_pd(bytes);
+                r[v] = j == w - 1 ? x : stepAvx2(x, r[v]);
+                const __m256d combined = _mm256_sub_pd(
+                    _mm256_div_pd(_mm256_add_pd(_mm256_loadu_pd(fwd + size_t(j) * kLanes + 4 * v), r[v]), divisors),
+                    lookup(G, bytes));
+                alignas(32) double lane[4];
+                _mm256_store_pd(lane, combined);
+                for (int k = 0; k < 4; ++k)
+                    rows[size_t(y0 + 4 * v + k) * w + j] = lane[k];
+            }
+    }
+
+    __attribute__((target("avx2"))) void columnBandAvx2(int j0, int c, double *fwd) const
+    {
+        constexpr int kVectors = kBand / 4;
+        // The hardware does not foresee steps of a whole row: the band kAhead rows on is asked for.
+        const auto prefetch = [](const double *at) {
+            for (int k = 0; k < kBand; k += 8)
+                _mm_prefetch(reinterpret_cast<const char *>(at + k), _MM_HINT_T0);
+        };
+        __m256d p[kVectors];
+        for (int v = 0; v < kVectors; ++v) {
+            p[v] = _mm256_loadu_pd(rows + j0 + 4 * v);
+            _mm256_storeu_pd(fwd + 4 * v, p[v]);
+        }
+        for (int y = 1; y < h; ++y) {
+            const double *x = rows + size_t(y) * w + j0;
+            if (y + kAhead < h)
+                prefetch(x + size_t(kAhead) * w);
+            for (int v = 0; v < kVectors; ++v) {
+                p[v] = stepAvx2(_mm256_loadu_pd(x + 4 * v), p[v]);
+                _mm256_storeu_pd(fwd + size_t(y) * kBand + 4 * v, p[v]);
+            }
+        }
+        const __m256d divisors = _mm256_set1_pd(divisor), mus = _mm256_set1_pd(mu);
+        const __m128i zero = _mm_setzero_si128(), top = _mm_set1_epi32(255);
+        __m256d r[kVectors];
+        for (int y = h - 1; y >= 0; --y) {
+            const double *x = rows + size_t(y) * w + j0;
+            if (y >= kAhead)
+                prefetch(x - size_t(kAhead) * w);
+            uchar *dst = base + y * stride + c + 3 * j0;
+            for (int v = 0; v < kVectors; ++v) {
+                const __m256d xv = _mm256_loadu_pd(x + 4 * v);
+                r[v] = y == h - 1 ? xv : stepAvx2(xv, r[v]);
+                const __m256d value = _mm256_sub_pd(
+                    _mm256_div_pd(_mm256_add_pd(_mm256_loadu_pd(fwd + size_t(y) * kBand + 4 * v), r[v]), divisors),
+                    _mm256_mul_pd(mus, xv));
+                const __m128i level = _mm_min_epi32(_mm_max_epi32(_mm256_cvttpd_epi32(value), zero), top);
+                alignas(16) int out[4];
+                _mm_store_si128(reinterpret_cast<__m128i *>(out), level);
+                for (int k = 0; k < 4; ++k)
+                    dst[3 * (4 * v + k)] = uchar(out[k]);
+            }
+        }
+    }
+#endif
+};
 
 // The RGB888 form of an image: the image itself when it has that format.
 QImage asRgb888(const QImage &image)
@@ -589,99 +797,34 @@ try {
                    << "sigma" << sigma << "out of range, image copied";
         return work;
     }
-    double W[256], G[256];
-    const double mu = lambda / (2.0 - lambda);
+    Smoother sm;
+    sm.mu = lambda / (2.0 - lambda);
     for (int i = 0; i < 256; ++i) {
-        W[i] = (1.0 - lambda) * std::exp(-double(i) * i / (2.0 * sigma * sigma));
-        G[i] = mu * i;
+        sm.W[i] = (1.0 - lambda) * std::exp(-double(i) * i / (2.0 * sigma * sigma));
+        sm.G[i] = sm.mu * i;
     }
-    const auto weight = [&W](double d) {
-        const int i = int(std::fabs(d));
-        return W[i > 255 ? 255 : i];
-    };
-    const double divisor = 2.0 - lambda;
-    const int w = work.width(), h = work.height();
-    uchar *const base = work.bits();
-    const qsizetype stride = work.bytesPerLine();
+    sm.divisor = 2.0 - lambda;
+    sm.w = work.width();
+    sm.h = work.height();
+    sm.base = work.bits();
+    sm.stride = work.bytesPerLine();
     // Row pass result of one channel; every value is written by the row pass before it is read.
-    const std::unique_ptr<double[]> rows(new double[size_t(w) * size_t(h)]);
+    // Huge pages matter here: the column pass steps from row to row, a page apart.
+    const Scratch rowsBuffer = scratch(sizeof(double) * size_t(sm.w) * size_t(sm.h));
+    if (!rowsBuffer)
+        throw std::bad_alloc();
+    sm.rows = static_cast<double *>(rowsBuffer.get());
+    const bool avx2 = Smoother::hasAvx2();
     for (int c = 0; c < 3; ++c) {
-        // Row pass on the integer channel values. Each recursion is a chain of dependent steps:
-        // kLanes rows run side by side so their chains overlap.
-        constexpr int kLanes = 4;
-        cv::parallel_for_(cv::Range(0, (h + kLanes - 1) / kLanes), [&](const cv::Range &groups) {
-            std::vector<double> fwd(size_t(w) * kLanes);
-            for (int group = groups.start; group < groups.end; ++group) {
-                const int y0 = group * kLanes, lanes = qMin(kLanes, h - y0);
-                const uchar *src[kLanes];
-                for (int k = 0; k < kLanes; ++k) // lanes past the last row repeat the first one
-                    src[k] = base + qsizetype(y0 + (k < lanes ? k : 0)) * stride + c;
-                double p[kLanes], r[kLanes];
-                for (int k = 0; k < kLanes; ++k)
-                    fwd[size_t(k)] = p[k] = src[k][0];
-                for (int j = 1; j < w; ++j) {
-                    for (int k = 0; k < kLanes; ++k) {
-                        const double x = src[k][3 * j];
-                        const double wt = weight(x - p[k]);
-                        p[k] = wt * p[k] + (1.0 - wt) * x;
-                        fwd[size_t(j) * kLanes + k] = p[k];
-                    }
-                }
-                double *out[kLanes];
-                for (int k = 0; k < kLanes; ++k)
-                    out[k] = k < lanes ? rows.get() + size_t(y0 + k) * w : nullptr;
-                for (int j = w - 1; j >= 0; --j) {
-                    for (int k = 0; k < kLanes; ++k) {
-                        const uchar v = src[k][3 * j];
-                        const double x = v;
-                        if (j == w - 1) {
-                            r[k] = x;
-                        } else {
-                            const double wt = weight(x - r[k]);
-                            r[k] = wt * r[k] + (1.0 - wt) * x;
-                        }
-                        if (out[k])
-                            out[k][j] = (fwd[size_t(j) * kLanes + k] + r[k]) / divisor - G[v];
-                    }
-                }
-            }
+        cv::parallel_for_(cv::Range(0, (sm.h + Smoother::kLanes - 1) / Smoother::kLanes), [&](const cv::Range &groups) {
+            std::vector<double> fwd(size_t(sm.w) * Smoother::kLanes);
+            for (int group = groups.start; group < groups.end; ++group)
+                sm.rowGroup(group * Smoother::kLanes, c, fwd.data(), avx2);
         });
-        // Column pass on the exact row-pass values, in bands of columns: each band runs its
-        // recursions down and up the rows with the forward values in a buffer of its own. Narrow
-        // bands keep a band's rows and forward values in cache between the two directions.
-        constexpr int kBand = 16;
-        cv::parallel_for_(cv::Range(0, (w + kBand - 1) / kBand), [&](const cv::Range &bands) {
-            std::vector<double> fwd(size_t(h) * kBand);
-            double back[kBand];
-            for (int band = bands.start; band < bands.end; ++band) {
-                const int j0 = band * kBand, n = qMin(kBand, w - j0);
-                std::copy_n(rows.get() + j0, n, fwd.begin());
-                for (int y = 1; y < h; ++y) {
-                    const double *x = rows.get() + size_t(y) * w + j0;
-                    const double *prev = fwd.data() + size_t(y - 1) * kBand;
-                    double *cur = fwd.data() + size_t(y) * kBand;
-                    for (int j = 0; j < n; ++j) {
-                        const double wt = weight(x[j] - prev[j]);
-                        cur[j] = wt * prev[j] + (1.0 - wt) * x[j];
-                    }
-                }
-                for (int y = h - 1; y >= 0; --y) {
-                    const double *x = rows.get() + size_t(y) * w + j0;
-                    const double *pf = fwd.data() + size_t(y) * kBand;
-                    uchar *dst = base + y * stride + c + 3 * j0;
-                    for (int j = 0; j < n; ++j) {
-                        double &bk = back[j];
-                        if (y == h - 1) {
-                            bk = x[j];
-                        } else {
-                            const double wt = weight(x[j] - bk);
-                            bk = wt * bk + (1.0 - wt) * x[j];
-                        }
-                        const double v = (pf[j] + bk) / divisor - mu * x[j];
-                        dst[3 * j] = uchar(clampByte(int(v)));
-                    }
-                }
-            }
+        cv::parallel_for_(cv::Range(0, (sm.w + Smoother::kBand - 1) / Smoother::kBand), [&](const cv::Range &bands) {
+            std::vector<double> fwd(size_t(sm.h) * Smoother::kBand);
+            for (int band = bands.start; band < bands.end; ++band)
+                sm.columnBand(band * Smoother::kBand, c, fwd.data(), avx2);
         });
     }
     logDone("QImageD_RunBEEPSHorizontalVertical", start, "磨皮结束:");
