@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <vector>
@@ -73,14 +74,84 @@ bool isPaletteFormat(QImage::Format f)
     return f == QImage::Format_Indexed8 || f == QImage::Format_Mono || f == QImage::Format_MonoLSB;
 }
 
-// Weighted grey (299 R + 587 G + 114 B + 500) / 1000 of n RGB888 pixels, written to every byte of
-// each output pixel (3 channels) or once per pixel (1 channel).
+// Weighted grey (299 R + 587 G + 114 B + 500) / 1000, exact, in 16-bit lanes: floor(s / 1000) is
+// floor(floor(s / 8) / 125), and floor(m / 125) for m below 2^15 is the high half of m * 33555
+// shifted right by 6.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("ssse3"))) void greyRowSsse3(const uchar *in, uchar *out, int n, int outChannels, int *done)
+{
+    // Byte shuffles that gather one channel of 16 pixels out of 48 bytes, and that spread 16
+    // grey bytes over 48 as three equal channels.
+    const auto mask = [](std::initializer_list<int> bytes) {
+        alignas(16) char m[16];
+        int i = 0;
+        for (const int b : bytes)
+            m[i++] = char(b);
+        return _mm_load_si128(reinterpret_cast<const __m128i *>(m));
+    };
+    __m128i pick[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int part = 0; part < 3; ++part) {
+            alignas(16) char m[16];
+            for (int k = 0; k < 16; ++k) {
+                const int byte = 3 * k + c - 16 * part; // the pixel k's channel c within this part
+                m[k] = byte >= 0 && byte < 16 ? char(byte) : char(-128);
+            }
+            pick[c][part] = _mm_load_si128(reinterpret_cast<const __m128i *>(m));
+        }
+    const __m128i spread0 = mask({0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5});
+    const __m128i spread1 = mask({5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10});
+    const __m128i spread2 = mask({10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15});
+    const __m128i wRG = _mm_setr_epi16(299, 587, 299, 587, 299, 587, 299, 587);
+    const __m128i wB1 = _mm_setr_epi16(114, 500, 114, 500, 114, 500, 114, 500);
+    const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128(), magic = _mm_set1_epi16(short(33555));
+    const auto half = [&](__m128i r, __m128i g, __m128i b) {
+        const __m128i s0 = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(r, g), wRG),
+                                         _mm_madd_epi16(_mm_unpacklo_epi16(b, one), wB1));
+        const __m128i s1 = _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(r, g), wRG),
+                                         _mm_madd_epi16(_mm_unpackhi_epi16(b, one), wB1));
+        const __m128i m = _mm_packs_epi32(_mm_srli_epi32(s0, 3), _mm_srli_epi32(s1, 3));
+        return _mm_srli_epi16(_mm_mulhi_epu16(m, magic), 6);
+    };
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 3 * x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 3 * x + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 3 * x + 32));
+        __m128i ch[3];
+        for (int k = 0; k < 3; ++k)
+            ch[k] = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, pick[k][0]), _mm_shuffle_epi8(b, pick[k][1])),
+                                 _mm_shuffle_epi8(c, pick[k][2]));
+        const __m128i lo = half(_mm_unpacklo_epi8(ch[0], zero), _mm_unpacklo_epi8(ch[1], zero),
+                                _mm_unpacklo_epi8(ch[2], zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(ch[0], zero), _mm_unpackhi_epi8(ch[1], zero),
+                                _mm_unpackhi_epi8(ch[2], zero));
+        const __m128i v = _mm_packus_epi16(lo, hi);
+        if (outChannels == 3) {
+            __m128i *o = reinterpret_cast<__m128i *>(out + 3 * x);
+            _mm_storeu_si128(o, _mm_shuffle_epi8(v, spread0));
+            _mm_storeu_si128(o + 1, _mm_shuffle_epi8(v, spread1));
+            _mm_storeu_si128(o + 2, _mm_shuffle_epi8(v, spread2));
+        } else {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), v);
+        }
+    }
+    *done = x;
+}
+
+const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+#endif
+
+// The weighted grey of n RGB888 pixels, written to every byte of each output pixel (3 channels)
+// or once per pixel (1 channel).
 void greyRow(const uchar *in, uchar *out, int n, int outChannels)
 {
     int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (kHasSsse3)
+        greyRowSsse3(in, out, n, outChannels, &x);
+#endif
 #if CV_SIMD128
-    // 16 pixels a step, in 32-bit sums. floor(s / 1000) is floor(floor(s / 8) / 125), and
-    // floor(m / 125) for m below 2^15 is the high half of m * 33555 shifted right by 6: exact.
     const cv::v_int16x8 wRG(299, 587, 299, 587, 299, 587, 299, 587);
     const cv::v_int16x8 wB1(114, 500, 114, 500, 114, 500, 114, 500);
     const cv::v_uint16x8 one = cv::v_setall_u16(1);
