@@ -113,6 +113,9 @@ __attribute__((target("ssse3"))) void greyRowSsse3(const uchar *in, uchar *out, 
         const __m128i m = _mm_packs_epi32(_mm_srli_epi32(s0, 3), _mm_srli_epi32(s1, 3));
         return _mm_srli_epi16(_mm_mulhi_epu16(m, magic), 6);
     };
+    // A picture's worth of output is not read again soon: written past the cache, which spares
+    // reading each line in first. Aligned rows only.
+    const bool stream = (reinterpret_cast<quintptr>(out) & 15) == 0 && n >= 1024;
     int x = 0;
     for (; x + 16 <= n; x += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 3 * x));
@@ -129,13 +132,21 @@ __attribute__((target("ssse3"))) void greyRowSsse3(const uchar *in, uchar *out, 
         const __m128i v = _mm_packus_epi16(lo, hi);
         if (outChannels == 3) {
             __m128i *o = reinterpret_cast<__m128i *>(out + 3 * x);
-            _mm_storeu_si128(o, _mm_shuffle_epi8(v, spread0));
-            _mm_storeu_si128(o + 1, _mm_shuffle_epi8(v, spread1));
-            _mm_storeu_si128(o + 2, _mm_shuffle_epi8(v, spread2));
+            if (stream) {
+                _mm_stream_si128(o, _mm_shuffle_epi8(v, spread0));
+                _mm_stream_si128(o + 1, _mm_shuffle_epi8(v, spread1));
+                _mm_stream_si128(o + 2, _mm_shuffle_epi8(v, spread2));
+            } else {
+                _mm_storeu_si128(o, _mm_shuffle_epi8(v, spread0));
+                _mm_storeu_si128(o + 1, _mm_shuffle_epi8(v, spread1));
+                _mm_storeu_si128(o + 2, _mm_shuffle_epi8(v, spread2));
+            }
         } else {
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out + x), v);
         }
     }
+    if (stream)
+        _mm_sfence(); // streamed stores are seen by other threads only after a fence
     *done = x;
 }
 

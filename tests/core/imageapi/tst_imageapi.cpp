@@ -512,7 +512,7 @@ private slots:
         const Filter smootherRecipe = [](const QImage &i) { return recipeSmoother(i, 0.4, 25.0); };
         const Filter wide = [](const QImage &i) { return A::QImageD_RunBEEPSHorizontalVertical(i, 0.7, 90.0); };
         const Filter wideRecipe = [](const QImage &i) { return recipeSmoother(i, 0.7, 90.0); };
-        for (const QSize size : {QSize(203, 9), QSize(37, 70), QSize(1, 5), QSize(17, 1)}) {
+        for (const QSize size : {QSize(203, 9), QSize(37, 70), QSize(1, 5), QSize(17, 1), QSize(1100, 3)}) {
             const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
             const QImage rgb = randomImage(size.width(), size.height(), QImage::Format_RGB888, 7 + size.width());
             const QImage argb = randomImage(size.width(), size.height(), QImage::Format_ARGB32, 9 + size.height());
