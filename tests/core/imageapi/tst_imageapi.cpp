@@ -540,6 +540,27 @@ private slots:
                                          .arg(x).arg(y).arg(QColor(got.pixel(x, y)).name(), QColor(want.pixel(x, y)).name())));
     }
 
+    // Results of picture size get a buffer of their own kind; they still share, detach and convert
+    // as any image does.
+    void largeResultsBehaveAsImages()
+    {
+        QImage image(2000, 1500, QImage::Format_RGB888); // 9 MB of result
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < 3 * image.width(); ++x)
+                line[x] = uchar(x * 7 + y * 13);
+        }
+        QImage grey = QImageAPI::GreyScale(image);
+        const QImage recipe = recipeGreyScale(image.copy(0, 0, 300, 40));
+        QCOMPARE(grey.copy(0, 0, 300, 40), recipe);
+        const QImage shared = grey;
+        grey.setPixel(0, 0, qRgb(1, 2, 3));
+        QCOMPARE(shared.pixel(0, 0), recipe.pixel(0, 0));
+        grey.convertTo(QImage::Format_RGB32);
+        QCOMPARE(grey.pixel(299, 39), recipe.pixel(299, 39));
+        QCOMPARE(QImageAPI::SobelEdge(image).copy(0, 0, 50, 50).size(), QSize(50, 50));
+    }
+
     void smallIntegerFunctions()
     {
         QCOMPARE(QImageAPI::RgbMax(3, 9, -1), 9);
