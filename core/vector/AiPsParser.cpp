@@ -793,7 +793,7 @@ bool toNumber(QByteArrayView token, double *value)
         if (plain && digits > 0 && digits <= 15 && fraction <= 22) {
             static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-            const double v = double(mantissa) / kPowers[fraction];
+            const double v = fraction > 0 ? double(mantissa) / kPowers[fraction] : double(mantissa);
             *value = negative ? -v : v;
             return true;
         }
