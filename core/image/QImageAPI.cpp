@@ -150,7 +150,15 @@ __attribute__((target("ssse3"))) void greyRowSsse3(const uchar *in, uchar *out, 
     *done = x;
 }
 
-const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+// Whether the processor has SSSE3, asked once.
+bool hasSsse3()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("ssse3");
+    }();
+    return has;
+}
 #endif
 
 // The weighted grey of n RGB888 pixels, written to every byte of each output pixel (3 channels)
@@ -159,7 +167,7 @@ void greyRow(const uchar *in, uchar *out, int n, int outChannels)
 {
     int x = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (kHasSsse3)
+    if (hasSsse3())
         greyRowSsse3(in, out, n, outChannels, &x);
 #endif
 #if CV_SIMD128
@@ -280,7 +288,11 @@ struct Smoother
     static bool hasAvx2()
     {
 #if defined(__x86_64__) && defined(__GNUC__)
-        return __builtin_cpu_supports("avx2");
+        static const bool has = [] {
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2");
+        }();
+        return has;
 #else
         return false;
 #endif
