@@ -197,6 +197,14 @@ int compare(const QStringList &args)
     // picture: first-touch page faults of the result are part of both figures.
     row("GreyScale", measure(runs, [&] { return !QImageAPI::GreyScale(big).isNull(); }), "cvtColor BGR2GRAY",
         measure(runs, [&] { cv::Mat out; cv::cvtColor(bgr, out, cv::COLOR_BGR2GRAY); return true; }));
+    // The same, against an OpenCV result of GreyScale's size: three equal channels, fresh memory.
+    row("GreyScale (3-channel ref)", measure(runs, [&] { return !QImageAPI::GreyScale(big).isNull(); }),
+        "cvtColor to grey and back", measure(runs, [&] {
+            cv::Mat grey, out;
+            cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+            cv::cvtColor(grey, out, cv::COLOR_GRAY2BGR);
+            return true;
+        }));
     row("LaplaceSharpen", measure(runs, [&] { return !QImageAPI::LaplaceSharpen(big).isNull(); }), "Laplacian 8U",
         measure(runs, [&] { cv::Mat out; cv::Laplacian(bgr, out, CV_8U); return true; }));
     row("SobelEdge", measure(runs, [&] { return !QImageAPI::SobelEdge(big).isNull(); }), "Sobel dx+dy 8U",

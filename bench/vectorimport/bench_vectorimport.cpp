@@ -48,7 +48,9 @@ QByteArray aiDocument(qint64 bytes)
     while (out.size() < bytes) {
         const double x = (i % 100) * 20.0, y = (i / 100) % 100 * 20.0;
         const QByteArray sx = QByteArray::number(x), sy = QByteArray::number(y);
-        out += "0.2 0.4 0.6 rg\n" + sx + " " + sy + " moveto\n" + QByteArray::number(x + 10) + " " + sy + " lineto\n"
+        // Full PostScript operator names only: Ghostscript stops at the first PDF-style shorthand
+        // ("rg"), which would leave the reference timing its own start-up and an error.
+        out += "0.2 0.4 0.6 setrgbcolor\n" + sx + " " + sy + " moveto\n" + QByteArray::number(x + 10) + " " + sy + " lineto\n"
                + QByteArray::number(x + 12.5) + " " + QByteArray::number(y + 2.5) + " " + QByteArray::number(x + 12.5) + " "
                + QByteArray::number(y + 7.5) + " " + QByteArray::number(x + 10) + " " + QByteArray::number(y + 10)
                + " curveto\n" + sx + " " + QByteArray::number(y + 10) + " lineto\nclosepath fill\n";
@@ -145,13 +147,17 @@ int main(int argc, char **argv)
     const Timing aiOurs = measure(runs, [&] { paths = AiPathLoader().load(aiFile).size(); });
     const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
     if (!gs.isEmpty()) {
+        bool gsOk = true;
         const Timing aiGs = measure(std::min(runs, 3), [&] {
             QProcess p;
             p.start(gs, {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dNOPAUSE"),
                          QStringLiteral("-dBATCH"), QStringLiteral("-sDEVICE=bbox"), aiFile});
             p.waitForFinished(-1);
+            gsOk = gsOk && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         });
         row("AI read", aiOurs, "gs -sDEVICE=bbox", aiGs, 1.0);
+        if (!gsOk)
+            std::printf("  (gs failed on the file: its time is no reference)\n");
     } else {
         std::printf("AI read %.1f ms (no Ghostscript to compare)\n", aiOurs.median);
     }

@@ -9,6 +9,7 @@
 #include <opencv2/core.hpp>
 
 #include <exception>
+#include <memory>
 
 namespace imageapi {
 
@@ -33,6 +34,21 @@ inline QImage rgb888Copy(const QImage &image)
                                                            : image.convertToFormat(QImage::Format_RGB888);
     return copy;
 }
+
+// A new image of that size and format for an operation's result. A large pixel buffer is mapped in
+// huge pages where the system offers them: a fresh buffer of tens of megabytes otherwise costs a
+// page fault per 4 KiB on first write, more than a simple filter's own work. Null when out of memory.
+QImage newImage(int width, int height, QImage::Format format);
+
+// Scratch memory of that many bytes, in huge pages where the system offers them; not initialised.
+// Null when out of memory.
+struct ScratchRelease
+{
+    size_t length;
+    void operator()(void *address) const;
+};
+using Scratch = std::unique_ptr<void, ScratchRelease>;
+Scratch scratch(size_t bytes);
 
 // One grey plane from a 1, 3 or 4 channel matrix; transparent pixels count as white. Any other
 // channel count gives an empty matrix.

@@ -2,15 +2,18 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <zlib.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 const QRegularExpression AiPsParser::kTokenRe(QStringLiteral(
@@ -514,13 +517,19 @@ struct Operand
 
 // Painted path from the recorded segments, y negated; a fill closes every subpath, an open
 // stroke leaves them as recorded.
-bool buildPath(const QList<PathSeg> &segs, bool closeAll, ParsedPath *out)
+bool buildPath(const PathSeg *segs, size_t count, bool closeAll, ParsedPath *out)
 {
+    // The elements the path will hold, so that it allocates once.
+    qsizetype elements = 1;
+    for (size_t k = 0; k < count; ++k)
+        elements += segs[k].type == 'C' ? 3 : 1;
     QPainterPath path;
+    path.reserve(elements);
     double lx = 0, ly = 0;
     bool started = false;
     bool hasSegments = false;
-    for (const PathSeg &s : segs) {
+    for (size_t k = 0; k < count; ++k) {
+        const PathSeg &s = segs[k];
         // A segment with a point out of range is left out; the path goes on from the last good point.
         if (s.type != 'H' && !(usable(s.x, s.y) && (s.type != 'C' || (usable(s.c1x, s.c1y) && usable(s.c2x, s.c2y)))))
             continue;
@@ -590,8 +599,45 @@ bool buildPath(const QList<PathSeg> &segs, bool closeAll, ParsedPath *out)
     const QRectF r = path.boundingRect();
     if (!(r.width() >= 0.01 || r.height() >= 0.01))
         return false;
-    out->path = path;
+    out->path = std::move(path);
     return true;
+}
+
+// One painted outline: its segments in the shared store and how it was painted.
+struct Outline
+{
+    size_t begin, end;
+    bool closeAll, filled;
+};
+
+// The painter paths of the outlines, in order, leaving out those buildPath refuses. Large
+// drawings are built in chunks on Qt's pool: a path is independent of every other.
+QList<ParsedPath> buildPaths(const PathSeg *store, const std::vector<Outline> &outlines)
+{
+    std::vector<ParsedPath> built(outlines.size());
+    std::vector<char> kept(outlines.size());
+    const auto buildRange = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const Outline &o = outlines[i];
+            built[i].filled = o.filled;
+            kept[i] = buildPath(store + o.begin, o.end - o.begin, o.closeAll, &built[i]);
+        }
+    };
+    constexpr size_t kChunk = 2048;
+    if (outlines.size() <= kChunk) {
+        buildRange(0, outlines.size());
+    } else {
+        std::vector<size_t> chunks;
+        for (size_t from = 0; from < outlines.size(); from += kChunk)
+            chunks.push_back(from);
+        QtConcurrent::blockingMap(chunks, [&](size_t from) { buildRange(from, std::min(from + kChunk, outlines.size())); });
+    }
+    QList<ParsedPath> result;
+    result.reserve(qsizetype(std::count(kept.begin(), kept.end(), char(1))));
+    for (size_t i = 0; i < built.size(); ++i)
+        if (kept[i])
+            result.append(std::move(built[i]));
+    return result;
 }
 
 } // namespace
@@ -716,6 +762,13 @@ bool toNumber(QByteArrayView token, double *value)
     }
     if (b == e)
         return false;
+    // An operator name, the other half of a drawing's tokens: no number starts with its letter
+    // (only "inf", "infinity" and "nan" start with a letter).
+    {
+        const char c = *b == '-' && b + 1 < e ? b[1] : *b;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'i' || c == 'I' || c == 'n' || c == 'N'))
+            return false;
+    }
     // Short plain decimals, most of a drawing: the digits as an exact integer over an exact power
     // of ten is one correctly rounded division.
     {
@@ -740,7 +793,7 @@ bool toNumber(QByteArrayView token, double *value)
         if (plain && digits > 0 && digits <= 15 && fraction <= 22) {
             static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-            const double v = double(mantissa) / kPowers[fraction];
+            const double v = fraction > 0 ? double(mantissa) / kPowers[fraction] : double(mantissa);
             *value = negative ? -v : v;
             return true;
         }
@@ -781,23 +834,108 @@ OpCode codeOf(const QString &name)
     return codes.value(name, OpOther);
 }
 
-// The operator table by name, looked up without building a string per token.
-const std::unordered_map<std::string_view, OpEntry> &operatorTable()
+// The operator table by name, looked up without building a string per token: open addressing
+// over a power-of-two table with a hash of a few bytes, as most tokens are short.
+class OperatorTable
 {
-    static const std::unordered_map<std::string_view, OpEntry> table = [] {
-        std::unordered_map<std::string_view, OpEntry> t;
+public:
+    OperatorTable()
+    {
         const QHash<QString, int> &ops = opCounts();
-        static QList<QByteArray> names; // owns the bytes the views point at
-        names.reserve(ops.size());
+        m_names.reserve(ops.size());
         for (auto it = ops.cbegin(); it != ops.cend(); ++it) {
-            names.append(it.key().toLatin1());
-            t.emplace(std::string_view(names.last().constData(), size_t(names.last().size())),
-                      OpEntry{it.value(), codeOf(it.key())});
+            m_names.append(it.key().toLatin1());
+            size_t slot = hash(m_names.last());
+            while (m_slots[slot].entry.count >= 0)
+                slot = (slot + 1) & (kSlots - 1);
+            m_slots[slot] = Slot{m_names.last(), OpEntry{it.value(), codeOf(it.key())}};
         }
-        return t;
-    }();
+    }
+
+    const OpEntry *find(QByteArrayView name) const
+    {
+        for (size_t slot = hash(name);; slot = (slot + 1) & (kSlots - 1)) {
+            const Slot &s = m_slots[slot];
+            if (s.entry.count < 0)
+                return nullptr;
+            if (s.name == name)
+                return &s.entry;
+        }
+    }
+
+private:
+    static constexpr size_t kSlots = 1024; // over four times the operators: short probes
+
+    static size_t hash(QByteArrayView name)
+    {
+        const size_t n = size_t(name.size());
+        const uchar first = uchar(name.front()), last = uchar(name.back());
+        const uchar second = n > 1 ? uchar(name[1]) : 0;
+        return (n * 131 + first * 31 + second * 7 + last * 17 + (first << 5)) & (kSlots - 1);
+    }
+
+    struct Slot
+    {
+        QByteArrayView name;
+        OpEntry entry{-1, OpOther};
+    };
+    QList<QByteArray> m_names; // owns the bytes the slots' names view
+    Slot m_slots[kSlots];
+};
+
+const OperatorTable &operatorTable()
+{
+    static const OperatorTable table;
     return table;
 }
+
+// A growable array of plain records whose append stays small enough to be inlined into the
+// interpreter's loop; reserved room is not touched until used.
+template<typename T>
+class Pile
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    Pile() = default;
+    Pile(const Pile &) = delete;
+    Pile &operator=(const Pile &) = delete;
+    ~Pile() { std::free(m_items); }
+
+    Q_ALWAYS_INLINE void push(const T &item)
+    {
+        if (m_size == m_capacity)
+            grow(m_capacity * 2);
+        m_items[m_size++] = item;
+    }
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_size; }
+    const T &back() const { return m_items[m_size - 1]; }
+    void pop() { --m_size; }
+    void resize(size_t size) { m_size = size; } // shrinking only
+    void clear() { m_size = 0; }
+    const T *data() const { return m_items; }
+    void reserve(size_t size)
+    {
+        if (size > m_capacity)
+            grow(size);
+    }
+
+private:
+    Q_NEVER_INLINE void grow(size_t capacity)
+    {
+        capacity = std::max<size_t>(capacity, 64);
+        void *items = std::realloc(m_items, capacity * sizeof(T));
+        if (!items)
+            throw std::bad_alloc();
+        m_items = static_cast<T *>(items);
+        m_capacity = capacity;
+    }
+
+    T *m_items = nullptr;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
 
 } // namespace
 
@@ -822,24 +960,24 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
     }
     const auto &ops = operatorTable();
 
-    QList<ParsedPath> result;
-    std::vector<Operand> stack;
-    stack.reserve(64);
-    QList<PathSeg> segs;
+    Pile<Operand> stack;
+    // Every painted outline's segments in one store, the path being recorded at its end (from
+    // pathStart on); the painter paths are built once the text is read.
+    Pile<PathSeg> store;
+    store.reserve(size_t(part.size() / 24));
+    std::vector<Outline> outlines;
+    size_t pathStart = 0;
     double cx = 0, cy = 0;
     bool hasPoint = false;
     double nums[6];
 
     auto paint = [&](bool closeFirst, bool closeAll, bool filled) {
-        if (!segs.isEmpty()) {
+        if (store.size() > pathStart) {
             if (closeFirst)
-                segs.append(PathSeg{'H'});
-            ParsedPath pp;
-            pp.filled = filled;
-            if (buildPath(segs, closeAll, &pp))
-                result.append(pp);
+                store.push(PathSeg{'H'});
+            outlines.push_back(Outline{pathStart, store.size(), closeAll, filled});
+            pathStart = store.size();
         }
-        segs.clear();
         hasPoint = false;
     };
 
@@ -848,46 +986,46 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         if (first == '%')
             return;
         if (first == '(' || first == '[') {
-            stack.push_back(Operand{tok.size() == 1 && first == '[' ? Operand::Mark : Operand::Other, 0});
+            stack.push(Operand{tok.size() == 1 && first == '[' ? Operand::Mark : Operand::Other, 0});
             return;
         }
         if (first == ']') {
             while (!stack.empty()) {
                 const Operand::Kind kind = stack.back().kind;
-                stack.pop_back();
+                stack.pop();
                 if (kind == Operand::Mark)
                     break;
             }
-            stack.push_back(Operand{Operand::Other, 0});
+            stack.push(Operand{Operand::Other, 0});
             return;
         }
         if (first == '{' || first == '}') {
-            stack.push_back(Operand{Operand::Other, 0});
+            stack.push(Operand{Operand::Other, 0});
             return;
         }
         if (first == '<') {
-            stack.push_back(Operand{Operand::Other, 0});
+            stack.push(Operand{Operand::Other, 0});
             if (tok.startsWith("<<"))
-                stack.push_back(Operand{Operand::Other, 0}); // "<<" and ">>"
+                stack.push(Operand{Operand::Other, 0}); // "<<" and ">>"
             return;
         }
         double value = 0;
         if (toNumber(tok, &value)) {
             // 1e400 or "nan": no coordinate, yet no operator either.
-            stack.push_back(std::isfinite(value) ? Operand{Operand::Number, value} : Operand{Operand::Other, 0});
+            stack.push(std::isfinite(value) ? Operand{Operand::Number, value} : Operand{Operand::Other, 0});
             return;
         }
-        const auto op = ops.find(std::string_view(tok.data(), size_t(tok.size())));
-        if (op == ops.end()) {
+        const OpEntry *op = ops.find(tok);
+        if (!op) {
             stack.clear();
             return;
         }
-        const int n = op->second.count;
+        const int n = op->count;
         int found = 0;
         double collected[6];
         while (found < n && !stack.empty()) {
             const Operand o = stack.back();
-            stack.pop_back();
+            stack.pop();
             if (o.kind == Operand::Number)
                 collected[found++] = o.value;
         }
@@ -895,51 +1033,51 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         for (int k = 0; k < n; ++k)
             nums[k] = k < n - found ? 0.0 : collected[n - 1 - k];
 
-        switch (op->second.code) {
+        switch (op->code) {
         case OpMove:
-            segs.append(PathSeg{'M', nums[0], nums[1]});
+            store.push(PathSeg{'M', nums[0], nums[1]});
             cx = nums[0];
             cy = nums[1];
             hasPoint = true;
             break;
         case OpLine:
-            segs.append(PathSeg{'L', nums[0], nums[1]});
+            store.push(PathSeg{'L', nums[0], nums[1]});
             cx = nums[0];
             cy = nums[1];
             break;
         case OpCurve:
-            segs.append(PathSeg{'C', nums[4], nums[5], nums[0], nums[1], nums[2], nums[3]});
+            store.push(PathSeg{'C', nums[4], nums[5], nums[0], nums[1], nums[2], nums[3]});
             cx = nums[4];
             cy = nums[5];
             break;
         case OpCurveV:
             if (hasPoint)
-                segs.append(PathSeg{'C', nums[2], nums[3], cx, cy, nums[0], nums[1]});
+                store.push(PathSeg{'C', nums[2], nums[3], cx, cy, nums[0], nums[1]});
             cx = nums[2];
             cy = nums[3];
             break;
         case OpCurveY:
-            segs.append(PathSeg{'C', nums[2], nums[3], nums[0], nums[1], nums[2], nums[3]});
+            store.push(PathSeg{'C', nums[2], nums[3], nums[0], nums[1], nums[2], nums[3]});
             cx = nums[2];
             cy = nums[3];
             break;
         case OpClose:
-            segs.append(PathSeg{'H'});
+            store.push(PathSeg{'H'});
             break;
         case OpRect: {
             const double x = nums[0], y = nums[1], w = nums[2], h = nums[3];
-            segs.append(PathSeg{'M', x, y});
-            segs.append(PathSeg{'L', x + w, y});
-            segs.append(PathSeg{'L', x + w, y + h});
-            segs.append(PathSeg{'L', x, y + h});
-            segs.append(PathSeg{'H'});
+            store.push(PathSeg{'M', x, y});
+            store.push(PathSeg{'L', x + w, y});
+            store.push(PathSeg{'L', x + w, y + h});
+            store.push(PathSeg{'L', x, y + h});
+            store.push(PathSeg{'H'});
             cx = x;
             cy = y;
             hasPoint = true;
             break;
         }
         case OpNewPath:
-            segs.clear();
+            store.resize(pathStart);
             hasPoint = false;
             break;
         case OpFill:
@@ -961,5 +1099,5 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             break;
         }
     });
-    return result;
+    return buildPaths(store.data(), outlines);
 }

@@ -190,6 +190,8 @@ private slots:
         QTest::newRow("points out of range are left out") << QByteArray("0 0 m 1e200 0 l 1e200 1e200 l 10 10 l S")
                                                           << "0 0,10 -10 S";
         QTest::newRow("array is one operand") << QByteArray("[1 2] 0 d 0 0 m 3 3 l S") << "0 0,3 -3 S";
+        QTest::newRow("signs and bare points") << QByteArray("-.5 +.25 m +10 -1e1 l S") << "-0.5 -0.25,10 10 S";
+        QTest::newRow("sign alone is no number") << QByteArray("1 1 - m 5 5 l S") << "0 0,5 -5 S";
     }
 
     void operatorsGiveHandComputedOutlines()
@@ -219,6 +221,32 @@ private slots:
         while (it.hasNext())
             expected.append(it.next().captured(0).toLatin1());
         QCOMPARE(AiPsParser::scanTokens(text), expected);
+    }
+
+    // A drawing of many outlines comes back in drawing order, each with its own paint, the
+    // degenerate ones left out, however the outlines are shared out to be built.
+    void manyOutlinesKeepTheirOrder()
+    {
+        QByteArray program;
+        QList<int> kept;
+        for (int i = 0; i < 9001; ++i) {
+            const QByteArray x = QByteArray::number(i);
+            if (i % 7 == 3) {
+                program += x + " 5 m " + x + " 5 l f\n"; // no extent: dropped
+                continue;
+            }
+            program += x + " 0 m " + QByteArray::number(i + 1) + " 0 l " + QByteArray::number(i + 1) + " 2 l "
+                       + (i % 2 ? "S\n" : "f\n");
+            kept.append(i);
+        }
+        const QList<ParsedPath> paths = AiPsParser().parse(ps(program));
+        QCOMPARE(paths.size(), kept.size());
+        for (qsizetype k = 0; k < paths.size(); ++k) {
+            const int i = kept.at(k);
+            QCOMPARE(paths.at(k).path.elementAt(0).x, double(i));
+            QCOMPARE(paths.at(k).filled, i % 2 == 0);
+            QCOMPARE(paths.at(k).path.elementCount(), i % 2 ? 3 : 4); // a fill closes its outline
+        }
     }
 
     void drawingPartRunsFromEndSetup()

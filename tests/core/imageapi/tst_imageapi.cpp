@@ -12,7 +12,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,91 @@ int maxDifference(const cv::Mat &a, const cv::Mat &b)
 }
 
 using Filter = std::function<QImage(const QImage &)>;
+
+// The filters' recipes written out plainly, pixel by pixel, as references for the row-parallel and
+// vectorised forms in the library.
+QImage recipeGreyScale(const QImage &image)
+{
+    QImage out(image.size(), QImage::Format_RGB888);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int v = (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p) + 500) / 1000;
+            out.setPixel(x, y, qRgb(v, v, v));
+        }
+    return out;
+}
+
+QImage recipeSobel(const QImage &image)
+{
+    const QImage grey = recipeGreyScale(image);
+    const int w = grey.width(), h = grey.height();
+    const auto p = [&](int x, int y) { return x < w && y < h ? double(qRed(grey.pixel(x, y))) : 0.0; };
+    std::vector<double> m(size_t(w) * h);
+    double largest = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double gx = p(x + 2, y) + 2 * p(x + 2, y + 1) + p(x + 2, y + 2);
+            double gy = p(x + 2, y) - p(x + 2, y + 2);
+            largest = std::max(largest, std::fabs(gx) + std::fabs(gy));
+            gy += 2 * p(x + 1, y) - 2 * p(x + 1, y + 2);
+            largest = std::max(largest, std::fabs(gx) + std::fabs(gy));
+            gx -= p(x, y) + 2 * p(x, y + 1) + p(x, y + 2);
+            gy += p(x, y) - p(x, y + 2);
+            m[size_t(y) * w + x] = std::fabs(gx) + std::fabs(gy);
+            largest = std::max(largest, m[size_t(y) * w + x]);
+        }
+    QImage out(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int v = largest > 0 ? 255 - int(m[size_t(y) * w + x] * 255.0 / largest) : 255;
+            out.setPixel(x, y, qRgb(v, v, v));
+        }
+    return out;
+}
+
+// One row or column of the smoother: forward and backward recursions, then the combination.
+void recipeRecursion(std::vector<double> &x, const double *W, double lambda, bool tableOffset)
+{
+    const size_t n = x.size();
+    std::vector<double> p(n), r(n);
+    const auto weight = [W](double d) { return W[std::min(255, int(std::fabs(d)))]; };
+    p[0] = x[0];
+    for (size_t j = 1; j < n; ++j)
+        p[j] = weight(x[j] - p[j - 1]) * p[j - 1] + (1.0 - weight(x[j] - p[j - 1])) * x[j];
+    r[n - 1] = x[n - 1];
+    for (size_t j = n - 1; j-- > 0;)
+        r[j] = weight(x[j] - r[j + 1]) * r[j + 1] + (1.0 - weight(x[j] - r[j + 1])) * x[j];
+    const double mu = lambda / (2.0 - lambda);
+    for (size_t j = 0; j < n; ++j)
+        x[j] = (p[j] + r[j]) / (2.0 - lambda) - (tableOffset ? mu * int(x[j]) : mu * x[j]);
+}
+
+QImage recipeSmoother(const QImage &image, double lambda, double sigma)
+{
+    QImage out = image.convertToFormat(QImage::Format_RGB888);
+    double W[256];
+    for (int i = 0; i < 256; ++i)
+        W[i] = (1.0 - lambda) * std::exp(-double(i) * i / (2.0 * sigma * sigma));
+    const int w = out.width(), h = out.height();
+    for (int c = 0; c < 3; ++c) {
+        std::vector<std::vector<double>> plane(h, std::vector<double>(w));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x)
+                plane[y][x] = out.constScanLine(y)[3 * x + c];
+            recipeRecursion(plane[y], W, lambda, true);
+        }
+        for (int x = 0; x < w; ++x) {
+            std::vector<double> column(h);
+            for (int y = 0; y < h; ++y)
+                column[y] = plane[y][x];
+            recipeRecursion(column, W, lambda, false);
+            for (int y = 0; y < h; ++y)
+                out.scanLine(y)[3 * x + c] = uchar(std::clamp(int(column[y]), 0, 255));
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -410,6 +498,67 @@ private slots:
         QString where;
         QVERIFY2(everyPixelIs(QImageAPI::SobelEdge(filled(4, 4, Qt::black)), qRgb(255, 255, 255), &where),
                  qPrintable(where));
+    }
+
+    // The fast forms of the filters give, pixel for pixel, what their plain recipes give: widths
+    // that leave partial vectors and row bands, padded rows, input that needs converting.
+    void filtersMatchTheirRecipes_data()
+    {
+        QTest::addColumn<Filter>("filter");
+        QTest::addColumn<Filter>("recipe");
+        QTest::addColumn<QImage>("image");
+        using A = QImageAPI;
+        const Filter smoother = [](const QImage &i) { return A::QImageD_RunBEEPSHorizontalVertical(i, 0.4, 25.0); };
+        const Filter smootherRecipe = [](const QImage &i) { return recipeSmoother(i, 0.4, 25.0); };
+        const Filter wide = [](const QImage &i) { return A::QImageD_RunBEEPSHorizontalVertical(i, 0.7, 90.0); };
+        const Filter wideRecipe = [](const QImage &i) { return recipeSmoother(i, 0.7, 90.0); };
+        for (const QSize size : {QSize(203, 9), QSize(37, 70), QSize(1, 5), QSize(17, 1), QSize(1100, 3)}) {
+            const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            const QImage rgb = randomImage(size.width(), size.height(), QImage::Format_RGB888, 7 + size.width());
+            const QImage argb = randomImage(size.width(), size.height(), QImage::Format_ARGB32, 9 + size.height());
+            QTest::addRow("grey %s", qPrintable(tag)) << Filter(A::GreyScale) << Filter(recipeGreyScale) << rgb;
+            QTest::addRow("grey of 32-bit %s", qPrintable(tag)) << Filter(A::GreyScale) << Filter(recipeGreyScale) << argb;
+            QTest::addRow("sobel %s", qPrintable(tag)) << Filter(A::SobelEdge) << Filter(recipeSobel) << rgb;
+            QTest::addRow("smoother %s", qPrintable(tag)) << smoother << smootherRecipe << rgb;
+            QTest::addRow("smoother wide %s", qPrintable(tag)) << wide << wideRecipe << argb;
+        }
+    }
+
+    void filtersMatchTheirRecipes()
+    {
+        QFETCH(Filter, filter);
+        QFETCH(Filter, recipe);
+        QFETCH(QImage, image);
+        const QImage got = filter(image);
+        const QImage want = recipe(image);
+        QCOMPARE(got.format(), QImage::Format_RGB888);
+        QCOMPARE(got.size(), want.size());
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x)
+                if (got.pixel(x, y) != want.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, recipe %4")
+                                         .arg(x).arg(y).arg(QColor(got.pixel(x, y)).name(), QColor(want.pixel(x, y)).name())));
+    }
+
+    // Results of picture size get a buffer of their own kind; they still share, detach and convert
+    // as any image does.
+    void largeResultsBehaveAsImages()
+    {
+        QImage image(2000, 1500, QImage::Format_RGB888); // 9 MB of result
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < 3 * image.width(); ++x)
+                line[x] = uchar(x * 7 + y * 13);
+        }
+        QImage grey = QImageAPI::GreyScale(image);
+        const QImage recipe = recipeGreyScale(image.copy(0, 0, 300, 40));
+        QCOMPARE(grey.copy(0, 0, 300, 40), recipe);
+        const QImage shared = grey;
+        grey.setPixel(0, 0, qRgb(1, 2, 3));
+        QCOMPARE(shared.pixel(0, 0), recipe.pixel(0, 0));
+        grey.convertTo(QImage::Format_RGB32);
+        QCOMPARE(grey.pixel(299, 39), recipe.pixel(299, 39));
+        QCOMPARE(QImageAPI::SobelEdge(image).copy(0, 0, 50, 50).size(), QSize(50, 50));
     }
 
     void smallIntegerFunctions()
