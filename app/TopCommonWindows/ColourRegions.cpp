@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <polyclipping/clipper.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -266,22 +268,16 @@ double calculateColorDistance(const QColor &mainColour, const QColor &presetColo
     return greenPenalty + satPenalty + familyPenalty + (hsv / 720 * 100) * 0.85 + (chroma / 256 * 100) * 0.15;
 }
 
-Groups mergeContoursByColor(const QImage &image, const Groups &groups, double threshold)
+std::vector<std::vector<int>> clusterContoursByColor(const QImage &image, const Groups &groups, double threshold)
 {
-    Groups result;
-    if (groups.empty())
-        return result;
     struct Cluster
     {
         std::vector<int> members;
         QColor rep;
     };
-    std::vector<QPainterPath> paths;
-    paths.reserve(groups.size());
     std::vector<Cluster> clusters;
     for (size_t i = 0; i < groups.size(); ++i) {
-        paths.push_back(contourDataToPath(groups[i]));
-        const QColor c = extractMainColor(image, paths.back());
+        const QColor c = extractMainColor(image, contourDataToPath(groups[i]));
         if (!c.isValid() || clusters.empty()) {
             clusters.push_back({{int(i)}, c.isValid() ? c : QColor(Qt::black)});
             continue;
@@ -305,15 +301,86 @@ Groups mergeContoursByColor(const QImage &image, const Groups &groups, double th
                         (cl.rep.blue() + c.blue()) / 2);
     }
     qDebug() << "颜色聚类完成：原始轮廓" << groups.size() << "个，合并为" << clusters.size() << "个颜色组";
-    for (const Cluster &cl : clusters) {
-        QPainterPath united;
-        if (cl.members.size() == 1) {
-            united = paths[cl.members.front()];
-        } else {
-            for (int m : cl.members)
-                united = united.united(paths[m]);
-        }
-        Group g = pathToContourData(united.simplified());
+    std::vector<std::vector<int>> out;
+    out.reserve(clusters.size());
+    for (Cluster &cl : clusters)
+        out.push_back(std::move(cl.members));
+    return out;
+}
+
+namespace {
+// Clipper works in integers: a sixteenth of a pixel keeps fractional input and edge crossings.
+constexpr double kClipperScale = 16.0;
+
+ClipperLib::Path toClipper(const Polygon &poly, bool positive)
+{
+    ClipperLib::Path path;
+    path.reserve(poly.size());
+    for (const QPointF &p : poly)
+        path.emplace_back(ClipperLib::cInt(std::llround(p.x() * kClipperScale)),
+                          ClipperLib::cInt(std::llround(p.y() * kClipperScale)));
+    if (ClipperLib::Orientation(path) != positive)
+        ClipperLib::ReversePath(path);
+    return path;
+}
+
+void appendFromClipper(const ClipperLib::Path &path, Group &group)
+{
+    if (path.size() < 3)
+        return;
+    Polygon poly;
+    poly.reserve(path.size() + 1);
+    for (const ClipperLib::IntPoint &p : path)
+        poly.emplace_back(p.X / kClipperScale, p.Y / kClipperScale);
+    poly.push_back(poly.front());
+    group.push_back(std::move(poly));
+}
+
+// Outer boundaries in tree order, each followed by its holes; islands inside holes come later as
+// outer boundaries of their own.
+void collectOutlines(const ClipperLib::PolyNode &node, Group &group)
+{
+    for (const ClipperLib::PolyNode *outer : node.Childs) {
+        appendFromClipper(outer->Contour, group);
+        for (const ClipperLib::PolyNode *hole : outer->Childs)
+            appendFromClipper(hole->Contour, group);
+    }
+    for (const ClipperLib::PolyNode *outer : node.Childs)
+        for (const ClipperLib::PolyNode *hole : outer->Childs)
+            collectOutlines(*hole, group);
+}
+} // namespace
+
+Group uniteGroups(const Groups &groups, const std::vector<int> &members)
+{
+    // Each group is its outer boundary followed by its holes: with the outer turned one way and the
+    // holes the other, the non-zero union is the union of the groups' even-odd regions.
+    ClipperLib::Clipper clipper;
+    for (int m : members) {
+        if (m < 0 || m >= int(groups.size()))
+            continue;
+        const Group &g = groups[size_t(m)];
+        for (size_t k = 0; k < g.size(); ++k)
+            if (g[k].size() >= 3)
+                clipper.AddPath(toClipper(g[k], k == 0), ClipperLib::ptSubject, true);
+    }
+    ClipperLib::PolyTree tree;
+    Group out;
+    if (!clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+        qWarning() << "TopCommonWindows/ColourRegions.cpp uniteGroups: union failed";
+        return out;
+    }
+    collectOutlines(tree, out);
+    return out;
+}
+
+Groups mergeContoursByColor(const QImage &image, const Groups &groups, double threshold)
+{
+    Groups result;
+    if (groups.empty())
+        return result;
+    for (const std::vector<int> &members : clusterContoursByColor(image, groups, threshold)) {
+        Group g = uniteGroups(groups, members);
         if (!g.empty())
             result.push_back(std::move(g));
     }

@@ -39,7 +39,13 @@ double calculateColorDistance(const QColor &mainColour, const QColor &presetColo
 // The a*b* part of that distance: Euclidean distance of the two colours' CIE a* and b* (D65).
 double chromaDifference(const QColor &first, const QColor &second);
 
-// One group per colour cluster; colours closer than threshold merge.
+// Indices of the groups of each colour cluster, in order of first member; colours closer than
+// threshold join a cluster, whose colour becomes the mean of its colour and the newcomer's.
+std::vector<std::vector<int>> clusterContoursByColor(const QImage &image, const Groups &groups, double threshold);
+// The region covered by the member groups (each its outer boundary followed by its holes): outer
+// boundaries each followed by their holes, every polygon closed by repeating its first point.
+Group uniteGroups(const Groups &groups, const std::vector<int> &members);
+// One group per colour cluster, its members united.
 Groups mergeContoursByColor(const QImage &image, const Groups &groups, double threshold);
 // Indices of the centres in reading order: rows top to bottom (a new row when y exceeds the row's
 // first y by more than 10 px), left to right within a row.

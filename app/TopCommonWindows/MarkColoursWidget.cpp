@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -348,6 +349,7 @@ void MarkColoursWidget::showPicture(const QImage &image)
 
 void MarkColoursWidget::resetContours()
 {
+    ++m_showRun; // a display still being made in slices stops
     // Outlines and labels of deleted contours are not in the scene; the scene owns the rest.
     for (int k = 0; k < m_allContourItems.size(); ++k) {
         if (m_allContourItems[k] && !m_allContourItems[k]->scene())
@@ -525,59 +527,79 @@ void MarkColoursWidget::onExtractionDone(const Extraction &result)
         emit silentRegenerationFinished();
         return;
     }
+    m_blendChangedShown = result.blendChanged;
+    m_keptStoredNumbers = !result.saved.isEmpty();
     showContours();
-    if (result.blendChanged) {
-        qWarning() << "融合度已改变，重新自动配色";
-        label_blendNote->show();
-    }
-    if (result.saved.isEmpty() && !m_contourPaths.empty()) {
-        startColouring();
-    } else {
-        if (!result.saved.isEmpty())
-            qWarning() << "保持上一次的配置色号，不自动配置";
-        hideBusy();
-        emit colouringFinished();
-    }
-    emit contoursShown();
 }
 
 void MarkColoursWidget::showContours()
 {
-    const QSignalBlocker block(contourComboBox);
-    int shown = 0;
-    for (int k = 0; k < int(m_contourPaths.size()); ++k) {
-        const QPainterPath &path = m_contourPaths[k];
-        if (m_deleted[k]) {
-            m_allContourItems.append(nullptr);
-            m_labels.append(nullptr);
+    m_showNext = 0;
+    m_shownCount = 0;
+    showContourSlice(++m_showRun);
+}
+
+void MarkColoursWidget::showContourSlice(quint64 run)
+{
+    if (run != m_showRun)
+        return;
+    // Hundreds of outlines and labels take longer than a frame to make: they are made a slice at a
+    // time, the event loop running in between, while the busy window stays up.
+    constexpr qint64 kSliceNs = 10'000'000;
+    QElapsedTimer slice;
+    slice.start();
+    {
+        const QSignalBlocker block(contourComboBox);
+        const bool labelsOn = checkBox_showLabel->isChecked();
+        while (m_showNext < int(m_contourPaths.size()) && slice.nsecsElapsed() < kSliceNs) {
+            const int k = m_showNext++;
+            const QPainterPath &path = m_contourPaths[k];
+            if (m_deleted[k]) {
+                m_allContourItems.append(nullptr);
+                m_labels.append(nullptr);
+                m_labelOffsets.append(QPointF());
+                continue;
+            }
+            contourComboBox->addItem(tr("轮廓%1").arg(m_shownCount + 1));
+            contourComboBox->setItemData(contourComboBox->count() - 1, k, Qt::UserRole);
+            contourComboBox->setItemData(contourComboBox->count() - 1, QVariant::fromValue(path), Qt::UserRole + 1);
+            auto *outline = m_selectedScene->addPath(path, normalPen(), Qt::NoBrush);
+            outline->setZValue(10);
+            outline->boundingRect(); // its stroke outline, computed here rather than all at once later
+            m_allContourItems.append(outline);
+            auto *label = new CustomTextItem(QString::number(m_shownCount + 1));
+            m_selectedScene->addItem(label);
+            label->setDefaultTextColor(m_numberingColour);
+            const QRectF b = path.boundingRect();
+            label->setPos(QPointF(b.center().x(), b.center().y() - 0.1 * b.height())
+                          - QPointF(label->boundingRect().width() / 2, label->boundingRect().height() / 2));
+            label->setZValue(105);
+            label->setVisible(labelsOn);
+            m_labels.append(label);
             m_labelOffsets.append(QPointF());
-            continue;
+            ++m_shownCount;
+            applyFill(k);
         }
-        contourComboBox->addItem(tr("轮廓%1").arg(shown + 1));
-        contourComboBox->setItemData(contourComboBox->count() - 1, k, Qt::UserRole);
-        contourComboBox->setItemData(contourComboBox->count() - 1, QVariant::fromValue(path), Qt::UserRole + 1);
-        auto *outline = m_selectedScene->addPath(path, normalPen(), Qt::NoBrush);
-        outline->setZValue(10);
-        m_allContourItems.append(outline);
-        auto *label = new CustomTextItem(QString::number(shown + 1));
-        m_selectedScene->addItem(label);
-        label->setDefaultTextColor(m_numberingColour);
-        const QRectF b = path.boundingRect();
-        label->setPos(QPointF(b.center().x(), b.center().y() - 0.1 * b.height())
-                      - QPointF(label->boundingRect().width() / 2, label->boundingRect().height() / 2));
-        label->setZValue(105);
-        label->setVisible(checkBox_showLabel->isChecked());
-        m_labels.append(label);
-        m_labelOffsets.append(QPointF());
-        ++shown;
-        applyFill(k);
     }
+    if (m_showNext < int(m_contourPaths.size())) {
+        QTimer::singleShot(0, this, [this, run] { showContourSlice(run); });
+        return;
+    }
+    finishShowContours();
+}
+
+void MarkColoursWidget::finishShowContours()
+{
+    const int shown = m_shownCount;
     if (shown > 0) {
+        const QSignalBlocker block(contourComboBox);
+        // The outlines sit at the origin: their paths' boxes plus half the pen are their scene boxes.
         QRectF r;
         for (const QGraphicsPathItem *outline : std::as_const(m_allContourItems))
             if (outline)
-                r |= outline->sceneBoundingRect();
-        r.adjust(-50, -50, 50, 50);
+                r |= outline->path().boundingRect();
+        const double halfPen = normalPen().widthF() / 2;
+        r.adjust(-50 - halfPen, -50 - halfPen, 50 + halfPen, 50 + halfPen);
         m_selectedScene->setSceneRect(r);
         selectedGraphicsView->fitInView(r, Qt::KeepAspectRatio);
         contourComboBox->setCurrentIndex(0);
@@ -591,6 +613,20 @@ void MarkColoursWidget::showContours()
         onContourSelected(0);
     else
         qDebug() << "警告：未获取到任何有效的轮廓数据";
+
+    if (m_blendChangedShown) {
+        qWarning() << "融合度已改变，重新自动配色";
+        label_blendNote->show();
+    }
+    if (!m_keptStoredNumbers && !m_contourPaths.empty()) {
+        startColouring();
+    } else {
+        if (m_keptStoredNumbers)
+            qWarning() << "保持上一次的配置色号，不自动配置";
+        hideBusy();
+        emit colouringFinished();
+    }
+    emit contoursShown();
 }
 
 void MarkColoursWidget::startColouring()

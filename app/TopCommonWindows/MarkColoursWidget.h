@@ -127,6 +127,8 @@ private:
     void releaseWorker();
     void onExtractionDone(const Extraction &result);
     void showContours();
+    void showContourSlice(quint64 run);
+    void finishShowContours();
     void startColouring();
     void applyColouring();
     void applyFill(int contour);
@@ -169,6 +171,11 @@ private:
     QFuture<void> m_worker;
     QList<QFuture<void>> m_detachedWorkers; // waited for when the dialog goes
     bool m_isExtracting = false;
+    quint64 m_showRun = 0; // bumped by every display and reset: slices of an older one stop
+    int m_showNext = 0;    // next contour to display
+    int m_shownCount = 0;  // contours displayed (not deleted) so far
+    bool m_blendChangedShown = false;
+    bool m_keptStoredNumbers = false;
     bool m_silentMode = false;
     bool m_silentFailed = false;
     QEventLoop *m_silentLoop = nullptr;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,10 +20,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <polyclipping/clipper.hpp>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -56,24 +62,45 @@ int usage()
     return 2;
 }
 
-// Waits for a signal while measuring the longest gap between 1 ms ticks of the GUI thread.
-bool waitFor(const bool &done, int timeoutMs, double &longestGapMs)
+// Runs the event loop until done is set, measuring the longest gap between 1 ms ticks of the GUI
+// thread. The loop sleeps between events as the application's does: a busy loop of processEvents
+// would make the GUI thread a CPU-bound task that the scheduler preempts for whole time slices.
+// Besides, the most processor time the GUI thread spent between two ticks: its own work, as
+// opposed to a gap spent waiting for a processor on a loaded machine.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+bool waitFor(const bool &done, int timeoutMs, double &longestGapMs, double &longestBusyMs)
 {
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
+    double lastCpu = threadCpuMs();
+    QEventLoop loop;
     QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         const qint64 now = clock.nsecsElapsed();
         if ((now - last) / 1e6 > longestGapMs && qEnvironmentVariableIsSet("COLOURBENCH_TRACE"))
             std::fprintf(stderr, "gap %.1f ms ending at %.1f ms\n", (now - last) / 1e6, now / 1e6);
         longestGapMs = std::max(longestGapMs, (now - last) / 1e6);
         last = now;
+        const double cpu = threadCpuMs();
+        if (cpu - lastCpu > longestBusyMs && qEnvironmentVariableIsSet("COLOURBENCH_TRACE"))
+            std::fprintf(stderr, "GUI work %.1f ms ending at %.1f ms\n", cpu - lastCpu, now / 1e6);
+        longestBusyMs = std::max(longestBusyMs, cpu - lastCpu);
+        lastCpu = cpu;
+        if (done || clock.elapsed() >= timeoutMs)
+            loop.quit();
     });
     tick.start();
-    while (!done && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!done)
+        loop.exec();
     return done;
 }
 
@@ -116,6 +143,48 @@ double openCvMainColours(const QImage &image, const std::vector<QPainterPath> &p
         sink = sink + best;
     }
     return clock.nsecsElapsed() / 1e6;
+}
+
+// The reference union: each cluster's polygons handed to Clipper as they are, one non-zero union.
+void clipperUnion(const ColourRegions::Groups &groups, const std::vector<std::vector<int>> &clusters)
+{
+    for (const std::vector<int> &members : clusters) {
+        ClipperLib::Clipper clipper;
+        for (int m : members)
+            for (const ColourRegions::Polygon &poly : groups[size_t(m)]) {
+                ClipperLib::Path path;
+                path.reserve(poly.size());
+                for (const QPointF &p : poly)
+                    path.emplace_back(ClipperLib::cInt(std::llround(p.x() * 16)), ClipperLib::cInt(std::llround(p.y() * 16)));
+                clipper.AddPath(path, ClipperLib::ptSubject, true);
+            }
+        ClipperLib::Paths out;
+        clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    }
+}
+
+void ourUnion(const ColourRegions::Groups &groups, const std::vector<std::vector<int>> &clusters)
+{
+    for (const std::vector<int> &members : clusters)
+        ColourRegions::uniteGroups(groups, members);
+}
+
+// Median of alternating runs of both, so a passing load weighs on each alike.
+std::pair<double, double> medianPair(int runs, const std::function<void()> &work, const std::function<void()> &ref)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        a.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        ref();
+        b.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return {a[a.size() / 2], b[b.size() / 2]};
 }
 
 } // namespace
@@ -196,12 +265,13 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "contours shown at %.1f ms\n", traceClock.nsecsElapsed() / 1e6);
         });
     double stallMs = 0;
+    double busyMs = 0;
     QElapsedTimer clock;
     clock.start();
     dialog.setOriginalItem(item);
     dialog.setBlendingDegree(blend);
     dialog.showOriginalImage(image);
-    if (!waitFor(coloured, 600000, stallMs)) {
+    if (!waitFor(coloured, 600000, stallMs, busyMs)) {
         std::fprintf(stderr, "colourbench: the colour run did not finish\n");
         return 1;
     }
@@ -218,6 +288,10 @@ int main(int argc, char *argv[])
     clock.restart();
     const ColourRegions::Groups merged = ColourRegions::mergeContoursByColor(image, groups, blend);
     const double mergeMs = clock.nsecsElapsed() / 1e6;
+    // The cluster union alone, beside Clipper's own union of the same clusters.
+    const std::vector<std::vector<int>> clusters = ColourRegions::clusterContoursByColor(image, groups, blend);
+    const auto [unionMs, clipperMs] = medianPair(
+        5, [&] { ourUnion(groups, clusters); }, [&] { clipperUnion(groups, clusters); });
 
     // Matching alone: the main colour of every region and its closest entry.
     std::vector<QPainterPath> paths;
@@ -252,10 +326,13 @@ int main(int argc, char *argv[])
     }
     const QJsonObject times{{QStringLiteral("extraction"), extractionMs},
                             {QStringLiteral("merge"), mergeMs},
+                            {QStringLiteral("union"), unionMs},
+                            {QStringLiteral("unionClipperReference"), clipperMs},
                             {QStringLiteral("matching"), matchingMs},
                             {QStringLiteral("matchingOpenCvReference"), openCvMs},
                             {QStringLiteral("total"), roadMs + okMs},
-                            {QStringLiteral("longestGuiStall"), stallMs}};
+                            {QStringLiteral("longestGuiStall"), stallMs},
+                            {QStringLiteral("longestGuiBusy"), busyMs}};
     const QJsonObject out{{QStringLiteral("regions"), regions}, {QStringLiteral("times"), times}};
     std::printf("%s\n", QJsonDocument(out).toJson(QJsonDocument::Compact).constData());
     return 0;

@@ -67,8 +67,21 @@ std::pair<Timing, Timing> measurePair(int runs, const std::function<void()> &wor
     return {summary(a), summary(b)};
 }
 
-// The same 121 cells (each its own hatch spacing), labels and edge, made directly through the facade.
-void plainLoop(Gravcore &core, QGraphicsScene &scene)
+fillParam fillOf(const myFillParams &f, double spacing)
+{
+    fillParam fill = fillParam::newShapeDefault();
+    fill.enableFill = f.enableFill;
+    fill.type = f.fillType;
+    fill.dist = float(spacing * 50);
+    fill.angle = f.fillAngle;
+    fill.indent = f.indentation * 50;
+    fill.index = f.fillMode;
+    return fill;
+}
+
+// The same 121 cells (each its own hatch spacing), labels and edge, made directly through the facade
+// with the window's fill records of the material (cells) and text sets, so both hatch alike.
+void plainLoop(Gravcore &core, QGraphicsScene &scene, const myFillParams &cellFill, const myFillParams &textFill)
 {
     scene.clear();
     const double pitch = 50 * 6.5, left = 25000 - 50 * (11 * 5 + 10 * 1.5) / 2;
@@ -80,10 +93,7 @@ void plainLoop(Gravcore &core, QGraphicsScene &scene)
         path.addRect(0, 0, 250, 250);
         QGraphicsItem *cell = core.addScenePathItem(path, false);
         cell->setPos(left + (k % 11) * pitch + 125, left + (10 - k / 11) * pitch + 125);
-        fillParam fill = fillParam::newShapeDefault();
-        fill.enableFill = true;
-        fill.dist = float((0.05 + 0.045 * (k / 11)) * 50);
-        core.setFillParam(cell, fill, true, 1);
+        core.setFillParam(cell, fillOf(cellFill, 0.05 + 0.045 * (k / 11)), true, 1);
         MARK_PARAM p = core.getBaseParam(cell);
         p.speed = 600 + k;
         p.powerMin = 10 + k % 11;
@@ -110,12 +120,8 @@ void plainLoop(Gravcore &core, QGraphicsScene &scene)
             path = QTransform().rotate(-90).map(path);
         QGraphicsItem *text = core.addScenePathItem(path, false);
         text->setPos(left - 200, left + i++ * 100);
-        // The text set is in fill mode as well: its labels are hatched at 0.04 mm.
-        fillParam fill = fillParam::newShapeDefault();
-        fill.enableFill = true;
-        fill.dist = float(0.04 * 50);
-        fill.angle = 0;
-        core.setFillParam(text, fill, true, 1);
+        // The text set is in fill mode as well: its labels are hatched with its spacing and angle.
+        core.setFillParam(text, fillOf(textFill, textFill.fillSpace), true, 1);
         MARK_PARAM p = core.getBaseParam(text);
         p.speed = 1000;
         core.setBaseParam(text, p);
@@ -147,7 +153,10 @@ int bench(Gravcore &core, int runs)
     child<QCheckBox>(&window, "checkBox_EnableEdge")->setChecked(true);
     window.cuttingSettings()->setFillMode(0, 0.04, 0, 0, 1);
     QGraphicsScene scene;
-    const auto [build, ref] = measurePair(runs, [&] { window.buildJob(true); }, [&] { plainLoop(core, scene); });
+    const myFillParams cellFill = window.cuttingSettings()->getFillParams(0);
+    const myFillParams textFill = window.cuttingSettings()->getFillParams(1);
+    const auto [build, ref] = measurePair(runs, [&] { window.buildJob(true); },
+                                          [&] { plainLoop(core, scene, cellFill, textFill); });
     std::printf("%-28s %9s %9s %9s %9s %7s %7s\n", "case (ms)", "best", "median", "ref best", "ref med", "ratio",
                 "best r");
     std::printf("%-28s %9.2f %9.2f %9.2f %9.2f %7.2f %7.2f\n", "matrix 11x11 build+write", build.best, build.median,

@@ -69,6 +69,8 @@ public:
     void createMirrorRangeRectangle();
     void applyReversal();
     void resetZoom();
+    // Deletes every shape of the scene (cells, texts, edge, cross, lens square).
+    void clearShapes();
 
     // Decimals of the value labels of an axis showing this caption.
     static int decimalsForParameter(const QString &caption);
@@ -96,7 +98,6 @@ private:
     void zoomOut(QWheelEvent *event);
     void zoomAbout(QWheelEvent *event, double factor);
     QGraphicsItem *addText(const QString &text, const QFont &font, bool turned);
-    void clearShapes();
 
     Gravcore *m_lib = nullptr;
     QGraphicsScene *m_scene = nullptr;

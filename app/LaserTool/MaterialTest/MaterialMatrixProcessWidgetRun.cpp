@@ -93,9 +93,10 @@ void MaterialMatrixProcessWidget::discardRun()
     m_cellItems.clear();
     m_textItems.clear();
     m_edgeItem = nullptr;
-    // The scene of the hidden window holds every shape of the run.
-    delete m_previewWindow;
-    m_previewWindow = nullptr;
+    // The scene of the hidden window holds every shape of the run. The window itself is kept for
+    // the next run: building its view and controls anew each time cost more than its shapes' layout.
+    if (m_previewWindow)
+        m_previewWindow->clearShapes();
 }
 
 bool MaterialMatrixProcessWidget::requestPending() const
@@ -107,8 +108,10 @@ void MaterialMatrixProcessWidget::GetWorkGraphicsItems()
 {
     discardRun();
     const MatrixLayoutData d = layoutData();
-    m_previewWindow = new MarerialCutPreviewWindow(this);
-    m_previewWindow->setObjectName(QStringLiteral("matrixJobWindow"));
+    if (!m_previewWindow) {
+        m_previewWindow = new MarerialCutPreviewWindow(this);
+        m_previewWindow->setObjectName(QStringLiteral("matrixJobWindow"));
+    }
     if (d.materialFill)
         m_previewWindow->setMaterialsFill(m_cuttingSettings->getFillParams(0));
     if (d.textFill)

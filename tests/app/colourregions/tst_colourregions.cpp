@@ -8,8 +8,11 @@
 #include <opencv2/imgproc.hpp>
 
 #include <map>
+#include <numeric>
 
 using namespace ColourRegions;
+
+Q_DECLARE_METATYPE(ColourRegions::Groups)
 
 namespace {
 
@@ -25,6 +28,34 @@ QImage flatImage(int w, int h, const QList<QPair<QRect, QColor>> &blocks)
     QPainter p(&img);
     for (const auto &b : blocks)
         p.fillRect(b.first, b.second);
+    return img;
+}
+
+Group reversed(Group g)
+{
+    for (Polygon &poly : g)
+        std::reverse(poly.begin(), poly.end());
+    return g;
+}
+
+// A square ring: outer boundary, then its square hole.
+Group ring(double x, double y, double side, double wall)
+{
+    Group g = square(x, y, side);
+    g.push_back(square(x + wall, y + wall, side - 2 * wall).front());
+    return g;
+}
+
+// Painted independently of any polygon clipping: each group filled by the even-odd rule.
+QImage coverage(const Groups &groups, QSize size)
+{
+    QImage img(size, QImage::Format_Grayscale8);
+    img.fill(0);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const Group &g : groups)
+        p.drawPath(contourDataToPath(g));
     return img;
 }
 
@@ -47,6 +78,8 @@ private slots:
     void readingOrderStaysARowPartitionOnNearRowChains();
     void thresholdEqualPairStaysTwoClusters();
     void mergedAreaIsTheUnionOfItsMembers();
+    void unitedRegionIsWhatTheMembersCover_data();
+    void unitedRegionIsWhatTheMembersCover();
     void rotatedFilterKeepsGroupsInsideTheSafeArea();
     void closestKeyPrefersNearestValidSwatch();
 };
@@ -224,6 +257,34 @@ void TestColourRegions::mergedAreaIsTheUnionOfItsMembers()
     const Groups merged = mergeContoursByColor(img, groups, 4.0);
     QCOMPARE(int(merged.size()), 1);
     QCOMPARE(calculateContourArea(merged.front()), 2 * 400.0 - 100.0 + 400.0);
+}
+
+void TestColourRegions::unitedRegionIsWhatTheMembersCover_data()
+{
+    QTest::addColumn<Groups>("members");
+    QTest::newRow("overlapping rings") << Groups{ring(10, 10, 60, 12), ring(40, 30, 60, 12)};
+    QTest::newRow("island in a hole") << Groups{ring(10, 10, 100, 10), square(40, 40, 30)};
+    QTest::newRow("member fills a hole") << Groups{ring(10, 10, 80, 20), square(25, 25, 50)};
+    QTest::newRow("clockwise outer, turned hole") << Groups{reversed(ring(10, 10, 60, 12)), square(50, 50, 40)};
+    QTest::newRow("disjoint and touching") << Groups{square(5, 5, 20), square(25, 5, 20), square(80, 80, 30)};
+}
+
+void TestColourRegions::unitedRegionIsWhatTheMembersCover()
+{
+    QFETCH(Groups, members);
+    std::vector<int> all(members.size());
+    std::iota(all.begin(), all.end(), 0);
+    const Group united = uniteGroups(members, all);
+    QVERIFY(!united.empty());
+    const QImage expected = coverage(members, QSize(130, 130));
+    const QImage got = coverage({united}, QSize(130, 130));
+    int differing = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x)
+            differing += expected.pixelColor(x, y) != got.pixelColor(x, y);
+    QCOMPARE(differing, 0);
+    for (const Polygon &poly : united)
+        QCOMPARE(poly.front(), poly.back());
 }
 
 void TestColourRegions::rotatedFilterKeepsGroupsInsideTheSafeArea()

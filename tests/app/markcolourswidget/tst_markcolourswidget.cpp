@@ -54,6 +54,7 @@ private slots:
     void labelsStayOnTheirContoursAndFollowTheDisplayOptions();
     void outdatedExtractionsEndBeforeTheDialogGoes();
     void deletingTheLastRowSelectsThePrecedingContour();
+    void manyRegionsAreShownWholeAndANewImageStopsTheOlderDisplay();
 
 private:
     QGraphicsItem *addBlobImage();
@@ -439,3 +440,57 @@ void TestMarkColoursWidget::outdatedExtractionsEndBeforeTheDialogGoes()
 
 VARNEX_TEST_MAIN(TestMarkColoursWidget)
 #include "tst_markcolourswidget.moc"
+
+void TestMarkColoursWidget::manyRegionsAreShownWholeAndANewImageStopsTheOlderDisplay()
+{
+    // Hundreds of regions are shown a slice at a time; opening another image meanwhile must not
+    // let the older display go on adding outlines and labels to the new one.
+    QImage many(480, 300, QImage::Format_RGB32);
+    many.fill(Qt::white);
+    {
+        QPainter p(&many);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 24; ++x)
+                p.fillRect(QRect(4 + x * 20, 4 + y * 20, 13, 13), QColor(30, 60, 220));
+    }
+    const QString manyPath = TestEnvironment::root() + QStringLiteral("/many.png");
+    QVERIFY(many.save(manyPath));
+    QGraphicsItem *manyItem = m_core->addCImgToScene(manyPath);
+    QGraphicsItem *fourItem = addBlobImage();
+    QVERIFY(manyItem && fourItem);
+    auto *combo = m_dialog->findChild<QComboBox *>(QStringLiteral("contourComboBox"));
+    auto *view = m_dialog->findChild<QGraphicsView *>(QStringLiteral("selectedGraphicsView"));
+    QVERIFY(combo && view);
+    auto outlines = [view] {
+        int n = 0;
+        for (QGraphicsItem *item : view->scene()->items())
+            n += item->type() == QGraphicsPathItem::Type;
+        return n;
+    };
+
+    QSignalSpy shown(m_dialog.get(), &MarkColoursWidget::contoursShown);
+    m_dialog->setOriginalItem(manyItem);
+    m_dialog->setBlendingDegree(0); // nothing merges: one region per square
+    m_dialog->showOriginalImage(m_core->getCQImage(manyItem));
+    QVERIFY(shown.wait(30000));
+    QCOMPARE(m_dialog->contourCount(), 24 * 15);
+    QCOMPARE(combo->count(), 24 * 15);
+    QCOMPARE(outlines(), 24 * 15);
+    for (int k = 0; k < m_dialog->contourCount(); ++k)
+        QVERIFY(m_dialog->labelOf(k));
+
+    // Again, and this time the four-blob image replaces it while its display is under way.
+    shown.clear();
+    QSignalSpy coloured(m_dialog.get(), &MarkColoursWidget::colouringFinished);
+    m_dialog->showOriginalImage(m_core->getCQImage(manyItem));
+    const bool partial = QTest::qWaitFor([&] { return combo->count() > 0 && combo->count() < 24 * 15; }, 30000);
+    m_dialog->setOriginalItem(fourItem);
+    m_dialog->setBlendingDegree(4.0);
+    m_dialog->showOriginalImage(m_core->getCQImage(fourItem));
+    QVERIFY(QTest::qWaitFor([&] { return !shown.isEmpty() && m_dialog->contourCount() == 4; }, 30000));
+    QTest::qWait(100); // slices of the older display, were any left, would have run by now
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(outlines(), 4);
+    if (!partial)
+        QSKIP("the whole display fitted in one slice: the interruption was not exercised");
+}

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -136,6 +137,7 @@ private slots:
     void translatedInterfaceKeepsListsAndGradients();
     void eachPreviewClickOpensOneMoreWindow();
     void kqDBoardMarksTheMatrixThroughTheMarkPanel();
+    void nextRunReplacesTheEarlierRunsShapes();
 
 private:
     MaterialMatrixProcessWidget *newWindow(const QList<int> &codes = {});
@@ -882,3 +884,27 @@ void TestMaterialMatrixProcessWidget::kqDBoardMarksTheMatrixThroughTheMarkPanel(
 
 VARNEX_TEST_MAIN(TestMaterialMatrixProcessWidget)
 #include "tst_materialmatrixprocesswidget.moc"
+
+void TestMaterialMatrixProcessWidget::nextRunReplacesTheEarlierRunsShapes()
+{
+    // The hidden layout window outlives a run: its scene must hold only the newest run's shapes.
+    newWindow();
+    child<QCheckBox>("checkBox_EnableText")->setChecked(true);
+    child<QCheckBox>("checkBox_EnableEdge")->setChecked(true);
+    const QList<QGraphicsItem *> first = m_window->buildJob(true);
+    QGraphicsScene *scene = m_window->previewWindow()->scene();
+    auto shapes = [scene] {
+        int n = 0;
+        for (const QGraphicsItem *item : scene->items())
+            n += !item->parentItem();
+        return n;
+    };
+    const int perRun = shapes();
+    QVERIFY(perRun > first.size());
+    child<QSpinBox>("spinBox_hNum")->setValue(child<QSpinBox>("spinBox_hNum")->value() + 1);
+    const QList<QGraphicsItem *> second = m_window->buildJob(true);
+    QCOMPARE(m_window->previewWindow()->scene(), scene);
+    QCOMPARE(shapes(), perRun + int(second.size() - first.size()));
+    for (QGraphicsItem *item : second)
+        QCOMPARE(item->scene(), scene);
+}
