@@ -21,6 +21,8 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -194,6 +196,17 @@ public:
     // A relief shape from layers of contours in millimetres (y up), centred on the origin, at the
     // work-area centre, selected and added when there is a canvas; null for no layers.
     QGraphicsItem *add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
+                                const QList<double> &layerSteps);
+    // The per-point part of add3DToScene (layers in scene units, every dot, their bounds), which may
+    // run on any thread; addPrepared3DToScene then builds the shape without touching the points.
+    struct Prepared3DLayers
+    {
+        QList<QList<QList<QPointF>>> groups;
+        QPolygonF dots;
+        QRectF bounds;
+    };
+    static Prepared3DLayers prepare3DLayers(const QList<QList<QList<QPointF>>> &groups);
+    QGraphicsItem *addPrepared3DToScene(const Prepared3DLayers &layers, int steps, float stride,
                                 const QList<double> &layerSteps);
     // Defaults for an item that is no relief shape; the setter replaces the record whole.
     s_image3DParam get3DModelParam(QGraphicsItem *item) const;
