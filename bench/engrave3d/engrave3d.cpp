@@ -142,6 +142,8 @@ int main(int argc, char *argv[])
         loop.exec();
     }
     const double sliceMs = clock.nsecsElapsed() / 1e6;
+    const qint64 slicingStall = stalls.worst;
+    stalls.worst = 0;
     qsizetype points = 0;
     for (const auto &layer : layers)
         for (const auto &contour : layer)
@@ -164,7 +166,7 @@ int main(int argc, char *argv[])
         loop.exec();
     }
     const double prepareMs = clock.nsecsElapsed() / 1e6;
-    out << "longest GUI stall while slicing and converting " << stalls.worst << " ms\n";
+    out << "longest GUI stall while slicing " << slicingStall << " ms, while converting " << stalls.worst << " ms\n";
     const Gravcore::Prepared3DLayers prepared = watcher.result();
     clock.restart();
     QGraphicsItem *shape = core.addPrepared3DToScene(prepared, plan.stepPulses, plan.stride, plan.steps);
