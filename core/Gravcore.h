@@ -177,6 +177,10 @@ public:
     // A bitmap from the file at the work-area centre, not added to the scene: the caller owns it.
     // Null when no file exists at the path.
     QGraphicsItem *add3DRelief(const QString &path);
+    // The picture add3DRelief reads from a file, decoded on any thread; add3DRelief then takes it
+    // instead of decoding the file again.
+    static QImage readReliefPicture(const QString &path);
+    QGraphicsItem *add3DRelief(const QString &path, const QImage &picture);
     // Crops the bitmap among the two items by the other's outline; the cutter leaves the scene.
     // One undoable step; false, with nothing changed, when there is no bitmap or the crop fails.
     bool imageCrop(QGraphicsItem *first, QGraphicsItem *second);

@@ -4,6 +4,7 @@
 
 #include "VoxtraExport.h"
 
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
@@ -58,6 +59,9 @@ public:
     QVector3D getCrystalSize() const;
     void setCrystalVisibility(bool visible);
     void snapShot(const QString &path, int width, int height);
+    // The picture snapShot would save, upright, left in memory (the caller encodes it where it
+    // likes); null for an empty size or without a model.
+    QImage snapShotImage(int width, int height);
     void stopExecutingAlgo();
     void engrave(const engraveParams &params);
     void engrave(const ReliefReconstructParams &params);

@@ -103,6 +103,22 @@ QGraphicsItem *Gravcore::add3DRelief(const QString &path)
     return shape;
 }
 
+QImage Gravcore::readReliefPicture(const QString &path)
+{
+    return GraphicsImgShape::readPicture(path);
+}
+
+QGraphicsItem *Gravcore::add3DRelief(const QString &path, const QImage &picture)
+{
+    DrawTool::endDraw();
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    auto *shape = new GraphicsImgShape(path, false, nullptr);
+    shape->takePicture(picture, path);
+    shape->setPos(d->workAreaCentre());
+    return shape;
+}
+
 QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
 {
     DrawTool::endDraw();

@@ -354,6 +354,13 @@ void Domain::snapShot(const QString &path, int width, int height)
     d->view->saveFramebufferToImage(path, QStringLiteral("PNG"), width, height);
 }
 
+QImage Domain::snapShotImage(int width, int height)
+{
+    if (width <= 0 || height <= 0 || !d->open())
+        return QImage();
+    return d->view->renderFramebufferImage(width, height);
+}
+
 // Stops only what this window started; other windows' runs go on.
 void Domain::stopExecutingAlgo()
 {

@@ -966,27 +966,42 @@ void ModelDisplayer::setModelViewPortFilled(int width, int height, ProjectionTyp
 
 bool ModelDisplayer::saveFramebufferToImage(const QString &path, const QString &format, int width, int height)
 {
-    if (path.isEmpty() || width <= 0 || height <= 0) {
+    if (path.isEmpty()) {
         qWarning() << kSource << "saveFramebufferToImage: no file name or an empty size" << width << height;
         return false;
     }
+    const QImage image = renderImage("saveFramebufferToImage", width, height);
+    return !image.isNull() && image.save(path, format.toLatin1().constData());
+}
+
+QImage ModelDisplayer::renderFramebufferImage(int width, int height)
+{
+    return renderImage("renderFramebufferImage", width, height);
+}
+
+QImage ModelDisplayer::renderImage(const char *caller, int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        qWarning() << kSource << caller << ": no file name or an empty size" << width << height;
+        return QImage();
+    }
     if (qint64(width) * height * 4 > kMaxSnapshotBytes) {
-        qWarning() << kSource << "saveFramebufferToImage: snapshot beyond 512 MiB refused" << width << height;
-        return false;
+        qWarning() << kSource << caller << ": snapshot beyond 512 MiB refused" << width << height;
+        return QImage();
     }
     if (!d->ready || !context()) {
-        qWarning() << kSource << "saveFramebufferToImage: the view has no OpenGL context yet";
-        return false;
+        qWarning() << kSource << caller << ": the view has no OpenGL context yet";
+        return QImage();
     }
     makeCurrent();
     GLint maxRenderbuffer = 0, maxViewport[2] = {0, 0};
     d->glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
     d->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
     if (width > maxRenderbuffer || height > maxRenderbuffer || width > maxViewport[0] || height > maxViewport[1]) {
-        qWarning() << kSource << "saveFramebufferToImage: size beyond the context's limits refused" << width << height
+        qWarning() << kSource << caller << ": size beyond the context's limits refused" << width << height
                    << maxRenderbuffer;
         doneCurrent();
-        return false;
+        return QImage();
     }
     d->flushUploads();
     GLuint fbo = 0, color = 0, depth = 0;
@@ -1041,9 +1056,10 @@ bool ModelDisplayer::saveFramebufferToImage(const QString &path, const QString &
     d->glDeleteRenderbuffers(1, &depth);
     doneCurrent();
     update();
-    if (image.isNull())
-        return false;
-    return image.mirrored().save(path, format.toLatin1().constData());
+    // The framebuffer's rows run bottom up.
+    if (!image.isNull())
+        image.mirror();
+    return image;
 }
 
 namespace {

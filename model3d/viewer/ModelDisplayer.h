@@ -31,6 +31,8 @@ public:
     void setModelViewPortMatched();
     void setModelViewPortFilled(int width, int height, ProjectionType type);
     bool saveFramebufferToImage(const QString &path, const QString &format, int width, int height);
+    // The same offscreen render, upright, without writing it anywhere; null when refused.
+    QImage renderFramebufferImage(int width, int height);
 
     // Whether the last initialisation got its OpenGL functions and both programs.
     bool isReady() const;
@@ -59,6 +61,7 @@ protected:
     void paintGL() override;
 
 private:
+    QImage renderImage(const char *caller, int width, int height);
     struct Impl;
     Impl *d;
 };
