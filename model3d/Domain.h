@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QVector3D>
 
+#include <functional>
 #include <memory>
 
 struct VOXTRA_EXPORT engraveParams
@@ -62,6 +63,9 @@ public:
     // The picture snapShot would save, upright, left in memory (the caller encodes it where it
     // likes); null for an empty size or without a model.
     QImage snapShotImage(int width, int height);
+    // The same without waiting for the drawing, which goes on while this thread runs its events:
+    // done gets the picture (null when refused) later on this thread, unless context is gone.
+    void snapShotImageAsync(int width, int height, QObject *context, std::function<void(const QImage &)> done);
     void stopExecutingAlgo();
     void engrave(const engraveParams &params);
     void engrave(const ReliefReconstructParams &params);

@@ -1211,12 +1211,15 @@ void Relief3D::on_markBtn_2_clicked()
             R3D_LOG.debug() << "模型缩放倍数不是数字";
             return;
         }
-        // The view renders here; the border, the file and its decoding run on the pool and the
-        // mark goes on in onModelPrepared.
+        // The view's GPU draws while this thread runs its events; the border, the file and its
+        // decoding run on the pool, and the mark goes on in onModelPrepared.
         if (m_job->isPreparing())
             return;
-        const auto render = [this](const QSize &size) { return m_domain->snapShotImage(size.width(), size.height()); };
-        if (!m_job->startModelPreparation(render, m_domain->getModelSize(1.0f), m_quickBar->ReturnDirection(),
+        const auto render = [this](const QSize &size, std::function<void(const QImage &)> done) {
+            m_domain->snapShotImageAsync(size.width(), size.height(), this, std::move(done));
+        };
+        const ReliefJob::SnapshotRenderLater later = render;
+        if (!m_job->startModelPreparation(later, m_domain->getModelSize(1.0f), m_quickBar->ReturnDirection(),
                                           controls(), &error)) {
             stlRelief = false;
             warn(tr("提示"), error);

@@ -12,6 +12,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QSaveFile>
@@ -19,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <memory>
 
 #define RELIEF_LOG QMessageLogger("stl3D.cpp/ReliefJob.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -602,6 +604,15 @@ bool ReliefJob::checkModelSnapshot(const QVector3D &extent, int direction, const
 int ReliefJob::startModelPreparation(const SnapshotRender &render, const QVector3D &extent, int direction,
                                      const Controls &c, QString *error)
 {
+    const SnapshotRenderLater now = [render](const QSize &size, std::function<void(const QImage &)> done) {
+        done(render ? render(size) : QImage());
+    };
+    return startModelPreparation(now, extent, direction, c, error);
+}
+
+int ReliefJob::startModelPreparation(const SnapshotRenderLater &render, const QVector3D &extent, int direction,
+                                     const Controls &c, QString *error)
+{
     QSize size;
     if (!checkModelSnapshot(extent, direction, c, &size, error))
         return 0;
@@ -611,15 +622,41 @@ int ReliefJob::startModelPreparation(const SnapshotRender &render, const QVector
     ensureDirectoryExists(QFileInfo(path).absolutePath());
     // A stale picture from an earlier run must never be marked.
     QFile::remove(path);
-    // Only the render needs this thread (the view's OpenGL context lives here).
-    const QImage shot = render ? render(size) : QImage();
-    if (shot.isNull()) {
+    if (!render) {
         if (error)
             *error = tr("模型截图失败");
         return 0;
     }
     const int id = ++m_nextPreparation;
     m_preparing = id;
+    // Only the render needs this thread (the view's OpenGL context lives here). A render that
+    // fails while this call runs is refused here; one that fails later is reported.
+    auto starting = std::make_shared<bool>(true);
+    auto failedAtOnce = std::make_shared<bool>(false);
+    render(size, [this, guard = QPointer<ReliefJob>(this), id, c, path, starting, failedAtOnce](const QImage &shot) {
+        if (!guard || id != m_preparing)
+            return;
+        if (shot.isNull()) {
+            m_preparing = 0;
+            if (*starting)
+                *failedAtOnce = true;
+            else
+                emit modelPrepared(nullptr, tr("模型截图失败"));
+            return;
+        }
+        prepareOnPool(id, shot, c, path);
+    });
+    *starting = false;
+    if (*failedAtOnce) {
+        if (error)
+            *error = tr("模型截图失败");
+        return 0;
+    }
+    return id;
+}
+
+void ReliefJob::prepareOnPool(int id, const QImage &shot, const Controls &c, const QString &path)
+{
     struct Prepared
     {
         QImage picture;
@@ -663,7 +700,6 @@ int ReliefJob::startModelPreparation(const SnapshotRender &render, const QVector
         emit modelPrepared(item, QString());
     });
     watcher->setFuture(work);
-    return id;
 }
 
 void ReliefJob::applyControls(QGraphicsItem *item, const Controls &c, bool imageSource)

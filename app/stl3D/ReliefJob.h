@@ -101,6 +101,8 @@ public:
     using Snapshot = std::function<bool(const QString &path, const QSize &size)>;
     // Renders the 3D view into an upright picture of the given size; null when nothing was rendered.
     using SnapshotRender = std::function<QImage(const QSize &size)>;
+    // The same handing the picture to done, at once or later on this thread.
+    using SnapshotRenderLater = std::function<void(const QSize &size, std::function<void(const QImage &)> done)>;
 
     explicit ReliefJob(Gravcore *core, QObject *parent = nullptr);
     ~ReliefJob() override;
@@ -170,6 +172,10 @@ public:
     // (modelPrepared does not follow then).
     int startModelPreparation(const SnapshotRender &render, const QVector3D &extent, int direction,
                               const Controls &c, QString *error);
+    // With a render that may finish later (the view's GPU drawing); a render that fails later is
+    // reported through modelPrepared.
+    int startModelPreparation(const SnapshotRenderLater &render, const QVector3D &extent, int direction,
+                              const Controls &c, QString *error);
     // The running preparation makes no shape and reports nothing.
     void cancelPreparation() { m_preparing = 0; }
     bool isPreparing() const { return m_preparing != 0; }
@@ -188,6 +194,7 @@ signals:
     void modelPrepared(QGraphicsItem *item, const QString &error);
 
 private:
+    void prepareOnPool(int id, const QImage &shot, const Controls &c, const QString &path);
     bool checkModelSnapshot(const QVector3D &extent, int direction, const Controls &c, QSize *size,
                             QString *error) const;
     void adopt(QGraphicsItem *item);

@@ -181,14 +181,16 @@ int main(int argc, char *argv[])
         domain->uniformScale(float(p.modelScale));
         domain->emboss();
         app.processEvents();
-        // Timed in stages: the view's render on this thread, then the border, the file and its
-        // decoding on the pool, then the shape back here; the stall watch sees this thread's gaps.
-        const auto render = [&](const QSize &size) {
-            QElapsedTimer t;
-            t.start();
-            QImage shot = domain->snapShotImage(size.width(), size.height());
-            snapMs = t.nsecsElapsed() / 1e6;
-            return shot;
+        // Timed in stages: the view's render (drawn while this thread runs its events, read back
+        // here), then the border, the file and its decoding on the pool, then the shape back here;
+        // the stall watch sees this thread's gaps.
+        QElapsedTimer renderClock;
+        const ReliefJob::SnapshotRenderLater render = [&](const QSize &size, std::function<void(const QImage &)> done) {
+            renderClock.start();
+            domain->snapShotImageAsync(size.width(), size.height(), domain.get(), [&, done](const QImage &shot) {
+                snapMs = renderClock.nsecsElapsed() / 1e6;
+                done(shot);
+            });
         };
         QEventLoop prepared;
         QObject::connect(&job, &ReliefJob::modelPrepared, &prepared, [&](QGraphicsItem *item, const QString &why) {
@@ -201,14 +203,12 @@ int main(int argc, char *argv[])
         const int direction = p.viewDirection == 1 || p.viewDirection == 2   ? 1
                               : p.viewDirection == 3 || p.viewDirection == 4 ? 2
                                                                              : 3;
-        if (job.startModelPreparation(render, domain->getModelSize(1.0f), direction, c, &error)) {
-            stalls.last = stalls.clock.elapsed();
-            stalls.worst = 0;
+        // The render's submission runs inside the call, before the loop: the watch's first gap.
+        if (job.startModelPreparation(render, domain->getModelSize(1.0f), direction, c, &error))
             prepared.exec();
-        }
+        stallMs = stalls.worst;
         const double total = clock.nsecsElapsed() / 1e6;
         borderMs = total - snapMs;
-        stallMs = stalls.worst;
     } else {
         clock.restart();
         shape = job.prepareImage(read.project.reliefFilePath, c, &error);
@@ -251,7 +251,7 @@ int main(int argc, char *argv[])
         out << "snapshot render " << snapMs << " ms, border + file + shape " << borderMs << " ms, together "
             << snapMs + borderMs << " ms = " << qSetRealNumberPrecision(2) << (snapMs + borderMs) / pngMs
             << " x png encode+decode (" << qSetRealNumberPrecision(1) << pngMs << " ms)\n"
-            << "longest GUI stall while the pool prepared " << stallMs << " ms\n";
+            << "longest GUI stall while preparing " << stallMs << " ms\n";
     else
         out << "shape " << shapeMs << " ms, png encode+decode " << pngMs << " ms\n";
     out << "generation " << genMs << " ms, " << buffer.size() << " bytes, longest GUI stall " << genStalls.worst

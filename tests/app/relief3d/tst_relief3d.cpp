@@ -290,9 +290,15 @@ void TestRelief3D::modelSnapshotIsBorderedAndUpright()
 
     // The mark's own road renders in memory and borders on the pool: the same picture.
     QSignalSpy prepared(m_page->job(), &ReliefJob::modelPrepared);
-    const auto render = [view](const QSize &size) { return view->snapShotImage(size.width(), size.height()); };
+    const ReliefJob::SnapshotRenderLater render = [view](const QSize &size, std::function<void(const QImage &)> done) {
+        view->snapShotImageAsync(size.width(), size.height(), view, std::move(done));
+    };
     QVERIFY2(m_page->job()->startModelPreparation(render, view->getModelSize(1.0f), 3, c, &error), qPrintable(error));
+    QVERIFY(m_page->job()->isPreparing());
+    // The window keeps its picture while the view's drawing is pending, and paints again after.
+    QVERIFY(!m_page->updatesEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(prepared.size(), 1, 10000);
+    QVERIFY(m_page->updatesEnabled());
     QVERIFY(prepared.first().at(0).value<QGraphicsItem *>());
     QCOMPARE(QImage(ReliefJob::snapshotPath()).convertToFormat(QImage::Format_RGB32), out);
 }
