@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QGraphicsItem>
+#include <QThreadPool>
 #include <QPainterPath>
 #include <QTimer>
 
@@ -356,18 +357,21 @@ void Engrave3DJob::takeSlicingResult(const Layers &layers, float stride, const Q
     auto *watcher = new QFutureWatcher<Gravcore::Prepared3DLayers>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id, plan] {
         watcher->deleteLater();
+        Gravcore::Prepared3DLayers prepared = watcher->future().takeResult();
         if (!isLive(id) || m_phase != Phase::Building) {
             E3D_LOG.debug() << "切片结果无人等待，丢弃";
+            // Millions of small lists: freed on the pool as well.
+            QThreadPool::globalInstance()->start([dropped = std::move(prepared)]() mutable { dropped = {}; });
             return;
         }
-        QGraphicsItem *item = buildShape(watcher->result(), plan, m_controls);
+        QGraphicsItem *item = buildShape(prepared, plan, m_controls);
         if (!item) {
             fail(tr("模型切片没有得到任何层，无法生成激光数据"));
             return;
         }
         generate(item);
     });
-    // The job's reference is the last one: the layers are freed on the pool, not here.
+    // The task lets go of its copy when done: if it holds the last one, the layers are freed there.
     watcher->setFuture(QtConcurrent::run([layers = Layers(layers)]() mutable {
         Gravcore::Prepared3DLayers prepared = Gravcore::prepare3DLayers(layers);
         layers = Layers();
