@@ -21,6 +21,8 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -175,6 +177,10 @@ public:
     // A bitmap from the file at the work-area centre, not added to the scene: the caller owns it.
     // Null when no file exists at the path.
     QGraphicsItem *add3DRelief(const QString &path);
+    // The picture add3DRelief reads from a file, decoded on any thread; add3DRelief then takes it
+    // instead of decoding the file again.
+    static QImage readReliefPicture(const QString &path);
+    QGraphicsItem *add3DRelief(const QString &path, const QImage &picture);
     // Crops the bitmap among the two items by the other's outline; the cutter leaves the scene.
     // One undoable step; false, with nothing changed, when there is no bitmap or the crop fails.
     bool imageCrop(QGraphicsItem *first, QGraphicsItem *second);
@@ -194,6 +200,17 @@ public:
     // A relief shape from layers of contours in millimetres (y up), centred on the origin, at the
     // work-area centre, selected and added when there is a canvas; null for no layers.
     QGraphicsItem *add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
+                                const QList<double> &layerSteps);
+    // The per-point part of add3DToScene (layers in scene units, every dot, their bounds), which may
+    // run on any thread; addPrepared3DToScene then builds the shape without touching the points.
+    struct Prepared3DLayers
+    {
+        QList<QList<QList<QPointF>>> groups;
+        QPolygonF dots;
+        QRectF bounds;
+    };
+    static Prepared3DLayers prepare3DLayers(const QList<QList<QList<QPointF>>> &groups);
+    QGraphicsItem *addPrepared3DToScene(const Prepared3DLayers &layers, int steps, float stride,
                                 const QList<double> &layerSteps);
     // Defaults for an item that is no relief shape; the setter replaces the record whole.
     s_image3DParam get3DModelParam(QGraphicsItem *item) const;

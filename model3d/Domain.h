@@ -4,11 +4,13 @@
 
 #include "VoxtraExport.h"
 
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
 #include <QVector3D>
 
+#include <functional>
 #include <memory>
 
 struct VOXTRA_EXPORT engraveParams
@@ -58,6 +60,12 @@ public:
     QVector3D getCrystalSize() const;
     void setCrystalVisibility(bool visible);
     void snapShot(const QString &path, int width, int height);
+    // The picture snapShot would save, upright, left in memory (the caller encodes it where it
+    // likes); null for an empty size or without a model.
+    QImage snapShotImage(int width, int height);
+    // The same without waiting for the drawing, which goes on while this thread runs its events:
+    // done gets the picture (null when refused) later on this thread, unless context is gone.
+    void snapShotImageAsync(int width, int height, QObject *context, std::function<void(const QImage &)> done);
     void stopExecutingAlgo();
     void engrave(const engraveParams &params);
     void engrave(const ReliefReconstructParams &params);

@@ -6,7 +6,10 @@
 #include "Gravcore.h"
 
 #include <QDebug>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QGraphicsItem>
+#include <QThreadPool>
 #include <QPainterPath>
 #include <QTimer>
 
@@ -150,6 +153,7 @@ Engrave3DJob::Motion Engrave3DJob::Motion::fromDevice()
 Engrave3DJob::LayerPlan Engrave3DJob::planLayers(float stride, const QList<float> &spaces, const Motion &m)
 {
     LayerPlan plan;
+    plan.stride = stride;
     const double q = m.pulseTravel();
     plan.steps.reserve(spaces.size());
     // The slicing result is already scaled: its spacings are the real distances.
@@ -200,8 +204,15 @@ QGraphicsItem *Engrave3DJob::buildShape(const Layers &layers, float stride, cons
 {
     if (!m_core || layers.isEmpty())
         return nullptr;
-    const LayerPlan plan = planLayers(stride, spaces, m);
-    QGraphicsItem *item = m_core->add3DToScene(layers, plan.stepPulses, stride, plan.steps);
+    return buildShape(Gravcore::prepare3DLayers(layers), planLayers(stride, spaces, m), c);
+}
+
+QGraphicsItem *Engrave3DJob::buildShape(const Gravcore::Prepared3DLayers &layers, const LayerPlan &plan,
+                                        const Controls &c)
+{
+    if (!m_core || layers.groups.isEmpty())
+        return nullptr;
+    QGraphicsItem *item = m_core->addPrepared3DToScene(layers, plan.stepPulses, plan.stride, plan.steps);
     if (!item)
         return nullptr;
     m_estimatedMoveTime = plan.estimate();
@@ -334,11 +345,42 @@ void Engrave3DJob::takeSlicingResult(const Layers &layers, float stride, const Q
         fail(tr("未连接设备"));
         return;
     }
-    QGraphicsItem *item = buildShape(layers, stride, spaces, m_controls, m);
-    if (!item) {
+    if (!m_core || layers.isEmpty()) {
         fail(tr("模型切片没有得到任何层，无法生成激光数据"));
         return;
     }
+    // Converting millions of points takes a good part of a second: it runs on the pool, and only
+    // building the shape from its result comes back to this thread.
+    m_phase = Phase::Building;
+    const int id = m_live;
+    const LayerPlan plan = planLayers(stride, spaces, m);
+    auto *watcher = new QFutureWatcher<Gravcore::Prepared3DLayers>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id, plan] {
+        watcher->deleteLater();
+        Gravcore::Prepared3DLayers prepared = watcher->future().takeResult();
+        if (!isLive(id) || m_phase != Phase::Building) {
+            E3D_LOG.debug() << "切片结果无人等待，丢弃";
+            // Millions of small lists: freed on the pool as well.
+            QThreadPool::globalInstance()->start([dropped = std::move(prepared)]() mutable { dropped = {}; });
+            return;
+        }
+        QGraphicsItem *item = buildShape(prepared, plan, m_controls);
+        if (!item) {
+            fail(tr("模型切片没有得到任何层，无法生成激光数据"));
+            return;
+        }
+        generate(item);
+    });
+    // The task lets go of its copy when done: if it holds the last one, the layers are freed there.
+    watcher->setFuture(QtConcurrent::run([layers = Layers(layers)]() mutable {
+        Gravcore::Prepared3DLayers prepared = Gravcore::prepare3DLayers(layers);
+        layers = Layers();
+        return prepared;
+    }));
+}
+
+void Engrave3DJob::generate(QGraphicsItem *item)
+{
     m_shape = item;
     stl3DMode = true;
     m_phase = Phase::Generating;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Gravcore.h"
 #include "Voxtra.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <QVector3D>
 
 class ComNetwork;
-class Gravcore;
 class QGraphicsItem;
 class QTimer;
 
@@ -69,6 +69,7 @@ public:
         double descentTime = 0;
         double totalDistance = 0;
         int stepPulses = 0; // the mean layer spacing in pulses, for shapes that lose their steps
+        float stride = 0;   // the mean layer spacing (mm)
         double estimate() const { return riseTime + descentTime; }
     };
 
@@ -97,12 +98,16 @@ public:
     // result holds no layers.
     QGraphicsItem *buildShape(const Layers &layers, float stride, const QList<float> &spaces, const Controls &c,
                               const Motion &m);
+    // The same from layers already converted for the scene (Gravcore::prepare3DLayers), which is
+    // all a mark does on this thread.
+    QGraphicsItem *buildShape(const Gravcore::Prepared3DLayers &layers, const LayerPlan &plan, const Controls &c);
     void applyControls(QGraphicsItem *item, const Controls &c, double estimate);
 
     // Requests. Each returns the request's id, 0 when refused (the reason went to refused()).
     int requestPreview(const Controls &c, const QVector3D &extent, const QVector3D &offset, int direction);
     int requestMark(const Controls &c);
-    // The slicing result of the live mark request; a result nobody waits for is dropped.
+    // The slicing result of the live mark request; a result nobody waits for is dropped. The
+    // points are converted on the pool: the shape and its generation follow when that is done.
     void takeSlicingResult(const Layers &layers, float stride, const QList<float> &spaces);
     void stop();
     void cancel();
@@ -133,8 +138,9 @@ signals:
     void algorithmStopRequested();
 
 private:
-    enum class Phase { Idle, Preview, Slicing, Generating, Sending };
+    enum class Phase { Idle, Preview, Slicing, Building, Generating, Sending };
 
+    void generate(QGraphicsItem *item);
     void onMarkData();
     void onSendFinish(int type);
     void onTelnet(const QString &line);

@@ -118,6 +118,7 @@ Relief3D::Relief3D(QWidget *parent)
     m_markTipDialog = static_cast<MarkTipDialog *>(ServiceManage::Get(QStringLiteral("MarkTipDialog")));
     m_pulseMap = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")));
     m_job = new ReliefJob(m_gravcore, this);
+    connect(m_job, &ReliefJob::modelPrepared, this, &Relief3D::onModelPrepared);
 
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
@@ -1210,12 +1211,20 @@ void Relief3D::on_markBtn_2_clicked()
             R3D_LOG.debug() << "模型缩放倍数不是数字";
             return;
         }
-        const auto snap = [this](const QString &path, const QSize &size) {
-            m_domain->snapShot(path, size.width(), size.height());
-            return QFileInfo(path).isFile();
+        // The view's GPU draws while this thread runs its events; the border, the file and its
+        // decoding run on the pool, and the mark goes on in onModelPrepared.
+        if (m_job->isPreparing())
+            return;
+        const auto render = [this](const QSize &size, std::function<void(const QImage &)> done) {
+            m_domain->snapShotImageAsync(size.width(), size.height(), this, std::move(done));
         };
-        item = m_job->prepareModel(snap, m_domain->getModelSize(1.0f), m_quickBar->ReturnDirection(), controls(),
-                                   &error);
+        const ReliefJob::SnapshotRenderLater later = render;
+        if (!m_job->startModelPreparation(later, m_domain->getModelSize(1.0f), m_quickBar->ReturnDirection(),
+                                          controls(), &error)) {
+            stlRelief = false;
+            warn(tr("提示"), error);
+        }
+        return;
     } else {
         if (m_imagePath.isEmpty()) {
             R3D_LOG.debug() << "图片路径为空";
@@ -1223,6 +1232,18 @@ void Relief3D::on_markBtn_2_clicked()
         }
         item = m_job->prepareImage(m_imagePath, controls(), &error);
     }
+    if (!item) {
+        stlRelief = false;
+        warn(tr("提示"), error);
+        return;
+    }
+    stlRelief = true;
+    m_genDataDialog->setCancelButtonVisible(false);
+    requestGeneration(false);
+}
+
+void Relief3D::onModelPrepared(QGraphicsItem *item, const QString &error)
+{
     if (!item) {
         stlRelief = false;
         warn(tr("提示"), error);
@@ -1357,6 +1378,7 @@ void Relief3D::onTelnet(const QString &line)
 
 void Relief3D::on_stopBtn_2_clicked()
 {
+    m_job->cancelPreparation();
     for (const QPointer<QTimer> &t : std::as_const(m_retries))
         if (t)
             t->deleteLater();

@@ -128,6 +128,7 @@ private:
     void startPreview();
     void requestGeneration(bool preview);
     void onMarkDataFinish();
+    void onModelPrepared(QGraphicsItem *item, const QString &error);
     void onSendFinish(int type);
     void onTelnet(const QString &line);
     bool sendMarkData(bool repeat);

@@ -8,15 +8,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <memory>
 
 #define RELIEF_LOG QMessageLogger("stl3D.cpp/ReliefJob.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -415,24 +419,39 @@ bool ReliefJob::addBorderToImage(const QString &path, double borderX, double bor
     }
     if (borderX == 0 && borderY == 0)
         return true;
-    const int bx = int(borderX), by = int(borderY);
-    const qint64 w = qint64(source.width()) + 2 * qint64(bx), h = qint64(source.height()) + 2 * qint64(by);
-    if (w > kMaxImageSide || h > kMaxImageSide || w * h * 4 > kMaxImageBytes)
-        return refuse(tr("图像尺寸过大：%1 x %2").arg(w).arg(h));
-    RELIEF_LOG.debug() << "原图尺寸:" << source.size() << "加边框后:" << w << h;
-    QImage bordered(int(w), int(h), QImage::Format_RGB32);
-    bordered.fill(Qt::black);
-    {
-        QPainter painter(&bordered);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(QPoint(bx, by), source);
-    }
+    QString why;
+    const QImage bordered = addBorder(source, borderX, borderY, &why);
+    if (bordered.isNull())
+        return refuse(why);
     if (!bordered.save(path)) {
         RELIEF_LOG.warning() << "Failed to save bordered image:" << path;
         return refuse(tr("无法保存图片:%1").arg(path));
     }
     RELIEF_LOG.debug() << "Successfully added border to image";
     return true;
+}
+
+QImage ReliefJob::addBorder(const QImage &source, double borderX, double borderY, QString *error)
+{
+    if (!std::isfinite(borderX) || !std::isfinite(borderY) || borderX < 0 || borderY < 0) {
+        if (error)
+            *error = tr("边框大小无效");
+        return QImage();
+    }
+    const double bx = std::trunc(borderX), by = std::trunc(borderY);
+    const double w = source.width() + 2 * bx, h = source.height() + 2 * by;
+    if (w > kMaxImageSide || h > kMaxImageSide || w * h * 4 > double(kMaxImageBytes)) {
+        if (error)
+            *error = tr("图像尺寸过大：%1 x %2").arg(w).arg(h);
+        return QImage();
+    }
+    RELIEF_LOG.debug() << "原图尺寸:" << source.size() << "加边框后:" << w << h;
+    QImage bordered(int(w), int(h), QImage::Format_RGB32);
+    bordered.fill(Qt::black);
+    QPainter painter(&bordered);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPoint(int(bx), int(by)), source);
+    return bordered;
 }
 
 void ReliefJob::ensureDirectoryExists(const QString &path)
@@ -539,17 +558,10 @@ QGraphicsItem *ReliefJob::prepareModel(const Snapshot &snap, const QVector3D &ex
             *error = why;
         return nullptr;
     };
-    if (!m_core)
-        return refuse(tr("核心库不可用"));
-    double r = 0;
-    if (!parseNumber(c.modelScale, r))
-        return refuse(tr("模型缩放倍数无效"));
-    const QSize size = snapshotSize(extent, direction, r);
-    if (size.isEmpty())
-        return refuse(tr("模型尺寸无效"));
-    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide
-        || qint64(size.width()) * size.height() * 4 > kMaxImageBytes)
-        return refuse(tr("图像尺寸过大：%1 x %2").arg(size.width()).arg(size.height()));
+    QSize size;
+    if (!checkModelSnapshot(extent, direction, c, &size, error))
+        return nullptr;
+    m_preparationWork.waitForFinished();
     const QString path = snapshotPath();
     ensureDirectoryExists(QFileInfo(path).absolutePath());
     // A stale picture from an earlier run must never be marked.
@@ -565,6 +577,129 @@ QGraphicsItem *ReliefJob::prepareModel(const Snapshot &snap, const QVector3D &ex
     adopt(item);
     applyControls(item, c, false);
     return item;
+}
+
+bool ReliefJob::checkModelSnapshot(const QVector3D &extent, int direction, const Controls &c, QSize *size,
+                                   QString *error) const
+{
+    auto refuse = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!m_core)
+        return refuse(tr("核心库不可用"));
+    double r = 0;
+    if (!parseNumber(c.modelScale, r))
+        return refuse(tr("模型缩放倍数无效"));
+    *size = snapshotSize(extent, direction, r);
+    if (size->isEmpty())
+        return refuse(tr("模型尺寸无效"));
+    if (size->width() > kMaxImageSide || size->height() > kMaxImageSide
+        || qint64(size->width()) * size->height() * 4 > kMaxImageBytes)
+        return refuse(tr("图像尺寸过大：%1 x %2").arg(size->width()).arg(size->height()));
+    return true;
+}
+
+int ReliefJob::startModelPreparation(const SnapshotRender &render, const QVector3D &extent, int direction,
+                                     const Controls &c, QString *error)
+{
+    const SnapshotRenderLater now = [render](const QSize &size, std::function<void(const QImage &)> done) {
+        done(render ? render(size) : QImage());
+    };
+    return startModelPreparation(now, extent, direction, c, error);
+}
+
+int ReliefJob::startModelPreparation(const SnapshotRenderLater &render, const QVector3D &extent, int direction,
+                                     const Controls &c, QString *error)
+{
+    QSize size;
+    if (!checkModelSnapshot(extent, direction, c, &size, error))
+        return 0;
+    // A cancelled preparation may still be writing the snapshot file.
+    m_preparationWork.waitForFinished();
+    const QString path = snapshotPath();
+    ensureDirectoryExists(QFileInfo(path).absolutePath());
+    // A stale picture from an earlier run must never be marked.
+    QFile::remove(path);
+    if (!render) {
+        if (error)
+            *error = tr("模型截图失败");
+        return 0;
+    }
+    const int id = ++m_nextPreparation;
+    m_preparing = id;
+    // Only the render needs this thread (the view's OpenGL context lives here). A render that
+    // fails while this call runs is refused here; one that fails later is reported.
+    auto starting = std::make_shared<bool>(true);
+    auto failedAtOnce = std::make_shared<bool>(false);
+    render(size, [this, guard = QPointer<ReliefJob>(this), id, c, path, starting, failedAtOnce](const QImage &shot) {
+        if (!guard || id != m_preparing)
+            return;
+        if (shot.isNull()) {
+            m_preparing = 0;
+            if (*starting)
+                *failedAtOnce = true;
+            else
+                emit modelPrepared(nullptr, tr("模型截图失败"));
+            return;
+        }
+        prepareOnPool(id, shot, c, path);
+    });
+    *starting = false;
+    if (*failedAtOnce) {
+        if (error)
+            *error = tr("模型截图失败");
+        return 0;
+    }
+    return id;
+}
+
+void ReliefJob::prepareOnPool(int id, const QImage &shot, const Controls &c, const QString &path)
+{
+    struct Prepared
+    {
+        QImage picture;
+        QString error;
+    };
+    const double bx = c.leftRightMargin * 50, by = c.topBottomMargin * 50;
+    const QFuture<Prepared> work = QtConcurrent::run([shot, bx, by, path]() -> Prepared {
+        QString why;
+        const QImage bordered = bx == 0 && by == 0 ? shot : addBorder(shot, bx, by, &why);
+        if (bordered.isNull())
+            return {QImage(), why};
+        if (!bordered.save(path, "PNG")) {
+            RELIEF_LOG.warning() << "Failed to save bordered image:" << path;
+            return {QImage(), tr("无法保存图片:%1").arg(path)};
+        }
+        // The shape takes the picture as it reads back from the file it names.
+        const QImage picture = Gravcore::readReliefPicture(path);
+        if (picture.isNull())
+            return {QImage(), tr("无法加载图片:%1").arg(path)};
+        return {picture, QString()};
+    });
+    m_preparationWork = QFuture<void>(work);
+    auto *watcher = new QFutureWatcher<Prepared>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, id, c, path] {
+        watcher->deleteLater();
+        if (id != m_preparing)
+            return;
+        m_preparing = 0;
+        const Prepared done = watcher->result();
+        if (done.picture.isNull()) {
+            emit modelPrepared(nullptr, done.error);
+            return;
+        }
+        QGraphicsItem *item = m_core->add3DRelief(path, done.picture);
+        if (!item) {
+            emit modelPrepared(nullptr, tr("无法创建浮雕对象"));
+            return;
+        }
+        adopt(item);
+        applyControls(item, c, false);
+        emit modelPrepared(item, QString());
+    });
+    watcher->setFuture(work);
 }
 
 void ReliefJob::applyControls(QGraphicsItem *item, const Controls &c, bool imageSource)

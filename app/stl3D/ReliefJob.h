@@ -3,6 +3,8 @@
 #include "records/MARK_PARAM.h"
 
 #include <QByteArray>
+#include <QFuture>
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -97,6 +99,10 @@ public:
 
     // Renders the 3D view into a PNG of the given size; false when nothing was written.
     using Snapshot = std::function<bool(const QString &path, const QSize &size)>;
+    // Renders the 3D view into an upright picture of the given size; null when nothing was rendered.
+    using SnapshotRender = std::function<QImage(const QSize &size)>;
+    // The same handing the picture to done, at once or later on this thread.
+    using SnapshotRenderLater = std::function<void(const QSize &size, std::function<void(const QImage &)> done)>;
 
     explicit ReliefJob(Gravcore *core, QObject *parent = nullptr);
     ~ReliefJob() override;
@@ -144,6 +150,9 @@ public:
     // Surrounds the image file with black, in place; (0, 0) leaves the file alone. false with a
     // reason when the file cannot be read, the result would be too large or cannot be written.
     static bool addBorderToImage(const QString &path, double borderX, double borderY, QString *error = nullptr);
+    // The picture on black with borderX and borderY pixels (truncated) on each side; null with a
+    // reason when the result would be too large. Safe on any thread.
+    static QImage addBorder(const QImage &source, double borderX, double borderY, QString *error = nullptr);
     static void ensureDirectoryExists(const QString &path);
     // The buffer's body times `times`, then its 8-byte tail; empty with a reason when refused.
     static QByteArray markDataByteConcate(const QByteArray &buffer, int times, QString *error = nullptr);
@@ -157,6 +166,19 @@ public:
     // Snapshot, border and relief shape for a model of unscaled extent seen from direction.
     QGraphicsItem *prepareModel(const Snapshot &snap, const QVector3D &extent, int direction, const Controls &c,
                                 QString *error);
+    // The same with the GUI thread's part kept short: the checks and the view's render run here;
+    // the border, the snapshot file and its decoding on the pool; the shape follows through
+    // modelPrepared. Returns the request's id, or 0 with the reason in error when refused at once
+    // (modelPrepared does not follow then).
+    int startModelPreparation(const SnapshotRender &render, const QVector3D &extent, int direction,
+                              const Controls &c, QString *error);
+    // With a render that may finish later (the view's GPU drawing); a render that fails later is
+    // reported through modelPrepared.
+    int startModelPreparation(const SnapshotRenderLater &render, const QVector3D &extent, int direction,
+                              const Controls &c, QString *error);
+    // The running preparation makes no shape and reports nothing.
+    void cancelPreparation() { m_preparing = 0; }
+    bool isPreparing() const { return m_preparing != 0; }
     // Writes the controls into a relief shape, in the order the mark expects.
     void applyControls(QGraphicsItem *item, const Controls &c, bool imageSource);
     void applyImageParams(QGraphicsItem *item, const Controls &c);
@@ -167,7 +189,14 @@ public:
     // A generation works on the current shape until released; a replaced shape is kept until then.
     void setGenerating(bool on);
 
+signals:
+    // The shape of the live model preparation, or null and the reason.
+    void modelPrepared(QGraphicsItem *item, const QString &error);
+
 private:
+    void prepareOnPool(int id, const QImage &shot, const Controls &c, const QString &path);
+    bool checkModelSnapshot(const QVector3D &extent, int direction, const Controls &c, QSize *size,
+                            QString *error) const;
     void adopt(QGraphicsItem *item);
     void dropRetired();
 
@@ -175,4 +204,8 @@ private:
     QGraphicsItem *m_shape = nullptr;
     QList<QGraphicsItem *> m_retired;
     bool m_generating = false;
+    int m_nextPreparation = 0;
+    int m_preparing = 0;
+    // The pool's part of the last preparation: the snapshot file is written by one at a time.
+    QFuture<void> m_preparationWork;
 };

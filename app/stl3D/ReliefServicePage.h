@@ -6,8 +6,8 @@ class EmbosaWrapper;
 class ReliefAccountPanel;
 class ReliefOrderPanel;
 
-// The service page of the inner-engraving window: the account side beside the order side, which
-// is shown only while an operator is signed in; both write into the account side's call log.
+// The service page of the inner-engraving window: the account side above the order side, which is
+// shown only while an operator is signed in, and the call log both write into.
 class ReliefServicePage : public QWidget
 {
     Q_OBJECT

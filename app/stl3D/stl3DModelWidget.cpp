@@ -10,6 +10,9 @@
 #include "ServiceManage.h"
 #include "Voxtra.h"
 #include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/ReliefAccountPanel.h"
+#include "stl3D/ReliefOrderPanel.h"
+#include "stl3D/ReliefServicePage.h"
 #include "stl3D/stl3DModelWidgetForm.h"
 
 #include <QCheckBox>
@@ -19,6 +22,10 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -118,7 +125,7 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
         });
     }
 
-    // Logged out; the account and order controls come with the relief service.
+    initServicePage();
     ui->m_logoutBtn->hide();
     updateControlsShow(false);
     S3D_LOG.debug() << "3D库对象构造函数创建成功";
@@ -420,6 +427,64 @@ void stl3DModelWidget::connectControls()
     connect(ui->focusBtn, &QPushButton::clicked, this, &stl3DModelWidget::on_focusBtn_clicked);
     connect(ui->upwardBtn, &QPushButton::clicked, this, [this] { moveZ(1); });
     connect(ui->downwardBtn, &QPushButton::clicked, this, [this] { moveZ(-1); });
+}
+
+// The relief service's account and order panels take the place of the form's own service controls,
+// under the same object names, so the form's pointers lead to the live widgets. They remember the
+// account, build the user button and the order-list dialog, and take the facade's results.
+void stl3DModelWidget::initServicePage()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->groupBox_loginGroup, ui->orderGroup, ui->payDownloadGroup,
+                                                       ui->logGroup, ui->userInfoBtn})
+        delete w;
+    m_servicePage = new ReliefServicePage(nullptr, ui->page_2);
+    if (auto *grid = qobject_cast<QGridLayout *>(ui->page_2->layout()))
+        grid->addWidget(m_servicePage, 1, 0, 5, 1);
+    const auto pick = [this](auto *&field, const char *name) {
+        field = m_servicePage->findChild<std::remove_reference_t<decltype(*field)> *>(QLatin1String(name));
+    };
+    pick(ui->groupBox_loginGroup, "groupBox_loginGroup");
+    pick(ui->orderGroup, "orderGroup");
+    pick(ui->payDownloadGroup, "payDownloadGroup");
+    pick(ui->logGroup, "logGroup");
+    pick(ui->userInfoBtn, "userInfoBtn");
+    pick(ui->stackedWidget_2, "stackedWidget_2");
+    pick(ui->m_accountEdit, "m_accountEdit");
+    pick(ui->m_pwdEdit, "m_pwdEdit");
+    pick(ui->checkBox_rememberPassWord, "checkBox_rememberPassWord");
+    pick(ui->ForgetPasswordBtn, "ForgetPasswordBtn");
+    pick(ui->m_loginBtn, "m_loginBtn");
+    pick(ui->m_logoutBtn, "m_logoutBtn");
+    pick(ui->userRegistrationBtn, "userRegistrationBtn");
+    pick(ui->m_regAccountEdit, "m_regAccountEdit");
+    pick(ui->m_regPwdEdit, "m_regPwdEdit");
+    pick(ui->m_regConfirmPwdEdit, "m_regConfirmPwdEdit");
+    pick(ui->m_regNicknameEdit, "m_regNicknameEdit");
+    pick(ui->m_regPhoneEdit, "m_regPhoneEdit");
+    pick(ui->m_regBtn, "m_regBtn");
+    pick(ui->BackToLoginBtn, "BackToLoginBtn");
+    pick(ui->lineEdit_imgPath, "lineEdit_imgPath");
+    pick(ui->m_orderIdEdit, "m_orderIdEdit");
+    pick(ui->m_selectImgBtn, "m_selectImgBtn");
+    pick(ui->m_createOrderBtn, "m_createOrderBtn");
+    pick(ui->m_getOrderListBtn, "m_getOrderListBtn");
+    pick(ui->m_getWechatPayCodeBtn, "m_getWechatPayCodeBtn");
+    pick(ui->m_progressLabel, "m_progressLabel");
+    pick(ui->m_qrCodeLabel, "m_qrCodeLabel");
+    pick(ui->m_uploadProgressBar, "m_uploadProgressBar");
+    pick(ui->m_logTextEdit, "m_logTextEdit");
+    // The panels build their own captions and sign-in pages.
+    ui->page_3 = ui->page_4 = nullptr;
+    ui->label_30 = ui->label_31 = ui->label_32 = ui->label_33 = ui->label_34 = ui->label_35 = ui->label_36 = nullptr;
+    ui->label_42 = nullptr;
+
+    const auto message = [this](const QString &text) { showMessageBox(text); };
+    m_servicePage->accountPanel()->setMessageSink(message);
+    m_servicePage->orderPanel()->messageSink = message;
+    connect(m_servicePage->accountPanel(), &ReliefAccountPanel::signedInChanged, this,
+            &stl3DModelWidget::updateControlsShow);
+    connect(ui->ImgToRefileBtn, &QPushButton::clicked, this, [this] { ui->stackedWidget->setCurrentIndex(1); });
+    connect(ui->Engraving3DBtn, &QPushButton::clicked, this, [this] { ui->stackedWidget->setCurrentIndex(0); });
 }
 
 // ---- model -----------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ class QComboBox;
 class QLineEdit;
 class QSlider;
 class Quick3DOperationBar;
+class ReliefServicePage;
 class Ui_stl3DModelWidget;
 
 // The 3D inner-engraving page: a model in a crystal block in the embedded 3D view, placed and
@@ -50,6 +51,8 @@ public:
     Quick3DOperationBar *operationBar() const { return m_quick3DBar; }
     LaserProgressDialog *progressDialog() const { return m_genDataDialog; }
     Engrave3DJob *job() const { return m_job; }
+    // The relief-service page (the stacked widget's second page).
+    ReliefServicePage *servicePage() const { return m_servicePage; }
     bool modelLoaded() const { return m_modelLoaded; }
     // Message boxes go here instead of a modal box while set (tests).
     void setMessageSink(std::function<void(const QString &)> sink) { m_messageSink = std::move(sink); }
@@ -76,6 +79,7 @@ private:
     void initGenDataWidget();
     void initdenseSpinBoxRanges();
     void connectControls();
+    void initServicePage();
 
     void on_openReliefFileBtn_clicked();
     void onRotationChanged();
@@ -103,6 +107,7 @@ private:
     Quick3DOperationBar *m_quick3DBar = nullptr;
     LaserProgressDialog *m_genDataDialog = nullptr;
     Engrave3DJob *m_job = nullptr;
+    ReliefServicePage *m_servicePage = nullptr;
     bool m_modelLoaded = false;
     QString m_appDataPath;
     QString m_idPasswordPath;

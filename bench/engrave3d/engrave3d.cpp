@@ -11,6 +11,8 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -140,6 +142,8 @@ int main(int argc, char *argv[])
         loop.exec();
     }
     const double sliceMs = clock.nsecsElapsed() / 1e6;
+    const qint64 slicingStall = stalls.worst;
+    stalls.worst = 0;
     qsizetype points = 0;
     for (const auto &layer : layers)
         for (const auto &contour : layer)
@@ -147,13 +151,25 @@ int main(int argc, char *argv[])
     out << "layers " << layers.size() << ", points " << points << ", slicing " << Qt::fixed
         << qSetRealNumberPrecision(1) << sliceMs << " ms\n";
 
-    // The job's buildShape, stage by stage: the plan, the shape, the page's values written into it.
+    // The job's shape building, stage by stage: the plan, the conversion of the points (on the pool
+    // in the job, the GUI thread free meanwhile), the shape, the page's values written into it.
     Engrave3DJob job(&core, nullptr);
     clock.restart();
     const Engrave3DJob::LayerPlan plan = Engrave3DJob::planLayers(stride, spaces, Engrave3DJob::Motion::fromDevice());
     const double planMs = clock.nsecsElapsed() / 1e6;
     clock.restart();
-    QGraphicsItem *shape = core.add3DToScene(layers, plan.stepPulses, stride, plan.steps);
+    QFutureWatcher<Gravcore::Prepared3DLayers> watcher;
+    {
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run([&layers] { return Gravcore::prepare3DLayers(layers); }));
+        loop.exec();
+    }
+    const double prepareMs = clock.nsecsElapsed() / 1e6;
+    out << "longest GUI stall while slicing " << slicingStall << " ms, while converting " << stalls.worst << " ms\n";
+    const Gravcore::Prepared3DLayers prepared = watcher.result();
+    clock.restart();
+    QGraphicsItem *shape = core.addPrepared3DToScene(prepared, plan.stepPulses, plan.stride, plan.steps);
     const double shapeMs = clock.nsecsElapsed() / 1e6;
     if (!shape) {
         err << "the slicing gave no layers\n";
@@ -162,7 +178,16 @@ int main(int argc, char *argv[])
     clock.restart();
     job.applyControls(shape, controls, plan.estimate());
     const double paramsMs = clock.nsecsElapsed() / 1e6;
-    out << "plan " << planMs << " ms, shape " << shapeMs << " ms, parameters " << paramsMs << " ms\n";
+    // The same shape built wholly on this thread, as before: the reference for the stall.
+    clock.restart();
+    QGraphicsItem *reference = core.add3DToScene(layers, plan.stepPulses, stride, plan.steps);
+    const double referenceMs = clock.nsecsElapsed() / 1e6;
+    delete reference;
+    out << "plan " << planMs << " ms, points on the pool " << prepareMs << " ms, shape on the GUI thread "
+        << shapeMs << " ms, parameters " << paramsMs << " ms (whole shape on the GUI thread " << referenceMs
+        << " ms)\n";
+    stalls.worst = 0;
+    stalls.last = stalls.clock.elapsed();
 
     QEventLoop loop;
     QObject::connect(&core, &Gravcore::genMDataFinish, &loop, &QEventLoop::quit);
@@ -188,7 +213,7 @@ int main(int argc, char *argv[])
     out << "marking time " << qSetRealNumberPrecision(2) << markSeconds << " s (estimate "
         << core.getMarkEVTime() << " s), generation is " << qSetRealNumberPrecision(4)
         << 100.0 * genMs / 1000.0 / markSeconds << " % of it\n";
-    out << "longest GUI stall " << stalls.worst << " ms\n";
+    out << "longest GUI stall while generating " << stalls.worst << " ms\n";
 
     QFile file(args.at(1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(buffer) != buffer.size()) {

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGraphicsItem>
@@ -22,6 +23,26 @@
 #include <algorithm>
 
 namespace {
+
+// The longest time the GUI thread went without running a 5 ms timer.
+struct StallWatch
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worst = 0;
+    StallWatch()
+    {
+        clock.start();
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            worst = qMax(worst, now - last);
+            last = now;
+        });
+        timer.start();
+    }
+};
 
 // A binary STL of an axis-aligned block with a notch: the sample model.
 bool writeBlock(const QString &path, const QVector3D &hi)
@@ -147,6 +168,7 @@ int main(int argc, char *argv[])
     QString error;
     QGraphicsItem *shape = nullptr;
     double snapMs = 0, borderMs = 0, shapeMs = 0;
+    qint64 stallMs = 0;
     std::unique_ptr<Domain> domain;
     if (read.project.reliefType == 1) {
         domain = std::make_unique<Domain>();
@@ -159,19 +181,34 @@ int main(int argc, char *argv[])
         domain->uniformScale(float(p.modelScale));
         domain->emboss();
         app.processEvents();
-        // Timed in stages: the job's own snapshot step, then its border and shape.
-        const auto snap = [&](const QString &path, const QSize &size) {
-            QElapsedTimer t;
-            t.start();
-            domain->snapShot(path, size.width(), size.height());
-            snapMs = t.nsecsElapsed() / 1e6;
-            return QFile::exists(path);
+        // Timed in stages: the view's render (drawn while this thread runs its events, read back
+        // here), then the border, the file and its decoding on the pool, then the shape back here;
+        // the stall watch sees this thread's gaps.
+        QElapsedTimer renderClock;
+        const ReliefJob::SnapshotRenderLater render = [&](const QSize &size, std::function<void(const QImage &)> done) {
+            renderClock.start();
+            domain->snapShotImageAsync(size.width(), size.height(), domain.get(), [&, done](const QImage &shot) {
+                snapMs = renderClock.nsecsElapsed() / 1e6;
+                done(shot);
+            });
         };
+        QEventLoop prepared;
+        QObject::connect(&job, &ReliefJob::modelPrepared, &prepared, [&](QGraphicsItem *item, const QString &why) {
+            shape = item;
+            error = why;
+            prepared.quit();
+        });
+        StallWatch stalls;
         clock.restart();
-        shape = job.prepareModel(snap, domain->getModelSize(1.0f), p.viewDirection == 1 || p.viewDirection == 2 ? 1
-                                 : p.viewDirection == 3 || p.viewDirection == 4 ? 2 : 3, c, &error);
+        const int direction = p.viewDirection == 1 || p.viewDirection == 2   ? 1
+                              : p.viewDirection == 3 || p.viewDirection == 4 ? 2
+                                                                             : 3;
+        // The render's submission runs inside the call, before the loop: the watch's first gap.
+        if (job.startModelPreparation(render, domain->getModelSize(1.0f), direction, c, &error))
+            prepared.exec();
+        stallMs = stalls.worst;
         const double total = clock.nsecsElapsed() / 1e6;
-        borderMs = total - snapMs; // border, relief shape and parameters
+        borderMs = total - snapMs;
     } else {
         clock.restart();
         shape = job.prepareImage(read.project.reliefFilePath, c, &error);
@@ -187,6 +224,7 @@ int main(int argc, char *argv[])
     QEventLoop loop;
     QObject::connect(&core, &Gravcore::genMDataFinish, &loop, &QEventLoop::quit);
     QObject::connect(&core, &Gravcore::genMDataFailed, &loop, &QEventLoop::quit);
+    StallWatch genStalls;
     clock.restart();
     core.genMarkData(core.getDataParam(), {shape}, false);
     loop.exec();
@@ -210,12 +248,14 @@ int main(int argc, char *argv[])
     out << Qt::fixed << qSetRealNumberPrecision(1);
     out << "project " << loadMs << " ms, image " << finalImage.width() << " x " << finalImage.height() << "\n";
     if (read.project.reliefType == 1)
-        out << "snapshot " << snapMs << " ms, border + shape " << borderMs << " ms, together "
+        out << "snapshot render " << snapMs << " ms, border + file + shape " << borderMs << " ms, together "
             << snapMs + borderMs << " ms = " << qSetRealNumberPrecision(2) << (snapMs + borderMs) / pngMs
-            << " x png encode+decode (" << qSetRealNumberPrecision(1) << pngMs << " ms)\n";
+            << " x png encode+decode (" << qSetRealNumberPrecision(1) << pngMs << " ms)\n"
+            << "longest GUI stall while preparing " << stallMs << " ms\n";
     else
         out << "shape " << shapeMs << " ms, png encode+decode " << pngMs << " ms\n";
-    out << "generation " << genMs << " ms, " << buffer.size() << " bytes\n";
+    out << "generation " << genMs << " ms, " << buffer.size() << " bytes, longest GUI stall " << genStalls.worst
+        << " ms\n";
 
     QFile file(args.at(1));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(buffer) != buffer.size()) {

@@ -26,7 +26,58 @@ Graphics3DShape::Graphics3DShape(Groups groups, int steps, float spacing, bool g
     }
 }
 
+Graphics3DShape::Graphics3DShape(Groups groups, QPolygonF dots, const QRectF &bounds, int steps, float spacing,
+                                 QList<double> spaces)
+    : GraphicsBaseShape(nullptr, QRect(-200, -200, 401, 401))
+    , m_contourGroups(std::move(groups))
+    , m_spaces(std::move(spaces))
+    , m_dots(std::move(dots))
+{
+    m_kind = 19;
+    m_3DParam.step_deep = steps;
+    m_3DParam.slice_space = double(spacing);
+    m_width = 0;
+    m_height = 0;
+    m_frameTransform = QTransform();
+    if (m_contourGroups.isEmpty()) {
+        m_dots.clear();
+        return;
+    }
+    m_doneContours = m_contourGroups;
+    finishGeometry(bounds);
+}
+
 Graphics3DShape::~Graphics3DShape() = default;
+
+QPolygonF Graphics3DShape::gatherDots(const Groups &groups, QRectF *bounds)
+{
+    QPolygonF dots;
+    qsizetype count = 0;
+    for (const QList<QList<QPointF>> &group : groups)
+        for (const QList<QPointF> &contour : group)
+            count += contour.size();
+    dots.reserve(count);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const QList<QList<QPointF>> &group : groups) {
+        for (const QList<QPointF> &contour : group) {
+            for (const QPointF &p : contour) {
+                if (dots.isEmpty()) {
+                    minX = maxX = p.x();
+                    minY = maxY = p.y();
+                } else {
+                    minX = qMin(minX, p.x());
+                    maxX = qMax(maxX, p.x());
+                    minY = qMin(minY, p.y());
+                    maxY = qMax(maxY, p.y());
+                }
+                dots.append(p);
+            }
+        }
+    }
+    if (bounds)
+        *bounds = dots.isEmpty() ? QRectF() : QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    return dots;
+}
 
 void Graphics3DShape::genItemByParam()
 {
@@ -37,32 +88,16 @@ void Graphics3DShape::genItemByParam()
     // the outline is their bounding box. Large models have millions of points and this runs on the
     // scene's thread, so no per-point path is built.
     m_doneContours = m_contourGroups;
-    m_dots.clear();
-    qsizetype count = 0;
-    for (const QList<QList<QPointF>> &group : std::as_const(m_contourGroups))
-        for (const QList<QPointF> &contour : group)
-            count += contour.size();
-    m_dots.reserve(count);
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const QList<QList<QPointF>> &group : std::as_const(m_contourGroups)) {
-        for (const QList<QPointF> &contour : group) {
-            for (const QPointF &p : contour) {
-                if (m_dots.isEmpty()) {
-                    minX = maxX = p.x();
-                    minY = maxY = p.y();
-                } else {
-                    minX = qMin(minX, p.x());
-                    maxX = qMax(maxX, p.x());
-                    minY = qMin(minY, p.y());
-                    maxY = qMax(maxY, p.y());
-                }
-                m_dots.append(p);
-            }
-        }
-    }
+    QRectF bounds;
+    m_dots = gatherDots(m_contourGroups, &bounds);
+    finishGeometry(bounds);
+}
+
+void Graphics3DShape::finishGeometry(const QRectF &bounds)
+{
     m_contourPath = QPainterPath();
     if (!m_dots.isEmpty())
-        m_contourPath.addRect(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)));
+        m_contourPath.addRect(bounds);
 
     QPainterPath frame;
     frame.addRect(m_contourPath.boundingRect());

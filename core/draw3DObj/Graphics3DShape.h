@@ -21,6 +21,10 @@ public:
 
     Graphics3DShape(Groups groups, int steps, float spacing, bool generate, QGraphicsItem *parent = nullptr,
                     QList<double> spaces = QList<double>());
+    // A generated shape from layers whose dots and bounding box were gathered beforehand (see
+    // gatherDots), so that building it costs nothing per point on the scene's thread.
+    Graphics3DShape(Groups groups, QPolygonF dots, const QRectF &bounds, int steps, float spacing,
+                    QList<double> spaces = QList<double>());
     ~Graphics3DShape() override;
 
     bool loadFromXml(QXmlStreamReader *xml) override;
@@ -44,7 +48,13 @@ public:
     void writeBaseAttributes(QXmlStreamWriter *xml);
     void readBaseAttributes(QXmlStreamReader *xml);
 
+    // Every point of the layers in order, and their bounding box (null without points). Safe on any
+    // thread.
+    static QPolygonF gatherDots(const Groups &groups, QRectF *bounds);
+
 private:
+    void finishGeometry(const QRectF &bounds);
+
     QPainterPath m_contourPath;
     Groups m_contourGroups;
     Groups m_doneContours;

@@ -112,7 +112,12 @@ QImage GraphicsImgShape::readPicture(const QString &path)
 
 void GraphicsImgShape::readImageFile(const QString &path, bool setPath)
 {
-    const QImage image = readPicture(path);
+    takePicture(readPicture(path), setPath ? path : QString());
+}
+
+void GraphicsImgShape::takePicture(const QImage &image, const QString &path)
+{
+    const bool setPath = !path.isEmpty();
     if (image.isNull()) {
         m_image = QImage();
         return;

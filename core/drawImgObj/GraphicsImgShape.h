@@ -74,6 +74,8 @@ public:
                            const MARK_PARAM &mark, DotData &dots);
     // Reads a picture within the library's decode limit; null (with a log line) when it cannot.
     static QImage readPicture(const QString &path);
+    // Loading a file whose picture readPicture already gave (on any thread); an empty path is not kept.
+    void takePicture(const QImage &image, const QString &path);
 
 private:
     void readImageFile(const QString &path, bool setPath);

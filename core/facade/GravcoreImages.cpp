@@ -103,6 +103,22 @@ QGraphicsItem *Gravcore::add3DRelief(const QString &path)
     return shape;
 }
 
+QImage Gravcore::readReliefPicture(const QString &path)
+{
+    return GraphicsImgShape::readPicture(path);
+}
+
+QGraphicsItem *Gravcore::add3DRelief(const QString &path, const QImage &picture)
+{
+    DrawTool::endDraw();
+    if (!QFileInfo::exists(path))
+        return nullptr;
+    auto *shape = new GraphicsImgShape(path, false, nullptr);
+    shape->takePicture(picture, path);
+    shape->setPos(d->workAreaCentre());
+    return shape;
+}
+
 QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
 {
     DrawTool::endDraw();
@@ -164,6 +180,14 @@ QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups
 {
     if (groups.isEmpty())
         return nullptr;
+    return addPrepared3DToScene(prepare3DLayers(groups), steps, stride, layerSteps);
+}
+
+Gravcore::Prepared3DLayers Gravcore::prepare3DLayers(const QList<QList<QList<QPointF>>> &groups)
+{
+    Prepared3DLayers out;
+    if (groups.isEmpty())
+        return out;
     // A point has a null rectangle, which QRectF::united would drop: the box is kept by hand.
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     bool any = false;
@@ -176,14 +200,32 @@ QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups
                 maxY = any ? qMax(maxY, p.y()) : p.y();
                 any = true;
             }
-    // Millimetres with y up around the layers' common centre -> scene units with y down.
+    // Millimetres with y up around the layers' common centre -> scene units with y down. Built
+    // fresh rather than detached from a copy: the caller's lists stay untouched and shared.
     const QPointF centre((minX + maxX) / 2, (minY + maxY) / 2);
-    Graphics3DShape::Groups scene = groups;
-    for (auto &group : scene)
-        for (auto &contour : group)
-            for (QPointF &p : contour)
-                p = QPointF((p.x() - centre.x()) * 50.0, -(p.y() - centre.y()) * 50.0);
-    auto *shape = new Graphics3DShape(scene, steps, stride, true, nullptr, layerSteps);
+    out.groups.reserve(groups.size());
+    for (const auto &group : groups) {
+        QList<QList<QPointF>> layer;
+        layer.reserve(group.size());
+        for (const auto &contour : group) {
+            QList<QPointF> points;
+            points.reserve(contour.size());
+            for (const QPointF &p : contour)
+                points.append(QPointF((p.x() - centre.x()) * 50.0, -(p.y() - centre.y()) * 50.0));
+            layer.append(std::move(points));
+        }
+        out.groups.append(std::move(layer));
+    }
+    out.dots = Graphics3DShape::gatherDots(out.groups, &out.bounds);
+    return out;
+}
+
+QGraphicsItem *Gravcore::addPrepared3DToScene(const Prepared3DLayers &layers, int steps, float stride,
+                                      const QList<double> &layerSteps)
+{
+    if (layers.groups.isEmpty())
+        return nullptr;
+    auto *shape = new Graphics3DShape(layers.groups, layers.dots, layers.bounds, steps, stride, layerSteps);
     shape->setPos(d->workAreaCentre());
     if (d->scene) {
         d->scene->clearSelection();

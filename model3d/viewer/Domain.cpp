@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -352,6 +353,27 @@ void Domain::snapShot(const QString &path, int width, int height)
     if (width < 0 || height < 0 || path.isEmpty() || !d->open())
         return;
     d->view->saveFramebufferToImage(path, QStringLiteral("PNG"), width, height);
+}
+
+QImage Domain::snapShotImage(int width, int height)
+{
+    if (width <= 0 || height <= 0 || !d->open())
+        return QImage();
+    return d->view->renderFramebufferImage(width, height);
+}
+
+void Domain::snapShotImageAsync(int width, int height, QObject *context, std::function<void(const QImage &)> done)
+{
+    const QPointer<QObject> guard(context);
+    auto deliver = [guard, done](const QImage &image) {
+        if (guard)
+            done(image);
+    };
+    if (width <= 0 || height <= 0 || !d->open()) {
+        QMetaObject::invokeMethod(this, [deliver] { deliver(QImage()); }, Qt::QueuedConnection);
+        return;
+    }
+    d->view->renderFramebufferImageAsync(width, height, deliver);
 }
 
 // Stops only what this window started; other windows' runs go on.

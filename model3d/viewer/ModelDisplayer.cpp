@@ -9,6 +9,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLDebugLogger>
 #include <QOpenGLFunctions_4_1_Core>
+#include <QPointer>
+#include <QTimer>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QWheelEvent>
@@ -966,16 +968,83 @@ void ModelDisplayer::setModelViewPortFilled(int width, int height, ProjectionTyp
 
 bool ModelDisplayer::saveFramebufferToImage(const QString &path, const QString &format, int width, int height)
 {
-    if (path.isEmpty() || width <= 0 || height <= 0) {
+    if (path.isEmpty()) {
         qWarning() << kSource << "saveFramebufferToImage: no file name or an empty size" << width << height;
         return false;
     }
+    const QImage image = renderImage("saveFramebufferToImage", width, height);
+    return !image.isNull() && image.save(path, format.toLatin1().constData());
+}
+
+QImage ModelDisplayer::renderFramebufferImage(int width, int height)
+{
+    return renderImage("renderFramebufferImage", width, height);
+}
+
+// An offscreen render the GPU may still be drawing: its target and the fence behind its commands.
+struct ModelDisplayer::PendingRender
+{
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    GLsync fence = nullptr;
+};
+
+QImage ModelDisplayer::renderImage(const char *caller, int width, int height)
+{
+    PendingRender pending;
+    if (!beginRender(caller, width, height, pending))
+        return QImage();
+    // Reading the pixels waits for the drawing.
+    return finishRender(pending);
+}
+
+void ModelDisplayer::renderFramebufferImageAsync(int width, int height, std::function<void(const QImage &)> done)
+{
+    auto pending = std::make_shared<PendingRender>();
+    if (!beginRender("renderFramebufferImageAsync", width, height, *pending)) {
+        QMetaObject::invokeMethod(this, [done] { done(QImage()); }, Qt::QueuedConnection);
+        return;
+    }
+    // The GPU (or the software rasteriser's threads) draws while this thread goes on; a short
+    // timer asks the fence, and only the read-back waits here. A frame of the window meanwhile
+    // would wait behind the offscreen drawing: the window keeps its picture until the read-back.
+    QPointer<QWidget> frozen = window();
+    frozen->setUpdatesEnabled(false);
+    auto *poll = new QTimer(this);
+    poll->setInterval(2);
+    // Also when the view goes before the drawing is read.
+    connect(poll, &QObject::destroyed, frozen, [frozen] {
+        if (frozen)
+            frozen->setUpdatesEnabled(true);
+    });
+    connect(poll, &QTimer::timeout, this, [this, poll, pending, done, frozen] {
+        makeCurrent();
+        const GLenum state = d->glClientWaitSync(pending->fence, 0, 0);
+        doneCurrent();
+        if (state == GL_TIMEOUT_EXPIRED)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const QImage image = finishRender(*pending);
+        if (frozen)
+            frozen->setUpdatesEnabled(true);
+        done(image);
+    });
+    poll->start();
+}
+
+bool ModelDisplayer::beginRender(const char *caller, int width, int height, PendingRender &pending)
+{
+    if (width <= 0 || height <= 0) {
+        qWarning() << kSource << caller << ": no file name or an empty size" << width << height;
+        return false;
+    }
     if (qint64(width) * height * 4 > kMaxSnapshotBytes) {
-        qWarning() << kSource << "saveFramebufferToImage: snapshot beyond 512 MiB refused" << width << height;
+        qWarning() << kSource << caller << ": snapshot beyond 512 MiB refused" << width << height;
         return false;
     }
     if (!d->ready || !context()) {
-        qWarning() << kSource << "saveFramebufferToImage: the view has no OpenGL context yet";
+        qWarning() << kSource << caller << ": the view has no OpenGL context yet";
         return false;
     }
     makeCurrent();
@@ -983,27 +1052,27 @@ bool ModelDisplayer::saveFramebufferToImage(const QString &path, const QString &
     d->glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
     d->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
     if (width > maxRenderbuffer || height > maxRenderbuffer || width > maxViewport[0] || height > maxViewport[1]) {
-        qWarning() << kSource << "saveFramebufferToImage: size beyond the context's limits refused" << width << height
+        qWarning() << kSource << caller << ": size beyond the context's limits refused" << width << height
                    << maxRenderbuffer;
         doneCurrent();
         return false;
     }
     d->flushUploads();
-    GLuint fbo = 0, color = 0, depth = 0;
-    d->glGenFramebuffers(1, &fbo);
-    d->glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    d->glGenTextures(1, &color);
-    d->glBindTexture(GL_TEXTURE_2D, color);
+    pending.width = width;
+    pending.height = height;
+    d->glGenFramebuffers(1, &pending.fbo);
+    d->glBindFramebuffer(GL_FRAMEBUFFER, pending.fbo);
+    d->glGenTextures(1, &pending.color);
+    d->glBindTexture(GL_TEXTURE_2D, pending.color);
     d->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     d->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     d->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    d->glGenRenderbuffers(1, &depth);
-    d->glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    d->glGenRenderbuffers(1, &pending.depth);
+    d->glBindRenderbuffer(GL_RENDERBUFFER, pending.depth);
     d->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    d->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-    d->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    d->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, pending.depth);
+    d->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pending.color, 0);
     const bool complete = d->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    QImage image;
     if (complete) {
         d->glEnable(GL_DEPTH_TEST);
         d->glDepthMask(GL_TRUE);
@@ -1026,24 +1095,45 @@ bool ModelDisplayer::saveFramebufferToImage(const QString &path, const QString &
             }
             offset += quint32(count);
         }
-        image = QImage(width, height, QImage::Format_RGBA8888);
-        d->glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        d->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
         d->model_program->release();
         d->model_vao.release();
+        pending.fence = d->glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        d->glFlush();
     } else {
         qWarning() << kSource << "FBO is incomplete!";
     }
+    // The commands carry their own projection: the view gets its own back at once.
     d->setOrthoFit(1.2f * d->largestExtent());
     d->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
-    d->glDeleteFramebuffers(1, &fbo);
-    d->glDeleteTextures(1, &color);
-    d->glDeleteRenderbuffers(1, &depth);
+    if (!complete) {
+        d->glDeleteFramebuffers(1, &pending.fbo);
+        d->glDeleteTextures(1, &pending.color);
+        d->glDeleteRenderbuffers(1, &pending.depth);
+    }
+    doneCurrent();
+    // No repaint yet: the view's next frame would wait behind the offscreen drawing.
+    return complete;
+}
+
+QImage ModelDisplayer::finishRender(PendingRender &pending)
+{
+    makeCurrent();
+    QImage image(pending.width, pending.height, QImage::Format_RGBA8888);
+    d->glBindFramebuffer(GL_FRAMEBUFFER, pending.fbo);
+    d->glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    d->glReadPixels(0, 0, pending.width, pending.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    d->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    if (pending.fence)
+        d->glDeleteSync(pending.fence);
+    d->glDeleteFramebuffers(1, &pending.fbo);
+    d->glDeleteTextures(1, &pending.color);
+    d->glDeleteRenderbuffers(1, &pending.depth);
+    pending = PendingRender();
     doneCurrent();
     update();
-    if (image.isNull())
-        return false;
-    return image.mirrored().save(path, format.toLatin1().constData());
+    // The framebuffer's rows run bottom up.
+    image.mirror();
+    return image;
 }
 
 namespace {

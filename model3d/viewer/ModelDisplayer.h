@@ -6,6 +6,7 @@
 #include <QOpenGLDebugMessage>
 #include <QOpenGLWidget>
 
+#include <functional>
 #include <memory>
 
 // Poses the node tree at a time in ticks (tracks parallel to the nodes, null for none) and writes
@@ -31,6 +32,11 @@ public:
     void setModelViewPortMatched();
     void setModelViewPortFilled(int width, int height, ProjectionType type);
     bool saveFramebufferToImage(const QString &path, const QString &format, int width, int height);
+    // The same offscreen render, upright, without writing it anywhere; null when refused.
+    QImage renderFramebufferImage(int width, int height);
+    // The same without waiting for the drawing: done gets the picture (null when refused) later,
+    // on this thread, which stays free while the GPU draws. Nothing is called once the view is gone.
+    void renderFramebufferImageAsync(int width, int height, std::function<void(const QImage &)> done);
 
     // Whether the last initialisation got its OpenGL functions and both programs.
     bool isReady() const;
@@ -59,6 +65,10 @@ protected:
     void paintGL() override;
 
 private:
+    struct PendingRender;
+    QImage renderImage(const char *caller, int width, int height);
+    bool beginRender(const char *caller, int width, int height, PendingRender &pending);
+    QImage finishRender(PendingRender &pending);
     struct Impl;
     Impl *d;
 };

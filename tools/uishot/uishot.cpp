@@ -140,7 +140,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materialdepot"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection"), QStringLiteral("inner3d-service")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -1236,8 +1236,9 @@ int main(int argc, char *argv[])
         }
         settle(1200);
         shot = page->grab();
-    } else if (args.at(0) == QLatin1String("inner3d")) {
-        // The inner-engraving page as the drawing toolbar opens it, with a stepped block loaded.
+    } else if (args.at(0) == QLatin1String("inner3d") || args.at(0) == QLatin1String("inner3d-service")) {
+        // The inner-engraving page as the drawing toolbar opens it, with a stepped block loaded; or
+        // on its relief-service page, signed out (no service configured).
         const QString model = profile.filePath(QStringLiteral("inner3d.stl"));
         QFile file(model);
         file.open(QIODevice::WriteOnly);
@@ -1270,6 +1271,9 @@ int main(int argc, char *argv[])
         page->show();
         page->initLaserSource();
         page->openModelFile(model);
+        if (args.at(0) == QLatin1String("inner3d-service"))
+            if (auto *toService = page->findChild<QPushButton *>(QStringLiteral("ImgToRefileBtn")))
+                toService->click();
         settle(1200);
         shot = page->grab();
     } else if (args.at(0) == QLatin1String("colourtable")) {

@@ -51,6 +51,7 @@ private slots:
     void markReachesBoardAndStartsOnce_data();
     void markReachesBoardAndStartsOnce();
     void cancelDuringSlicingSendsNothing();
+    void cancelWhileTheShapeIsBuiltSendsNothing();
     void supersededSlicingResultIsDropped();
     void stopSendsOneAbortByte();
     void reconnectRetryGivesUpAfterFourTicks();
@@ -482,6 +483,22 @@ void TestEngrave3DJob::cancelDuringSlicingSendsNothing()
     QCOMPARE(generated.size(), 0);
     QVERIFY(m_transfers.isEmpty());
     QCOMPARE(m_aborts, 0);
+}
+
+void TestEngrave3DJob::cancelWhileTheShapeIsBuiltSendsNothing()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    QSignalSpy generated(m_core, &Gravcore::genMDataProgress);
+    QVERIFY(m_job->requestMark(Engrave3DJob::Controls()) != 0);
+    // The points are converted on the pool; the operator cancels before they come back.
+    m_job->takeSlicingResult(squares(3), 0.1f, {0.1f, 0.1f});
+    QVERIFY(!m_job->shape());
+    m_job->cancel();
+    QTest::qWait(500);
+    QVERIFY(!stl3DMode);
+    QVERIFY(!m_job->shape());
+    QCOMPARE(generated.size(), 0);
+    QVERIFY(m_transfers.isEmpty());
 }
 
 void TestEngrave3DJob::supersededSlicingResultIsDropped()

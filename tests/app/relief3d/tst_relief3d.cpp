@@ -287,6 +287,20 @@ void TestRelief3D::modelSnapshotIsBorderedAndUpright()
     QCOMPARE(grey(150 + 375, 100 + 125), 0);      // the empty quarter, top right
     QVERIFY(grey(150 + 125, 100 + 125) > 100);    // body, top left
     QVERIFY(grey(150 + 375, 100 + 375) > 100);    // body, bottom right
+
+    // The mark's own road renders in memory and borders on the pool: the same picture.
+    QSignalSpy prepared(m_page->job(), &ReliefJob::modelPrepared);
+    const ReliefJob::SnapshotRenderLater render = [view](const QSize &size, std::function<void(const QImage &)> done) {
+        view->snapShotImageAsync(size.width(), size.height(), view, std::move(done));
+    };
+    QVERIFY2(m_page->job()->startModelPreparation(render, view->getModelSize(1.0f), 3, c, &error), qPrintable(error));
+    QVERIFY(m_page->job()->isPreparing());
+    // The window keeps its picture while the view's drawing is pending, and paints again after.
+    QVERIFY(!m_page->updatesEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(prepared.size(), 1, 10000);
+    QVERIFY(m_page->updatesEnabled());
+    QVERIFY(prepared.first().at(0).value<QGraphicsItem *>());
+    QCOMPARE(QImage(ReliefJob::snapshotPath()).convertToFormat(QImage::Format_RGB32), out);
 }
 
 void TestRelief3D::projectRoundTripRestoresControls()
@@ -446,8 +460,10 @@ void TestRelief3D::markReachesBoardByFamily_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("usb");
     QTest::addColumn<uint32_t>("type");
-    QTest::newRow("KQ-D network") << "KQ-D" << false << uint32_t(FilePacketType::MarkDiy);
-    QTest::newRow("KQ-L USB continuous") << "KQ-L" << true << uint32_t(FilePacketType::MarkStatic);
+    QTest::addColumn<bool>("model3d");
+    QTest::newRow("KQ-D network") << "KQ-D" << false << uint32_t(FilePacketType::MarkDiy) << false;
+    QTest::newRow("KQ-L USB continuous") << "KQ-L" << true << uint32_t(FilePacketType::MarkStatic) << false;
+    QTest::newRow("KQ-D network, 3D model") << "KQ-D" << false << uint32_t(FilePacketType::MarkDiy) << true;
 }
 
 void TestRelief3D::markReachesBoardByFamily()
@@ -455,13 +471,24 @@ void TestRelief3D::markReachesBoardByFamily()
     QFETCH(QString, model);
     QFETCH(bool, usb);
     QFETCH(uint32_t, type);
+    QFETCH(bool, model3d);
     QVERIFY(connectBoard(model, usb));
     continuousMarking = true;
     MarkTimes = 3;
     QSignalSpy tip(m_page.get(), &Relief3D::sendMDataTip);
-    m_page->openSourceFile(picture(QStringLiteral("mark.png"), QSize(60, 30)));
+    if (model3d) {
+        m_page->resize(1400, 900);
+        m_page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        m_page->openSourceFile(cube(10, 6, 4));
+        ui->lineEdit_ModelSize->setText(QStringLiteral("1"));
+        emit ui->lineEdit_ModelSize->editingFinished();
+    } else {
+        m_page->openSourceFile(picture(QStringLiteral("mark.png"), QSize(60, 30)));
+    }
     ui->markBtn_2->click();
-    QVERIFY(stlRelief);
+    // A model's picture is bordered on the pool: the flag is set once its shape is back.
+    QCOMPARE(stlRelief, !model3d);
     QTRY_COMPARE_WITH_TIMEOUT(m_transfers, QList<uint32_t>{type}, 15000);
     QVERIFY(m_messages.isEmpty());
     if (model == QLatin1String("KQ-D")) {

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +63,9 @@ private slots:
     void undecodablePictureGivesNoShape();
     void modelSnapshotIsBorderedUpright();
     void failedSnapshotNeverMarksStalePicture();
+    void modelPreparedOnThePoolMatchesTheDirectPath_data();
+    void modelPreparedOnThePoolMatchesTheDirectPath();
+    void failedOrCancelledPreparationMakesNoShape();
 
 private:
     QString writePng(const QString &name, const QSize &size, const QColor &colour);
@@ -597,6 +601,91 @@ void TestReliefJob::failedSnapshotNeverMarksStalePicture()
     const auto counting = [&](const QString &, const QSize &) { return rendered = true; };
     QVERIFY(!job.prepareModel(counting, QVector3D(400, 10, 10), 3, Job::Controls(), &error));
     QVERIFY(!rendered);
+}
+
+void TestReliefJob::modelPreparedOnThePoolMatchesTheDirectPath_data()
+{
+    QTest::addColumn<double>("topBottom");
+    QTest::addColumn<double>("leftRight");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("margins 2 and 3 mm") << 2.0 << 3.0 << QSize(10 * 50 + 300, 6 * 50 + 200);
+    QTest::newRow("no margins") << 0.0 << 0.0 << QSize(10 * 50, 6 * 50);
+}
+
+void TestReliefJob::modelPreparedOnThePoolMatchesTheDirectPath()
+{
+    QFETCH(double, topBottom);
+    QFETCH(double, leftRight);
+    QFETCH(QSize, expected);
+    // A half-transparent picture with a dark notch: what the view renders, upright.
+    const auto picture = [](const QSize &size) {
+        QImage img(size, QImage::Format_RGBA8888);
+        img.fill(QColor(200, 180, 160, 255));
+        QPainter(&img).fillRect(QRect(0, 0, size.width() / 4, size.height() / 4), QColor(10, 20, 30, 128));
+        return img;
+    };
+    Job::Controls c;
+    c.modelScale = QStringLiteral("1");
+    c.topBottomMargin = topBottom;
+    c.leftRightMargin = leftRight;
+    c.power = QStringLiteral("37");
+    QString error;
+    Job direct(m_core);
+    const auto snap = [&](const QString &path, const QSize &size) { return picture(size).save(path); };
+    QGraphicsItem *a = direct.prepareModel(snap, QVector3D(10, 6, 4), 3, c, &error);
+    QVERIFY2(a, qPrintable(error));
+    const QImage fileA = QImage(Job::snapshotPath()).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(fileA.size(), expected);
+
+    Job job(m_core);
+    QSignalSpy prepared(&job, &Job::modelPrepared);
+    QVERIFY(job.startModelPreparation(picture, QVector3D(10, 6, 4), 3, c, &error) != 0);
+    QVERIFY(job.isPreparing());
+    QVERIFY(!job.shape()); // the shape comes back from the pool
+    QTRY_COMPARE_WITH_TIMEOUT(prepared.size(), 1, 10000);
+    auto *b = prepared.first().at(0).value<QGraphicsItem *>();
+    QVERIFY2(b, qPrintable(prepared.first().at(1).toString()));
+    QCOMPARE(job.shape(), b);
+    QVERIFY(!job.isPreparing());
+    QCOMPARE(QImage(Job::snapshotPath()).convertToFormat(QImage::Format_ARGB32), fileA);
+    const s_itemPropety pa = m_core->getItemPropety(a), pb = m_core->getItemPropety(b);
+    QCOMPARE(pb.width, pa.width);
+    QCOMPARE(pb.height, pa.height);
+    QCOMPARE(m_core->getBaseParam(b).powerMin, 37.0);
+    QCOMPARE(m_core->getImgParam(b), m_core->getImgParam(a));
+}
+
+void TestReliefJob::failedOrCancelledPreparationMakesNoShape()
+{
+    const QString path = Job::snapshotPath();
+    Job::ensureDirectoryExists(QFileInfo(path).absolutePath());
+    Job job(m_core);
+    QSignalSpy prepared(&job, &Job::modelPrepared);
+    QString error;
+    // Nothing rendered: refused at once, and the stale picture is gone.
+    QImage(50, 50, QImage::Format_RGB32).save(path);
+    QCOMPARE(job.startModelPreparation([](const QSize &) { return QImage(); }, QVector3D(10, 10, 10), 3,
+                                       Job::Controls(), &error),
+             0);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    // Oversize: refused before the view renders.
+    bool rendered = false;
+    const auto counting = [&](const QSize &size) {
+        rendered = true;
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        return img;
+    };
+    QCOMPARE(job.startModelPreparation(counting, QVector3D(400, 10, 10), 3, Job::Controls(), &error), 0);
+    QVERIFY(!rendered);
+    // Cancelled while the pool works: no shape, no report, even once the work is done.
+    QVERIFY(job.startModelPreparation(counting, QVector3D(10, 10, 10), 3, Job::Controls(), &error) != 0);
+    QVERIFY(rendered);
+    job.cancelPreparation();
+    QTest::qWait(1000);
+    QCOMPARE(prepared.size(), 0);
+    QVERIFY(!job.shape());
 }
 
 VARNEX_TEST_MAIN(TestReliefJob)

@@ -5,16 +5,22 @@
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
 #include "Gravcore.h"
+#include "EmbosaWrapper.h"
 #include "ModelFileFixtures.h"
+#include "ReliefSim.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "stl3D/Quick3DOperationBar.h"
+#include "stl3D/ReliefServicePage.h"
 #include "stl3D/stl3DModelWidget.h"
 #include "stl3D/stl3DModelWidgetForm.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +60,7 @@ private slots:
     void doubleClickNearTopTogglesMaximise();
     void barShowsWithPageOnlyAfterAModel();
     void markButtonRunsModelToBoardAndTipDialog();
+    void servicePageSignsInThroughTheFacade();
 
 private:
     QString cubeFile(double x, double y, double z);
@@ -66,6 +73,7 @@ private:
     Ui_stl3DModelWidget *ui = nullptr;
     QTemporaryDir m_dir;
     QStringList m_messages;
+    ReliefSim m_service;
 };
 
 void TestStl3DModelWidget::initTestCase()
@@ -79,6 +87,12 @@ void TestStl3DModelWidget::initTestCase()
     ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
     m_tip = new MarkTipDialog(nullptr, true, QStringLiteral("标刻中"));
     ServiceManage::Register(m_tip, QStringLiteral("MarkTipDialog"));
+    // The page takes the process's relief-service facade, made from this file on first use.
+    QVERIFY(m_service.listen());
+    m_service.addAccount(QStringLiteral("wang"), QStringLiteral("pw"));
+    const QString config = m_dir.filePath(QStringLiteral("relief.ini"));
+    QVERIFY(m_service.writeClientConfig(config));
+    qputenv("EMBOSA_CONFIG", config.toLocal8Bit());
 }
 
 void TestStl3DModelWidget::init()
@@ -402,6 +416,44 @@ void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
     m_tip->HardCloseDialog();
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
+}
+
+void TestStl3DModelWidget::servicePageSignsInThroughTheFacade()
+{
+    // The service page is the second page, reachable only through the hidden image button.
+    QCOMPARE(ui->stackedWidget->count(), 2);
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+    QVERIFY(ui->ImgToRefileBtn->isHidden());
+    QVERIFY(ui->stackedWidget->widget(1)->isAncestorOf(m_page->servicePage()));
+    // One set of service controls, and the form's names lead to it.
+    const QList<QLineEdit *> accounts = m_page->findChildren<QLineEdit *>(QStringLiteral("m_accountEdit"));
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(ui->m_accountEdit, accounts.first());
+    QVERIFY(m_page->servicePage()->isAncestorOf(ui->m_logTextEdit));
+    QVERIFY(!ui->groupBox_loginGroup->isHidden());
+    QVERIFY(!ui->orderGroup->isVisibleTo(ui->page_2));
+    QVERIFY(!ui->m_logoutBtn->isEnabled());
+
+    ui->ImgToRefileBtn->click();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 1);
+    m_page->show();
+    EmbosaWrapper *facade = EmbosaWrapper::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(facade->isReady(), 10000);
+    ui->m_accountEdit->setText(QStringLiteral("wang"));
+    ui->m_pwdEdit->setText(QStringLiteral("pw"));
+    ui->m_loginBtn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ui->orderGroup->isVisibleTo(ui->page_2), 10000);
+    QVERIFY(ui->groupBox_loginGroup->isHidden());
+    QVERIFY(ui->m_logoutBtn->isEnabled());
+    // The panels' messages reach the operator through the page's own message box.
+    QVERIFY(m_messages.contains(QStringLiteral("登录成功!")));
+    QVERIFY(ui->m_logTextEdit->toPlainText().contains(QStringLiteral("=== 登录成功 ===")));
+
+    ui->m_logoutBtn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ui->groupBox_loginGroup->isHidden(), 10000);
+    QVERIFY(!ui->orderGroup->isVisibleTo(ui->page_2));
+    ui->Engraving3DBtn->click();
+    QCOMPARE(ui->stackedWidget->currentIndex(), 0);
 }
 
 VARNEX_TEST_MAIN(TestStl3DModelWidget)

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QPainter>
 #include <QUndoStack>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
 
 #include <memory>
@@ -43,6 +44,7 @@ private slots:
     void colourImageIsPlacedOrRefused();
     void colourCallsReachTheShape();
     void reliefLayersAreCentredInSceneUnits();
+    void reliefLayersPreparedOnAnotherThreadBuildTheSameShape();
     void colourImageAndReliefSurviveProject();
 
 private:
@@ -324,6 +326,38 @@ void TestImageFacade::reliefLayersAreCentredInSceneUnits()
     p.refractive = 1.6;
     m_core->set3DModelParam(item, p);
     QCOMPARE(m_core->get3DModelParam(item), p);
+}
+
+void TestImageFacade::reliefLayersPreparedOnAnotherThreadBuildTheSameShape()
+{
+    // Points below and left of the origin, a lone point as a layer of its own, an empty contour.
+    const QList<QList<QList<QPointF>>> layers = {{{{-3.5, -2}, {4, -2}, {4, 1.25}}, {}},
+                                                 {{{-1, 7}}},
+                                                 {{{0.5, 0.5}, {2, 3}}, {{-3.5, 7}}}};
+    const QList<QList<QList<QPointF>>> before = layers;
+    const Gravcore::Prepared3DLayers prepared =
+        QtConcurrent::run([&layers] { return Gravcore::prepare3DLayers(layers); }).result();
+    QCOMPARE(layers, before);
+    QGraphicsItem *direct = m_core->add3DToScene(layers, 3, 0.2f, {10, 20});
+    QGraphicsItem *built = m_core->addPrepared3DToScene(prepared, 3, 0.2f, {10, 20});
+    QVERIFY(direct && built);
+    auto *a = dynamic_cast<Graphics3DShape *>(direct);
+    auto *b = dynamic_cast<Graphics3DShape *>(built);
+    QVERIFY(a && b);
+    QCOMPARE(b->done_contours(), a->done_contours());
+    QCOMPARE(b->boundingRect(), a->boundingRect());
+    QCOMPARE(b->pos(), a->pos());
+    QCOMPARE(m_core->get3DModelParam(built), m_core->get3DModelParam(direct));
+    const s_itemPropety pa = m_core->getItemPropety(direct), pb = m_core->getItemPropety(built);
+    QCOMPARE(pb.width, pa.width);
+    QCOMPARE(pb.height, pa.height);
+    // The bounds gathered beforehand are those a regeneration on the shape's own thread finds.
+    std::unique_ptr<QGraphicsItem> copy(b->duplicate());
+    QCOMPARE(copy->boundingRect(), b->boundingRect());
+    // 7.5 x 9 mm in scene units.
+    QCOMPARE(prepared.bounds, QRectF(-187.5, -225, 375, 450));
+    QCOMPARE(prepared.dots.size(), 7);
+    QVERIFY(!m_core->addPrepared3DToScene(Gravcore::Prepared3DLayers(), 3, 0.2f, {}));
 }
 
 void TestImageFacade::colourImageAndReliefSurviveProject()
