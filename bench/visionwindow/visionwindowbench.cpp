@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -136,12 +137,15 @@ int main(int argc, char *argv[])
             }).waitForFinished();
             pooled.push_back(t.nsecsElapsed() / 1e6);
 
-            bool done = false;
-            auto c = QObject::connect(&window, &MainWindow::SendResultImg, [&] { done = true; });
+            // Waits as the application does, idle in its event loop: a spinning wait would take a
+            // core from the match's own workers and measure the bench, not the window.
+            QEventLoop loop;
+            auto c = QObject::connect(&window, &MainWindow::SendResultImg, &loop, &QEventLoop::quit);
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
             t.restart();
             const double gap = longestGapMs([&] {
                 window.BulkPadding();
-                waitFor([&] { return done; });
+                loop.exec();
             });
             bulk.push_back(t.nsecsElapsed() / 1e6);
             QObject::disconnect(c);

@@ -92,6 +92,34 @@ cv::Point rounded(const cv::Point2d &p)
     return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
+// The one-shot drawing canvas: a deep copy of the corrected frame, grey made BGR. A BGR canvas gets
+// rows of a multiple of four bytes, so the application's picture can share its pixels.
+cv::Mat bulkCanvas(const cv::Mat &corrected)
+{
+    if (corrected.depth() != CV_8U || (corrected.channels() != 1 && corrected.channels() != 3))
+        return corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
+    const int padded = (corrected.cols + 3) / 4 * 4;
+    cv::Mat canvas = cv::Mat(corrected.rows, padded, CV_8UC3).colRange(0, corrected.cols);
+    if (corrected.channels() == 1)
+        cv::cvtColor(corrected, canvas, cv::COLOR_GRAY2BGR);
+    else
+        corrected.copyTo(canvas);
+    return canvas;
+}
+
+// A BGR canvas as an image keeping the canvas's pixels alive, not a copy of them. The image is
+// read-only (any write detaches it), so the canvas cannot be changed through it.
+QImage sharedBgrImage(const cv::Mat &canvas)
+{
+    if (canvas.type() != CV_8UC3 || canvas.step % 4 != 0)
+        return {};
+    qDebug() << kLog << "CV_8UC3";
+    auto *keep = new cv::Mat(canvas);
+    return QImage(
+        static_cast<const uchar *>(canvas.data), canvas.cols, canvas.rows, qsizetype(canvas.step), QImage::Format_BGR888,
+        [](void *info) { delete static_cast<cv::Mat *>(info); }, keep);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -618,7 +646,7 @@ bool MainWindow::SetTemplateMat()
 {
     if (m_cameraWidget)
         m_cameraWidget->getInstantFrame();
-    if (m_currentFrame.clone().empty()) {
+    if (m_currentFrame.empty()) {
         qDebug() << kLog << "源图像为空";
         return false;
     }
@@ -766,7 +794,7 @@ void MainWindow::BulkPadding()
         prompt(tr("请选择一个通道"));
 
     // Correction, the view's picture, search picture, match, drawing and the application's picture
-    // in one pool task; the GUI thread only swaps the pixmap and sends the results.
+    // on the pool; the GUI thread only swaps the pixmap and sends the results.
     struct Outcome
     {
         cv::Mat corrected;
@@ -777,23 +805,26 @@ void MainWindow::BulkPadding()
         QString channelName;
     };
     VideoThread *thread = videoThread();
-    const cv::Mat frame = m_currentFrame.clone();
+    // The correction reads its input and writes a new picture, so the frame is shared, not copied.
+    const cv::Mat frame = m_currentFrame;
     const MatchSettings settings = matchSettings();
     const int channel = m_channel;
     auto *watcher = new QFutureWatcher<Outcome>(this);
     m_bulkWatcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, finishEarly]() {
-        Outcome out = watcher->result();
+        Outcome out = watcher->future().takeResult();
         watcher->deleteLater();
         m_bulkWatcher = nullptr;
-        ui->graphicsView->setImage(out.corrected, out.shown);
-        if (out.corrected.empty()) {
+        // Nothing else holds the corrected picture: the view keeps it without a copy.
+        const bool empty = out.corrected.empty();
+        ui->graphicsView->setImage(std::move(out.corrected), std::move(out.shown));
+        if (empty) {
             qDebug() << kLog << "未获取到匹配图像";
             prompt(tr("未获取到匹配图像"));
             finishEarly();
             return;
         }
-        m_matchResults = out.hits;
+        m_matchResults = std::move(out.hits);
         if (!out.channelName.isEmpty())
             m_channelName = out.channelName;
         finishBulk(out.canvas, out.image);
@@ -803,14 +834,22 @@ void MainWindow::BulkPadding()
         out.corrected = thread ? thread->calibraionImage(frame) : cv::Mat();
         if (out.corrected.empty())
             return out;
-        out.shown = ROIGraphicsView::displayImage(out.corrected);
+        // The view's picture and the drawing canvas do not depend on the hits: they are made
+        // beside the match (which waits for a task not yet started by running it itself).
+        QFuture<void> side = QtConcurrent::run([&out] {
+            out.shown = ROIGraphicsView::displayImage(out.corrected);
+            out.canvas = bulkCanvas(out.corrected);
+        });
         const cv::Mat search = settings.method == 1
                                    ? out.corrected
                                    : channelPlane(out.corrected, settings.grey, channel, &out.channelName);
-        out.hits = runMatch(search, settings);
-        out.canvas = out.corrected.channels() == 1 ? toBgr(out.corrected) : out.corrected.clone();
+        std::vector<template_matching::MatchResult> hits = runMatch(search, settings);
+        side.waitForFinished();
+        out.hits = std::move(hits);
         drawBulkHits(out.canvas, out.hits, settings.method);
-        out.image = resultImage(out.canvas);
+        out.image = sharedBgrImage(out.canvas);
+        if (out.image.isNull())
+            out.image = resultImage(out.canvas);
         return out;
     }));
 }
