@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     qputenv("VARNEX_TEST_CAMERAS", QByteArray("bench|Bench|") + frameFile.toUtf8() + "|30");
 
     const cv::Mat templ = matchscene::texturedTemplate(cv::Size(120, 90));
-    std::printf("| frame | correction + match (ms) | the same on a pool thread (ms) | BulkPadding (ms) | ratio | goal |\n"
+    std::printf("| frame | correction + match (ms) | the same on a pool thread (ms) | BulkPadding (ms) | ratio (median of rounds) | goal |\n"
                 "|---|---|---|---|---|---|\n");
     std::vector<std::pair<QString, double>> gaps;
     for (const cv::Size size : {cv::Size(1920, 1080), cv::Size(2592, 1944)}) {
@@ -117,8 +117,9 @@ int main(int argc, char *argv[])
         window.regionView()->addROI({0, QRectF(400 - 60, 300 - 45, 120, 90)});
         QMetaObject::invokeMethod(&window, "on_trainModel_clicked");
 
-        std::vector<double> direct, bulk, pooled;
-        for (int i = 0; i < n; ++i) {
+        // Round 0 warms caches, the pool and the view and is not counted.
+        std::vector<double> direct, bulk, pooled, ratios;
+        for (int i = 0; i <= n; ++i) {
             QElapsedTimer t;
             t.start();
             const cv::Mat corrected = thread->calibraionImage(frame.clone());
@@ -149,12 +150,20 @@ int main(int argc, char *argv[])
             });
             bulk.push_back(t.nsecsElapsed() / 1e6);
             QObject::disconnect(c);
-            if (i == 0)
+            if (i == 1)
                 gaps.push_back({QString("BulkPadding %1x%2").arg(size.width).arg(size.height), gap});
+            if (i == 0) {
+                direct.clear();
+                pooled.clear();
+                bulk.clear();
+            } else {
+                ratios.push_back(bulk.back() / direct.back());
+            }
         }
-        const double d = median(direct), b = median(bulk);
-        std::printf("| %dx%d | %.1f | %.1f | %.1f | %.2f | ≤ 1.3 |\n", size.width, size.height, d, median(pooled), b,
-                    b / d);
+        // The ratio is the median of each round's own ratio: a round's two timings share the
+        // machine's load of the moment, which the medians of the columns do not.
+        std::printf("| %dx%d | %.1f | %.1f | %.1f | %.2f | ≤ 1.3 |\n", size.width, size.height, median(direct),
+                    median(pooled), median(bulk), median(ratios));
 
         if (size.width == 1920) {
             window.form()->comboBox_matchingMethod->setCurrentIndex(1);

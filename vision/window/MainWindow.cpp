@@ -100,10 +100,14 @@ cv::Mat bulkCanvas(const cv::Mat &corrected)
         return corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
     const int padded = (corrected.cols + 3) / 4 * 4;
     cv::Mat canvas = cv::Mat(corrected.rows, padded, CV_8UC3).colRange(0, corrected.cols);
-    if (corrected.channels() == 1)
-        cv::cvtColor(corrected, canvas, cv::COLOR_GRAY2BGR);
-    else
-        corrected.copyTo(canvas);
+    cv::parallel_for_(cv::Range(0, corrected.rows), [&](const cv::Range &rows) {
+        const cv::Mat from = corrected.rowRange(rows);
+        cv::Mat to = canvas.rowRange(rows);
+        if (from.channels() == 1)
+            cv::cvtColor(from, to, cv::COLOR_GRAY2BGR);
+        else
+            from.copyTo(to);
+    }, 8);
     return canvas;
 }
 
@@ -834,17 +838,14 @@ void MainWindow::BulkPadding()
         out.corrected = thread ? thread->calibraionImage(frame) : cv::Mat();
         if (out.corrected.empty())
             return out;
-        // The view's picture and the drawing canvas do not depend on the hits: they are made
-        // beside the match (which waits for a task not yet started by running it itself).
-        QFuture<void> side = QtConcurrent::run([&out] {
-            out.shown = ROIGraphicsView::displayImage(out.corrected);
-            out.canvas = bulkCanvas(out.corrected);
-        });
         const cv::Mat search = settings.method == 1
                                    ? out.corrected
                                    : channelPlane(out.corrected, settings.grey, channel, &out.channelName);
         std::vector<template_matching::MatchResult> hits = runMatch(search, settings);
-        side.waitForFinished();
+        // After the match, not beside it: OpenCV runs a parallel loop serially while another
+        // thread's loop runs, so pictures made beside the match would take its workers away.
+        out.shown = ROIGraphicsView::displayImage(out.corrected);
+        out.canvas = bulkCanvas(out.corrected);
         out.hits = std::move(hits);
         drawBulkHits(out.canvas, out.hits, settings.method);
         out.image = sharedBgrImage(out.canvas);
