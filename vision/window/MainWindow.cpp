@@ -240,7 +240,10 @@ void MainWindow::initWidget()
     connect(m_videoThread, &VideoThread::cameraStatusChanged, this, [this](bool available) {
         emit SendCameraConnectedStatus(available);
         if (!available) {
-            CloseCamera();
+            // A loss is reported by a run as it ends, and arrives queued: once a newer run has
+            // started, the report is stale and must not stop that run.
+            if (!m_videoThread->isRunning())
+                CloseCamera();
             m_currentFrame = cv::Mat();
             qDebug() << kLog << "[主线程] 收到相机断开信号，已调用 CloseCamera()";
         }
@@ -758,9 +761,13 @@ std::vector<template_matching::MatchResult> MainWindow::runMatch(const cv::Mat &
             m_edgeMatcher->match(image, float(m.score), m.count, float(m.iou), float(m.defect));
         hits = ConvertEdgeToStandard(found, m.edgeTemplate.width(), m.edgeTemplate.height());
     } else if (m.method == 0) {
+        // Into a new picture: the one given may be the caller's frame itself.
         cv::Mat search = picture;
-        if (!m.grey)
-            cv::threshold(search, search, m.threshold, 255, cv::THRESH_BINARY);
+        if (!m.grey) {
+            cv::Mat binary;
+            cv::threshold(picture, binary, m.threshold, 255, cv::THRESH_BINARY);
+            search = binary;
+        }
         QReadLocker lock(&m_matcherLock);
         if (m_matcher->match(search, hits) < 0)
             hits.clear();
