@@ -92,23 +92,36 @@ cv::Point rounded(const cv::Point2d &p)
     return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
-// The one-shot drawing canvas: a deep copy of the corrected frame, grey made BGR. A BGR canvas gets
-// rows of a multiple of four bytes, so the application's picture can share its pixels.
-cv::Mat bulkCanvas(const cv::Mat &corrected)
+// The one-shot's two pictures of the corrected frame in one pass over it: the view's picture in the
+// pixmap's own layout (as ROIGraphicsView::displayImage makes it) and the drawing canvas, a deep copy
+// with grey made BGR. A BGR canvas gets rows of a multiple of four bytes, so that the application's
+// picture can share its pixels.
+void bulkPictures(const cv::Mat &corrected, QImage &shown, cv::Mat &canvas)
 {
-    if (corrected.depth() != CV_8U || (corrected.channels() != 1 && corrected.channels() != 3))
-        return corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
+    if (corrected.depth() != CV_8U || (corrected.channels() != 1 && corrected.channels() != 3)) {
+        shown = ROIGraphicsView::displayImage(corrected);
+        canvas = corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
+        return;
+    }
+    const bool grey = corrected.channels() == 1;
+    shown = QImage(corrected.cols, corrected.rows, QImage::Format_RGB32);
+    const cv::Mat view = shown.isNull() ? cv::Mat()
+                                        : cv::Mat(shown.height(), shown.width(), CV_8UC4, shown.bits(),
+                                                  size_t(shown.bytesPerLine()));
     const int padded = (corrected.cols + 3) / 4 * 4;
-    cv::Mat canvas = cv::Mat(corrected.rows, padded, CV_8UC3).colRange(0, corrected.cols);
+    canvas = cv::Mat(corrected.rows, padded, CV_8UC3).colRange(0, corrected.cols);
     cv::parallel_for_(cv::Range(0, corrected.rows), [&](const cv::Range &rows) {
         const cv::Mat from = corrected.rowRange(rows);
+        if (!view.empty()) {
+            cv::Mat to = view.rowRange(rows);
+            cv::cvtColor(from, to, grey ? cv::COLOR_GRAY2BGRA : cv::COLOR_BGR2BGRA);
+        }
         cv::Mat to = canvas.rowRange(rows);
-        if (from.channels() == 1)
+        if (grey)
             cv::cvtColor(from, to, cv::COLOR_GRAY2BGR);
         else
             from.copyTo(to);
-    }, 8);
-    return canvas;
+    }, 16);
 }
 
 // A BGR canvas as an image keeping the canvas's pixels alive, not a copy of them. The image is
@@ -851,8 +864,7 @@ void MainWindow::BulkPadding()
         std::vector<template_matching::MatchResult> hits = runMatch(search, settings);
         // After the match, not beside it: OpenCV runs a parallel loop serially while another
         // thread's loop runs, so pictures made beside the match would take its workers away.
-        out.shown = ROIGraphicsView::displayImage(out.corrected);
-        out.canvas = bulkCanvas(out.corrected);
+        bulkPictures(out.corrected, out.shown, out.canvas);
         out.hits = std::move(hits);
         drawBulkHits(out.canvas, out.hits, settings.method);
         out.image = sharedBgrImage(out.canvas);
