@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+
 #include <opencv2/imgproc.hpp>
 
 #include "MatchSceneFixture.h"
@@ -10,7 +13,7 @@
 #include "window/MainWindow.h"
 
 // The pictures of the vision window's one-shot match: the drawing handed to the application, the
-// corrected frame the region view keeps and the frame the window holds, at widths whose rows are not
+// corrected frame the region view keeps and shows, and the frame the window holds, at widths whose rows are not
 // a multiple of four bytes and for grey and colour frames. No correction is stored, so the corrected
 // frame is the frame itself: the frame is the oracle.
 class tst_OneShotWindow : public QObject
@@ -127,6 +130,11 @@ void tst_OneShotWindow::picturesFollowTheFrame()
     // The window's frame is read, never written, and the view keeps it without the drawing.
     QVERIFY(same(frame, before));
     QVERIFY(same(w->regionView()->getSourceImage(), frame));
+    QGraphicsPixmapItem *pixmap = nullptr;
+    for (QGraphicsItem *item : w->regionView()->scene()->items())
+        if (auto *p = dynamic_cast<QGraphicsPixmapItem *>(item))
+            pixmap = p;
+    QVERIFY(pixmap);
 
     // The drawing: the frame in B, G, R with the hits drawn on it, and the application's picture
     // shows exactly that, row by row.
@@ -141,6 +149,7 @@ void tst_OneShotWindow::picturesFollowTheFrame()
     QVERIFY(same(run.canvas(cv::Rect(0, 0, 40, 40)), frameBgr(cv::Rect(0, 0, 40, 40))));
     QCOMPARE(run.image.size(), QSize(width, 400));
     QVERIFY(same(bgrOf(run.image), run.canvas));
+    QVERIFY(same(bgrOf(pixmap->pixmap().toImage()), frameBgr));
 }
 
 void tst_OneShotWindow::applicationPictureOutlivesTheWindowsOwn()
