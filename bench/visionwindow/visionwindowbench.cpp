@@ -1,7 +1,9 @@
 // visionwindowbench: the vision window's one-shot matching and its waits.
 //   visionwindowbench [--runs N]
-// 1. BulkPadding end to end (call to the drawn result) at 1920×1080 and 2592×1944 next to the
-//    correction and the match done directly on the same frame: goal ratio ≤ 1.3.
+// 1. BulkPadding end to end (call to the drawn result, waiting idle in an event loop) at 1920×1080
+//    and 2592×1944 next to the correction and the match done directly on the same frame: goal ratio
+//    ≤ 1.3, the median of each round's own ratio after one warm-up round. On a loaded machine use
+//    --runs 11 or more.
 // 2. The GUI thread's longest gap (a 2 ms timer probe) during BulkPadding, edge training, the test
 //    run and saving a template file: goal < 50 ms.
 // 3. A pointer move over the region view showing a 5000×5000 picture: goal < 16 ms.
