@@ -1,7 +1,9 @@
 // visionwindowbench: the vision window's one-shot matching and its waits.
 //   visionwindowbench [--runs N]
-// 1. BulkPadding end to end (call to the drawn result) at 1920×1080 and 2592×1944 next to the
-//    correction and the match done directly on the same frame: goal ratio ≤ 1.3.
+// 1. BulkPadding end to end (call to the drawn result, waiting idle in an event loop) at 1920×1080
+//    and 2592×1944 next to the correction and the match done directly on the same frame: goal ratio
+//    ≤ 1.3, the median of each round's own ratio after one warm-up round. On a loaded machine use
+//    --runs 11 or more.
 // 2. The GUI thread's longest gap (a 2 ms timer probe) during BulkPadding, edge training, the test
 //    run and saving a template file: goal < 50 ms.
 // 3. A pointer move over the region view showing a 5000×5000 picture: goal < 16 ms.
@@ -10,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,7 +97,7 @@ int main(int argc, char *argv[])
     qputenv("VARNEX_TEST_CAMERAS", QByteArray("bench|Bench|") + frameFile.toUtf8() + "|30");
 
     const cv::Mat templ = matchscene::texturedTemplate(cv::Size(120, 90));
-    std::printf("| frame | correction + match (ms) | the same on a pool thread (ms) | BulkPadding (ms) | ratio | goal |\n"
+    std::printf("| frame | correction + match (ms) | the same on a pool thread (ms) | BulkPadding (ms) | ratio (median of rounds) | goal |\n"
                 "|---|---|---|---|---|---|\n");
     std::vector<std::pair<QString, double>> gaps;
     for (const cv::Size size : {cv::Size(1920, 1080), cv::Size(2592, 1944)}) {
@@ -116,8 +119,9 @@ int main(int argc, char *argv[])
         window.regionView()->addROI({0, QRectF(400 - 60, 300 - 45, 120, 90)});
         QMetaObject::invokeMethod(&window, "on_trainModel_clicked");
 
-        std::vector<double> direct, bulk, pooled;
-        for (int i = 0; i < n; ++i) {
+        // Round 0 warms caches, the pool and the view and is not counted.
+        std::vector<double> direct, bulk, pooled, ratios;
+        for (int i = 0; i <= n; ++i) {
             QElapsedTimer t;
             t.start();
             const cv::Mat corrected = thread->calibraionImage(frame.clone());
@@ -136,21 +140,32 @@ int main(int argc, char *argv[])
             }).waitForFinished();
             pooled.push_back(t.nsecsElapsed() / 1e6);
 
-            bool done = false;
-            auto c = QObject::connect(&window, &MainWindow::SendResultImg, [&] { done = true; });
+            // Waits as the application does, idle in its event loop: a spinning wait would take a
+            // core from the match's own workers and measure the bench, not the window.
+            QEventLoop loop;
+            auto c = QObject::connect(&window, &MainWindow::SendResultImg, &loop, &QEventLoop::quit);
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
             t.restart();
             const double gap = longestGapMs([&] {
                 window.BulkPadding();
-                waitFor([&] { return done; });
+                loop.exec();
             });
             bulk.push_back(t.nsecsElapsed() / 1e6);
             QObject::disconnect(c);
-            if (i == 0)
+            if (i == 1)
                 gaps.push_back({QString("BulkPadding %1x%2").arg(size.width).arg(size.height), gap});
+            if (i == 0) {
+                direct.clear();
+                pooled.clear();
+                bulk.clear();
+            } else {
+                ratios.push_back(bulk.back() / direct.back());
+            }
         }
-        const double d = median(direct), b = median(bulk);
-        std::printf("| %dx%d | %.1f | %.1f | %.1f | %.2f | ≤ 1.3 |\n", size.width, size.height, d, median(pooled), b,
-                    b / d);
+        // The ratio is the median of each round's own ratio: a round's two timings share the
+        // machine's load of the moment, which the medians of the columns do not.
+        std::printf("| %dx%d | %.1f | %.1f | %.1f | %.2f | ≤ 1.3 |\n", size.width, size.height, median(direct),
+                    median(pooled), median(bulk), median(ratios));
 
         if (size.width == 1920) {
             window.form()->comboBox_matchingMethod->setCurrentIndex(1);

@@ -50,8 +50,9 @@ QString VideoThread::systemSettingsPath()
 
 void VideoThread::requestStop()
 {
-    QMutexLocker locker(&m_frameMutex);
-    m_stop = true;
+    // Kept from start() on, even before the run begins, and cleared by the next start(); a stop
+    // while nothing runs is ignored.
+    requestInterruption();
 }
 
 void VideoThread::setCalibrationMode(bool on)
@@ -243,7 +244,6 @@ void VideoThread::run()
     QString id;
     {
         QMutexLocker locker(&m_frameMutex);
-        m_stop = false;
         id = m_targetUniqueId;
     }
     const int index = findIndexByUniqueId(id);
@@ -266,12 +266,7 @@ void VideoThread::run()
     m_emptyReads = 0;
 
     cv::Mat frame;
-    for (;;) {
-        {
-            QMutexLocker locker(&m_frameMutex);
-            if (m_stop)
-                break;
-        }
+    while (!isInterruptionRequested()) {
         source->read(frame);
         if (frame.empty()) {
             if (++m_emptyReads >= 10) {
@@ -334,7 +329,6 @@ void VideoThread::run()
     source->release();
     {
         QMutexLocker locker(&m_frameMutex);
-        m_stop = false;
         m_calibrationMode = false;
     }
     if (!switchToAlternateCamera())

@@ -90,7 +90,6 @@ private:
     mutable QMutex m_frameMutex;
     mutable QMutex m_exposureMutex;
     mutable QMutex m_calibMutex;
-    bool m_stop = false;
     bool m_calibrationMode = false;
     bool m_singleFrame = false;
     bool m_correctedOutput = false;

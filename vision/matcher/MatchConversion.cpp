@@ -10,26 +10,32 @@ QImage MatToQImageCopy(const cv::Mat &image)
 {
     if (image.empty() || image.depth() != CV_8U)
         return QImage();
-    cv::Mat converted;
+    int code;
     QImage::Format format;
     switch (image.channels()) {
     case 3:
-        cv::cvtColor(image, converted, cv::COLOR_BGR2RGB);
+        code = cv::COLOR_BGR2RGB;
         format = QImage::Format_RGB888;
         break;
     case 4:
-        cv::cvtColor(image, converted, cv::COLOR_BGRA2RGBA);
+        code = cv::COLOR_BGRA2RGBA;
         format = QImage::Format_RGBA8888;
         break;
     case 1:
-        cv::cvtColor(image, converted, cv::COLOR_GRAY2RGB);
+        code = cv::COLOR_GRAY2RGB;
         format = QImage::Format_RGB888;
         break;
     default:
         return QImage();
     }
-    return QImage(converted.data, converted.cols, converted.rows, static_cast<qsizetype>(converted.step), format)
-        .copy();
+    // Converted straight into the image's own rows: one pass over the pixels, not two.
+    QImage out(image.cols, image.rows, format);
+    if (out.isNull())
+        return QImage();
+    cv::Mat target(out.height(), out.width(), format == QImage::Format_RGBA8888 ? CV_8UC4 : CV_8UC3, out.bits(),
+                   static_cast<size_t>(out.bytesPerLine()));
+    cv::cvtColor(image, target, code);
+    return out;
 }
 
 std::vector<template_matching::MatchResult> ConvertEdgeToStandard(const QList<eMatchResult> &hits, int width,

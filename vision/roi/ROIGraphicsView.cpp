@@ -123,11 +123,18 @@ void ROIGraphicsView::setImage(const cv::Mat &image, const QImage &shown)
 {
     if (image.empty())
         return;
-    m_sourceImage = image.clone();
+    setImage(image.clone(), QImage(shown));
+}
+
+void ROIGraphicsView::setImage(cv::Mat &&image, QImage &&shown)
+{
+    if (image.empty())
+        return;
+    m_sourceImage = std::move(image);
     updateHandleRadius();
     if (shown.isNull())
         return;
-    const QPixmap pixmap = QPixmap::fromImage(shown, Qt::NoFormatConversion);
+    const QPixmap pixmap = QPixmap::fromImage(std::move(shown), Qt::NoFormatConversion);
     m_scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
     m_pixmapItem->setPixmap(pixmap);
     fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);

@@ -63,6 +63,8 @@ public:
     void setImage(const cv::Mat &image);
     // The same with the shown picture made beforehand (on any thread) by displayImage.
     void setImage(const cv::Mat &image, const QImage &shown);
+    // The same keeping the pixels handed over: for a picture no one else writes to.
+    void setImage(cv::Mat &&image, QImage &&shown);
     // The RGB picture setImage shows for an image: null for channel counts other than 1 and 3.
     static QImage displayImage(const cv::Mat &image);
     cv::Mat getSourceImage() const;

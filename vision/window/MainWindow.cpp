@@ -92,6 +92,51 @@ cv::Point rounded(const cv::Point2d &p)
     return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
+// The one-shot's two pictures of the corrected frame in one pass over it: the view's picture in the
+// pixmap's own layout (as ROIGraphicsView::displayImage makes it) and the drawing canvas, a deep copy
+// with grey made BGR. A BGR canvas gets rows of a multiple of four bytes, so that the application's
+// picture can share its pixels.
+void bulkPictures(const cv::Mat &corrected, QImage &shown, cv::Mat &canvas)
+{
+    if (corrected.depth() != CV_8U || (corrected.channels() != 1 && corrected.channels() != 3)) {
+        shown = ROIGraphicsView::displayImage(corrected);
+        canvas = corrected.channels() == 1 ? toBgr(corrected) : corrected.clone();
+        return;
+    }
+    const bool grey = corrected.channels() == 1;
+    shown = QImage(corrected.cols, corrected.rows, QImage::Format_RGB32);
+    const cv::Mat view = shown.isNull() ? cv::Mat()
+                                        : cv::Mat(shown.height(), shown.width(), CV_8UC4, shown.bits(),
+                                                  size_t(shown.bytesPerLine()));
+    const int padded = (corrected.cols + 3) / 4 * 4;
+    canvas = cv::Mat(corrected.rows, padded, CV_8UC3).colRange(0, corrected.cols);
+    cv::parallel_for_(cv::Range(0, corrected.rows), [&](const cv::Range &rows) {
+        const cv::Mat from = corrected.rowRange(rows);
+        if (!view.empty()) {
+            cv::Mat to = view.rowRange(rows);
+            cv::cvtColor(from, to, grey ? cv::COLOR_GRAY2BGRA : cv::COLOR_BGR2BGRA);
+        }
+        cv::Mat to = canvas.rowRange(rows);
+        if (grey)
+            cv::cvtColor(from, to, cv::COLOR_GRAY2BGR);
+        else
+            from.copyTo(to);
+    }, 16);
+}
+
+// A BGR canvas as an image keeping the canvas's pixels alive, not a copy of them. The image is
+// read-only (any write detaches it), so the canvas cannot be changed through it.
+QImage sharedBgrImage(const cv::Mat &canvas)
+{
+    if (canvas.type() != CV_8UC3 || canvas.step % 4 != 0)
+        return {};
+    qDebug() << kLog << "CV_8UC3";
+    auto *keep = new cv::Mat(canvas);
+    return QImage(
+        static_cast<const uchar *>(canvas.data), canvas.cols, canvas.rows, qsizetype(canvas.step), QImage::Format_BGR888,
+        [](void *info) { delete static_cast<cv::Mat *>(info); }, keep);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -208,7 +253,10 @@ void MainWindow::initWidget()
     connect(m_videoThread, &VideoThread::cameraStatusChanged, this, [this](bool available) {
         emit SendCameraConnectedStatus(available);
         if (!available) {
-            CloseCamera();
+            // A loss is reported by a run as it ends, and arrives queued: once a newer run has
+            // started, the report is stale and must not stop that run.
+            if (!m_videoThread->isRunning())
+                CloseCamera();
             m_currentFrame = cv::Mat();
             qDebug() << kLog << "[主线程] 收到相机断开信号，已调用 CloseCamera()";
         }
@@ -618,7 +666,7 @@ bool MainWindow::SetTemplateMat()
 {
     if (m_cameraWidget)
         m_cameraWidget->getInstantFrame();
-    if (m_currentFrame.clone().empty()) {
+    if (m_currentFrame.empty()) {
         qDebug() << kLog << "源图像为空";
         return false;
     }
@@ -726,9 +774,13 @@ std::vector<template_matching::MatchResult> MainWindow::runMatch(const cv::Mat &
             m_edgeMatcher->match(image, float(m.score), m.count, float(m.iou), float(m.defect));
         hits = ConvertEdgeToStandard(found, m.edgeTemplate.width(), m.edgeTemplate.height());
     } else if (m.method == 0) {
+        // Into a new picture: the one given may be the caller's frame itself.
         cv::Mat search = picture;
-        if (!m.grey)
-            cv::threshold(search, search, m.threshold, 255, cv::THRESH_BINARY);
+        if (!m.grey) {
+            cv::Mat binary;
+            cv::threshold(picture, binary, m.threshold, 255, cv::THRESH_BINARY);
+            search = binary;
+        }
         QReadLocker lock(&m_matcherLock);
         if (m_matcher->match(search, hits) < 0)
             hits.clear();
@@ -766,7 +818,7 @@ void MainWindow::BulkPadding()
         prompt(tr("请选择一个通道"));
 
     // Correction, the view's picture, search picture, match, drawing and the application's picture
-    // in one pool task; the GUI thread only swaps the pixmap and sends the results.
+    // on the pool; the GUI thread only swaps the pixmap and sends the results.
     struct Outcome
     {
         cv::Mat corrected;
@@ -777,23 +829,26 @@ void MainWindow::BulkPadding()
         QString channelName;
     };
     VideoThread *thread = videoThread();
-    const cv::Mat frame = m_currentFrame.clone();
+    // The correction reads its input and writes a new picture, so the frame is shared, not copied.
+    const cv::Mat frame = m_currentFrame;
     const MatchSettings settings = matchSettings();
     const int channel = m_channel;
     auto *watcher = new QFutureWatcher<Outcome>(this);
     m_bulkWatcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, finishEarly]() {
-        Outcome out = watcher->result();
+        Outcome out = watcher->future().takeResult();
         watcher->deleteLater();
         m_bulkWatcher = nullptr;
-        ui->graphicsView->setImage(out.corrected, out.shown);
-        if (out.corrected.empty()) {
+        // Nothing else holds the corrected picture: the view keeps it without a copy.
+        const bool empty = out.corrected.empty();
+        ui->graphicsView->setImage(std::move(out.corrected), std::move(out.shown));
+        if (empty) {
             qDebug() << kLog << "未获取到匹配图像";
             prompt(tr("未获取到匹配图像"));
             finishEarly();
             return;
         }
-        m_matchResults = out.hits;
+        m_matchResults = std::move(out.hits);
         if (!out.channelName.isEmpty())
             m_channelName = out.channelName;
         finishBulk(out.canvas, out.image);
@@ -803,14 +858,18 @@ void MainWindow::BulkPadding()
         out.corrected = thread ? thread->calibraionImage(frame) : cv::Mat();
         if (out.corrected.empty())
             return out;
-        out.shown = ROIGraphicsView::displayImage(out.corrected);
         const cv::Mat search = settings.method == 1
                                    ? out.corrected
                                    : channelPlane(out.corrected, settings.grey, channel, &out.channelName);
-        out.hits = runMatch(search, settings);
-        out.canvas = out.corrected.channels() == 1 ? toBgr(out.corrected) : out.corrected.clone();
+        std::vector<template_matching::MatchResult> hits = runMatch(search, settings);
+        // After the match, not beside it: OpenCV runs a parallel loop serially while another
+        // thread's loop runs, so pictures made beside the match would take its workers away.
+        bulkPictures(out.corrected, out.shown, out.canvas);
+        out.hits = std::move(hits);
         drawBulkHits(out.canvas, out.hits, settings.method);
-        out.image = resultImage(out.canvas);
+        out.image = sharedBgrImage(out.canvas);
+        if (out.image.isNull())
+            out.image = resultImage(out.canvas);
         return out;
     }));
 }

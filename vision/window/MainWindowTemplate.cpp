@@ -568,48 +568,17 @@ void MainWindow::applyParameters()
 // ---------------------------------------------------------------------------------------------
 // Test run
 
-void MainWindow::on_Execute_clicked()
-{
-    const cv::Mat picture = m_sourceImage.clone();
-    if (picture.empty()) {
-        prompt(tr("还未添加源图像"));
-        return;
-    }
-    ui->graphicsView->setROIsVisible(false);
-    cv::Mat drawing = picture.channels() == 1 ? [&] {
-        cv::Mat bgr;
-        cv::cvtColor(picture, bgr, cv::COLOR_GRAY2BGR);
-        return bgr;
-    }()
-                                              : picture.clone();
-    if (!m_trained) {
-        prompt(tr("还未训练模版"));
-        return;
-    }
-    const std::clock_t start = std::clock();
-    cv::Mat search = picture;
-    if (m_matchMethod == 1 && MatToQImageCopy(picture).isNull()) {
-        ui->LogTextEdit->appendPlainText(tr("图像转换失败"));
-        return;
-    }
-    if (m_matchMethod == 0)
-        search = GetCorresChannelMat(picture).clone();
-    const auto hits = awaitPool<std::vector<template_matching::MatchResult>>(
-        [this, search, settings = matchSettings()] { return runMatch(search, settings); });
-    const std::clock_t matchEnd = std::clock();
-    qDebug() << kLog << "matchResults" << hits.size();
+namespace {
 
+// The test run's drawing: outline, index from 0, score, centre dot and the edge template's points.
+void drawTestHits(cv::Mat &drawing, const std::vector<template_matching::MatchResult> &hits,
+                  const std::vector<cv::Point2f> &templatePoints)
+{
     const double s = std::clamp(std::min(drawing.rows, drawing.cols) / 1080.0, 0.4, 2.0);
     auto r = [](double v) { return int(std::lround(v)); };
     const int line = std::max(1, r(2 * s)), text = std::max(1, r(2.5 * s)), dot = std::max(2, r(3 * s)),
               point = std::max(1, r(1.5 * s));
     const double indexScale = std::max(0.8 * s, 0.4), scoreScale = std::max(0.4 * s, 0.3);
-    std::vector<cv::Point2f> templatePoints;
-    if (m_matchMethod == 1) {
-        QMutexLocker lock(&m_edgeLock);
-        if (m_edgeMatcher)
-            templatePoints = m_edgeMatcher->getTemplatePoints();
-    }
     for (size_t i = 0; i < hits.size(); ++i) {
         const auto &hit = hits[i];
         const std::vector<cv::Point> outline = {rounded(hit.topLeft), rounded(hit.topRight), rounded(hit.bottomRight),
@@ -628,6 +597,71 @@ void MainWindow::on_Execute_clicked()
             cv::circle(drawing, cv::Point(int(std::nearbyint(x)), int(std::nearbyint(y))), point,
                        cv::Scalar(255, 0, 255), cv::FILLED, cv::LINE_8);
         }
+    }
+}
+
+} // namespace
+
+void MainWindow::on_Execute_clicked()
+{
+    const cv::Mat picture = m_sourceImage.clone();
+    if (picture.empty()) {
+        prompt(tr("还未添加源图像"));
+        return;
+    }
+    ui->graphicsView->setROIsVisible(false);
+    if (!m_trained) {
+        prompt(tr("还未训练模版"));
+        return;
+    }
+    const std::clock_t start = std::clock();
+    // The edge matcher takes the pictures MatToQImageCopy converts; asking it here would copy.
+    const bool convertible = picture.depth() == CV_8U &&
+                             (picture.channels() == 1 || picture.channels() == 3 || picture.channels() == 4);
+    if (m_matchMethod == 1 && !convertible) {
+        ui->LogTextEdit->appendPlainText(tr("图像转换失败"));
+        return;
+    }
+    if (m_matchMethod == 0 && !m_graySymbol && (m_channel < 0 || m_channel > 5))
+        prompt(tr("请选择一个通道"));
+
+    // Search picture, match, drawing and the view's picture on the pool; the GUI thread writes the
+    // log and swaps the pixmap.
+    struct Outcome
+    {
+        std::vector<template_matching::MatchResult> hits;
+        cv::Mat drawing;
+        QImage shown;
+        QString channelName;
+        std::clock_t matchEnd = 0;
+    };
+    Outcome out = awaitPool<Outcome>([this, picture, settings = matchSettings(), channel = m_channel] {
+        Outcome o;
+        const cv::Mat search =
+            settings.method == 0 ? channelPlane(picture, settings.grey, channel, &o.channelName) : picture;
+        o.hits = runMatch(search, settings);
+        o.matchEnd = std::clock();
+        o.drawing = picture.channels() == 1 ? [&] {
+            cv::Mat bgr;
+            cv::cvtColor(picture, bgr, cv::COLOR_GRAY2BGR);
+            return bgr;
+        }()
+                                            : picture.clone();
+        std::vector<cv::Point2f> templatePoints;
+        if (settings.method == 1) {
+            QMutexLocker lock(&m_edgeLock);
+            if (m_edgeMatcher)
+                templatePoints = m_edgeMatcher->getTemplatePoints();
+        }
+        drawTestHits(o.drawing, o.hits, templatePoints);
+        o.shown = ROIGraphicsView::displayImage(o.drawing);
+        return o;
+    });
+    if (!out.channelName.isEmpty())
+        m_channelName = out.channelName;
+    qDebug() << kLog << "matchResults" << out.hits.size();
+    for (size_t i = 0; i < out.hits.size(); ++i) {
+        const auto &hit = out.hits[i];
         ui->LogTextEdit->appendPlainText(tr("位置%1: (%2, %3), 角度: %4°, 分数: %5")
                                              .arg(i)
                                              .arg(hit.center.x, 0, 'f', 2)
@@ -635,13 +669,13 @@ void MainWindow::on_Execute_clicked()
                                              .arg(hit.angle, 0, 'f', 2)
                                              .arg(hit.score * 100.0, 0, 'f', 3));
     }
-    if (hits.empty())
+    if (out.hits.empty())
         ui->LogTextEdit->appendPlainText(tr("未识别到内容"));
     ui->LogTextEdit->appendPlainText(QString());
     const std::clock_t end = std::clock();
-    qDebug() << kLog << "MatchTime:" << double(matchEnd - start) / 1e6 * 1000 << "ms, TotalTime:"
+    qDebug() << kLog << "MatchTime:" << double(out.matchEnd - start) / 1e6 * 1000 << "ms, TotalTime:"
              << double(end - start) / 1e6 * 1000 << "ms";
-    ui->graphicsView->setImage(drawing);
+    ui->graphicsView->setImage(std::move(out.drawing), std::move(out.shown));
 }
 
 // ---------------------------------------------------------------------------------------------

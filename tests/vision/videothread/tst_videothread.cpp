@@ -110,6 +110,7 @@ private slots:
     void processingModeHonoursItsFlags();
     void absentOrUnreadableCameraEndsTheRun();
     void stopWhileOpeningEndsTheRunAndDestructorReturns();
+    void stopBeforeTheRunBeginsIsKept();
     void correctionEqualsTheOpenCvSteps();
     void cropFollowsTheStoredRegion_data();
     void cropFollowsTheStoredRegion();
@@ -472,6 +473,27 @@ void TestVideoThread::stopWhileOpeningEndsTheRunAndDestructorReturns()
     running->start();
     QTRY_VERIFY(runningFrames.size() >= 1);
     delete running; // stops the loop and waits for it
+}
+
+void TestVideoThread::stopBeforeTheRunBeginsIsKept()
+{
+    // A stop raised between start() and the first line of the run was cleared by the run: the
+    // camera stayed open and a waiting caller (or the destructor) waited for ever.
+    plugCameras({"live|Live|" + pictureFolder(QStringLiteral("early"), 2) + "|30"});
+    for (int i = 0; i < 20; ++i) {
+        VideoThread thread(cameraParamsPath());
+        thread.setTargetUniqueId(QStringLiteral("live"));
+        thread.start(QThread::IdlePriority);
+        thread.requestStop();
+        QVERIFY2(thread.wait(5000), qPrintable(QString("round %1").arg(i)));
+    }
+    // A stop while no run is going on does not cancel the next run.
+    VideoThread thread(cameraParamsPath());
+    thread.setTargetUniqueId(QStringLiteral("live"));
+    thread.requestStop();
+    QSignalSpy frames(&thread, &VideoThread::frameSingle);
+    thread.start();
+    QTRY_VERIFY(frames.size() >= 1);
 }
 
 void TestVideoThread::correctionEqualsTheOpenCvSteps()
