@@ -1,5 +1,9 @@
 #include "stl3D/ReliefCredentialStore.h"
 
+#include "stl3D/KeychainCredentialStore.h"
+
+#include <QtGlobal>
+
 namespace {
 
 // Stands in where no password service exists: remembers nothing.
@@ -16,7 +20,11 @@ public:
 
 std::unique_ptr<ReliefCredentialStore> ReliefCredentialStore::createSystemStore()
 {
-    return std::make_unique<NoCredentialStore>();
+    // The password service is reached over the session bus; without one there is none to ask (and
+    // none is started on the program's behalf).
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return std::make_unique<NoCredentialStore>();
+    return std::make_unique<KeychainCredentialStore>(QStringLiteral("Varnex relief service"));
 }
 
 std::optional<QString> MemoryCredentialStore::readPassword(const QString &account)
