@@ -708,15 +708,19 @@ bool AreaMirrorCorrect::exportGlobalFile(const QString &path)
     return true;
 }
 
-void AreaMirrorCorrect::on_exportGlobalBtn_clicked()
+QString AreaMirrorCorrect::globalFileFolder()
 {
     if (!linkUp()) {
         QMessageBox::critical(this, tr("错误"), tr("请先连接设备!"));
-        return;
+        return QString();
     }
-    QString folder = MacBookmark::resolveBookmarkedFolder();
-    if (folder.isEmpty())
-        folder = MacBookmark::chooseFolderAndBookmark();
+    const QString folder = MacBookmark::resolveBookmarkedFolder();
+    return folder.isEmpty() ? MacBookmark::chooseFolderAndBookmark() : folder;
+}
+
+void AreaMirrorCorrect::on_exportGlobalBtn_clicked()
+{
+    const QString folder = globalFileFolder();
     if (folder.isEmpty())
         return;
     const QString path = QFileDialog::getSaveFileName(this, tr("另存为"), folder + QStringLiteral("/global.cfg"),
@@ -762,13 +766,7 @@ bool AreaMirrorCorrect::importGlobalFile(const QString &path)
 
 void AreaMirrorCorrect::on_importGlobalBtn_clicked()
 {
-    if (!linkUp()) {
-        QMessageBox::critical(this, tr("错误"), tr("请先连接设备!"));
-        return;
-    }
-    QString folder = MacBookmark::resolveBookmarkedFolder();
-    if (folder.isEmpty())
-        folder = MacBookmark::chooseFolderAndBookmark();
+    const QString folder = globalFileFolder();
     if (folder.isEmpty())
         return;
     const QString path = QFileDialog::getOpenFileName(this, tr("导入设置"), folder, tr("配置文件 (*.cfg)"));

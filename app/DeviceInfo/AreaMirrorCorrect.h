@@ -100,6 +100,8 @@ private:
 
     ComNetwork *link() const;
     bool linkUp() const;
+    // The folder for the global file's dialogs once the link is up; empty (the operator told) otherwise.
+    QString globalFileFolder();
     // The axis boxes and the visual-correction box as the device map has them.
     void showMapFlags();
     void switchLens(int button, bool checked);
