@@ -1232,14 +1232,7 @@ void Relief3D::on_markBtn_2_clicked()
         }
         item = m_job->prepareImage(m_imagePath, controls(), &error);
     }
-    if (!item) {
-        stlRelief = false;
-        warn(tr("提示"), error);
-        return;
-    }
-    stlRelief = true;
-    m_genDataDialog->setCancelButtonVisible(false);
-    requestGeneration(false);
+    onModelPrepared(item, error);
 }
 
 void Relief3D::onModelPrepared(QGraphicsItem *item, const QString &error)
