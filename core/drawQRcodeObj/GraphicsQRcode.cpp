@@ -423,15 +423,7 @@ void GraphicsQRcode::buildColumnStrips(const Grid &grid, int ring)
     m_localRect = outline.boundingRect();
     m_width = m_localRect.width();
     m_height = m_localRect.height();
-    m_m11 = frame.m11();
-    m_m12 = frame.m12();
-    m_m13 = frame.m13();
-    m_m21 = frame.m21();
-    m_m22 = frame.m22();
-    m_m23 = frame.m23();
-    m_m31 = frame.m31();
-    m_m32 = frame.m32();
-    m_m33 = frame.m33();
+    storeMatrix(frame);
     updatehandles();
     m_singlePolygons = m_listPolygon;
     m_singlePoints = m_listPoints;

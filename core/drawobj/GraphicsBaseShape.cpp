@@ -103,15 +103,7 @@ void GraphicsBaseShape::refreshItem()
     m_displayPath = m_path;
     updatehandles();
 
-    m_m11 = m_frameTransform.m11();
-    m_m12 = m_frameTransform.m12();
-    m_m13 = m_frameTransform.m13();
-    m_m21 = m_frameTransform.m21();
-    m_m22 = m_frameTransform.m22();
-    m_m23 = m_frameTransform.m23();
-    m_m31 = m_frameTransform.m31();
-    m_m32 = m_frameTransform.m32();
-    m_m33 = m_frameTransform.m33();
+    storeMatrix(m_frameTransform);
 }
 
 void GraphicsBaseShape::updateCoordinate(bool force)

@@ -185,6 +185,13 @@ protected:
     double m_m11 = 0, m_m12 = 0, m_m13 = 0;
     double m_m21 = 0, m_m22 = 0, m_m23 = 0;
     double m_m31 = 0, m_m32 = 0, m_m33 = 0;
+    // Keeps the frame transform's nine values as the records carry them.
+    void storeMatrix(const QTransform &t)
+    {
+        m_m11 = t.m11(), m_m12 = t.m12(), m_m13 = t.m13();
+        m_m21 = t.m21(), m_m22 = t.m22(), m_m23 = t.m23();
+        m_m31 = t.m31(), m_m32 = t.m32(), m_m33 = t.m33();
+    }
     bool bVarText = false;
     QString m_loadElement;                // element of the load in progress
     QString m_loadError;
