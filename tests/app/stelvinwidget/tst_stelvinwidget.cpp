@@ -192,7 +192,9 @@ void TestStelvinWidget::freshProfileHoldsTheDefaults()
                                {"GlobalParam", "@Variant(\\0\\0\\0\\b\\0\\0\\0\\0)"},
                                {"SceneSize", "-1"},           {"connectMode", "0"},
                                // the vision window's capture thread: its software exposure
-                               {"CameraExposure", "-3"}};
+                               {"CameraExposure", "-3"},
+                               // the relief-service account panel of the 3D page
+                               {"m_isrememberAP", "false"}};
     QCOMPARE(got, expected);
     QVERIFY(autoSend);
     QVERIFY(autoPopupPrivateWidget);
