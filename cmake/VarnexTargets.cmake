@@ -1,8 +1,21 @@
-# Qt's widget headers precompiled once per library: they are most of what a source of ours
-# parses, and with line tables only the header loads in a fraction of the time it takes to read
-# (a library source compiles in about half the time).
+# Qt's widget headers precompiled once for all libraries and programs: they are most of what a
+# source of ours parses, and with line tables only the header loads in a fraction of the time it
+# takes to read (a source compiles in about half the time). GCC takes a precompiled header only
+# where every macro defined when it was made is defined alike, so it is made by a target of its own
+# that carries only what every user has (Qt's core, gui and widgets macros), not by one library
+# with its export macro; one header of 300 MB instead of one per library.
 function(varnex_qt_pch target)
-  target_precompile_headers(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:<QtWidgets>>)
+  if(NOT TARGET varnex_qt_pch)
+    set(carrier ${CMAKE_BINARY_DIR}/varnex_qt_pch.cpp)
+    file(CONFIGURE OUTPUT ${carrier} CONTENT "// Carrier of the shared precompiled header.\n")
+    add_library(varnex_qt_pch OBJECT ${carrier})
+    set_target_properties(varnex_qt_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_link_libraries(varnex_qt_pch PRIVATE Qt6::Widgets)
+    target_precompile_headers(varnex_qt_pch PRIVATE $<$<COMPILE_LANGUAGE:CXX>:<QtWidgets>>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM varnex_qt_pch)
+  # The header's macros and include paths come with the widgets module.
+  target_link_libraries(${target} PRIVATE Qt6::Widgets)
 endfunction()
 
 # varnex_library(NAME <shared lib> DIR <folder> [EXPORT_MACRO_PREFIX <P>] LIBS ...)

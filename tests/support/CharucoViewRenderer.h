@@ -6,6 +6,7 @@
 // board. Header-only so that only the tests that use it link OpenCV's aruco module.
 
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include <opencv2/aruco/charuco.hpp>
@@ -27,6 +28,28 @@ inline cv::Ptr<cv::aruco::CharucoBoard> board()
                                            cv::aruco::getPredefinedDictionary(cv::aruco::DICT_APRILTAG_36h11));
 }
 
+// Every pixel of the camera undistorted to normalised coordinates. The same for all views of a
+// camera and most of a view's cost, so kept for the last camera asked for.
+inline const std::vector<cv::Point2f> &undistortedPixels(const Camera &camera)
+{
+    static std::mutex mutex;
+    static Camera last;
+    static std::vector<cv::Point2f> normalised;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!normalised.empty() && last.size == camera.size && last.K == camera.K && last.dist == camera.dist)
+        return normalised;
+    std::vector<cv::Point2f> pixels;
+    pixels.reserve(size_t(camera.size.area()));
+    for (int y = 0; y < camera.size.height; ++y)
+        for (int x = 0; x < camera.size.width; ++x)
+            pixels.emplace_back(float(x), float(y));
+    normalised.clear();
+    cv::undistortPoints(pixels, normalised, camera.K, camera.dist, cv::noArray(), cv::noArray(),
+                        cv::TermCriteria(cv::TermCriteria::COUNT, 20, 0));
+    last = camera;
+    return normalised;
+}
+
 // One B, G, R view of the board turned by rx, ry, rz (radians) about its centre at distance z.
 inline cv::Mat render(const Camera &camera, double rx, double ry, double rz, double z, double shiftX = 0,
                       double shiftY = 0)
@@ -45,14 +68,7 @@ inline cv::Mat render(const Camera &camera, double rx, double ry, double rz, dou
                   R.at<double>(2, 0), R.at<double>(2, 1), t[2]);
     const cv::Matx33d Hinv = H.inv();
 
-    std::vector<cv::Point2f> pixels;
-    pixels.reserve(size_t(camera.size.area()));
-    for (int y = 0; y < camera.size.height; ++y)
-        for (int x = 0; x < camera.size.width; ++x)
-            pixels.emplace_back(float(x), float(y));
-    std::vector<cv::Point2f> normalised;
-    cv::undistortPoints(pixels, normalised, camera.K, camera.dist, cv::noArray(), cv::noArray(),
-                        cv::TermCriteria(cv::TermCriteria::COUNT, 20, 0));
+    const std::vector<cv::Point2f> &normalised = undistortedPixels(camera);
     cv::Mat mapX(camera.size, CV_32F), mapY(camera.size, CV_32F);
     for (int i = 0; i < int(normalised.size()); ++i) {
         const cv::Vec3d p = Hinv * cv::Vec3d(normalised[size_t(i)].x, normalised[size_t(i)].y, 1.0);
