@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "services/CommonApi.h"
+#include "drawobj/LongTagTable.h"
 #include "vector/GraphicsPLTShape.h"
 #include "vector/HpglReader.h"
 
@@ -47,9 +48,16 @@ QString save(GraphicsItem *item)
     return out;
 }
 
+// Read as a project load reads it: the long point tables lifted out of their tags first.
 bool load(GraphicsItem *item, const QString &xml)
 {
-    QXmlStreamReader r(xml);
+    QByteArray document = xml.toUtf8();
+    LongTagTable longTags;
+    QString error;
+    if (!longTags.prepare(document, &error))
+        return false;
+    const LongTagTable::Scope scope(&longTags);
+    QXmlStreamReader r(document);
     r.readNextStartElement();
     return item->loadFromXml(&r);
 }
