@@ -553,6 +553,19 @@ void AreaMirrorCorrect::tabChanged(int index)
     updatePulseFreqVisibility();
 }
 
+TestPatterns::Inputs AreaMirrorCorrect::figureInputs() const
+{
+    TestPatterns::Inputs in;
+    in.power = m_ui->line_power->text();
+    in.speed = m_ui->line_speed->text();
+    in.size = m_ui->line_size->text();
+    in.frequency = m_ui->line_frequence->text();
+    in.pulse = m_ui->line_pluse->text();
+    in.time = m_ui->lineEdit_ExposureTime->text();
+    in.tab = (m_ui->stackedWidget->currentIndex() == 0 ? m_ui->tabWidget : m_ui->tabWidget_3)->currentIndex();
+    return in;
+}
+
 void AreaMirrorCorrect::sendFigure(int figure)
 {
     ComNetwork *net = link();
@@ -563,16 +576,8 @@ void AreaMirrorCorrect::sendFigure(int figure)
     Gravcore *c = core();
     if (!c)
         return;
-    TestPatterns::Inputs in;
-    in.power = m_ui->line_power->text();
-    in.speed = m_ui->line_speed->text();
-    in.size = m_ui->line_size->text();
-    in.frequency = m_ui->line_frequence->text();
-    in.pulse = m_ui->line_pluse->text();
-    in.time = m_ui->lineEdit_ExposureTime->text();
-    in.tab = (m_ui->stackedWidget->currentIndex() == 0 ? m_ui->tabWidget : m_ui->tabWidget_3)->currentIndex();
     auto *tables = static_cast<PowerMapping *>(ServiceManage::Get(QStringLiteral("PowerMapping")));
-    const QByteArray program = TestPatterns::program(TestPatterns::Figure(figure), in, *c, tables);
+    const QByteArray program = TestPatterns::program(TestPatterns::Figure(figure), figureInputs(), *c, tables);
     if (m_queue->isSending()) {
         // Behind the running write, so the program's replies are not taken for its confirmations.
         QStringList lines;
@@ -599,12 +604,8 @@ void AreaMirrorCorrect::on_CircleBtn_clicked()
     Gravcore *c = core();
     if (!c)
         return;
-    TestPatterns::Inputs in;
-    in.power = m_ui->line_power->text();
-    in.speed = m_ui->line_speed->text();
-    in.size = m_ui->line_size->text();
     auto *tables = static_cast<PowerMapping *>(ServiceManage::Get(QStringLiteral("PowerMapping")));
-    if (QGraphicsItem *shape = TestPatterns::circle(in, *c, tables))
+    if (QGraphicsItem *shape = TestPatterns::circle(figureInputs(), *c, tables))
         emit sendConsecutiveMarkCircle(shape);
 }
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "DeviceInfo/TestPatterns.h"
+
 class ComNetwork;
 class ConfirmedCommandQueue;
 class MainWindow;
@@ -102,6 +104,8 @@ private:
     bool linkUp() const;
     // The folder for the global file's dialogs once the link is up; empty (the operator told) otherwise.
     QString globalFileFolder();
+    // The test figures' values as the page's boxes hold them.
+    TestPatterns::Inputs figureInputs() const;
     // The axis boxes and the visual-correction box as the device map has them.
     void showMapFlags();
     void switchLens(int button, bool checked);
