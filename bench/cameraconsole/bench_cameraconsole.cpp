@@ -12,6 +12,7 @@
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "BenchTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,28 +27,6 @@
 #include <vector>
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-struct Timing
-{
-    double best = 0;
-    double median = 0;
-};
-
-Timing measure(int runs, const std::function<void()> &work)
-{
-    work(); // warm-up
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
-
 void row(const char *name, const Timing &t, const Timing &ref)
 {
     std::printf("%-28s %9.2f %9.2f %9.2f %7.2f\n", name, t.best, t.median, ref.median, t.median / ref.median);

@@ -16,6 +16,7 @@
 #include "DeviceInfo/ZAxisWidget.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "BenchTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,28 +30,6 @@
 #include <vector>
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-struct Timing
-{
-    double best = 0;
-    double median = 0;
-};
-
-Timing measure(int runs, const std::function<void()> &work)
-{
-    work(); // warm-up
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
-
 template<typename Page>
 int editsOf()
 {

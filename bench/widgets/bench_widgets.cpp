@@ -9,6 +9,7 @@
 #include "GeneralWidget/RangeSlider.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/HelpWidget.h"
+#include "BenchTiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,28 +29,6 @@
 #include <vector>
 
 namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-struct Timing
-{
-    double best = 0;
-    double median = 0;
-};
-
-Timing measure(int runs, const std::function<void()> &work)
-{
-    work(); // warm-up
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
-
 void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {
     QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
