@@ -193,6 +193,31 @@ void MarkTipDialog::setAllTimeVisble(bool visible)
     m_timeArea->setVisible(visible);
 }
 
+void MarkTipDialog::showMarking(const QString &tip, double estimateSeconds, bool closable)
+{
+    setTipText(tip);
+    setEstimateTime(estimateSeconds);
+    setMarkBtnVisible(false);
+    setEstimatedTimeVisble(true);
+    setAllTimeVisble(true);
+    setCloseBtnVisible(closable);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MarkTipDialog::showPreview(const QString &tip)
+{
+    setTipText(tip);
+    setMarkBtnVisible(true);
+    setEstimatedTimeVisble(false);
+    setAllTimeVisble(false);
+    setCloseBtnVisible(false);
+    show();
+    raise();
+    activateWindow();
+}
+
 QString MarkTipDialog::formatTime(double seconds)
 {
     if (!(seconds > 0))

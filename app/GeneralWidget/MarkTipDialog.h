@@ -24,6 +24,10 @@ public:
     void setCloseBtnVisible(bool visible);
     void setEstimatedTimeVisble(bool visible);
     void setAllTimeVisble(bool visible);
+    // Shown in front with the look of a running mark (estimate and clocks, no mark button), or of a
+    // preview (the mark button, no clocks, not closable).
+    void showMarking(const QString &tip, double estimateSeconds, bool closable);
+    void showPreview(const QString &tip);
     static QString formatTime(double seconds);
 
     void CloseDialog();

@@ -1394,30 +1394,16 @@ void Relief3D::PopupMarkTipWidget()
 {
     if (!m_markTipDialog)
         return;
-    m_markTipDialog->setTipText(tr("正在标刻..."));
-    m_markTipDialog->setEstimateTime(m_gravcore ? m_gravcore->getMarkEVTime() : 0);
     emit SendResetTimeSignal();
-    m_markTipDialog->setMarkBtnVisible(false);
-    m_markTipDialog->setEstimatedTimeVisble(true);
-    m_markTipDialog->setCloseBtnVisible(family() != ReliefJob::Family::Static);
-    m_markTipDialog->setAllTimeVisble(true);
-    m_markTipDialog->show();
-    m_markTipDialog->raise();
-    m_markTipDialog->activateWindow();
+    m_markTipDialog->showMarking(tr("正在标刻..."), m_gravcore ? m_gravcore->getMarkEVTime() : 0,
+                                 family() != ReliefJob::Family::Static);
 }
 
 void Relief3D::PopupPreviewWidget()
 {
     if (!m_markTipDialog)
         return;
-    m_markTipDialog->setTipText(tr("预览中"));
-    m_markTipDialog->setMarkBtnVisible(true);
-    m_markTipDialog->setEstimatedTimeVisble(false);
-    m_markTipDialog->setAllTimeVisble(false);
-    m_markTipDialog->setCloseBtnVisible(false);
-    m_markTipDialog->show();
-    m_markTipDialog->raise();
-    m_markTipDialog->activateWindow();
+    m_markTipDialog->showPreview(tr("预览中"));
 }
 
 void Relief3D::on_focusBtn_2_clicked()

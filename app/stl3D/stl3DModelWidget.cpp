@@ -709,30 +709,16 @@ void stl3DModelWidget::PopupMarkTipWidget(double seconds)
 {
     if (!m_markTipDialog)
         return;
-    m_markTipDialog->setTipText(tr("正在标刻..."));
-    m_markTipDialog->setEstimateTime(seconds);
     emit SendResetTimeSignal();
-    m_markTipDialog->setMarkBtnVisible(false);
-    m_markTipDialog->setEstimatedTimeVisble(true);
-    m_markTipDialog->setAllTimeVisble(true);
-    m_markTipDialog->setCloseBtnVisible(Engrave3DJob::connectedFamily() != Engrave3DJob::Family::Static);
-    m_markTipDialog->show();
-    m_markTipDialog->raise();
-    m_markTipDialog->activateWindow();
+    m_markTipDialog->showMarking(tr("正在标刻..."), seconds,
+                                 Engrave3DJob::connectedFamily() != Engrave3DJob::Family::Static);
 }
 
 void stl3DModelWidget::PopupPreviewWidget()
 {
     if (!m_markTipDialog)
         return;
-    m_markTipDialog->setTipText(tr("预览中"));
-    m_markTipDialog->setMarkBtnVisible(true);
-    m_markTipDialog->setEstimatedTimeVisble(false);
-    m_markTipDialog->setAllTimeVisble(false);
-    m_markTipDialog->setCloseBtnVisible(false);
-    m_markTipDialog->show();
-    m_markTipDialog->raise();
-    m_markTipDialog->activateWindow();
+    m_markTipDialog->showPreview(tr("预览中"));
 }
 
 // ---- window ------------------------------------------------------------------------------------------------
