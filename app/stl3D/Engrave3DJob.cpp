@@ -4,6 +4,7 @@
 #include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
+#include "stl3D/TextNumbers.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -30,16 +31,6 @@ double devValue(const char *key)
 double orDefault(double v, double fallback)
 {
     return v == 0 ? fallback : v;
-}
-
-bool parseNumber(const QString &text, double &out)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
 }
 
 } // namespace
@@ -229,11 +220,11 @@ void Engrave3DJob::applyControls(QGraphicsItem *item, const Controls &c, double 
     MARK_PARAM p = m_core->getBaseParam(item);
     p.light = c.light;
     double v = 0;
-    if (parseNumber(c.frequency, v))
+    if (finiteNumber(c.frequency, v))
         p.freq = v;
-    if (parseNumber(c.power, v))
+    if (finiteNumber(c.power, v))
         p.powerMin = v;
-    if (parseNumber(c.dotDelay, v))
+    if (finiteNumber(c.dotDelay, v))
         p.ddelay = v;
     E3D_LOG.debug() << "光源改变:" << p.light << "频率改变:" << p.freq << "功率改变:" << p.powerMin
                     << "打点延时改变:" << p.ddelay;
@@ -279,11 +270,11 @@ int Engrave3DJob::requestPreview(const Controls &c, const QVector3D &extent, con
     }
     MARK_PARAM p = m_core->getBaseParam(outline);
     double v = 0;
-    if (parseNumber(c.frequency, v))
+    if (finiteNumber(c.frequency, v))
         p.freq = v;
-    if (parseNumber(c.power, v))
+    if (finiteNumber(c.power, v))
         p.powerMin = v;
-    if (parseNumber(c.dotDelay, v))
+    if (finiteNumber(c.dotDelay, v))
         p.ddelay = v;
     outline->moveBy(50 * frame.shift.x(), 50 * frame.shift.y());
     m_core->setBaseParam(outline, p);

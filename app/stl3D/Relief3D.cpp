@@ -5,14 +5,15 @@
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/PluseFrequencyMap.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "Voxtra.h"
-#include "DeviceInfo/PluseFrequencyMap.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
+#include "stl3D/TextNumbers.h"
+#include "Voxtra.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,20 +52,10 @@ namespace {
 const QString kSystem = QStringLiteral("System");
 const char *const kUiFont = "Noto Sans CJK SC";
 
-bool number(const QString &text, double &out)
-{
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
 double numberOr0(const QString &text)
 {
     double v = 0;
-    return number(text, v) ? v : 0;
+    return finiteCLocaleNumber(text, v) ? v : 0;
 }
 
 int intOr0(const QString &text)
@@ -248,7 +239,7 @@ void Relief3D::initSliderAndEditor()
     for (const auto &[slider, edit] : {plain[1], plain[2], plain[3]})
         connect(edit, &QLineEdit::textEdited, slider, [slider = slider](const QString &text) {
             double v = 0;
-            if (number(text, v))
+            if (finiteCLocaleNumber(text, v))
                 slider->setValue(int(std::clamp(std::trunc(v), -2e9, 2e9)));
         });
     connect(ui->pulse_Slider_2, &QSlider::valueChanged, this, &Relief3D::onPulseSlider);
@@ -280,7 +271,7 @@ void Relief3D::initModelSizeSliderAndEditor()
 void Relief3D::onModelSizeEdited()
 {
     double v = 0;
-    if (!number(ui->lineEdit_ModelSize->text(), v)) {
+    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), v)) {
         R3D_LOG.debug() << "无效的输入:" << ui->lineEdit_ModelSize->text();
         return;
     }
@@ -464,7 +455,7 @@ void Relief3D::onPulseSlider(int d)
 void Relief3D::onFrequencyText(const QString &text)
 {
     double f = 0;
-    if (number(text, f)) {
+    if (finiteCLocaleNumber(text, f)) {
         const bool mopa = mopaCase();
         const int p = ui->pulse_Slider_2->value();
         if (mopa && p == 0)
@@ -512,7 +503,7 @@ void Relief3D::UpdateObjSize()
     if (!m_sourceLoaded)
         return;
     double s = 0;
-    if (!number(ui->lineEdit_ModelSize->text(), s))
+    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), s))
         return;
     if (m_reliefType == 0) {
         R3D_LOG.debug() << "设置宽高";
@@ -528,11 +519,11 @@ void Relief3D::UpdateObjSize()
 void Relief3D::updateCrystalSize()
 {
     double tb = 0, lr = 0, s = 0;
-    if (!number(ui->lineEdit_ModelSize->text(), s)) {
+    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), s)) {
         R3D_LOG.debug() << "模型大小比例不对";
         return;
     }
-    if (!number(ui->lineEdit_TopBottomMargins->text(), tb) || !number(ui->lineEdit_LeftRightMargins->text(), lr))
+    if (!finiteCLocaleNumber(ui->lineEdit_TopBottomMargins->text(), tb) || !finiteCLocaleNumber(ui->lineEdit_LeftRightMargins->text(), lr))
         return;
     if (!m_domain)
         return;
@@ -665,7 +656,7 @@ void Relief3D::onWidthEdited(bool width)
         return;
     QLineEdit *edited = width ? ui->lineEdit_width : ui->lineEdit_height;
     double v = 0;
-    if (!number(edited->text(), v) || v <= 0.02)
+    if (!finiteCLocaleNumber(edited->text(), v) || v <= 0.02)
         return;
     if (m_reliefType == 1) {
         const int axis = m_quickBar->ReturnDirection();
@@ -1106,7 +1097,7 @@ void Relief3D::on_previewBtn_2_clicked()
     if (!m_sourceLoaded)
         return;
     double r = 0;
-    if (!number(ui->lineEdit_ModelSize->text(), r)) {
+    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), r)) {
         R3D_LOG.debug() << "模型缩放倍数不是数字";
         return;
     }
@@ -1207,7 +1198,7 @@ void Relief3D::on_markBtn_2_clicked()
     QGraphicsItem *item = nullptr;
     if (m_reliefType == 1) {
         double r = 0;
-        if (!number(ui->lineEdit_ModelSize->text(), r)) {
+        if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), r)) {
             R3D_LOG.debug() << "模型缩放倍数不是数字";
             return;
         }
@@ -1415,7 +1406,7 @@ void Relief3D::on_focusBtn_2_clicked()
 void Relief3D::sendZ(double sign)
 {
     double v = 0;
-    if (!m_comNetwork || !number(ui->lineEdit_ZaxisHeight_2->text(), v))
+    if (!m_comNetwork || !finiteCLocaleNumber(ui->lineEdit_ZaxisHeight_2->text(), v))
         return;
     m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(g6(sign * v)).toUtf8());
 }

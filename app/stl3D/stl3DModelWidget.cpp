@@ -1,19 +1,20 @@
 #include "stl3D/stl3DModelWidget.h"
 
 #include "CommonApi.h"
-#include "ConfigSettings.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
+#include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
-#include "Voxtra.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/ReliefAccountPanel.h"
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/ReliefServicePage.h"
 #include "stl3D/stl3DModelWidgetForm.h"
+#include "stl3D/TextNumbers.h"
+#include "Voxtra.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,16 +69,6 @@ constexpr SourceEntry kSources[] = {
     {5, QT_TRANSLATE_NOOP("stl3DModelWidget", "光源5"), 0},
     {7, QT_TRANSLATE_NOOP("stl3DModelWidget", "UV1(紫外)"), 0},
 };
-
-bool parseDecimal(const QString &text, double &out)
-{
-    bool ok = false;
-    const double v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
 
 } // namespace
 
@@ -339,7 +330,7 @@ void stl3DModelWidget::initSliderAndEditor()
         connect(slider, &QSlider::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
         connect(edit, &QLineEdit::textEdited, slider, [slider](const QString &text) {
             double v = 0;
-            if (!parseDecimal(text, v))
+            if (!finiteCLocaleNumber(text, v))
                 return;
             const double clamped = qBound(double(slider->minimum()), std::trunc(v), double(slider->maximum()));
             // A value that moves the slider comes back into the edit as the slider's own.
@@ -554,7 +545,7 @@ void stl3DModelWidget::onRotationChanged()
 void stl3DModelWidget::onSkewTextChanged(int axis, const QString &text)
 {
     double v = 0;
-    if (!parseDecimal(text, v))
+    if (!finiteCLocaleNumber(text, v))
         return;
     float xyz[3] = {float(ui->doubleSpinBox_skewX->value()), float(ui->doubleSpinBox_skewY->value()),
                     float(ui->doubleSpinBox_skewZ->value())};
@@ -700,7 +691,7 @@ void stl3DModelWidget::on_focusBtn_clicked()
 void stl3DModelWidget::moveZ(double sign)
 {
     double v = 0;
-    if (!m_comNetwork || !parseDecimal(ui->lineEdit_ZaxisHeight->text(), v))
+    if (!m_comNetwork || !finiteCLocaleNumber(ui->lineEdit_ZaxisHeight->text(), v))
         return;
     m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(sign * v).toLatin1());
 }
