@@ -33,6 +33,18 @@ double orDefault(double v, double fallback)
     return v == 0 ? fallback : v;
 }
 
+// The typed frequency, power and dot delay; a box without a number leaves its value as it was.
+void takeLaserValues(const Engrave3DJob::Controls &c, MARK_PARAM &p)
+{
+    double v = 0;
+    if (finiteNumber(c.frequency, v))
+        p.freq = v;
+    if (finiteNumber(c.power, v))
+        p.powerMin = v;
+    if (finiteNumber(c.dotDelay, v))
+        p.ddelay = v;
+}
+
 } // namespace
 
 Engrave3DJob::Engrave3DJob(Gravcore *core, ComNetwork *net, QObject *parent)
@@ -219,13 +231,7 @@ void Engrave3DJob::applyControls(QGraphicsItem *item, const Controls &c, double 
         return;
     MARK_PARAM p = m_core->getBaseParam(item);
     p.light = c.light;
-    double v = 0;
-    if (finiteNumber(c.frequency, v))
-        p.freq = v;
-    if (finiteNumber(c.power, v))
-        p.powerMin = v;
-    if (finiteNumber(c.dotDelay, v))
-        p.ddelay = v;
+    takeLaserValues(c, p);
     E3D_LOG.debug() << "光源改变:" << p.light << "频率改变:" << p.freq << "功率改变:" << p.powerMin
                     << "打点延时改变:" << p.ddelay;
     m_core->setBaseParam(item, p);
@@ -269,13 +275,7 @@ int Engrave3DJob::requestPreview(const Controls &c, const QVector3D &extent, con
         return 0;
     }
     MARK_PARAM p = m_core->getBaseParam(outline);
-    double v = 0;
-    if (finiteNumber(c.frequency, v))
-        p.freq = v;
-    if (finiteNumber(c.power, v))
-        p.powerMin = v;
-    if (finiteNumber(c.dotDelay, v))
-        p.ddelay = v;
+    takeLaserValues(c, p);
     outline->moveBy(50 * frame.shift.x(), 50 * frame.shift.y());
     m_core->setBaseParam(outline, p);
 
