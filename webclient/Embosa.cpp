@@ -330,36 +330,39 @@ void Embosa::getRSAKey()
     get(API_GET_RSA_KEY, API_GET_RSA_KEY, QUrlQuery(), true);
 }
 
-void Embosa::login(const QString &account, const QString &password)
+bool Embosa::credentialsBody(const QString &apiName, const QString &account, const QString &password,
+                             QJsonObject &body)
 {
-    if (m_token.isEmpty())
-        return emitFailure(API_LOGIN, ERR_TOKEN_INVALID, 200);
-    if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty())
-        return emitFailure(API_LOGIN, ERR_RSA_NOT_INIT, 200);
+    if (m_token.isEmpty()) {
+        emitFailure(apiName, ERR_TOKEN_INVALID, 200);
+        return false;
+    }
+    if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty()) {
+        emitFailure(apiName, ERR_RSA_NOT_INIT, 200);
+        return false;
+    }
     const QByteArray encAccount = rsaEncryptToHex(account);
     const QByteArray encPassword = rsaEncryptToHex(password);
     if (encAccount.isEmpty() || encPassword.isEmpty())
-        return;
-    QJsonObject body;
+        return false;
     body.insert(PARAM_ACCOUNT, QString::fromLatin1(encAccount));
     body.insert(PARAM_PASSWORD, QString::fromLatin1(encPassword));
-    postJson(API_LOGIN, body, true);
+    return true;
+}
+
+void Embosa::login(const QString &account, const QString &password)
+{
+    QJsonObject body;
+    if (credentialsBody(API_LOGIN, account, password, body))
+        postJson(API_LOGIN, body, true);
 }
 
 void Embosa::registerUser(const QString &account, const QString &password, const QString &nickName,
                           const QString &phone)
 {
-    if (m_token.isEmpty())
-        return emitFailure(API_REGISTER, ERR_TOKEN_INVALID, 200);
-    if (m_rsaPubKey.modulus.isEmpty() || m_rsaPubKey.publicExponent.isEmpty())
-        return emitFailure(API_REGISTER, ERR_RSA_NOT_INIT, 200);
-    const QByteArray encAccount = rsaEncryptToHex(account);
-    const QByteArray encPassword = rsaEncryptToHex(password);
-    if (encAccount.isEmpty() || encPassword.isEmpty())
-        return;
     QJsonObject body;
-    body.insert(PARAM_ACCOUNT, QString::fromLatin1(encAccount));
-    body.insert(PARAM_PASSWORD, QString::fromLatin1(encPassword));
+    if (!credentialsBody(API_REGISTER, account, password, body))
+        return;
     if (!nickName.isEmpty())
         body.insert(PARAM_NICKNAME, nickName);
     if (!phone.isEmpty())

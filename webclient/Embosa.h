@@ -111,6 +111,10 @@ private:
     bool parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue &data, int &code);
     bool handleDownloadFileReply(QNetworkReply *reply, const QString &fileId);
     QByteArray rsaEncryptToHex(const QString &text);
+    // The account and password, encrypted with the service's key, in a request body; false (the
+    // failure reported under apiName where there is one) without a token, a key or an encryption.
+    bool credentialsBody(const QString &apiName, const QString &account, const QString &password,
+                         QJsonObject &body);
     void startQueuedDownloads();
 
     void prepare(QNetworkRequest &request, int timeoutMs) const;
