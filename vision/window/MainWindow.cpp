@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "PercentText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,11 +63,6 @@ MainWindow::FileHandler g_fileHandler;
 QString dataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-}
-
-QString percentText(double fraction)
-{
-    return QString::number(fraction * 100.0, 'f', 0) + QLatin1Char('%');
 }
 
 // "Score: " and the first four characters of the score x 100 written with six decimals.

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -28,6 +29,7 @@ class QThread;
 class NinePointsCorrection;
 class QFutureWatcherBase;
 class QLabel;
+class QLineEdit;
 class QRegularExpressionValidator;
 class USBCameraWidget;
 class Ui_MainWindow;
@@ -310,6 +312,11 @@ private:
 
     void forwardFrame(const cv::Mat &frame);
     void syncWorkerSettings();
+    // Hands the matcher parameters to the matcher under its lock.
+    void pushMatcherParam();
+    // A percentage edit read back as a fraction, the edit rewritten as whole percent; an edit
+    // without a number shows current again and gives nullopt.
+    std::optional<double> takePercentEdit(QLineEdit *edit, double current);
     QThread *m_workerThread = nullptr;
     MatchThread *m_matchThread = nullptr;
     bool m_sourceFirst = false;

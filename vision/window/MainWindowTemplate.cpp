@@ -28,6 +28,7 @@
 #include "EdgeTemplateMatcher.h"
 #include "MainWindowForm.h"
 #include "MainWindowPool.h"
+#include "PercentText.h"
 #include "MatchConversion.h"
 #include "Pattern_Matching/PatternMatcher.h"
 #include "TemplateFile.h"
@@ -39,23 +40,6 @@
 namespace {
 
 const char kLog[] = "window/MainWindowTemplate.cpp";
-
-QString percentText(double fraction)
-{
-    return QString::number(fraction * 100.0, 'f', 0) + QLatin1Char('%');
-}
-
-// The percentage of an edit: trimmed, every "%" removed; nullopt when it is no number.
-std::optional<double> percentValue(const QString &text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char('%'), Qt::CaseInsensitive);
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return std::clamp(v, 0.0, 100.0);
-}
 
 bool partialMask(const cv::Mat &mask)
 {
@@ -149,10 +133,7 @@ void MainWindow::on_lineEdit_Num_textChanged(const QString &text)
         return;
     m_matchNumber = v;
     m_matcherParam.maxCount = v;
-    {
-        QWriteLocker lock(&m_matcherLock);
-        m_matcher->setMatcherParam(m_matcherParam);
-    }
+    pushMatcherParam();
     qDebug() << kLog << "设置的匹配个数：" << v;
 }
 
@@ -164,45 +145,47 @@ void MainWindow::on_lineEdit_Score_textChanged(const QString &text)
         return;
     m_matchScore = v / 100.0;
     m_matcherParam.minScore = m_matchScore;
-    {
-        QWriteLocker lock(&m_matcherLock);
-        m_matcher->setMatcherParam(m_matcherParam);
-    }
+    pushMatcherParam();
     qDebug() << kLog << "设置的匹配分数：" << m_matchScore;
+}
+
+void MainWindow::pushMatcherParam()
+{
+    QWriteLocker lock(&m_matcherLock);
+    m_matcher->setMatcherParam(m_matcherParam);
+}
+
+std::optional<double> MainWindow::takePercentEdit(QLineEdit *edit, double current)
+{
+    const auto v = percentValue(edit->text());
+    const QSignalBlocker block(edit);
+    edit->setText(v ? QString::number(*v, 'f', 0) + QLatin1Char('%') : percentText(current));
+    if (!v)
+        return std::nullopt;
+    return *v / 100.0;
 }
 
 void MainWindow::on_lineEdit_iouThreshold_editingFinished()
 {
-    const auto v = percentValue(ui->lineEdit_iouThreshold->text());
-    QSignalBlocker block(ui->lineEdit_iouThreshold);
-    if (!v) {
-        ui->lineEdit_iouThreshold->setText(percentText(m_iouThreshold));
+    const auto v = takePercentEdit(ui->lineEdit_iouThreshold, m_iouThreshold);
+    if (!v)
         return;
-    }
-    m_iouThreshold = *v / 100.0;
+    m_iouThreshold = *v;
     m_matcherParam.iouThreshold = m_iouThreshold;
-    {
-        QWriteLocker lock(&m_matcherLock);
-        m_matcher->setMatcherParam(m_matcherParam);
-    }
-    ui->lineEdit_iouThreshold->setText(QString::number(*v, 'f', 0) + QLatin1Char('%'));
+    pushMatcherParam();
     qDebug() << kLog << "设置的重叠率：" << m_iouThreshold;
 }
 
 void MainWindow::on_lineEdit_defectRatio_editingFinished()
 {
-    const auto v = percentValue(ui->lineEdit_defectRatio->text());
-    QSignalBlocker block(ui->lineEdit_defectRatio);
-    if (!v) {
-        ui->lineEdit_defectRatio->setText(percentText(m_maxDefectRatio));
+    const auto v = takePercentEdit(ui->lineEdit_defectRatio, m_maxDefectRatio);
+    if (!v)
         return;
-    }
     {
         QWriteLocker lock(&m_matcherLock);
-        m_matcher->setMaxDefectRatio(*v / 100.0);
+        m_matcher->setMaxDefectRatio(*v);
     }
-    m_maxDefectRatio = *v / 100.0;
-    ui->lineEdit_defectRatio->setText(QString::number(*v, 'f', 0) + QLatin1Char('%'));
+    m_maxDefectRatio = *v;
     qDebug() << kLog << "设置的差异比率：" << m_maxDefectRatio;
 }
 
