@@ -235,7 +235,7 @@ void Relief3D::initSliderAndEditor()
                                                       {ui->speed_Slider_2, ui->lineEdit_speed_2},
                                                       {ui->DPI_Slider_2, ui->lineEdit_DPI}};
     for (const auto &[slider, edit] : plain)
-        connect(slider, &QSlider::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
+        connect(slider, &QSlider::valueChanged, edit, [edit = edit](int v) { edit->setText(QString::number(v)); });
     for (const auto &[slider, edit] : {plain[1], plain[2], plain[3]})
         connect(edit, &QLineEdit::textEdited, slider, [slider = slider](const QString &text) {
             double v = 0;

@@ -327,8 +327,8 @@ void stl3DModelWidget::initSliderAndEditor()
     int i = 0;
     for (const auto &[slider, edit] : pairs) {
         edit->setPlaceholderText(QLatin1String(placeholders[i++]));
-        connect(slider, &QSlider::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
-        connect(edit, &QLineEdit::textEdited, slider, [slider](const QString &text) {
+        connect(slider, &QSlider::valueChanged, edit, [edit = edit](int v) { edit->setText(QString::number(v)); });
+        connect(edit, &QLineEdit::textEdited, slider, [slider = slider](const QString &text) {
             double v = 0;
             if (!finiteCLocaleNumber(text, v))
                 return;
