@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -91,7 +92,14 @@ QString AmplifyWidget::correctedLead(double lead, double theory, double actual)
 {
     if (theory == 0.0 || actual == 0.0)
         return QString::number(lead, 'g', 6);
-    const double quotient = QString::number(lead / (theory / actual), 'f', 6).toDouble();
+    return leadForRatio(lead, theory / actual);
+}
+
+QString AmplifyWidget::leadForRatio(double lead, double ratio)
+{
+    if (ratio == 0.0)
+        return QString::number(lead, 'g', 6);
+    const double quotient = QString::number(lead / ratio, 'f', 6).toDouble();
     return QString::number(quotient, 'g', 6);
 }
 
@@ -155,8 +163,6 @@ void AmplifyWidget::buildForm()
     auto *pitch = new QPushButton(QStringLiteral("<<"), this);
     pitch->setObjectName(QStringLiteral("PitchCalculationBtn"));
     pitch->setFixedWidth(40);
-    // The ratio dialog it opens comes with the field correction tools.
-    pitch->setEnabled(false);
     m_step = edit("StepDistance_VC016");
     m_conveyor = new QComboBox(this);
     m_conveyor->setObjectName(QStringLiteral("cboxTowards_2"));
@@ -292,4 +298,25 @@ void AmplifyWidget::on_resetBtn_clicked()
     const QSignalBlocker blockTowards(m_towards);
     m_direction->setChecked(word & 1);
     m_towards->setCurrentIndex((word & 2) ? 1 : 0);
+}
+
+void AmplifyWidget::on_PitchCalculationBtn_clicked()
+{
+    auto *distance = findChild<QLineEdit *>(QStringLiteral("moveDistanceLD"));
+    auto *dialog = new CalMirrorRotia(distance ? distance->text() : QString(), nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetWindowsTitle(tr("导程校正计算"));
+    connect(dialog, &CalMirrorRotia::signalClose, this, [this, dialog] {
+        auto *lead = findChild<QLineEdit *>(QStringLiteral("leads_M503"));
+        const double ratio = dialog->getRatio();
+        dialog->close();
+        if (!lead)
+            return;
+        lead->setText(leadForRatio(lead->text().toDouble(), ratio));
+        qDebug().noquote() << m_options.logSource << "进行导程矫正计算" << lead->text();
+        emit lead->editingFinished();
+    });
+    // The dialog has no parent: it must not outlive the page that receives its ratio.
+    connect(this, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->show();
 }

@@ -59,11 +59,9 @@ void DeviceInformationWidget::buildForm()
         "QWidget#DeviceInformationWidget{background-color:#ffffff;font-size:13px;}"
         "QFrame#frameRows{border:1px solid #d8d8d8;border-radius:4px;background-color:#ffffff;}"
         "QLabel{border:none;}"
-        "QCheckBox::indicator{width:40px;height:20px;border-radius:10px;}"
-        "QCheckBox::indicator:unchecked{background-color:qradialgradient(cx:0.25,cy:0.5,radius:0.3,fx:0.25,fy:0.5,"
-        "stop:0.8 #ffffff,stop:1 #bdbdbd);border:1px solid #bdbdbd;}"
-        "QCheckBox::indicator:checked{background-color:qradialgradient(cx:0.75,cy:0.5,radius:0.3,fx:0.75,fy:0.5,"
-        "stop:0.8 #ffffff,stop:1 #158cc5);border:1px solid #158cc5;}"
+        "QCheckBox::indicator{width:40px;height:20px;}"
+        "QCheckBox::indicator:unchecked{image:url(:/image/switch_off.png);}"
+        "QCheckBox::indicator:checked{image:url(:/image/switch_on.png);}"
         "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;min-width:50px;"
         "min-height:34px;}"
         "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
@@ -113,7 +111,7 @@ void DeviceInformationWidget::buildForm()
 void DeviceInformationWidget::updataStatus()
 {
     for (int i = 0; i < 4; ++i)
-        m_axisButtons[i]->setEnabled(m_switches[i]->isChecked() && m_pageBuilt[i]);
+        m_axisButtons[i]->setEnabled(m_switches[i]->isChecked());
     emit sendupdateMarkModeSignal();
 }
 

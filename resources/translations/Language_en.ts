@@ -2730,6 +2730,10 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Lead</translation>
     </message>
     <message>
+        <source>导程校正计算</source>
+        <translation>Lead correction</translation>
+    </message>
+    <message>
         <source>减速比</source>
         <translation>Reduction ratio</translation>
     </message>
