@@ -116,7 +116,7 @@ void AmplifyWidget::buildForm()
         "QPushButton:disabled{background-color:rgb(145,145,145);}"
         "QPushButton#startBtn,QPushButton#stopBtn{min-width:100px;}"
         "QComboBox{min-height:28px;min-width:150px;}"
-        "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}"));
+        "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}") + QLatin1String(CheckBoxStyle));
 
     QGridLayout *columns[2] = {new QGridLayout, new QGridLayout};
     for (QGridLayout *grid : columns) {
@@ -167,6 +167,7 @@ void AmplifyWidget::buildForm()
     m_conveyor = new QComboBox(this);
     m_conveyor->setObjectName(QStringLiteral("cboxTowards_2"));
     m_conveyor->addItems({tr("传输带当前向右走"), tr("传输带当前向左走")});
+    m_conveyor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_towards = new QComboBox(this);
     m_towards->setObjectName(QStringLiteral("cboxTowards"));
     m_towards->addItems({tr("不旋转"), tr("旋转90°")});
@@ -242,7 +243,7 @@ void AmplifyWidget::buildForm()
     layout->addWidget(test);
     layout->addStretch(1);
     layout->addLayout(bottom);
-    resize(690, sizeHint().height());
+    resize(qMax(690, sizeHint().width()), sizeHint().height());
 }
 
 void AmplifyWidget::on_direction_M501_clicked(bool checked)

@@ -58,14 +58,15 @@ void DeviceInformationWidget::buildForm()
     setStyleSheet(QStringLiteral(
         "QWidget#DeviceInformationWidget{background-color:#ffffff;font-size:13px;}"
         "QFrame#frameRows{border:1px solid #d8d8d8;border-radius:4px;background-color:#ffffff;}"
-        "QLabel{border:none;}"
-        "QCheckBox::indicator{width:40px;height:20px;}"
-        "QCheckBox::indicator:unchecked{image:url(:/image/switch_off.png);}"
-        "QCheckBox::indicator:checked{image:url(:/image/switch_on.png);}"
-        "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;min-width:50px;"
-        "min-height:34px;}"
-        "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
-        "QPushButton:disabled{background-color:#5a5a5a;}"));
+        "QFrame#frameRows QLabel{border:none;}"
+        "QFrame#frameRows QCheckBox::indicator{width:40px;height:20px;}"
+        "QFrame#frameRows QCheckBox::indicator:unchecked{image:url(:/image/switch_off.png);}"
+        "QFrame#frameRows QCheckBox::indicator:checked{image:url(:/image/switch_on.png);}"
+        "QFrame#frameRows QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;"
+        "min-width:50px;min-height:34px;padding:0 10px;}"
+        "QFrame#frameRows QPushButton:hover{background-color:#02b5ec;}"
+        "QFrame#frameRows QPushButton:pressed{background-color:#106c96;}"
+        "QFrame#frameRows QPushButton:disabled{background-color:#5a5a5a;}"));
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frameRows"));

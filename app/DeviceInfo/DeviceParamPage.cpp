@@ -16,6 +16,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+const char *const DeviceParamPage::CheckBoxStyle =
+    "QCheckBox::indicator{width:16px;height:16px;border:1px solid #c8c8c8;border-radius:2px;"
+    "background-color:#ffffff;image:none;}"
+    "QCheckBox::indicator:checked{border-color:#158cc5;background-color:#158cc5;image:url(:/image/Click.png);}";
+
 DeviceParamPage::DeviceParamPage(const DeviceParamPageOptions &options, QWidget *parent)
     : QWidget(parent)
     , m_options(options)
