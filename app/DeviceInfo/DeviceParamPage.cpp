@@ -288,7 +288,13 @@ void DeviceParamPage::onStartTestRun()
 void DeviceParamPage::onStopTestRun()
 {
     if (!linkUp()) {
-        tellOffline();
+        // A stop that cannot go out is told every time, whatever was told before.
+        qWarning().noquote() << logHead("onStopTestRun") << "command link down, stop not sent";
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("提示"), tr("设备未连接，无法停止"), QMessageBox::NoButton,
+                                    this);
+        box->addButton(tr("确定"), QMessageBox::AcceptRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return;
     }
     qDebug().noquote() << logHead("onStopTestRun") << "send cmd : 0x18";
