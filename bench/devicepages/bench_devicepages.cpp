@@ -158,6 +158,11 @@ int main(int argc, char *argv[])
         if (text.contains(QLatin1Char('<')))
             ++replies;
     });
+    // Replies still owed to the pages built above (the Z page asks for the status) come in first.
+    for (int seen = -1; seen != replies;) {
+        seen = replies;
+        waitFor([] { return false; }, replyDelayMs + 100);
+    }
     const Timing roundTrip = measure(std::min(runs, 5), [&] {
         const int before = replies;
         net.sendTelnet("?\n");
