@@ -50,6 +50,8 @@ void styleBox(QMessageBox &box)
 void StelvinWidget::on_actionDeviceInformation_triggered()
 {
     auto *hub = new DeviceInformationWidget(this);
+    // A new hub each time: a closed one goes, with the pages it keeps.
+    hub->setAttribute(Qt::WA_DeleteOnClose);
     connect(hub, &DeviceInformationWidget::sendStepDistance, m_matchManage, &MatchManage::onReceiveStepDistance);
     connect(hub, &DeviceInformationWidget::sendDirection, m_matchManage, &MatchManage::onReceiveDirection);
     connect(hub, &DeviceInformationWidget::sendAutoFocus, m_markSettingsWidget, &MarkSettingsWidget::updateAutoFocus);

@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -91,7 +92,14 @@ QString AmplifyWidget::correctedLead(double lead, double theory, double actual)
 {
     if (theory == 0.0 || actual == 0.0)
         return QString::number(lead, 'g', 6);
-    const double quotient = QString::number(lead / (theory / actual), 'f', 6).toDouble();
+    return leadForRatio(lead, theory / actual);
+}
+
+QString AmplifyWidget::leadForRatio(double lead, double ratio)
+{
+    if (ratio == 0.0)
+        return QString::number(lead, 'g', 6);
+    const double quotient = QString::number(lead / ratio, 'f', 6).toDouble();
     return QString::number(quotient, 'g', 6);
 }
 
@@ -108,7 +116,7 @@ void AmplifyWidget::buildForm()
         "QPushButton:disabled{background-color:rgb(145,145,145);}"
         "QPushButton#startBtn,QPushButton#stopBtn{min-width:100px;}"
         "QComboBox{min-height:28px;min-width:150px;}"
-        "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}"));
+        "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}") + QLatin1String(CheckBoxStyle));
 
     QGridLayout *columns[2] = {new QGridLayout, new QGridLayout};
     for (QGridLayout *grid : columns) {
@@ -155,12 +163,11 @@ void AmplifyWidget::buildForm()
     auto *pitch = new QPushButton(QStringLiteral("<<"), this);
     pitch->setObjectName(QStringLiteral("PitchCalculationBtn"));
     pitch->setFixedWidth(40);
-    // The ratio dialog it opens comes with the field correction tools.
-    pitch->setEnabled(false);
     m_step = edit("StepDistance_VC016");
     m_conveyor = new QComboBox(this);
     m_conveyor->setObjectName(QStringLiteral("cboxTowards_2"));
     m_conveyor->addItems({tr("传输带当前向右走"), tr("传输带当前向左走")});
+    m_conveyor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_towards = new QComboBox(this);
     m_towards->setObjectName(QStringLiteral("cboxTowards"));
     m_towards->addItems({tr("不旋转"), tr("旋转90°")});
@@ -236,7 +243,7 @@ void AmplifyWidget::buildForm()
     layout->addWidget(test);
     layout->addStretch(1);
     layout->addLayout(bottom);
-    resize(690, sizeHint().height());
+    resize(qMax(690, sizeHint().width()), sizeHint().height());
 }
 
 void AmplifyWidget::on_direction_M501_clicked(bool checked)
@@ -292,4 +299,25 @@ void AmplifyWidget::on_resetBtn_clicked()
     const QSignalBlocker blockTowards(m_towards);
     m_direction->setChecked(word & 1);
     m_towards->setCurrentIndex((word & 2) ? 1 : 0);
+}
+
+void AmplifyWidget::on_PitchCalculationBtn_clicked()
+{
+    auto *distance = findChild<QLineEdit *>(QStringLiteral("moveDistanceLD"));
+    auto *dialog = new CalMirrorRotia(distance ? distance->text() : QString(), nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->SetWindowsTitle(tr("导程校正计算"));
+    connect(dialog, &CalMirrorRotia::signalClose, this, [this, dialog] {
+        auto *lead = findChild<QLineEdit *>(QStringLiteral("leads_M503"));
+        const double ratio = dialog->getRatio();
+        dialog->close();
+        if (!lead)
+            return;
+        lead->setText(leadForRatio(lead->text().toDouble(), ratio));
+        qDebug().noquote() << m_options.logSource << "进行导程矫正计算" << lead->text();
+        emit lead->editingFinished();
+    });
+    // The dialog has no parent: it must not outlive the page that receives its ratio.
+    connect(this, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->show();
 }

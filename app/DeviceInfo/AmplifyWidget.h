@@ -16,6 +16,8 @@ public:
     QString keyOf(const QLineEdit *edit) const override;
     // The lead after a measured test move: old lead × actual ÷ theory, six significant digits.
     static QString correctedLead(double lead, double theory, double actual);
+    // The same from the ratio dialog's theory ÷ actual.
+    static QString leadForRatio(double lead, double ratio);
 
 signals:
     void updateStepDistance(double distance);
@@ -27,6 +29,7 @@ private slots:
     void on_StepDistance_VC016_editingFinished();
     void on_cboxTowards_2_currentIndexChanged(int index);
     void on_resetBtn_clicked();
+    void on_PitchCalculationBtn_clicked();
 
 protected:
     QString testRunArgument() const override { return QStringLiteral("0"); }

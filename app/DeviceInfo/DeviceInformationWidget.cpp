@@ -58,16 +58,15 @@ void DeviceInformationWidget::buildForm()
     setStyleSheet(QStringLiteral(
         "QWidget#DeviceInformationWidget{background-color:#ffffff;font-size:13px;}"
         "QFrame#frameRows{border:1px solid #d8d8d8;border-radius:4px;background-color:#ffffff;}"
-        "QLabel{border:none;}"
-        "QCheckBox::indicator{width:40px;height:20px;border-radius:10px;}"
-        "QCheckBox::indicator:unchecked{background-color:qradialgradient(cx:0.25,cy:0.5,radius:0.3,fx:0.25,fy:0.5,"
-        "stop:0.8 #ffffff,stop:1 #bdbdbd);border:1px solid #bdbdbd;}"
-        "QCheckBox::indicator:checked{background-color:qradialgradient(cx:0.75,cy:0.5,radius:0.3,fx:0.75,fy:0.5,"
-        "stop:0.8 #ffffff,stop:1 #158cc5);border:1px solid #158cc5;}"
-        "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;min-width:50px;"
-        "min-height:34px;}"
-        "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
-        "QPushButton:disabled{background-color:#5a5a5a;}"));
+        "QFrame#frameRows QLabel{border:none;}"
+        "QFrame#frameRows QCheckBox::indicator{width:40px;height:20px;}"
+        "QFrame#frameRows QCheckBox::indicator:unchecked{image:url(:/image/switch_off.png);}"
+        "QFrame#frameRows QCheckBox::indicator:checked{image:url(:/image/switch_on.png);}"
+        "QFrame#frameRows QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;"
+        "min-width:50px;min-height:34px;padding:0 10px;}"
+        "QFrame#frameRows QPushButton:hover{background-color:#02b5ec;}"
+        "QFrame#frameRows QPushButton:pressed{background-color:#106c96;}"
+        "QFrame#frameRows QPushButton:disabled{background-color:#5a5a5a;}"));
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frameRows"));
@@ -113,7 +112,7 @@ void DeviceInformationWidget::buildForm()
 void DeviceInformationWidget::updataStatus()
 {
     for (int i = 0; i < 4; ++i)
-        m_axisButtons[i]->setEnabled(m_switches[i]->isChecked() && m_pageBuilt[i]);
+        m_axisButtons[i]->setEnabled(m_switches[i]->isChecked());
     emit sendupdateMarkModeSignal();
 }
 

@@ -51,7 +51,6 @@ private:
 
     QCheckBox *m_switches[4] = {};
     QPushButton *m_axisButtons[4] = {};
-    bool m_pageBuilt[4] = {true, true, true, true};  // Z axis, roller, gripper, width extension
     int m_offlineNotices = 0;
     QPointer<OtherDevInfomation> m_otherPage;  // kept while the hub lives
 };

@@ -16,6 +16,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+const char *const DeviceParamPage::CheckBoxStyle =
+    "QCheckBox::indicator{width:16px;height:16px;border:1px solid #c8c8c8;border-radius:2px;"
+    "background-color:#ffffff;image:none;}"
+    "QCheckBox::indicator:checked{border-color:#158cc5;background-color:#158cc5;image:url(:/image/Click.png);}";
+
 DeviceParamPage::DeviceParamPage(const DeviceParamPageOptions &options, QWidget *parent)
     : QWidget(parent)
     , m_options(options)
@@ -283,7 +288,13 @@ void DeviceParamPage::onStartTestRun()
 void DeviceParamPage::onStopTestRun()
 {
     if (!linkUp()) {
-        tellOffline();
+        // A stop that cannot go out is told every time, whatever was told before.
+        qWarning().noquote() << logHead("onStopTestRun") << "command link down, stop not sent";
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("提示"), tr("设备未连接，无法停止"), QMessageBox::NoButton,
+                                    this);
+        box->addButton(tr("确定"), QMessageBox::AcceptRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return;
     }
     qDebug().noquote() << logHead("onStopTestRun") << "send cmd : 0x18";

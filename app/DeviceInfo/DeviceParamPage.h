@@ -39,6 +39,9 @@ public:
     DeviceParamPage(const DeviceParamPageOptions &options, QWidget *parent = nullptr);
     ~DeviceParamPage() override;
 
+    // Tick boxes of the axis pages: a grey square, white tick on the accent colour when checked.
+    static const char *const CheckBoxStyle;
+
     // "$" plus the second part when the name splits at "_" into exactly two parts, else empty.
     static QString keyForName(const QString &objectName);
     // "$DM=" number of a marking-mode text; 0 for any text outside the table.

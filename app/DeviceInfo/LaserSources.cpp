@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "DeviceInfo/PowerMapping.h"
 #include "ServiceManage.h"
 
 #include <QCheckBox>
@@ -160,8 +161,6 @@ QWidget *LaserSources::sourceTab(int source)
     grid->setColumnStretch(1, 1);
     addValueRows(params, grid, source);
     auto *powerMap = new QPushButton(tr("功率映射"), params);
-    // The power tables' dialog lands with the field correction tools.
-    powerMap->setEnabled(false);
     if (source == 0) {
         powerMap->setObjectName(QStringLiteral("rPowerMapBtn"));
         grid->addWidget(powerMap, grid->rowCount(), 1, Qt::AlignRight);
@@ -321,6 +320,18 @@ void LaserSources::on_PluseFrequencyBtn_clicked()
         return;
     QMetaObject::invokeMethod(table, "InitTableViewData");
     table->show();
+}
+
+void LaserSources::on_rPowerMapBtn_clicked()
+{
+    if (auto *tables = static_cast<PowerMapping *>(ServiceManage::Get(QStringLiteral("PowerMapping"))))
+        tables->showDialog(PowerMapping::RedLight);
+}
+
+void LaserSources::on_bPowerMapBtn_clicked()
+{
+    if (auto *tables = static_cast<PowerMapping *>(ServiceManage::Get(QStringLiteral("PowerMapping"))))
+        tables->showDialog(PowerMapping::BlueLight);
 }
 
 void LaserSources::closeEvent(QCloseEvent *event)

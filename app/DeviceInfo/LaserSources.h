@@ -31,6 +31,8 @@ protected:
 
 private slots:
     void on_PluseFrequencyBtn_clicked();
+    void on_rPowerMapBtn_clicked();
+    void on_bPowerMapBtn_clicked();
 
 private:
     struct BitControl

@@ -40,9 +40,9 @@ void OtherDevInfomation::buildForm()
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral(
         "QWidget#OtherDevInfomation{background-color:#ffffff;font-size:13px;}"
-        "QCheckBox::indicator{width:12px;height:12px;border:1px solid #888888;background-color:#ffffff;}"
+        "QCheckBox::indicator{width:12px;height:12px;border:1px solid #888888;background-color:#ffffff;image:none;}"
         "QCheckBox::indicator:pressed{background-color:#b0b0b0;}"
-        "QCheckBox::indicator:checked{background-color:#158cc5;border-color:#158cc5;}"
+        "QCheckBox::indicator:checked{background-color:#158cc5;border-color:#158cc5;image:url(:/image/Click.png);}"
         "QSlider::groove:horizontal{height:8px;border:1px solid #999999;border-radius:3px;background:#fcfcfc;}"
         "QSlider::sub-page:horizontal{background:#158cc5;border-radius:3px;}"
         "QSlider::handle:horizontal{width:8px;background:#ffffff;border:3px solid #158cc5;margin:-4px 0;}"));

@@ -115,9 +115,9 @@ PortWidget::PortWidget(QWidget *parent)
     synchronise();
 
     setStyleSheet(QStringLiteral(
-        "QCheckBox::indicator{width:12px;height:12px;border:1px solid #888888;background-color:#ffffff;}"
+        "QCheckBox::indicator{width:12px;height:12px;border:1px solid #888888;background-color:#ffffff;image:none;}"
         "QCheckBox::indicator:pressed{background-color:#b0b0b0;}"
-        "QCheckBox::indicator:checked{background-color:#158cc5;border-color:#158cc5;}"));
+        "QCheckBox::indicator:checked{background-color:#158cc5;border-color:#158cc5;image:url(:/image/Click.png);}"));
 }
 
 PortWidget::~PortWidget() = default;

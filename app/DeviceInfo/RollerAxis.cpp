@@ -78,7 +78,7 @@ void RollerAxis::buildForm()
         "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;min-width:100px;"
         "min-height:34px;}QPushButton:pressed{background-color:#106c96;}"
         "QPushButton:disabled{background-color:#5a5a5a;}"
-        "QGroupBox{border:1px solid #d8d8d8;border-radius:4px;margin-top:6px;}"));
+        "QGroupBox{border:1px solid #d8d8d8;border-radius:4px;margin-top:6px;}") + QLatin1String(CheckBoxStyle));
 
     // One grid per column, so a hidden row closes up within its own column.
     QGridLayout *columns[2] = {new QGridLayout, new QGridLayout};

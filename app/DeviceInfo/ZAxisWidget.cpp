@@ -94,7 +94,7 @@ void ZAxisWidget::buildForm()
         "QLabel{border:none;}"
         "QLineEdit{min-height:30px;min-width:120px;border:1px solid #c8c8c8;border-radius:3px;padding-left:10px;}"
         "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:3px;min-height:30px;"
-        "padding:0 10px;}QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"));
+        "padding:0 10px;}QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}") + QLatin1String(CheckBoxStyle));
     auto edit = [this](const char *name) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));

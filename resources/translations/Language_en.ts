@@ -2584,6 +2584,10 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <translation>Device not connected; the setting was not sent</translation>
     </message>
     <message>
+        <source>设备未连接，无法停止</source>
+        <translation>Device not connected; the stop could not be sent</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -2728,6 +2732,10 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     <message>
         <source>导程</source>
         <translation>Lead</translation>
+    </message>
+    <message>
+        <source>导程校正计算</source>
+        <translation>Lead correction</translation>
     </message>
     <message>
         <source>减速比</source>

@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "DeviceInfo/AmplifyWidget.h"
+#include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "Globals.h"
 #include "SimulatedBoardLink.h"
@@ -29,6 +30,7 @@ private slots:
     void stepDistanceRelayedThroughTheHub();
     void leadCorrection_data();
     void leadCorrection();
+    void leadButtonCorrectsTheLeadOnTheBoard();
     void conveyorDirectionIsSettingOnly();
     void resetRefillsFromTheMapAndSendsNothing();
     void testMoveUsesWidthExtensionMode();
@@ -136,6 +138,51 @@ void TestAmplifyWidget::leadCorrection()
     QFETCH(double, actual);
     QFETCH(QString, corrected);
     QCOMPARE(AmplifyWidget::correctedLead(lead, theory, actual), corrected);
+}
+
+void TestAmplifyWidget::leadButtonCorrectsTheLeadOnTheBoard()
+{
+    auto ratioDialog = [] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<CalMirrorRotia *>(w); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return static_cast<CalMirrorRotia *>(nullptr);
+    };
+    CommonApi::GlobaDevParam["$M503"] = QStringLiteral("4");
+    AmplifyWidget *page = openPage();
+    QLineEdit *lead = page->findChild<QLineEdit *>("leads_M503");
+    auto *button = page->findChild<QPushButton *>("PitchCalculationBtn");
+    QVERIFY(button->isEnabled());
+
+    // Cancelled: nothing changes.
+    button->click();
+    CalMirrorRotia *dialog = ratioDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("导程校正计算"));
+    QCOMPARE(dialog->findChild<QLineEdit *>("line_theory")->text(), QStringLiteral("10"));
+    dialog->findChild<QPushButton *>("pushButton_reject")->click();
+    QTRY_VERIFY(!ratioDialog());
+    QCOMPARE(lead->text(), QStringLiteral("4.0000"));
+
+    // The axis went 10.05 mm for a 10 mm move: the lead grows by that ratio and goes to the board.
+    button->click();
+    dialog = ratioDialog();
+    QVERIFY(dialog);
+    dialog->findChild<QLineEdit *>("line_actual")->setText(QStringLiteral("10.05"));
+    dialog->findChild<QPushButton *>("pushButton_accept")->click();
+    QCOMPARE(lead->text(), QStringLiteral("4.02"));
+    QTRY_VERIFY(!ratioDialog());
+    QTRY_COMPARE(m_link.board->parameters().value("$M503"), QStringLiteral("4.02"));
+    QCOMPARE(CommonApi::GlobaDevParam.value("$M503").toString(), QStringLiteral("4.02"));
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received("$M503="), QList<QByteArray>{"$M503=4.02"});
+
+    // A dialog left open goes with its page.
+    button->click();
+    QVERIFY(ratioDialog());
+    m_page.reset();
+    QTRY_VERIFY(!ratioDialog());
 }
 
 void TestAmplifyWidget::conveyorDirectionIsSettingOnly()

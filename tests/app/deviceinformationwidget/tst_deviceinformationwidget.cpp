@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/GrabPlateWidget.h"
+#include "DeviceInfo/VisionConfig.h"
 #include "DeviceInfo/WifiConfig.h"
 #include "Globals.h"
 #include "SimulatedBoardLink.h"
@@ -30,6 +31,7 @@ private slots:
     void relaysPageSignals();
     void gripperButtonOpensItsPage();
     void networkButtonOpensTheWifiWindow();
+    void visionButtonRelaysTheExposure();
 
 private:
     QCheckBox *box(const char *name) const { return m_hub->findChild<QCheckBox *>(name); }
@@ -40,6 +42,8 @@ private:
 
 void TestDeviceInformationWidget::initTestCase()
 {
+    // No camera is plugged in for the vision page.
+    qputenv("VARNEX_TEST_CAMERAS", "@" + (TestEnvironment::root() + QStringLiteral("/no-cameras.txt")).toUtf8());
     m_link.registerServices(this);
 }
 
@@ -167,6 +171,23 @@ void TestDeviceInformationWidget::networkButtonOpensTheWifiWindow()
     QVERIFY(page->isVisible() && page->isWindow());
     page->close();
     QTRY_VERIFY(!m_hub->findChild<WifiConfig *>());
+}
+
+void TestDeviceInformationWidget::visionButtonRelaysTheExposure()
+{
+    m_hub = std::make_unique<DeviceInformationWidget>();
+    m_hub->show();
+    QSignalSpy exposure(m_hub.get(), &DeviceInformationWidget::sendExposureSignal);
+    QVERIFY(button("btnVisionSettings")->isEnabled());
+    button("btnVisionSettings")->click();
+    auto *page = m_hub->findChild<VisionConfig *>();
+    QVERIFY(page);
+    QVERIFY(page->isVisible() && page->isWindow());
+    emit page->sendCameraExposureValue(12000);
+    QCOMPARE(exposure.size(), 1);
+    QCOMPARE(exposure.at(0).at(0).toInt(), 12000);
+    page->close();
+    QTRY_VERIFY(!m_hub->findChild<VisionConfig *>());
 }
 
 VARNEX_TEST_MAIN(TestDeviceInformationWidget)

@@ -279,9 +279,17 @@ void TestDeviceParamPage::linkDownLeavesEverythingAndTellsOnce()
     QCOMPARE(CommonApi::GlobaDevParam.value("$M401").toString(), QStringLiteral("2"));
     page->findChild<QCheckBox *>("test_checkBox")->setChecked(true);
     QVERIFY(!page->findChild<QPushButton *>("startBtn")->isEnabled());
-    page->findChild<QPushButton *>("stopBtn")->click();
     QCOMPARE(page->findChildren<QMessageBox *>().size(), 1);
-    QCOMPARE(page->offlineNotices(), 4);
+    QCOMPARE(page->offlineNotices(), 3);
+    // A stop that cannot reach the board says so each time.
+    page->findChild<QPushButton *>("stopBtn")->click();
+    page->findChild<QPushButton *>("stopBtn")->click();
+    QStringList notices;
+    for (const QMessageBox *box : page->findChildren<QMessageBox *>())
+        notices << box->text();
+    notices.sort();
+    QCOMPARE(notices, (QStringList{QStringLiteral("设备未连接，无法停止"), QStringLiteral("设备未连接，无法停止"),
+                                   QStringLiteral("设备未连接，设置未发送")}));
     QLineEdit *ratio = page->findChild<QLineEdit *>("reductionRatio_M404");
     ratio->setText(QStringLiteral("7"));
     emit ratio->editingFinished();

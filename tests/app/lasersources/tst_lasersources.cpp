@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "DeviceInfo/LaserSources.h"
+#include "DeviceInfo/PowerMapping.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
 
@@ -33,11 +34,14 @@ private slots:
     void limitedSpeedReachesTheBoard();
     void linkDownLeavesKindAndTellsOnce();
     void closingStoresTheTab();
+    void powerMapButtonsOpenTheirLightsTable_data();
+    void powerMapButtonsOpenTheirLightsTable();
 
 private:
     LaserSources *openPage();
     SimulatedBoardLink m_link;
     ConfigSettings *m_settings = nullptr;
+    PowerMapping *m_powerMapping = nullptr;
     std::unique_ptr<LaserSources> m_page;
 };
 
@@ -46,6 +50,17 @@ void TestLaserSources::initTestCase()
     m_link.registerServices(this);
     m_settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
     ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
+    // Two tables told apart by their top point: red 80 %, blue 60 %.
+    const QString tables = TestEnvironment::root() + QStringLiteral("/power_map.ini");
+    {
+        QSettings file(tables, QSettings::IniFormat);
+        for (int power = 0; power <= 100; power += 10) {
+            file.setValue(QStringLiteral("RedLight/%1").arg(power), power == 100 ? 80 : power);
+            file.setValue(QStringLiteral("BlueLight/%1").arg(power), power == 100 ? 60 : power);
+        }
+    }
+    m_powerMapping = new PowerMapping(tables, nullptr);
+    ServiceManage::Register(m_powerMapping, QStringLiteral("PowerMapping"));
 }
 
 void TestLaserSources::init()
@@ -194,6 +209,37 @@ void TestLaserSources::closingStoresTheTab()
     QVERIFY(m_link.settle());
     QVERIFY(m_link.received("$DM").isEmpty());
     QCOMPARE(openPage()->findChild<QTabWidget *>()->currentIndex(), 0);
+}
+
+void TestLaserSources::powerMapButtonsOpenTheirLightsTable_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("topPoint");
+    QTest::newRow("laser source 0: red table") << "rPowerMapBtn" << "80";
+    QTest::newRow("laser source 1: blue table") << "bPowerMapBtn" << "60";
+}
+
+void TestLaserSources::powerMapButtonsOpenTheirLightsTable()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, topPoint);
+    LaserSources *page = openPage();
+    auto *push = page->findChild<QPushButton *>(button);
+    QVERIFY(push->isEnabled());
+    bool shown = false;
+    QString title;
+    QString top;
+    QTimer::singleShot(0, this, [&] {
+        shown = m_powerMapping->isVisible();
+        title = m_powerMapping->windowTitle();
+        top = m_powerMapping->findChild<QLineEdit *>(QStringLiteral("lineEdit_10"))->text();
+        m_powerMapping->reject();
+    });
+    push->click();  // returns once the table's dialog is closed
+    QVERIFY(shown);
+    QCOMPARE(title, QStringLiteral("功率映射"));
+    QCOMPARE(top, topPoint);
+    QVERIFY(!m_powerMapping->isVisible());
 }
 
 VARNEX_TEST_MAIN(TestLaserSources)

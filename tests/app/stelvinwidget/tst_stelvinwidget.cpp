@@ -722,6 +722,9 @@ void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()
     QTRY_VERIFY(!w->findChild<QWidget *>("MaterialMatrixProcessWidget"));
     emit w->connectDevicesWidget()->sendProgressDialogSignal(QStringLiteral("50%"));
     QTRY_VERIFY(!w->findChild<QWidget *>("AreaMirrorCorrect"));
+    // Closed hubs and port pages do not pile up behind the main window.
+    QTRY_VERIFY(!w->findChild<QWidget *>("DeviceInformationWidget"));
+    QTRY_VERIFY(!w->findChild<QWidget *>("PortWidget"));
 }
 
 void TestStelvinWidget::changeLanguage_data()
