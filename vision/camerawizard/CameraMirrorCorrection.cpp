@@ -720,7 +720,10 @@ void CameraMirrorCorrection::on_grab4Dot_clicked()
 {
     ui->imageView->clearPoints();
     ui->imageView->show();
-    ui->imageView->setImage(NinePointsCorrection::cvMatToQImage(m_frame.clone()));
+    // Converting a 5 MP frame and the viewer's copies of it take longer than a GUI turn may.
+    const cv::Mat frame = m_frame;
+    ui->imageView->setLevels(runAndWait<std::vector<QImage>>(
+        [frame] { return ImageViewer::levelsOf(NinePointsCorrection::cvMatToQImage(frame)); }));
     ui->imageView->fitToWindow();
 }
 
@@ -758,8 +761,9 @@ void CameraMirrorCorrection::nineCircleSucceeded(bool manual)
             // Undistorting and warping a full frame takes longer than a GUI turn may.
             VideoThread *thread = m_videoThread;
             const cv::Mat frame = m_frame;
-            const cv::Mat corrected = runAndWait<cv::Mat>([thread, frame] { return thread->calibraionImage(frame); });
-            ui->imageView->setImage(NinePointsCorrection::cvMatToQImage(corrected));
+            ui->imageView->setLevels(runAndWait<std::vector<QImage>>([thread, frame] {
+                return ImageViewer::levelsOf(NinePointsCorrection::cvMatToQImage(thread->calibraionImage(frame)));
+            }));
         }
     }
     VisionPrompt::show(tr("矫正完成"));
