@@ -29,11 +29,50 @@ bool samePoints(const QList<QPointF> &a, const QList<QPointF> &b)
     return true;
 }
 
+// Nearest sampling of an axis-aligned scale: one source column per target column and one source
+// row per target row, each the pixel holding the target pixel's centre. A plain gather, several
+// times faster than the painter's or OpenCV's general warps on the GUI thread.
+template <typename Convert>
+void gatherNearest(const QImage &source, const QRectF &from, QImage &target, Convert convert)
+{
+    const int w = target.width(), h = target.height();
+    const double fx = from.width() / w, fy = from.height() / h;
+    std::vector<int> columns(size_t(w), 0);
+    for (int x = 0; x < w; ++x)
+        columns[size_t(x)] = std::clamp(int(std::floor(from.x() + (x + 0.5) * fx)), 0, source.width() - 1);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(int(std::floor(from.y() + (y + 0.5) * fy)), 0, source.height() - 1);
+        const uchar *in = source.constScanLine(sy);
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            out[x] = convert(in, columns[size_t(x)]);
+    }
+}
+
 // Fills `target` with the part `from` (source pixels) of `source`, scaled, with the pixel centres
-// mapped as the painter maps them. OpenCV does it for the opaque 32-bit, 24-bit and grey formats,
-// several times faster than the painter's scaled blit; other formats go through the painter.
+// mapped as the painter maps them: unsmoothed by a gather, smoothed by OpenCV's bilinear warp, for
+// the opaque 32-bit, 24-bit and grey formats; other formats go through the painter.
 void renderPart(const QImage &source, const QRectF &from, QImage &target, bool smooth)
 {
+    if (!smooth) {
+        switch (source.format()) {
+        case QImage::Format_RGB32:
+            gatherNearest(source, from, target,
+                          [](const uchar *row, int x) { return reinterpret_cast<const QRgb *>(row)[x]; });
+            return;
+        case QImage::Format_RGB888:
+            gatherNearest(source, from, target, [](const uchar *row, int x) {
+                const uchar *p = row + 3 * x;
+                return qRgb(p[0], p[1], p[2]);
+            });
+            return;
+        case QImage::Format_Grayscale8:
+            gatherNearest(source, from, target, [](const uchar *row, int x) { return qRgb(row[x], row[x], row[x]); });
+            return;
+        default:
+            break;
+        }
+    }
     const double fx = from.width() / target.width(), fy = from.height() / target.height();
     const cv::Matx23d toSource(fx, 0, from.x() + 0.5 * fx - 0.5, 0, fy, from.y() + 0.5 * fy - 0.5);
     const int flags = (smooth ? cv::INTER_LINEAR : cv::INTER_NEAREST) | cv::WARP_INVERSE_MAP;
@@ -293,9 +332,14 @@ void ImageViewer::drawImage(QPainter &painter)
         m_refineNow = false;
         const int mx = panned ? width() / 4 : 0, my = panned ? height() / 4 : 0;
         m_cacheRect = visible.adjusted(-mx, -my, mx, my) & scaled;
+        // The smallest copy at least as large as the picture; a quick zoom step takes the next
+        // smaller one (enlarged at most twice): it reads a quarter of the pixels, and the smooth
+        // picture follows.
         size_t level = 0;
         while (level + 1 < m_levels.size()
                && double(m_levels[level + 1].width()) / m_image.width() >= m_scale)
+            ++level;
+        if (!smooth && level + 1 < m_levels.size())
             ++level;
         const QImage &source = m_levels[level];
         const double f = double(source.width()) / m_image.width() / m_scale;
