@@ -1,9 +1,13 @@
 // charucobench: the wizard's board detection next to the bare CLAHE + detectMarkers +
-// interpolateCornersCharuco chain on the same 5 MP frame, and the live view's scaling of one frame.
+// interpolateCornersCharuco chain on the same 5 MP frame, the live view's scaling of one frame, and
+// the GUI thread's longest gap (5 ms timer) while the wizard's calibration step takes twelve 5 MP
+// shots and calibrates, and while its work-area step runs on a 5 MP board.
 //   charucobench [--runs N]   (default 9)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +17,11 @@
 #include <opencv2/imgproc.hpp>
 
 #include "CharucoViewRenderer.h"
+#include "ConfigSettings.h"
+#include "ServiceManage.h"
+#include "calibration/CalibrationImageCapturer.h"
+#include "gridcorrection/NinePointsCorrection.h"
+#include "widgets/VisionPrompt.h"
 #include "camerawizard/CameraMirrorCorrection.h"
 #include "camerawizard/CharucoCornerDetector.h"
 
@@ -126,5 +135,74 @@ int main(int argc, char *argv[])
     const double live = medianMs(std::max(runs, 20), [&] { wizard.dealFrame(frame); });
     std::printf("\n%-28s %8.2fms  share of the 33 ms frame period %.3f (goal <= 0.167)\n", "live view 1080p", live,
                 live / 33.0);
+
+    // The GUI thread while detection and calibration run: the longest gap between 5 ms ticks.
+    QTemporaryDir dir;
+    ConfigSettings settings(dir.path() + "/VisionSeting.ini");
+    ServiceManage::Register(&settings, "ConfigSettings");
+    NinePointsCorrection engine;
+    ServiceManage::Register(&engine, "NinePointsCorrection");
+    VisionPrompt::setHandler([](const QString &) {});
+    charucoview::Camera camera;
+    camera.size = cv::Size(2592, 1944);
+    camera.K = cv::Matx33d(2228, 0, 1296, 0, 2228, 972, 0, 0, 1);
+    const std::vector<cv::Mat> views = charucoview::views(camera);
+    double longest = 0;
+    QElapsedTimer gap;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+        gap.restart();
+    });
+    const auto until = [](const std::function<bool()> &done, int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return done();
+    };
+    CameraMirrorCorrection calibrating(dir.path() + "/camera_params.yml");
+    calibrating.show();
+    QApplication::processEvents();
+    calibrating.on_correctCameraBtn_clicked();
+    QElapsedTimer total;
+    total.start();
+    tick.start(5);
+    gap.start();
+    int shots = 0;
+    for (const cv::Mat &view : views) {
+        const int before = calibrating.capturer().getCurrentCapCount();
+        calibrating.updateFrame(view);
+        if (until([&] { return calibrating.capturer().getCurrentCapCount() > before || !calibrating.isCalibrating(); }, 20000))
+            ++shots;
+        if (!calibrating.isCalibrating())
+            break;
+    }
+    const bool calibrated = until([&] { return !calibrating.isCalibrating(); }, 120000);
+    tick.stop();
+    std::printf("%-28s %8.0fms  %d shots, %s; longest GUI gap %.1f ms (goal <= 50 ms: %s)\n", "calibration, 5 MP shots",
+                double(total.elapsed()), shots, calibrated ? "calibrated" : "not finished", longest,
+                longest <= 50 ? "met" : "MISSED");
+    calibrating.close();
+
+    CameraMirrorCorrection workArea{QString()};
+    const cv::Mat board = boardFrame(cv::Size(2592, 1944), 170);
+    workArea.setFrameProvider([&board] { return board; });
+    workArea.show();
+    QApplication::processEvents();
+    longest = 0;
+    total.restart();
+    tick.start(5);
+    gap.start();
+    bool finished = false;
+    QObject::connect(&workArea, &CameraMirrorCorrection::backgroundWorkFinished, [&] { finished = true; });
+    QTimer::singleShot(0, &workArea, [&] { workArea.on_PerspectiveTransformationBtn_clicked(); });
+    until([&] { return finished; }, 30000);
+    QCoreApplication::processEvents();
+    tick.stop();
+    std::printf("%-28s %8s    longest GUI gap %.1f ms (goal <= 50 ms: %s)\n", "work-area step, 5 MP", "", longest,
+                longest <= 50 ? "met" : "MISSED");
+    for (const char *name : {"NinePointsCorrection", "ConfigSettings"})
+        ServiceManage::Delete(name);
     return 0;
 }

@@ -2,10 +2,15 @@
 // Pans and zooms the point-picking viewer over a still (25 MP unless given) and times each repaint,
 // next to a reference widget that draws the whole still with smooth scaling at the same scale and
 // offset on every paint. Prints per-paint times (median and worst) and the ratio reference/viewer.
+// Then the correction window's still grab of a 5000 x 5000 frame (the refresh button) with the GUI
+// thread's longest gap between 5 ms timer ticks, beside the same conversion and viewer set-up done
+// on the GUI thread.
 // Uses the offscreen platform unless QT_QPA_PLATFORM is set.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -13,7 +18,16 @@
 #include <cstdio>
 #include <vector>
 
+#include <opencv2/imgproc.hpp>
+
+#include "ConfigSettings.h"
+#include "ServiceManage.h"
+#include "capture/VideoThread.h"
+#include "gridcorrection/NinePointsCorrection.h"
 #include "viscorrection/ImageViewer.h"
+#include "viscorrection/MirrorParamWidget.h"
+#include "viscorrection/VisualCorrection.h"
+#include "widgets/VisionPrompt.h"
 
 namespace {
 
@@ -163,5 +177,65 @@ int main(int argc, char *argv[])
     const Stats b = stats(bil);
     std::printf("painter's bilinear transform of the whole still, every step: %.2f ms median, %.2f ms worst\n",
                 b.median, b.worst);
+
+    // The still grab of the correction window, as the refresh button runs it.
+    QTemporaryDir dir;
+    ConfigSettings settings(dir.path() + "/VisionSeting.ini");
+    ServiceManage::Register(&settings, "ConfigSettings");
+    MirrorParamWidget mirror;
+    ServiceManage::Register(&mirror, "MirrorParamWidget");
+    NinePointsCorrection engine;
+    ServiceManage::Register(&engine, "NinePointsCorrection");
+    VideoThread thread(dir.path() + "/camera_params.yml");
+    ServiceManage::Register(&thread, "VideoThread");
+    VisionPrompt::setHandler([](const QString &) {});
+    qunsetenv("VARNEX_TEST_CAMERAS");
+    cv::Mat frame(5000, 5000, CV_8UC3, cv::Scalar(200, 200, 195));
+    for (int y = 100; y < frame.rows; y += 400)
+        for (int x = 100; x < frame.cols; x += 400)
+            cv::circle(frame, cv::Point(x, y), 40, cv::Scalar(40, 40, 40), cv::FILLED);
+    VisualCorrection window;
+    window.resize(1280, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    std::vector<double> gaps, grabs;
+    for (int round = 0; round < 3; ++round) {
+        emit thread.frameSingle(frame.clone());
+        window.imageViewer()->setImage(QImage());
+        double longest = 0;
+        QElapsedTimer gap, total;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+            gap.restart();
+        });
+        tick.start(5);
+        gap.start();
+        total.start();
+        window.on_RefreshImgBtn_clicked();
+        while (window.imageViewer()->image().isNull() && total.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        window.imageViewer()->repaint();
+        grabs.push_back(total.nsecsElapsed() / 1e6 - 800);
+        tick.stop();
+        gaps.push_back(longest);
+    }
+    // The same work on the GUI thread, for comparison: conversion and the viewer's copies.
+    std::vector<double> blocking;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer t;
+        t.start();
+        const cv::Mat corrected = thread.calibraionImageFull(frame.clone());
+        window.imageViewer()->setImage(NinePointsCorrection::cvMatToQImage(corrected));
+        window.imageViewer()->repaint();
+        blocking.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const Stats g = stats(gaps), gr = stats(grabs), bl = stats(blocking);
+    std::printf("\nstill grab of a 5000x5000 frame (refresh button): %.0f ms after the 800 ms delay (median), "
+                "longest GUI gap %.1f ms median, %.1f ms worst (goal <= 50 ms: %s)\n",
+                gr.median, g.median, g.worst, g.worst <= 50 ? "met" : "MISSED");
+    std::printf("the same done on the GUI thread would block it %.0f ms (median)\n", bl.median);
+    for (const char *name : {"VideoThread", "NinePointsCorrection", "MirrorParamWidget", "ConfigSettings"})
+        ServiceManage::Delete(name);
     return 0;
 }

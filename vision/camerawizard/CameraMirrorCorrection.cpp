@@ -324,7 +324,10 @@ void CameraMirrorCorrection::updateFrame(const cv::Mat &frame)
         dealFrame(frame);
         return;
     }
-    const cv::Mat copy = frame.clone();
+    // A frame's pixels are never written after it arrived, so the task reads it without a copy, and
+    // everything done to a 5 MP shot (detection, labelling, the view's picture) runs there.
+    const cv::Mat shot = frame;
+    const QSize box = ui->label_4->size();
     auto *watcher = new QFutureWatcher<ShotResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         ShotResult result = watcher->result();
@@ -334,34 +337,33 @@ void CameraMirrorCorrection::updateFrame(const cv::Mat &frame)
         emit backgroundWorkFinished();
     });
     ++m_pendingDetections;
-    watcher->setFuture(QtConcurrent::run([copy] {
+    watcher->setFuture(QtConcurrent::run([shot, box] {
         ShotResult result;
-        result.raw = copy;
+        result.raw = shot;
         try {
-            result.found = CharucoCornerDetector::detectCorners(copy, result.detection);
+            result.found = CharucoCornerDetector::detectCorners(shot, result.detection);
         } catch (const cv::Exception &e) {
             qWarning() << kSource << "updateFrame" << "OpenCV exception:" << e.what();
             result.found = false;
         }
-        result.labelled = copy.clone();
+        result.labelled = shot.clone();
         if (result.labelled.channels() == 3)
             cv::putText(result.labelled, result.found ? "Detected" : "Detection Failed", cv::Point(40, 120),
                         cv::FONT_HERSHEY_SIMPLEX, 8.0,
                         result.found ? cv::Scalar(0, 255, 0) : cv::Scalar(0, 0, 255), 5, cv::LINE_8);
+        result.view = liveImage(result.labelled, box);
         return result;
     }));
 }
 
-void CameraMirrorCorrection::dealFrame(cv::Mat frame)
+QImage CameraMirrorCorrection::liveImage(const cv::Mat &frame, QSize box)
 {
     if (frame.empty())
-        return;
-    m_frame = frame;
-    const QSize box = ui->label_4->size();
+        return {};
     const double s = std::min(double(box.width()) / frame.cols, double(box.height()) / frame.rows);
     const cv::Size size(int(frame.cols * s), int(frame.rows * s));
     if (size.width < 1 || size.height < 1)
-        return;
+        return {};
     cv::Mat scaled, rgb;
     cv::resize(frame, scaled, size, 0, 0, cv::INTER_LINEAR);
     if (scaled.channels() == 1)
@@ -370,9 +372,23 @@ void CameraMirrorCorrection::dealFrame(cv::Mat frame)
         cv::cvtColor(scaled, rgb, cv::COLOR_BGRA2RGB);
     else
         cv::cvtColor(scaled, rgb, cv::COLOR_BGR2RGB);
-    const QImage image(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888);
+    return QImage(rgb.data, rgb.cols, rgb.rows, int(rgb.step), QImage::Format_RGB888).copy();
+}
+
+void CameraMirrorCorrection::showLiveImage(const QImage &image)
+{
+    if (image.isNull())
+        return;
     ui->label_4->setPixmap(QPixmap::fromImage(image));
     ui->label_4->setAlignment(Qt::AlignCenter);
+}
+
+void CameraMirrorCorrection::dealFrame(cv::Mat frame)
+{
+    if (frame.empty())
+        return;
+    m_frame = frame;
+    showLiveImage(liveImage(frame, ui->label_4->size()));
 }
 
 void CameraMirrorCorrection::correctedLiveView()
@@ -441,13 +457,18 @@ void CameraMirrorCorrection::onShotDetected(ShotResult result)
     m_charucoIds = result.detection.charucoIds;
     if (result.found && m_isCalibrating.load() && !m_calibrationRunning)
         dealCalibrator(result);
-    dealFrame(result.labelled);
+    // The view's picture was made on the task, for the label's size at the time.
+    m_frame = result.labelled;
+    if (result.view.isNull() || result.view.size().boundedTo(ui->label_4->size()) != result.view.size())
+        dealFrame(result.labelled);
+    else
+        showLiveImage(result.view);
 }
 
 void CameraMirrorCorrection::dealCalibrator(const ShotResult &shot)
 {
     const int before = m_capturer->getCurrentCapCount();
-    cv::Mat raw = shot.raw.clone();
+    cv::Mat raw = shot.raw; // the shot's own pixels, never written afterwards
     const bool more = m_capturer->runCapture(raw);
     // A shot beyond the target is not stored, so neither are its corners.
     if (m_capturer->getCurrentCapCount() == before)
@@ -720,7 +741,10 @@ void CameraMirrorCorrection::on_grab4Dot_clicked()
 {
     ui->imageView->clearPoints();
     ui->imageView->show();
-    ui->imageView->setImage(NinePointsCorrection::cvMatToQImage(m_frame.clone()));
+    // Converting a 5 MP frame and the viewer's copies of it take longer than a GUI turn may.
+    const cv::Mat frame = m_frame;
+    ui->imageView->setLevels(runAndWait<std::vector<QImage>>(
+        [frame] { return ImageViewer::levelsOf(NinePointsCorrection::cvMatToQImage(frame)); }));
     ui->imageView->fitToWindow();
 }
 
@@ -758,8 +782,9 @@ void CameraMirrorCorrection::nineCircleSucceeded(bool manual)
             // Undistorting and warping a full frame takes longer than a GUI turn may.
             VideoThread *thread = m_videoThread;
             const cv::Mat frame = m_frame;
-            const cv::Mat corrected = runAndWait<cv::Mat>([thread, frame] { return thread->calibraionImage(frame); });
-            ui->imageView->setImage(NinePointsCorrection::cvMatToQImage(corrected));
+            ui->imageView->setLevels(runAndWait<std::vector<QImage>>([thread, frame] {
+                return ImageViewer::levelsOf(NinePointsCorrection::cvMatToQImage(thread->calibraionImage(frame)));
+            }));
         }
     }
     VisionPrompt::show(tr("矫正完成"));

@@ -159,6 +159,7 @@ private:
         CharucoDetection detection;
         cv::Mat raw;
         cv::Mat labelled;
+        QImage view; // the labelled shot as the live view shows it
     };
     struct CalibrationResult
     {
@@ -166,6 +167,9 @@ private:
         bool empty = false;
     };
 
+    // The live view's picture of a frame fitted into `box`: scaled and turned to RGB; any thread.
+    static QImage liveImage(const cv::Mat &frame, QSize box);
+    void showLiveImage(const QImage &image);
     void startCalibrationStep();
     void requestShot();
     void onShotDetected(ShotResult result);

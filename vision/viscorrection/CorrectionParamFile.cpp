@@ -1,6 +1,4 @@
 #include "CorrectionParamFile.h"
-#include "ConfigSettings.h"
-#include "ServiceManage.h"
 
 #include <QDebug>
 #include <QFile>
@@ -56,17 +54,11 @@ void logList(const QString &head, const std::vector<double> &values)
 
 } // namespace
 
-// The file format scrambles with this key; it is a setting ("VisualCorrection"/"ParamFileKey")
-// rather than a constant of the code, with the format's key as its default.
+// The file format scrambles with this key. It only keeps the text from being edited by accident
+// and protects nothing, so it is one constant of the format, not a setting.
 QByteArray obfuscationKey()
 {
-    static const QByteArray kDefault = QByteArrayLiteral("VxGc7k");
-    const auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
-    if (!settings || !settings->hasKey(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey")))
-        return kDefault;
-    const QByteArray key =
-        settings->Get(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey")).toString().toUtf8();
-    return key.isEmpty() ? kDefault : key;
+    return QByteArrayLiteral("VxGc7k");
 }
 
 QByteArray xorEncryptDecrypt(const QByteArray &data, const QByteArray &key)

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <opencv2/imgproc.hpp>
+
 namespace {
 
 constexpr double kMinScale = 0.1;
@@ -25,6 +27,83 @@ bool samePoints(const QList<QPointF> &a, const QList<QPointF> &b)
         if (!qFuzzyCompare(a[i].x(), b[i].x()) || !qFuzzyCompare(a[i].y(), b[i].y()))
             return false;
     return true;
+}
+
+// Nearest sampling of an axis-aligned scale: one source column per target column and one source
+// row per target row, each the pixel holding the target pixel's centre. A plain gather, several
+// times faster than the painter's or OpenCV's general warps on the GUI thread.
+template <typename Convert>
+void gatherNearest(const QImage &source, const QRectF &from, QImage &target, Convert convert)
+{
+    const int w = target.width(), h = target.height();
+    const double fx = from.width() / w, fy = from.height() / h;
+    std::vector<int> columns(size_t(w), 0);
+    for (int x = 0; x < w; ++x)
+        columns[size_t(x)] = std::clamp(int(std::floor(from.x() + (x + 0.5) * fx)), 0, source.width() - 1);
+    for (int y = 0; y < h; ++y) {
+        const int sy = std::clamp(int(std::floor(from.y() + (y + 0.5) * fy)), 0, source.height() - 1);
+        const uchar *in = source.constScanLine(sy);
+        auto *out = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            out[x] = convert(in, columns[size_t(x)]);
+    }
+}
+
+// Fills `target` with the part `from` (source pixels) of `source`, scaled, with the pixel centres
+// mapped as the painter maps them: unsmoothed by a gather, smoothed by OpenCV's bilinear warp, for
+// the opaque 32-bit, 24-bit and grey formats; other formats go through the painter.
+void renderPart(const QImage &source, const QRectF &from, QImage &target, bool smooth)
+{
+    if (!smooth) {
+        switch (source.format()) {
+        case QImage::Format_RGB32:
+            gatherNearest(source, from, target,
+                          [](const uchar *row, int x) { return reinterpret_cast<const QRgb *>(row)[x]; });
+            return;
+        case QImage::Format_RGB888:
+            gatherNearest(source, from, target, [](const uchar *row, int x) {
+                const uchar *p = row + 3 * x;
+                return qRgb(p[0], p[1], p[2]);
+            });
+            return;
+        case QImage::Format_Grayscale8:
+            gatherNearest(source, from, target, [](const uchar *row, int x) { return qRgb(row[x], row[x], row[x]); });
+            return;
+        default:
+            break;
+        }
+    }
+    const double fx = from.width() / target.width(), fy = from.height() / target.height();
+    const cv::Matx23d toSource(fx, 0, from.x() + 0.5 * fx - 0.5, 0, fy, from.y() + 0.5 * fy - 0.5);
+    const int flags = (smooth ? cv::INTER_LINEAR : cv::INTER_NEAREST) | cv::WARP_INVERSE_MAP;
+    cv::Mat dst(target.height(), target.width(), CV_8UC4, target.bits(), size_t(target.bytesPerLine()));
+    auto wrap = [&source](int type) {
+        return cv::Mat(source.height(), source.width(), type, const_cast<uchar *>(source.constBits()),
+                       size_t(source.bytesPerLine()));
+    };
+    switch (source.format()) {
+    case QImage::Format_RGB32:
+        cv::warpAffine(wrap(CV_8UC4), dst, toSource, dst.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        return;
+    case QImage::Format_RGB888: {
+        cv::Mat part;
+        cv::warpAffine(wrap(CV_8UC3), part, toSource, dst.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        cv::cvtColor(part, dst, cv::COLOR_RGB2BGRA);
+        return;
+    }
+    case QImage::Format_Grayscale8: {
+        cv::Mat part;
+        cv::warpAffine(wrap(CV_8UC1), part, toSource, dst.size(), flags, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        cv::cvtColor(part, dst, cv::COLOR_GRAY2BGRA);
+        return;
+    }
+    default:
+        break;
+    }
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(target.size())), source, from);
 }
 
 } // namespace
@@ -62,22 +141,34 @@ int ImageViewer::targetCount(ViewMode mode)
     return 0;
 }
 
+std::vector<QImage> ImageViewer::levelsOf(const QImage &image)
+{
+    std::vector<QImage> levels;
+    if (image.isNull())
+        return levels;
+    levels.push_back(image);
+    while (levels.back().width() > 512 && levels.back().height() > 512) {
+        const QImage &last = levels.back();
+        QImage half = last.scaled(last.width() / 2, last.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        levels.push_back(half.hasAlphaChannel() ? std::move(half) : half.convertToFormat(QImage::Format_RGB32));
+    }
+    return levels;
+}
+
 void ImageViewer::setImage(const QImage &image)
 {
-    m_image = image;
+    setLevels(levelsOf(image));
+}
+
+void ImageViewer::setLevels(std::vector<QImage> levels)
+{
+    m_levels = std::move(levels);
+    m_image = m_levels.empty() ? QImage() : m_levels.front();
     m_points.clear();
-    m_levels.clear();
-    m_cache = QPixmap();
+    m_cache = QImage();
     m_cacheScale = 0.0;
-    if (!m_image.isNull()) {
-        m_levels.push_back(m_image);
-        while (m_levels.back().width() > 512 && m_levels.back().height() > 512) {
-            const QImage &last = m_levels.back();
-            m_levels.push_back(last.scaled(last.width() / 2, last.height() / 2, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation));
-        }
+    if (!m_image.isNull())
         calculateFitToWindow();
-    }
     update();
 }
 
@@ -241,18 +332,21 @@ void ImageViewer::drawImage(QPainter &painter)
         m_refineNow = false;
         const int mx = panned ? width() / 4 : 0, my = panned ? height() / 4 : 0;
         m_cacheRect = visible.adjusted(-mx, -my, mx, my) & scaled;
+        // The smallest copy at least as large as the picture; a quick zoom step takes the next
+        // smaller one (enlarged at most twice): it reads a quarter of the pixels, and the smooth
+        // picture follows.
         size_t level = 0;
         while (level + 1 < m_levels.size()
                && double(m_levels[level + 1].width()) / m_image.width() >= m_scale)
             ++level;
+        if (!smooth && level + 1 < m_levels.size())
+            ++level;
         const QImage &source = m_levels[level];
         const double f = double(source.width()) / m_image.width() / m_scale;
         const QRectF from(m_cacheRect.x() * f, m_cacheRect.y() * f, m_cacheRect.width() * f, m_cacheRect.height() * f);
-        m_cache = QPixmap(m_cacheRect.size());
-        m_cache.fill(Qt::white);
-        QPainter cachePainter(&m_cache);
-        cachePainter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        cachePainter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_cacheRect.size())), source, from);
+        if (m_cache.size() != m_cacheRect.size())
+            m_cache = QImage(m_cacheRect.size(), QImage::Format_RGB32);
+        renderPart(source, from, m_cache, smooth);
         m_cacheScale = m_scale;
         m_cacheSmooth = smooth;
         if (smooth)
@@ -260,7 +354,7 @@ void ImageViewer::drawImage(QPainter &painter)
         else
             m_refine->start();
     }
-    painter.drawPixmap(origin + visible.topLeft(), m_cache, visible.translated(-m_cacheRect.topLeft()));
+    painter.drawImage(origin + visible.topLeft(), m_cache, visible.translated(-m_cacheRect.topLeft()));
 }
 
 void ImageViewer::paintEvent(QPaintEvent *)

@@ -23,6 +23,11 @@ public:
     explicit ImageViewer(QWidget *parent = nullptr);
 
     void setImage(const QImage &image);
+    // The image followed by its halved copies, as the viewer draws from them. Needs no widget, so a
+    // large still can be prepared on a worker thread and handed over with setLevels.
+    static std::vector<QImage> levelsOf(const QImage &image);
+    // Shows levels[0] with the prepared copies; an empty list empties the viewer.
+    void setLevels(std::vector<QImage> levels);
     QImage image() const { return m_image; }
     void fitToWindow();
     void clearPoints();
@@ -77,7 +82,7 @@ private:
 
     // Halved copies of the image (level i is 2^-i of it), so a rescale reads about the target's size.
     std::vector<QImage> m_levels;
-    QPixmap m_cache;
+    QImage m_cache;
     QRect m_cacheRect; // in scaled-image pixels
     double m_cacheScale = 0.0;
     // A zoom step draws at once without smoothing; the smooth picture follows when the wheel rests.

@@ -1278,14 +1278,31 @@ cv::Mat VisualCorrection::measuringImage()
 {
     if (m_currentImage.empty())
         return {};
-    // The registry is read here, on the GUI thread; the task only gets the pointer and its own copy.
+    // The registry is read here, on the GUI thread; the task only gets the pointer and the frame.
     auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
     if (!thread) {
         qWarning() << "VisualCorrection.cpp/measuringImage 未注册VideoThread";
         return {};
     }
-    const cv::Mat copy = m_currentImage.clone();
-    return runWaiting(this, [thread, copy] { return thread->calibraionImageFull(copy); });
+    // A frame's pixels are never written after it arrived (frames are replaced, not filled), so the
+    // task takes its copy itself: copying 25 MP on the GUI thread would stall it.
+    const cv::Mat frame = m_currentImage;
+    return runWaiting(this, [thread, frame] { return thread->calibraionImageFull(frame.clone()); });
+}
+
+std::vector<QImage> VisualCorrection::viewerStill()
+{
+    if (m_currentImage.empty())
+        return {};
+    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
+    if (!thread) {
+        qWarning() << "VisualCorrection.cpp/viewerStill 未注册VideoThread";
+        return {};
+    }
+    const cv::Mat frame = m_currentImage;
+    return runWaiting(this, [thread, frame] {
+        return ImageViewer::levelsOf(NinePointsCorrection::cvMatToQImage(thread->calibraionImageFull(frame.clone())));
+    });
 }
 
 QImage VisualCorrection::ReturnOneImg()
@@ -1293,17 +1310,28 @@ QImage VisualCorrection::ReturnOneImg()
     if (m_currentImage.empty())
         return QImage();
     qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
-    return NinePointsCorrection::cvMatToQImage(measuringImage());
+    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
+    if (!thread) {
+        qWarning() << "VisualCorrection.cpp/ReturnOneImg 未注册VideoThread";
+        return QImage();
+    }
+    const cv::Mat frame = m_currentImage;
+    return runWaiting(this, [thread, frame] {
+        return NinePointsCorrection::cvMatToQImage(thread->calibraionImageFull(frame.clone()));
+    });
 }
 
 void VisualCorrection::on_RefreshImgBtn_clicked()
 {
     OpenCameraBtn();
     QTimer::singleShot(800, this, [this] {
-        const QImage image = ReturnOneImg();
-        qDebug() << "img大小:" << image.size();
+        // Conversion and the viewer's copies of a 25 MP still are made off the GUI thread.
+        if (!m_currentImage.empty())
+            qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
+        std::vector<QImage> still = viewerStill();
+        qDebug() << "img大小:" << (still.empty() ? QSize() : still.front().size());
         m_imageView->show();
-        m_imageView->setImage(image);
+        m_imageView->setLevels(std::move(still));
         m_imageView->fitToWindow();
     });
 }
@@ -1328,9 +1356,9 @@ QList<QPointF> VisualCorrection::onDetectCircles(cv::Mat mat)
     m_circleDetector->m_minCircularity = 0.5f;
     CircleDetector *detector = m_circleDetector;
     const int grid = m_gridSize;
-    const cv::Mat copy = mat.clone();
-    const std::vector<CircleInfo> circles = runWaiting(this, [detector, copy, grid] {
-        return detector->detectCircles(copy, grid);
+    // The copy is taken on the task: nobody writes the image while the window waits for it.
+    const std::vector<CircleInfo> circles = runWaiting(this, [detector, mat, grid] {
+        return detector->detectCircles(mat.clone(), grid);
     });
     QList<QPointF> centres;
     for (const CircleInfo &circle : circles)
@@ -1489,7 +1517,8 @@ void VisualCorrection::on_pushButton_rotate_clicked()
     }
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_imageView->setImage(rotateImage(image, angle));
+    // Turning a 25 MP still smoothly takes far longer than a GUI turn may.
+    m_imageView->setLevels(runWaiting(this, [image, angle] { return ImageViewer::levelsOf(rotateImage(image, angle)); }));
     m_imageView->fitToWindow();
     qDebug() << "图像旋转完成，角度:" << angle << "度";
 }

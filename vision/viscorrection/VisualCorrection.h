@@ -204,6 +204,9 @@ private:
     // The corrected full-size still of a copy of the current frame, computed on a pool task while
     // a local event loop keeps the window alive; empty without a frame or capture thread.
     cv::Mat measuringImage();
+    // The same still made ready for the viewer on the pool task: converted, with the viewer's
+    // halved copies; empty without a frame.
+    std::vector<QImage> viewerStill();
     void logPoints(const char *title, const std::vector<cv::Point2f> &points);
     CorrectionParamState state() const;
     void setState(const CorrectionParamState &state);

@@ -46,6 +46,39 @@ QString writePoints(const QString &name, const std::vector<cv::Point2d> &points)
     return path;
 }
 
+std::vector<double> numbers(const QJsonValue &list)
+{
+    std::vector<double> out;
+    for (const QJsonValue &v : list.toArray())
+        out.push_back(v.toDouble());
+    return out;
+}
+
+// A coefficient pair in term order (1, x, y, xy, x², y², x²y, xy², x²y²) at q, galvo units.
+cv::Point2d evaluatePair(const std::vector<double> &bx, const std::vector<double> &by, cv::Point2d q)
+{
+    const double t[9] = {1, q.x, q.y, q.x * q.y, q.x * q.x, q.y * q.y, q.x * q.x * q.y, q.x * q.y * q.y,
+                         q.x * q.x * q.y * q.y};
+    cv::Point2d out;
+    for (int i = 0; i < 9; ++i) {
+        out.x += bx[size_t(i)] * t[i];
+        out.y += by[size_t(i)] * t[i];
+    }
+    return out;
+}
+
+QString unscrambled(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    const QByteArray key("VxGc7k"); // the file format's key
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(bytes[i] ^ key[i % key.size()]);
+    return QString::fromUtf8(bytes);
+}
+
 } // namespace
 
 class TestVisionbench : public QObject
@@ -63,6 +96,9 @@ private slots:
     void correctionCommandsTellUsageFromFailure_data();
     void correctionCommandsTellUsageFromFailure();
     void wizardStepsFromTheCommandLine();
+    void galvofitFirstAndResidualPasses();
+    void galvofitRefusesUnusableInput_data();
+    void galvofitRefusesUnusableInput();
 
 private:
     QString m_template, m_frame, m_colourFrame;
@@ -289,6 +325,106 @@ void TestVisionbench::wizardStepsFromTheCommandLine()
 
     const Run none = visionbench({"camcal", board + ".missing", "--out", out, "--settings", settings});
     QCOMPARE(none.exitCode, 1);
+}
+
+void TestVisionbench::galvofitFirstAndResidualPasses()
+{
+    // An affine galvo error lies inside the nine-term model, so the first pass must map every desired
+    // position (on the grid or between its points) to the command that lands there:
+    // landed = A·command + shift, so command = A⁻¹·(desired − shift).
+    const double k = 65535.0 / 110;
+    const cv::Matx22d A(1.01, 0.004, -0.003, 0.995);
+    const cv::Vec2d shift(0.2, -0.15);
+    std::vector<cv::Point2d> ideal, landed;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            ideal.emplace_back(-50 + 50 * j, -50 + 50 * i);
+            const cv::Vec2d l = A * cv::Vec2d(ideal.back().x, ideal.back().y) + shift;
+            landed.emplace_back(l[0], l[1]);
+        }
+    const QString params = TestEnvironment::root() + "/galvofit_first.txt";
+    const Run first = visionbench({"galvofit", "--field", "110", "--theoretical", writePoints("fit_t.json", ideal),
+                                   "--actual", writePoints("fit_a.json", landed), "--save-params", params});
+    QVERIFY2(first.exitCode == 0, first.err.constData());
+    const QJsonObject pair = lastLine(first);
+    QVERIFY(pair["ok"].toBool());
+    const std::vector<double> bx = numbers(pair["b_x"]), by = numbers(pair["b_y"]);
+    QCOMPARE(bx.size(), size_t(9));
+    QCOMPARE(by.size(), size_t(9));
+    for (const cv::Point2d desired : {cv::Point2d(0, 0), cv::Point2d(50, -50), cv::Point2d(20, -35), cv::Point2d(-42, 13)}) {
+        const cv::Point2d command = evaluatePair(bx, by, desired * k) / k;
+        const cv::Vec2d want = A.inv() * (cv::Vec2d(desired.x, desired.y) - shift);
+        QVERIFY2(std::hypot(command.x - want[0], command.y - want[1]) < 1e-3,
+                 qPrintable(QString("(%1, %2): %3, %4").arg(desired.x).arg(desired.y).arg(command.x).arg(command.y)));
+    }
+    const QString firstText = unscrambled(params);
+    for (const char *section : {"[b_x1]", "[b_y1]", "[first_params_x]", "[first_params_y]", "[first_actualPoints]"})
+        QVERIFY2(firstText.contains(section), section);
+    QVERIFY(firstText.contains(QStringLiteral("# 点数: 9")));
+    QVERIFY(!firstText.contains("[b_x2]"));
+
+    // Marked through an exact first pair, a 5×5 grid lands where it should: no residual error, so
+    // the residual pass gives the first pair back.
+    QJsonObject firstPair;
+    firstPair["b_x"] = pair["b_x"];
+    firstPair["b_y"] = pair["b_y"];
+    const QString firstFile = TestEnvironment::root() + "/first_pair.json";
+    QFile file(firstFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(firstPair).toJson());
+    file.close();
+    std::vector<cv::Point2d> grid;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j)
+            grid.emplace_back(-50 + 25 * j, -50 + 25 * i);
+    const QString residualParams = TestEnvironment::root() + "/galvofit_residual.txt";
+    const QString gridFile = writePoints("fit_grid.json", grid);
+    const Run residual = visionbench({"galvofit", "--field", "110", "--theoretical", gridFile, "--actual", gridFile,
+                                      "--first", firstFile, "--save-params", residualParams});
+    QVERIFY2(residual.exitCode == 0, residual.err.constData());
+    const QJsonObject second = lastLine(residual);
+    const std::vector<double> bx2 = numbers(second["b_x"]), by2 = numbers(second["b_y"]);
+    QCOMPARE(bx2.size(), size_t(9));
+    for (const cv::Point2d desired : {cv::Point2d(0, 0), cv::Point2d(50, 50), cv::Point2d(-12.5, 37.5)}) {
+        const cv::Point2d a = evaluatePair(bx, by, desired * k) / k, b = evaluatePair(bx2, by2, desired * k) / k;
+        QVERIFY(std::hypot(a.x - b.x, a.y - b.y) < 1e-3);
+    }
+    const QString secondText = unscrambled(residualParams);
+    for (const char *section : {"[b_x1]", "[b_y1]", "[b_x2]", "[b_y2]", "[second_actualPoints]"})
+        QVERIFY2(secondText.contains(section), section);
+    QVERIFY(secondText.contains(QStringLiteral("# 点数: 25")));
+}
+
+void TestVisionbench::galvofitRefusesUnusableInput_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("handScale");
+    QTest::addColumn<int>("actualCount");
+    QTest::newRow("unequal lists") << "110" << "1" << 8;
+    QTest::newRow("field 0") << "0" << "1" << 9;
+    QTest::newRow("negative field") << "-110" << "1" << 9;
+    QTest::newRow("field nan") << "nan" << "1" << 9;
+    QTest::newRow("hand scale -1") << "110" << "-1" << 9;
+    QTest::newRow("hand scale inf") << "110" << "inf" << 9;
+}
+
+void TestVisionbench::galvofitRefusesUnusableInput()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, handScale);
+    QFETCH(int, actualCount);
+    std::vector<cv::Point2d> ideal;
+    for (int i = 0; i < 9; ++i)
+        ideal.emplace_back(-50 + 50 * (i % 3), -50 + 50 * (i / 3));
+    const std::vector<cv::Point2d> actual(ideal.begin(), ideal.begin() + actualCount);
+    const QString params = TestEnvironment::root() + "/refused_params.txt";
+    QFile::remove(params);
+    const Run run = visionbench({"galvofit", "--field", field, "--hand-scale", handScale, "--theoretical",
+                                 writePoints("refused_t.json", ideal), "--actual",
+                                 writePoints("refused_a.json", actual), "--save-params", params});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!lastLine(run)["ok"].toBool());
+    QVERIFY(!QFile::exists(params));
 }
 
 VARNEX_TEST_MAIN(TestVisionbench)

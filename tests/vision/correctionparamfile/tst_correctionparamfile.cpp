@@ -118,7 +118,7 @@ private slots:
     void pointLinesSplitAtSpaces();
     void scramblingTwiceRestores();
     void unwritableFileIsRefused();
-    void scramblingKeyIsASetting();
+    void scramblingKeyIsAFormatConstant();
 };
 
 void tst_CorrectionParamFile::savedStateReadsBackTo15Digits()
@@ -271,22 +271,19 @@ void tst_CorrectionParamFile::scramblingTwiceRestores()
     QCOMPARE(obfuscationKey().size(), 6);
 }
 
-void tst_CorrectionParamFile::scramblingKeyIsASetting()
+void tst_CorrectionParamFile::scramblingKeyIsAFormatConstant()
 {
+    // A settings entry named like a key must not change how files are scrambled.
     ConfigSettings settings(TestEnvironment::root() + "/keysetting.ini");
     ServiceManage::Register(&settings, QStringLiteral("ConfigSettings"));
     const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("ConfigSettings")); });
-    QCOMPARE(obfuscationKey(), QByteArray("VxGc7k"));
     settings.Set(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey"), QStringLiteral("site-key"));
-    QCOMPARE(obfuscationKey(), QByteArray("site-key"));
+    QCOMPARE(obfuscationKey(), QByteArray("VxGc7k"));
     const QString path = TestEnvironment::root() + "/keyed.txt";
     QVERIFY(saveBxByToFile(path, fullState()));
-    CorrectionParamState loaded;
-    QVERIFY(loadBxByFromFile(path, loaded));
-    settings.Set(QStringLiteral("VisualCorrection"), QStringLiteral("ParamFileKey"), QString());
-    QCOMPARE(obfuscationKey(), QByteArray("VxGc7k"));
-    CorrectionParamState other;
-    QVERIFY(!loadBxByFromFile(path, other));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(xorEncryptDecrypt(file.readAll(), "VxGc7k")).contains(QStringLiteral("[b_x1]\n")));
 }
 
 void tst_CorrectionParamFile::unwritableFileIsRefused()

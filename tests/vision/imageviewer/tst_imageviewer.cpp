@@ -51,6 +51,9 @@ private slots:
     void panningNeverLosesTheImage();
     void paintsTheImageAndThePicks();
     void zoomDrawsAtOnceAndSmoothsWhenTheWheelRests();
+    void everyStillFormatIsDrawnUnderItsPicks_data();
+    void everyStillFormatIsDrawnUnderItsPicks();
+    void preparedLevelsShowLikeTheImage();
 };
 
 void tst_ImageViewer::picksStopAtTheModesTarget_data()
@@ -264,6 +267,93 @@ void tst_ImageViewer::zoomDrawsAtOnceAndSmoothsWhenTheWheelRests()
     };
     QCOMPARE(greys(v.viewer.grab().toImage()), 0);
     QTRY_VERIFY(greys(v.viewer.grab().toImage()) > 1000);
+}
+
+void tst_ImageViewer::everyStillFormatIsDrawnUnderItsPicks_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+    QTest::newRow("RGB888 (camera stills)") << int(QImage::Format_RGB888);
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+}
+
+void tst_ImageViewer::everyStillFormatIsDrawnUnderItsPicks()
+{
+    // Blocks of 10 px in distinct colours; after each zoom step (unsmoothed, then smoothed) and a
+    // pan, the window pixel where a picked image point is drawn shows that point's block.
+    QFETCH(int, format);
+    QImage blocks(1230, 870, QImage::Format_RGB32);
+    for (int y = 0; y < blocks.height(); ++y)
+        for (int x = 0; x < blocks.width(); ++x)
+            blocks.setPixel(x, y, qRgb((x / 10) * 37 % 256, (y / 10) * 53 % 256, ((x / 10) * 11 + (y / 10) * 7) % 256));
+    const QImage image = blocks.convertToFormat(QImage::Format(format));
+    ImageViewer viewer;
+    viewer.resize(400, 300);
+    viewer.show();
+    viewer.setImage(image);
+    // Window pixels whose centre maps well inside a block must show that block's colour; `smooth`
+    // widens the margin by the bilinear blend's reach.
+    const auto agrees = [&](const char *when, bool smooth = true) {
+        const QImage shot = viewer.grab().toImage();
+        const double scale = viewer.scale();
+        // A quick zoom step below full size draws from a halved copy up to 2/scale pixels coarse.
+        const double margin = smooth ? 0.5 / scale + 0.6 : scale >= 1 ? 0.5 / scale + 0.05 : 2.5 / scale;
+        int compared = 0;
+        for (int wy = 100; wy < 200; wy += 3)
+            for (int wx = 150; wx < 250; wx += 3) {
+                const QPointF m = (QPointF(wx + 0.5, wy + 0.5) - viewer.offset()) / scale;
+                const double ex = m.x() - 10 * std::floor(m.x() / 10), ey = m.y() - 10 * std::floor(m.y() / 10);
+                if (m.x() < 0 || m.y() < 0 || m.x() >= image.width() || m.y() >= image.height()
+                    || std::min(ex, 10 - ex) < margin || std::min(ey, 10 - ey) < margin)
+                    continue;
+                ++compared;
+                const QColor want = image.pixelColor(int(m.x()), int(m.y())), got = shot.pixelColor(wx, wy);
+                const bool close = std::abs(want.red() - got.red()) <= 3 && std::abs(want.green() - got.green()) <= 3
+                                   && std::abs(want.blue() - got.blue()) <= 3;
+                QVERIFY2(close, qPrintable(QString("%1, scale %2: window (%3, %4) shows %5, image (%6, %7) is %8")
+                                               .arg(when)
+                                               .arg(scale)
+                                               .arg(wx)
+                                               .arg(wy)
+                                               .arg(got.name())
+                                               .arg(m.x())
+                                               .arg(m.y())
+                                               .arg(want.name())));
+            }
+        QVERIFY2(compared > 20 || (!smooth && scale < 1), when);
+    };
+    agrees("fitted");
+    for (int step = 0; step < 8; ++step) {
+        QWheelEvent e(QPointF(200, 150), viewer.mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&viewer, &e);
+        agrees("zoom step", false);
+    }
+    QTest::qWait(200); // the smooth picture after the wheel rests
+    agrees("smoothed");
+    QTest::mousePress(&viewer, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseMove(&viewer, QPoint(170, 140));
+    QTest::mouseRelease(&viewer, Qt::LeftButton, Qt::NoModifier, QPoint(170, 140));
+    agrees("panned");
+}
+
+void tst_ImageViewer::preparedLevelsShowLikeTheImage()
+{
+    QImage image(3000, 2000, QImage::Format_RGB888);
+    image.fill(QColor(20, 120, 220));
+    const std::vector<QImage> levels = ImageViewer::levelsOf(image);
+    QCOMPARE(levels.size(), size_t(3)); // 3000, 1500 and 750 wide: halving stops at 512
+    QCOMPARE(levels[2].size(), QSize(750, 500));
+    QVERIFY(ImageViewer::levelsOf(QImage()).empty());
+    Viewer v;
+    v.pick(QPoint(10, 10));
+    v.viewer.setLevels(levels);
+    QCOMPARE(v.viewer.image().size(), image.size());
+    QVERIFY(v.viewer.getSelectedPoints().isEmpty());
+    QCOMPARE(v.viewer.grab().toImage().pixelColor(400, 300), QColor(20, 120, 220));
+    v.viewer.setLevels({});
+    QVERIFY(v.viewer.image().isNull());
 }
 
 VARNEX_TEST_MAIN(tst_ImageViewer)

@@ -1255,9 +1255,13 @@ void tst_VisualCorrection::camerasMissingArePrompted()
 
 void tst_VisualCorrection::syntheticCameraFeedsStillsAndMeasurement()
 {
+    // End to end: marks placed by the simulated galvo field, photographed by the synthetic camera,
+    // measured; the first pass lands within 1.2x of what the same fit reaches from the exact marks.
     const GalvoSimulator sim;
+    const std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalPoints(110);
+    const std::vector<cv::Point2f> marks = markedThrough(sim, 110, ideal);
     const QString picture = TestEnvironment::root() + "/sheet.png";
-    QVERIFY(cv::imwrite(picture.toStdString(), sheet(markedThrough(sim, 110, CorrectionMath::theoreticalPoints(110)))));
+    QVERIFY(cv::imwrite(picture.toStdString(), sheet(marks)));
     qputenv("VARNEX_TEST_CAMERAS", QString("sheet|Sheet|%1|30").arg(picture).toUtf8());
     {
         Services services;
@@ -1281,6 +1285,15 @@ void tst_VisualCorrection::syntheticCameraFeedsStillsAndMeasurement()
         QCOMPARE(log.names, (QStringList{"sendDirectionCoefficient", "calCorrectionParam(1)"}));
         services.thread->requestStop();
         QVERIFY(services.thread->wait(5000));
+
+        std::vector<cv::Point2f> exact;
+        for (const cv::Point2f &m : marks)
+            exact.push_back(m - marks[4]);
+        std::vector<double> ex, ey;
+        QVERIFY(CorrectionMath::CorrectionExecution(65535.0 / 110, ideal, exact, ex, ey));
+        const double limit = worstLanded(sim, 110, ex, ey);
+        const double measured = worstLanded(sim, 110, w.b_x1, w.b_y1);
+        QVERIFY2(measured <= 1.2 * limit, qPrintable(QString("%1 mm vs %2 mm").arg(measured).arg(limit)));
     }
     qunsetenv("VARNEX_TEST_CAMERAS");
 }
