@@ -2363,15 +2363,15 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>滚轴标刻</source>
-        <translation>Roller marking</translation>
+        <translation>Roller</translation>
     </message>
     <message>
         <source>夹爪标刻</source>
-        <translation>Gripper marking</translation>
+        <translation>Chuck</translation>
     </message>
     <message>
         <source>扩幅标刻</source>
-        <translation>Wide-format marking</translation>
+        <translation>Wide format</translation>
     </message>
     <message>
         <source>网点(Atkinson)</source>
