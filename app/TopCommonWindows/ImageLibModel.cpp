@@ -7,8 +7,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace {
 const QStringList &librarySuffixes()
@@ -23,7 +26,10 @@ const QStringList &librarySuffixes()
 
 ImageLibModel::ImageLibModel(QObject *parent)
     : QAbstractListModel(parent)
+    , m_pool(new QThreadPool(this))
 {
+    // One core stays with the GUI thread.
+    m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
 ImageLibModel::~ImageLibModel()
@@ -55,7 +61,7 @@ QVariant ImageLibModel::data(const QModelIndex &index, int role) const
         const quint64 id = item.id;
         const QString path = item.path;
         m_tasks.removeIf([](const QFuture<void> &task) { return task.isFinished(); });
-        m_tasks.append(QtConcurrent::run(QThreadPool::globalInstance(), [self, id, path] {
+        m_tasks.append(QtConcurrent::run(m_pool, [self, id, path] {
             const QImage image = LibraryThumbnails::createThumbnail(path, QSize(kThumbSide, kThumbSide));
             QMetaObject::invokeMethod(
                 qApp, [self, id, image] {

@@ -9,8 +9,12 @@
 #include <QStyledItemDelegate>
 
 // The list behind the image library grid: one row per file with its full path and, once the view
-// has asked for it, its 50 x 50 thumbnail. Thumbnails are built on the global thread pool; until one
-// is ready the row shows the placeholder tile, then dataChanged announces the real one.
+// has asked for it, its 50 x 50 thumbnail. Thumbnails are built on a thread pool of the model's own;
+// until one is ready the row shows the placeholder tile, then dataChanged announces the real one.
+// Not the global pool: the raster paint engine splits large fills across the global pool and the GUI
+// thread waits for those pieces, so queued thumbnails there would stall every repaint while scrolling.
+class QThreadPool;
+
 class ImageLibModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -49,6 +53,7 @@ private:
     mutable QHash<quint64, bool> m_pending;
     mutable QList<QFuture<void>> m_tasks;
     mutable QHash<QString, QPixmap> m_placeholders;
+    QThreadPool *m_pool = nullptr;
     quint64 m_nextId = 1;
 };
 

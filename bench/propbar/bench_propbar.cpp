@@ -1,7 +1,9 @@
 // bench_propbar [runs]
 // Times (best and median of runs) a selection change as the property bar sees it: the facade's
 // itemSelected with a composed text of 40 elements selected (text page and its variable-text list
-// refilled), and with a QR code selected (code page). Budget: one 16 ms frame; ratio = case / 16 ms.
+// refilled), and with a QR code, a barcode, a bitmap, a colour image and a delay selected (their
+// pages). Also one keystroke in a plain text's content box next to one regeneration of that text.
+// Budget: one 16 ms frame; ratio = case / 16 ms.
 // Uses the offscreen platform unless QT_QPA_PLATFORM is set; settings go to a throw-away folder.
 #include "ConfigSettings.h"
 #include "Gravcore.h"
@@ -14,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -60,7 +65,23 @@ int main(int argc, char *argv[])
 
     QGraphicsItem *text = added(core, [&] { core.addTextToScene(QStringLiteral("LOT")); });
     QGraphicsItem *code = added(core, [&] { core.addQRToScene(QStringLiteral("https://example.org")); });
-    if (!text || !code) {
+    QGraphicsItem *plain = added(core, [&] { core.addTextToScene(QStringLiteral("Varnex")); });
+    QGraphicsItem *barcode = added(core, [&] { core.addBCToScene(QStringLiteral("123456789012")); });
+    QGraphicsItem *delay = added(core, [&] { core.addDelayToScene(2000); });
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 1600, 1200);
+        gradient.setColorAt(0, QColor(250, 200, 60));
+        gradient.setColorAt(1, QColor(40, 120, 200));
+        painter.fillRect(picture.rect(), gradient);
+        painter.fillRect(400, 300, 600, 500, Qt::red);
+    }
+    const QString pictureFile = home.filePath(QStringLiteral("picture.png"));
+    picture.save(pictureFile);
+    QGraphicsItem *bitmap = added(core, [&] { core.addImgToScene(pictureFile); });
+    QGraphicsItem *colour = added(core, [&] { core.addCImgToScene(pictureFile); });
+    if (!text || !code || !plain || !barcode || !delay || !bitmap || !colour) {
         std::fprintf(stderr, "bench_propbar: shapes could not be added\n");
         return 1;
     }
@@ -96,7 +117,27 @@ int main(int argc, char *argv[])
     row("  of it: content box", measure(runs, [&] { bar.updateTextEdit(); }));
     row("  of it: one element list", measure(runs, [&] { bar.textVariableList()->showListItem(); }));
     row("  of it: time items", measure(runs, [&] { core.updateTimeItems(); }));
-    select(code);
-    row("code page refill", measure(runs, [&] { emit core.itemSelected(); }));
+    const std::pair<const char *, QGraphicsItem *> pages[] = {
+        {"QR code page refill", code}, {"barcode page refill", barcode}, {"bitmap page refill", bitmap},
+        {"colour image page refill", colour}, {"delay page refill", delay}};
+    for (const auto &[name, item] : pages) {
+        select(item);
+        row(name, measure(runs, [&] { emit core.itemSelected(); }));
+    }
+
+    // Typing: each keystroke writes the text once; compare with one regeneration of the same text.
+    select(plain);
+    emit core.itemSelected();
+    auto *edit = bar.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+    if (!edit) {
+        std::fprintf(stderr, "bench_propbar: no content box\n");
+        return 1;
+    }
+    edit->moveCursor(QTextCursor::End);
+    int keys = 0;
+    row("keystroke in the content box", measure(runs, [&] {
+            edit->insertPlainText(QString(QChar(u'A' + keys++ % 26)));
+        }));
+    row("  one regeneration of it", measure(runs, [&] { core.setTextParam(plain, core.getTextParam(plain)); }));
     return 0;
 }

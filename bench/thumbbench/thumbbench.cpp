@@ -1,7 +1,10 @@
 // Library thumbnails: builds every file's thumbnail as the image library does, next to ImageMagick
 // for the raster pictures; makes a mixed fixture folder; measures the GUI thread while scrolling.
 // Usage and output: README.md beside this file.
+#include "ConfigSettings.h"
+#include "ServiceManage.h"
 #include "TopCommonWindows/ImageLibModel.h"
+#include "TopCommonWindows/ImgRCLibrary.h"
 #include "TopCommonWindows/LibraryThumbnails.h"
 
 #include <QApplication>
@@ -18,7 +21,9 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 const char *const kImageMagick = "/usr/bin/convert-im6.q16";
@@ -150,31 +155,33 @@ int make(const QString &folder, int count)
 
 int scroll(const QString &folder)
 {
-    ImageLibModel model;
-    model.loadFromDir(folder);
-    QListView view;
-    view.setViewMode(QListView::IconMode);
-    view.setIconSize(QSize(50, 50));
-    view.setUniformItemSizes(true);
-    view.setResizeMode(QListView::Adjust);
-    view.setSpacing(8);
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setModel(&model);
-    view.resize(334, 637);
-    view.show();
+    // The library panel itself (its delegate and styles), pointed at the folder as a user would.
+    QTemporaryDir home;
+    ConfigSettings settings(home.filePath(QStringLiteral("SystemSeting.ini")));
+    settings.Set(QStringLiteral("System"), QStringLiteral("ImageLibraryPath"), QDir(folder).absolutePath());
+    ServiceManage::Register(&settings, QStringLiteral("ConfigSettings"));
+    ImgRCLibrary library;
+    ServiceManage::Delete(QStringLiteral("ConfigSettings"));
+    ImageLibModel &model = *library.model();
+    QListView &view = *library.listView();
+    library.resize(334, 637);
+    library.show();
 
     QElapsedTimer clock;
     clock.start();
     qint64 last = -1;
     qint64 longest = 0;
+    std::vector<qint64> gaps;
     bool scrolling = false;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         // Only while scrolling: showing the window the first time is not part of the goal.
         const qint64 now = clock.elapsed();
-        if (scrolling && last >= 0)
+        if (scrolling && last >= 0) {
             longest = std::max(longest, now - last);
+            gaps.push_back(now - last);
+        }
         last = now;
     });
     tick.start(5);
@@ -194,9 +201,12 @@ int scroll(const QString &folder)
     step.start(16);
     QTimer::singleShot(120000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
-    QThreadPool::globalInstance()->waitForDone();
-    std::printf("%d files, scrolled down and up in %.1f s: longest GUI gap %lld ms, thumbnails still pending %d\n",
-                model.rowCount(), clock.elapsed() / 1000.0, longest, model.pendingThumbnails());
+    std::sort(gaps.begin(), gaps.end());
+    const qint64 p99 = gaps.empty() ? 0 : gaps[gaps.size() * 99 / 100];
+    const long over = long(std::count_if(gaps.begin(), gaps.end(), [](qint64 g) { return g >= 50; }));
+    std::printf("%d files, scrolled down and up in %.1f s: longest GUI gap %lld ms (99th percentile %lld ms, "
+                "%ld of %zu gaps at 50 ms or more), thumbnails still pending %d\n",
+                model.rowCount(), clock.elapsed() / 1000.0, longest, p99, over, gaps.size(), model.pendingThumbnails());
     return 0;
 }
 } // namespace

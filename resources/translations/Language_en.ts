@@ -2135,7 +2135,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>圆角矩形属性</source>
-        <translation>Rounded rectangle properties</translation>
+        <translation>Rounded rectangle</translation>
     </message>
     <message>
         <source>圆角</source>
@@ -2275,7 +2275,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>字高(mm)</source>
-        <translation>Character height (mm)</translation>
+        <translation>Height (mm)</translation>
     </message>
     <message>
         <source>字宽系数(mm)</source>
@@ -2283,7 +2283,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>间距(mm)</source>
-        <translation>Spacing (mm)</translation>
+        <translation>Gap (mm)</translation>
     </message>
     <message>
         <source>X方向偏移</source>
@@ -2363,15 +2363,15 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>滚轴标刻</source>
-        <translation>Roller marking</translation>
+        <translation>Roller</translation>
     </message>
     <message>
         <source>夹爪标刻</source>
-        <translation>Gripper marking</translation>
+        <translation>Chuck</translation>
     </message>
     <message>
         <source>扩幅标刻</source>
-        <translation>Wide-format marking</translation>
+        <translation>Wide format</translation>
     </message>
     <message>
         <source>网点(Atkinson)</source>

@@ -66,6 +66,7 @@
 
 #include <opencv2/imgproc.hpp>
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "PrivateProertyBar/DateMappingTableWidget.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "Translations.h"
@@ -133,7 +134,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
-                         QStringLiteral("previewselector"), QStringLiteral("propbar"), QStringLiteral("propbarcode"),
+                         QStringLiteral("previewselector"), QStringLiteral("propbar"), QStringLiteral("propbarcode"), QStringLiteral("propbarbarcode"), QStringLiteral("propbarcolour"), QStringLiteral("propbardelay"), QStringLiteral("propbarround"), QStringLiteral("datemapping"),
                          QStringLiteral("propbarimage"), QStringLiteral("devicehub"), QStringLiteral("gripper"),
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
@@ -936,7 +937,8 @@ int main(int argc, char *argv[])
             ItemArrayDialog dialog(square, lib->CreateItemArray(square), &window);
             shot = grabShown(&dialog);
         }
-    } else if (args.at(0) == QLatin1String("varlist") || args.at(0).startsWith(QLatin1String("textelements"))) {
+    } else if (args.at(0) == QLatin1String("varlist") || args.at(0).startsWith(QLatin1String("textelements"))
+               || args.at(0) == QLatin1String("datemapping")) {
         // The text page with a composed text (fixed text, serial, line break, date), or its element
         // dialog on one kind.
         Gravcore *lib = window.gravcore();
@@ -992,6 +994,15 @@ int main(int argc, char *argv[])
             dialog->raise();
             settle(400);
             shot = dialog->grab();
+            if (args.at(0) == QLatin1String("datemapping")) {
+                // The custom date-part names, opened from the date page's button.
+                dialog->findChild<QRadioButton *>(QStringLiteral("DateRBtn"))->click();
+                dialog->findChild<QPushButton *>(QStringLiteral("CustomMapBtn"))->click();
+                DateMappingTableWidget *names = dialog->dateMappingWidget();
+                settle(400);
+                shot = names->grab();
+                names->hide();
+            }
             dialog->hide();
         }
     } else if (args.at(0).startsWith(QLatin1String("propbar"))) {
@@ -1005,6 +1016,39 @@ int main(int argc, char *argv[])
         } else if (args.at(0) == QLatin1String("propbarcode")) {
             kind = 10;
             lib->addQRToScene(QStringLiteral("https://example.org"));
+        } else if (args.at(0) == QLatin1String("propbarbarcode")) {
+            kind = 11;
+            lib->addBCToScene(QStringLiteral("123456789012"));
+        } else if (args.at(0) == QLatin1String("propbardelay")) {
+            kind = 15;
+            lib->addDelayToScene(2000);
+        } else if (args.at(0) == QLatin1String("propbarround")) {
+            // A rounded rectangle is drawn with the mouse: arm the tool and drag on the canvas.
+            kind = 4;
+            lib->addRectRoundToScene();
+            QWidget *viewport = window.view()->viewport();
+            const QPoint from = viewport->rect().center() - QPoint(120, 80);
+            const QPoint to = viewport->rect().center() + QPoint(120, 80);
+            QMouseEvent press(QEvent::MouseButtonPress, from, viewport->mapToGlobal(from), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &press);
+            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, viewport->mapToGlobal(to), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &release);
+        } else if (args.at(0) == QLatin1String("propbarcolour")) {
+            kind = 20;
+            QImage picture(240, 160, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), Qt::white);
+            painter.fillRect(20, 20, 90, 120, QColor(210, 40, 40));
+            painter.fillRect(130, 40, 90, 90, QColor(40, 90, 200));
+            painter.end();
+            const QString file = profile.filePath(QStringLiteral("colours.png"));
+            picture.save(file);
+            lib->addCImgToScene(file);
         } else {
             kind = 12;
             QImage picture(240, 160, QImage::Format_RGB32);

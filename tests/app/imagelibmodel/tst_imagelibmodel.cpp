@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace LibraryThumbnails;
@@ -97,6 +99,7 @@ private slots:
     void modelListsSupportedFilesOnly();
     void modelPassesTheModelTester();
     void thumbnailArrivesAfterThePlaceholder();
+    void thumbnailsLeaveTheGlobalPoolFree();
     void delegateFrameIsCentred_data();
     void delegateFrameIsCentred();
 
@@ -449,6 +452,22 @@ void TestImageLibModel::thumbnailArrivesAfterThePlaceholder()
     model.removeItem(1);
     QTest::qWait(200);
     QCOMPARE(model.rowCount(), 1);
+}
+
+// Painting splits large fills across the global pool and waits for the pieces: thumbnails queued
+// there held up every repaint of the list while a folder scrolled (gaps of several 100 ms).
+void TestImageLibModel::thumbnailsLeaveTheGlobalPoolFree()
+{
+    ImageLibModel model;
+    const int rows = 2 * QThread::idealThreadCount() + 4;
+    for (int i = 0; i < rows; ++i)
+        model.addItem(fixture(QStringLiteral("path.nc")));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    for (int i = 0; i < rows; ++i)
+        model.index(i).data(Qt::DecorationRole);
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(model.pendingThumbnails(), 0, 30000);
+    QCOMPARE(changed.size(), rows);
 }
 
 void TestImageLibModel::delegateFrameIsCentred_data()

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -134,6 +135,7 @@ private slots:
     void middleButtonPansTheCanvas();
     void sidePanelHandlesClampTheirWidths();
     void libraryToggleAndOutsideClick();
+    void reliefMenuOpensTheWindowsReliefPage();
     void undoActionsFollowTheStack();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
@@ -678,6 +680,22 @@ void TestStelvinWidget::libraryToggleAndOutsideClick()
     QVERIFY(!w->libraryShown());
     QVERIFY(!w->imgRCLibrary()->isVisible());
     QVERIFY(w->zoomWidget()->isVisible());
+}
+
+// The toolbar reaches the relief page the window built and registered, not a stand-in.
+void TestStelvinWidget::reliefMenuOpensTheWindowsReliefPage()
+{
+    auto *relief = static_cast<QWidget *>(ServiceManage::Get(QStringLiteral("Relief3D")));
+    QVERIFY(relief);
+    QVERIFY(!relief->isVisible());
+    QAction *threeD = w->drawToolBar()->reliefMenu()->actions().value(1);
+    QVERIFY(threeD);
+    threeD->trigger();
+    QVERIFY(relief->isVisible());
+    QVERIFY(relief->isWindow());
+    QVERIFY(relief->windowState() & Qt::WindowMaximized);
+    relief->close();
+    QVERIFY(!relief->isVisible());
 }
 
 void TestStelvinWidget::undoActionsFollowTheStack()

@@ -13,6 +13,8 @@ private slots:
     void pathTables();
     void storedLanguageIsLoaded_data();
     void storedLanguageIsLoaded();
+    void markingModeNamesAgreeAcrossPanels_data();
+    void markingModeNamesAgreeAcrossPanels();
 };
 
 void TestTranslations::pathTables_data()
@@ -73,6 +75,34 @@ void TestTranslations::storedLanguageIsLoaded()
     QCOMPARE(QCoreApplication::translate("StelvinWidget", "文件"), fileMenu);
     ConfigSettings s(systemSettingsPath());
     QCOMPARE(s.Get("System", "currentLanguage").toInt(), language);
+}
+
+void TestTranslations::markingModeNamesAgreeAcrossPanels_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Chinese") << 0;
+    QTest::newRow("English") << 1;
+}
+
+// The current marking mode is the mark panel's box text; the property bar, toolbar and fill dialog
+// recognise roller, gripper and wide-format marking by comparing it with their own translations.
+void TestTranslations::markingModeNamesAgreeAcrossPanels()
+{
+    QFETCH(int, language);
+    {
+        QSettings s(systemSettingsPath(), QSettings::IniFormat);
+        s.setValue("System/currentLanguage", language);
+    }
+    QVERIFY(applyTranslation(qApp, QStringLiteral("Varnex")));
+    for (const char *name : {"滚轴标刻", "夹爪标刻", "扩幅标刻"}) {
+        const QString shown = QCoreApplication::translate("MarkSettingsWidget", name);
+        for (const char *context : {"ObjPrivatePropertyBar", "DrawToolBar", "FillWidget"}) {
+            if (QByteArray(context) == "FillWidget" && QByteArray(name) != "扩幅标刻")
+                continue;
+            QVERIFY2(QCoreApplication::translate(context, name) == shown,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(context), shown)));
+        }
+    }
 }
 
 VARNEX_TEST_MAIN(TestTranslations)
