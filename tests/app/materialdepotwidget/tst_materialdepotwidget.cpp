@@ -386,8 +386,11 @@ void TestMaterialDepotWidget::twoWindowsOnOneFileKeepEachOthersEdits()
     const QString path = library(QStringLiteral("Shared"), {{"Wood", {{"T", {{"a", {}}, {"b", {}}}}}}});
     auto tab = window();
     auto table = window();
-    for (auto *w : {tab.get(), table.get()})
+    auto hidden = window(); // a third window on the file that nobody looks at
+    for (auto *w : {tab.get(), table.get(), hidden.get()})
         w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Shared")));
+    tab->show();
+    table->show();
     table->treeView->setCurrentIndex(leafIndex(*table, 0, 0, 1));
 
     tab->treeView->setCurrentIndex(leafIndex(*tab, 0, 0, 0));
@@ -398,6 +401,12 @@ void TestMaterialDepotWidget::twoWindowsOnOneFileKeepEachOthersEdits()
     table->repeatBtn->click();
     QCOMPARE(leavesInFile(path), (QStringList{"Wood/T/a", "Wood/T/b", "Wood/T/a_copy", "Wood/T/b_copy"}));
     QCOMPARE(leavesInModel(tab->treeModel()), leavesInFile(path));
+
+    // A hidden window does not reload on every save of the others (a large library would stall the
+    // GUI thread each time); it catches up when shown, before anyone can edit in it.
+    QCOMPARE(leavesInModel(hidden->treeModel()), (QStringList{"Wood/T/a", "Wood/T/b"}));
+    hidden->show();
+    QCOMPARE(leavesInModel(hidden->treeModel()), leavesInFile(path));
 }
 
 void TestMaterialDepotWidget::failedAutomaticSaveKeepsTheOldFile()
