@@ -1191,10 +1191,11 @@ void MaterialParWidget::applyMaterialParams(const QVariantMap &params, const QSt
         values.append({layerKey, value});
     }
     qDebug() << "------- 映射参数写入完成 -------";
-    const int mode = LayerFile::toNumber(params.value(QStringLiteral("Mode"))).value_or(0);
+    const bool fillMode = LayerFile::toNumber(params.value(QStringLiteral("Mode"))).value_or(0) == 1;
     const std::optional<double> passes = LayerFile::toNumber(
-        params.value(mode == 1 ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes")));
-    values.append({QStringLiteral("NumberMachining"), passes ? int(std::lround(*passes)) : 1});
+        params.value(fillMode ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes")));
+    // A library value far outside any pass count must not overflow the conversion.
+    values.append({QStringLiteral("NumberMachining"), passes ? int(std::lround(std::clamp(*passes, -1e9, 1e9))) : 1});
     if (!hadFile) {
         QColor color = m_table->item(row, 0) ? m_table->item(row, 0)->background().color() : QColor();
         if (!color.isValid())
