@@ -55,13 +55,14 @@ struct Source {
     const char *boxName;
 };
 // In box order.
-const std::array<Source, 7> kSources{{{0, "蓝光", "蓝光"},
-                                      {1, "红外调Q", "红外调Q"},
-                                      {3, "CO₂(二氧化碳)", "CO₂(二氧化碳)"},
-                                      {2, "红外MOPA", "MOPA"},
-                                      {4, "UV(紫外)", "UV(紫外)"},
-                                      {5, "光源5", "光源5"},
-                                      {7, "UV1(紫外)", "UV1(紫外)"}}};
+// Names are translated where shown.
+const std::array<Source, 7> kSources{{{0, QT_TRANSLATE_NOOP("MaterialParWidget", "蓝光"), QT_TRANSLATE_NOOP("MaterialParWidget", "蓝光")},
+                                      {1, QT_TRANSLATE_NOOP("MaterialParWidget", "红外调Q"), QT_TRANSLATE_NOOP("MaterialParWidget", "红外调Q")},
+                                      {3, QT_TRANSLATE_NOOP("MaterialParWidget", "CO₂(二氧化碳)"), QT_TRANSLATE_NOOP("MaterialParWidget", "CO₂(二氧化碳)")},
+                                      {2, QT_TRANSLATE_NOOP("MaterialParWidget", "红外MOPA"), QT_TRANSLATE_NOOP("MaterialParWidget", "MOPA")},
+                                      {4, QT_TRANSLATE_NOOP("MaterialParWidget", "UV(紫外)"), QT_TRANSLATE_NOOP("MaterialParWidget", "UV(紫外)")},
+                                      {5, QT_TRANSLATE_NOOP("MaterialParWidget", "光源5"), QT_TRANSLATE_NOOP("MaterialParWidget", "光源5")},
+                                      {7, QT_TRANSLATE_NOOP("MaterialParWidget", "UV1(紫外)"), QT_TRANSLATE_NOOP("MaterialParWidget", "UV1(紫外)")}}};
 
 const int kColumnWidths[6] = {80, 180, 80, 120, 80, 90};
 
@@ -146,7 +147,7 @@ void MaterialParWidget::buildForm()
 {
     setStyleSheet(QStringLiteral(
         "QWidget#MaterialParWidget{background:white;font-family:\"Noto Sans CJK SC\";}"
-        "QPushButton{background:white;border:1px solid #158cc5;border-radius:4px;color:black;}"
+        "QPushButton{background:white;border:1px solid #158cc5;border-radius:4px;color:black;padding:0 8px;}"
         "QPushButton:hover{background:#158cc5;color:white;}"
         "QPushButton#SaveBtn{background:#158cc5;color:white;border:none;}"
         "QPushButton#SaveBtn:hover{background:#02b5ec;}QPushButton#SaveBtn:pressed{background:#106c96;}"
@@ -335,9 +336,13 @@ void MaterialParWidget::InitTableWidget()
     m_table->setColumnCount(7);
     m_table->setHorizontalHeaderLabels(
         {tr("笔号"), tr("名称"), tr("模式"), tr("加工次数"), tr("功率"), tr("光源"), QString()});
+    QHeaderView *header = m_table->horizontalHeader();
     for (int c = 0; c < 6; ++c)
         m_table->setColumnWidth(c, kColumnWidths[c]);
-    QHeaderView *header = m_table->horizontalHeader();
+    // The empty last column may shrink to nothing (the stretch keeps the size it starts from as its
+    // least): no horizontal scroll bar at the window's width.
+    header->setMinimumSectionSize(1);
+    m_table->setColumnWidth(6, 1);
     header->setStretchLastSection(true);
     header->setFixedHeight(30);
     header->setDefaultAlignment(Qt::AlignCenter);
