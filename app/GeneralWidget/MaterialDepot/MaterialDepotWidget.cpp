@@ -603,8 +603,10 @@ void MaterialDepotWidget::on_renameBtn_clicked()
     // The file in the way is moved aside, not deleted, until the renamed one is in place.
     QString aside;
     if (occupied) {
+        // A name of its own: a file that happens to carry the first candidate is not ours to delete.
         aside = target + QStringLiteral(".replaced");
-        QFile::remove(aside);
+        for (int i = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++i)
+            aside = target + QStringLiteral(".replaced-%1").arg(i);
         if (!QFile::rename(target, aside)) {
             showMessageBox(tr("操作失败！请检查文件是否被占用。"));
             return;
