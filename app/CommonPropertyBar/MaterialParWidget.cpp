@@ -361,20 +361,36 @@ void MaterialParWidget::InitTableWidget()
 void MaterialParWidget::InitTableWidgetData()
 {
     const QSignalBlocker block(m_table);
-    for (int row = 0; row < kRows; ++row) {
-        // Reset items in place: a reload runs on every show and close of the table.
-        const auto cell = [&](int column, const QString &text) {
-            QTableWidgetItem *item = m_table->item(row, column);
-            if (!item) {
-                item = new QTableWidgetItem(text);
-                item->setTextAlignment(Qt::AlignCenter);
-                m_table->setItem(row, column, item);
-            } else if (item->text() != text) {
-                item->setText(text);
-            }
-            return item;
-        };
-        cell(0, QString::number(row));
+    for (int row = 0; row < kRows; ++row)
+        fillRow(row, nullptr);
+}
+
+void MaterialParWidget::fillRow(int row, const LayerFile *file)
+{
+    // Items are kept and only changed cells touched: a reload runs on every show and close of the
+    // table and mostly finds what it shows already.
+    const auto cell = [&](int column, const QString &text) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            m_table->setItem(row, column, item);
+        } else if (item->text() != text) {
+            item->setText(text);
+        }
+        return item;
+    };
+    cell(0, QString::number(row));
+    if (file) {
+        const int type = file->integer(QStringLiteral("Type"), 0);
+        const int source = file->integer(QStringLiteral("Source"), 0);
+        setColorCell(row, QColor::fromString(file->text(QStringLiteral("Color"))));
+        cell(1, file->name());
+        cell(2, modeText(type));
+        cell(3, QString::number(file->real(QStringLiteral("NumberMachining"), 0)));
+        cell(4, QString::number(file->real(QStringLiteral("PowerSpeed"), 0), 'f', 2));
+        cell(5, sourceName(source))->setData(kSourceRole, source);
+    } else {
         // Light pen colours get dark numbers, as stored colours do.
         setColorCell(row, penColor(row));
         cell(1, QString::number(row) + QStringLiteral(" Default"));
@@ -382,32 +398,25 @@ void MaterialParWidget::InitTableWidgetData()
         cell(3, QStringLiteral("1"));
         cell(4, QString::number(60.0, 'f', 2));
         cell(5, sourceName(1))->setData(kSourceRole, 1);
-        if (m_table->rowHeight(row) != m_rowHeight)
-            m_table->setRowHeight(row, m_rowHeight);
     }
+    if (m_table->rowHeight(row) != m_rowHeight)
+        m_table->setRowHeight(row, m_rowHeight);
 }
 
 void MaterialParWidget::InitTablePenName()
 {
-    const QList<LayerFile> layers = LayerFile::layers();
-    InitTableWidgetData();
-    const QSignalBlocker block(m_table);
+    static const QStringList shown{QStringLiteral("NumberMachining"), QStringLiteral("PowerSpeed"),
+                                   QStringLiteral("Source"), QStringLiteral("Type"), QStringLiteral("Color")};
+    const QList<LayerFile> layers = LayerFile::layers(shown);
     // Sorted listing: of two files with one serial number the later name fills the row.
-    for (const LayerFile &layer : layers) {
-        const LayerFile *file = &layer;
-        const QString name = layer.name();
-        const int row = file->serialNumber();
-        if (!validRow(row))
-            continue;
-        const int type = file->integer(QStringLiteral("Type"), 0);
-        const int source = file->integer(QStringLiteral("Source"), 0);
-        m_table->item(row, 1)->setText(name);
-        m_table->item(row, 2)->setText(modeText(type));
-        m_table->item(row, 3)->setText(QString::number(file->real(QStringLiteral("NumberMachining"), 0)));
-        m_table->item(row, 4)->setText(QString::number(file->real(QStringLiteral("PowerSpeed"), 0), 'f', 2));
-        m_table->item(row, 5)->setText(sourceName(source));
-        m_table->item(row, 5)->setData(kSourceRole, source);
-        setColorCell(row, QColor::fromString(file->text(QStringLiteral("Color"))));
+    std::array<const LayerFile *, kRows> ofRow{};
+    for (const LayerFile &layer : layers)
+        if (validRow(layer.serialNumber()))
+            ofRow[layer.serialNumber()] = &layer;
+    {
+        const QSignalBlocker block(m_table);
+        for (int row = 0; row < kRows; ++row)
+            fillRow(row, ofRow[row]);
     }
     if (validRow(m_currentRow) && !m_table->item(m_currentRow, 1)->text().isEmpty())
         m_currentLayerName = m_table->item(m_currentRow, 1)->text();
