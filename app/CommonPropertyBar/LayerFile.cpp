@@ -77,10 +77,11 @@ bool LayerFile::targetInsideFolder(const QString &path)
     return true;
 }
 
-QList<LayerFile> LayerFile::layers()
+QList<LayerFile> LayerFile::layers(const QStringList &keys)
 {
     QList<LayerFile> result;
-    const QDir dir(folder());
+    const QString base = folder();
+    const QDir dir(base);
     if (!dir.exists())
         return result;
     // Entries of the folder itself: only links need keeping out, no path can lead elsewhere.
@@ -89,7 +90,7 @@ QList<LayerFile> LayerFile::layers()
         const QString name = nameOfFile(info.fileName());
         if (name.isEmpty() || !regularFile(info))
             continue;
-        if (std::optional<LayerFile> layer = read(name, folder() + QLatin1Char('/') + info.fileName()))
+        if (std::optional<LayerFile> layer = read(name, base + QLatin1Char('/') + info.fileName(), keys))
             result.append(std::move(*layer));
     }
     return result;
@@ -126,7 +127,7 @@ std::optional<LayerFile> LayerFile::open(const QString &name)
     return read(name.trimmed(), path);
 }
 
-std::optional<LayerFile> LayerFile::read(const QString &name, const QString &path)
+std::optional<LayerFile> LayerFile::read(const QString &name, const QString &path, const QStringList &keys)
 {
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
@@ -137,9 +138,17 @@ std::optional<LayerFile> LayerFile::read(const QString &name, const QString &pat
     layer.m_name = name;
     layer.m_path = path;
     settings.beginGroup(kGroup);
-    const QStringList keys = settings.childKeys();
-    for (const QString &key : keys)
-        layer.m_values.insert(key, settings.value(key));
+    if (keys.isEmpty()) {
+        const QStringList all = settings.childKeys();
+        for (const QString &key : all)
+            layer.m_values.insert(key, settings.value(key));
+    } else {
+        for (const QString &key : keys + QStringList{kSerial}) {
+            const QVariant value = settings.value(key);
+            if (value.isValid())
+                layer.m_values.insert(key, value);
+        }
+    }
     settings.endGroup();
     const std::optional<double> serial = toNumber(layer.m_values.value(kSerial));
     if (!serial || *serial < 0 || *serial > kMaxSerialNumber || *serial != std::floor(*serial)) {

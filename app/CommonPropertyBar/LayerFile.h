@@ -39,8 +39,9 @@ public:
     // Layer names of the folder: regular files "<name>.ini" with a valid name and a "SerialNumber"
     // of 0..255, sorted by name ignoring case. Foreign files (AdvParam.ini, notes.txt, Glass.INI) are not layers.
     static QStringList names();
-    // The same layers, opened: one read of each file.
-    static QList<LayerFile> layers();
+    // The same layers, opened: one read of each file. With `keys`, only those keys of group
+    // "Parameter" are taken (and "SerialNumber"); a listing that shows a few keys skips the rest.
+    static QList<LayerFile> layers(const QStringList &keys = {});
     // The name of the layer whose "SerialNumber" is the given table row; empty when none.
     static QString nameOfRow(int row);
 
@@ -82,7 +83,7 @@ public:
 private:
     LayerFile() = default;
     static bool targetInsideFolder(const QString &path);
-    static std::optional<LayerFile> read(const QString &name, const QString &path);
+    static std::optional<LayerFile> read(const QString &name, const QString &path, const QStringList &keys = {});
     static bool writeWhole(const QString &path, const QList<QPair<QString, QVariant>> &values, bool synced);
 
     QString m_name;

@@ -55,13 +55,14 @@ struct Source {
     const char *boxName;
 };
 // In box order.
-const std::array<Source, 7> kSources{{{0, "蓝光", "蓝光"},
-                                      {1, "红外调Q", "红外调Q"},
-                                      {3, "CO₂(二氧化碳)", "CO₂(二氧化碳)"},
-                                      {2, "红外MOPA", "MOPA"},
-                                      {4, "UV(紫外)", "UV(紫外)"},
-                                      {5, "光源5", "光源5"},
-                                      {7, "UV1(紫外)", "UV1(紫外)"}}};
+// Names are translated where shown.
+const std::array<Source, 7> kSources{{{0, QT_TRANSLATE_NOOP("MaterialParWidget", "蓝光"), QT_TRANSLATE_NOOP("MaterialParWidget", "蓝光")},
+                                      {1, QT_TRANSLATE_NOOP("MaterialParWidget", "红外调Q"), QT_TRANSLATE_NOOP("MaterialParWidget", "红外调Q")},
+                                      {3, QT_TRANSLATE_NOOP("MaterialParWidget", "CO₂(二氧化碳)"), QT_TRANSLATE_NOOP("MaterialParWidget", "CO₂(二氧化碳)")},
+                                      {2, QT_TRANSLATE_NOOP("MaterialParWidget", "红外MOPA"), QT_TRANSLATE_NOOP("MaterialParWidget", "MOPA")},
+                                      {4, QT_TRANSLATE_NOOP("MaterialParWidget", "UV(紫外)"), QT_TRANSLATE_NOOP("MaterialParWidget", "UV(紫外)")},
+                                      {5, QT_TRANSLATE_NOOP("MaterialParWidget", "光源5"), QT_TRANSLATE_NOOP("MaterialParWidget", "光源5")},
+                                      {7, QT_TRANSLATE_NOOP("MaterialParWidget", "UV1(紫外)"), QT_TRANSLATE_NOOP("MaterialParWidget", "UV1(紫外)")}}};
 
 const int kColumnWidths[6] = {80, 180, 80, 120, 80, 90};
 
@@ -146,7 +147,7 @@ void MaterialParWidget::buildForm()
 {
     setStyleSheet(QStringLiteral(
         "QWidget#MaterialParWidget{background:white;font-family:\"Noto Sans CJK SC\";}"
-        "QPushButton{background:white;border:1px solid #158cc5;border-radius:4px;color:black;}"
+        "QPushButton{background:white;border:1px solid #158cc5;border-radius:4px;color:black;padding:0 8px;}"
         "QPushButton:hover{background:#158cc5;color:white;}"
         "QPushButton#SaveBtn{background:#158cc5;color:white;border:none;}"
         "QPushButton#SaveBtn:hover{background:#02b5ec;}QPushButton#SaveBtn:pressed{background:#106c96;}"
@@ -335,9 +336,13 @@ void MaterialParWidget::InitTableWidget()
     m_table->setColumnCount(7);
     m_table->setHorizontalHeaderLabels(
         {tr("笔号"), tr("名称"), tr("模式"), tr("加工次数"), tr("功率"), tr("光源"), QString()});
+    QHeaderView *header = m_table->horizontalHeader();
     for (int c = 0; c < 6; ++c)
         m_table->setColumnWidth(c, kColumnWidths[c]);
-    QHeaderView *header = m_table->horizontalHeader();
+    // The empty last column may shrink to nothing (the stretch keeps the size it starts from as its
+    // least): no horizontal scroll bar at the window's width.
+    header->setMinimumSectionSize(1);
+    m_table->setColumnWidth(6, 1);
     header->setStretchLastSection(true);
     header->setFixedHeight(30);
     header->setDefaultAlignment(Qt::AlignCenter);
@@ -356,20 +361,36 @@ void MaterialParWidget::InitTableWidget()
 void MaterialParWidget::InitTableWidgetData()
 {
     const QSignalBlocker block(m_table);
-    for (int row = 0; row < kRows; ++row) {
-        // Reset items in place: a reload runs on every show and close of the table.
-        const auto cell = [&](int column, const QString &text) {
-            QTableWidgetItem *item = m_table->item(row, column);
-            if (!item) {
-                item = new QTableWidgetItem(text);
-                item->setTextAlignment(Qt::AlignCenter);
-                m_table->setItem(row, column, item);
-            } else if (item->text() != text) {
-                item->setText(text);
-            }
-            return item;
-        };
-        cell(0, QString::number(row));
+    for (int row = 0; row < kRows; ++row)
+        fillRow(row, nullptr);
+}
+
+void MaterialParWidget::fillRow(int row, const LayerFile *file)
+{
+    // Items are kept and only changed cells touched: a reload runs on every show and close of the
+    // table and mostly finds what it shows already.
+    const auto cell = [&](int column, const QString &text) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            m_table->setItem(row, column, item);
+        } else if (item->text() != text) {
+            item->setText(text);
+        }
+        return item;
+    };
+    cell(0, QString::number(row));
+    if (file) {
+        const int type = file->integer(QStringLiteral("Type"), 0);
+        const int source = file->integer(QStringLiteral("Source"), 0);
+        setColorCell(row, QColor::fromString(file->text(QStringLiteral("Color"))));
+        cell(1, file->name());
+        cell(2, modeText(type));
+        cell(3, QString::number(file->real(QStringLiteral("NumberMachining"), 0)));
+        cell(4, QString::number(file->real(QStringLiteral("PowerSpeed"), 0), 'f', 2));
+        cell(5, sourceName(source))->setData(kSourceRole, source);
+    } else {
         // Light pen colours get dark numbers, as stored colours do.
         setColorCell(row, penColor(row));
         cell(1, QString::number(row) + QStringLiteral(" Default"));
@@ -377,32 +398,25 @@ void MaterialParWidget::InitTableWidgetData()
         cell(3, QStringLiteral("1"));
         cell(4, QString::number(60.0, 'f', 2));
         cell(5, sourceName(1))->setData(kSourceRole, 1);
-        if (m_table->rowHeight(row) != m_rowHeight)
-            m_table->setRowHeight(row, m_rowHeight);
     }
+    if (m_table->rowHeight(row) != m_rowHeight)
+        m_table->setRowHeight(row, m_rowHeight);
 }
 
 void MaterialParWidget::InitTablePenName()
 {
-    const QList<LayerFile> layers = LayerFile::layers();
-    InitTableWidgetData();
-    const QSignalBlocker block(m_table);
+    static const QStringList shown{QStringLiteral("NumberMachining"), QStringLiteral("PowerSpeed"),
+                                   QStringLiteral("Source"), QStringLiteral("Type"), QStringLiteral("Color")};
+    const QList<LayerFile> layers = LayerFile::layers(shown);
     // Sorted listing: of two files with one serial number the later name fills the row.
-    for (const LayerFile &layer : layers) {
-        const LayerFile *file = &layer;
-        const QString name = layer.name();
-        const int row = file->serialNumber();
-        if (!validRow(row))
-            continue;
-        const int type = file->integer(QStringLiteral("Type"), 0);
-        const int source = file->integer(QStringLiteral("Source"), 0);
-        m_table->item(row, 1)->setText(name);
-        m_table->item(row, 2)->setText(modeText(type));
-        m_table->item(row, 3)->setText(QString::number(file->real(QStringLiteral("NumberMachining"), 0)));
-        m_table->item(row, 4)->setText(QString::number(file->real(QStringLiteral("PowerSpeed"), 0), 'f', 2));
-        m_table->item(row, 5)->setText(sourceName(source));
-        m_table->item(row, 5)->setData(kSourceRole, source);
-        setColorCell(row, QColor::fromString(file->text(QStringLiteral("Color"))));
+    std::array<const LayerFile *, kRows> ofRow{};
+    for (const LayerFile &layer : layers)
+        if (validRow(layer.serialNumber()))
+            ofRow[layer.serialNumber()] = &layer;
+    {
+        const QSignalBlocker block(m_table);
+        for (int row = 0; row < kRows; ++row)
+            fillRow(row, ofRow[row]);
     }
     if (validRow(m_currentRow) && !m_table->item(m_currentRow, 1)->text().isEmpty())
         m_currentLayerName = m_table->item(m_currentRow, 1)->text();
@@ -1191,10 +1205,11 @@ void MaterialParWidget::applyMaterialParams(const QVariantMap &params, const QSt
         values.append({layerKey, value});
     }
     qDebug() << "------- 映射参数写入完成 -------";
-    const int mode = LayerFile::toNumber(params.value(QStringLiteral("Mode"))).value_or(0);
+    const bool fillMode = LayerFile::toNumber(params.value(QStringLiteral("Mode"))).value_or(0) == 1;
     const std::optional<double> passes = LayerFile::toNumber(
-        params.value(mode == 1 ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes")));
-    values.append({QStringLiteral("NumberMachining"), passes ? int(std::lround(*passes)) : 1});
+        params.value(fillMode ? QStringLiteral("FillPassTimes") : QStringLiteral("LinePassTimes")));
+    // A library value far outside any pass count must not overflow the conversion.
+    values.append({QStringLiteral("NumberMachining"), passes ? int(std::lround(std::clamp(*passes, -1e9, 1e9))) : 1});
     if (!hadFile) {
         QColor color = m_table->item(row, 0) ? m_table->item(row, 0)->background().color() : QColor();
         if (!color.isValid())

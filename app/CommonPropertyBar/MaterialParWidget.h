@@ -13,6 +13,7 @@
 class ComNetwork;
 class CustomComboBox;
 class Gravcore;
+class LayerFile;
 class MaterialDepotWidget;
 class QCheckBox;
 class QComboBox;
@@ -103,6 +104,8 @@ private:
     void buildForm();
     void InitTableWidget();
     void InitTableWidgetData();
+    // A row from its layer file, or its reset values without one.
+    void fillRow(int row, const LayerFile *file);
     void InitParamRange();
     void InitLineEdit();
     void InitSourceComboBox();

@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     const QStringList files = QDir(LayerFile::folder()).entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
 
     double sink = 0;
-    const Timing reference = measure(runs, [&] {
+    const auto referenceLoop = [&] {
         for (const QString &file : files) {
             QSettings settings(LayerFile::folder() + QLatin1Char('/') + file, QSettings::IniFormat);
             settings.beginGroup(QStringLiteral("Parameter"));
@@ -65,11 +65,16 @@ int main(int argc, char *argv[])
                     + settings.value(QStringLiteral("Type")).toDouble()
                     + settings.value(QStringLiteral("Color")).toString().size();
         }
-    });
-
-    const Timing listing = measure(runs, [&] { sink += LayerFile::layers().size(); });
+    };
     MaterialParWidget table;
-    const Timing reload = measure(runs, [&] { table.InitTablePenName(); });
+    // The reference, the listing and the reload take turns run by run, so that a busy machine
+    // slows all three alike.
+    std::vector<Timing> interleaved = measureInTurns(runs, {referenceLoop,
+                                                            [&] { sink += LayerFile::layers().size(); },
+                                                            [&] { table.InitTablePenName(); }});
+    const Timing reference = interleaved[0];
+    const Timing listing = interleaved[1];
+    const Timing reload = interleaved[2];
     int next = 0;
     const Timing select = measure(runs * 5, [&] {
         table.table()->setCurrentCell(next = (next + 37) % MaterialParWidget::kRows, 1);

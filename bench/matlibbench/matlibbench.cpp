@@ -139,6 +139,11 @@ int bench(int runs)
     });
     saver->waitForIdle();
     row("auto-save, GUI thread", handOver, Timing{50, 50});
+    // A second window shown on the same file follows each save: it rebuilds its tree from the one
+    // written (hidden windows wait for their next show).
+    QStandardItemModel other;
+    const Timing follow = measure(runs, [&] { MaterialLibrary::toModel(tree, other); });
+    row("other window follows, GUI", follow, Timing{50, 50});
     return 0;
 }
 

@@ -31,3 +31,26 @@ inline Timing measure(int runs, const std::function<void()> &work)
     std::sort(ms.begin(), ms.end());
     return {ms.front(), ms[ms.size() / 2]};
 }
+
+// Several cases measured in turns (one run of each, then the next round), so that a change in the
+// machine's load between cases does not show as a difference between them.
+inline std::vector<Timing> measureInTurns(int runs, const std::vector<std::function<void()>> &cases)
+{
+    std::vector<std::vector<double>> ms(cases.size());
+    for (const auto &work : cases)
+        work(); // warm-up
+    for (int i = 0; i < runs; ++i) {
+        for (size_t c = 0; c < cases.size(); ++c) {
+            QElapsedTimer clock;
+            clock.start();
+            cases[c]();
+            ms[c].push_back(clock.nsecsElapsed() / 1e6);
+        }
+    }
+    std::vector<Timing> result;
+    for (std::vector<double> &m : ms) {
+        std::sort(m.begin(), m.end());
+        result.push_back({m.front(), m[m.size() / 2]});
+    }
+    return result;
+}

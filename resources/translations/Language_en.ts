@@ -1699,6 +1699,34 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
         <source>默认</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>蓝光</source>
+        <translation>Blue light</translation>
+    </message>
+    <message>
+        <source>CO₂(二氧化碳)</source>
+        <translation>CO₂</translation>
+    </message>
+    <message>
+        <source>红外MOPA</source>
+        <translation>IR MOPA</translation>
+    </message>
+    <message>
+        <source>MOPA</source>
+        <translation>MOPA</translation>
+    </message>
+    <message>
+        <source>UV(紫外)</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <source>光源5</source>
+        <translation>Source 5</translation>
+    </message>
+    <message>
+        <source>UV1(紫外)</source>
+        <translation>UV1</translation>
+    </message>
 </context>
 <context>
     <name>LaserProgressDialog</name>

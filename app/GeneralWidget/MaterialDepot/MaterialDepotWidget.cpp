@@ -104,7 +104,8 @@ MaterialDepotWidget::MaterialDepotWidget(QWidget *parent)
         connect(m_materialParWidget, &MaterialParWidget::updateMaterialDepotWidget, this,
                 &MaterialDepotWidget::loadLastSelectedLibrary);
     connect(MaterialLibrarySaver::instance(), &MaterialLibrarySaver::finished, this,
-            [this](QObject *requester, const QString &path, bool ok) { onSaveFinished(requester, path, ok); });
+            [this](QObject *requester, const QString &path, bool ok, const QString &,
+                   const MaterialLibrary::Tree &written) { onSaveFinished(requester, path, ok, written); });
     liveWindows().append(this);
 }
 
@@ -407,6 +408,7 @@ void MaterialDepotWidget::loadLastSelectedLibrary()
     if (!read.ok)
         return;
     MaterialLibrary::toModel(read.tree, *model);
+    m_treeOnShow.reset();
     m_currentLibraryPath = path;
     m_isDirty = false;
 }
@@ -457,6 +459,7 @@ void MaterialDepotWidget::unbind()
 {
     model->clear();
     m_currentLibraryPath.clear();
+    m_treeOnShow.reset();
     setEntryButtonsEnabled(false);
 }
 
@@ -600,8 +603,10 @@ void MaterialDepotWidget::on_renameBtn_clicked()
     // The file in the way is moved aside, not deleted, until the renamed one is in place.
     QString aside;
     if (occupied) {
+        // A name of its own: a file that happens to carry the first candidate is not ours to delete.
         aside = target + QStringLiteral(".replaced");
-        QFile::remove(aside);
+        for (int i = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++i)
+            aside = target + QStringLiteral(".replaced-%1").arg(i);
         if (!QFile::rename(target, aside)) {
             showMessageBox(tr("操作失败！请检查文件是否被占用。"));
             return;
@@ -692,16 +697,18 @@ bool MaterialDepotWidget::loadTreeFromFile(const QString &path)
         return false;
     }
     MaterialLibrary::toModel(read.tree, *model);
+    m_treeOnShow.reset();
     return true;
 }
 
 bool MaterialDepotWidget::saveTreeToFile(const QString &path)
 {
     waitForSaves(); // an automatic save still running must not land after this one
-    if (!MaterialLibrary::write(path, MaterialLibrary::fromModel(*model)))
+    const MaterialLibrary::Tree tree = MaterialLibrary::fromModel(*model);
+    if (!MaterialLibrary::write(path, tree))
         return false;
     if (sameFile(path, m_currentLibraryPath))
-        notifyOtherWindows();
+        notifyOtherWindows(tree);
     return true;
 }
 
@@ -716,7 +723,8 @@ void MaterialDepotWidget::autoSave()
     MaterialLibrarySaver::instance()->save(m_currentLibraryPath, MaterialLibrary::fromModel(*model), this);
 }
 
-void MaterialDepotWidget::onSaveFinished(QObject *requester, const QString &path, bool ok)
+void MaterialDepotWidget::onSaveFinished(QObject *requester, const QString &path, bool ok,
+                                         const MaterialLibrary::Tree &written)
 {
     if (requester != this)
         return;
@@ -725,24 +733,43 @@ void MaterialDepotWidget::onSaveFinished(QObject *requester, const QString &path
         return;
     }
     if (sameFile(path, m_currentLibraryPath))
-        notifyOtherWindows();
+        notifyOtherWindows(written);
     sortComboBoxLibraries();
 }
 
-void MaterialDepotWidget::notifyOtherWindows()
+void MaterialDepotWidget::notifyOtherWindows(const MaterialLibrary::Tree &written)
 {
     for (MaterialDepotWidget *other : liveWindows())
         if (other != this && sameFile(other->m_currentLibraryPath, m_currentLibraryPath))
-            other->reloadKeepingSelection();
+            other->followSavedFile(written);
 }
 
-void MaterialDepotWidget::reloadKeepingSelection()
+void MaterialDepotWidget::followSavedFile(const MaterialLibrary::Tree &written)
+{
+    // The written tree is the file's content: no need to read 10,000 descriptions back.
+    if (!isVisible()) {
+        m_treeOnShow = written;
+        return;
+    }
+    showTreeKeepingSelection(written);
+}
+
+void MaterialDepotWidget::showEvent(QShowEvent *event)
+{
+    if (m_treeOnShow) {
+        const MaterialLibrary::Tree written = *m_treeOnShow;
+        showTreeKeepingSelection(written);
+    }
+    QWidget::showEvent(event);
+}
+
+void MaterialDepotWidget::showTreeKeepingSelection(const MaterialLibrary::Tree &written)
 {
     QStringList selected;
     if (QStandardItem *leaf = currentLeaf())
         selected = {leaf->parent()->parent()->text(), leaf->parent()->text(), leaf->text()};
-    if (!loadTreeFromFile(m_currentLibraryPath))
-        return;
+    MaterialLibrary::toModel(written, *model);
+    m_treeOnShow.reset();
     setEntryButtonsEnabled(false);
     if (selected.isEmpty())
         return;
@@ -773,6 +800,7 @@ void MaterialDepotWidget::loadLibrary()
     }
     selectEntryText(QFileInfo(path).completeBaseName());
     MaterialLibrary::toModel(read.tree, *model);
+    m_treeOnShow.reset();
     m_currentLibraryPath = path;
     sortComboBoxLibraries();
     setEntryButtonsEnabled(false);
@@ -844,6 +872,7 @@ void MaterialDepotWidget::newLibrary()
     }
     model->clear();
     m_currentLibraryPath.clear();
+    m_treeOnShow.reset();
     setEntryButtonsEnabled(false);
     const QSignalBlocker block(comboBox_depot);
     comboBox_depot->setCurrentIndex(0);
@@ -884,6 +913,7 @@ void MaterialDepotWidget::mergeLibrary()
     sortComboBoxLibraries();
     selectEntryText(QFileInfo(merged).completeBaseName());
     MaterialLibrary::toModel(read.tree, *model);
+    m_treeOnShow.reset();
     m_currentLibraryPath = merged;
     m_isDirty = false;
     showMessageBox(tr("库合并成功，并已自动加载！"));

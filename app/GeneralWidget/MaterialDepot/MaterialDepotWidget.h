@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class Gravcore;
 class MaterialParWidget;
@@ -103,6 +104,9 @@ public slots:
     void on_ImportBtn_clicked();
     void on_ObjectParameterImportBtn_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildForm();
     void initSpinBoxStyle();
@@ -129,10 +133,13 @@ private:
     void removeLeafAndEmptyParents(QStandardItem *leaf);
     void endRename();
     void autoSave();
-    void onSaveFinished(QObject *requester, const QString &path, bool ok);
-    // After a save: every other window bound to the same file reloads it.
-    void notifyOtherWindows();
-    void reloadKeepingSelection();
+    void onSaveFinished(QObject *requester, const QString &path, bool ok, const MaterialLibrary::Tree &written);
+    // After a save: every other window bound to the same file takes the written tree over.
+    void notifyOtherWindows(const MaterialLibrary::Tree &written);
+    // Another window wrote this window's file: the tree is shown now when the window is visible,
+    // else at its next show (rebuilding a large library in hidden windows only stalls the GUI thread).
+    void followSavedFile(const MaterialLibrary::Tree &written);
+    void showTreeKeepingSelection(const MaterialLibrary::Tree &written);
 
     QStandardItemModel *model = nullptr;
     QString m_currentLibraryPath;
@@ -142,6 +149,7 @@ private:
     bool m_isEditing = false;
     QPersistentModelIndex m_editIndex;
     bool m_isRestoringSelection = false;
+    std::optional<MaterialLibrary::Tree> m_treeOnShow; // written by another window while this one was hidden
     QMenu *m_libraryMenu = nullptr;
     Gravcore *m_gravcore = nullptr;
     MaterialParWidget *m_materialParWidget = nullptr;

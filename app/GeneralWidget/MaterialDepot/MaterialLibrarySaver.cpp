@@ -38,8 +38,10 @@ void MaterialLibrarySaver::writeLatest(const QString &path)
         job = std::move(it.value());
         m_latest.erase(it);
     }
-    Result result{job.requester, path, false, {}};
+    Result result{job.requester, path, false, {}, {}};
     result.ok = MaterialLibrary::write(path, job.tree, &result.error);
+    if (result.ok)
+        result.tree = std::move(job.tree);
     {
         QMutexLocker lock(&m_mutex);
         m_results.append(result);
@@ -55,7 +57,7 @@ void MaterialLibrarySaver::deliver()
         results.swap(m_results);
     }
     for (const Result &r : std::as_const(results))
-        emit finished(r.requester, r.path, r.ok, r.error);
+        emit finished(r.requester, r.path, r.ok, r.error, r.tree);
 }
 
 void MaterialLibrarySaver::waitForIdle()

@@ -12,7 +12,7 @@
 // Writes library files off the GUI thread. The caller hands over a snapshot of the tree; one writer
 // runs the saves in the order they were asked for, and a save still waiting is replaced by a newer
 // snapshot of the same file (only the latest state is worth writing). Results come back on the
-// thread the saver lives in, through finished().
+// thread the saver lives in, through finished(), with the tree that was written.
 class MaterialLibrarySaver : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,8 @@ public:
     void waitForIdle();
 
 signals:
-    void finished(QObject *requester, const QString &path, bool ok, const QString &error);
+    void finished(QObject *requester, const QString &path, bool ok, const QString &error,
+                  const MaterialLibrary::Tree &written);
 
 private:
     explicit MaterialLibrarySaver(QObject *parent);
@@ -43,6 +44,7 @@ private:
         QString path;
         bool ok = false;
         QString error;
+        MaterialLibrary::Tree tree;
     };
 
     QThreadPool m_writer;

@@ -99,6 +99,7 @@ private slots:
     void failedAutomaticSaveKeepsTheOldFile();
     void backgroundSavesLandInOrderBeforeTheWindowCloses();
     void overwritingRenameKeepsOneEntry();
+    void failedOverwritingRenameKeepsTheOtherFile();
     void selectorListsSortsAndUnlinks();
     void unsavedTreeIsSavedUnderTheTypedName();
     void failedMergeWriteKeepsTheDialogOpen();
@@ -386,8 +387,11 @@ void TestMaterialDepotWidget::twoWindowsOnOneFileKeepEachOthersEdits()
     const QString path = library(QStringLiteral("Shared"), {{"Wood", {{"T", {{"a", {}}, {"b", {}}}}}}});
     auto tab = window();
     auto table = window();
-    for (auto *w : {tab.get(), table.get()})
+    auto hidden = window(); // a third window on the file that nobody looks at
+    for (auto *w : {tab.get(), table.get(), hidden.get()})
         w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Shared")));
+    tab->show();
+    table->show();
     table->treeView->setCurrentIndex(leafIndex(*table, 0, 0, 1));
 
     tab->treeView->setCurrentIndex(leafIndex(*tab, 0, 0, 0));
@@ -398,6 +402,12 @@ void TestMaterialDepotWidget::twoWindowsOnOneFileKeepEachOthersEdits()
     table->repeatBtn->click();
     QCOMPARE(leavesInFile(path), (QStringList{"Wood/T/a", "Wood/T/b", "Wood/T/a_copy", "Wood/T/b_copy"}));
     QCOMPARE(leavesInModel(tab->treeModel()), leavesInFile(path));
+
+    // A hidden window does not reload on every save of the others (a large library would stall the
+    // GUI thread each time); it catches up when shown, before anyone can edit in it.
+    QCOMPARE(leavesInModel(hidden->treeModel()), (QStringList{"Wood/T/a", "Wood/T/b"}));
+    hidden->show();
+    QCOMPARE(leavesInModel(hidden->treeModel()), leavesInFile(path));
 }
 
 void TestMaterialDepotWidget::failedAutomaticSaveKeepsTheOldFile()
@@ -471,6 +481,32 @@ void TestMaterialDepotWidget::overwritingRenameKeepsOneEntry()
     QCOMPARE(w->comboBox_depot->count(), 2);
     QCOMPARE(w->comboBox_depot->currentText(), QStringLiteral("Beta"));
     QVERIFY(QDir(m_folder).entryList(QDir::Files) == QStringList{QStringLiteral("Beta.cot")});
+}
+
+void TestMaterialDepotWidget::failedOverwritingRenameKeepsTheOtherFile()
+{
+    const QString a = library(QStringLiteral("Alpha"), {{"FromAlpha", {}}});
+    const QString b = library(QStringLiteral("Beta"), {{"FromBeta", {}}});
+    // Not ours: a file that carries the name the one in the way is first moved aside to.
+    QFile stray(b + QStringLiteral(".replaced"));
+    QVERIFY(stray.open(QIODevice::WriteOnly) && stray.write("stray") == 5);
+    stray.close();
+    const QByteArray before = bytesOf(b);
+    auto w = window();
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Alpha")));
+    // While the overwrite is being confirmed the renamed file goes away: its rename then fails.
+    w->questionSink = [&](const QString &, const QString &, const QStringList &) {
+        QFile::rename(a, a + QStringLiteral(".gone"));
+        return 0; // "覆盖"
+    };
+    w->renameBtn->click();
+    w->comboBox_depot->setEditText(QStringLiteral("Beta"));
+    w->renameBtn->click();
+    QCOMPARE(m_messages.last(), QStringLiteral("操作失败！请检查文件是否被占用。"));
+    QCOMPARE(bytesOf(b), before);
+    QCOMPARE(bytesOf(b + QStringLiteral(".replaced")), QByteArray("stray"));
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files),
+             (QStringList{"Alpha.cot.gone", "Beta.cot", "Beta.cot.replaced"}));
 }
 
 void TestMaterialDepotWidget::selectorListsSortsAndUnlinks()

@@ -774,6 +774,9 @@ void TestMaterialParWidget::intakeMapsSourceAndPassCount_data()
         << QVariantMap{{"Mode", 1}, {"FillPassTimes", 3}, {"LinePassTimes", 5}} << "" << "3" << "1";
     QTest::newRow("no mode takes line passes") << QVariantMap{{"FillPassTimes", 3}, {"LinePassTimes", 5}} << "" << "5" << "";
     QTest::newRow("line mode without line passes") << QVariantMap{{"Mode", 0}, {"FillPassTimes", 3}} << "" << "1" << "0";
+    // Values from a shared library file far outside any range are converted without overflow.
+    QTest::newRow("huge pass count") << QVariantMap{{"Mode", 1e300}, {"LinePassTimes", 1e300}} << "" << "1000000000"
+                                     << "1e+300";
 }
 
 void TestMaterialParWidget::intakeMapsSourceAndPassCount()
