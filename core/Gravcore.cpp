@@ -494,6 +494,17 @@ s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
     return p;
 }
 
+int Gravcore::itemKind(QGraphicsItem *item) const
+{
+    if (!item)
+        return s_itemPropety().objType;
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        return shape->kind();
+    if (GravcorePrivate::isGroup(item) && dynamic_cast<GraphicsItemGroup *>(item))
+        return 18;
+    return s_itemPropety().objType;
+}
+
 QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 {
     QMap<QGraphicsItem *, s_itemPropety> out;

@@ -65,11 +65,17 @@ public:
     // Selection and item records.
     QMap<QGraphicsItem *, s_itemPropety> selectedItems() const;
     s_itemPropety getItemPropety(QGraphicsItem *item) const;
+    // The objType of getItemPropety(item) without building the rest of the record.
+    int itemKind(QGraphicsItem *item) const;
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
     QList<QGraphicsItem *> getGraphicsItems() const;
     QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
     void setSelected(QGraphicsItem *item, bool selected);
+    // Adds the objects to the selection without reporting it; with `group` the selection is then
+    // gathered as sceneItemToGroup(false) gathers it (reported once). Objects that end inside
+    // the group never make their size handles.
+    void selectObjects(const QList<QGraphicsItem *> &items, bool group);
     void removeSceneItem(QGraphicsItem *item);
 
     MARK_PARAM getBaseParam(QGraphicsItem *item) const;

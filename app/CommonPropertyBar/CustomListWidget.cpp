@@ -376,6 +376,7 @@ void CustomListWidget::selectAllRows()
         m_gravcore->selectedUnGroup();
     selectAll();
     if (m_gravcore) {
+        QList<QGraphicsItem *> picked;
         {
             // One report for the whole selection (the grouping below), not one per object.
             BlockFacade block(m_gravcore);
@@ -389,12 +390,11 @@ void CustomListWidget::selectAllRows()
                     setDefaultItemStyle(r);
                     obj->setSelected(false);
                 } else {
-                    obj->setSelected(true);
+                    picked.append(obj);
                 }
             }
         }
-        if (selectedItems().size() > 1)
-            m_gravcore->sceneItemToGroup(false);
+        m_gravcore->selectObjects(picked, selectedItems().size() > 1);
     }
     {
         BlockFacade block(m_gravcore);

@@ -376,7 +376,7 @@ QList<QGraphicsItem *> MarkSettingsWidget::dealColorImg(const QList<QGraphicsIte
     QList<QGraphicsItem *> result;
     result.reserve(list.size());
     for (QGraphicsItem *item : list) {
-        if (!m_lib || m_lib->getItemPropety(item).objType != kColourImageKind) {
+        if (!m_lib || m_lib->itemKind(item) != kColourImageKind) {
             result.append(item);
             continue;
         }

@@ -420,7 +420,7 @@ void ShortcutToolbar::onSelectionChanged()
         const QList<QGraphicsItem *> members = m_lib->getGroupSingleItems(item);
         QList<int> kinds;
         for (QGraphicsItem *m : members)
-            kinds << m_lib->getItemPropety(m).objType;
+            kinds << m_lib->itemKind(m);
         bool crop = false;
         if (kinds.size() == 2)
             crop = std::any_of(kinds.begin(), kinds.end(), [](int k) { return k == kImage; })
@@ -478,7 +478,7 @@ void ShortcutToolbar::updateBtnEnabled()
         const QList<QGraphicsItem *> members = m_lib->getGroupSingleItems(item);
         QList<int> kinds;
         for (QGraphicsItem *m : members)
-            kinds << m_lib->getItemPropety(m).objType;
+            kinds << m_lib->itemKind(m);
         if (kinds.size() == 2)
             CropImgBtn->setEnabled(kinds.contains(kImage) && std::any_of(kinds.begin(), kinds.end(), isCropShape));
         const bool raster = (!kinds.isEmpty() && (kinds.first() == kImage || kinds.first() == kColourImage))

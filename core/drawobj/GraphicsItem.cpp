@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
 #include <QVarLengthArray>
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 QString realText(double v)
@@ -25,6 +27,28 @@ QString quoted(QStringView text)
 {
     return text.size() <= 24 ? text.toString() : text.left(24).toString() + QStringLiteral("...");
 }
+
+// Open handle batches and the shapes selected in them without handles (GUI thread only).
+int g_handleBatches = 0;
+QList<QPointer<GraphicsItem>> g_batchSelected;
+}
+
+GraphicsItem::HandleBatch::HandleBatch()
+{
+    ++g_handleBatches;
+}
+
+GraphicsItem::HandleBatch::~HandleBatch()
+{
+    if (--g_handleBatches > 0)
+        return;
+    const QList<QPointer<GraphicsItem>> selected = std::exchange(g_batchSelected, {});
+    for (const QPointer<GraphicsItem> &shape : selected) {
+        if (!shape || !shape->isSelected() || shape->m_handlesMade)
+            continue;
+        // Made as a selection outside a batch makes them (active unless inside a group).
+        shape->ensureHandles();
+    }
 }
 
 GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractShapeType<QGraphicsItem>(parent)
@@ -162,7 +186,9 @@ QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &val
             return false;
         }
         const SelectionHandleState st = value.toBool() ? SelectionHandleActive : SelectionHandleOff;
-        if (st == SelectionHandleActive)
+        if (st == SelectionHandleActive && !m_handlesMade && g_handleBatches > 0)
+            g_batchSelected.append(this);
+        else if (st == SelectionHandleActive)
             ensureHandles();
         for (SizeHandleRect *h : std::as_const(m_handles))
             h->setState(st);

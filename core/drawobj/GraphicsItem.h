@@ -41,6 +41,18 @@ public:
         return AbstractShapeType::handlePos(handle);
     }
     int collidesWithHandle(const QPointF &point, QGraphicsView *view = nullptr) const override;
+
+    // While one lives, a shape selected for the first time makes its handles only when the last
+    // batch ends, and only if it is still selected then: shapes selected to be gathered into a
+    // group never make the handles the group would hide again at once.
+    class HandleBatch
+    {
+    public:
+        HandleBatch();
+        ~HandleBatch();
+        HandleBatch(const HandleBatch &) = delete;
+        HandleBatch &operator=(const HandleBatch &) = delete;
+    };
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
 

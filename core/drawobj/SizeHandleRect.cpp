@@ -1,11 +1,27 @@
 #include "drawobj/SizeHandleRect.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QToolTip>
 #include <QtMath>
 
 namespace {
 const QRectF kBaseRect(-5, -5, 10, 10);
+}
+
+void SizeHandleRect::followZoom(const QTransform &device)
+{
+    // The length of the x basis vector is the zoom also when the parent is turned (m11 alone is 0
+    // at 90 degrees); a degenerate transform keeps the last factor.
+    const qreal zoom = qSqrt(device.m11() * device.m11() + device.m12() * device.m12());
+    if (zoom <= 1e-12)
+        return;
+    const qreal factor = 1.0 / zoom;
+    if (!qFuzzyCompare(factor, m_scale)) {
+        prepareGeometryChange();
+        m_scale = factor;
+    }
 }
 
 SizeHandleRect::SizeHandleRect(QGraphicsItem *parent, int d, int pointHandle)
@@ -25,6 +41,10 @@ void SizeHandleRect::setState(SelectionHandleState st)
         break;
     case SelectionHandleInactive:
     case SelectionHandleActive:
+        // Sized for the view before it is first drawn: a size change while the view paints
+        // would have it paint everything around the handles once more.
+        if (QGraphicsScene *s = scene(); s && !s->views().isEmpty())
+            followZoom(deviceTransform(s->views().constFirst()->viewportTransform()));
         show();
         break;
     }
@@ -75,17 +95,7 @@ void SizeHandleRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     painter->setPen(Qt::SolidLine);
     painter->setBrush(m_fillColor);
 
-    // The length of the x basis vector is the zoom also when the parent is turned (m11 alone is 0
-    // at 90 degrees); a degenerate transform keeps the last factor.
-    const QTransform t = painter->transform();
-    const qreal zoom = qSqrt(t.m11() * t.m11() + t.m12() * t.m12());
-    if (zoom > 1e-12) {
-        const qreal factor = 1.0 / zoom;
-        if (!qFuzzyCompare(factor, m_scale)) {
-            prepareGeometryChange();
-            m_scale = factor;
-        }
-    }
+    followZoom(painter->transform());
     painter->scale(m_scale, m_scale);
 
     if (m_pointHandle != 0 || m_dir == 8) {

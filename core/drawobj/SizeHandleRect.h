@@ -34,6 +34,9 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    // Keeps the on-screen size for a device transform (the item's transform on the view).
+    void followZoom(const QTransform &device);
+
     int m_dir;
     int m_pointHandle;
     SelectionHandleState m_state = SelectionHandleOff;

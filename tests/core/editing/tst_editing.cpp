@@ -68,6 +68,9 @@ private slots:
     void pointDragIsOneStep();
     void moveThroughTemporaryGroupUndoesAfterItIsGone();
     void userGroupSurvivesThePanelsGroupCall();
+    void selectObjectsEndsAsSelectingAndGrouping_data();
+    void selectObjectsEndsAsSelectingAndGrouping();
+    void shownHandleIsSizedBeforeItsFirstPaint();
     void badInputMakesNoCommand_data();
     void badInputMakesNoCommand();
     void wrongSizedArrayTablesAreFitted();
@@ -494,6 +497,101 @@ void TestEditing::userGroupSurvivesThePanelsGroupCall()
     m_core->sceneItemToGroup(false);
     QVERIFY(!m_rect->parentItem());
     QCOMPARE(m_group->scene(), m_scene);
+}
+
+void TestEditing::selectObjectsEndsAsSelectingAndGrouping_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<bool>("group");
+    QTest::newRow("one shape") << "r" << false;
+    QTest::newRow("two shapes") << "re" << true;
+    QTest::newRow("shapes and a user group") << "repg" << true;
+    QTest::newRow("two shapes, no grouping asked") << "re" << false;
+}
+
+// The object list's Ctrl+A: the facade's one call must leave the selection, the temporary group
+// and the reports as selecting every object and grouping the selection do, but make no handles
+// for shapes that end inside the group.
+void TestEditing::selectObjectsEndsAsSelectingAndGrouping()
+{
+    QFETCH(QString, picked);
+    QFETCH(bool, group);
+    const QHash<QChar, QGraphicsItem *> byLetter{
+        {'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon}, {'g', m_group}};
+    QList<QGraphicsItem *> items;
+    for (QChar c : picked)
+        items << byLetter.value(c);
+
+    struct Outcome
+    {
+        QSet<QGraphicsItem *> selectedShapes;  // temporary groups seen through
+        int temporaryGroups = 0;
+        int reports = 0;
+    };
+    const auto outcome = [this](int reports) {
+        Outcome o;
+        o.reports = reports;
+        for (QGraphicsItem *item : m_scene->selectedItems()) {
+            if (ItemState::isTemporaryGroup(item)) {
+                ++o.temporaryGroups;
+                for (QGraphicsItem *m : ItemState::members(item))
+                    o.selectedShapes.insert(m);
+            } else {
+                o.selectedShapes.insert(item);
+            }
+        }
+        return o;
+    };
+    // Handles of shapes and user groups; the fixture's shapes were never selected, so none of
+    // theirs are made yet.
+    const auto handleItems = [this] {
+        int n = 0;
+        for (QGraphicsItem *item : m_scene->items())
+            if (dynamic_cast<SizeHandleRect *>(item) && !ItemState::isTemporaryGroup(item->parentItem()))
+                ++n;
+        return n;
+    };
+    int reports = 0;
+    connect(m_core, &Gravcore::itemSelected, this, [&reports] { ++reports; });
+
+    const int handlesBefore = handleItems();
+    m_core->selectObjects(items, group);
+    const Outcome got = outcome(reports);
+    if (got.temporaryGroups == 0) {
+        // A shape left selected on its own shows its handles.
+        for (QGraphicsItem *item : m_scene->selectedItems())
+            if (auto *shape = dynamic_cast<GraphicsItem *>(item))
+                QVERIFY(shape->handles().first()->isVisible());
+    } else {
+        QCOMPARE(handleItems(), handlesBefore);
+    }
+
+    // The reference road: each object selected, then the selection grouped.
+    settledDocument();
+    m_scene->clearSelection();
+    reports = 0;
+    for (QGraphicsItem *item : std::as_const(items))
+        item->setSelected(true);
+    if (group)
+        m_core->sceneItemToGroup(false);
+    const Outcome expected = outcome(reports);
+    QCOMPARE(got.temporaryGroups, expected.temporaryGroups);
+    QCOMPARE(got.reports, expected.reports);
+    QVERIFY(got.selectedShapes == expected.selectedShapes);
+    QCOMPARE(got.selectedShapes.size(), picked.size());
+}
+
+void TestEditing::shownHandleIsSizedBeforeItsFirstPaint()
+{
+    m_view->resize(400, 300);
+    m_view->setTransform(QTransform::fromScale(0.25, 0.25));
+    auto *fresh = new GraphicsBaseRectShape(true);
+    m_scene->addItem(fresh);
+    fresh->setSelected(true);
+    // Sized for the view's zoom already: a size change during the paint would repaint around it.
+    const QList<SizeHandleRect *> &handles = fresh->handles();
+    QVERIFY(handles.first()->isVisible());
+    QCOMPARE(handles.first()->scaleFactor(), 4.0);
 }
 
 void TestEditing::badInputMakesNoCommand_data()
