@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -30,4 +31,28 @@ inline Timing measure(int runs, const std::function<void()> &work)
     }
     std::sort(ms.begin(), ms.end());
     return {ms.front(), ms[ms.size() / 2]};
+}
+
+// Two kinds of work timed in alternation (after one warm-up run of each), so that a change in the
+// machine's load during the run reaches both alike.
+inline std::pair<Timing, Timing> measureAlternating(int runs, const std::function<void()> &first,
+                                                    const std::function<void()> &second)
+{
+    first();
+    second();
+    std::vector<double> a;
+    std::vector<double> b;
+    for (int i = 0; i < runs; ++i) {
+        for (auto [work, out] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
+            QElapsedTimer clock;
+            clock.start();
+            (*work)();
+            out->push_back(clock.nsecsElapsed() / 1e6);
+        }
+    }
+    const auto summary = [](std::vector<double> &ms) {
+        std::sort(ms.begin(), ms.end());
+        return Timing{ms.front(), ms[ms.size() / 2]};
+    };
+    return {summary(a), summary(b)};
 }

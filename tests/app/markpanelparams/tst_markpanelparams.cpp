@@ -134,6 +134,7 @@ private slots:
     void focusModeFollowsDeviceParameters();
     void focusRowSendsItsCommands();
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
+    void thicknessWaitingForTheLinkGoesOutSigned();
 
     // Material test.
     void jobOptionsAreStoredAtOnce_data();
@@ -950,6 +951,28 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList{QStringLiteral("激光器未连接，请检查后重试!")}, 3000);
     QCOMPARE(edit->text(), QStringLiteral("1.50"));
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
+}
+
+void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
+{
+    connectBoard(QStringLiteral("KQ-D"));
+    CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = 1;
+    CommonApi::GlobaDevParam[QStringLiteral("$M220")] = 0;
+    m_panel->updateThicknessMode();
+    // Only the data link is gone: the entry waits for the next tick, which finds the command link up.
+    m_net->DestroyConnection();
+    QVERIFY(!m_net->isConnected());
+    QLineEdit *edit = m_panel->form()->thicklessLineEdit;
+    m_commands.clear();
+    type(edit, QStringLiteral("-0.5"));
+    QTest::qWait(300);
+    QVERIFY(commands("$FS").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(commands("$FS"), QList<QByteArray>{"$FS=-0.5"}, 3000);
+    QCOMPARE(edit->text(), QStringLiteral("-0.50"));
+    QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("-0.50"));
+    // One entry, one command: the retry is over.
+    QTest::qWait(1200);
+    QCOMPARE(commands("$FS").size(), 1);
 }
 
 // ---- material test ----
