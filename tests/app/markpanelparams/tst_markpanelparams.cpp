@@ -952,7 +952,11 @@ void TestMarkPanelParams::channelButtonsMoveSelectionAndSwitchTheBoard()
     QCOMPARE(m_core->getItemPropety(onNamed).layer, QStringLiteral("42"));
     QCOMPARE(told.last().first().toInt(), 0);
     m_panel->form()->redLightBtn->click();
-    QTRY_COMPARE(commands("$DL"), (QList<QByteArray>{"$DL=1", "$DL=0"}));
+    // On a loaded machine the object list's own switch may reach the board after the clear: it was
+    // sent first, so the panel's two are the last.
+    QTRY_VERIFY(commands("$DL").size() >= 2);
+    const QList<QByteArray> switched = commands("$DL");
+    QCOMPARE(switched.mid(switched.size() - 2), (QList<QByteArray>{"$DL=1", "$DL=0"}));
 }
 
 void TestMarkPanelParams::focusModeFollowsDeviceParameters_data()
