@@ -403,11 +403,21 @@ void Gravcore::setDataParam(s_genDataParam param)
 
 // ---- items and records ----------------------------------------------------------------------
 
+namespace {
+// An item whose type is GraphicsItem's: only GraphicsItem reports that type, and its meta-object
+// tells a shape from a bare rectangle without a run-time type lookup (a parameter edit asks this
+// for every leaf of a group).
+GraphicsBaseShape *shapeOfGraphicsItem(QGraphicsItem *item)
+{
+    return qobject_cast<GraphicsBaseShape *>(static_cast<GraphicsItem *>(item));
+}
+} // namespace
+
 GraphicsBaseShape *GravcorePrivate::shapeOf(QGraphicsItem *item)
 {
     if (!item || item->type() != GraphicsItem::Type)
         return nullptr;
-    return dynamic_cast<GraphicsBaseShape *>(item);
+    return shapeOfGraphicsItem(item);
 }
 
 bool GravcorePrivate::isGroup(const QGraphicsItem *item)
@@ -432,7 +442,7 @@ QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> 
         const int type = item->type();
         if (type == GraphicsItemGroup::Type)
             out += leafShapes(item->childItems());
-        else if (type == GraphicsItem::Type && dynamic_cast<GraphicsBaseShape *>(item))
+        else if (type == GraphicsItem::Type && shapeOfGraphicsItem(item))
             out.append(item);
     }
     return out;
