@@ -403,11 +403,21 @@ void Gravcore::setDataParam(s_genDataParam param)
 
 // ---- items and records ----------------------------------------------------------------------
 
+namespace {
+// An item whose type is GraphicsItem's: only GraphicsItem reports that type, and its meta-object
+// tells a shape from a bare rectangle without a run-time type lookup (a parameter edit asks this
+// for every leaf of a group).
+GraphicsBaseShape *shapeOfGraphicsItem(QGraphicsItem *item)
+{
+    return qobject_cast<GraphicsBaseShape *>(static_cast<GraphicsItem *>(item));
+}
+} // namespace
+
 GraphicsBaseShape *GravcorePrivate::shapeOf(QGraphicsItem *item)
 {
     if (!item || item->type() != GraphicsItem::Type)
         return nullptr;
-    return dynamic_cast<GraphicsBaseShape *>(item);
+    return shapeOfGraphicsItem(item);
 }
 
 bool GravcorePrivate::isGroup(const QGraphicsItem *item)
@@ -418,15 +428,39 @@ bool GravcorePrivate::isGroup(const QGraphicsItem *item)
 QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> &items)
 {
     QList<QGraphicsItem *> out;
-    for (QGraphicsItem *item : items) {
+    out.reserve(items.size());
+    // A parameter edit walks every leaf of a large group: the walk waits on memory, so the items a
+    // few places ahead are fetched while one is looked at, and each type is asked once.
+    constexpr qsizetype kAhead = 8;
+    const qsizetype count = items.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(items.at(i + kAhead));
+        QGraphicsItem *item = items.at(i);
         if (!item)
             continue;
-        if (isGroup(item))
+        const int type = item->type();
+        if (type == GraphicsItemGroup::Type)
             out += leafShapes(item->childItems());
-        else if (shapeOf(item))
+        else if (type == GraphicsItem::Type && shapeOfGraphicsItem(item))
             out.append(item);
     }
     return out;
+}
+
+GraphicsBaseShape *GravcorePrivate::firstLeafShape(const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *item : items) {
+        if (!item)
+            continue;
+        if (isGroup(item)) {
+            if (GraphicsBaseShape *shape = firstLeafShape(item->childItems()))
+                return shape;
+        } else if (GraphicsBaseShape *shape = shapeOf(item)) {
+            return shape;
+        }
+    }
+    return nullptr;
 }
 
 QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
@@ -483,8 +517,8 @@ s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
         p.y = recordValue(box.center().y() - centre.y());
         p.width = recordValue(box.width());
         p.height = recordValue(box.height());
-        const QList<QGraphicsItem *> leaves = getGroupSingleItems(item);
-        if (GraphicsBaseShape *first = GravcorePrivate::shapeOf(leaves.value(0))) {
+        // The first leaf's values stand for the group; a large group is not walked for them.
+        if (GraphicsBaseShape *first = GravcorePrivate::firstLeafShape(item->childItems())) {
             p.layer = first->getIndexlayer();
             p.lock = first->lockWH();
             p.fill = first->getFillParams().value(0, fillParam::newShapeDefault());

@@ -271,6 +271,8 @@ void MarkSettingsWidget::onSelectionChanged()
     showObjMarkParam();
     initPluseSliderAndLineEdit();
     EnableControl();
+    if (selected.first().objType == 20)
+        MSW_LOG.debug() << "打印对象的索引号：" << m_lib->getCIMGParam(selected.firstKey());
 }
 
 void MarkSettingsWidget::EnableControl()

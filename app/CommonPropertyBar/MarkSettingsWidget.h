@@ -318,7 +318,7 @@ private:
     SelectionEntry selectionEntry() const;
     // Replaces one field in the entry's shape, or in every leaf shape of a group entry.
     template<typename Edit>
-    void applyToSelection(Edit edit);
+    void applyToSelection(const SelectionEntry &entry, Edit edit);
     PluseFrequencyMap *pulseTable() const;
     bool mopaOffered() const;
     void onFrequencyTextChanged(const QString &text);

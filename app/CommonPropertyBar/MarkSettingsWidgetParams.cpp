@@ -95,9 +95,8 @@ MarkSettingsWidget::SelectionEntry MarkSettingsWidget::selectionEntry() const
 }
 
 template<typename Edit>
-void MarkSettingsWidget::applyToSelection(Edit edit)
+void MarkSettingsWidget::applyToSelection(const SelectionEntry &entry, Edit edit)
 {
-    const SelectionEntry entry = selectionEntry();
     if (!entry.item)
         return;
     if (entry.isGroup()) {
@@ -243,14 +242,15 @@ void MarkSettingsWidget::on_SpeedEdit_editingFinished()
     const SelectionEntry entry = selectionEntry();
     if (entry.item)
         MSW_LOG.debug() << "喷码速度值改变" << v << "对象类型" << entry.prop.objType;
-    applyToSelection([v](MARK_PARAM &p) { p.speed = v; });
+    applyToSelection(entry, [v](MARK_PARAM &p) { p.speed = v; });
 }
 
 void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
 {
     const double v = numberOf(ui->frequencyLineEdit->text());
-    const bool group = selectionEntry().isGroup();
-    applyToSelection([v, group](MARK_PARAM &p) {
+    const SelectionEntry entry = selectionEntry();
+    const bool group = entry.isGroup();
+    applyToSelection(entry, [v, group](MARK_PARAM &p) {
         if (group)
             MSW_LOG.debug() << "设置频率值：" << v;
         p.freq = v;
@@ -402,7 +402,7 @@ void MarkSettingsWidget::on_MarkNumberLineEdit_editingFinished()
     if (!entry.isGroup())
         MSW_LOG.debug() << "设置打标次数：" << entry.prop.markParam.repeat;
     // Only the repeat count changes; every other value of each shape stays its own.
-    applyToSelection([n](MARK_PARAM &p) { p.repeat = n; });
+    applyToSelection(entry, [n](MARK_PARAM &p) { p.repeat = n; });
 }
 
 void MarkSettingsWidget::onProcessFlag(bool on)
@@ -433,7 +433,8 @@ void MarkSettingsWidget::applyLowerPower(const SelectionEntry &entry, int lower)
 {
     if (!entry.item)
         return;
-    applyToSelection([lower](MARK_PARAM &p) { p.powerMin = lower; });
+    // Read again: the edit's rewrite before this may already have written the shape.
+    applyToSelection(selectionEntry(), [lower](MARK_PARAM &p) { p.powerMin = lower; });
 }
 
 void MarkSettingsWidget::onPowerTextChanged(const QString &text)

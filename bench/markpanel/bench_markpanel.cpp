@@ -2,10 +2,10 @@
 // Times (best and median of runs) the mark panel on a kept group of `leaves` squares (default
 // 10,000): one keystroke in the speed row (every leaf gets the speed) and the panel's part of a
 // selection change (showObjMarkParam, initPluseSliderAndLineEdit). The reference is a plain loop of
-// getBaseParam/setBaseParam setting the speed of the same leaves. One table: best, median, reference
-// median and ratio = case / reference. Goals: keystroke ratio <= 1.5 and under 50 ms; selection
-// change under 20 ms. Uses the offscreen platform unless QT_QPA_PLATFORM is set; settings go to a
-// throw-away folder.
+// getBaseParam/setBaseParam setting the speed of the same leaves, timed in alternation with the
+// keystroke. One table: best, median, reference median and ratio = case / reference. Goals:
+// keystroke ratio <= 1.5 and under 50 ms; selection change under 20 ms. Uses the offscreen
+// platform unless QT_QPA_PLATFORM is set; settings go to a throw-away folder.
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
@@ -85,21 +85,31 @@ int main(int argc, char *argv[])
     }
     QGraphicsItem *group = selected.firstKey();
     const QList<QGraphicsItem *> members = core.getGroupItems(group);
+    // The object list holds the group's row, selected as the canvas selects it.
+    list.onOpenProject();
+    core.setSelected(group, true);
+    if (!list.getFirstSelectedObj()) {
+        std::fprintf(stderr, "bench_markpanel: the object list shows no selected row\n");
+        return 1;
+    }
 
     MarkSettingsWidget panel;
     panel.showObjMarkParam();
 
     int speed = 500;
-    const Timing ref = measure(runs, [&] {
-        ++speed;
-        for (QGraphicsItem *leaf : members) {
-            MARK_PARAM p = core.getBaseParam(leaf);
-            p.speed = speed;
-            core.setBaseParam(leaf, p);
-        }
-    });
     QLineEdit *speedEdit = panel.form()->SpeedEdit;
-    const Timing key = measure(runs, [&] { speedEdit->setText(QString::number(++speed)); });
+    // Loop and keystroke in alternation: a load change during the run reaches both.
+    const auto [ref, key] = measureAlternating(
+        runs,
+        [&] {
+            ++speed;
+            for (QGraphicsItem *leaf : members) {
+                MARK_PARAM p = core.getBaseParam(leaf);
+                p.speed = speed;
+                core.setBaseParam(leaf, p);
+            }
+        },
+        [&] { speedEdit->setText(QString::number(++speed)); });
     const Timing show = measure(runs, [&] {
         panel.showObjMarkParam();
         panel.initPluseSliderAndLineEdit();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 inline void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -53,4 +54,13 @@ inline std::vector<Timing> measureInTurns(int runs, const std::vector<std::funct
         result.push_back({m.front(), m[m.size() / 2]});
     }
     return result;
+}
+
+// Two kinds of work timed in alternation, so that a change in the machine's load during the run
+// reaches both alike.
+inline std::pair<Timing, Timing> measureAlternating(int runs, const std::function<void()> &first,
+                                                    const std::function<void()> &second)
+{
+    const std::vector<Timing> t = measureInTurns(runs, {first, second});
+    return {t[0], t[1]};
 }

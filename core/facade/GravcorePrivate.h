@@ -55,6 +55,8 @@ struct GravcorePrivate
     static bool isGroup(const QGraphicsItem *item);
     // Leaf shapes of the items, groups opened, nulls and other items left out.
     static QList<QGraphicsItem *> leafShapes(const QList<QGraphicsItem *> &items);
+    // The first of leafShapes (items), found without collecting the others.
+    static GraphicsBaseShape *firstLeafShape(const QList<QGraphicsItem *> &items);
     // Top-level shapes and groups of the scene, bottom first.
     QList<QGraphicsItem *> topLevelItems() const;
     QPointF workAreaCentre() const;

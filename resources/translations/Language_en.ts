@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>关闭背景图</source>
-        <translation>Hide background</translation>
+        <translation>Hide image</translation>
     </message>
     <message>
         <source>指示轮廓</source>
-        <translation>Outline preview</translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>自动对焦：</source>
@@ -8090,11 +8090,11 @@ Do you want to save your changes?</translation>
     </message>
     <message>
         <source>关闭背景图</source>
-        <translation>Hide background</translation>
+        <translation>Hide image</translation>
     </message>
     <message>
         <source>指示轮廓</source>
-        <translation>Outline preview</translation>
+        <translation>Outline</translation>
     </message>
     <message>
         <source>自动对焦：</source>

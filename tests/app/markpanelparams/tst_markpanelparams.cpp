@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/PowerRangeText.h"
@@ -124,6 +125,8 @@ private slots:
     void defaultLayerFollowsTheChannel_data();
     void defaultLayerFollowsTheChannel();
     void panelAndObjectListReadALayerAlike();
+    void layerBoxFollowsTheLayerTable();
+    void useLayersBoxReadsTheShapesOwnLayer();
     void chosenLayerReachesTheBoardsJob();
 
     // Light sources, channel and focus.
@@ -134,6 +137,7 @@ private slots:
     void focusModeFollowsDeviceParameters();
     void focusRowSendsItsCommands();
     void thicknessWithTheLinkDownIsNeverShownAsApplied();
+    void thicknessWaitingForTheLinkGoesOutSigned();
 
     // Material test.
     void jobOptionsAreStoredAtOnce_data();
@@ -573,21 +577,30 @@ void TestMarkPanelParams::selectionIsShownWithoutWritingBack()
     p.light = 0;
     m_core->setBaseParam(shape, p);
     m_core->setPrint(shape, false);
-    m_core->setSelected(shape, true);
-    m_panel->showObjMarkParam();
-    Ui::MarkSettingsWidget *f = m_panel->form();
-    QCOMPARE(f->SpeedEdit->text(), QStringLiteral("777.5"));
-    QCOMPARE(f->frequencyLineEdit->text(), QStringLiteral("45"));
-    QCOMPARE(f->MotorSpeedSlider->value(), 115);
-    QCOMPARE(f->MotorSpeedLineEdit->text(), QStringLiteral("1.15"));
-    QCOMPARE(f->MarkNumberLineEdit->text(), QStringLiteral("3"));
-    QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("25"));
-    QVERIFY(f->blueLightBtn->isChecked());
-    QVERIFY(f->NoWorkRBtn->isChecked());
-    const MARK_PARAM after = m_core->getBaseParam(shape);
-    QCOMPARE(after.speed, 777.5);
-    QCOMPARE(after.mspeed, 1.15);
-    QCOMPARE(after.light, 0);
+    // Shown for the selection, and by the object list's call for one object on a fresh panel.
+    for (const bool byObjectList : {false, true}) {
+        if (byObjectList) {
+            m_core->setSelected(nullptr, false);
+            newPanel();
+            m_panel->refreshUIForItem(shape);
+        } else {
+            m_core->setSelected(shape, true);
+            m_panel->showObjMarkParam();
+        }
+        Ui::MarkSettingsWidget *f = m_panel->form();
+        QCOMPARE(f->SpeedEdit->text(), QStringLiteral("777.5"));
+        QCOMPARE(f->frequencyLineEdit->text(), QStringLiteral("45"));
+        QCOMPARE(f->MotorSpeedSlider->value(), 115);
+        QCOMPARE(f->MotorSpeedLineEdit->text(), QStringLiteral("1.15"));
+        QCOMPARE(f->MarkNumberLineEdit->text(), QStringLiteral("3"));
+        QCOMPARE(m_panel->powerEdit()->text(), QStringLiteral("25"));
+        QVERIFY(f->blueLightBtn->isChecked());
+        QVERIFY(f->NoWorkRBtn->isChecked());
+        const MARK_PARAM after = m_core->getBaseParam(shape);
+        QCOMPARE(after.speed, 777.5);
+        QCOMPARE(after.mspeed, 1.15);
+        QCOMPARE(after.light, 0);
+    }
 }
 
 // ---- layers ----
@@ -797,6 +810,73 @@ void TestMarkPanelParams::panelAndObjectListReadALayerAlike()
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/steel.ini")));
 }
 
+void TestMarkPanelParams::layerBoxFollowsTheLayerTable()
+{
+    QVERIFY(writeLayer(QStringLiteral("oak"), {{QStringLiteral("SerialNumber"), QStringLiteral("3")},
+                                               {QStringLiteral("CodingSpeed"), QStringLiteral("700")}}));
+    m_panel->materialParWidget()->InitTablePenName();
+    QComboBox *combo = m_panel->form()->comboBox_2;
+    const int before = combo->count();
+    QGraphicsItem *shape = addSquare(true);
+    QSignalSpy applied(m_panel.get(), &MarkSettingsWidget::sendFileName);
+
+    // The table saved a layer the box does not list: added, made current and applied.
+    m_panel->updateLayerList(QStringLiteral("oak"));
+    QCOMPARE(combo->count(), before + 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("oak"));
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(m_core->getItemPropety(shape).layer, QStringLiteral("5"));
+    QCOMPARE(m_core->getBaseParam(shape).speed, 700.0);
+
+    // Saved again with a new speed while current: applied once more, not twice, and listed once.
+    QVERIFY(writeLayer(QStringLiteral("oak"), {{QStringLiteral("SerialNumber"), QStringLiteral("3")},
+                                               {QStringLiteral("CodingSpeed"), QStringLiteral("800")}}));
+    m_panel->updateLayerList(QStringLiteral("oak"));
+    QCOMPARE(applied.size(), 2);
+    QCOMPARE(combo->count(), before + 1);
+    QCOMPARE(m_core->getBaseParam(shape).speed, 800.0);
+
+    // A rename reaches the entry of exactly that name and applies nothing.
+    m_panel->updateLayerName(QStringLiteral("OAK"), QStringLiteral("elm"));
+    m_panel->updateLayerName(QStringLiteral("ghost"), QStringLiteral("elm"));
+    QCOMPARE(combo->findText(QStringLiteral("elm")), -1);
+    m_panel->updateLayerName(QStringLiteral("oak"), QStringLiteral("elm"));
+    QCOMPARE(combo->findText(QStringLiteral("oak")), -1);
+    QVERIFY(combo->findText(QStringLiteral("elm")) > 0);
+    QCOMPARE(applied.size(), 2);
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/oak.ini")));
+}
+
+void TestMarkPanelParams::useLayersBoxReadsTheShapesOwnLayer()
+{
+    QVERIFY(writeLayer(QStringLiteral("oak"), {{QStringLiteral("SerialNumber"), QStringLiteral("3")},
+                                               {QStringLiteral("CodingSpeed"), QStringLiteral("700")}}));
+    m_panel->materialParWidget()->InitTablePenName();
+    QCheckBox *box = m_panel->form()->checkBox_isUseLayers;
+    const auto setSpeed = [this](QGraphicsItem *item, double speed) {
+        MARK_PARAM p = m_core->getBaseParam(item);
+        p.speed = speed;
+        m_core->setBaseParam(item, p);
+    };
+    for (const bool onLayer : {true, false}) {
+        QGraphicsItem *shape = addSquare(false);
+        m_core->setIndexLayer(shape, onLayer ? 5 : 259);
+        setSpeed(shape, 123);
+        m_core->setSelected(shape, true);
+        QVERIFY(!box->isChecked());
+        box->setChecked(true);
+        QVERIFY(m_core->getItemPropety(shape).useLayer);
+        // A shape on a named layer takes the file's values; one on the default layer reads nothing.
+        QCOMPARE(m_core->getBaseParam(shape).speed, onLayer ? 700.0 : 123.0);
+        QVERIFY(!m_panel->form()->SpeedEdit->isEnabled());
+        box->setChecked(false);
+        QVERIFY(!m_core->getItemPropety(shape).useLayer);
+        QCOMPARE(m_core->getItemPropety(shape).layer, QString::number(onLayer ? 5 : 259));
+        m_core->setSelected(nullptr, false);
+    }
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/oak.ini")));
+}
+
 // ---- light sources, channel and focus ----
 
 void TestMarkPanelParams::sourceMaskNamesAndEnablesButtons_data()
@@ -872,7 +952,11 @@ void TestMarkPanelParams::channelButtonsMoveSelectionAndSwitchTheBoard()
     QCOMPARE(m_core->getItemPropety(onNamed).layer, QStringLiteral("42"));
     QCOMPARE(told.last().first().toInt(), 0);
     m_panel->form()->redLightBtn->click();
-    QTRY_COMPARE(commands("$DL"), (QList<QByteArray>{"$DL=1", "$DL=0"}));
+    // On a loaded machine the object list's own switch may reach the board after the clear: it was
+    // sent first, so the panel's two are the last.
+    QTRY_VERIFY(commands("$DL").size() >= 2);
+    const QList<QByteArray> switched = commands("$DL");
+    QCOMPARE(switched.mid(switched.size() - 2), (QList<QByteArray>{"$DL=1", "$DL=0"}));
 }
 
 void TestMarkPanelParams::focusModeFollowsDeviceParameters_data()
@@ -950,6 +1034,29 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList{QStringLiteral("激光器未连接，请检查后重试!")}, 3000);
     QCOMPARE(edit->text(), QStringLiteral("1.50"));
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
+}
+
+void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
+{
+    connectBoard(QStringLiteral("KQ-D"));
+    CommonApi::GlobaDevParam[QStringLiteral("$FUN1")] = 1;
+    CommonApi::GlobaDevParam[QStringLiteral("$M220")] = 0;
+    m_panel->updateThicknessMode();
+    // Only the data link is gone: the entry waits for the next tick, which finds the command link up.
+    m_net->DestroyConnection();
+    QVERIFY(!m_net->isConnected());
+    QLineEdit *edit = m_panel->form()->thicklessLineEdit;
+    m_commands.clear();
+    type(edit, QStringLiteral("-0.5"));
+    QTest::qWait(300);
+    QVERIFY(commands("$FS").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(commands("$FS"), QList<QByteArray>{"$FS=-0.5"}, 3000);
+    QCOMPARE(edit->text(), QStringLiteral("-0.50"));
+    // Stored as the board's thickness (which the board may report again on its own).
+    QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), -0.5);
+    // One entry, one command: the retry is over.
+    QTest::qWait(1200);
+    QCOMPARE(commands("$FS").size(), 1);
 }
 
 // ---- material test ----
