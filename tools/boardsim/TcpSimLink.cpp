@@ -14,8 +14,12 @@ TcpSimLink::TcpSimLink(QTcpSocket *socket, QObject *parent)
 
 void TcpSimLink::write(const QByteArray &bytes)
 {
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
+    // Put on the wire now, not on the next turn of the event loop: the sender of a framed
+    // transfer waits for each acknowledgement.
+    if (m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->write(bytes);
+        m_socket->flush();
+    }
 }
 
 void TcpSimLink::close()
