@@ -8,6 +8,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -242,6 +243,21 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
     return chunks;
 }
 
+// Makes room for extra points at the end of out and returns where they go. The room is left
+// unwritten (a resize would zero it all on this thread first, and fault in every page there): the
+// caller fills every point of it, from the pool's threads or before cutting the list back.
+QPointF *appendRoom(QList<QPointF> &out, qsizetype extra)
+{
+    const qsizetype start = out.size();
+    QArrayDataPointer<QPointF> room(QTypedArrayData<QPointF>::allocate(start + extra), start + extra);
+    if (!room.data())
+        qBadAlloc();
+    if (start > 0)
+        std::memcpy(static_cast<void *>(room.data()), out.constData(), size_t(start) * sizeof(QPointF));
+    out = QList<QPointF>(std::move(room));
+    return out.data() + start;
+}
+
 double distance(const QPointF &a, const QPointF &b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -274,9 +290,7 @@ void orderNearest(const QVector<EndpointRows::Row> &rows, double spacing, bool j
         return;
     // Written through a pointer into room made beforehand (a join per segment at most), then cut
     // to what was written.
-    const qsizetype start = out.size();
-    out.resize(start + ends.aliveCount() * (join ? 2 : 1));
-    QPointF *dst = out.data() + start;
+    QPointF *dst = appendRoom(out, ends.aliveCount() * (join ? 2 : 1));
     int pen = 0;
     bool first = true;
     while (ends.aliveCount() > 0) {
@@ -437,9 +451,7 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     if (total == 0)
         return true;
 
-    const qsizetype start = out.size();
-    out.resize(start + total);
-    QPointF *target = out.data() + start;
+    QPointF *target = appendRoom(out, total);
     forEachChunk([&job, target, bow](Chunk &c) {
         QPointF *dst = target + c.offset;
         qsizetype lineIndex = 0;
