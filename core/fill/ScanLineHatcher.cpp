@@ -181,6 +181,24 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
     }
 }
 
+// About how many edge crossings the chunk's lines hold, a little more rather than less: the lines
+// with y0 <= y < y1 of each edge, counted by division instead of line by line.
+qsizetype crossingsAbout(const Job &job, const Chunk &chunk)
+{
+    const QVector<Edge> &edges = *job.edges;
+    const double lastY = job.firstY + double(chunk.last) * job.spacing;
+    const auto end = std::lower_bound(edges.begin(), edges.end(), lastY,
+                                      [](const Edge &e, double v) { return e.y0 < v; });
+    auto lineOf = [&job, &chunk](double y) {
+        const double k = std::ceil((y - job.firstY) / job.spacing);
+        return qint64(std::clamp(k, double(chunk.first), double(chunk.last)));
+    };
+    qint64 count = 0;
+    for (auto it = edges.begin(); it != end; ++it)
+        count += std::max<qint64>(0, lineOf(it->y1) - lineOf(it->y0)) + 2;
+    return qsizetype(count);
+}
+
 // Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
 // little more. The work is counted over at most a few thousand groups of lines, one pass over the
 // edges, so that a hatch of millions of lines is split without a count per line.
@@ -394,8 +412,12 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
 
     const double joinBelow = 2.0 * spacing;
     if (pattern == 3 || pattern == 4) {
-        // One pass: each chunk keeps its ends, which the walk reads in place.
+        // One pass: each chunk keeps its ends, which the walk reads in place. Room for them is
+        // made once, from the edge crossings of the chunk's lines (a kept end is one of them).
         forEachChunk([&job](Chunk &c) {
+            const qsizetype room = crossingsAbout(job, c);
+            c.nearPoints.reserve(size_t(room));
+            c.nearX.reserve(size_t(room));
             scanChunk<true>(job, c, [&c](qint64 line, const std::vector<QPointF> &points, const std::vector<double> &xs) {
                 c.nearLines.append({line, qsizetype(points.size())});
                 c.nearPoints.insert(c.nearPoints.end(), points.cbegin(), points.cend());
