@@ -14,11 +14,10 @@ TcpSimLink::TcpSimLink(QTcpSocket *socket, QObject *parent)
 
 void TcpSimLink::write(const QByteArray &bytes)
 {
-    // Put on the wire now, not on the next turn of the event loop: the sender of a framed
-    // transfer waits for each acknowledgement.
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->write(bytes);
-        m_socket->flush();
+        if (m_writeThrough)
+            m_socket->flush();
     }
 }
 
