@@ -4,7 +4,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -48,26 +47,31 @@ FileTransfer::FileTransfer(QObject *parent)
 namespace {
 
 // Sum of the bytes as unsigned values, and how many have their high bit set, eight at a time:
-// the byte-wise loop was the larger part of building a frame.
+// the byte-wise loop was the larger part of building a frame. The high bits are counted in byte
+// lanes too (a popcount is a library call on the baseline instruction set).
 void byteSums(const char *data, qsizetype length, uint32_t *sum, uint32_t *high)
 {
     constexpr quint64 lowBytes = 0x00FF00FF00FF00FFull;
-    constexpr quint64 highBits = 0x8080808080808080ull;
+    constexpr quint64 ones = 0x0101010101010101ull;
     const auto *p = reinterpret_cast<const unsigned char *>(data);
     uint32_t total = 0, count = 0;
     qsizetype i = 0;
     while (length - i >= 8) {
-        // 16-bit lanes take at most 2 * 255 per word: 128 words fit before they are folded.
+        // 16-bit lanes take at most 2 * 255 per word: 128 words fit before they are folded; the
+        // byte lanes of high bits take one per word.
         const qsizetype words = std::min<qsizetype>((length - i) / 8, 128);
-        quint64 lanes = 0;
+        quint64 lanes = 0, highLanes = 0;
         for (qsizetype w = 0; w < words; ++w, i += 8) {
             quint64 x;
             std::memcpy(&x, p + i, 8);
             lanes += (x & lowBytes) + ((x >> 8) & lowBytes);
-            count += uint32_t(std::popcount(x & highBits));
+            highLanes += (x >> 7) & ones;
         }
         lanes = (lanes & 0x0000FFFF0000FFFFull) + ((lanes >> 16) & 0x0000FFFF0000FFFFull);
         total += uint32_t(lanes) + uint32_t(lanes >> 32);
+        // At most 128 per byte lane: folded to 16-bit lanes before they are added up.
+        highLanes = (highLanes & lowBytes) + ((highLanes >> 8) & lowBytes);
+        count += uint32_t((highLanes * 0x0001000100010001ull) >> 48);
     }
     for (; i < length; ++i) {
         total += p[i];

@@ -5,7 +5,7 @@
 // the machine does not inflate. The ratios to pattern 0 and to Clipper are of those times for the
 // same lines (patterns 2 and 4 count their joins as segments too); one thread, the pool and
 // pattern 0 take turns run by run, so that a busy machine weighs on all three alike.
-//   bench_hatch [min seconds per measurement, default 0.5] [only this pattern]
+//   bench_hatch [min seconds per measurement, default 0.5] [only this pattern] [only this case, from 0]
 #include "fill/FillPolygonDry.h"
 #include "fill/ScanLineHatcher.h"
 
@@ -176,6 +176,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const double minSeconds = argc > 1 ? std::atof(argv[1]) : 0.5;
     const int onlyPattern = argc > 2 ? std::atoi(argv[2]) : -1;
+    const int onlyCase = argc > 3 ? std::atoi(argv[3]) : -1;
 
     const QList<Case> cases{
         {"star 10000 vertices, 100 mm, 0.05 mm", {star(100 * kUnitsPerMm, 80 * kUnitsPerMm, 5000)},
@@ -191,7 +192,10 @@ int main(int argc, char *argv[])
     std::printf("segments per second (best run); pool: %d threads\n", poolThreads);
     std::printf("%-44s %-3s %10s %11s %11s %11s %6s %7s %9s\n", "case", "pat", "segments", "1 thr wall",
                 "1 thr cpu", "pool", "x", "/pat 0", "/Clipper");
-    for (const Case &c : cases) {
+    for (qsizetype k = 0; k < cases.size(); ++k) {
+        if (onlyCase >= 0 && k != onlyCase)
+            continue;
+        const Case &c = cases[k];
         pool->setMaxThreadCount(1);
         const Figure clipper = measureClipper(c, minSeconds);
         std::printf("%-44s %-3s %10lld %11.3e %11.3e\n", c.name, "ref", static_cast<long long>(clipper.segments),

@@ -217,8 +217,8 @@ void GraphicsBarcode::genItemByParam()
     m_sourcePath = symbol;
     m_sourceWidth = sourceBox.width();
     m_sourceHeight = sourceBox.height();
-    m_baseFrame = QPolygonF() << sourceBox.topLeft() << sourceBox.topRight() << sourceBox.bottomRight()
-                              << sourceBox.bottomLeft();
+    setBaseFrame(QPolygonF() << sourceBox.topLeft() << sourceBox.topRight() << sourceBox.bottomRight()
+                              << sourceBox.bottomLeft());
     m_curFrame = m_frameTransform.map(m_baseFrame);
     // The caption takes the centring shift refreshItem gives the code.
     const QPointF shift =

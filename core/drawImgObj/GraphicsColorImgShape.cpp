@@ -350,7 +350,7 @@ QGraphicsItem *GraphicsColorImgShape::duplicate() const
     copy->m_listPoints = m_listPoints;
     copy->m_singlePolygons = m_singlePolygons;
     copy->m_singlePoints = m_singlePoints;
-    copy->m_baseFrame = m_baseFrame;
+    copy->setBaseFrame(m_baseFrame);
     copy->m_curFrame = m_curFrame;
     copy->m_frameTransform = m_frameTransform;
     copy->m_localRect = m_localRect;

@@ -397,7 +397,7 @@ QGraphicsItem *GraphicsImgShape::duplicate() const
     copy->m_singlePolygons = m_singlePolygons;
     copy->m_singlePoints = m_singlePoints;
     copy->m_singlePointsMap = m_singlePointsMap;
-    copy->m_baseFrame = m_baseFrame;
+    copy->setBaseFrame(m_baseFrame);
     copy->m_curFrame = m_curFrame;
     copy->m_frameTransform = m_frameTransform;
     copy->m_localRect = m_localRect;

@@ -118,7 +118,7 @@ QGraphicsItem *GraphicsLineItem::duplicate() const
     copy->m_path = m_path;
     copy->m_displayPath = m_displayPath;
     copy->m_localRect = m_localRect;
-    copy->m_baseFrame = m_baseFrame;
+    copy->setBaseFrame(m_baseFrame);
     copy->m_curFrame = m_curFrame;
     copy->m_kind = m_kind;
     copy->m_param = m_param;

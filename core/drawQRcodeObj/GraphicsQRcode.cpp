@@ -289,8 +289,8 @@ void GraphicsQRcode::genItemByParam()
 
     if (style == 1 || style == 0 || style == 2 || style == 3) {
         m_sourcePath = P;
-        m_baseFrame = QPolygonF() << codeBox.topLeft() << codeBox.topRight() << codeBox.bottomRight()
-                                  << codeBox.bottomLeft();
+        setBaseFrame(QPolygonF() << codeBox.topLeft() << codeBox.topRight() << codeBox.bottomRight()
+                                  << codeBox.bottomLeft());
         m_curFrame = m_frameTransform.map(m_baseFrame);
         const QPointF shift = -m_frameTransform.map(P).boundingRect().center();
         const QTransform place = m_frameTransform * QTransform::fromTranslate(shift.x(), shift.y());
@@ -413,8 +413,8 @@ void GraphicsQRcode::buildColumnStrips(const Grid &grid, int ring)
     m_sourcePath = source;
     m_sourceWidth = gridBox.width();
     m_sourceHeight = gridBox.height();
-    m_baseFrame = QPolygonF() << gridBox.topLeft() << gridBox.topRight() << gridBox.bottomRight()
-                              << gridBox.bottomLeft();
+    setBaseFrame(QPolygonF() << gridBox.topLeft() << gridBox.topRight() << gridBox.bottomRight()
+                              << gridBox.bottomLeft());
     m_curFrame = place.map(m_baseFrame);
     m_path = outline;
     m_displayPath = outline;

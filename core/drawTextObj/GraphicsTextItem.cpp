@@ -137,7 +137,7 @@ QGraphicsItem *GraphicsTextItem::duplicate() const
     copy->m_height = m_height;
     copy->m_sourceWidth = m_sourceWidth;
     copy->m_sourceHeight = m_sourceHeight;
-    copy->m_baseFrame = m_baseFrame;
+    copy->setBaseFrame(m_baseFrame);
     copy->m_curFrame = m_curFrame;
     copy->m_frameTransform = m_frameTransform;
     copyTransformAndArrayTo(copy);

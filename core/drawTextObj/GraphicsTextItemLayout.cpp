@@ -399,8 +399,8 @@ void GraphicsTextItem::finishPolylines(const QList<QPolygonF> &polylines)
     m_sourcePath = path;
     m_sourceWidth = box.width();
     m_sourceHeight = box.height();
-    m_baseFrame = QPolygonF() << box.topLeft() << QPointF(box.right(), box.top()) << box.bottomRight()
-                              << QPointF(box.left(), box.bottom());
+    setBaseFrame(QPolygonF() << box.topLeft() << QPointF(box.right(), box.top()) << box.bottomRight()
+                              << QPointF(box.left(), box.bottom()));
     m_curFrame = m_frameTransform.map(m_baseFrame);
     refreshItem();
     m_singlePolygons = m_listPolygon;

@@ -210,8 +210,8 @@ void GraphicsTextItem::layoutTrueType()
     }
 
     const QRectF u = U.boundingRect();
-    m_baseFrame = QPolygonF() << u.topLeft() << QPointF(u.right(), u.top()) << u.bottomRight()
-                              << QPointF(u.left(), u.bottom());
+    setBaseFrame(QPolygonF() << u.topLeft() << QPointF(u.right(), u.top()) << u.bottomRight()
+                              << QPointF(u.left(), u.bottom()));
     m_curFrame = m_frameTransform.map(m_baseFrame).translated(-cx, -cy);
     prepareGeometryChange();
     m_path = T;

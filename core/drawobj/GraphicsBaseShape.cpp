@@ -38,12 +38,6 @@ GraphicsBaseShape::GraphicsBaseShape(QGraphicsItem *parent, const QRect &rect) :
     resetArrayOffsets();
 }
 
-bool GraphicsBaseShape::baseFrameHasArea() const
-{
-    const QRectF r = m_baseFrame.boundingRect();
-    return r.width() != 0 && r.height() != 0;
-}
-
 void GraphicsBaseShape::deriveFrameTransform()
 {
     if (baseFrameHasArea()) {
@@ -70,10 +64,11 @@ void GraphicsBaseShape::createItem(const QPainterPath &path)
     const QRectF r = path.boundingRect();
     const QPainterPath centred = path.translated(-(r.x() + r.width() / 2), -(r.y() + r.height() / 2));
     const QRectF c = centred.boundingRect();
-    m_baseFrame.clear();
-    m_baseFrame << c.topLeft() << c.topRight();
+    QPolygonF frame;
+    frame << c.topLeft() << c.topRight();
     if (m_kind != 2)
-        m_baseFrame << c.bottomRight() << c.bottomLeft();
+        frame << c.bottomRight() << c.bottomLeft();
+    setBaseFrame(frame);
     m_curFrame = m_baseFrame;
     m_sourcePath = centred;
     m_sourceWidth = r.width();
@@ -436,7 +431,7 @@ void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
     copy->m_listPoints = m_listPoints;
     copy->m_width = m_width;
     copy->m_height = m_height;
-    copy->m_baseFrame = m_baseFrame;
+    copy->setBaseFrame(m_baseFrame);
     copy->m_curFrame = m_curFrame;
     copy->m_frameTransform = m_frameTransform;
     copyTransformAndArrayTo(copy);

@@ -160,7 +160,6 @@ protected:
     void copyShapeStateTo(GraphicsBaseShape *copy) const;
     // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
     void deriveFrameTransform();
-    bool baseFrameHasArea() const;
     // Text, code and image kinds regenerate from their own parameters; the others refresh the outline.
     void regenerate(bool includeImage);
     QPointF arrayOffset(int k, int row) const;

@@ -87,7 +87,7 @@ void GraphicsBaseShape::restoreEditState(const ShapeEditState &s)
     m_bPrint = s.print;
     bVarText = s.varText;
     m_frameTransform = s.frameTransform;
-    m_baseFrame = s.baseFrame;
+    setBaseFrame(s.baseFrame);
     m_curFrame = s.curFrame;
     m_singlePolygons = s.singlePolygons;
     m_singlePoints = s.singlePoints;

@@ -92,6 +92,9 @@ public:
     QTransform frameTransform() const { return m_frameTransform; }
     QPolygonF currentFrame() const { return m_curFrame; }
     QPolygonF baseFrame() const { return m_baseFrame; }
+    // Whether the base frame spans an area (width and height not 0), kept with the frame: the
+    // bounding rectangle asks on every scene query.
+    bool baseFrameHasArea() const { return m_baseFrameHasArea; }
     bool lockWH() const { return m_bLockWH; }
     void setLockWH(bool on) { m_bLockWH = on; }
     bool rotating() const { return m_bRotating; }
@@ -137,6 +140,12 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
     void resetArrayOffsets();
+    void setBaseFrame(const QPolygonF &frame)
+    {
+        m_baseFrame = frame;
+        const QRectF r = frame.boundingRect();
+        m_baseFrameHasArea = r.width() != 0 && r.height() != 0;
+    }
 
     QList<QPointF> m_listPoints;          // fill points (hatch segments as pairs)
     QMap<int, QString> m_pointsMap;       // point texts: layer name keyed by fill point count
@@ -157,7 +166,7 @@ protected:
     bool m_bHmirror = false;
     bool m_bVmirror = false;
     QTransform m_frameTransform;          // source path -> item coordinates
-    QPolygonF m_baseFrame;
+    QPolygonF m_baseFrame; // set through setBaseFrame: it keeps m_baseFrameHasArea
     QPolygonF m_curFrame;
     QPainterPath m_rotatePreviewPath;
     bool m_bLockWH = true;                // stretches keep the aspect ratio
@@ -172,6 +181,7 @@ protected:
     double m_arrayHeight = 0;
     int m_array_mode = 0;
     int m_kind = 0;                       // DrawShape value
+    bool m_baseFrameHasArea = false;
     int m_array_cols = 1;
     int m_array_rows = 1;
     double m_array_col_margin = 400;

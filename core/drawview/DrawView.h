@@ -145,6 +145,7 @@ private:
     void saveDone(const QString &fileName, const QString &error);
     void beginSnapshot();
     void snapshotStep();
+    void scheduleSnapshotStep();
     bool snapshotSlice(const QDeadlineTimer &deadline);
     void startPacking();
     bool refuseWhileBusy();

@@ -231,7 +231,7 @@ bool DrawView::saveFile(const QString &fileName)
     m_saveOfCurrentProject = true;
     m_pendingFile = fileName;
     beginSnapshot();
-    QTimer::singleShot(0, this, &DrawView::snapshotStep);
+    scheduleSnapshotStep();
     return true;
 }
 
@@ -298,10 +298,18 @@ void DrawView::snapshotStep()
     if (!m_snapshot)
         return;
     if (!snapshotSlice(QDeadlineTimer(SliceMs))) {
-        QTimer::singleShot(0, this, &DrawView::snapshotStep);
+        scheduleSnapshotStep();
         return;
     }
     startPacking();
+}
+
+void DrawView::scheduleSnapshotStep()
+{
+    // A snapshot that has just (re)started took its stacking order from the whole scene: a timer
+    // rather than a posted call lets input and paint in before the first slice follows it.
+    const bool fresh = m_snapshot && m_snapshot->written == 0;
+    QTimer::singleShot(fresh ? 1 : 0, this, &DrawView::snapshotStep);
 }
 
 void DrawView::startPacking()

@@ -153,7 +153,7 @@ QGraphicsItem *GraphicsDXFShape::duplicate() const
     copy->m_path = m_path;
     copy->m_displayPath = m_displayPath;
     copy->m_sourcePath = m_sourcePath;
-    copy->m_baseFrame = m_baseFrame;
+    copy->setBaseFrame(m_baseFrame);
     copy->m_curFrame = m_curFrame;
     copy->m_frameTransform = m_frameTransform;
     copy->m_localRect = m_localRect;

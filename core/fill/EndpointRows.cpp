@@ -12,7 +12,7 @@ EndpointRows::EndpointRows(const QVector<Row> &rows, double spacing) : m_spacing
         total += row.count;
     const int n = int(total);
     m_alive = n;
-    m_slots.resize(n);
+    m_slots.reserve(n); // filled in position order below: nothing is written twice
     m_pos.resize(n);
     m_rowOf.resize(n);
     m_right.resize(n + 1);
@@ -50,7 +50,7 @@ EndpointRows::EndpointRows(const QVector<Row> &rows, double spacing) : m_spacing
             const int local = order[k];
             const int id = first + local;
             const QPointF &p = row.points[local];
-            m_slots[first + k] = {xs[local], p.x(), p.y(), id};
+            m_slots.push_back({xs[local], p.x(), p.y(), id});
             m_pos[id] = first + k;
             m_rowOf[id] = r;
             magnitude = std::max({magnitude, std::abs(xs[local]), std::abs(p.x()), std::abs(p.y())});

@@ -8,6 +8,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -180,6 +181,24 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
     }
 }
 
+// About how many edge crossings the chunk's lines hold, a little more rather than less: the lines
+// with y0 <= y < y1 of each edge, counted by division instead of line by line.
+qsizetype crossingsAbout(const Job &job, const Chunk &chunk)
+{
+    const QVector<Edge> &edges = *job.edges;
+    const double lastY = job.firstY + double(chunk.last) * job.spacing;
+    const auto end = std::lower_bound(edges.begin(), edges.end(), lastY,
+                                      [](const Edge &e, double v) { return e.y0 < v; });
+    auto lineOf = [&job, &chunk](double y) {
+        const double k = std::ceil((y - job.firstY) / job.spacing);
+        return qint64(std::clamp(k, double(chunk.first), double(chunk.last)));
+    };
+    qint64 count = 0;
+    for (auto it = edges.begin(); it != end; ++it)
+        count += std::max<qint64>(0, lineOf(it->y1) - lineOf(it->y0)) + 2;
+    return qsizetype(count);
+}
+
 // Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
 // little more. The work is counted over at most a few thousand groups of lines, one pass over the
 // edges, so that a hatch of millions of lines is split without a count per line.
@@ -242,6 +261,21 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
     return chunks;
 }
 
+// Makes room for extra points at the end of out and returns where they go. The room is left
+// unwritten (a resize would zero it all on this thread first, and fault in every page there): the
+// caller fills every point of it, from the pool's threads or before cutting the list back.
+QPointF *appendRoom(QList<QPointF> &out, qsizetype extra)
+{
+    const qsizetype start = out.size();
+    QArrayDataPointer<QPointF> room(QTypedArrayData<QPointF>::allocate(start + extra), start + extra);
+    if (!room.data())
+        qBadAlloc();
+    if (start > 0)
+        std::memcpy(static_cast<void *>(room.data()), out.constData(), size_t(start) * sizeof(QPointF));
+    out = QList<QPointF>(std::move(room));
+    return out.data() + start;
+}
+
 double distance(const QPointF &a, const QPointF &b)
 {
     return std::hypot(a.x() - b.x(), a.y() - b.y());
@@ -274,9 +308,7 @@ void orderNearest(const QVector<EndpointRows::Row> &rows, double spacing, bool j
         return;
     // Written through a pointer into room made beforehand (a join per segment at most), then cut
     // to what was written.
-    const qsizetype start = out.size();
-    out.resize(start + ends.aliveCount() * (join ? 2 : 1));
-    QPointF *dst = out.data() + start;
+    QPointF *dst = appendRoom(out, ends.aliveCount() * (join ? 2 : 1));
     int pen = 0;
     bool first = true;
     while (ends.aliveCount() > 0) {
@@ -380,8 +412,12 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
 
     const double joinBelow = 2.0 * spacing;
     if (pattern == 3 || pattern == 4) {
-        // One pass: each chunk keeps its ends, which the walk reads in place.
+        // One pass: each chunk keeps its ends, which the walk reads in place. Room for them is
+        // made once, from the edge crossings of the chunk's lines (a kept end is one of them).
         forEachChunk([&job](Chunk &c) {
+            const qsizetype room = crossingsAbout(job, c);
+            c.nearPoints.reserve(size_t(room));
+            c.nearX.reserve(size_t(room));
             scanChunk<true>(job, c, [&c](qint64 line, const std::vector<QPointF> &points, const std::vector<double> &xs) {
                 c.nearLines.append({line, qsizetype(points.size())});
                 c.nearPoints.insert(c.nearPoints.end(), points.cbegin(), points.cend());
@@ -437,9 +473,7 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     if (total == 0)
         return true;
 
-    const qsizetype start = out.size();
-    out.resize(start + total);
-    QPointF *target = out.data() + start;
+    QPointF *target = appendRoom(out, total);
     forEachChunk([&job, target, bow](Chunk &c) {
         QPointF *dst = target + c.offset;
         qsizetype lineIndex = 0;

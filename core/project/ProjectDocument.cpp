@@ -34,7 +34,15 @@ QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, cons
         const QList<QGraphicsItem *> stacked = scene ? scene->items(QRectF(-1e12, -1e12, 2e12, 2e12),
                                                                     Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)
                                                      : QList<QGraphicsItem *>();
-        for (QGraphicsItem *item : stacked) {
+        // A large scene no longer sits in the cache after the query: each item is fetched a few
+        // items ahead of its test.
+        constexpr qsizetype ahead = 8;
+        const qsizetype count = stacked.size();
+        items.reserve(count);
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i + ahead < count)
+                __builtin_prefetch(stacked.at(i + ahead));
+            QGraphicsItem *item = stacked.at(i);
             if (isTopLevel(item))
                 items.append(item);
         }

@@ -157,7 +157,9 @@ bool BoardSimulator::start()
     connect(m_dataServer, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_dataServer->nextPendingConnection()) {
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            attachData(new TcpSimLink(socket, this));
+            auto *link = new TcpSimLink(socket, this);
+            link->setWriteThrough(true);
+            attachData(link);
         }
     });
 

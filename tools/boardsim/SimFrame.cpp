@@ -25,8 +25,18 @@ uint32_t SimFrame::byteSum(const QByteArray &bytes, bool asSigned)
         for (char c : bytes)
             sum += uint32_t(int32_t(static_cast<signed char>(c)));
     } else {
-        for (char c : bytes)
-            sum += static_cast<unsigned char>(c);
+        // Eight sums side by side: a 64 KiB frame is summed at several bytes a cycle rather than one.
+        const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+        const qsizetype n = bytes.size();
+        uint32_t part[8] = {};
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            for (int k = 0; k < 8; ++k)
+                part[k] += p[i + k];
+        for (; i < n; ++i)
+            sum += p[i];
+        for (uint32_t v : part)
+            sum += v;
     }
     return sum;
 }

@@ -14,8 +14,11 @@ TcpSimLink::TcpSimLink(QTcpSocket *socket, QObject *parent)
 
 void TcpSimLink::write(const QByteArray &bytes)
 {
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
+    if (m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->write(bytes);
+        if (m_writeThrough)
+            m_socket->flush();
+    }
 }
 
 void TcpSimLink::close()

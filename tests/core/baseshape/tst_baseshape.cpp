@@ -2,6 +2,7 @@
 #include "TestShapeFixture.h"
 
 #include "drawobj/GraphicsRectItem.h"
+#include "drawobj/ShapeEditState.h"
 #include "services/CommonApi.h"
 
 #include <QGraphicsItemGroup>
@@ -61,6 +62,7 @@ private slots:
     void rotationHandleFollowsDrag();
     void transformAttributesRoundTrip();
     void boundsSwitchToArrayExtent();
+    void boundsPadFollowsTheFrameThroughUndo();
     void highlightIsOneDevicePixelAtAnyZoom();
     void paintSurvivesMissingLayerColours();
     void shapeBuiltOnWorkerStaysWithItsBuilderUntilHandedOver();
@@ -315,6 +317,30 @@ void TestBaseShape::transformAttributesRoundTrip()
     QVERIFY(qAbs(a.m11() - b.m11()) < 1e-5 && qAbs(a.m12() - b.m12()) < 1e-5);
     QVERIFY(qAbs(a.m21() - b.m21()) < 1e-5 && qAbs(a.m22() - b.m22()) < 1e-5);
     QVERIFY(other.property("useLayer").toBool());
+}
+
+// The bounds' pad depends on whether the base frame spans an area; the answer is kept with the
+// frame, so each road that replaces the frame must renew it: here an undo to the other kind.
+void TestBaseShape::boundsPadFollowsTheFrameThroughUndo()
+{
+    QPainterPath line;
+    line.moveTo(0, 0);
+    line.lineTo(100, 0);
+    TestShape flat(line, 2);
+    TestShape area(polygonPath(triangle()));
+    QCOMPARE(flat.boundingRect(), flat.rect().adjusted(-100, -100, 100, 100));
+    QCOMPARE(area.boundingRect(), area.rect().adjusted(-10, -10, 10, 10));
+
+    ShapeEditState flatState, areaState;
+    flat.saveEditState(flatState);
+    area.saveEditState(areaState);
+    flat.restoreEditState(areaState);
+    area.restoreEditState(flatState);
+    QCOMPARE(flat.baseFrame(), areaState.baseFrame);
+    QVERIFY(flat.baseFrameHasArea());
+    QCOMPARE(flat.boundingRect(), flat.rect().adjusted(-10, -10, 10, 10));
+    QVERIFY(!area.baseFrameHasArea());
+    QCOMPARE(area.boundingRect(), area.rect().adjusted(-100, -100, 100, 100));
 }
 
 void TestBaseShape::boundsSwitchToArrayExtent()
