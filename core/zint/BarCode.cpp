@@ -38,15 +38,8 @@ QString BarCode::lastError() const
     return m_zint ? m_zint->lastError() : QString();
 }
 
-bool BarCode::drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, double x, double y,
-                          double width, double height, QString &caption, bool reverse)
+void BarCode::configure(double width, bool reverse)
 {
-    const QRectF rect(x, y, width, height);
-    if (!m_zint) {
-        if (painter)
-            painter->drawText(rect, Qt::AlignCenter, tr("Zint library not found"));
-        return false;
-    }
     m_zint->setSymbol(int(m_barcodeType));
     m_zint->setBorderType(Zint::QZint::BorderType(m_frameType));
     m_zint->setWidth(m_barcodeType == AZTEC ? 3 : int(width));
@@ -59,11 +52,31 @@ bool BarCode::drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath
     m_zint->setHideText(!m_textParam.enableText);
     m_zint->setReverse(reverse);
     m_zint->setBothwidth(m_bothWidth);
+}
+
+bool BarCode::drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, double x, double y,
+                          double width, double height, QString &caption, bool reverse)
+{
+    const QRectF rect(x, y, width, height);
+    if (!m_zint) {
+        if (painter)
+            painter->drawText(rect, Qt::AlignCenter, tr("Zint library not found"));
+        return false;
+    }
+    configure(width, reverse);
     // Without a painter only the paths are wanted: nothing is painted.
     if (!painter)
         return m_zint->renderPaths(barPath, textPath, caption);
     m_zint->render(*painter, barPath, textPath, caption, rect, Zint::QZint::KeepAspectRatio);
     return !m_zint->hasErrors();
+}
+
+bool BarCode::drawBars(QPainterPath &textPath, double width, QString &caption, bool reverse)
+{
+    if (!m_zint)
+        return false;
+    configure(width, reverse);
+    return m_zint->renderBars(textPath, caption);
 }
 
 QList<QRectF> BarCode::barRects() const
