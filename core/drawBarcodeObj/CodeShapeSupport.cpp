@@ -186,11 +186,11 @@ QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const doubl
             dir = next;
         }
         if (n >= 3) {
-            QPolygonF polygon(qsizetype(n) + 1);
-            QPointF *point = polygon.data();
+            QPolygonF polygon;
+            polygon.reserve(qsizetype(n) + 1);
             for (size_t k = 0; k < n; ++k)
-                point[k] = QPointF(xs[quint32(loop[k])], ys[loop[k] >> 32]);
-            point[n] = point[0];
+                polygon.emplace_back(xs[quint32(loop[k])], ys[loop[k] >> 32]);
+            polygon.emplace_back(polygon.front());
             loops.push_back(std::move(polygon));
         }
     }
@@ -207,12 +207,16 @@ public:
     {
         if (edges.empty())
             return;
-        const auto [lo, hi] = std::minmax_element(edges.cbegin(), edges.cend());
-        const double span = *hi - *lo;
-        const bool whole = std::isfinite(span) && span <= double(4 * edges.size() + 1024)
-                           && std::all_of(edges.cbegin(), edges.cend(), [](double v) { return v == std::floor(v); });
-        if (whole) {
-            m_origin = *lo;
+        double lo = edges.front(), hi = lo;
+        bool whole = true;
+        for (double v : edges) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+            whole &= v == std::floor(v);
+        }
+        const double span = hi - lo;
+        if (whole && std::isfinite(span) && span <= double(4 * edges.size() + 1024)) {
+            m_origin = lo;
             m_slot.assign(size_t(span) + 1, -1);
             for (double v : edges)
                 m_slot[size_t(v - m_origin)] = 0;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -31,8 +32,35 @@ TextRuleOptions barcodeRuleOptions()
 // Of two overlapping bars the narrower goes; identical bars leave one copy. Bars are sorted by
 // top and left: within one row (equal tops) only bars starting left of a bar's right edge can
 // overlap it, so a stacked symbol costs about one comparison per bar.
+// True when the bars come row by row, left to right, each row below all bars before it and each
+// bar right of the one before it in its row: then no two of them overlap.
+bool disjointRows(const QList<QRectF> &bars)
+{
+    double rowTop = 0, above = -std::numeric_limits<double>::infinity(), rowBottom = above, lastRight = 0;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const QRectF &b = bars.at(i);
+        if (!(b.width() >= 0 && b.height() >= 0))
+            return false;
+        if (i == 0 || b.top() != rowTop) {
+            above = std::max(above, rowBottom);
+            if (!(b.top() >= above))
+                return false;
+            rowTop = b.top();
+            rowBottom = b.bottom();
+        } else if (!(b.left() >= lastRight)) {
+            return false;
+        }
+        rowBottom = std::max(rowBottom, b.bottom());
+        lastRight = b.right();
+    }
+    return true;
+}
+
 QList<QRectF> thinOverlaps(QList<QRectF> bars)
 {
+    // What the renderer gives for the thinned symbologies: nothing to thin.
+    if (disjointRows(bars))
+        return bars;
     const auto before = [](const QRectF &a, const QRectF &b) {
         return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
     };
