@@ -299,6 +299,65 @@ QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred
     return pathOf(unionLoops(rects, scale, centred));
 }
 
+QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                             bool centred)
+{
+    const int w = columns;
+    const qsizetype rows = rowHeights.size();
+    if (w <= 0 || rows <= 0 || dark.size() < rows * w)
+        return {};
+    // Rows without height hold no bar: they are left out, so that the rows around them meet.
+    // The extremes of the dark modules give the centre, as the bars' edges do.
+    std::vector<double> ys;
+    ys.reserve(size_t(rows) + 1);
+    std::vector<qsizetype> kept;
+    kept.reserve(size_t(rows));
+    double y = 0, top = 0, bottom = 0;
+    int left = w, right = 0;
+    bool any = false;
+    for (qsizetype r = 0; r < rows; ++r) {
+        const double rh = rowHeights.at(r);
+        if (!(rh >= 0) || !std::isfinite(rh))
+            return {};
+        if (rh > 0) {
+            const bool *row = dark.constData() + r * w;
+            const bool *first = std::find(row, row + w, true);
+            if (first != row + w) {
+                int last = w - 1;
+                while (!row[last])
+                    --last;
+                left = std::min(left, int(first - row));
+                right = std::max(right, last + 1);
+                if (!any)
+                    top = y;
+                bottom = y + rh;
+                any = true;
+            }
+            ys.push_back(y);
+            kept.push_back(r);
+        }
+        y += rh;
+    }
+    if (!any)
+        return {};
+    ys.push_back(y);
+    const int h = int(kept.size());
+    PaddedGrid grid(w, h);
+    for (int k = 0; k < h; ++k) {
+        const bool *row = dark.constData() + kept[size_t(k)] * w;
+        quint8 *cells = grid.row(k);
+        for (int x = 0; x < w; ++x)
+            cells[x] = row[x];
+    }
+    const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
+    std::vector<double> gx(size_t(w) + 1), gy(ys);
+    for (int i = 0; i <= w; ++i)
+        gx[size_t(i)] = (double(i) - cx) * scale;
+    for (double &v : gy)
+        v = (v - cy) * scale;
+    return traceGrid(grid, gx.data(), gy.data());
+}
+
 QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centred)
 {
     // Coordinate compression: the distinct edges of all rectangles make a grid whose cells are

@@ -43,6 +43,11 @@ QPainterPath unionOfRects(const QList<QRectF> &rects);
 // centred on the origin.
 QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred);
 QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centred);
+// The outlines unionLoops gives for the runs of dark modules of a symbol, one module wide, row r
+// from the sum of the heights before it, read straight from the module grid (columns a row).
+// Heights must be finite and not negative; empty without a dark module.
+QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                             bool centred);
 // An odd-even path of the closed polygons, in order.
 QPainterPath pathOf(const QList<QPolygonF> &loops);
 

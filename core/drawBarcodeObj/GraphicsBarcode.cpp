@@ -199,26 +199,46 @@ void GraphicsBarcode::genItemByParam()
     code.setBothWidth(p.bothWhite);
     QPainterPath textPath;
     QString humanText;
-    const bool encoded = code.drawBars(textPath, 10, humanText, p.reverse);
-    QList<QRectF> bars = encoded ? code.barRects() : QList<QRectF>();
-    if (bars.isEmpty()) {
+    QList<QPolygonF> outlines;
+    const auto cannotEncode = [&](bool encoded) {
         // Keeping the previous symbol would mark the previous content again.
         clearGeometry();
         report(tr("The barcode cannot encode \"%1\" (%2): %3")
                    .arg(p.text, BarCode::getTypeName(BarCode::BarcodeTypes(p.bartype)))
                    .arg(encoded ? tr("no bars") : code.lastError()));
-        return;
-    }
-
-    if (p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC)
-        bars = thinOverlaps(bars);
-    // Merged, centred and scaled into scene units in one pass; the outlines are kept as polygons
-    // too, so that the refresh need not read them back from the path.
-    QList<QPolygonF> outlines = CodeShapeSupport::unionLoops(bars, kSceneUnitsPerModule, true);
-    if (outlines.isEmpty()) {
-        clearGeometry();
-        report(tr("The barcode has no bars"));
-        return;
+    };
+    const bool matrix = p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC;
+    int columns = 0;
+    QList<double> rowHeights;
+    QList<bool> modules;
+    const auto plainRows = [&] {
+        return std::all_of(rowHeights.cbegin(), rowHeights.cend(), [](double h) { return std::isfinite(h) && h >= 0; });
+    };
+    if (matrix && code.drawModules(columns, rowHeights, modules) && plainRows()) {
+        // Square modules in rows that do not overlap: the module grid is the grid of the bars'
+        // union, with no rectangles and nothing to thin.
+        outlines = CodeShapeSupport::moduleLoops(modules, columns, rowHeights, kSceneUnitsPerModule, true);
+        if (outlines.isEmpty()) {
+            cannotEncode(true);
+            return;
+        }
+    } else {
+        const bool encoded = code.drawBars(textPath, 10, humanText, p.reverse);
+        QList<QRectF> bars = encoded ? code.barRects() : QList<QRectF>();
+        if (bars.isEmpty()) {
+            cannotEncode(encoded);
+            return;
+        }
+        if (matrix)
+            bars = thinOverlaps(bars);
+        // Merged, centred and scaled into scene units in one pass; the outlines are kept as
+        // polygons too, so that the refresh need not read them back from the path.
+        outlines = CodeShapeSupport::unionLoops(bars, kSceneUnitsPerModule, true);
+        if (outlines.isEmpty()) {
+            clearGeometry();
+            report(tr("The barcode has no bars"));
+            return;
+        }
     }
     QPainterPath symbol = CodeShapeSupport::pathOf(outlines);
     m_barcodeLen = int(outlines.size());

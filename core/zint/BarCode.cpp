@@ -79,6 +79,33 @@ bool BarCode::drawBars(QPainterPath &textPath, double width, QString &caption, b
     return m_zint->renderBars(textPath, caption);
 }
 
+bool BarCode::drawModules(int &columns, QList<double> &rowHeights, QList<bool> &dark)
+{
+    columns = 0;
+    rowHeights.clear();
+    dark.clear();
+    if (!m_zint)
+        return false;
+    configure(10, false);
+    if (!m_zint->encode())
+        return false;
+    // As the bar rendering reads them: 144 bytes a row.
+    const int w = qMin(m_zint->columns(), 144 * 8), h = qMin(m_zint->rows(), 200);
+    if (w <= 0 || h <= 0)
+        return true;
+    columns = w;
+    rowHeights.resize(h);
+    dark.resize(qsizetype(w) * h);
+    bool *out = dark.data();
+    for (int r = 0; r < h; ++r) {
+        rowHeights[r] = m_zint->rowHeight(r);
+        const unsigned char *bits = m_zint->rowModules(r);
+        for (int c = 0; c < w; ++c)
+            *out++ = (bits[c >> 3] >> (c & 7)) & 1;
+    }
+    return true;
+}
+
 QList<QRectF> BarCode::barRects() const
 {
     return m_zint ? m_zint->barRects() : QList<QRectF>();

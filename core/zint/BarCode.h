@@ -63,6 +63,11 @@ public:
     // symbol cannot be encoded.
     bool drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, double x, double y,
                      double width, double height, QString &caption, bool reverse);
+    // The symbol module by module, for symbologies drawn without bar-width compensation and
+    // without caption bars (PDF417, Data Matrix, Aztec): dark holds rows x columns modules row by
+    // row, rowHeights each row's height in modules. False, with lastError(), when the symbol cannot
+    // be encoded.
+    bool drawModules(int &columns, QList<double> &rowHeights, QList<bool> &dark);
     // drawBarcode's bar rectangles (barRects()) and text path without the bar path.
     bool drawBars(QPainterPath &textPath, double width, QString &caption, bool reverse);
     QString lastError() const;

@@ -144,6 +144,16 @@ int QZint::module_set(int row, int column) const
     return (m_zintSymbol->encoded_data[row][column >> 3] >> (column & 7)) & 1;
 }
 
+double QZint::rowHeight(int row) const
+{
+    return m_zintSymbol && row >= 0 && row < qMin(m_zintSymbol->rows, 200) ? double(m_zintSymbol->row_height[row]) : 0;
+}
+
+const unsigned char *QZint::rowModules(int row) const
+{
+    return m_zintSymbol && row >= 0 && row < qMin(m_zintSymbol->rows, 200) ? m_zintSymbol->encoded_data[row] : nullptr;
+}
+
 int QZint::height()
 {
     if (!encode())

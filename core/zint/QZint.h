@@ -77,6 +77,10 @@ public:
     int module_set(int row, int column) const;
     int rows() const;
     int columns() const;
+    // Height of a row of the last encode, in modules; 0 outside the symbol.
+    double rowHeight(int row) const;
+    // The modules of a row of the last encode, 8 a byte (bit column & 7); null outside the symbol.
+    const unsigned char *rowModules(int row) const;
 
     const QString &lastError() const { return m_lastError; }
     bool hasErrors() const { return !m_lastError.isEmpty(); }
