@@ -134,6 +134,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("modelrts"), QStringLiteral("slicingsettings"),
                          QStringLiteral("snapshotsettings"), QStringLiteral("colorpalette"),
                          QStringLiteral("previewselector"), QStringLiteral("propbar"), QStringLiteral("propbarcode"),
+                         QStringLiteral("propbarbarcode"),
                          QStringLiteral("propbarimage"), QStringLiteral("devicehub"), QStringLiteral("gripper"),
                          QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
                          QStringLiteral("otherdevices"), QStringLiteral("zaxis"), QStringLiteral("markparams"),
@@ -995,7 +996,7 @@ int main(int argc, char *argv[])
             dialog->hide();
         }
     } else if (args.at(0).startsWith(QLatin1String("propbar"))) {
-        // The object property bar with a text, a QR code or a bitmap selected.
+        // The object property bar with a text, a QR code, a barcode or a bitmap selected.
         Gravcore *lib = window.gravcore();
         QGraphicsItem *item = nullptr;
         const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
@@ -1005,6 +1006,9 @@ int main(int argc, char *argv[])
         } else if (args.at(0) == QLatin1String("propbarcode")) {
             kind = 10;
             lib->addQRToScene(QStringLiteral("https://example.org"));
+        } else if (args.at(0) == QLatin1String("propbarbarcode")) {
+            kind = 11;
+            lib->addBCToScene(QStringLiteral("VARNEX-128"));
         } else {
             kind = 12;
             QImage picture(240, 160, QImage::Format_RGB32);
