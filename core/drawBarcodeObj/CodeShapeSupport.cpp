@@ -186,11 +186,11 @@ QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const doubl
             dir = next;
         }
         if (n >= 3) {
-            QPolygonF polygon;
-            polygon.reserve(qsizetype(n) + 1);
+            QPolygonF polygon(qsizetype(n) + 1);
+            QPointF *point = polygon.data();
             for (size_t k = 0; k < n; ++k)
-                polygon.emplace_back(xs[quint32(loop[k])], ys[loop[k] >> 32]);
-            polygon.emplace_back(polygon.front());
+                point[k] = QPointF(xs[quint32(loop[k])], ys[loop[k] >> 32]);
+            point[n] = point[0];
             loops.push_back(std::move(polygon));
         }
     }
@@ -347,7 +347,7 @@ QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<d
         const bool *row = dark.constData() + kept[size_t(k)] * w;
         quint8 *cells = grid.row(k);
         for (int x = 0; x < w; ++x)
-            cells[x] = row[x];
+            cells[x] = row[x] ? 1 : 0;
     }
     const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
     std::vector<double> gx(size_t(w) + 1), gy(ys);

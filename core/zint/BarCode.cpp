@@ -8,6 +8,10 @@
 #include <QPainterPath>
 #include <QVariant>
 #include <QWidget>
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
 
 BarCode::BarCode(QWidget *parent)
     : QObject(parent), m_zint(std::make_unique<Zint::QZint>())
@@ -96,12 +100,27 @@ bool BarCode::drawModules(int &columns, QList<double> &rowHeights, QList<bool> &
     columns = w;
     rowHeights.resize(h);
     dark.resize(qsizetype(w) * h);
+    // Each byte of modules spread into eight bytes of 0 or 1, column order.
+    static const std::array<quint64, 256> spread = [] {
+        std::array<quint64, 256> table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            quint64 eight = 0;
+            for (int k = 0; k < 8; ++k)
+                eight |= quint64((byte >> k) & 1) << (8 * k);
+            table[size_t(byte)] = qToLittleEndian(eight);
+        }
+        return table;
+    }();
     bool *out = dark.data();
     for (int r = 0; r < h; ++r) {
         rowHeights[r] = m_zint->rowHeight(r);
         const unsigned char *bits = m_zint->rowModules(r);
-        for (int c = 0; c < w; ++c)
-            *out++ = (bits[c >> 3] >> (c & 7)) & 1;
+        int c = 0;
+        for (; c + 8 <= w; c += 8)
+            std::memcpy(out + c, &spread[bits[c >> 3]], 8);
+        for (; c < w; ++c)
+            out[c] = (bits[c >> 3] >> (c & 7)) & 1;
+        out += w;
     }
     return true;
 }
