@@ -952,7 +952,12 @@ void ObjPrivatePropertyBar::showCodeText()
                                                                     : name;
             ui->CodeTypeCB->addItem(shown, value);
         }
-        ui->CodeTypeCB->setCurrentIndex(p->type);
+        // A record whose entry position names another symbology (a code added by the library keeps
+        // position 0) shows the symbology it is drawn with.
+        const int entry = ui->CodeTypeCB->itemData(p->type).toInt() == p->bartype
+                              ? p->type
+                              : int(ui->CodeTypeCB->findData(p->bartype));
+        ui->CodeTypeCB->setCurrentIndex(entry >= 0 ? entry : p->type);
         ui->LeftRightLE->setText(g6(p->LRWidth / kUnit));
         ui->TopBottomLE->setText(g6(p->TBWidth / kUnit));
         ui->ColorReverseCB->setChecked(p->reverse);

@@ -6,6 +6,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -62,83 +65,219 @@ void paint(QPainter *painter, const PaintData &data)
     }
 }
 
+namespace {
+
+// A w x h grid of cells with a ring of undrawn cells around it, so that neighbours need no
+// bounds test.
+struct PaddedGrid
+{
+    PaddedGrid(int width, int height)
+        : w(width), h(height), stride(size_t(width) + 2), cells(stride * (size_t(height) + 2), 0)
+    {
+    }
+    quint8 *row(int y) { return cells.data() + (size_t(y) + 1) * stride + 1; }
+    const quint8 *row(int y) const { return cells.data() + (size_t(y) + 1) * stride + 1; }
+
+    int w, h;
+    size_t stride;
+    std::vector<quint8> cells;
+};
+
+// The ways on from a grid corner, from the four cells around it (bit 0 up-left, 1 up-right,
+// 2 down-left, 3 down-right): an edge leaves the corner with a drawn cell on its right. Low
+// nibble the first way, high nibble the second, 0xF none; directions 0 right, 1 down, 2 left,
+// 3 up. The first way is the one of the earlier cell in row order.
+constexpr std::array<quint8, 16> cornerExits()
+{
+    std::array<quint8, 16> table{};
+    for (int n = 0; n < 16; ++n) {
+        const bool upLeft = n & 1, upRight = n & 2, downLeft = n & 4, downRight = n & 8;
+        int ways[2] = {0xF, 0xF}, count = 0;
+        // In the order the cells are met: up-left, up-right, down-left, down-right.
+        if (upLeft && !downLeft)
+            ways[count++] = 2;
+        if (upRight && !upLeft)
+            ways[count++] = 3;
+        if (downLeft && !downRight)
+            ways[count++] = 1;
+        if (downRight && !upRight)
+            ways[count++] = 0;
+        table[size_t(n)] = quint8(ways[0] | (ways[1] << 4));
+    }
+    return table;
+}
+
 // Each loop follows the boundary edges with the drawn cells on its right; at a corner where two
 // cells touch only diagonally it turns right, so such cells stay separate outlines. Straight runs
-// are joined into single edges. Linear in the number of cells.
-QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<double> &xs, const QList<double> &ys)
+// are joined into single edges. Loops start at the first corner, in row order, that still has a
+// way on. Linear in the number of cells.
+QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const double *ys)
 {
-    const bool *cell = drawn.constData();
-    const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && cell[qsizetype(y) * w + x]; };
-    const int stride = w + 1;
-    // Up to two outgoing edges per corner, stored as the direction index: 0 right, 1 down, 2 left, 3 up.
+    static constexpr std::array<quint8, 16> kExits = cornerExits();
     static constexpr int dx[4] = {1, 0, -1, 0};
     static constexpr int dy[4] = {0, 1, 0, -1};
-    std::vector<qint8> out(size_t(stride) * size_t(h + 1) * 2, qint8(-1));
-    qsizetype edges = 0;
-    const auto add = [&](int x, int y, int dir) {
-        const qsizetype v = (qsizetype(y) * stride + x) * 2;
-        out[out[v] < 0 ? v : v + 1] = qint8(dir);
-        ++edges;
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (!at(x, y))
-                continue;
-            if (!at(x, y - 1))
-                add(x, y, 0);
-            if (!at(x + 1, y))
-                add(x + 1, y, 1);
-            if (!at(x, y + 1))
-                add(x + 1, y + 1, 2);
-            if (!at(x - 1, y))
-                add(x, y + 1, 3);
-        }
+    constexpr quint8 kNone = 0xFF;
+    const int w = grid.w, h = grid.h;
+    const qsizetype stride = w + 1;
+    std::vector<quint8> ways(size_t(stride) * size_t(h + 1));
+    quint8 *exits = ways.data();
+    for (int y = 0; y <= h; ++y) {
+        const quint8 *up = grid.row(y - 1), *down = grid.row(y);
+        quint8 *out = exits + qsizetype(y) * stride;
+        for (int x = 0; x <= w; ++x)
+            out[x] = kExits[size_t(up[x - 1] | (up[x] << 1) | (down[x - 1] << 2) | (down[x] << 3))];
     }
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    path.reserve(int(qMin<qsizetype>(edges + edges / 4, std::numeric_limits<int>::max() / 2)));
-    QPolygonF loop;
-    const qsizetype corners = qsizetype(out.size());
-    for (qsizetype start = 0; start < corners && edges > 0; ++start) {
-        if (out[start] < 0)
-            continue;
-        const qsizetype startCorner = start / 2;
-        int x = int(startCorner % stride), y = int(startCorner / stride);
-        int dir = out[start];
-        out[start] = -1;
-        loop.resize(0);
-        loop << QPointF(xs.at(x), ys.at(y));
+    const qsizetype step[4] = {1, stride, -1, -stride};
+    const qsizetype corners = qsizetype(ways.size());
+    QList<QPolygonF> loops;
+    // Corners of the loop being followed, x in the low and y in the high half.
+    std::vector<quint64> loop(64);
+    const auto corner = [](int x, int y) { return quint64(quint32(x)) | (quint64(quint32(y)) << 32); };
+    for (qsizetype start = 0;;) {
+        // Corners without a way on are the most: skipped eight at a time.
+        quint64 word;
+        while (start + 8 <= corners && (std::memcpy(&word, exits + start, 8), word == ~quint64(0)))
+            start += 8;
+        while (start < corners && exits[start] == kNone)
+            ++start;
+        if (start >= corners)
+            break;
+        qsizetype v = start;
+        int x = int(v % stride), y = int(v / stride);
+        const unsigned c0 = exits[v];
+        int dir;
+        if ((c0 & 0xF) != 0xF) {
+            dir = int(c0 & 0xF);
+            exits[v] = quint8(c0 | 0x0F);
+        } else {
+            dir = int(c0 >> 4);
+            exits[v] = kNone;
+        }
+        size_t n = 0;
+        loop[n++] = corner(x, y);
         for (;;) {
-            --edges;
             x += dx[dir];
             y += dy[dir];
-            const qsizetype v = (qsizetype(y) * stride + x) * 2;
-            const int right = (dir + 1) % 4;
-            qsizetype pick = -1;
-            if (out[v] == right)
-                pick = v;
-            else if (out[v + 1] == right)
-                pick = v + 1;
-            else if (out[v] >= 0)
-                pick = v;
-            else if (out[v + 1] >= 0)
-                pick = v + 1;
-            if (pick < 0)
-                break;
-            const int next = out[pick];
-            out[pick] = -1;
-            if (next != dir)
-                loop << QPointF(xs.at(x), ys.at(y));
+            v += step[dir];
+            const unsigned c = exits[v];
+            int next;
+            if ((c >> 4) == 0xF) {
+                // One way on, or none: the loop is closed.
+                if (c == kNone)
+                    break;
+                next = int(c & 0xF);
+                exits[v] = kNone;
+            } else {
+                // Two ways on where cells touch diagonally: the right turn first.
+                const int first = int(c & 0xF), second = int(c >> 4), right = (dir + 1) & 3;
+                if (first == right || (second != right && first != 0xF)) {
+                    next = first;
+                    exits[v] = quint8(c | 0x0F);
+                } else {
+                    next = second;
+                    exits[v] = quint8(c | 0xF0);
+                }
+            }
+            if (n + 2 > loop.size())
+                loop.resize(loop.size() * 2);
+            // Written always, kept where the direction changes.
+            loop[n] = corner(x, y);
+            n += next != dir ? 1 : 0;
             dir = next;
         }
-        if (loop.size() >= 3) {
-            loop << loop.first();
-            path.addPolygon(loop);
+        if (n >= 3) {
+            QPolygonF polygon(qsizetype(n) + 1);
+            QPointF *point = polygon.data();
+            for (size_t k = 0; k < n; ++k)
+                point[k] = QPointF(xs[quint32(loop[k])], ys[loop[k] >> 32]);
+            point[n] = point[0];
+            loops.push_back(std::move(polygon));
         }
     }
+    return loops;
+}
+
+// The distinct values of a set of edges, ascending, and the position of an edge among them.
+// Edges on whole numbers within a moderate span (every module-aligned code) are placed by
+// table; others are sorted.
+class Axis
+{
+public:
+    explicit Axis(std::vector<double> edges)
+    {
+        if (edges.empty())
+            return;
+        double lo = edges.front(), hi = lo;
+        bool whole = true;
+        for (double v : edges) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+            whole &= v == std::floor(v);
+        }
+        const double span = hi - lo;
+        if (whole && std::isfinite(span) && span <= double(4 * edges.size() + 1024)) {
+            m_origin = lo;
+            m_slot.assign(size_t(span) + 1, -1);
+            for (double v : edges)
+                m_slot[size_t(v - m_origin)] = 0;
+            for (size_t i = 0; i < m_slot.size(); ++i) {
+                if (m_slot[i] == 0) {
+                    m_slot[i] = int(m_values.size());
+                    m_values.push_back(m_origin + double(i));
+                }
+            }
+            return;
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        m_values = std::move(edges);
+    }
+    const std::vector<double> &values() const { return m_values; }
+    int index(double v) const
+    {
+        if (!m_slot.empty())
+            return m_slot[size_t(v - m_origin)];
+        return int(std::lower_bound(m_values.cbegin(), m_values.cend(), v) - m_values.cbegin());
+    }
+
+private:
+    std::vector<double> m_values;
+    std::vector<int> m_slot;
+    double m_origin = 0;
+};
+
+} // namespace
+
+QPainterPath pathOf(const QList<QPolygonF> &loops)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    qsizetype points = 0;
+    for (const QPolygonF &loop : loops)
+        points += loop.size();
+    path.reserve(int(qMin<qsizetype>(points, std::numeric_limits<int>::max() / 2)));
+    for (const QPolygonF &loop : loops)
+        path.addPolygon(loop);
     return path;
 }
 
+QList<QPolygonF> traceCellLoops(const QList<bool> &drawn, int w, int h, const QList<double> &xs,
+                                const QList<double> &ys)
+{
+    PaddedGrid grid(w, h);
+    const bool *cell = drawn.constData();
+    for (int y = 0; y < h; ++y) {
+        quint8 *row = grid.row(y);
+        for (int x = 0; x < w; ++x)
+            row[x] = cell[qsizetype(y) * w + x];
+    }
+    return traceGrid(grid, xs.constData(), ys.constData());
+}
+
+QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<double> &xs, const QList<double> &ys)
+{
+    return pathOf(traceCellLoops(drawn, w, h, xs, ys));
+}
 
 QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0)
 {
@@ -152,49 +291,96 @@ QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0)
 
 QPainterPath unionOfRects(const QList<QRectF> &rects)
 {
-    return unionOfRects(rects, 1, false);
+    return pathOf(unionLoops(rects, 1, false));
 }
 
 QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred)
 {
+    return pathOf(unionLoops(rects, scale, centred));
+}
+
+QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                             bool centred)
+{
+    const int w = columns;
+    const qsizetype rows = rowHeights.size();
+    if (w <= 0 || rows <= 0 || dark.size() < rows * w)
+        return {};
+    // Rows without height hold no bar: they are left out, so that the rows around them meet.
+    // The extremes of the dark modules give the centre, as the bars' edges do.
+    std::vector<double> ys;
+    ys.reserve(size_t(rows) + 1);
+    std::vector<qsizetype> kept;
+    kept.reserve(size_t(rows));
+    double y = 0, top = 0, bottom = 0;
+    int left = w, right = 0;
+    bool any = false;
+    for (qsizetype r = 0; r < rows; ++r) {
+        const double rh = rowHeights.at(r);
+        if (!(rh >= 0) || !std::isfinite(rh))
+            return {};
+        if (rh > 0) {
+            const bool *row = dark.constData() + r * w;
+            const bool *first = std::find(row, row + w, true);
+            if (first != row + w) {
+                int last = w - 1;
+                while (!row[last])
+                    --last;
+                left = std::min(left, int(first - row));
+                right = std::max(right, last + 1);
+                if (!any)
+                    top = y;
+                bottom = y + rh;
+                any = true;
+            }
+            ys.push_back(y);
+            kept.push_back(r);
+        }
+        y += rh;
+    }
+    if (!any)
+        return {};
+    ys.push_back(y);
+    const int h = int(kept.size());
+    PaddedGrid grid(w, h);
+    for (int k = 0; k < h; ++k) {
+        const bool *row = dark.constData() + kept[size_t(k)] * w;
+        quint8 *cells = grid.row(k);
+        for (int x = 0; x < w; ++x)
+            cells[x] = row[x] ? 1 : 0;
+    }
+    const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
+    std::vector<double> gx(size_t(w) + 1), gy(ys);
+    for (int i = 0; i <= w; ++i)
+        gx[size_t(i)] = (double(i) - cx) * scale;
+    for (double &v : gy)
+        v = (v - cy) * scale;
+    return traceGrid(grid, gx.data(), gy.data());
+}
+
+QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centred)
+{
     // Coordinate compression: the distinct edges of all rectangles make a grid whose cells are
     // either covered or not; overlapping and touching rectangles need no pairwise test.
-    // Bars come row by row, and the rows of a stacked code share most of their edges: each
-    // row's edges are sorted on their own and merged into the distinct edges so far.
-    std::vector<double> xs, ys, row, merged;
-    ys.reserve(size_t(rects.size()) * 2);
-    const auto flushRow = [&] {
-        if (row.empty())
-            return;
-        std::sort(row.begin(), row.end());
-        merged.clear();
-        std::merge(xs.begin(), xs.end(), row.begin(), row.end(), std::back_inserter(merged));
-        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
-        xs.swap(merged);
-        row.clear();
-    };
+    std::vector<double> xEdges, yEdges;
+    xEdges.reserve(size_t(rects.size()) * 2);
     for (const QRectF &r : rects) {
         if (r.width() <= 0 || r.height() <= 0)
             continue;
-        if (ys.size() < 2 || ys[ys.size() - 2] != r.top() || ys.back() != r.bottom()) {
-            flushRow();
-            ys.push_back(r.top());
-            ys.push_back(r.bottom());
+        xEdges.push_back(r.left());
+        xEdges.push_back(r.right());
+        // Bars come row by row: a row's edges are taken once.
+        if (yEdges.size() < 2 || yEdges[yEdges.size() - 2] != r.top() || yEdges.back() != r.bottom()) {
+            yEdges.push_back(r.top());
+            yEdges.push_back(r.bottom());
         }
-        row.push_back(r.left());
-        row.push_back(r.right());
     }
-    flushRow();
-    if (xs.empty())
-        return QPainterPath();
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    if (xEdges.empty())
+        return {};
+    const Axis xAxis(std::move(xEdges)), yAxis(std::move(yEdges));
+    const std::vector<double> &xs = xAxis.values(), &ys = yAxis.values();
     const int w = int(xs.size()) - 1, h = int(ys.size()) - 1;
-    QList<bool> cells(qsizetype(w) * h, false);
-    bool *cell = cells.data();
-    const auto index = [](const std::vector<double> &axis, double v) {
-        return int(std::lower_bound(axis.begin(), axis.end(), v) - axis.begin());
-    };
+    PaddedGrid grid(w, h);
     int y0 = 0, y1 = 0;
     double lastTop = 0, lastBottom = 0;
     bool haveRow = false;
@@ -202,24 +388,24 @@ QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred
         if (r.width() <= 0 || r.height() <= 0)
             continue;
         if (!haveRow || r.top() != lastTop || r.bottom() != lastBottom) {
-            y0 = index(ys, r.top());
-            y1 = index(ys, r.bottom());
+            y0 = yAxis.index(r.top());
+            y1 = yAxis.index(r.bottom());
             lastTop = r.top();
             lastBottom = r.bottom();
             haveRow = true;
         }
-        const int x0 = index(xs, r.left()), x1 = index(xs, r.right());
+        const int x0 = xAxis.index(r.left()), x1 = xAxis.index(r.right());
         for (int y = y0; y < y1; ++y)
-            std::fill(cell + qsizetype(y) * w + x0, cell + qsizetype(y) * w + x1, true);
+            std::fill(grid.row(y) + x0, grid.row(y) + x1, quint8(1));
     }
     // Scaling and centring the grid lines is scaling and centring the outline.
     const double cx = centred ? (xs.front() + xs.back()) / 2 : 0, cy = centred ? (ys.front() + ys.back()) / 2 : 0;
-    QList<double> gx(xs.begin(), xs.end()), gy(ys.begin(), ys.end());
+    std::vector<double> gx(xs), gy(ys);
     for (double &v : gx)
         v = (v - cx) * scale;
     for (double &v : gy)
         v = (v - cy) * scale;
-    return traceCells(cells, w, h, gx, gy);
+    return traceGrid(grid, gx.data(), gy.data());
 }
 
 QPainterPath combined(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule)

@@ -33,12 +33,23 @@ void paint(QPainter *painter, const PaintData &data);
 // Closed outlines (odd-even) of the union of the drawn cells of a w x h grid; cell (x, y) spans
 // xs[x]..xs[x + 1] and ys[y]..ys[y + 1]. Cells touching only at a corner stay apart.
 QPainterPath traceCells(const QList<bool> &drawn, int w, int h, const QList<double> &xs, const QList<double> &ys);
+// The same outlines as closed polygons (last point repeats the first), in the path's order.
+QList<QPolygonF> traceCellLoops(const QList<bool> &drawn, int w, int h, const QList<double> &xs,
+                                const QList<double> &ys);
 QPainterPath traceCells(const QList<bool> &drawn, int w, int h, int x0, int y0);
 // Closed outlines of the union of axis-parallel rectangles, overlapping or touching.
 QPainterPath unionOfRects(const QList<QRectF> &rects);
 // The same outlines scaled by scale and, with centred, moved so that their bounding box is
 // centred on the origin.
 QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred);
+QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centred);
+// The outlines unionLoops gives for the runs of dark modules of a symbol, one module wide, row r
+// from the sum of the heights before it, read straight from the module grid (columns a row).
+// Heights must be finite and not negative; empty without a dark module.
+QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                             bool centred);
+// An odd-even path of the closed polygons, in order.
+QPainterPath pathOf(const QList<QPolygonF> &loops);
 
 // An odd-even path of first and then second.
 QPainterPath combined(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 const char *kSource = "drawBarcodeObj.cpp/GraphicsBarcode.cpp";
@@ -30,60 +32,84 @@ TextRuleOptions barcodeRuleOptions()
 // Of two overlapping bars the narrower goes; identical bars leave one copy. Bars are sorted by
 // top and left: within one row (equal tops) only bars starting left of a bar's right edge can
 // overlap it, so a stacked symbol costs about one comparison per bar.
+// True when the bars come row by row, left to right, each row below all bars before it and each
+// bar right of the one before it in its row: then no two of them overlap.
+bool disjointRows(const QList<QRectF> &bars)
+{
+    double rowTop = 0, above = -std::numeric_limits<double>::infinity(), rowBottom = above, lastRight = 0;
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const QRectF &b = bars.at(i);
+        if (!(b.width() >= 0 && b.height() >= 0))
+            return false;
+        if (i == 0 || b.top() != rowTop) {
+            above = std::max(above, rowBottom);
+            if (!(b.top() >= above))
+                return false;
+            rowTop = b.top();
+            rowBottom = b.bottom();
+        } else if (!(b.left() >= lastRight)) {
+            return false;
+        }
+        rowBottom = std::max(rowBottom, b.bottom());
+        lastRight = b.right();
+    }
+    return true;
+}
+
 QList<QRectF> thinOverlaps(QList<QRectF> bars)
 {
+    // What the renderer gives for the thinned symbologies: nothing to thin.
+    if (disjointRows(bars))
+        return bars;
     const auto before = [](const QRectF &a, const QRectF &b) {
         return a.top() < b.top() || (a.top() == b.top() && a.left() < b.left());
     };
     // The renderer gives them in this order already.
     if (!std::is_sorted(bars.cbegin(), bars.cend(), before))
         std::stable_sort(bars.begin(), bars.end(), before);
+    const QRectF *bar = bars.constData();
     const qsizetype n = bars.size();
     // rowEnd[i]: the first bar after i with another top.
-    QList<qsizetype> rowEnd(n);
+    std::vector<qsizetype> rowEnd(static_cast<size_t>(n));
     for (qsizetype i = n - 1; i >= 0; --i)
-        rowEnd[i] = (i + 1 < n && bars[i + 1].top() == bars[i].top()) ? rowEnd[i + 1] : i + 1;
-    QList<bool> gone(n, false);
+        rowEnd[size_t(i)] = (i + 1 < n && bar[i + 1].top() == bar[i].top()) ? rowEnd[size_t(i) + 1] : i + 1;
+    std::vector<bool> gone(static_cast<size_t>(n), false);
+    bool anyGone = false;
     for (qsizetype i = 0; i < n; ++i) {
-        if (gone[i])
+        if (gone[size_t(i)])
             continue;
-        const QRectF &a = bars[i];
-        const auto overlaps = [&](qsizetype j) {
-            const QRectF common = a.intersected(bars[j]);
-            return common.width() > 0 && common.height() > 0;
-        };
+        const QRectF &a = bar[i];
         bool iGone = false;
         const auto test = [&](qsizetype j) {
-            if (gone[j] || !overlaps(j))
+            if (gone[size_t(j)])
                 return;
-            if (a.width() > bars[j].width()) {
-                gone[j] = true;
+            const QRectF common = a.intersected(bar[j]);
+            if (common.width() <= 0 || common.height() <= 0)
+                return;
+            anyGone = true;
+            if (a.width() > bar[j].width()) {
+                gone[size_t(j)] = true;
             } else {
-                gone[i] = true;
+                gone[size_t(i)] = true;
                 iGone = true;
             }
         };
-        for (qsizetype j = i + 1; j < rowEnd[i] && bars[j].left() < a.right() && !iGone; ++j)
+        for (qsizetype j = i + 1; j < rowEnd[size_t(i)] && bar[j].left() < a.right() && !iGone; ++j)
             test(j);
-        for (qsizetype j = rowEnd[i]; j < n && bars[j].top() < a.bottom() && !iGone; ++j)
+        for (qsizetype j = rowEnd[size_t(i)]; j < n && bar[j].top() < a.bottom() && !iGone; ++j)
             test(j);
     }
+    if (!anyGone)
+        return bars;
     QList<QRectF> kept;
     kept.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
-        if (!gone[i])
-            kept << bars[i];
+        if (!gone[size_t(i)])
+            kept << bar[i];
     }
     return kept;
 }
 
-int subpathCount(const QPainterPath &path)
-{
-    int count = 0;
-    for (int i = 0; i < path.elementCount(); ++i)
-        count += path.elementAt(i).isMoveTo() ? 1 : 0;
-    return count;
-}
 } // namespace
 
 GraphicsBarcode::GraphicsBarcode(s_barCodeParam param, QGraphicsItem *parent)
@@ -171,34 +197,57 @@ void GraphicsBarcode::genItemByParam()
     code.setValue(p.text);
     code.setTextParam(p.textParam);
     code.setBothWidth(p.bothWhite);
-    QPainterPath barPath, textPath;
+    QPainterPath textPath;
     QString humanText;
-    const bool encoded = code.drawBarcode(nullptr, barPath, textPath, 0, 0, 10, 10, humanText, p.reverse);
-    if (!encoded || barPath.isEmpty()) {
+    QList<QPolygonF> outlines;
+    const auto cannotEncode = [&](bool encoded) {
         // Keeping the previous symbol would mark the previous content again.
         clearGeometry();
         report(tr("The barcode cannot encode \"%1\" (%2): %3")
                    .arg(p.text, BarCode::getTypeName(BarCode::BarcodeTypes(p.bartype)))
                    .arg(encoded ? tr("no bars") : code.lastError()));
-        return;
+    };
+    const bool matrix = p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC;
+    int columns = 0;
+    QList<double> rowHeights;
+    QList<bool> modules;
+    const auto plainRows = [&] {
+        return std::all_of(rowHeights.cbegin(), rowHeights.cend(), [](double h) { return std::isfinite(h) && h >= 0; });
+    };
+    if (matrix && code.drawModules(columns, rowHeights, modules) && plainRows()) {
+        // Square modules in rows that do not overlap: the module grid is the grid of the bars'
+        // union, with no rectangles and nothing to thin.
+        outlines = CodeShapeSupport::moduleLoops(modules, columns, rowHeights, kSceneUnitsPerModule, true);
+        if (outlines.isEmpty()) {
+            cannotEncode(true);
+            return;
+        }
+    } else {
+        const bool encoded = code.drawBars(textPath, 10, humanText, p.reverse);
+        QList<QRectF> bars = encoded ? code.barRects() : QList<QRectF>();
+        if (bars.isEmpty()) {
+            cannotEncode(encoded);
+            return;
+        }
+        if (matrix)
+            bars = thinOverlaps(bars);
+        // Merged, centred and scaled into scene units in one pass; the outlines are kept as
+        // polygons too, so that the refresh need not read them back from the path.
+        outlines = CodeShapeSupport::unionLoops(bars, kSceneUnitsPerModule, true);
+        if (outlines.isEmpty()) {
+            clearGeometry();
+            report(tr("The barcode has no bars"));
+            return;
+        }
     }
-
-    QList<QRectF> bars = code.barRects();
-    if (p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC)
-        bars = thinOverlaps(bars);
-    // Merged, centred and scaled into scene units in one pass.
-    QPainterPath symbol = CodeShapeSupport::unionOfRects(bars, kSceneUnitsPerModule, true);
-    if (symbol.isEmpty()) {
-        clearGeometry();
-        report(tr("The barcode has no bars"));
-        return;
-    }
-    m_barcodeLen = subpathCount(symbol);
+    QPainterPath symbol = CodeShapeSupport::pathOf(outlines);
+    m_barcodeLen = int(outlines.size());
     if (p.reverse) {
         const QRectF b = symbol.boundingRect();
         QPainterPath frame;
         frame.addRect(b.adjusted(-p.LRWidth, -p.TBWidth, p.LRWidth, p.TBWidth));
         symbol = makeEllipsePath(symbol, frame, Qt::OddEvenFill);
+        outlines += frame.toSubpathPolygons();
     }
     report(QString());
 
@@ -224,7 +273,7 @@ void GraphicsBarcode::genItemByParam()
     const QPointF shift =
         m_captionPath.isEmpty() ? QPointF() : -m_frameTransform.map(symbol).boundingRect().center();
     const int kind = p.textParam.type;
-    refreshItem();
+    refreshFromPolygons(outlines);
     if (!m_captionPath.isEmpty()) {
         const QTransform place = m_frameTransform * QTransform::fromTranslate(shift.x(), shift.y());
         const QList<QPolygonF> captionPolys = m_captionPath.toSubpathPolygons(place);

@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr double kTiny = 0.00001;
@@ -77,17 +78,61 @@ void GraphicsBaseShape::createItem(const QPainterPath &path)
 
 void GraphicsBaseShape::refreshItem()
 {
-    const QList<QPolygonF> polys = m_sourcePath.toSubpathPolygons(m_frameTransform);
+    refreshFrom(m_sourcePath.toSubpathPolygons(m_frameTransform));
+}
+
+void GraphicsBaseShape::refreshFromPolygons(const QList<QPolygonF> &sourcePolygons)
+{
+    qsizetype points = 0;
+    for (const QPolygonF &poly : sourcePolygons)
+        points += poly.size();
+    // Polygons that are not the path's own points (a point the path dropped) take the path's road.
+    if (points != m_sourcePath.elementCount()) {
+        refreshItem();
+        return;
+    }
+    // Without a frame transform the outline is the source path itself.
+    if (m_frameTransform.type() == QTransform::TxNone && m_sourcePath.fillRule() == Qt::OddEvenFill) {
+        refreshFrom(sourcePolygons, &m_sourcePath);
+        return;
+    }
+    QList<QPolygonF> polys = sourcePolygons;
+    for (QPolygonF &poly : polys) {
+        for (QPointF &p : poly)
+            p = m_frameTransform.map(p);
+    }
+    refreshFrom(std::move(polys));
+}
+
+void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys)
+{
+    qsizetype points = 0;
+    for (const QPolygonF &p : std::as_const(polys))
+        points += p.size();
     QPainterPath outline;
-    for (const QPolygonF &p : polys)
-        outline.addPolygon(p);
+    if (outlineOfPolys) {
+        outline = *outlineOfPolys;
+    } else {
+        outline.reserve(int(qMin<qsizetype>(points, std::numeric_limits<int>::max() / 2)));
+        for (const QPolygonF &p : std::as_const(polys))
+            outline.addPolygon(p);
+    }
     m_curFrame = m_frameTransform.map(m_baseFrame);
 
     const QPointF c = outline.boundingRect().center();
     outline.translate(-c);
     m_curFrame.translate(-c);
     m_path = outline;
-    m_listPolygon = m_path.toSubpathPolygons();
+    // The outline's sub-polygons are the polygons moved with it, unless the path left a point out.
+    if (m_path.elementCount() == points) {
+        if (!c.isNull()) {
+            for (QPolygonF &p : polys)
+                p.translate(-c);
+        }
+        m_listPolygon = std::move(polys);
+    } else {
+        m_listPolygon = m_path.toSubpathPolygons();
+    }
 
     fillPolygon();
 

@@ -158,6 +158,9 @@ protected:
     // size, mirror, rotation and shear: re-applying them through the setters would turn a
     // default-sized copy), transform state, array layout and marking parameters.
     void copyShapeStateTo(GraphicsBaseShape *copy) const;
+    // refreshItem for a source path of straight edges built from these closed polygons in order
+    // (its sub-polygons): maps them instead of reading the path back.
+    void refreshFromPolygons(const QList<QPolygonF> &sourcePolygons);
     // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
     void deriveFrameTransform();
     // Text, code and image kinds regenerate from their own parameters; the others refresh the outline.
@@ -173,4 +176,9 @@ protected:
     bool m_bserialAdd = false;
     int m_repeatCount = 1;
     QString m_fillError;
+
+private:
+    // The rest of refreshItem, from the source polygons seen through the frame transform;
+    // outlineOfPolys, when given, is the path of exactly these polygons.
+    void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr);
 };

@@ -63,6 +63,13 @@ public:
     // symbol cannot be encoded.
     bool drawBarcode(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, double x, double y,
                      double width, double height, QString &caption, bool reverse);
+    // The symbol module by module, for symbologies drawn without bar-width compensation and
+    // without caption bars (PDF417, Data Matrix, Aztec): dark holds rows x columns modules row by
+    // row, rowHeights each row's height in modules. False, with lastError(), when the symbol cannot
+    // be encoded.
+    bool drawModules(int &columns, QList<double> &rowHeights, QList<bool> &dark);
+    // drawBarcode's bar rectangles (barRects()) and text path without the bar path.
+    bool drawBars(QPainterPath &textPath, double width, QString &caption, bool reverse);
     QString lastError() const;
     // The bar path's rectangles of the last draw, in module units.
     QList<QRectF> barRects() const;
@@ -80,6 +87,8 @@ public slots:
     void setValue(const QString &value) { m_value = value; }
 
 private:
+    void configure(double width, bool reverse);
+
     std::unique_ptr<Zint::QZint> m_zint;
     QString m_value = QStringLiteral("12345678");
     BarcodeTypes m_barcodeType = CODE128;

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtEndian>
+#include <QtAlgorithms>
 
 #include <zint.h>
 
@@ -142,6 +144,16 @@ int QZint::module_set(int row, int column) const
     return (m_zintSymbol->encoded_data[row][column >> 3] >> (column & 7)) & 1;
 }
 
+double QZint::rowHeight(int row) const
+{
+    return m_zintSymbol && row >= 0 && row < qMin(m_zintSymbol->rows, 200) ? double(m_zintSymbol->row_height[row]) : 0;
+}
+
+const unsigned char *QZint::rowModules(int row) const
+{
+    return m_zintSymbol && row >= 0 && row < qMin(m_zintSymbol->rows, 200) ? m_zintSymbol->encoded_data[row] : nullptr;
+}
+
 int QZint::height()
 {
     if (!encode())
@@ -166,7 +178,7 @@ int QZint::width()
     return int(w);
 }
 
-void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const QString &caption, int co, double b,
+void QZint::addEanCaption(QPainterPath *barPath, QPainterPath &textPath, const QString &caption, int co, double b,
                           double symbolHeight)
 {
     const int n = int(caption.size());
@@ -178,7 +190,8 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
                                     : QList<int>{co, co + 2, co + 32, co + 34, co + 64, co + 66};
     for (int x : guards) {
         const QRectF guard(x + b, symbolHeight, 1 - 2 * b, 5);
-        barPath.addRect(guard);
+        if (barPath)
+            barPath->addRect(guard);
         m_barRects << guard;
     }
     // The groups are placed by the TrueType metrics whatever the kind, so that an SHX caption
@@ -227,15 +240,20 @@ void QZint::addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const Q
 void QZint::render(QPainter &painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
                    const QRectF &rect, AspectRatioMode mode)
 {
-    renderInto(&painter, barPath, textPath, caption, rect, mode);
+    renderInto(&painter, &barPath, textPath, caption, rect, mode);
 }
 
 bool QZint::renderPaths(QPainterPath &barPath, QPainterPath &textPath, QString &caption)
 {
-    return renderInto(nullptr, barPath, textPath, caption, QRectF(), KeepAspectRatio);
+    return renderInto(nullptr, &barPath, textPath, caption, QRectF(), KeepAspectRatio);
 }
 
-bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
+bool QZint::renderBars(QPainterPath &textPath, QString &caption)
+{
+    return renderInto(nullptr, nullptr, textPath, caption, QRectF(), KeepAspectRatio);
+}
+
+bool QZint::renderInto(QPainter *painter, QPainterPath *barPath, QPainterPath &textPath, QString &caption,
                        const QRectF &rect, AspectRatioMode mode)
 {
     m_barRects.clear();
@@ -296,25 +314,38 @@ bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &t
     QPainterPath bars;
     QPainterPath painted;
     const auto addBar = [&](const QRectF &bar, const QRectF &shown) {
-        bars.addRect(bar);
+        if (barPath)
+            bars.addRect(bar);
         m_barRects << bar;
         if (painter)
             painted.addRect(shown);
     };
     if (sym != BARCODE_MAXICODE) {
         double y = 0;
+        // A row's modules, 8 a byte, with room for whole 64-bit reads past the last one.
+        unsigned char row[144 + 8];
+        const int rowBytes = (W + 7) / 8;
+        // The first column from 'from' on whose module is dark (or light), W if none.
+        const auto nextColumn = [&](int from, bool dark) {
+            while (from < W) {
+                quint64 word;
+                std::memcpy(&word, row + (from >> 3), 8);
+                word = qFromLittleEndian(word) >> (from & 7);
+                const int valid = 64 - (from & 7);
+                if (!dark)
+                    word = ~word & (valid == 64 ? ~quint64(0) : (quint64(1) << valid) - 1);
+                if (word)
+                    return qMin(W, from + int(qCountTrailingZeroBits(word)));
+                from += valid;
+            }
+            return W;
+        };
         for (int r = 0; r < R; ++r) {
             const double rh = s->row_height[r];
-            const unsigned char *bits = s->encoded_data[r];
-            const auto dark = [bits](int c) { return (bits[c >> 3] >> (c & 7)) & 1; };
-            for (int i = 0; i < W;) {
-                if (!dark(i)) {
-                    ++i;
-                    continue;
-                }
-                int len = 1;
-                while (i + len < W && dark(i + len))
-                    ++len;
+            std::memcpy(row, s->encoded_data[r], size_t(rowBytes));
+            std::memset(row + rowBytes, 0, sizeof(row) - size_t(rowBytes));
+            for (int i = nextColumn(0, true); i < W; i = nextColumn(i, true)) {
+                const int len = nextColumn(i, false) - i;
                 if (r == R - 1 && i > M)
                     addBar(QRectF(i + b, y + 8, len - 2 * b, rh - 3), QRectF(i, y + 8, len, rh - 3));
                 else
@@ -322,7 +353,8 @@ bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &t
                 i += len;
             }
             if (r > 0 && (sym == BARCODE_CODE16K || sym == BARCODE_CODE49)) {
-                bars.addRect(QRectF(0, y - 1, W, 2));
+                if (barPath)
+                    bars.addRect(QRectF(0, y - 1, W, 2));
                 m_barRects << QRectF(0, y - 1, W, 2);
             }
             y += rh;
@@ -330,7 +362,7 @@ bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &t
     }
     QPainterPath texts;
     if (!m_hideText && isEanLike(sym))
-        addEanCaption(bars, texts, text, co, b, H);
+        addEanCaption(barPath ? &bars : nullptr, texts, text, co, b, H);
 
     if (painter) {
         QFont small(QStringLiteral("DejaVu Sans"));
@@ -354,7 +386,8 @@ bool QZint::renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &t
         painter->restore();
     }
 
-    barPath.addPath(bars);
+    if (barPath)
+        barPath->addPath(bars);
     textPath.addPath(texts);
     return true;
 }

@@ -69,12 +69,18 @@ public:
                 const QRectF &rect, AspectRatioMode mode = KeepAspectRatio);
     // The same outputs without painting: what a shape marks. False on an encode failure.
     bool renderPaths(QPainterPath &barPath, QPainterPath &textPath, QString &caption);
+    // Only the bar rectangles (barRects()) and the caption: what regeneration needs.
+    bool renderBars(QPainterPath &textPath, QString &caption);
     // The rectangles of the bar path of the last render, in the order they were added.
     const QList<QRectF> &barRects() const { return m_barRects; }
     // Module of the last encode; 0 outside the symbol.
     int module_set(int row, int column) const;
     int rows() const;
     int columns() const;
+    // Height of a row of the last encode, in modules; 0 outside the symbol.
+    double rowHeight(int row) const;
+    // The modules of a row of the last encode, 8 a byte (bit column & 7); null outside the symbol.
+    const unsigned char *rowModules(int row) const;
 
     const QString &lastError() const { return m_lastError; }
     bool hasErrors() const { return !m_lastError.isEmpty(); }
@@ -84,9 +90,9 @@ public:
 private:
     bool prepare(zint_symbol *symbol) const;
     void releaseSymbol();
-    bool renderInto(QPainter *painter, QPainterPath &barPath, QPainterPath &textPath, QString &caption,
+    bool renderInto(QPainter *painter, QPainterPath *barPath, QPainterPath &textPath, QString &caption,
                     const QRectF &rect, AspectRatioMode mode);
-    void addEanCaption(QPainterPath &barPath, QPainterPath &textPath, const QString &caption, int co,
+    void addEanCaption(QPainterPath *barPath, QPainterPath &textPath, const QString &caption, int co,
                        double b, double symbolHeight);
 
     int m_symbol = 20;

@@ -1006,7 +1006,7 @@ int main(int argc, char *argv[])
             dialog->hide();
         }
     } else if (args.at(0).startsWith(QLatin1String("propbar"))) {
-        // The object property bar with a text, a QR code or a bitmap selected.
+        // The object property bar with a text, a QR code, a barcode or a bitmap selected.
         Gravcore *lib = window.gravcore();
         QGraphicsItem *item = nullptr;
         const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });

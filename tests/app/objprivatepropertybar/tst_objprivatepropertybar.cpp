@@ -8,6 +8,7 @@
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
+#include "zint/BarCode.h"
 #include "TestEnvironment.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
@@ -105,6 +106,7 @@ private slots:
     void unlistedOutlineFontFallsBackToTheFirst();
     void barcodeTypeStoresIndexAndSymbology_data();
     void barcodeTypeStoresIndexAndSymbology();
+    void addedBarcodeShowsItsSymbology();
     void switchingTheCodeKindResetsVersionAndLevel();
     void codeSetThroughThePageDecodesToTheTypedContent();
     void editsWithNothingSelectedWriteNothing();
@@ -470,6 +472,19 @@ void TestObjPrivatePropertyBar::barcodeTypeStoresIndexAndSymbology()
     select(item);
     QCOMPARE(box->currentText(), shown);
     QCOMPARE(box->currentData().toInt(), bartype);
+}
+
+void TestObjPrivatePropertyBar::addedBarcodeShowsItsSymbology()
+{
+    // The library adds Code 128 with entry position 0, which is CODE39 on the page.
+    QGraphicsItem *item = add(11);
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
+    select(item);
+    auto *box = child<QComboBox>("CodeTypeCB");
+    QCOMPARE(box->currentText(), QStringLiteral("CODE128"));
+    QCOMPARE(box->currentData().toInt(), int(BarCode::CODE128));
+    // Showing it writes nothing back.
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
 }
 
 void TestObjPrivatePropertyBar::switchingTheCodeKindResetsVersionAndLevel()

@@ -791,6 +791,77 @@ private slots:
         QVERIFY(decode(rasterise(marked(itf14), pxPerUnit(16))).valid);
     }
 
+    // Regeneration maps the traced outlines itself; the base refresh reads them back from the path.
+    // Both must give the same outline, polygons and hatch, bit for bit.
+    void regenerationMatchesTheBaseRefresh_data()
+    {
+        QTest::addColumn<int>("bartype");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<double>("rotate");
+        QTest::addColumn<double>("shear");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<bool>("hatch");
+        const QString pdf = QStringLiteral("Stacked rows of PDF417, long enough for many rows: 0123456789 "
+                                           "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        QTest::newRow("PDF417 plain") << int(BarCode::PDF417) << pdf << false << 0.0 << 0.0 << false << false;
+        QTest::newRow("PDF417 turned, sheared, hatched")
+            << int(BarCode::PDF417) << pdf << false << 30.0 << 12.0 << false << true;
+        QTest::newRow("Code 128 reversed, mirrored, hatched")
+            << int(BarCode::CODE128) << "Varnex 128" << true << 0.0 << 0.0 << true << true;
+        QTest::newRow("Code 16K separators turned") << int(BarCode::CODE16K) << "Code 16K rows ABCDEFGHIJ" << false
+                                                    << 75.0 << 0.0 << false << true;
+        QTest::newRow("Aztec reversed") << int(BarCode::AZTEC) << "Aztec 0123" << true << 0.0 << 0.0 << false << false;
+    }
+
+    void regenerationMatchesTheBaseRefresh()
+    {
+        QFETCH(int, bartype);
+        QFETCH(QString, text);
+        QFETCH(bool, reverse);
+        QFETCH(double, rotate);
+        QFETCH(double, shear);
+        QFETCH(bool, mirror);
+        QFETCH(bool, hatch);
+        s_barCodeParam p = barcode(bartype, text);
+        p.reverse = reverse;
+        p.TBWidth = 7;
+        GraphicsBarcode shape(p);
+        // Caption kind 1 without caption keeps the transformed bar outlines in the polygon list.
+        s_barCodeParam *record = shape.pBarParam();
+        record->textParam.type = 1;
+        shape.setPBarParam(record);
+        if (rotate != 0)
+            shape.setRotate(rotate);
+        if (shear != 0)
+            shape.setShear(shear);
+        if (mirror)
+            shape.setHMirror(true);
+        QList<fillParam> fills = shape.getFillParams();
+        fills[0].enableFill = hatch;
+        fills[0].dist = float(CommonApi::metricToDraw(0.1));
+        fills[0].angle = 40;
+        shape.setFillParams(fills);
+        shape.genItemByParam();
+        QVERIFY2(shape.sourceError().isEmpty(), qPrintable(shape.sourceError()));
+
+        const auto bytes = [](const auto &value) {
+            QByteArray out;
+            QDataStream stream(&out, QIODevice::WriteOnly);
+            stream << value;
+            return out;
+        };
+        const QByteArray outline = bytes(shape.outlinePath());
+        const QByteArray polygons = bytes(shape.getListPolygon());
+        const QByteArray lines = bytes(shape.fillPoints());
+        QVERIFY(!shape.getListPolygon().isEmpty());
+        QCOMPARE(!shape.fillPoints().isEmpty(), hatch);
+        shape.refreshItem();
+        QCOMPARE(bytes(shape.outlinePath()), outline);
+        QCOMPARE(bytes(shape.getListPolygon()), polygons);
+        QCOMPARE(bytes(shape.fillPoints()), lines);
+    }
+
     void variableContentAdvancesAfterEachMark()
     {
         s_barCodeParam bp = barcode(BarCode::CODE128, "x");
