@@ -404,12 +404,11 @@ void Gravcore::setDataParam(s_genDataParam param)
 // ---- items and records ----------------------------------------------------------------------
 
 namespace {
-// An item whose type is GraphicsItem's: only GraphicsItem reports that type, and its meta-object
-// tells a shape from a bare rectangle without a run-time type lookup (a parameter edit asks this
-// for every leaf of a group).
+// An item whose type is GraphicsItem's: only GraphicsItem reports that type, and it tells a shape
+// from a bare rectangle itself (a parameter edit asks this for every leaf of a group).
 GraphicsBaseShape *shapeOfGraphicsItem(QGraphicsItem *item)
 {
-    return qobject_cast<GraphicsBaseShape *>(static_cast<GraphicsItem *>(item));
+    return static_cast<GraphicsItem *>(item)->baseShape();
 }
 } // namespace
 
@@ -425,10 +424,9 @@ bool GravcorePrivate::isGroup(const QGraphicsItem *item)
     return item && item->type() == GraphicsItemGroup::Type;
 }
 
-QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> &items)
+template<typename Visit>
+void GravcorePrivate::forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit)
 {
-    QList<QGraphicsItem *> out;
-    out.reserve(items.size());
     // A parameter edit walks every leaf of a large group: the walk waits on memory, so the items a
     // few places ahead are fetched while one is looked at, and each type is asked once.
     constexpr qsizetype kAhead = 8;
@@ -440,11 +438,20 @@ QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> 
         if (!item)
             continue;
         const int type = item->type();
-        if (type == GraphicsItemGroup::Type)
-            out += leafShapes(item->childItems());
-        else if (type == GraphicsItem::Type && shapeOfGraphicsItem(item))
-            out.append(item);
+        if (type == GraphicsItemGroup::Type) {
+            forEachLeafShape(item->childItems(), visit);
+        } else if (type == GraphicsItem::Type) {
+            if (GraphicsBaseShape *shape = shapeOfGraphicsItem(item))
+                visit(item, shape);
+        }
     }
+}
+
+QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> &items)
+{
+    QList<QGraphicsItem *> out;
+    out.reserve(items.size());
+    forEachLeafShape(items, [&out](QGraphicsItem *item, GraphicsBaseShape *) { out.append(item); });
     return out;
 }
 
@@ -589,6 +596,17 @@ QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
     if (!GravcorePrivate::isGroup(item))
         return {};
     return GravcorePrivate::leafShapes(item->childItems());
+}
+
+void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
+{
+    if (!GravcorePrivate::isGroup(item) || !edit)
+        return;
+    GravcorePrivate::forEachLeafShape(item->childItems(), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
+        MARK_PARAM p = shape->getBaseParam();
+        edit(p);
+        shape->setBaseParam(p);
+    });
 }
 
 void Gravcore::setSelected(QGraphicsItem *item, bool selected)

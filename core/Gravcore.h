@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -71,6 +72,8 @@ public:
     QList<QGraphicsItem *> getGraphicsItems() const;
     QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
+    // getBaseParam, edit, setBaseParam for each leaf of getGroupSingleItems(item), in one pass.
+    void editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit);
     void setSelected(QGraphicsItem *item, bool selected);
     // Adds the objects to the selection without reporting it; with `group` the selection is then
     // gathered as sceneItemToGroup(false) gathers it (reported once). Objects that end inside

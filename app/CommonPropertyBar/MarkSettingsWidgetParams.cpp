@@ -100,11 +100,7 @@ void MarkSettingsWidget::applyToSelection(const SelectionEntry &entry, Edit edit
     if (!entry.item)
         return;
     if (entry.isGroup()) {
-        for (QGraphicsItem *leaf : m_lib->getGroupSingleItems(entry.item)) {
-            MARK_PARAM p = m_lib->getBaseParam(leaf);
-            edit(p);
-            m_lib->setBaseParam(leaf, p);
-        }
+        m_lib->editGroupBaseParams(entry.item, edit);
         return;
     }
     MARK_PARAM p = entry.prop.markParam;

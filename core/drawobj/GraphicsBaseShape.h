@@ -28,6 +28,8 @@ class GraphicsBaseShape : public GraphicsRectItem
 public:
     explicit GraphicsBaseShape(QGraphicsItem *parent = nullptr, const QRect &rect = QRect(0, 0, 1, 1));
 
+    GraphicsBaseShape *baseShape() final { return this; }
+
     void updatehandles() override;
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -12,6 +12,8 @@
 #include <QQueue>
 #include <QTransform>
 
+class GraphicsBaseShape;
+
 // State shared by every single shape on the canvas: outline and fill geometry, the transform
 // frame, array layout, layer and variable-text bookkeeping, and the nine size handles.
 // Width and height of a shape are the m_width/m_height of AbstractShapeType.
@@ -25,6 +27,9 @@ public:
     ~GraphicsItem() override;
 
     int type() const override { return Type; }
+    // The shape this item is, or null for a bare item. One virtual call: a cast through the
+    // meta-object reads the object's private data, a memory miss for each leaf a group edit walks.
+    virtual GraphicsBaseShape *baseShape() { return nullptr; }
     virtual QPixmap image();
     void updatehandles() override;
     // The nine size handles are child items made when first needed (selection, a handle query):

@@ -55,6 +55,9 @@ struct GravcorePrivate
     static bool isGroup(const QGraphicsItem *item);
     // Leaf shapes of the items, groups opened, nulls and other items left out.
     static QList<QGraphicsItem *> leafShapes(const QList<QGraphicsItem *> &items);
+    // Calls visit(item, shape) for each of leafShapes(items), in the same order, in one pass.
+    template<typename Visit>
+    static void forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit);
     // The first of leafShapes (items), found without collecting the others.
     static GraphicsBaseShape *firstLeafShape(const QList<QGraphicsItem *> &items);
     // Top-level shapes and groups of the scene, bottom first.
