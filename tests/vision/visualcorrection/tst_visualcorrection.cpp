@@ -178,6 +178,20 @@ double worstLanded(const GalvoSimulator &sim, int field, const std::vector<doubl
     return e;
 }
 
+// The worst landing error of a first pass fitted to the exact marks (centred on the middle one):
+// the yardstick a camera-measured first pass is held to.
+double exactMarksLimit(const GalvoSimulator &sim, int field, const std::vector<cv::Point2f> &ideal,
+                       const std::vector<cv::Point2f> &marks)
+{
+    std::vector<cv::Point2f> exact;
+    for (const cv::Point2f &m : marks)
+        exact.push_back(m - marks[4]);
+    std::vector<double> ex, ey;
+    if (!CorrectionMath::CorrectionExecution(65535.0 / field, ideal, exact, ex, ey))
+        return -1;
+    return worstLanded(sim, field, ex, ey);
+}
+
 // Marks of the ideal points sent through a pair (none: as they are).
 std::vector<cv::Point2f> markedThrough(const GalvoSimulator &sim, int field, const std::vector<cv::Point2f> &ideal,
                                        const std::vector<double> &bx = {}, const std::vector<double> &by = {})
@@ -1033,12 +1047,8 @@ void tst_VisualCorrection::visionMeasurementCorrectsTheSimulatedField()
     QCOMPARE(g_prompts, QStringList{"9点视觉测量成功"});
     QCOMPARE(log.names, (QStringList{"sendDirectionCoefficient", "calCorrectionParam(1)"}));
     // The same pipeline from the exact mark positions is the yardstick.
-    std::vector<cv::Point2f> exact;
-    for (const cv::Point2f &m : marks)
-        exact.push_back(m - marks[4]);
-    std::vector<double> ex, ey;
-    QVERIFY(CorrectionMath::CorrectionExecution(65535.0 / 110, ideal, exact, ex, ey));
-    const double limit = worstLanded(sim, 110, ex, ey);
+    const double limit = exactMarksLimit(sim, 110, ideal, marks);
+    QVERIFY(limit >= 0);
     const double first = worstLanded(sim, 110, w.b_x1, w.b_y1);
     QVERIFY2(first <= 1.2 * limit + 0.02, qPrintable(QString("%1 vs %2").arg(first).arg(limit)));
     QCOMPARE(w.first_actualPoints.size(), size_t(9));
@@ -1286,12 +1296,8 @@ void tst_VisualCorrection::syntheticCameraFeedsStillsAndMeasurement()
         services.thread->requestStop();
         QVERIFY(services.thread->wait(5000));
 
-        std::vector<cv::Point2f> exact;
-        for (const cv::Point2f &m : marks)
-            exact.push_back(m - marks[4]);
-        std::vector<double> ex, ey;
-        QVERIFY(CorrectionMath::CorrectionExecution(65535.0 / 110, ideal, exact, ex, ey));
-        const double limit = worstLanded(sim, 110, ex, ey);
+        const double limit = exactMarksLimit(sim, 110, ideal, marks);
+        QVERIFY(limit >= 0);
         const double measured = worstLanded(sim, 110, w.b_x1, w.b_y1);
         QVERIFY2(measured <= 1.2 * limit, qPrintable(QString("%1 mm vs %2 mm").arg(measured).arg(limit)));
     }
