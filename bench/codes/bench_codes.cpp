@@ -1,7 +1,7 @@
 // Regeneration of code shapes as between two marks of variable content, against the encoder alone
 // (libqrencode or zint) measured in the same run: QR V40-H, Data Matrix 144 x 144, PDF417 of 1 KB,
 // each without hatch and with a 0.1 mm hatch.
-//   bench_codes [runs per case, default 5] [qr|dm|pdf: that case alone]
+//   bench_codes [runs per case, default 5] [qr|dm|pdf: that case alone] [plain: no hatched run]
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "records/fillParam.h"
@@ -74,6 +74,8 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
     const auto want = [&](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
+    // For profiling the regeneration without hatch alone.
+    const bool plainOnly = argc > 3 && QLatin1String(argv[3]) == QLatin1String("plain");
     std::printf("%-24s %10s %12s %8s %12s %s\n", "case", "encoder ms", "no hatch ms", "ratio", "hatched ms",
                 "goal: ratio <= 5, hatched < 30 ms");
 
@@ -92,7 +94,7 @@ int main(int argc, char **argv)
     setHatch(qr, false);
     const double qrPlain = bestOf(runs, [&] { qr.genItemByParam(); });
     setHatch(qr, true);
-    const double qrHatched = bestOf(runs, [&] { qr.genItemByParam(); });
+    const double qrHatched = plainOnly ? 0 : bestOf(runs, [&] { qr.genItemByParam(); });
     std::printf("%-24s %10.2f %12.2f %8.2f %12.2f\n", "QR V40-H", qrEncoder, qrPlain, qrPlain / qrEncoder, qrHatched);
     }
 
@@ -107,7 +109,7 @@ int main(int argc, char **argv)
     setHatch(dm, false);
     const double dmPlain = bestOf(runs, [&] { dm.genItemByParam(); });
     setHatch(dm, true);
-    const double dmHatched = bestOf(runs, [&] { dm.genItemByParam(); });
+    const double dmHatched = plainOnly ? 0 : bestOf(runs, [&] { dm.genItemByParam(); });
     std::printf("%-24s %10.2f %12.2f %8.2f %12.2f  (%s)\n", "Data Matrix 144 x 144", dmEncoder, dmPlain,
                 dmPlain / dmEncoder, dmHatched, dm.sourceError().isEmpty() ? "encoded" : qPrintable(dm.sourceError()));
     }
@@ -122,7 +124,7 @@ int main(int argc, char **argv)
     setHatch(pdf, false);
     const double pdfPlain = bestOf(runs, [&] { pdf.genItemByParam(); });
     setHatch(pdf, true);
-    const double pdfHatched = bestOf(runs, [&] { pdf.genItemByParam(); });
+    const double pdfHatched = plainOnly ? 0 : bestOf(runs, [&] { pdf.genItemByParam(); });
     std::printf("%-24s %10.2f %12.2f %8.2f %12.2f\n", "PDF417 1 KB", pdfEncoder, pdfPlain, pdfPlain / pdfEncoder,
                 pdfHatched);
     }

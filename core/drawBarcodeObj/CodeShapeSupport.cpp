@@ -111,7 +111,9 @@ constexpr std::array<quint8, 16> cornerExits()
 // cells touch only diagonally it turns right, so such cells stay separate outlines. Straight runs
 // are joined into single edges. Loops start at the first corner, in row order, that still has a
 // way on. Linear in the number of cells.
-QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const double *ys)
+// onLoop(corners, n) takes each loop of n corners, x in the low and y in the high half of each.
+template<typename OnLoop>
+void walkLoops(const PaddedGrid &grid, OnLoop &&onLoop)
 {
     static constexpr std::array<quint8, 16> kExits = cornerExits();
     static constexpr int dx[4] = {1, 0, -1, 0};
@@ -129,7 +131,6 @@ QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const doubl
     }
     const qsizetype step[4] = {1, stride, -1, -stride};
     const qsizetype corners = qsizetype(ways.size());
-    QList<QPolygonF> loops;
     // Corners of the loop being followed, x in the low and y in the high half.
     std::vector<quint64> loop(64);
     const auto corner = [](int x, int y) { return quint64(quint32(x)) | (quint64(quint32(y)) << 32); };
@@ -185,16 +186,47 @@ QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const doubl
             n += next != dir ? 1 : 0;
             dir = next;
         }
-        if (n >= 3) {
-            QPolygonF polygon(qsizetype(n) + 1);
-            QPointF *point = polygon.data();
-            for (size_t k = 0; k < n; ++k)
-                point[k] = QPointF(xs[quint32(loop[k])], ys[loop[k] >> 32]);
-            point[n] = point[0];
-            loops.push_back(std::move(polygon));
-        }
+        if (n >= 3)
+            onLoop(loop.data(), n);
     }
+}
+
+// Each loop's corners on the grid lines xs and ys, closed (the first point repeated).
+void placeLoop(QPolygonF &polygon, const quint64 *corners, size_t n, const double *xs, const double *ys)
+{
+    polygon.resize(qsizetype(n) + 1);
+    QPointF *point = polygon.data();
+    for (size_t k = 0; k < n; ++k)
+        point[k] = QPointF(xs[quint32(corners[k])], ys[corners[k] >> 32]);
+    point[n] = point[0];
+}
+
+QList<QPolygonF> traceGrid(const PaddedGrid &grid, const double *xs, const double *ys)
+{
+    QList<QPolygonF> loops;
+    walkLoops(grid, [&](const quint64 *corners, size_t n) {
+        QPolygonF polygon;
+        placeLoop(polygon, corners, n, xs, ys);
+        loops.push_back(std::move(polygon));
+    });
     return loops;
+}
+
+// The path pathOf(traceGrid(grid, xs, ys)) gives, without a polygon kept for each loop.
+QPainterPath tracePath(const PaddedGrid &grid, const double *xs, const double *ys, qsizetype *loops)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    QPolygonF polygon;
+    qsizetype count = 0;
+    walkLoops(grid, [&](const quint64 *corners, size_t n) {
+        placeLoop(polygon, corners, n, xs, ys);
+        path.addPolygon(polygon);
+        ++count;
+    });
+    if (loops)
+        *loops = count;
+    return path;
 }
 
 // The distinct values of a set of edges, ascending, and the position of an edge among them.
@@ -299,13 +331,17 @@ QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred
     return pathOf(unionLoops(rects, scale, centred));
 }
 
-QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
-                             bool centred)
+namespace {
+
+// The module grid of moduleLoops and its grid lines, scaled and centred; false without a dark
+// module or with a row height that is not a length.
+bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale, bool centred,
+                PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy)
 {
     const int w = columns;
     const qsizetype rows = rowHeights.size();
     if (w <= 0 || rows <= 0 || dark.size() < rows * w)
-        return {};
+        return false;
     // Rows without height hold no bar: they are left out, so that the rows around them meet.
     // The extremes of the dark modules give the centre, as the bars' edges do.
     std::vector<double> ys;
@@ -318,7 +354,7 @@ QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<d
     for (qsizetype r = 0; r < rows; ++r) {
         const double rh = rowHeights.at(r);
         if (!(rh >= 0) || !std::isfinite(rh))
-            return {};
+            return false;
         if (rh > 0) {
             const bool *row = dark.constData() + r * w;
             const bool *first = std::find(row, row + w, true);
@@ -339,10 +375,10 @@ QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<d
         y += rh;
     }
     if (!any)
-        return {};
+        return false;
     ys.push_back(y);
     const int h = int(kept.size());
-    PaddedGrid grid(w, h);
+    grid = PaddedGrid(w, h);
     for (int k = 0; k < h; ++k) {
         const bool *row = dark.constData() + kept[size_t(k)] * w;
         quint8 *cells = grid.row(k);
@@ -350,12 +386,40 @@ QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<d
             cells[x] = row[x] ? 1 : 0;
     }
     const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
-    std::vector<double> gx(size_t(w) + 1), gy(ys);
+    gx.assign(size_t(w) + 1, 0);
+    gy = std::move(ys);
     for (int i = 0; i <= w; ++i)
         gx[size_t(i)] = (double(i) - cx) * scale;
     for (double &v : gy)
         v = (v - cy) * scale;
+    return true;
+}
+
+} // namespace
+
+QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                             bool centred)
+{
+    PaddedGrid grid(0, 0);
+    std::vector<double> gx, gy;
+    if (!moduleGrid(dark, columns, rowHeights, scale, centred, grid, gx, gy))
+        return {};
     return traceGrid(grid, gx.data(), gy.data());
+}
+
+QPainterPath modulePath(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                        bool centred, qsizetype *loops)
+{
+    PaddedGrid grid(0, 0);
+    std::vector<double> gx, gy;
+    if (!moduleGrid(dark, columns, rowHeights, scale, centred, grid, gx, gy)) {
+        if (loops)
+            *loops = 0;
+        QPainterPath empty;
+        empty.setFillRule(Qt::OddEvenFill);
+        return empty;
+    }
+    return tracePath(grid, gx.data(), gy.data(), loops);
 }
 
 QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centred)

@@ -48,6 +48,10 @@ QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centr
 // Heights must be finite and not negative; empty without a dark module.
 QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
                              bool centred);
+// The path pathOf(moduleLoops(...)) gives, built without keeping a polygon for each outline;
+// loops receives the number of outlines.
+QPainterPath modulePath(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
+                        bool centred, qsizetype *loops);
 // An odd-even path of the closed polygons, in order.
 QPainterPath pathOf(const QList<QPolygonF> &loops);
 

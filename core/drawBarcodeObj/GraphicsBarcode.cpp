@@ -208,6 +208,14 @@ void GraphicsBarcode::genItemByParam()
                    .arg(encoded ? tr("no bars") : code.lastError()));
     };
     const bool matrix = p.bartype == BarCode::PDF417 || p.bartype == BarCode::DATAMATRIX || p.bartype == BarCode::AZTEC;
+    // Nothing keeps the bars' polygons without a hatch, a reversed frame or bar outlines marked as
+    // lines, and where the frame transform leaves the source path as it is: the outline path is
+    // then traced without them.
+    const bool hatched = std::any_of(m_fillParams.cbegin(), m_fillParams.cend(),
+                                     [](const fillParam &entry) { return entry.enableFill; });
+    bool bare = !hatched && !p.reverse && m_frameTransform.type() == QTransform::TxNone
+                && !(p.textParam.type == 1 && !p.textParam.enableText);
+    QPainterPath symbol;
     int columns = 0;
     QList<double> rowHeights;
     QList<bool> modules;
@@ -217,12 +225,23 @@ void GraphicsBarcode::genItemByParam()
     if (matrix && code.drawModules(columns, rowHeights, modules) && plainRows()) {
         // Square modules in rows that do not overlap: the module grid is the grid of the bars'
         // union, with no rectangles and nothing to thin.
-        outlines = CodeShapeSupport::moduleLoops(modules, columns, rowHeights, kSceneUnitsPerModule, true);
-        if (outlines.isEmpty()) {
-            cannotEncode(true);
-            return;
+        if (bare) {
+            qsizetype loops = 0;
+            symbol = CodeShapeSupport::modulePath(modules, columns, rowHeights, kSceneUnitsPerModule, true, &loops);
+            if (loops == 0) {
+                cannotEncode(true);
+                return;
+            }
+            m_barcodeLen = int(loops);
+        } else {
+            outlines = CodeShapeSupport::moduleLoops(modules, columns, rowHeights, kSceneUnitsPerModule, true);
+            if (outlines.isEmpty()) {
+                cannotEncode(true);
+                return;
+            }
         }
     } else {
+        bare = false;
         const bool encoded = code.drawBars(textPath, 10, humanText, p.reverse);
         QList<QRectF> bars = encoded ? code.barRects() : QList<QRectF>();
         if (bars.isEmpty()) {
@@ -240,8 +259,10 @@ void GraphicsBarcode::genItemByParam()
             return;
         }
     }
-    QPainterPath symbol = CodeShapeSupport::pathOf(outlines);
-    m_barcodeLen = int(outlines.size());
+    if (!bare) {
+        symbol = CodeShapeSupport::pathOf(outlines);
+        m_barcodeLen = int(outlines.size());
+    }
     if (p.reverse) {
         const QRectF b = symbol.boundingRect();
         QPainterPath frame;
@@ -273,7 +294,10 @@ void GraphicsBarcode::genItemByParam()
     const QPointF shift =
         m_captionPath.isEmpty() ? QPointF() : -m_frameTransform.map(symbol).boundingRect().center();
     const int kind = p.textParam.type;
-    refreshFromPolygons(outlines);
+    if (bare)
+        refreshWithoutPolygons();
+    else
+        refreshFromPolygons(outlines);
     if (!m_captionPath.isEmpty()) {
         const QTransform place = m_frameTransform * QTransform::fromTranslate(shift.x(), shift.y());
         const QList<QPolygonF> captionPolys = m_captionPath.toSubpathPolygons(place);

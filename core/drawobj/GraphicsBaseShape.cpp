@@ -104,7 +104,18 @@ void GraphicsBaseShape::refreshFromPolygons(const QList<QPolygonF> &sourcePolygo
     refreshFrom(std::move(polys));
 }
 
-void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys)
+void GraphicsBaseShape::refreshWithoutPolygons()
+{
+    const bool hatched = std::any_of(m_fillParams.cbegin(), m_fillParams.cend(),
+                                     [](const fillParam &entry) { return entry.enableFill; });
+    if (hatched || m_frameTransform.type() != QTransform::TxNone || m_sourcePath.fillRule() != Qt::OddEvenFill) {
+        refreshItem();
+        return;
+    }
+    refreshFrom({}, &m_sourcePath, false);
+}
+
+void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys, bool keepPolygons)
 {
     qsizetype points = 0;
     for (const QPolygonF &p : std::as_const(polys))
@@ -124,7 +135,9 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
     m_curFrame.translate(-c);
     m_path = outline;
     // The outline's sub-polygons are the polygons moved with it, unless the path left a point out.
-    if (m_path.elementCount() == points) {
+    if (!keepPolygons) {
+        m_listPolygon.clear();
+    } else if (m_path.elementCount() == points) {
         if (!c.isNull()) {
             for (QPolygonF &p : polys)
                 p.translate(-c);

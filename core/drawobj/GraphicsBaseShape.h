@@ -163,6 +163,10 @@ protected:
     // refreshItem for a source path of straight edges built from these closed polygons in order
     // (its sub-polygons): maps them instead of reading the path back.
     void refreshFromPolygons(const QList<QPolygonF> &sourcePolygons);
+    // refreshItem where nothing keeps the outline's polygons (no hatch entry enabled, and the
+    // caller drops the polygon list): the polygon list is left empty. Takes refreshItem unless the
+    // frame transform is the identity.
+    void refreshWithoutPolygons();
     // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
     void deriveFrameTransform();
     // Text, code and image kinds regenerate from their own parameters; the others refresh the outline.
@@ -181,6 +185,7 @@ protected:
 
 private:
     // The rest of refreshItem, from the source polygons seen through the frame transform;
-    // outlineOfPolys, when given, is the path of exactly these polygons.
-    void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr);
+    // outlineOfPolys, when given, is the path of exactly these polygons. Without keepPolygons the
+    // polygon list is left empty.
+    void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr, bool keepPolygons = true);
 };

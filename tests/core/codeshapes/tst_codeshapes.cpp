@@ -17,6 +17,8 @@
 #include <qrencode.h>
 #include <zint.h>
 
+#include <memory>
+
 using CodeDecoding::decode;
 using CodeDecoding::rasterise;
 
@@ -860,6 +862,56 @@ private slots:
         QCOMPARE(bytes(shape.outlinePath()), outline);
         QCOMPARE(bytes(shape.getListPolygon()), polygons);
         QCOMPARE(bytes(shape.fillPoints()), lines);
+    }
+
+    // Without hatch and without bar outlines marked as lines, nothing keeps the bars' polygons: the
+    // outline is traced without them and must be the one the polygons give.
+    void unhatchedRegenerationKeepsTheOutlineWithoutPolygons_data()
+    {
+        QTest::addColumn<int>("bartype");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("PDF417") << int(BarCode::PDF417)
+                                << QStringLiteral("Stacked rows of PDF417 0123456789 abcdefghijklmnopqrstuvwxyz");
+        QTest::newRow("Data Matrix") << int(BarCode::DATAMATRIX) << QStringLiteral("Data Matrix 0123456789");
+        QTest::newRow("Aztec") << int(BarCode::AZTEC) << QStringLiteral("Aztec 0123");
+    }
+
+    void unhatchedRegenerationKeepsTheOutlineWithoutPolygons()
+    {
+        QFETCH(int, bartype);
+        QFETCH(QString, text);
+        const auto bytes = [](const auto &value) {
+            QByteArray out;
+            QDataStream stream(&out, QIODevice::WriteOnly);
+            stream << value;
+            return out;
+        };
+        const auto built = [&](int captionKind) {
+            auto shape = std::make_unique<GraphicsBarcode>(barcode(bartype, text));
+            s_barCodeParam *record = shape->pBarParam();
+            record->textParam.enableText = false;
+            record->textParam.type = captionKind;
+            shape->setPBarParam(record);
+            QList<fillParam> fills = shape->getFillParams();
+            for (fillParam &entry : fills)
+                entry.enableFill = false;
+            shape->setFillParams(fills);
+            shape->genItemByParam();
+            return shape;
+        };
+        // Caption kind 1 keeps the bar outlines in the polygon list, so they are traced as polygons.
+        const auto bare = built(0), lines = built(1);
+        QVERIFY2(bare->sourceError().isEmpty(), qPrintable(bare->sourceError()));
+        QVERIFY(bare->getListPolygon().isEmpty());
+        QVERIFY(!lines->getListPolygon().isEmpty());
+        QCOMPARE(bytes(bare->outlinePath()), bytes(lines->outlinePath()));
+        QCOMPARE(bare->getBarcodeLen(), lines->getBarcodeLen());
+        QCOMPARE(bare->boundingRect(), lines->boundingRect());
+        QVERIFY(bare->fillPoints().isEmpty());
+        const QByteArray outline = bytes(bare->outlinePath());
+        bare->refreshItem();
+        QCOMPARE(bytes(bare->outlinePath()), outline);
+        QCOMPARE(bytes(bare->getListPolygon()), bytes(lines->getListPolygon()));
     }
 
     void variableContentAdvancesAfterEachMark()
