@@ -8,6 +8,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 #include <cstring>
 #include <cmath>
 #include <vector>
@@ -192,9 +194,10 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
     const qint64 groups = (lines + per - 1) / per; // only the last group may be short
     std::vector<double> crossings(size_t(groups), 0.0);
     std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
-    // Lines [a, b) of an edge: those with y0 <= y < y1.
-    auto lineOf = [&job, lines](double y) {
-        const double k = std::ceil((y - job.firstY) / job.spacing);
+    // Lines [a, b) of an edge: those with y0 <= y < y1, about (an estimate needs no division).
+    const double perSpacing = 1.0 / job.spacing;
+    auto lineOf = [&job, lines, perSpacing](double y) {
+        const double k = std::ceil((y - job.firstY) * perSpacing);
         return qint64(std::clamp(k, 0.0, double(lines)));
     };
     for (const Edge &e : edges) {
@@ -242,6 +245,37 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         }
     }
     return chunks;
+}
+
+// Sorts the edges by y0; a large set in parts on the pool, merged pairwise. The order of edges
+// with equal y0 does not matter: a line's crossings are put in x order again.
+void sortEdges(QVector<Edge> &edges, QThreadPool *pool, qint64 threads)
+{
+    const auto lower = [](const Edge &a, const Edge &b) { return a.y0 < b.y0; };
+    constexpr qsizetype minPart = 16384;
+    const qsizetype parts = std::min<qsizetype>(threads, edges.size() / minPart);
+    Edge *data = edges.data();
+    if (parts < 2) {
+        std::sort(data, data + edges.size(), lower);
+        return;
+    }
+    QVector<qsizetype> bounds(parts + 1);
+    for (qsizetype i = 0; i <= parts; ++i)
+        bounds[i] = edges.size() * i / parts;
+    QVector<qsizetype> starts(parts);
+    std::iota(starts.begin(), starts.end(), 0);
+    QtConcurrent::blockingMap(pool, starts, [&](qsizetype i) {
+        std::sort(data + bounds[i], data + bounds[i + 1], lower);
+    });
+    for (qsizetype width = 1; width < parts; width *= 2) {
+        starts.clear();
+        for (qsizetype i = 0; i + width < parts; i += 2 * width)
+            starts.append(i);
+        QtConcurrent::blockingMap(pool, starts, [&](qsizetype i) {
+            std::inplace_merge(data + bounds[i], data + bounds[i + width],
+                               data + bounds[std::min(i + 2 * width, parts)], lower);
+        });
+    }
 }
 
 // Makes room for extra points at the end of out and returns where they go. The room is left
@@ -344,6 +378,10 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     job.alternate = pattern == 1 || pattern == 2 || pattern == 5;
 
     QVector<Edge> edges;
+    qsizetype vertices = 0;
+    for (const QPolygonF &polygon : polygons)
+        vertices += polygon.size();
+    edges.reserve(vertices);
     double minY = std::numeric_limits<double>::max();
     double maxY = std::numeric_limits<double>::lowest();
     for (const QPolygonF &polygon : polygons) {
@@ -365,7 +403,9 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     }
     if (edges.size() < 2)
         return true;
-    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const qint64 threads = std::max(1, pool->maxThreadCount());
+    sortEdges(edges, pool, threads);
     job.edges = &edges;
 
     job.firstY = minY + settings.firstOffset;
@@ -381,16 +421,22 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     const qint64 lines = qint64(span) + 1;
 
     // Chunks of consecutive lines; small hatches stay on the caller's thread.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const qint64 threads = std::max(1, pool->maxThreadCount());
     QVector<Chunk> chunks = splitByWork(edges, job, lines, threads);
     const bool parallel = chunks.size() > 1 && threads > 1;
+    // On the pool each worker takes the next chunk in line until none is left, so that chunks of
+    // uneven cost still keep every thread busy to the end.
     auto forEachChunk = [&](auto &&work) {
-        if (parallel)
-            QtConcurrent::blockingMap(pool, chunks, work);
-        else
+        if (!parallel) {
             for (Chunk &c : chunks)
                 work(c);
+            return;
+        }
+        std::atomic<qsizetype> next{0};
+        QVector<int> workers(std::min<qsizetype>(threads, chunks.size()));
+        QtConcurrent::blockingMap(pool, workers, [&](int) {
+            for (qsizetype i = next++; i < chunks.size(); i = next++)
+                work(chunks[i]);
+        });
     };
 
     const double joinBelow = 2.0 * spacing;
