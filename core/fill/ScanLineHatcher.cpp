@@ -187,8 +187,8 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
 // to repay handing it to the pool stays one chunk.
 QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads)
 {
-    // Work (crossings and twice the lines) a chunk holds at least: a few hundred microseconds.
-    constexpr double minWork = 32768;
+    // Work (crossings and twice the lines) a chunk holds at least: about a hundred microseconds.
+    constexpr double minWork = 8192;
     constexpr qint64 minLines = 16;
     const qint64 per = (lines + 4095) / 4096;
     const qint64 groups = (lines + per - 1) / per; // only the last group may be short
