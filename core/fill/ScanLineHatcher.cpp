@@ -8,6 +8,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
+#include <numeric>
 #include <cstring>
 #include <cmath>
 #include <vector>
@@ -46,22 +48,20 @@ struct Frame
     QPointF fromScan(double x, double y) const { return {x * c + y * s, -x * s + y * c}; }
 };
 
-struct LineEnds
-{
-    QPointF first, last;
-    bool joinBefore = false; // a join from the previous line's last point precedes the line
-    QPointF joinFrom;
-};
-
-// A run of consecutive scan lines. The hatch is laid in two passes over the chunks: the first
-// counts what each chunk keeps, the second writes it straight into its place in the output, so
-// the (large) result is touched once and never copied.
+// A run of consecutive scan lines. Each chunk scans its lines once into a buffer of its own; the
+// buffers are then copied side by side into the output, the chunks in parallel.
 struct Chunk
 {
     qint64 first = 0, last = 0; // line range [first, last)
-    qsizetype points = 0;       // points the chunk writes, joins included
-    qsizetype offset = 0;       // where they go in the output
-    QVector<LineEnds> ends;     // bow pattern: ends of the lines that hold segments
+    qsizetype crossings = 0;    // about how many edge crossings its lines hold
+    std::vector<QPointF> kept;  // its points, the joins between its own lines included
+    // Bow pattern: the first and last point of the chunk's lines that hold segments, and whether
+    // a join from the previous chunk's last point comes first.
+    bool any = false;
+    QPointF firstPoint, lastPoint;
+    bool joinBefore = false;
+    QPointF joinFrom;
+    qsizetype offset = 0; // where the chunk's points go in the output
     // Nearest patterns: the chunk's ends in one pass, and the lines that hold them.
     std::vector<QPointF> nearPoints;
     std::vector<double> nearX;
@@ -181,44 +181,23 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
     }
 }
 
-// About how many edge crossings the chunk's lines hold, a little more rather than less: the lines
-// with y0 <= y < y1 of each edge, counted by division instead of line by line.
-qsizetype crossingsAbout(const Job &job, const Chunk &chunk)
-{
-    const QVector<Edge> &edges = *job.edges;
-    const double lastY = job.firstY + double(chunk.last) * job.spacing;
-    const auto end = std::lower_bound(edges.begin(), edges.end(), lastY,
-                                      [](const Edge &e, double v) { return e.y0 < v; });
-    auto lineOf = [&job, &chunk](double y) {
-        const double k = std::ceil((y - job.firstY) / job.spacing);
-        return qint64(std::clamp(k, double(chunk.first), double(chunk.last)));
-    };
-    qint64 count = 0;
-    for (auto it = edges.begin(); it != end; ++it)
-        count += std::max<qint64>(0, lineOf(it->y1) - lineOf(it->y0)) + 2;
-    return qsizetype(count);
-}
-
 // Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
 // little more. The work is counted over at most a few thousand groups of lines, one pass over the
-// edges, so that a hatch of millions of lines is split without a count per line.
+// edges, so that a hatch of millions of lines is split without a count per line. A hatch too small
+// to repay handing it to the pool stays one chunk.
 QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads)
 {
-    constexpr qint64 minLines = 256;
-    QVector<Chunk> chunks;
-    if (threads <= 1 || lines < 2 * minLines) {
-        Chunk c;
-        c.last = lines;
-        chunks.append(c);
-        return chunks;
-    }
-    const qint64 groups = std::min<qint64>(lines, 4096);
-    const qint64 per = (lines + groups - 1) / groups;
-    std::vector<double> work(size_t(groups), 0.0);
+    // Work (crossings and twice the lines) a chunk holds at least: about a hundred microseconds.
+    constexpr double minWork = 8192;
+    constexpr qint64 minLines = 16;
+    const qint64 per = (lines + 4095) / 4096;
+    const qint64 groups = (lines + per - 1) / per; // only the last group may be short
+    std::vector<double> crossings(size_t(groups), 0.0);
     std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
-    // Lines [a, b) of an edge: those with y0 <= y < y1.
-    auto lineOf = [&job, lines](double y) {
-        const double k = std::ceil((y - job.firstY) / job.spacing);
+    // Lines [a, b) of an edge: those with y0 <= y < y1, about (an estimate needs no division).
+    const double perSpacing = 1.0 / job.spacing;
+    auto lineOf = [&job, lines, perSpacing](double y) {
+        const double k = std::ceil((y - job.firstY) * perSpacing);
         return qint64(std::clamp(k, 0.0, double(lines)));
     };
     for (const Edge &e : edges) {
@@ -228,37 +207,75 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
             continue;
         const qint64 ga = a / per, gb = (b - 1) / per;
         if (ga == gb) {
-            work[size_t(ga)] += double(b - a);
+            crossings[size_t(ga)] += double(b - a);
             continue;
         }
-        work[size_t(ga)] += double((ga + 1) * per - a);
-        work[size_t(gb)] += double(b - gb * per);
+        crossings[size_t(ga)] += double((ga + 1) * per - a);
+        crossings[size_t(gb)] += double(b - gb * per);
         full[size_t(ga + 1)] += double(per);
         full[size_t(gb)] -= double(per);
     }
     double running = 0, total = 0;
     for (qint64 g = 0; g < groups; ++g) {
         running += full[size_t(g)];
+        crossings[size_t(g)] += running;
         const qint64 inGroup = std::min(lines, (g + 1) * per) - g * per;
-        work[size_t(g)] += running + 2.0 * double(inGroup);
-        total += work[size_t(g)];
+        total += crossings[size_t(g)] + 2.0 * double(inGroup);
     }
     // A few chunks per thread even out what the estimate misses.
-    const qint64 wanted = threads * 4;
+    const qint64 wanted = threads <= 1 ? 1 : std::clamp<qint64>(qint64(total / minWork), 1, threads * 4);
     const double share = total / double(wanted);
+    QVector<Chunk> chunks;
+    chunks.reserve(wanted);
     Chunk c;
-    double done = 0;
+    double done = 0, held = 0;
     for (qint64 g = 0; g < groups; ++g) {
-        done += work[size_t(g)];
         const qint64 end = std::min(lines, (g + 1) * per);
-        if ((done >= share * double(chunks.size() + 1) && end - c.first >= minLines) || end == lines) {
+        held += crossings[size_t(g)];
+        done += crossings[size_t(g)] + 2.0 * double(end - g * per);
+        if (end == lines || (done >= share * double(chunks.size() + 1) && end - c.first >= minLines)) {
             c.last = end;
-            chunks.append(c);
+            c.crossings = qsizetype(held);
+            chunks.append(std::move(c));
+            if (end == lines)
+                break;
             c = Chunk();
             c.first = end;
+            held = 0;
         }
     }
     return chunks;
+}
+
+// Sorts the edges by y0; a large set in parts on the pool, merged pairwise. The order of edges
+// with equal y0 does not matter: a line's crossings are put in x order again.
+void sortEdges(QVector<Edge> &edges, QThreadPool *pool, qint64 threads)
+{
+    const auto lower = [](const Edge &a, const Edge &b) { return a.y0 < b.y0; };
+    constexpr qsizetype minPart = 16384;
+    const qsizetype parts = std::min<qsizetype>(threads, edges.size() / minPart);
+    Edge *data = edges.data();
+    if (parts < 2) {
+        std::sort(data, data + edges.size(), lower);
+        return;
+    }
+    QVector<qsizetype> bounds(parts + 1);
+    for (qsizetype i = 0; i <= parts; ++i)
+        bounds[i] = edges.size() * i / parts;
+    QVector<qsizetype> starts(parts);
+    std::iota(starts.begin(), starts.end(), 0);
+    QtConcurrent::blockingMap(pool, starts, [&](qsizetype i) {
+        std::sort(data + bounds[i], data + bounds[i + 1], lower);
+    });
+    for (qsizetype width = 1; width < parts; width *= 2) {
+        starts.clear();
+        for (qsizetype i = 0; i + width < parts; i += 2 * width)
+            starts.append(i);
+        QtConcurrent::blockingMap(pool, starts, [&](qsizetype i) {
+            std::inplace_merge(data + bounds[i], data + bounds[i + width],
+                               data + bounds[std::min(i + 2 * width, parts)], lower);
+        });
+    }
 }
 
 // Makes room for extra points at the end of out and returns where they go. The room is left
@@ -361,6 +378,10 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     job.alternate = pattern == 1 || pattern == 2 || pattern == 5;
 
     QVector<Edge> edges;
+    qsizetype vertices = 0;
+    for (const QPolygonF &polygon : polygons)
+        vertices += polygon.size();
+    edges.reserve(vertices);
     double minY = std::numeric_limits<double>::max();
     double maxY = std::numeric_limits<double>::lowest();
     for (const QPolygonF &polygon : polygons) {
@@ -382,7 +403,9 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     }
     if (edges.size() < 2)
         return true;
-    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const qint64 threads = std::max(1, pool->maxThreadCount());
+    sortEdges(edges, pool, threads);
     job.edges = &edges;
 
     job.firstY = minY + settings.firstOffset;
@@ -398,16 +421,22 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     const qint64 lines = qint64(span) + 1;
 
     // Chunks of consecutive lines; small hatches stay on the caller's thread.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const qint64 threads = std::max(1, pool->maxThreadCount());
     QVector<Chunk> chunks = splitByWork(edges, job, lines, threads);
     const bool parallel = chunks.size() > 1 && threads > 1;
+    // On the pool each worker takes the next chunk in line until none is left, so that chunks of
+    // uneven cost still keep every thread busy to the end.
     auto forEachChunk = [&](auto &&work) {
-        if (parallel)
-            QtConcurrent::blockingMap(pool, chunks, work);
-        else
+        if (!parallel) {
             for (Chunk &c : chunks)
                 work(c);
+            return;
+        }
+        std::atomic<qsizetype> next{0};
+        QVector<int> workers(std::min<qsizetype>(threads, chunks.size()));
+        QtConcurrent::blockingMap(pool, workers, [&](int) {
+            for (qsizetype i = next++; i < chunks.size(); i = next++)
+                work(chunks[i]);
+        });
     };
 
     const double joinBelow = 2.0 * spacing;
@@ -415,7 +444,7 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         // One pass: each chunk keeps its ends, which the walk reads in place. Room for them is
         // made once, from the edge crossings of the chunk's lines (a kept end is one of them).
         forEachChunk([&job](Chunk &c) {
-            const qsizetype room = crossingsAbout(job, c);
+            const qsizetype room = c.crossings + 2;
             c.nearPoints.reserve(size_t(room));
             c.nearX.reserve(size_t(room));
             scanChunk<true>(job, c, [&c](qint64 line, const std::vector<QPointF> &points, const std::vector<double> &xs) {
@@ -437,56 +466,54 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     }
 
     const bool bow = pattern == 2;
-    forEachChunk([&job, bow](Chunk &c) {
-        if (bow)
-            c.ends.reserve(c.last - c.first);
-        scanChunk<false>(job, c, [&c, bow](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
-            c.points += qsizetype(points.size());
-            if (bow)
-                c.ends.append({points.front(), points.back(), false, QPointF()});
+    forEachChunk([&job, bow, joinBelow](Chunk &c) {
+        c.kept.reserve(size_t(c.crossings) + (bow ? size_t(2 * (c.last - c.first)) : 0));
+        scanChunk<false>(job, c, [&c, bow, joinBelow](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
+            if (bow) {
+                // A join from each line's last point to the next line's first, when they are
+                // close: a zero-length join would only burn a dot.
+                if (!c.any)
+                    c.firstPoint = points.front();
+                else if (joins(c.lastPoint, points.front(), joinBelow)) {
+                    c.kept.push_back(c.lastPoint);
+                    c.kept.push_back(points.front());
+                }
+                c.lastPoint = points.back();
+            }
+            c.any = true;
+            c.kept.insert(c.kept.end(), points.cbegin(), points.cend());
         });
     });
 
-    // Bow: a join from each line's last point to the next line's first, when they are close.
-    if (bow) {
-        bool havePrevious = false;
-        QPointF previous;
-        for (Chunk &c : chunks) {
-            for (LineEnds &ends : c.ends) {
-                // A zero-length join would only burn a dot.
-                if (havePrevious && joins(previous, ends.first, joinBelow)) {
-                    ends.joinBefore = true;
-                    ends.joinFrom = previous;
-                    c.points += 2;
-                }
-                previous = ends.last;
-                havePrevious = true;
-            }
-        }
-    }
-
+    // Bow: the joins between chunks.
     qsizetype total = 0;
+    bool havePrevious = false;
+    QPointF previous;
     for (Chunk &c : chunks) {
+        if (bow && c.any) {
+            if (havePrevious && joins(previous, c.firstPoint, joinBelow)) {
+                c.joinBefore = true;
+                c.joinFrom = previous;
+            }
+            previous = c.lastPoint;
+            havePrevious = true;
+        }
         c.offset = total;
-        total += c.points;
+        total += qsizetype(c.kept.size()) + (c.joinBefore ? 2 : 0);
     }
     if (total == 0)
         return true;
 
     QPointF *target = appendRoom(out, total);
-    forEachChunk([&job, target, bow](Chunk &c) {
+    forEachChunk([target](Chunk &c) {
         QPointF *dst = target + c.offset;
-        qsizetype lineIndex = 0;
-        scanChunk<false>(job, c, [&](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
-            if (bow) {
-                const LineEnds &ends = c.ends[lineIndex++];
-                if (ends.joinBefore) {
-                    *dst++ = ends.joinFrom;
-                    *dst++ = points.front();
-                }
-            }
-            dst = std::copy(points.cbegin(), points.cend(), dst);
-        });
+        if (c.joinBefore) {
+            *dst++ = c.joinFrom;
+            *dst++ = c.kept.front();
+        }
+        if (!c.kept.empty())
+            std::memcpy(static_cast<void *>(dst), c.kept.data(), c.kept.size() * sizeof(QPointF));
+        std::vector<QPointF>().swap(c.kept);
     });
     return true;
 }

@@ -197,6 +197,7 @@ private slots:
     void smallIndentLeavesOffsetOutlinesAlone();
     void degenerateInputGivesNoHatch_data();
     void degenerateInputGivesNoHatch();
+    void chunkedScanMatchesSingleThread_data();
     void chunkedScanMatchesSingleThread();
     void qrVariantAppends();
     void imageScanStaysInsideBothBounds();
@@ -520,17 +521,27 @@ void TestFillPolygonDry::degenerateInputGivesNoHatch()
     QVERIFY(image.isEmpty());
 }
 
+void TestFillPolygonDry::chunkedScanMatchesSingleThread_data()
+{
+    QTest::addColumn<QList<QPolygonF>>("polygons");
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("one large letter") << letterO(0, 0, 3000, 4000, 400) << 0.3;
+    // Enough edges to be sorted in parts on the pool and merged.
+    QTest::newRow("600 letters") << glyphGrid(30, 20, 100) << 2.0;
+}
+
 void TestFillPolygonDry::chunkedScanMatchesSingleThread()
 {
     // Enough lines for several chunks on the pool; the result must not depend on the split.
-    const QList<QPolygonF> polygons = letterO(0, 0, 3000, 4000, 400);
+    QFETCH(QList<QPolygonF>, polygons);
+    QFETCH(double, spacing);
     QThreadPool *pool = QThreadPool::globalInstance();
     const int saved = pool->maxThreadCount();
     for (int pattern : {0, 2, 4}) {
         pool->setMaxThreadCount(1);
-        const QList<QPointF> single = hatch(polygons, 0.3, 137, pattern);
+        const QList<QPointF> single = hatch(polygons, spacing, 137, pattern);
         pool->setMaxThreadCount(std::max(4, saved));
-        const QList<QPointF> pooled = hatch(polygons, 0.3, 137, pattern);
+        const QList<QPointF> pooled = hatch(polygons, spacing, 137, pattern);
         QVERIFY(single.size() > 20000);
         QCOMPARE(pooled, single);
     }
