@@ -1427,7 +1427,7 @@ The program uses the new language after a restart.</translation>
     </message>
     <message>
         <source>光源</source>
-        <translation>Light source</translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>图层名称</source>
@@ -1653,7 +1653,7 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
     <message>
         <source>红外调Q</source>
-        <translation>IR Q-switched</translation>
+        <translation>Q-switch</translation>
     </message>
     <message>
         <source>线条</source>
