@@ -8,6 +8,7 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "Device/FileTransfer.h"
 #include "DeviceWordDecoder.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
@@ -909,8 +910,10 @@ void TestMarkSettingsWidget::jobHoldsTheShapesTheRulesPick()
         alone << edgeLengths(m_core->markResult);
         QCOMPARE(alone.last().size(), 4);
         // Each job reaches the board before the next starts; back to back, the count of transfers
-        // the board saw depended on the machine's load.
+        // the board saw depended on the machine's load. The sender must be idle again too: a job
+        // finished while it still waits for the last answer is refused ("上一次数据仍在发送").
         QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), int(alone.size()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_net->transfer() || m_net->transfer()->isIdle(), 20000);
     }
     for (int n : notPrinted)
         m_core->setPrint(squares[n - 1], false);
