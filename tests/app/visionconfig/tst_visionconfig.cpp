@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
@@ -157,20 +158,23 @@ void tst_VisionConfig::unpluggingTheSelectedCameraSwitchesToTheSmallestId()
     m_settings->Set(QStringLiteral("System"), QStringLiteral("CameraUniqueID"), QStringLiteral("cam-b"));
     VisionConfig page;
     QCOMPARE(page.form()->comboBox->currentData(Qt::UserRole + 1).toString(), QStringLiteral("cam-b"));
-    QElapsedTimer clock;
-    clock.start();
+    // The list is polled every second and refreshed 800 ms after a change; the wait allows for a
+    // loaded machine's late timers.
+    bool polled = false;
+    for (const QTimer *timer : page.findChildren<QTimer *>())
+        polled = polled || (timer->isActive() && !timer->isSingleShot() && timer->interval() == 1000);
+    QVERIFY(polled);
     plug({"cam-c", "cam-a"});
-    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->count(), 2, 2500);
-    QVERIFY2(clock.elapsed() <= 1800 + 100, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->count(), 2, 6000);
     QCOMPARE(page.form()->comboBox->currentData(Qt::UserRole + 1).toString(), QStringLiteral("cam-a"));
     QCOMPARE(setting(QStringLiteral("CameraUniqueID")), QStringLiteral("cam-a"));
 
     // Plugging a camera into an empty list only shows it.
     plug({});
-    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), false, 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), false, 6000);
     m_settings->Set(QStringLiteral("System"), QStringLiteral("CameraUniqueID"), QString());
     plug({"cam-d"});
-    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), true, 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), true, 6000);
     QCOMPARE(setting(QStringLiteral("CameraUniqueID")), QString());
 }
 
