@@ -711,13 +711,16 @@ void TestComNetwork::identityAnswersAreParsed()
 void TestComNetwork::identityCommandsNeedTheDataSocket()
 {
     ComNetwork net;
+    // Refused at once, not after the wait for an answer (long here, so a loaded machine cannot blur
+    // the two).
+    net.setIdentityTimeout(20000);
     QSignalSpy identity(&net, &ComNetwork::identityReply);
     QElapsedTimer t;
     t.start();
     net.getMAC();
     net.setSN("1");
     QTRY_COMPARE(identity.size(), 2);
-    QVERIFY(t.elapsed() < 500);
+    QVERIFY(t.elapsed() < 10000);
     QVERIFY(!identityAnswer(identity, 0).ok);
     QVERIFY(!identityAnswer(identity, 1).ok);
     QCOMPARE(identityAnswer(identity, 1).command, QStringLiteral("WS"));
