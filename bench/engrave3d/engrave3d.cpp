@@ -3,6 +3,7 @@
 // writes the packed buffer and prints the layers, points and the time of each stage.
 #include "CommonApi.h"
 #include "Gravcore.h"
+#include "StallWatch.h"
 #include "Voxtra.h"
 #include "stl3D/Engrave3DJob.h"
 
@@ -50,26 +51,6 @@ bool writeBlock(const QString &path, const QVector3D &hi)
     }
     return out.status() == QDataStream::Ok;
 }
-
-// The longest time the GUI thread went without running a 5 ms timer.
-struct StallWatch
-{
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 worst = 0;
-    StallWatch()
-    {
-        clock.start();
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.elapsed();
-            worst = qMax(worst, now - last);
-            last = now;
-        });
-        timer.start();
-    }
-};
 
 } // namespace
 

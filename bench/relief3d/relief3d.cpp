@@ -3,6 +3,7 @@
 // prints the time of each stage against one plain PNG encode and decode of the final image.
 #include "CommonApi.h"
 #include "Gravcore.h"
+#include "StallWatch.h"
 #include "Voxtra.h"
 #include "stl3D/ReliefJob.h"
 
@@ -23,26 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-// The longest time the GUI thread went without running a 5 ms timer.
-struct StallWatch
-{
-    QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 worst = 0;
-    StallWatch()
-    {
-        clock.start();
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.elapsed();
-            worst = qMax(worst, now - last);
-            last = now;
-        });
-        timer.start();
-    }
-};
 
 // A binary STL of an axis-aligned block with a notch: the sample model.
 bool writeBlock(const QString &path, const QVector3D &hi)

@@ -3,6 +3,7 @@
 // selected, as the property bar, the position bar and the fill dialog handle it, next to the
 // facade's own selection read that each handler starts with. Goal: each handler under ~5 ms.
 // Uses the offscreen platform unless QT_QPA_PLATFORM is set.
+#include "BenchTiming.h"
 #include "ConfigSettings.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -19,30 +20,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-struct Timing
-{
-    double best = 0;
-    double median = 0;
-};
-
-Timing measure(int runs, const std::function<void()> &work)
-{
-    work();
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
-}
-} // namespace
 
 int main(int argc, char *argv[])
 {
