@@ -5,16 +5,11 @@
 #include <limits>
 #include <numeric>
 
-EndpointRows::EndpointRows(const QVector<Row> &rows, double spacing) : m_spacing(spacing)
+EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, double spacing)
+    : m_slots(std::move(ends)), m_spacing(spacing)
 {
-    qsizetype total = 0;
-    for (const Row &row : rows)
-        total += row.count;
-    const int n = int(total);
+    const int n = int(m_slots.size());
     m_alive = n;
-    m_slots.reserve(n); // filled in position order below: nothing is written twice
-    m_pos.resize(n);
-    m_rowOf.resize(n);
     m_right.resize(n + 1);
     m_left.resize(n + 1);
     std::iota(m_right.begin(), m_right.end(), 0);
@@ -30,35 +25,65 @@ EndpointRows::EndpointRows(const QVector<Row> &rows, double spacing) : m_spacing
     std::iota(m_rowDown.begin(), m_rowDown.end(), 0);
 
     double magnitude = 0;
+    std::vector<Slot> unsorted;
     std::vector<int> order;
     int first = 0;
     for (int r = 0; r < rowCount; ++r) {
-        const Row &row = rows[r];
-        const int count = int(row.count);
-        m_line[r] = row.line;
+        const int count = int(rows[r].count);
+        m_line[r] = rows[r].line;
         m_rowStart[r] = first;
         m_rowAlive[r] = count;
-        magnitude = std::max(magnitude, std::abs(double(row.line) * spacing));
-        const double *xs = row.xs;
-        order.resize(count);
-        std::iota(order.begin(), order.end(), 0);
-        // Ends come along the line already in order for one-way lines; others are sorted.
-        auto less = [xs](int a, int b) { return xs[a] < xs[b] || (xs[a] == xs[b] && a < b); };
-        if (!std::is_sorted(order.begin(), order.end(), less))
-            std::sort(order.begin(), order.end(), less);
-        for (int k = 0; k < count; ++k) {
-            const int local = order[k];
-            const int id = first + local;
-            const QPointF &p = row.points[local];
-            m_slots.push_back({xs[local], p.x(), p.y(), id});
-            m_pos[id] = first + k;
-            m_rowOf[id] = r;
-            magnitude = std::max({magnitude, std::abs(xs[local]), std::abs(p.x()), std::abs(p.y())});
+        magnitude = std::max(magnitude, std::abs(double(rows[r].line) * spacing));
+        Slot *row = m_slots.data() + first;
+        const auto less = [](const Slot &a, const Slot &b) { return a.x < b.x; };
+        if (!std::is_sorted(row, row + count, less)) {
+            // Out of order along the line: sorted here, the ids kept apart from the positions.
+            if (m_pos.empty()) {
+                m_pos.resize(n);
+                m_idAt.resize(n);
+                std::iota(m_pos.begin(), m_pos.end(), 0);
+                std::iota(m_idAt.begin(), m_idAt.end(), 0);
+            }
+            unsorted.assign(row, row + count);
+            order.resize(count);
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [&unsorted](int a, int b) {
+                return unsorted[a].x < unsorted[b].x || (unsorted[a].x == unsorted[b].x && a < b);
+            });
+            for (int k = 0; k < count; ++k) {
+                row[k] = unsorted[order[k]];
+                m_pos[first + order[k]] = first + k;
+                m_idAt[first + k] = first + order[k];
+            }
+        }
+        // A row's ends are its line turned: |p| <= |x| + |y|, and |y| <= |p| of any of them.
+        if (count > 0)
+            magnitude = std::max(magnitude, 2.0 * (std::max(std::abs(row[0].x), std::abs(row[count - 1].x))
+                                                   + std::abs(row[0].px) + std::abs(row[0].py)));
+        // Each end's place in the rows next to its own, by merging this row with the one before
+        // while both are at hand.
+        if (r > 0) {
+            const int lo = m_rowStart[r - 1], mid = first, hi = first + count;
+            for (int p = lo, q = mid; p < mid; ++p) {
+                while (q < hi && m_slots[q].x < m_slots[p].x)
+                    ++q;
+                m_slots[p].above = q;
+            }
+            for (int q = mid, p = lo; q < hi; ++q) {
+                while (p < mid && m_slots[p].x < m_slots[q].x)
+                    ++p;
+                m_slots[q].below = p;
+            }
         }
         first += count;
     }
+    Q_ASSERT(first == n);
+    if (rowCount > 0) // the last row has none above: its ends are only marked alive
+        for (int p = m_rowStart[rowCount - 1]; p < n; ++p)
+            m_slots[p].above = 0;
     m_rowStart[rowCount] = n;
     m_hint.assign(m_rowStart.begin(), m_rowStart.begin() + rowCount);
+
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
     m_error = 1e-13 * (magnitude + spacing + 1.0);
@@ -66,54 +91,77 @@ EndpointRows::EndpointRows(const QVector<Row> &rows, double spacing) : m_spacing
 
 int EndpointRows::findRight(int pos)
 {
-    while (m_right[pos] != pos) {
-        m_right[pos] = m_right[m_right[pos]];
-        pos = m_right[pos];
+    int root = pos;
+    while (m_right[root] != root)
+        root = m_right[root];
+    while (m_right[pos] != root) {
+        const int next = m_right[pos];
+        m_right[pos] = root;
+        pos = next;
     }
-    return pos;
+    return root;
 }
 
 int EndpointRows::findLeft(int pos)
 {
-    while (m_left[pos] != pos) {
-        m_left[pos] = m_left[m_left[pos]];
-        pos = m_left[pos];
+    int root = pos;
+    while (m_left[root] != root)
+        root = m_left[root];
+    while (m_left[pos] != root) {
+        const int next = m_left[pos];
+        m_left[pos] = root;
+        pos = next;
     }
-    return pos;
+    return root;
 }
 
 int EndpointRows::findRowUp(int row)
 {
-    while (m_rowUp[row] != row) {
-        m_rowUp[row] = m_rowUp[m_rowUp[row]];
-        row = m_rowUp[row];
+    int root = row;
+    while (m_rowUp[root] != root)
+        root = m_rowUp[root];
+    while (m_rowUp[row] != root) {
+        const int next = m_rowUp[row];
+        m_rowUp[row] = root;
+        row = next;
     }
-    return row;
+    return root;
 }
 
 int EndpointRows::findRowDown(int row)
 {
-    while (m_rowDown[row] != row) {
-        m_rowDown[row] = m_rowDown[m_rowDown[row]];
-        row = m_rowDown[row];
+    int root = row;
+    while (m_rowDown[root] != root)
+        root = m_rowDown[root];
+    while (m_rowDown[row] != root) {
+        const int next = m_rowDown[row];
+        m_rowDown[row] = root;
+        row = next;
     }
-    return row;
+    return root;
 }
 
-void EndpointRows::remove(int id)
+void EndpointRows::kill(int pos)
 {
-    if (id < 0 || id >= int(m_pos.size()))
+    if (!alive(pos))
         return;
-    const int pos = m_pos[id];
-    if (m_right[pos] != pos)
-        return;
+    m_slots[pos].above = ~m_slots[pos].above;
     m_right[pos] = pos + 1;
     m_left[pos + 1] = pos;
     --m_alive;
-    const int row = m_rowOf[id];
-    if (--m_rowAlive[row] == 0) {
-        m_rowUp[row] = row + 1;
-        m_rowDown[row + 1] = row;
+}
+
+void EndpointRows::removeSegment(End end)
+{
+    if (end.id < 0 || end.id >= int(m_slots.size()) || end.row < 0 || end.row >= int(m_line.size()))
+        return;
+    const qsizetype before = m_alive;
+    kill(posOf(end.id));
+    kill(posOf(end.id ^ 1));
+    m_rowAlive[end.row] -= int(before - m_alive);
+    if (before != m_alive && m_rowAlive[end.row] == 0) {
+        m_rowUp[end.row] = end.row + 1;
+        m_rowDown[end.row + 1] = end.row;
     }
 }
 
@@ -121,7 +169,8 @@ void EndpointRows::remove(int id)
 // is passed over only when its bound exceeds the best distance by more than that.
 double EndpointRows::slack(double bestD2) const
 {
-    return 4.0 * m_error * (std::sqrt(bestD2) + m_error) + 1e-12 * bestD2;
+    // sqrt(d2) <= (d2 + 1) / 2: a looser bound, without the square root's latency.
+    return 4.0 * m_error * (0.5 * (bestD2 + 1.0) + m_error) + 1e-12 * bestD2;
 }
 
 // First position of the row at or beyond sx. The walk comes back to a row near where it left it,
@@ -163,55 +212,73 @@ int EndpointRows::rowSplit(int row, double sx)
     return hint;
 }
 
-void EndpointRows::scanRow(int row, double lineDy, double sx, double px, double py, double &bestD2, int &bestId,
-                           double &limit)
+// First alive position at or after pos (before end, else end), and at or before pos (at or after
+// begin, else begin - 1). Short runs of removed ends are stepped over in place, where the slots are
+// being read anyway; longer ones through the skip links.
+inline int EndpointRows::aliveRight(int pos, int end)
+{
+    for (int k = 0; k < 4; ++k, ++pos)
+        if (pos >= end || alive(pos))
+            return std::min(pos, end);
+    return std::min(findRight(pos), end);
+}
+
+inline int EndpointRows::aliveLeft(int pos, int begin)
+{
+    for (int k = 0; k < 4; ++k, --pos)
+        if (pos < begin || alive(pos))
+            return std::max(pos, begin - 1);
+    return std::max(findLeft(pos + 1) - 1, begin - 1);
+}
+
+// Ends before split lie at or before the pen along the line, the others at or after it.
+void EndpointRows::scanRow(int row, int split, double lineDy, Query &q)
 {
     const int begin = m_rowStart[row];
     const int end = m_rowStart[row + 1];
     const double dy2 = lineDy * lineDy;
-    // Ends before split lie at or before sx, the others at or after it.
-    const int split = row == m_rowOf[m_penId] ? m_pos[m_penId] : rowSplit(row, sx);
-    auto consider = [&](const Slot &slot) {
-        const int id = int(slot.id);
-        const double dx = slot.px - px;
-        const double dy = slot.py - py;
+    auto consider = [&](const Slot &slot, int pos) {
+        const double dx = slot.px - q.px;
+        const double dy = slot.py - q.py;
         const double d2 = dx * dx + dy * dy;
-        if (d2 < bestD2 || (d2 == bestD2 && id < bestId)) {
-            if (d2 != bestD2)
-                limit = d2 + slack(d2);
-            bestD2 = d2;
-            bestId = id;
+        if (d2 > q.bestD2)
+            return;
+        const int id = idAt(pos);
+        if (d2 < q.bestD2 || id < q.best.id) {
+            if (d2 != q.bestD2)
+                q.limit = d2 + slack(d2);
+            q.bestD2 = d2;
+            q.best = {id, row};
         }
     };
-    for (int pos = findRight(split); pos < end; pos = findRight(pos + 1)) {
+    for (int pos = aliveRight(split, end); pos < end; pos = aliveRight(pos + 1, end)) {
         const Slot &slot = m_slots[pos];
-        const double dx = slot.x - sx;
-        if (dx * dx + dy2 > limit)
+        const double dx = slot.x - q.sx;
+        if (dx * dx + dy2 > q.limit)
             break;
-        consider(slot);
+        consider(slot, pos);
     }
-    for (int pos = findLeft(split) - 1; pos >= begin; pos = findLeft(pos) - 1) {
+    for (int pos = aliveLeft(split - 1, begin); pos >= begin; pos = aliveLeft(pos - 1, begin)) {
         const Slot &slot = m_slots[pos];
-        const double dx = sx - slot.x;
-        if (dx * dx + dy2 > limit)
+        const double dx = q.sx - slot.x;
+        if (dx * dx + dy2 > q.limit)
             break;
-        consider(slot);
+        consider(slot, pos);
     }
 }
 
-int EndpointRows::nearest(int from)
+EndpointRows::End EndpointRows::nearest(End from)
 {
-    if (m_alive == 0 || from < 0 || from >= int(m_pos.size()))
-        return -1;
-    m_penId = from;
-    const Slot &pen = m_slots[m_pos[from]];
-    const double sx = pen.x;
-    const int home = m_rowOf[from];
+    if (m_alive == 0 || from.id < 0 || from.id >= int(m_slots.size()) || from.row < 0
+        || from.row >= int(m_line.size()))
+        return {};
+    const int penPos = posOf(from.id);
+    const Slot &pen = m_slots[penPos];
+    Query q{pen.x, pen.px, pen.py, std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::infinity(), {}};
+    const int home = from.row;
     const qint64 homeLine = m_line[home];
     const int rowCount = int(m_line.size());
-    double bestD2 = std::numeric_limits<double>::infinity();
-    double limit = bestD2; // bestD2 plus its slack
-    int bestId = -1;
 
     // Rows outwards from the pen's own, nearer line first, until a line is beyond reach.
     int up = findRowUp(home);
@@ -227,13 +294,17 @@ int EndpointRows::nearest(int from)
         const bool takeUp = gapUp <= gapDown;
         const int row = takeUp ? up : down;
         const double gap = takeUp ? gapUp : gapDown;
-        if (gap * gap > limit)
+        if (gap * gap > q.limit)
             break;
-        scanRow(row, gap, sx, pen.px, pen.py, bestD2, bestId, limit);
+        const int split = row == home ? penPos
+                          : row == home + 1 ? (pen.above < 0 ? ~pen.above : pen.above)
+                          : row == home - 1 ? pen.below
+                                            : rowSplit(row, q.sx);
+        scanRow(row, split, gap, q);
         if (takeUp)
             up = findRowUp(up + 1);
         else
             down = findRowDown(down) - 1;
     }
-    return bestId;
+    return q.best;
 }

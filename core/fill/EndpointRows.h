@@ -12,49 +12,69 @@
 class EndpointRows
 {
 public:
+    // One end. The caller fills x, px and py; the rest is kept here.
+    struct Slot
+    {
+        double x;      // along the line
+        double px, py; // scene coordinates
+        int above = 0; // first position of the next row at or beyond x; its complement once removed
+        int below = 0; // the same in the previous row
+    };
     struct Row
     {
-        qint64 line = 0;                 // scan line number: lines lie spacing apart
-        const QPointF *points = nullptr; // the row's ends in scene coordinates
-        const double *xs = nullptr;      // and their positions along the line
+        qint64 line = 0; // scan line number: lines lie spacing apart
         qsizetype count = 0;
     };
+    // An end and the row that holds it.
+    struct End
+    {
+        int id = -1;
+        int row = -1;
+    };
 
-    // Rows in ascending line order; their ends get the ids 0, 1, ... in row order. Only read here.
-    EndpointRows(const QVector<Row> &rows, double spacing);
+    // The ends of all rows one row after another, rows in ascending line order; the ends get the
+    // ids 0, 1, ... in that order. A segment's ends have the ids 2k and 2k + 1, in one row.
+    EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, double spacing);
 
     QPointF point(int id) const
     {
-        const Slot &slot = m_slots[m_pos[id]];
+        const Slot &slot = m_slots[posOf(id)];
         return {slot.px, slot.py};
     }
 
-    // Id of the alive end nearest (in scene coordinates) to the end `from`, which may be removed
-    // already; -1 when none is left.
-    int nearest(int from);
-    void remove(int id);
+    // The alive end nearest (in scene coordinates) to the end `from`, which may be removed
+    // already; id -1 when none is left.
+    End nearest(End from);
+    // Removes the segment that has the end.
+    void removeSegment(End end);
     qsizetype aliveCount() const { return m_alive; }
 
 private:
+    struct Query
+    {
+        double sx, px, py;
+        double bestD2, limit; // limit: bestD2 plus its slack
+        End best;
+    };
+
+    // Ids are positions unless some row came out of order.
+    int posOf(int id) const { return m_pos.empty() ? id : m_pos[id]; }
+    int idAt(int pos) const { return m_idAt.empty() ? pos : m_idAt[pos]; }
+    bool alive(int pos) const { return m_slots[pos].above >= 0; }
+    void kill(int pos);
+    int aliveRight(int pos, int end);
+    int aliveLeft(int pos, int begin);
     int findRight(int pos);
     int findLeft(int pos);
     int findRowUp(int row);
     int findRowDown(int row);
     int rowSplit(int row, double sx);
-    void scanRow(int row, double lineDy, double sx, double px, double py, double &bestD2, int &bestId,
-                 double &limit);
+    void scanRow(int row, int split, double lineDy, Query &q);
     double slack(double bestD2) const;
 
-    // By position: ends sorted along each row, with what a query reads of them side by side.
-    struct Slot
-    {
-        double x;      // along the line
-        double px, py; // scene coordinates
-        qint64 id;
-    };
-    std::vector<Slot> m_slots;
-    std::vector<int> m_pos;        // by id
-    std::vector<int> m_rowOf;      // by id
+    std::vector<Slot> m_slots;     // by position: each row's ends sorted along it
+    std::vector<int> m_pos;        // by id, when ids are not positions
+    std::vector<int> m_idAt;       // by position, the same
     std::vector<qint64> m_line;    // by row
     std::vector<int> m_rowStart;   // by row, plus the end
     std::vector<int> m_rowAlive;   // by row
@@ -66,5 +86,4 @@ private:
     double m_spacing = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
     qsizetype m_alive = 0;
-    int m_penId = -1; // of the running query
 };

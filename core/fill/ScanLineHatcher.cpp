@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <numeric>
+#include <type_traits>
 #include <cstring>
 #include <cmath>
 #include <vector>
@@ -63,9 +64,8 @@ struct Chunk
     QPointF joinFrom;
     qsizetype offset = 0; // where the chunk's points go in the output
     // Nearest patterns: the chunk's ends in one pass, and the lines that hold them.
-    std::vector<QPointF> nearPoints;
-    std::vector<double> nearX;
-    QVector<std::pair<qint64, qsizetype>> nearLines; // line, ends on it
+    std::vector<EndpointRows::Slot> nearEnds;
+    QVector<EndpointRows::Row> nearRows;
 };
 
 struct Job
@@ -89,11 +89,11 @@ bool finitePolygons(const QList<QPolygonF> &polygons)
     return true;
 }
 
-// Calls onLine(line, points, xs) for every line of the chunk that keeps segments; points holds them
-// as start/end pairs in scene coordinates, in the order they are to be marked, and xs their
-// positions along the line (kept only when WithX: they cost a third of the loop).
-template<bool WithX, typename OnLine>
-void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
+// Calls onLine(line, points) for every line of the chunk that keeps segments; points holds them as
+// start/end pairs in scene coordinates, in the order they are to be marked. With ends given, the
+// points go there instead, with their positions along the line, and onLine(line, count) is called.
+template<typename OnLine>
+void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slot> *ends, OnLine onLine)
 {
     const QVector<Edge> &edges = *job.edges;
     // Active edges with their crossing x, kept in x order from line to line: the order only changes
@@ -105,7 +105,6 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
     };
     QVector<Crossing> active;
     std::vector<QPointF> kept;
-    std::vector<double> keptX;
     double y = job.firstY + chunk.first * job.spacing;
 
     // Edges that start at or below the chunk's first line and are still open there.
@@ -116,7 +115,7 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
         if (edges[i].y1 > y)
             active.append({0.0, int(i)});
 
-    auto push = [&](double a, double b) {
+    auto push = [&](double a, double b) __attribute__((flatten)) {
         const double len = b > a ? b - a : a - b;
         if (job.keepMinLength ? len < job.minLength : len <= job.minLength)
             return;
@@ -126,11 +125,12 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
             && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
                 || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit))
             return;
-        kept.push_back(pa);
-        kept.push_back(pb);
-        if constexpr (WithX) {
-            keptX.push_back(a);
-            keptX.push_back(b);
+        if (ends) {
+            ends->push_back({a, pa.x(), pa.y()});
+            ends->push_back({b, pb.x(), pb.y()});
+        } else {
+            kept.push_back(pa);
+            kept.push_back(pb);
         }
     };
 
@@ -166,8 +166,7 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
                       [](const Crossing &a, const Crossing &b) { return a.x < b.x; });
 
         kept.clear();
-        if constexpr (WithX)
-            keptX.clear();
+        const size_t endsBefore = ends ? ends->size() : 0;
         const qsizetype pairs = active.size() / 2;
         if (job.alternate && (line & 1)) {
             for (qsizetype k = pairs - 1; k >= 0; --k)
@@ -176,8 +175,12 @@ void scanChunk(const Job &job, const Chunk &chunk, OnLine onLine)
             for (qsizetype k = 0; k < pairs; ++k)
                 push(active[2 * k].x, active[2 * k + 1].x);
         }
-        if (!kept.empty())
-            onLine(line, kept, keptX);
+        if constexpr (std::is_invocable_v<OnLine, qint64, qsizetype>) {
+            if (ends->size() > endsBefore)
+                onLine(line, qsizetype(ends->size() - endsBefore));
+        } else if (!kept.empty()) {
+            onLine(line, kept);
+        }
     }
 }
 
@@ -317,25 +320,25 @@ bool joins(const QPointF &a, const QPointF &b, double joinBelow)
 // Greedy nearest-neighbour order: from the pen position, the nearest end of any remaining segment
 // is taken next (ties to the lower segment index, its start before its end) and the segment is run
 // from that end. The pen starts at the first scanned segment's start.
-void orderNearest(const QVector<EndpointRows::Row> &rows, double spacing, bool join, double joinBelow,
-                  QList<QPointF> &out)
+void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointRows::Row> &rows, double spacing,
+                  bool join, double joinBelow, QList<QPointF> &out)
 {
-    EndpointRows ends(rows, spacing);
+    EndpointRows ends(std::move(all), rows, spacing);
     if (ends.aliveCount() == 0)
         return;
     // Written through a pointer into room made beforehand (a join per segment at most), then cut
     // to what was written.
     QPointF *dst = appendRoom(out, ends.aliveCount() * (join ? 2 : 1));
-    int pen = 0;
+    EndpointRows::End pen{0, 0};
     bool first = true;
     while (ends.aliveCount() > 0) {
-        const int id = ends.nearest(pen);
+        const EndpointRows::End next = ends.nearest(pen);
+        const int id = next.id;
         const QPointF from = ends.point(id);
         const QPointF to = ends.point(id ^ 1);
-        ends.remove(id);
-        ends.remove(id ^ 1);
+        ends.removeSegment(next);
         if (join && !first) {
-            const QPointF at = ends.point(pen);
+            const QPointF at = ends.point(pen.id);
             if (joins(at, from, joinBelow)) {
                 *dst++ = at;
                 *dst++ = from;
@@ -343,7 +346,7 @@ void orderNearest(const QVector<EndpointRows::Row> &rows, double spacing, bool j
         }
         *dst++ = from;
         *dst++ = to;
-        pen = id ^ 1;
+        pen = {id ^ 1, next.row};
         first = false;
     }
     out.resize(dst - out.data());
@@ -445,30 +448,38 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         // made once, from the edge crossings of the chunk's lines (a kept end is one of them).
         forEachChunk([&job](Chunk &c) {
             const qsizetype room = c.crossings + 2;
-            c.nearPoints.reserve(size_t(room));
-            c.nearX.reserve(size_t(room));
-            scanChunk<true>(job, c, [&c](qint64 line, const std::vector<QPointF> &points, const std::vector<double> &xs) {
-                c.nearLines.append({line, qsizetype(points.size())});
-                c.nearPoints.insert(c.nearPoints.end(), points.cbegin(), points.cend());
-                c.nearX.insert(c.nearX.end(), xs.cbegin(), xs.cend());
-            });
+            c.nearEnds.reserve(size_t(room));
+            c.nearRows.reserve(c.last - c.first);
+            scanChunk(job, c, &c.nearEnds, [&c](qint64 line, qsizetype count) { c.nearRows.append({line, count}); });
         });
+        // One chunk hands its ends over; several are put side by side.
+        std::vector<EndpointRows::Slot> ends;
         QVector<EndpointRows::Row> rows;
-        for (const Chunk &c : std::as_const(chunks)) {
-            qsizetype at = 0;
-            for (const auto &[line, count] : c.nearLines) {
-                rows.append({line, c.nearPoints.data() + at, c.nearX.data() + at, count});
-                at += count;
+        if (chunks.size() == 1) {
+            ends = std::move(chunks.first().nearEnds);
+            rows = std::move(chunks.first().nearRows);
+        } else {
+            qsizetype endCount = 0, rowCount = 0;
+            for (const Chunk &c : std::as_const(chunks)) {
+                endCount += qsizetype(c.nearEnds.size());
+                rowCount += c.nearRows.size();
+            }
+            ends.reserve(size_t(endCount));
+            rows.reserve(rowCount);
+            for (Chunk &c : chunks) {
+                ends.insert(ends.end(), c.nearEnds.cbegin(), c.nearEnds.cend());
+                rows.append(c.nearRows);
+                std::vector<EndpointRows::Slot>().swap(c.nearEnds);
             }
         }
-        orderNearest(rows, spacing, pattern == 4, joinBelow, out);
+        orderNearest(std::move(ends), rows, spacing, pattern == 4, joinBelow, out);
         return true;
     }
 
     const bool bow = pattern == 2;
     forEachChunk([&job, bow, joinBelow](Chunk &c) {
         c.kept.reserve(size_t(c.crossings) + (bow ? size_t(2 * (c.last - c.first)) : 0));
-        scanChunk<false>(job, c, [&c, bow, joinBelow](qint64, const std::vector<QPointF> &points, const std::vector<double> &) {
+        scanChunk(job, c, nullptr, [&c, bow, joinBelow](qint64, const std::vector<QPointF> &points) {
             if (bow) {
                 // A join from each line's last point to the next line's first, when they are
                 // close: a zero-length join would only burn a dot.

@@ -1,6 +1,7 @@
 #include "PolygonFixtures.h"
 #include "TestEnvironment.h"
 
+#include "fill/EndpointRows.h"
 #include "fill/FillPolygonDry.h"
 #include "fill/ScanLineHatcher.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace PolygonFixtures;
 
@@ -191,6 +193,7 @@ private slots:
     void bowJoinsNeighbouringLinesOnly();
     void nearestNeighbourOrderFollowsGreedyRule();
     void nearestNeighbourTiesGoToLowerIndex();
+    void endpointRowsTakeEndsOutOfOrder();
     void outlineFlagStartsOneSpacingIn();
     void indentInsetsBeforeScanning();
     void indentInsetsPartsOfEitherWinding();
@@ -404,6 +407,55 @@ void TestFillPolygonDry::nearestNeighbourTiesGoToLowerIndex()
         QCOMPARE(order[2].a, QPointF(14, 2.001));
         QCOMPARE(order[2].b, QPointF(18, 2.001));
     }
+}
+
+void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
+{
+    // Rows whose ends come in any order along the line (segments run either way, in shuffled
+    // order), on lines with gaps between them, on a coarse grid so that ties are common: the walk
+    // must still take the nearest alive end, the lowest id among equals.
+    std::mt19937 random(7);
+    std::vector<EndpointRows::Slot> ends;
+    QVector<EndpointRows::Row> rows;
+    for (qint64 line = 0; line < 40; line += 1 + qint64(random() % 3)) {
+        QList<std::pair<double, double>> segments;
+        for (double x = double(random() % 3); x < 60; x += 2 + double(random() % 4)) {
+            const double length = 1 + double(random() % 3);
+            segments.append(random() % 2 ? std::pair{x, x + length} : std::pair{x + length, x});
+            x += length;
+        }
+        std::shuffle(segments.begin(), segments.end(), random);
+        for (const auto &[a, b] : segments) {
+            ends.push_back({a, a, 2.0 * double(line)});
+            ends.push_back({b, b, 2.0 * double(line)});
+        }
+        rows.append({line, qsizetype(2 * segments.size())});
+    }
+    const std::vector<EndpointRows::Slot> all = ends;
+    EndpointRows walk(std::move(ends), rows, 2.0);
+
+    std::vector<bool> alive(all.size(), true);
+    int pen = 0;
+    EndpointRows::End at{0, 0};
+    while (walk.aliveCount() > 0) {
+        int expected = -1;
+        double best = std::numeric_limits<double>::infinity();
+        for (int id = 0; id < int(all.size()); ++id) {
+            const double dx = all[size_t(id)].px - all[size_t(pen)].px, dy = all[size_t(id)].py - all[size_t(pen)].py;
+            if (alive[size_t(id)] && dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                expected = id;
+            }
+        }
+        const EndpointRows::End next = walk.nearest(at);
+        QCOMPARE(next.id, expected);
+        QCOMPARE(walk.point(next.id), QPointF(all[size_t(expected)].px, all[size_t(expected)].py));
+        walk.removeSegment(next);
+        alive[size_t(expected)] = alive[size_t(expected ^ 1)] = false;
+        pen = expected ^ 1;
+        at = {pen, next.row};
+    }
+    QCOMPARE(walk.nearest(at).id, -1);
 }
 
 void TestFillPolygonDry::outlineFlagStartsOneSpacingIn()
