@@ -1,6 +1,7 @@
 #include "fill/EndpointRows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -10,10 +11,13 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
 {
     const int n = int(m_slots.size());
     m_alive = n;
-    m_right.resize(n + 1);
-    m_left.resize(n + 1);
-    std::iota(m_right.begin(), m_right.end(), 0);
-    std::iota(m_left.begin(), m_left.end(), 0);
+    // Every end alive: full words, the last one cut to n.
+    m_bits.assign(size_t(n + 63) / 64, ~quint64(0));
+    if (n % 64)
+        m_bits.back() = (quint64(1) << (n % 64)) - 1;
+    m_words.assign((m_bits.size() + 63) / 64, ~quint64(0));
+    if (m_bits.size() % 64)
+        m_words.back() = (quint64(1) << (m_bits.size() % 64)) - 1;
 
     const int rowCount = int(rows.size());
     m_line.resize(rowCount);
@@ -78,41 +82,12 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
         first += count;
     }
     Q_ASSERT(first == n);
-    if (rowCount > 0) // the last row has none above: its ends are only marked alive
-        for (int p = m_rowStart[rowCount - 1]; p < n; ++p)
-            m_slots[p].above = 0;
     m_rowStart[rowCount] = n;
     m_hint.assign(m_rowStart.begin(), m_rowStart.begin() + rowCount);
 
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
     m_error = 1e-13 * (magnitude + spacing + 1.0);
-}
-
-int EndpointRows::findRight(int pos)
-{
-    int root = pos;
-    while (m_right[root] != root)
-        root = m_right[root];
-    while (m_right[pos] != root) {
-        const int next = m_right[pos];
-        m_right[pos] = root;
-        pos = next;
-    }
-    return root;
-}
-
-int EndpointRows::findLeft(int pos)
-{
-    int root = pos;
-    while (m_left[root] != root)
-        root = m_left[root];
-    while (m_left[pos] != root) {
-        const int next = m_left[pos];
-        m_left[pos] = root;
-        pos = next;
-    }
-    return root;
 }
 
 int EndpointRows::findRowUp(int row)
@@ -145,9 +120,10 @@ void EndpointRows::kill(int pos)
 {
     if (!alive(pos))
         return;
-    m_slots[pos].above = ~m_slots[pos].above;
-    m_right[pos] = pos + 1;
-    m_left[pos + 1] = pos;
+    quint64 &bits = m_bits[size_t(pos) >> 6];
+    bits &= ~(quint64(1) << (pos & 63));
+    if (!bits)
+        m_words[size_t(pos) >> 12] &= ~(quint64(1) << ((pos >> 6) & 63));
     --m_alive;
 }
 
@@ -213,22 +189,53 @@ int EndpointRows::rowSplit(int row, double sx)
 }
 
 // First alive position at or after pos (before end, else end), and at or before pos (at or after
-// begin, else begin - 1). Short runs of removed ends are stepped over in place, where the slots are
-// being read anyway; longer ones through the skip links.
-inline int EndpointRows::aliveRight(int pos, int end)
+// begin, else begin - 1): one bit per end, and one per word of them that holds any.
+int EndpointRows::aliveRight(int pos, int end) const
 {
-    for (int k = 0; k < 4; ++k, ++pos)
-        if (pos >= end || alive(pos))
-            return std::min(pos, end);
-    return std::min(findRight(pos), end);
+    if (pos >= end)
+        return end;
+    size_t w = size_t(pos) >> 6;
+    quint64 bits = m_bits[w] & (~quint64(0) << (pos & 63));
+    if (!bits) {
+        const size_t next = w + 1;
+        size_t s = next >> 6;
+        if (s >= m_words.size())
+            return end;
+        quint64 summary = m_words[s] & (~quint64(0) << (next & 63));
+        while (!summary) {
+            if (++s >= m_words.size() || qint64(s) * 4096 >= end)
+                return end;
+            summary = m_words[s];
+        }
+        w = (s << 6) + size_t(std::countr_zero(summary));
+        bits = m_bits[w];
+    }
+    const int found = int((w << 6) + size_t(std::countr_zero(bits)));
+    return std::min(found, end);
 }
 
-inline int EndpointRows::aliveLeft(int pos, int begin)
+int EndpointRows::aliveLeft(int pos, int begin) const
 {
-    for (int k = 0; k < 4; ++k, --pos)
-        if (pos < begin || alive(pos))
-            return std::max(pos, begin - 1);
-    return std::max(findLeft(pos + 1) - 1, begin - 1);
+    if (pos < begin)
+        return begin - 1;
+    size_t w = size_t(pos) >> 6;
+    quint64 bits = m_bits[w] & (~quint64(0) >> (63 - (pos & 63)));
+    if (!bits) {
+        if (w == 0)
+            return begin - 1;
+        const size_t previous = w - 1;
+        size_t s = previous >> 6;
+        quint64 summary = m_words[s] & (~quint64(0) >> (63 - (previous & 63)));
+        while (!summary) {
+            if (s == 0 || qint64(s) * 4096 - 1 < begin)
+                return begin - 1;
+            summary = m_words[--s];
+        }
+        w = (s << 6) + 63 - size_t(std::countl_zero(summary));
+        bits = m_bits[w];
+    }
+    const int found = int((w << 6) + 63 - size_t(std::countl_zero(bits)));
+    return std::max(found, begin - 1);
 }
 
 // Ends before split lie at or before the pen along the line, the others at or after it.
@@ -277,8 +284,23 @@ EndpointRows::End EndpointRows::nearest(End from)
     Query q{pen.x, pen.px, pen.py, std::numeric_limits<double>::infinity(),
             std::numeric_limits<double>::infinity(), {}};
     const int home = from.row;
-    const qint64 homeLine = m_line[home];
+    // The nearest alive ends on either side in the pen's line and the lines next to it are
+    // looked at first: fetching them all at once lets their cache misses overlap.
+    const auto fetch = [this](int row, int split) {
+        const int begin = m_rowStart[row], end = m_rowStart[row + 1];
+        const int right = aliveRight(split, end), left = aliveLeft(split - 1, begin);
+        if (right < end)
+            __builtin_prefetch(m_slots.data() + right);
+        if (left >= begin)
+            __builtin_prefetch(m_slots.data() + left);
+    };
     const int rowCount = int(m_line.size());
+    fetch(home, penPos);
+    if (home + 1 < rowCount)
+        fetch(home + 1, pen.above);
+    if (home > 0)
+        fetch(home - 1, pen.below);
+    const qint64 homeLine = m_line[home];
 
     // Rows outwards from the pen's own, nearer line first, until a line is beyond reach.
     int up = findRowUp(home);
@@ -297,7 +319,7 @@ EndpointRows::End EndpointRows::nearest(End from)
         if (gap * gap > q.limit)
             break;
         const int split = row == home ? penPos
-                          : row == home + 1 ? (pen.above < 0 ? ~pen.above : pen.above)
+                          : row == home + 1 ? pen.above
                           : row == home - 1 ? pen.below
                                             : rowSplit(row, q.sx);
         scanRow(row, split, gap, q);

@@ -17,7 +17,7 @@ public:
     {
         double x;      // along the line
         double px, py; // scene coordinates
-        int above = 0; // first position of the next row at or beyond x; its complement once removed
+        int above = 0; // first position of the next row at or beyond x
         int below = 0; // the same in the previous row
     };
     struct Row
@@ -60,12 +60,10 @@ private:
     // Ids are positions unless some row came out of order.
     int posOf(int id) const { return m_pos.empty() ? id : m_pos[id]; }
     int idAt(int pos) const { return m_idAt.empty() ? pos : m_idAt[pos]; }
-    bool alive(int pos) const { return m_slots[pos].above >= 0; }
+    bool alive(int pos) const { return (m_bits[size_t(pos) >> 6] >> (pos & 63)) & 1; }
     void kill(int pos);
-    int aliveRight(int pos, int end);
-    int aliveLeft(int pos, int begin);
-    int findRight(int pos);
-    int findLeft(int pos);
+    int aliveRight(int pos, int end) const;
+    int aliveLeft(int pos, int begin) const;
     int findRowUp(int row);
     int findRowDown(int row);
     int rowSplit(int row, double sx);
@@ -79,10 +77,10 @@ private:
     std::vector<int> m_rowStart;   // by row, plus the end
     std::vector<int> m_rowAlive;   // by row
     std::vector<int> m_hint;       // by row: where the last search in it ended
-    std::vector<int> m_right;      // position -> itself when alive, else a later position (size + 1: sentinel)
-    std::vector<int> m_left;       // position + 1 -> itself when alive, else an earlier one (0: sentinel)
-    std::vector<int> m_rowUp;      // the same over rows
-    std::vector<int> m_rowDown;
+    std::vector<quint64> m_bits;   // by position: alive
+    std::vector<quint64> m_words;  // by word of m_bits: any alive in it
+    std::vector<int> m_rowUp;      // row -> itself when it holds alive ends, else a later row (size: sentinel)
+    std::vector<int> m_rowDown;    // row + 1 -> itself when alive, else an earlier one (0: sentinel)
     double m_spacing = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
     qsizetype m_alive = 0;
