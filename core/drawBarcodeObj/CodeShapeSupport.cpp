@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -138,8 +139,9 @@ void walkLoopsWith(const PaddedGrid &grid, OnLoop &onLoop)
         const Step first = (ways & 0xF) == 0xF || (ways >> 4) != 0xF ? 0 : step[ways & 0xF];
         kind[n] = Entry(ways) | (Entry(first) << 8);
     }
-    std::vector<Entry> table(size_t(stride) * size_t(h + 1));
-    Entry *const exits = table.data();
+    // Every entry is written below: no zeroing.
+    const auto table = std::make_unique_for_overwrite<Entry[]>(size_t(stride) * size_t(h + 1));
+    Entry *const exits = table.get();
     for (int y = 0; y <= h; ++y) {
         const quint8 *up = grid.row(y - 1), *down = grid.row(y);
         Entry *out = exits + size_t(y) * size_t(stride);
@@ -389,7 +391,7 @@ namespace {
 // The module grid of moduleLoops and its grid lines, scaled and centred; false without a dark
 // module or with a row height that is not a length.
 bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale, bool centred,
-                PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy)
+                PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy, QRectF *bounds = nullptr)
 {
     const int w = columns;
     const qsizetype rows = rowHeights.size();
@@ -403,6 +405,8 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
     kept.reserve(size_t(rows));
     double y = 0, top = 0, bottom = 0;
     int left = w, right = 0;
+    // The grid lines of the extreme dark modules' edges, top and bottom.
+    size_t topLine = 0, bottomLine = 0;
     bool any = false;
     for (qsizetype r = 0; r < rows; ++r) {
         const double rh = rowHeights.at(r);
@@ -417,9 +421,12 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
                     --last;
                 left = std::min(left, int(first - row));
                 right = std::max(right, last + 1);
-                if (!any)
+                if (!any) {
                     top = y;
+                    topLine = ys.size();
+                }
                 bottom = y + rh;
+                bottomLine = ys.size() + 1;
                 any = true;
             }
             ys.push_back(y);
@@ -432,12 +439,10 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
     ys.push_back(y);
     const int h = int(kept.size());
     grid = PaddedGrid(w, h);
-    for (int k = 0; k < h; ++k) {
-        const bool *row = dark.constData() + kept[size_t(k)] * w;
-        quint8 *cells = grid.row(k);
-        for (int x = 0; x < w; ++x)
-            cells[x] = row[x] ? 1 : 0;
-    }
+    // A bool is held as 0 or 1, the cells' own values.
+    static_assert(sizeof(bool) == sizeof(quint8));
+    for (int k = 0; k < h; ++k)
+        std::memcpy(grid.row(k), dark.constData() + kept[size_t(k)] * w, size_t(w));
     const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
     gx.assign(size_t(w) + 1, 0);
     gy = std::move(ys);
@@ -445,6 +450,14 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
         gx[size_t(i)] = (double(i) - cx) * scale;
     for (double &v : gy)
         v = (v - cy) * scale;
+    if (bounds) {
+        // The outlines' extremes are these grid lines, as a pass over the path would find them.
+        const double x0 = gx[size_t(left)], x1 = gx[size_t(right)], y0 = gy[topLine], y1 = gy[bottomLine];
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
+            *bounds = QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)), QPointF(std::max(x0, x1), std::max(y0, y1)));
+        else
+            *bounds = QRectF();
+    }
     return true;
 }
 
@@ -461,13 +474,15 @@ QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<d
 }
 
 QPainterPath modulePath(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
-                        bool centred, qsizetype *loops)
+                        bool centred, qsizetype *loops, QRectF *bounds)
 {
     PaddedGrid grid(0, 0);
     std::vector<double> gx, gy;
-    if (!moduleGrid(dark, columns, rowHeights, scale, centred, grid, gx, gy)) {
+    if (!moduleGrid(dark, columns, rowHeights, scale, centred, grid, gx, gy, bounds)) {
         if (loops)
             *loops = 0;
+        if (bounds)
+            *bounds = QRectF();
         QPainterPath empty;
         empty.setFillRule(Qt::OddEvenFill);
         return empty;
