@@ -139,6 +139,12 @@ void walkLoopsWith(const PaddedGrid &grid, OnLoop &onLoop)
         const Step first = (ways & 0xF) == 0xF || (ways >> 4) != 0xF ? 0 : step[ways & 0xF];
         kind[n] = Entry(ways) | (Entry(first) << 8);
     }
+    // The entries of two neighbouring corners by their two codes (the left one low), written as one.
+    Entry pairKind[256][2];
+    for (size_t n = 0; n < 256; ++n) {
+        pairKind[n][0] = kind[n & 0xF];
+        pairKind[n][1] = kind[n >> 4];
+    }
     // Every entry is written below: no zeroing.
     const auto table = std::make_unique_for_overwrite<Entry[]>(size_t(stride) * size_t(h + 1));
     Entry *const exits = table.get();
@@ -154,8 +160,10 @@ void walkLoopsWith(const PaddedGrid &grid, OnLoop &onLoop)
             std::memcpy(&downLeft, down + x - 1, 8);
             std::memcpy(&downRight, down + x, 8);
             const quint64 codes = qFromLittleEndian(upLeft | (upRight << 1) | (downLeft << 2) | (downRight << 3));
-            for (int k = 0; k < 8; ++k)
-                out[x + k] = kind[(codes >> (8 * k)) & 0xF];
+            // Codes are below 16: each even byte takes its odd neighbour's code as its high half.
+            const quint64 pairs = codes | (codes >> 4);
+            for (int k = 0; k < 4; ++k)
+                std::memcpy(out + x + 2 * k, pairKind[(pairs >> (16 * k)) & 0xFF], sizeof(pairKind[0]));
         }
         for (; x <= w; ++x)
             out[x] = kind[up[x - 1] | (up[x] << 1) | (down[x - 1] << 2) | (down[x] << 3)];
@@ -390,6 +398,8 @@ namespace {
 
 // The module grid of moduleLoops and its grid lines, scaled and centred; false without a dark
 // module or with a row height that is not a length.
+static_assert(sizeof(bool) == 1, "module rows are read as bytes");
+
 bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale, bool centred,
                 PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy, QRectF *bounds = nullptr)
 {
@@ -414,12 +424,13 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
             return false;
         if (rh > 0) {
             const bool *row = dark.constData() + r * w;
-            const bool *first = std::find(row, row + w, true);
-            if (first != row + w) {
+            // A bool is held as 0 or 1: the first dark module is the first byte 1.
+            const void *first = std::memchr(row, 1, size_t(w));
+            if (first) {
                 int last = w - 1;
                 while (!row[last])
                     --last;
-                left = std::min(left, int(first - row));
+                left = std::min(left, int(static_cast<const bool *>(first) - row));
                 right = std::max(right, last + 1);
                 if (!any) {
                     top = y;
@@ -439,8 +450,7 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
     ys.push_back(y);
     const int h = int(kept.size());
     grid = PaddedGrid(w, h);
-    // A bool is held as 0 or 1, the cells' own values.
-    static_assert(sizeof(bool) == sizeof(quint8));
+    // The cells take the modules' bytes as they are.
     for (int k = 0; k < h; ++k)
         std::memcpy(grid.row(k), dark.constData() + kept[size_t(k)] * w, size_t(w));
     const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
