@@ -396,10 +396,10 @@ QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred
 
 namespace {
 
-// The module grid of moduleLoops and its grid lines, scaled and centred; false without a dark
-// module or with a row height that is not a length.
 static_assert(sizeof(bool) == 1, "module rows are read as bytes");
 
+// The module grid of moduleLoops and its grid lines, scaled and centred; false without a dark
+// module or with a row height that is not a length.
 bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale, bool centred,
                 PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy, QRectF *bounds = nullptr)
 {
