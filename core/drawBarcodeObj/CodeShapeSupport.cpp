@@ -4,6 +4,7 @@
 #include "services/CommonApi.h"
 
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace CodeShapeSupport {
@@ -112,83 +115,143 @@ constexpr std::array<quint8, 16> cornerExits()
 // are joined into single edges. Loops start at the first corner, in row order, that still has a
 // way on. Linear in the number of cells.
 // onLoop(corners, n) takes each loop of n corners, x in the low and y in the high half of each.
+//
+// A corner's entry holds its ways in the low byte (as cornerExits, 0xFF once used up) and, in the
+// bits above, the index step along its first way: a corner with one way on, the most, then costs
+// the walk one load and one add, with no table lookup between two corners. Entry is wide enough
+// for the step of the grid's rows.
+template<typename Entry, typename OnLoop>
+void walkLoopsWith(const PaddedGrid &grid, OnLoop &onLoop)
+{
+    static constexpr std::array<quint8, 16> kExits = cornerExits();
+    using Step = std::make_signed_t<Entry>;
+    constexpr Entry kNone = 0xFF;
+    const int w = grid.w, h = grid.h;
+    const Step stride = Step(w) + 1;
+    const Step step[4] = {1, stride, -1, -stride};
+    // The step of the right turn from each direction.
+    const Step turnStep[4] = {stride, -1, -stride, 1};
+    // Corners with two ways keep no step: which way the walk takes there depends on where it
+    // comes from.
+    Entry kind[16];
+    for (size_t n = 0; n < 16; ++n) {
+        const unsigned ways = kExits[n];
+        const Step first = (ways & 0xF) == 0xF || (ways >> 4) != 0xF ? 0 : step[ways & 0xF];
+        kind[n] = Entry(ways) | (Entry(first) << 8);
+    }
+    // The entries of two neighbouring corners by their two codes (the left one low), written as one.
+    Entry pairKind[256][2];
+    for (size_t n = 0; n < 256; ++n) {
+        pairKind[n][0] = kind[n & 0xF];
+        pairKind[n][1] = kind[n >> 4];
+    }
+    // Every entry is written below: no zeroing.
+    const auto table = std::make_unique_for_overwrite<Entry[]>(size_t(stride) * size_t(h + 1));
+    Entry *const exits = table.get();
+    for (int y = 0; y <= h; ++y) {
+        const quint8 *up = grid.row(y - 1), *down = grid.row(y);
+        Entry *out = exits + size_t(y) * size_t(stride);
+        int x = 0;
+        // The four cells of eight corners at once: cells are 0 or 1, so no bit crosses a byte.
+        for (; x + 8 <= w + 1; x += 8) {
+            quint64 upLeft, upRight, downLeft, downRight;
+            std::memcpy(&upLeft, up + x - 1, 8);
+            std::memcpy(&upRight, up + x, 8);
+            std::memcpy(&downLeft, down + x - 1, 8);
+            std::memcpy(&downRight, down + x, 8);
+            const quint64 codes = qFromLittleEndian(upLeft | (upRight << 1) | (downLeft << 2) | (downRight << 3));
+            // Codes are below 16: each even byte takes its odd neighbour's code as its high half.
+            const quint64 pairs = codes | (codes >> 4);
+            for (int k = 0; k < 4; ++k)
+                std::memcpy(out + x + 2 * k, pairKind[(pairs >> (16 * k)) & 0xFF], sizeof(pairKind[0]));
+        }
+        for (; x <= w; ++x)
+            out[x] = kind[up[x - 1] | (up[x] << 1) | (down[x - 1] << 2) | (down[x] << 3)];
+    }
+    // Corners of the loop being followed, x in the low and y in the high half, so that a move
+    // is one add.
+    std::vector<quint64> buffer(64);
+    quint64 *loop = buffer.data();
+    size_t capacity = buffer.size();
+    static constexpr quint64 move[4] = {1, quint64(1) << 32, ~quint64(0), ~quint64(0) << 32};
+    // Four entries with all ways used, most of them once the walk is under way, are passed
+    // over at once.
+    const auto usedUp = [](const Entry *e) { return (e[0] & e[1] & e[2] & e[3] & kNone) == kNone; };
+    for (int y = 0; y <= h; ++y) {
+        const size_t rowStart = size_t(y) * size_t(stride);
+        for (int x = 0; x <= w; ++x) {
+            while (x + 4 <= w + 1 && usedUp(exits + rowStart + size_t(x)))
+                x += 4;
+            if (x > w)
+                break;
+            // A corner with two ways may start a second loop.
+            while ((exits[rowStart + size_t(x)] & kNone) != kNone) {
+                size_t v = rowStart + size_t(x);
+                const unsigned c0 = unsigned(exits[v] & kNone);
+                int dir;
+                if ((c0 & 0xF) != 0xF) {
+                    dir = int(c0 & 0xF);
+                    exits[v] |= 0x0F;
+                } else {
+                    dir = int(c0 >> 4);
+                    exits[v] = kNone;
+                }
+                Step delta = step[dir];
+                quint64 at = quint64(quint32(x)) | (quint64(quint32(y)) << 32);
+                size_t n = 0;
+                loop[n++] = at;
+                for (;;) {
+                    // The buffer grows outside the walk, which so makes no call and keeps its
+                    // state in registers.
+                    const size_t limit = capacity - 1;
+                    bool closed = false;
+                    while (n < limit) {
+                        v += size_t(delta);
+                        at += move[dir];
+                        const Entry c = exits[v];
+                        const unsigned ways = unsigned(c & kNone);
+                        // All ways used: the loop is closed.
+                        if (ways == kNone) {
+                            closed = true;
+                            break;
+                        }
+                        // Where cells touch diagonally (no step kept) the walk turns right, along
+                        // the cell it came with, whichever of the two ways is left; elsewhere it
+                        // takes the one way on.
+                        const int right = (dir + 1) & 3;
+                        const Step turn = turnStep[dir];
+                        const Step straight = Step(c) >> 8;
+                        const bool diagonal = straight == 0;
+                        const int next = diagonal ? right : int(ways & 0xF);
+                        delta = diagonal ? turn : straight;
+                        const Entry used = (ways & 0xF) == unsigned(right) ? Entry(0x0F) : Entry(0xF0);
+                        exits[v] = c | (diagonal ? used : kNone);
+                        // Written always, kept where the direction changes.
+                        loop[n] = at;
+                        n += next != dir ? 1 : 0;
+                        dir = next;
+                    }
+                    if (closed)
+                        break;
+                    buffer.resize(capacity * 2);
+                    loop = buffer.data();
+                    capacity = buffer.size();
+                }
+                if (n >= 3)
+                    onLoop(static_cast<const quint64 *>(loop), n);
+            }
+        }
+    }
+}
+
 template<typename OnLoop>
 void walkLoops(const PaddedGrid &grid, OnLoop &&onLoop)
 {
-    static constexpr std::array<quint8, 16> kExits = cornerExits();
-    static constexpr int dx[4] = {1, 0, -1, 0};
-    static constexpr int dy[4] = {0, 1, 0, -1};
-    constexpr quint8 kNone = 0xFF;
-    const int w = grid.w, h = grid.h;
-    const qsizetype stride = w + 1;
-    std::vector<quint8> ways(size_t(stride) * size_t(h + 1));
-    quint8 *exits = ways.data();
-    for (int y = 0; y <= h; ++y) {
-        const quint8 *up = grid.row(y - 1), *down = grid.row(y);
-        quint8 *out = exits + qsizetype(y) * stride;
-        for (int x = 0; x <= w; ++x)
-            out[x] = kExits[size_t(up[x - 1] | (up[x] << 1) | (down[x - 1] << 2) | (down[x] << 3))];
-    }
-    const qsizetype step[4] = {1, stride, -1, -stride};
-    const qsizetype corners = qsizetype(ways.size());
-    // Corners of the loop being followed, x in the low and y in the high half.
-    std::vector<quint64> loop(64);
-    const auto corner = [](int x, int y) { return quint64(quint32(x)) | (quint64(quint32(y)) << 32); };
-    for (qsizetype start = 0;;) {
-        // Corners without a way on are the most: skipped eight at a time.
-        quint64 word;
-        while (start + 8 <= corners && (std::memcpy(&word, exits + start, 8), word == ~quint64(0)))
-            start += 8;
-        while (start < corners && exits[start] == kNone)
-            ++start;
-        if (start >= corners)
-            break;
-        qsizetype v = start;
-        int x = int(v % stride), y = int(v / stride);
-        const unsigned c0 = exits[v];
-        int dir;
-        if ((c0 & 0xF) != 0xF) {
-            dir = int(c0 & 0xF);
-            exits[v] = quint8(c0 | 0x0F);
-        } else {
-            dir = int(c0 >> 4);
-            exits[v] = kNone;
-        }
-        size_t n = 0;
-        loop[n++] = corner(x, y);
-        for (;;) {
-            x += dx[dir];
-            y += dy[dir];
-            v += step[dir];
-            const unsigned c = exits[v];
-            int next;
-            if ((c >> 4) == 0xF) {
-                // One way on, or none: the loop is closed.
-                if (c == kNone)
-                    break;
-                next = int(c & 0xF);
-                exits[v] = kNone;
-            } else {
-                // Two ways on where cells touch diagonally: the right turn first.
-                const int first = int(c & 0xF), second = int(c >> 4), right = (dir + 1) & 3;
-                if (first == right || (second != right && first != 0xF)) {
-                    next = first;
-                    exits[v] = quint8(c | 0x0F);
-                } else {
-                    next = second;
-                    exits[v] = quint8(c | 0xF0);
-                }
-            }
-            if (n + 2 > loop.size())
-                loop.resize(loop.size() * 2);
-            // Written always, kept where the direction changes.
-            loop[n] = corner(x, y);
-            n += next != dir ? 1 : 0;
-            dir = next;
-        }
-        if (n >= 3)
-            onLoop(loop.data(), n);
-    }
+    // The step of a row must fit the bits above the ways.
+    if (grid.w < (1 << 22))
+        walkLoopsWith<quint32>(grid, onLoop);
+    else
+        walkLoopsWith<quint64>(grid, onLoop);
 }
 
 // Each loop's corners on the grid lines xs and ys, closed (the first point repeated).
@@ -333,10 +396,12 @@ QPainterPath unionOfRects(const QList<QRectF> &rects, double scale, bool centred
 
 namespace {
 
+static_assert(sizeof(bool) == 1, "module rows are read as bytes");
+
 // The module grid of moduleLoops and its grid lines, scaled and centred; false without a dark
 // module or with a row height that is not a length.
 bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale, bool centred,
-                PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy)
+                PaddedGrid &grid, std::vector<double> &gx, std::vector<double> &gy, QRectF *bounds = nullptr)
 {
     const int w = columns;
     const qsizetype rows = rowHeights.size();
@@ -350,6 +415,8 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
     kept.reserve(size_t(rows));
     double y = 0, top = 0, bottom = 0;
     int left = w, right = 0;
+    // The grid lines of the extreme dark modules' edges, top and bottom.
+    size_t topLine = 0, bottomLine = 0;
     bool any = false;
     for (qsizetype r = 0; r < rows; ++r) {
         const double rh = rowHeights.at(r);
@@ -357,16 +424,20 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
             return false;
         if (rh > 0) {
             const bool *row = dark.constData() + r * w;
-            const bool *first = std::find(row, row + w, true);
-            if (first != row + w) {
+            // A bool is held as 0 or 1: the first dark module is the first byte 1.
+            const void *first = std::memchr(row, 1, size_t(w));
+            if (first) {
                 int last = w - 1;
                 while (!row[last])
                     --last;
-                left = std::min(left, int(first - row));
+                left = std::min(left, int(static_cast<const bool *>(first) - row));
                 right = std::max(right, last + 1);
-                if (!any)
+                if (!any) {
                     top = y;
+                    topLine = ys.size();
+                }
                 bottom = y + rh;
+                bottomLine = ys.size() + 1;
                 any = true;
             }
             ys.push_back(y);
@@ -379,12 +450,9 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
     ys.push_back(y);
     const int h = int(kept.size());
     grid = PaddedGrid(w, h);
-    for (int k = 0; k < h; ++k) {
-        const bool *row = dark.constData() + kept[size_t(k)] * w;
-        quint8 *cells = grid.row(k);
-        for (int x = 0; x < w; ++x)
-            cells[x] = row[x] ? 1 : 0;
-    }
+    // The cells take the modules' bytes as they are.
+    for (int k = 0; k < h; ++k)
+        std::memcpy(grid.row(k), dark.constData() + kept[size_t(k)] * w, size_t(w));
     const double cx = centred ? (double(left) + double(right)) / 2 : 0, cy = centred ? (top + bottom) / 2 : 0;
     gx.assign(size_t(w) + 1, 0);
     gy = std::move(ys);
@@ -392,6 +460,14 @@ bool moduleGrid(const QList<bool> &dark, int columns, const QList<double> &rowHe
         gx[size_t(i)] = (double(i) - cx) * scale;
     for (double &v : gy)
         v = (v - cy) * scale;
+    if (bounds) {
+        // The outlines' extremes are these grid lines, as a pass over the path would find them.
+        const double x0 = gx[size_t(left)], x1 = gx[size_t(right)], y0 = gy[topLine], y1 = gy[bottomLine];
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
+            *bounds = QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)), QPointF(std::max(x0, x1), std::max(y0, y1)));
+        else
+            *bounds = QRectF();
+    }
     return true;
 }
 
@@ -408,13 +484,15 @@ QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<d
 }
 
 QPainterPath modulePath(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
-                        bool centred, qsizetype *loops)
+                        bool centred, qsizetype *loops, QRectF *bounds)
 {
     PaddedGrid grid(0, 0);
     std::vector<double> gx, gy;
-    if (!moduleGrid(dark, columns, rowHeights, scale, centred, grid, gx, gy)) {
+    if (!moduleGrid(dark, columns, rowHeights, scale, centred, grid, gx, gy, bounds)) {
         if (loops)
             *loops = 0;
+        if (bounds)
+            *bounds = QRectF();
         QPainterPath empty;
         empty.setFillRule(Qt::OddEvenFill);
         return empty;

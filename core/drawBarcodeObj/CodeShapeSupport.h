@@ -49,9 +49,10 @@ QList<QPolygonF> unionLoops(const QList<QRectF> &rects, double scale, bool centr
 QList<QPolygonF> moduleLoops(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
                              bool centred);
 // The path pathOf(moduleLoops(...)) gives, built without keeping a polygon for each outline;
-// loops receives the number of outlines.
+// loops receives the number of outlines, bounds (where given) the path's bounding rect, read from
+// the grid, or a null rect where the grid cannot give it exactly.
 QPainterPath modulePath(const QList<bool> &dark, int columns, const QList<double> &rowHeights, double scale,
-                        bool centred, qsizetype *loops);
+                        bool centred, qsizetype *loops, QRectF *bounds = nullptr);
 // An odd-even path of the closed polygons, in order.
 QPainterPath pathOf(const QList<QPolygonF> &loops);
 

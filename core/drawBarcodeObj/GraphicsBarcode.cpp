@@ -159,6 +159,7 @@ void GraphicsBarcode::clearGeometry()
     m_singlePoints.clear();
     m_singlePointsMap.clear();
     m_path = QPainterPath();
+    m_knownPathBounds.reset();
     m_displayPath = QPainterPath();
     m_sourcePath = QPainterPath();
     m_captionPath = QPainterPath();
@@ -216,6 +217,9 @@ void GraphicsBarcode::genItemByParam()
     bool bare = !hatched && !p.reverse && m_frameTransform.type() == QTransform::TxNone
                 && !(p.textParam.type == 1 && !p.textParam.enableText);
     QPainterPath symbol;
+    // The bare symbol's bounding rect as the module grid gives it, so that no pass over the path
+    // is made for it; null where the grid could not give it.
+    QRectF bareBounds;
     int columns = 0;
     QList<double> rowHeights;
     QList<bool> modules;
@@ -227,7 +231,8 @@ void GraphicsBarcode::genItemByParam()
         // union, with no rectangles and nothing to thin.
         if (bare) {
             qsizetype loops = 0;
-            symbol = CodeShapeSupport::modulePath(modules, columns, rowHeights, kSceneUnitsPerModule, true, &loops);
+            symbol = CodeShapeSupport::modulePath(modules, columns, rowHeights, kSceneUnitsPerModule, true, &loops,
+                                                  &bareBounds);
             if (loops == 0) {
                 cannotEncode(true);
                 return;
@@ -276,7 +281,8 @@ void GraphicsBarcode::genItemByParam()
     // both and both take the same centring.
     m_captionPath = QPainterPath();
     const bool caption = p.textParam.enableText;
-    const QRectF sourceBox = symbol.boundingRect();
+    const bool knownBounds = bare && !bareBounds.isNull();
+    const QRectF sourceBox = knownBounds ? bareBounds : symbol.boundingRect();
     if (caption) {
         QString why;
         const QPainterPath digits = p.bartype == BarCode::EANX ? textPath : QPainterPath();
@@ -295,7 +301,7 @@ void GraphicsBarcode::genItemByParam()
         m_captionPath.isEmpty() ? QPointF() : -m_frameTransform.map(symbol).boundingRect().center();
     const int kind = p.textParam.type;
     if (bare)
-        refreshWithoutPolygons();
+        refreshWithoutPolygons(knownBounds ? &sourceBox : nullptr);
     else
         refreshFromPolygons(outlines);
     if (!m_captionPath.isEmpty()) {

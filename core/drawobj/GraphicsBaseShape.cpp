@@ -104,7 +104,7 @@ void GraphicsBaseShape::refreshFromPolygons(const QList<QPolygonF> &sourcePolygo
     refreshFrom(std::move(polys));
 }
 
-void GraphicsBaseShape::refreshWithoutPolygons()
+void GraphicsBaseShape::refreshWithoutPolygons(const QRectF *sourceBounds)
 {
     const bool hatched = std::any_of(m_fillParams.cbegin(), m_fillParams.cend(),
                                      [](const fillParam &entry) { return entry.enableFill; });
@@ -112,11 +112,13 @@ void GraphicsBaseShape::refreshWithoutPolygons()
         refreshItem();
         return;
     }
-    refreshFrom({}, &m_sourcePath, false);
+    refreshFrom({}, &m_sourcePath, false, sourceBounds);
 }
 
-void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys, bool keepPolygons)
+void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys, bool keepPolygons,
+                                    const QRectF *outlineBounds)
 {
+    m_knownPathBounds.reset();
     qsizetype points = 0;
     for (const QPolygonF &p : std::as_const(polys))
         points += p.size();
@@ -130,7 +132,10 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
     }
     m_curFrame = m_frameTransform.map(m_baseFrame);
 
-    const QPointF c = outline.boundingRect().center();
+    const QPointF c = (outlineBounds ? *outlineBounds : outline.boundingRect()).center();
+    // A moved outline's box is read from the path again: moving the box may round otherwise.
+    if (outlineBounds && c.isNull())
+        m_knownPathBounds = *outlineBounds;
     outline.translate(-c);
     m_curFrame.translate(-c);
     m_path = outline;
@@ -150,7 +155,7 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
     fillPolygon();
 
     prepareGeometryChange();
-    m_localRect = m_path.boundingRect();
+    m_localRect = m_knownPathBounds ? *m_knownPathBounds : m_path.boundingRect();
     m_width = qAbs(m_localRect.width()) < kTiny ? 0 : m_localRect.width();
     m_height = qAbs(m_localRect.height()) < kTiny ? 0 : m_localRect.height();
     m_displayPath = m_path;
@@ -364,7 +369,7 @@ QRectF GraphicsBaseShape::boundingRect() const
     if (m_array_cols > 1 || m_array_rows > 1)
         return m_arrayPath.boundingRect();
     if (m_kind == 10 || m_kind == 11)
-        return m_path.boundingRect().adjusted(-10, -10, 10, 10);
+        return (m_knownPathBounds ? *m_knownPathBounds : m_path.boundingRect()).adjusted(-10, -10, 10, 10);
     const double pad = baseFrameHasArea() ? 10 : 100;
     return m_localRect.adjusted(-pad, -pad, pad, pad);
 }
@@ -485,6 +490,7 @@ void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
     copy->m_fill = m_fill;
     copy->m_fillParams[0] = m_fill;
     copy->m_path = m_path;
+    copy->m_knownPathBounds = m_knownPathBounds;
     copy->m_listPolygon = m_listPolygon;
     copy->m_listPoints = m_listPoints;
     copy->m_width = m_width;

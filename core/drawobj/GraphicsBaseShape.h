@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include <functional>
+#include <optional>
 
 class QStyleOptionGraphicsItem;
 struct ShapeEditState;
@@ -165,8 +166,9 @@ protected:
     void refreshFromPolygons(const QList<QPolygonF> &sourcePolygons);
     // refreshItem where nothing keeps the outline's polygons (no hatch entry enabled, and the
     // caller drops the polygon list): the polygon list is left empty. Takes refreshItem unless the
-    // frame transform is the identity.
-    void refreshWithoutPolygons();
+    // frame transform is the identity. sourceBounds, when given, is the source path's bounding rect
+    // as its builder knows it: no pass over the path is then made for it, here or in boundingRect.
+    void refreshWithoutPolygons(const QRectF *sourceBounds = nullptr);
     // Frame transform from base to current frame (quad-to-quad, or the segment form for a flat frame).
     void deriveFrameTransform();
     // Text, code and image kinds regenerate from their own parameters; the others refresh the outline.
@@ -182,10 +184,15 @@ protected:
     bool m_bserialAdd = false;
     int m_repeatCount = 1;
     QString m_fillError;
+    // m_path's bounding rect where its builder knew it (refreshWithoutPolygons with bounds), so that
+    // boundingRect of the code kinds need not read the whole path; cleared wherever m_path is
+    // replaced otherwise.
+    std::optional<QRectF> m_knownPathBounds;
 
 private:
     // The rest of refreshItem, from the source polygons seen through the frame transform;
-    // outlineOfPolys, when given, is the path of exactly these polygons. Without keepPolygons the
-    // polygon list is left empty.
-    void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr, bool keepPolygons = true);
+    // outlineOfPolys, when given, is the path of exactly these polygons, and outlineBounds, when
+    // given, that path's bounding rect. Without keepPolygons the polygon list is left empty.
+    void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr, bool keepPolygons = true,
+                     const QRectF *outlineBounds = nullptr);
 };

@@ -67,6 +67,7 @@ void GraphicsBaseShape::restoreEditState(const ShapeEditState &s)
     m_listPolygon = s.listPolygon;
     m_listFillPolygon = s.listFillPolygon;
     m_path = s.path;
+    m_knownPathBounds.reset();
     m_displayPath = s.displayPath;
     m_extraPath = s.extraPath;
     m_rotatePreviewPath = s.rotatePreviewPath;

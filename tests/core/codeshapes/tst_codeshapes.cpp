@@ -5,6 +5,7 @@
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawTextObj/TextRuleEngine.h"
+#include "drawobj/ShapeEditState.h"
 #include "generation/ShapeSnapshot.h"
 #include "services/CommonApi.h"
 #include "zint/BarCode.h"
@@ -906,12 +907,27 @@ private slots:
         QVERIFY(!lines->getListPolygon().isEmpty());
         QCOMPARE(bytes(bare->outlinePath()), bytes(lines->outlinePath()));
         QCOMPARE(bare->getBarcodeLen(), lines->getBarcodeLen());
-        QCOMPARE(bare->boundingRect(), lines->boundingRect());
+        // The bare outline's box comes from the module grid, not from the path: to the bit.
+        QCOMPARE(bytes(bare->boundingRect()), bytes(lines->boundingRect()));
+        QCOMPARE(bytes(bare->rect()), bytes(lines->rect()));
         QVERIFY(bare->fillPoints().isEmpty());
         const QByteArray outline = bytes(bare->outlinePath());
         bare->refreshItem();
         QCOMPARE(bytes(bare->outlinePath()), outline);
         QCOMPARE(bytes(bare->getListPolygon()), bytes(lines->getListPolygon()));
+        QCOMPARE(bytes(bare->boundingRect()), bytes(lines->boundingRect()));
+        // A box kept from the grid must not outlive the outline it belongs to.
+        const QRectF nothing(-10, -10, 20, 20);
+        bare->pBarParam()->text.clear();
+        bare->genItemByParam();
+        QCOMPARE(bare->boundingRect(), nothing);
+        ShapeEditState empty;
+        bare->saveEditState(empty);
+        bare->pBarParam()->text = text;
+        bare->genItemByParam();
+        QCOMPARE(bytes(bare->boundingRect()), bytes(lines->boundingRect()));
+        bare->restoreEditState(empty);
+        QCOMPARE(bare->boundingRect(), nothing);
     }
 
     void variableContentAdvancesAfterEachMark()
