@@ -372,15 +372,23 @@ void goalConveyorRatio(Rig &rig, int runs, const Belt &belt)
             continue;
         conveyor.push_back((result - eleventh) / 1e6);
 
-        // Reference: the worker's correction and one match of the same frame, done directly on
-        // this thread while the worker waits, once the cycle's tail is over; the camera keeps
+        // Reference: the worker's correction and one match of the same frame, called directly on
+        // the worker's thread, where the cycle corrects and matches, while this thread sleeps as
+        // it does during the cycle. It starts once the cycle's tail is over; the camera keeps
         // delivering frames as it did during the cycle.
-        QElapsedTimer t;
-        t.start();
-        const cv::Mat corrected = worker->correctFrame(handled);
-        worker->SetModelLearn();
-        worker->CheckForAbsence(corrected);
-        direct.push_back(t.nsecsElapsed() / 1e6);
+        double reference = 0;
+        QMetaObject::invokeMethod(
+            worker,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                const cv::Mat corrected = worker->correctFrame(handled);
+                worker->SetModelLearn();
+                worker->CheckForAbsence(corrected);
+                reference = t.nsecsElapsed() / 1e6;
+            },
+            Qt::BlockingQueuedConnection);
+        direct.push_back(reference);
         ratios.push_back(conveyor.back() / direct.back());
     }
     const double d = median(direct), c = median(conveyor);
