@@ -271,10 +271,12 @@ void MatchThread::Match(cv::Mat search)
         qDebug() << "[MatchThread] 去重完成后发现已重置，丢弃结果";
         return;
     }
-    // The hits go first: the application places and marks while the picture is drawn, and the
-    // window does not convert the drawn picture before it sees them.
-    emit sendResult(results());
+    // Paused before the hits leave: the window may answer them with the next stop's MotorIdle
+    // before this thread gets further, and that status must not be overwritten.
     UpdatePipelineStatus(MotorPaused);
+    // The hits go before the picture: the application places and marks while the picture is
+    // drawn, and the window does not convert the drawn picture before it sees them.
+    emit sendResult(results());
     drawAndEmitResult(frame, all);
 }
 
