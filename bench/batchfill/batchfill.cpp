@@ -375,14 +375,17 @@ void goalConveyorRatio(Rig &rig, int runs, const Belt &belt)
         // Reference: the worker's correction and one match of the same frame, called directly on
         // the worker's thread, where the cycle corrects and matches, while this thread sleeps as
         // it does during the cycle. It starts once the cycle's tail is over; the camera keeps
-        // delivering frames as it did during the cycle.
+        // delivering frames as it did during the cycle. Like the forwarded frame, it is a copy
+        // made on this thread just before (untimed), so both start with the frame as fresh in
+        // the caches.
         double reference = 0;
+        const cv::Mat fresh = handled.clone();
         QMetaObject::invokeMethod(
             worker,
             [&] {
                 QElapsedTimer t;
                 t.start();
-                const cv::Mat corrected = worker->correctFrame(handled);
+                const cv::Mat corrected = worker->correctFrame(fresh);
                 worker->SetModelLearn();
                 worker->CheckForAbsence(corrected);
                 reference = t.nsecsElapsed() / 1e6;
