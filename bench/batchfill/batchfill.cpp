@@ -51,12 +51,16 @@ namespace {
 
 void silent(QtMsgType, const QMessageLogContext &, const QString &) {}
 
+// Sleeps in the event loop as the application's GUI thread does: polling would keep a core busy
+// that the worker's matching shares out among its threads.
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 60000)
 {
     QElapsedTimer t;
     t.start();
+    QTimer wake; // ends a wait with no events, for the time-out
+    wake.start(5);
     while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return done();
 }
 
@@ -336,13 +340,14 @@ void goalConveyorRatio(Rig &rig, int runs, const Belt &belt)
     MainWindow *w = rig.vision;
     MatchThread *worker = w->matchThread();
 
-    std::vector<double> conveyor, direct;
+    std::vector<double> conveyor, direct, ratios;
     for (int run = 0; run < runs; ++run) {
         // Conveyor: the camera at 30 fps from the motor stop on; timed from the eleventh forwarded frame.
         if (!w->startMarkingProcess())
             return;
         int forwarded = 0;
         qint64 eleventh = -1, result = -1;
+        bool shown = false;
         cv::Mat handled;
         QElapsedTimer clock;
         clock.start();
@@ -353,29 +358,50 @@ void goalConveyorRatio(Rig &rig, int runs, const Belt &belt)
             }
         });
         auto c2 = QObject::connect(w, &MainWindow::SendMatchResult, [&] { result = clock.nsecsElapsed(); });
+        auto c3 = QObject::connect(w, &MainWindow::SendResultImg, [&] { shown = true; });
         w->UpdatePipeline(MotorIdle);
         waitFor([&] { return result >= 0; }, 60000);
+        // The cycle's tail (the result picture drawn and converted for the window) is over before
+        // the reference starts, so that neither shares the machine with it.
+        waitFor([&] { return shown; }, 5000);
         QObject::disconnect(c1);
         QObject::disconnect(c2);
+        QObject::disconnect(c3);
         w->stopMotor();
         if (result < 0 || eleventh < 0 || handled.empty())
             continue;
         conveyor.push_back((result - eleventh) / 1e6);
 
-        // Direct, on the same frame while the worker waits: its correction and one match.
-        QElapsedTimer t;
-        t.start();
-        const cv::Mat corrected = worker->correctFrame(handled);
-        worker->SetModelLearn();
-        worker->CheckForAbsence(corrected);
-        direct.push_back(t.nsecsElapsed() / 1e6);
+        // Reference: the worker's correction and one match of the same frame, called directly on
+        // the worker's thread, where the cycle corrects and matches, while this thread sleeps as
+        // it does during the cycle. It starts once the cycle's tail is over; the camera keeps
+        // delivering frames as it did during the cycle. Like the forwarded frame, it is a copy
+        // made on this thread just before (untimed), so both start with the frame as fresh in
+        // the caches.
+        double reference = 0;
+        const cv::Mat fresh = handled.clone();
+        QMetaObject::invokeMethod(
+            worker,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                const cv::Mat corrected = worker->correctFrame(fresh);
+                worker->SetModelLearn();
+                worker->CheckForAbsence(corrected);
+                reference = t.nsecsElapsed() / 1e6;
+            },
+            Qt::BlockingQueuedConnection);
+        direct.push_back(reference);
+        ratios.push_back(conveyor.back() / direct.back());
     }
     const double d = median(direct), c = median(conveyor);
     const double dBest = direct.empty() ? 0 : *std::min_element(direct.begin(), direct.end());
     const double cBest = conveyor.empty() ? 0 : *std::min_element(conveyor.begin(), conveyor.end());
-    std::printf("\n| conveyor 2592x1944 | correction + match (ms) | eleventh frame to SendMatchResult (ms) | ratio of medians | ratio of bests | goal |\n"
-                "|---|---|---|---|---|---|\n| %d runs | %.1f | %.1f | %.2f | %.2f | <= 1.2 |\n",
-                int(conveyor.size()), d, c, d > 0 ? c / d : 0.0, dBest > 0 ? cBest / dBest : 0.0);
+    // The median of the runs' own ratios pairs each cycle with the reference taken next to it, under
+    // the same load.
+    std::printf("\n| conveyor 2592x1944 | correction + match (ms) | eleventh frame to SendMatchResult (ms) | ratio of medians | ratio of bests | median of run ratios | goal |\n"
+                "|---|---|---|---|---|---|---|\n| %d runs | %.1f | %.1f | %.2f | %.2f | %.2f | <= 1.2 |\n",
+                int(conveyor.size()), d, c, d > 0 ? c / d : 0.0, dBest > 0 ? cBest / dBest : 0.0, median(ratios));
     std::fflush(stdout);
 }
 

@@ -2,11 +2,8 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFutureWatcher>
 #include <QReadWriteLock>
 #include <QScopeGuard>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -223,8 +220,8 @@ void MatchThread::Match(cv::Mat search)
 {
     if (m_pipelineStatus.load() != MotorIdle)
         return;
-    // A frame arriving while another waits for its correction (nested through the wait's event
-    // loop) is dropped: handling it too would stack one frame per ten on a slow correction.
+    // A frame arriving while another is handled (a corrector that runs an event loop) is dropped:
+    // handling it too would stack one frame per ten on a slow correction.
     if (m_handling)
         return;
     if (m_idleFrameCount.load() != 10) {
@@ -242,23 +239,9 @@ void MatchThread::Match(cv::Mat search)
     m_handling = true;
     const auto handled = qScopeGuard([this] { m_handling = false; });
 
-    // Frames arriving during the wait re-enter Match() and are dropped (m_handling).
-    cv::Mat corrected;
-    {
-        Corrector corrector = m_corrector;
-        auto *watcher = new QFutureWatcher<cv::Mat>;
-        QEventLoop loop;
-        connect(watcher, &QFutureWatcher<cv::Mat>::finished, &loop, &QEventLoop::quit, Qt::DirectConnection);
-        watcher->setFuture(QtConcurrent::run([corrector, search]() {
-            return corrector ? corrector(search) : search;
-        }));
-        if (!watcher->isFinished())
-            loop.exec();
-        watcher->waitForFinished();
-        corrected = watcher->result();
-        delete watcher;
-    }
-    cv::Mat frame = corrected;
+    // Corrected here on the worker thread: the window's gate forwards no frame while this one is
+    // handled, so a pool task awaited in a local event loop would only add two thread hand-offs.
+    const cv::Mat frame = correctFrame(search);
 
     if (m_resetGeneration.load() != generation) {
         qDebug() << "[MatchThread] 校准期间发生了停止/重新开始，丢弃旧帧结果";
@@ -288,10 +271,12 @@ void MatchThread::Match(cv::Mat search)
         qDebug() << "[MatchThread] 去重完成后发现已重置，丢弃结果";
         return;
     }
-    // The hits go first: the application places and marks while the picture is drawn, and the
-    // window does not convert the drawn picture before it sees them.
-    emit sendResult(results());
+    // Paused before the hits leave: the window may answer them with the next stop's MotorIdle
+    // before this thread gets further, and that status must not be overwritten.
     UpdatePipelineStatus(MotorPaused);
+    // The hits go before the picture: the application places and marks while the picture is
+    // drawn, and the window does not convert the drawn picture before it sees them.
+    emit sendResult(results());
     drawAndEmitResult(frame, all);
 }
 

@@ -52,7 +52,7 @@ public:
     // match, exclusive for the edge matcher); null: no locking.
     void SetMatcherLocks(QReadWriteLock *patternLock, QMutex *edgeLock);
 
-    // Frame correction run on the global pool; by default the registered capture thread's
+    // Frame correction, run on the worker thread; by default the registered capture thread's
     // calibraionImage, looked up at construction on the GUI thread.
     using Corrector = std::function<cv::Mat(const cv::Mat &)>;
     void SetCorrector(Corrector corrector);

@@ -933,6 +933,8 @@ void MainWindow::ProcessPoints(std::vector<template_matching::MatchResult> hits)
     }
     emit SendVisionStartSignal();
     ui->LogTextEdit->setReadOnly(true);
+    // One append for the whole list and its closing empty line: the log lays out its text once.
+    QString lines;
     for (size_t i = 0; i < hits.size(); ++i) {
         const MatchResult r = toFieldResult(hits[i]);
         m_processResults.push_back(r);
@@ -942,10 +944,11 @@ void MainWindow::ProcessPoints(std::vector<template_matching::MatchResult> hits)
                                  .arg(r.center_y, 0, 'f', 2)
                                  .arg(r.angle, 0, 'f', 2)
                                  .arg(hits[i].score * 100.0, 0, 'f', 3);
-        ui->LogTextEdit->appendPlainText(line);
+        lines += line;
+        lines += QLatin1Char('\n');
         qDebug() << kLog << "识别到的视图坐标" << line;
     }
-    ui->LogTextEdit->appendPlainText(QString());
+    ui->LogTextEdit->appendPlainText(lines);
     qDebug() << kLog << "计算比例：" << RedMesure_Scale << "场镜大小：" << SceneSize;
 }
 

@@ -76,6 +76,7 @@ private slots:
     void drawingSizesFollowTheFrame();
     void invalidChannelMatchesTheFrameItself();
     void conveyorStepsReportOnlyNewPartsOnTheWorkerThread();
+    void nextStopAnsweredAtOnceIsKept();
 };
 
 void tst_MatchThread::tenFramesCountAndTheEleventhIsHandled()
@@ -356,6 +357,33 @@ void tst_MatchThread::conveyorStepsReportOnlyNewPartsOnTheWorkerThread()
 
     thread.quit();
     thread.wait();
+}
+
+void tst_MatchThread::nextStopAnsweredAtOnceIsKept()
+{
+    // The window may report the next stop's MotorIdle as soon as it has the hits, before the
+    // worker's thread goes on: pausing after sending the hits overwrote it and the belt stood still.
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(60, 44));
+    template_matching::PatternMatcher matcher(windowParam());
+    QVERIFY(matcher.setTemplate(templ) >= 0);
+    ServiceManage::Register(&matcher, QStringLiteral("template_matching"));
+    MatchThread worker;
+    ServiceManage::Delete(QStringLiteral("template_matching"));
+    worker.SetCorrector([](const cv::Mat &f) { return f; });
+    worker.SetModelLearn();
+    int answered = 0;
+    connect(&worker, &MatchThread::sendResult, &worker, [&] {
+        ++answered;
+        worker.UpdatePipelineStatus(MotorIdle);
+    }, Qt::DirectConnection);
+    const cv::Mat frame = matchscene::scene(cv::Size(320, 200), templ, {{cv::Point2d(160, 100), 0.0}});
+    worker.Start();
+    feedStop(worker, frame);
+    QCOMPARE(answered, 1);
+    QCOMPARE(worker.pipelineStatus(), MotorIdle);
+    for (int i = 0; i < 11; ++i)
+        worker.Match(frame);
+    QCOMPARE(answered, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_MatchThread)
