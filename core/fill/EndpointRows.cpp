@@ -90,30 +90,32 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
     m_error = 1e-13 * (magnitude + spacing + 1.0);
 }
 
-int EndpointRows::findRowUp(int row)
+namespace {
+
+// Root of x among skip links (x itself when it is one), with the path to it made direct.
+int findRoot(std::vector<int> &links, int x)
 {
-    int root = row;
-    while (m_rowUp[root] != root)
-        root = m_rowUp[root];
-    while (m_rowUp[row] != root) {
-        const int next = m_rowUp[row];
-        m_rowUp[row] = root;
-        row = next;
+    int root = x;
+    while (links[root] != root)
+        root = links[root];
+    while (links[x] != root) {
+        const int next = links[x];
+        links[x] = root;
+        x = next;
     }
     return root;
 }
 
+} // namespace
+
+int EndpointRows::findRowUp(int row)
+{
+    return findRoot(m_rowUp, row);
+}
+
 int EndpointRows::findRowDown(int row)
 {
-    int root = row;
-    while (m_rowDown[root] != root)
-        root = m_rowDown[root];
-    while (m_rowDown[row] != root) {
-        const int next = m_rowDown[row];
-        m_rowDown[row] = root;
-        row = next;
-    }
-    return root;
+    return findRoot(m_rowDown, row);
 }
 
 void EndpointRows::kill(int pos)
