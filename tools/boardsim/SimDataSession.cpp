@@ -136,16 +136,18 @@ void SimDataSession::onFrame(uint32_t total, uint32_t type, uint32_t index, uint
         answer("SizeError\n");
         return;
     }
+    m_next = index + 1;
+    m_lastChecksum = checksum;
+    const bool complete = m_data.size() + payload.size() == qsizetype(m_total);
+    // The chunk is checked: it is acknowledged before it is stored, so that the sender's next
+    // chunk is on its way while this one is copied.
+    if (!m_board->injectDroppedAck(index))
+        answer("Ok\n");
     // Grown by doubling beyond the room reserved at the start: appending chunk by chunk to the
     // exact size made every chunk cost far more than its copy.
     if (m_data.capacity() < m_data.size() + payload.size())
         m_data.reserve(std::min<qsizetype>(qsizetype(m_total), 2 * (m_data.size() + payload.size())));
     m_data.append(payload);
-    m_next = index + 1;
-    m_lastChecksum = checksum;
-    const bool complete = m_data.size() == qsizetype(m_total);
-    if (!m_board->injectDroppedAck(index))
-        answer("Ok\n");
     if (complete) {
         m_active = false;
         m_hasDone = true;
