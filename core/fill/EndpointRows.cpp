@@ -240,6 +240,51 @@ int EndpointRows::aliveLeft(int pos, int begin) const
     return std::max(found, begin - 1);
 }
 
+// The same, looking in pos's own word first.
+inline int EndpointRows::aliveRightNear(int pos, int end) const
+{
+    if (pos < end) {
+        const quint64 bits = m_bits[size_t(pos) >> 6] & (~quint64(0) << (pos & 63));
+        if (bits) {
+            const int found = (pos & ~63) + std::countr_zero(bits);
+            return std::min(found, end);
+        }
+    }
+    return aliveRight(pos, end);
+}
+
+inline int EndpointRows::aliveLeftNear(int pos, int begin) const
+{
+    if (pos >= begin) {
+        const quint64 bits = m_bits[size_t(pos) >> 6] & (~quint64(0) >> (63 - (pos & 63)));
+        if (bits) {
+            const int found = (pos | 63) - std::countl_zero(bits);
+            return std::max(found, begin - 1);
+        }
+    }
+    return aliveLeft(pos, begin);
+}
+
+// The split of the next row (previous row) from a row's own split: it lies between the places
+// there of the ends on either side of the split.
+int EndpointRows::splitAbove(int row, int split, double sx) const
+{
+    const int lo = split > m_rowStart[row] ? m_slots[split - 1].above : m_rowStart[row + 1];
+    const int hi = split < m_rowStart[row + 1] ? m_slots[split].above : m_rowStart[row + 2];
+    return int(std::lower_bound(m_slots.cbegin() + lo, m_slots.cbegin() + hi, sx,
+                                [](const Slot &slot, double v) { return slot.x < v; })
+               - m_slots.cbegin());
+}
+
+int EndpointRows::splitBelow(int row, int split, double sx) const
+{
+    const int lo = split > m_rowStart[row] ? m_slots[split - 1].below : m_rowStart[row - 1];
+    const int hi = split < m_rowStart[row + 1] ? m_slots[split].below : m_rowStart[row];
+    return int(std::lower_bound(m_slots.cbegin() + lo, m_slots.cbegin() + hi, sx,
+                                [](const Slot &slot, double v) { return slot.x < v; })
+               - m_slots.cbegin());
+}
+
 // Ends before split lie at or before the pen along the line, the others at or after it.
 void EndpointRows::scanRow(int row, int split, double lineDy, Query &q)
 {
@@ -281,32 +326,110 @@ EndpointRows::End EndpointRows::nearest(End from)
     if (m_alive == 0 || from.id < 0 || from.id >= int(m_slots.size()) || from.row < 0
         || from.row >= int(m_line.size()))
         return {};
+    Best close;
+    if (nearestClose(from, close))
+        return {close.id, close.row};
+    return nearestFar(from, close);
+}
+
+// The candidates of a row: its nearest alive ends on either side of the split, each with the bound
+// of the position past it, which no end further out on that side undercuts.
+[[gnu::always_inline]] inline void EndpointRows::closeRow(int row, int split, const Slot &pen, qint64 homeLine,
+                                                          Best &best) const
+{
+    const Slot *all = m_slots.data();
+    const int begin = m_rowStart[row], end = m_rowStart[row + 1];
+    const double gap = double(m_line[row] - homeLine) * m_spacing;
+    const double dy2 = gap * gap;
+    const auto take = [&](int pos, double past) {
+        const double dx = all[pos].px - pen.px;
+        const double dy = all[pos].py - pen.py;
+        const double d2 = dx * dx + dy * dy;
+        const int id = idAt(pos);
+        const bool better = d2 < best.d2 || (d2 == best.d2 && id < best.id);
+        best.d2 = better ? d2 : best.d2;
+        best.id = better ? id : best.id;
+        best.row = better ? row : best.row;
+        best.past = std::min(best.past, past);
+    };
+    const int right = aliveRightNear(split, end);
+    if (right < end) {
+        const double bx = right + 1 < end ? all[right + 1].x - pen.x : std::numeric_limits<double>::infinity();
+        take(right, bx * bx + dy2);
+    }
+    const int left = aliveLeftNear(split - 1, begin);
+    if (left >= begin) {
+        const double bx = left > begin ? pen.x - all[left - 1].x : std::numeric_limits<double>::infinity();
+        take(left, bx * bx + dy2);
+    }
+}
+
+// Most answers lie among the nearest alive ends on either side of the pen in its own line and the
+// rows next to it. They settle the query when every end past them, and every row further out,
+// is bound to lie further; best holds the nearest of them either way.
+bool EndpointRows::nearestClose(End from, Best &best) const
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const int penPos = posOf(from.id);
+    const Slot &pen = m_slots[penPos];
+    const int home = from.row;
+    const int rowCount = int(m_line.size());
+    const qint64 homeLine = m_line[home];
+    best = {inf, std::numeric_limits<int>::max(), -1, inf};
+    closeRow(home, penPos, pen, homeLine, best);
+    double further = inf; // the rows beyond: squared gap to the nearest of them
+    if (home + 1 < rowCount) {
+        closeRow(home + 1, pen.above, pen, homeLine, best);
+        if (home + 2 < rowCount) {
+            const double gap = double(m_line[home + 2] - homeLine) * m_spacing;
+            further = gap * gap;
+        }
+    }
+    if (home > 0) {
+        closeRow(home - 1, pen.below, pen, homeLine, best);
+        if (home > 1) {
+            const double gap = double(homeLine - m_line[home - 2]) * m_spacing;
+            further = std::min(further, gap * gap);
+        }
+    }
+    return best.row >= 0 && further > best.d2 + slack(best.d2) && best.past > best.d2 + slack(best.d2);
+}
+
+// The search row by row, outwards from the pen's. When nothing past the close candidates in the
+// pen's row and the rows next to it can beat them, the search starts beyond those rows with the
+// best of them.
+EndpointRows::End EndpointRows::nearestFar(End from, const Best &close)
+{
     const int penPos = posOf(from.id);
     const Slot &pen = m_slots[penPos];
     Query q{pen.x, pen.px, pen.py, std::numeric_limits<double>::infinity(),
             std::numeric_limits<double>::infinity(), {}};
     const int home = from.row;
-    // The nearest alive ends on either side in the pen's line and the lines next to it are
-    // looked at first: fetching them all at once lets their cache misses overlap.
-    const auto fetch = [this](int row, int split) {
-        const int begin = m_rowStart[row], end = m_rowStart[row + 1];
-        const int right = aliveRight(split, end), left = aliveLeft(split - 1, begin);
-        if (right < end)
-            __builtin_prefetch(m_slots.data() + right);
-        if (left >= begin)
-            __builtin_prefetch(m_slots.data() + left);
-    };
     const int rowCount = int(m_line.size());
-    fetch(home, penPos);
-    if (home + 1 < rowCount)
-        fetch(home + 1, pen.above);
-    if (home > 0)
-        fetch(home - 1, pen.below);
     const qint64 homeLine = m_line[home];
 
     // Rows outwards from the pen's own, nearer line first, until a line is beyond reach.
     int up = findRowUp(home);
     int down = findRowDown(home) - 1; // m_rowDown is kept shifted by one: row r lives at r + 1
+    int upRow = home, upSplit = penPos, downRow = home, downSplit = penPos;
+    const bool seeded = close.row < 0 || close.past > close.d2 + slack(close.d2);
+    if (seeded) {
+        if (close.row >= 0) {
+            q.bestD2 = close.d2;
+            q.limit = close.d2 + slack(close.d2);
+            q.best = {close.id, close.row};
+        }
+        up = findRowUp(std::min(home + 2, rowCount));
+        down = findRowDown(std::max(home - 1, 0)) - 1;
+        if (home + 1 < rowCount) {
+            upRow = home + 1;
+            upSplit = pen.above;
+        }
+        if (home > 0) {
+            downRow = home - 1;
+            downSplit = pen.below;
+        }
+    }
     auto lineGap = [&](int row) { return double(std::abs(m_line[row] - homeLine)) * m_spacing; };
     while (true) {
         const bool haveUp = up < rowCount;
@@ -320,10 +443,23 @@ EndpointRows::End EndpointRows::nearest(End from)
         const double gap = takeUp ? gapUp : gapDown;
         if (gap * gap > q.limit)
             break;
-        const int split = row == home ? penPos
-                          : row == home + 1 ? pen.above
-                          : row == home - 1 ? pen.below
-                                            : rowSplit(row, q.sx);
+        // A row next to one whose split is known takes its split from there.
+        int split;
+        if (row == home)
+            split = penPos;
+        else if (takeUp) {
+            split = row == home + 1 ? pen.above
+                    : row == upRow + 1 ? splitAbove(upRow, upSplit, q.sx)
+                                       : rowSplit(row, q.sx);
+            upRow = row;
+            upSplit = split;
+        } else {
+            split = row == home - 1 ? pen.below
+                    : row == downRow - 1 ? splitBelow(downRow, downSplit, q.sx)
+                                         : rowSplit(row, q.sx);
+            downRow = row;
+            downSplit = split;
+        }
         scanRow(row, split, gap, q);
         if (takeUp)
             up = findRowUp(up + 1);

@@ -56,6 +56,13 @@ private:
         double bestD2, limit; // limit: bestD2 plus its slack
         End best;
     };
+    struct Best
+    {
+        double d2;
+        int id;
+        int row;
+        double past; // least bound on the squared distance of the ends past the candidates
+    };
 
     // Ids are positions unless some row came out of order.
     int posOf(int id) const { return m_pos.empty() ? id : m_pos[id]; }
@@ -64,11 +71,18 @@ private:
     void kill(int pos);
     int aliveRight(int pos, int end) const;
     int aliveLeft(int pos, int begin) const;
+    int aliveRightNear(int pos, int end) const;
+    int aliveLeftNear(int pos, int begin) const;
     int findRowUp(int row);
     int findRowDown(int row);
     int rowSplit(int row, double sx);
+    int splitAbove(int row, int split, double sx) const;
+    int splitBelow(int row, int split, double sx) const;
     void scanRow(int row, int split, double lineDy, Query &q);
     double slack(double bestD2) const;
+    bool nearestClose(End from, Best &best) const;
+    void closeRow(int row, int split, const Slot &pen, qint64 homeLine, Best &best) const;
+    End nearestFar(End from, const Best &close);
 
     std::vector<Slot> m_slots;     // by position: each row's ends sorted along it
     std::vector<int> m_pos;        // by id, when ids are not positions

@@ -193,6 +193,7 @@ private slots:
     void bowJoinsNeighbouringLinesOnly();
     void nearestNeighbourOrderFollowsGreedyRule();
     void nearestNeighbourTiesGoToLowerIndex();
+    void endpointRowsTakeEndsOutOfOrder_data();
     void endpointRowsTakeEndsOutOfOrder();
     void outlineFlagStartsOneSpacingIn();
     void indentInsetsBeforeScanning();
@@ -409,17 +410,35 @@ void TestFillPolygonDry::nearestNeighbourTiesGoToLowerIndex()
     }
 }
 
+void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("minGap"); // between segments along a line: 0 lets them touch
+    QTest::newRow("coarse") << 40 << 60 << 7 << 2;
+    QTest::newRow("touching") << 40 << 60 << 5 << 0;
+    // Rows of hundreds of ends, and many short rows: the searches that pass whole words of ends
+    // and that go far out over emptied rows.
+    QTest::newRow("long rows") << 24 << 900 << 11 << 2;
+    QTest::newRow("many lines") << 400 << 24 << 3 << 2;
+}
+
 void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
 {
     // Rows whose ends come in any order along the line (segments run either way, in shuffled
     // order), on lines with gaps between them, on a coarse grid so that ties are common: the walk
     // must still take the nearest alive end, the lowest id among equals.
-    std::mt19937 random(7);
+    QFETCH(int, lines);
+    QFETCH(int, width);
+    QFETCH(int, seed);
+    QFETCH(int, minGap);
+    std::mt19937 random(seed);
     std::vector<EndpointRows::Slot> ends;
     QVector<EndpointRows::Row> rows;
-    for (qint64 line = 0; line < 40; line += 1 + qint64(random() % 3)) {
+    for (qint64 line = 0; line < lines; line += 1 + qint64(random() % 3)) {
         QList<std::pair<double, double>> segments;
-        for (double x = double(random() % 3); x < 60; x += 2 + double(random() % 4)) {
+        for (double x = double(random() % 3); x < width; x += minGap + double(random() % 4)) {
             const double length = 1 + double(random() % 3);
             segments.append(random() % 2 ? std::pair{x, x + length} : std::pair{x + length, x});
             x += length;
