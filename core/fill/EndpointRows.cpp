@@ -6,8 +6,8 @@
 #include <limits>
 #include <numeric>
 
-EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, double spacing)
-    : m_slots(std::move(ends)), m_spacing(spacing)
+EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines)
+    : m_slots(std::move(ends)), m_spacing(lines.spacing), m_c(lines.c), m_s(lines.s)
 {
     const int n = int(m_slots.size());
     m_alive = n;
@@ -21,6 +21,7 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
 
     const int rowCount = int(rows.size());
     m_line.resize(rowCount);
+    m_y.resize(rowCount);
     m_rowStart.resize(rowCount + 1);
     m_rowAlive.resize(rowCount);
     m_rowUp.resize(rowCount + 1);
@@ -35,9 +36,10 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
     for (int r = 0; r < rowCount; ++r) {
         const int count = int(rows[r].count);
         m_line[r] = rows[r].line;
+        m_y[r] = lines.firstY + double(rows[r].line) * lines.spacing;
         m_rowStart[r] = first;
         m_rowAlive[r] = count;
-        magnitude = std::max(magnitude, std::abs(double(rows[r].line) * spacing));
+        magnitude = std::max(magnitude, std::abs(double(rows[r].line) * lines.spacing));
         Slot *row = m_slots.data() + first;
         const auto less = [](const Slot &a, const Slot &b) { return a.x < b.x; };
         if (!std::is_sorted(row, row + count, less)) {
@@ -60,10 +62,10 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
                 m_idAt[first + k] = first + order[k];
             }
         }
-        // A row's ends are its line turned: |p| <= |x| + |y|, and |y| <= |p| of any of them.
+        // A row's ends are its line turned: each coordinate is at most |x| + |y|.
         if (count > 0)
-            magnitude = std::max(magnitude, 2.0 * (std::max(std::abs(row[0].x), std::abs(row[count - 1].x))
-                                                   + std::abs(row[0].px) + std::abs(row[0].py)));
+            magnitude = std::max(magnitude, 4.0 * (std::max(std::abs(row[0].x), std::abs(row[count - 1].x))
+                                                   + std::abs(m_y[r])));
         // Each end's place in the rows next to its own, by merging this row with the one before
         // while both are at hand.
         if (r > 0) {
@@ -87,7 +89,7 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, d
 
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
-    m_error = 1e-13 * (magnitude + spacing + 1.0);
+    m_error = 1e-13 * (magnitude + lines.spacing + 1.0);
 }
 
 namespace {
@@ -291,9 +293,11 @@ void EndpointRows::scanRow(int row, int split, double lineDy, Query &q)
     const int begin = m_rowStart[row];
     const int end = m_rowStart[row + 1];
     const double dy2 = lineDy * lineDy;
+    const double y = m_y[row];
     auto consider = [&](const Slot &slot, int pos) {
-        const double dx = slot.px - q.px;
-        const double dy = slot.py - q.py;
+        const QPointF at = scene(slot.x, y);
+        const double dx = at.x() - q.px;
+        const double dy = at.y() - q.py;
         const double d2 = dx * dx + dy * dy;
         if (d2 > q.bestD2)
             return;
@@ -334,16 +338,18 @@ EndpointRows::End EndpointRows::nearest(End from)
 
 // The candidates of a row: its nearest alive ends on either side of the split, each with the bound
 // of the position past it, which no end further out on that side undercuts.
-[[gnu::always_inline]] inline void EndpointRows::closeRow(int row, int split, const Slot &pen, qint64 homeLine,
-                                                          Best &best) const
+[[gnu::always_inline]] inline void EndpointRows::closeRow(int row, int split, double penX, QPointF penAt,
+                                                          qint64 homeLine, Best &best) const
 {
     const Slot *all = m_slots.data();
     const int begin = m_rowStart[row], end = m_rowStart[row + 1];
     const double gap = double(m_line[row] - homeLine) * m_spacing;
     const double dy2 = gap * gap;
+    const double y = m_y[row];
     const auto take = [&](int pos, double past) {
-        const double dx = all[pos].px - pen.px;
-        const double dy = all[pos].py - pen.py;
+        const QPointF at = scene(all[pos].x, y);
+        const double dx = at.x() - penAt.x();
+        const double dy = at.y() - penAt.y();
         const double d2 = dx * dx + dy * dy;
         const int id = idAt(pos);
         const bool better = d2 < best.d2 || (d2 == best.d2 && id < best.id);
@@ -354,12 +360,12 @@ EndpointRows::End EndpointRows::nearest(End from)
     };
     const int right = aliveRightNear(split, end);
     if (right < end) {
-        const double bx = right + 1 < end ? all[right + 1].x - pen.x : std::numeric_limits<double>::infinity();
+        const double bx = right + 1 < end ? all[right + 1].x - penX : std::numeric_limits<double>::infinity();
         take(right, bx * bx + dy2);
     }
     const int left = aliveLeftNear(split - 1, begin);
     if (left >= begin) {
-        const double bx = left > begin ? pen.x - all[left - 1].x : std::numeric_limits<double>::infinity();
+        const double bx = left > begin ? penX - all[left - 1].x : std::numeric_limits<double>::infinity();
         take(left, bx * bx + dy2);
     }
 }
@@ -375,18 +381,19 @@ bool EndpointRows::nearestClose(End from, Best &best) const
     const int home = from.row;
     const int rowCount = int(m_line.size());
     const qint64 homeLine = m_line[home];
+    const QPointF penAt = scene(pen.x, m_y[home]);
     best = {inf, std::numeric_limits<int>::max(), -1, inf};
-    closeRow(home, penPos, pen, homeLine, best);
+    closeRow(home, penPos, pen.x, penAt, homeLine, best);
     double further = inf; // the rows beyond: squared gap to the nearest of them
     if (home + 1 < rowCount) {
-        closeRow(home + 1, pen.above, pen, homeLine, best);
+        closeRow(home + 1, pen.above, pen.x, penAt, homeLine, best);
         if (home + 2 < rowCount) {
             const double gap = double(m_line[home + 2] - homeLine) * m_spacing;
             further = gap * gap;
         }
     }
     if (home > 0) {
-        closeRow(home - 1, pen.below, pen, homeLine, best);
+        closeRow(home - 1, pen.below, pen.x, penAt, homeLine, best);
         if (home > 1) {
             const double gap = double(homeLine - m_line[home - 2]) * m_spacing;
             further = std::min(further, gap * gap);
@@ -402,9 +409,10 @@ EndpointRows::End EndpointRows::nearestFar(End from, const Best &close)
 {
     const int penPos = posOf(from.id);
     const Slot &pen = m_slots[penPos];
-    Query q{pen.x, pen.px, pen.py, std::numeric_limits<double>::infinity(),
-            std::numeric_limits<double>::infinity(), {}};
     const int home = from.row;
+    const QPointF penAt = scene(pen.x, m_y[home]);
+    Query q{pen.x, penAt.x(), penAt.y(), std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::infinity(), {}};
     const int rowCount = int(m_line.size());
     const qint64 homeLine = m_line[home];
 

@@ -12,13 +12,21 @@
 class EndpointRows
 {
 public:
-    // One end. The caller fills x, px and py; the rest is kept here.
+    // One end. The caller fills x; the rest is kept here. Scene coordinates are worked out when
+    // needed, which halves what the walk reads.
     struct Slot
     {
         double x;      // along the line
-        double px, py; // scene coordinates
         int above = 0; // first position of the next row at or beyond x
         int below = 0; // the same in the previous row
+    };
+    // Where the lines lie: line n at y = firstY + n * spacing in the scan frame, which turns into
+    // the scene as (x c + y s, -x s + y c).
+    struct Lines
+    {
+        double spacing = 1;
+        double firstY = 0;
+        double c = 1, s = 0;
     };
     struct Row
     {
@@ -34,13 +42,10 @@ public:
 
     // The ends of all rows one row after another, rows in ascending line order; the ends get the
     // ids 0, 1, ... in that order. A segment's ends have the ids 2k and 2k + 1, in one row.
-    EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, double spacing);
+    EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines);
 
-    QPointF point(int id) const
-    {
-        const Slot &slot = m_slots[posOf(id)];
-        return {slot.px, slot.py};
-    }
+    // Scene coordinates of an end.
+    QPointF point(End end) const { return scene(m_slots[posOf(end.id)].x, m_y[end.row]); }
 
     // The alive end nearest (in scene coordinates) to the end `from`, which may be removed
     // already; id -1 when none is left.
@@ -64,6 +69,8 @@ private:
         double past; // least bound on the squared distance of the ends past the candidates
     };
 
+    QPointF scene(double x, double y) const { return {x * m_c + y * m_s, -x * m_s + y * m_c}; }
+
     // Ids are positions unless some row came out of order.
     int posOf(int id) const { return m_pos.empty() ? id : m_pos[id]; }
     int idAt(int pos) const { return m_idAt.empty() ? pos : m_idAt[pos]; }
@@ -81,13 +88,14 @@ private:
     void scanRow(int row, int split, double lineDy, Query &q);
     double slack(double bestD2) const;
     bool nearestClose(End from, Best &best) const;
-    void closeRow(int row, int split, const Slot &pen, qint64 homeLine, Best &best) const;
+    void closeRow(int row, int split, double penX, QPointF penAt, qint64 homeLine, Best &best) const;
     End nearestFar(End from, const Best &close);
 
     std::vector<Slot> m_slots;     // by position: each row's ends sorted along it
     std::vector<int> m_pos;        // by id, when ids are not positions
     std::vector<int> m_idAt;       // by position, the same
     std::vector<qint64> m_line;    // by row
+    std::vector<double> m_y;       // by row: the line's y in the scan frame
     std::vector<int> m_rowStart;   // by row, plus the end
     std::vector<int> m_rowAlive;   // by row
     std::vector<int> m_hint;       // by row: where the last search in it ended
@@ -96,6 +104,7 @@ private:
     std::vector<int> m_rowUp;      // row -> itself when it holds alive ends, else a later row (size: sentinel)
     std::vector<int> m_rowDown;    // row + 1 -> itself when alive, else an earlier one (0: sentinel)
     double m_spacing = 0;
+    double m_c = 1, m_s = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
     qsizetype m_alive = 0;
 };

@@ -119,19 +119,25 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
         const double len = b > a ? b - a : a - b;
         if (job.keepMinLength ? len < job.minLength : len <= job.minLength)
             return;
+        const auto tooFar = [&job](const QPointF &pa, const QPointF &pb) {
+            return job.farLimit > 0
+                   && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
+                       || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit);
+        };
+        if (ends) {
+            // The walk works out scene coordinates itself.
+            if (job.farLimit > 0 && tooFar(job.frame.fromScan(a, y), job.frame.fromScan(b, y)))
+                return;
+            ends->push_back({a});
+            ends->push_back({b});
+            return;
+        }
         const QPointF pa = job.frame.fromScan(a, y);
         const QPointF pb = job.frame.fromScan(b, y);
-        if (job.farLimit > 0
-            && (std::abs(pa.x()) > job.farLimit || std::abs(pa.y()) > job.farLimit
-                || std::abs(pb.x()) > job.farLimit || std::abs(pb.y()) > job.farLimit))
+        if (tooFar(pa, pb))
             return;
-        if (ends) {
-            ends->push_back({a, pa.x(), pa.y()});
-            ends->push_back({b, pb.x(), pb.y()});
-        } else {
-            kept.push_back(pa);
-            kept.push_back(pb);
-        }
+        kept.push_back(pa);
+        kept.push_back(pb);
     };
 
     for (qint64 line = chunk.first; line < chunk.last; ++line) {
@@ -320,10 +326,10 @@ bool joins(const QPointF &a, const QPointF &b, double joinBelow)
 // Greedy nearest-neighbour order: from the pen position, the nearest end of any remaining segment
 // is taken next (ties to the lower segment index, its start before its end) and the segment is run
 // from that end. The pen starts at the first scanned segment's start.
-void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointRows::Row> &rows, double spacing,
-                  bool join, double joinBelow, QList<QPointF> &out)
+void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointRows::Row> &rows,
+                  const EndpointRows::Lines &lines, bool join, double joinBelow, QList<QPointF> &out)
 {
-    EndpointRows ends(std::move(all), rows, spacing);
+    EndpointRows ends(std::move(all), rows, lines);
     if (ends.aliveCount() == 0)
         return;
     // Written through a pointer into room made beforehand (a join per segment at most), then cut
@@ -333,12 +339,11 @@ void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointR
     bool first = true;
     while (ends.aliveCount() > 0) {
         const EndpointRows::End next = ends.nearest(pen);
-        const int id = next.id;
-        const QPointF from = ends.point(id);
-        const QPointF to = ends.point(id ^ 1);
+        const QPointF from = ends.point(next);
+        const QPointF to = ends.point({next.id ^ 1, next.row});
         ends.removeSegment(next);
         if (join && !first) {
-            const QPointF at = ends.point(pen.id);
+            const QPointF at = ends.point(pen);
             if (joins(at, from, joinBelow)) {
                 *dst++ = at;
                 *dst++ = from;
@@ -346,7 +351,7 @@ void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointR
         }
         *dst++ = from;
         *dst++ = to;
-        pen = {id ^ 1, next.row};
+        pen = {next.id ^ 1, next.row};
         first = false;
     }
     out.resize(dst - out.data());
@@ -472,7 +477,8 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
                 std::vector<EndpointRows::Slot>().swap(c.nearEnds);
             }
         }
-        orderNearest(std::move(ends), rows, spacing, pattern == 4, joinBelow, out);
+        orderNearest(std::move(ends), rows, {spacing, job.firstY, job.frame.c, job.frame.s}, pattern == 4, joinBelow,
+                     out);
         return true;
     }
 

@@ -435,6 +435,7 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
     QFETCH(int, minGap);
     std::mt19937 random(seed);
     std::vector<EndpointRows::Slot> ends;
+    std::vector<QPointF> scene;
     QVector<EndpointRows::Row> rows;
     for (qint64 line = 0; line < lines; line += 1 + qint64(random() % 3)) {
         QList<std::pair<double, double>> segments;
@@ -445,22 +446,24 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
         }
         std::shuffle(segments.begin(), segments.end(), random);
         for (const auto &[a, b] : segments) {
-            ends.push_back({a, a, 2.0 * double(line)});
-            ends.push_back({b, b, 2.0 * double(line)});
+            ends.push_back({a});
+            ends.push_back({b});
+            scene.push_back({a, 2.0 * double(line)});
+            scene.push_back({b, 2.0 * double(line)});
         }
         rows.append({line, qsizetype(2 * segments.size())});
     }
-    const std::vector<EndpointRows::Slot> all = ends;
-    EndpointRows walk(std::move(ends), rows, 2.0);
+    EndpointRows walk(std::move(ends), rows, EndpointRows::Lines{2.0});
 
-    std::vector<bool> alive(all.size(), true);
+    std::vector<bool> alive(scene.size(), true);
     int pen = 0;
     EndpointRows::End at{0, 0};
     while (walk.aliveCount() > 0) {
         int expected = -1;
         double best = std::numeric_limits<double>::infinity();
-        for (int id = 0; id < int(all.size()); ++id) {
-            const double dx = all[size_t(id)].px - all[size_t(pen)].px, dy = all[size_t(id)].py - all[size_t(pen)].py;
+        for (int id = 0; id < int(scene.size()); ++id) {
+            const QPointF d = scene[size_t(id)] - scene[size_t(pen)];
+            const double dx = d.x(), dy = d.y();
             if (alive[size_t(id)] && dx * dx + dy * dy < best) {
                 best = dx * dx + dy * dy;
                 expected = id;
@@ -468,7 +471,7 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
         }
         const EndpointRows::End next = walk.nearest(at);
         QCOMPARE(next.id, expected);
-        QCOMPARE(walk.point(next.id), QPointF(all[size_t(expected)].px, all[size_t(expected)].py));
+        QCOMPARE(walk.point(next), scene[size_t(expected)]);
         walk.removeSegment(next);
         alive[size_t(expected)] = alive[size_t(expected ^ 1)] = false;
         pen = expected ^ 1;
