@@ -123,7 +123,7 @@ int EndpointRows::findRowDown(int row)
     return findRoot(m_rowDown, row);
 }
 
-void EndpointRows::kill(int pos)
+inline void EndpointRows::kill(int pos)
 {
     if (!alive(pos))
         return;
