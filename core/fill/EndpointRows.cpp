@@ -6,7 +6,21 @@
 #include <limits>
 #include <numeric>
 
-EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines)
+void EndpointRows::link(Slot *all, int lower, int upper, int end)
+{
+    for (int p = lower, q = upper; p < upper; ++p) {
+        while (q < end && all[q].x < all[p].x)
+            ++q;
+        all[p].above = q;
+    }
+    for (int q = upper, p = lower; q < end; ++q) {
+        while (p < upper && all[p].x < all[q].x)
+            ++p;
+        all[q].below = p;
+    }
+}
+
+EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines, bool linked)
     : m_slots(std::move(ends)), m_spacing(lines.spacing), m_c(lines.c), m_s(lines.s)
 {
     const int n = int(m_slots.size());
@@ -42,7 +56,7 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
         magnitude = std::max(magnitude, std::abs(double(rows[r].line) * lines.spacing));
         Slot *row = m_slots.data() + first;
         const auto less = [](const Slot &a, const Slot &b) { return a.x < b.x; };
-        if (!std::is_sorted(row, row + count, less)) {
+        if (!linked && !std::is_sorted(row, row + count, less)) {
             // Out of order along the line: sorted here, the ids kept apart from the positions.
             if (m_pos.empty()) {
                 m_pos.resize(n);
@@ -68,19 +82,8 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
                                                    + std::abs(m_y[r])));
         // Each end's place in the rows next to its own, by merging this row with the one before
         // while both are at hand.
-        if (r > 0) {
-            const int lo = m_rowStart[r - 1], mid = first, hi = first + count;
-            for (int p = lo, q = mid; p < mid; ++p) {
-                while (q < hi && m_slots[q].x < m_slots[p].x)
-                    ++q;
-                m_slots[p].above = q;
-            }
-            for (int q = mid, p = lo; q < hi; ++q) {
-                while (p < mid && m_slots[p].x < m_slots[q].x)
-                    ++p;
-                m_slots[q].below = p;
-            }
-        }
+        if (r > 0 && !linked)
+            link(m_slots.data(), m_rowStart[r - 1], first, first + count);
         first += count;
     }
     Q_ASSERT(first == n);
@@ -120,7 +123,7 @@ int EndpointRows::findRowDown(int row)
     return findRoot(m_rowDown, row);
 }
 
-void EndpointRows::kill(int pos)
+inline void EndpointRows::kill(int pos)
 {
     if (!alive(pos))
         return;

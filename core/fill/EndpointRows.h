@@ -42,7 +42,13 @@ public:
 
     // The ends of all rows one row after another, rows in ascending line order; the ends get the
     // ids 0, 1, ... in that order. A segment's ends have the ids 2k and 2k + 1, in one row.
-    EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines);
+    // Linked: every row comes in order along its line and linked to the row before it, as a scan
+    // that calls link() row by row leaves them.
+    EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines, bool linked = false);
+
+    // Sets each end's place in the other row: all[lower, upper) is one row, all[upper, end) the
+    // next, both in order along their lines.
+    static void link(Slot *all, int lower, int upper, int end);
 
     // Scene coordinates of an end.
     QPointF point(End end) const { return scene(m_slots[posOf(end.id)].x, m_y[end.row]); }

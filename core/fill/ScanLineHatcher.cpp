@@ -329,7 +329,7 @@ bool joins(const QPointF &a, const QPointF &b, double joinBelow)
 void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointRows::Row> &rows,
                   const EndpointRows::Lines &lines, bool join, double joinBelow, QList<QPointF> &out)
 {
-    EndpointRows ends(std::move(all), rows, lines);
+    EndpointRows ends(std::move(all), rows, lines, true);
     if (ends.aliveCount() == 0)
         return;
     // Written through a pointer into room made beforehand (a join per segment at most), then cut
@@ -455,7 +455,15 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
             const qsizetype room = c.crossings + 2;
             c.nearEnds.reserve(size_t(room));
             c.nearRows.reserve(c.last - c.first);
-            scanChunk(job, c, &c.nearEnds, [&c](qint64 line, qsizetype count) { c.nearRows.append({line, count}); });
+            // Each row is linked to the one before while both are at hand. A scan line's ends come
+            // in order along it.
+            scanChunk(job, c, &c.nearEnds, [&c](qint64 line, qsizetype count) {
+                const int end = int(c.nearEnds.size());
+                if (!c.nearRows.isEmpty())
+                    EndpointRows::link(c.nearEnds.data(), end - int(count + c.nearRows.last().count),
+                                       end - int(count), end);
+                c.nearRows.append({line, count});
+            });
         });
         // One chunk hands its ends over; several are put side by side.
         std::vector<EndpointRows::Slot> ends;
@@ -471,8 +479,21 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
             }
             ends.reserve(size_t(endCount));
             rows.reserve(rowCount);
+            int lastRow = -1; // start of the last row so far
             for (Chunk &c : chunks) {
-                ends.insert(ends.end(), c.nearEnds.cbegin(), c.nearEnds.cend());
+                if (c.nearRows.isEmpty())
+                    continue;
+                // Places within the chunk become places in the whole; its first row is linked
+                // to the row before it.
+                const int offset = int(ends.size());
+                for (EndpointRows::Slot slot : c.nearEnds) {
+                    slot.above += offset;
+                    slot.below += offset;
+                    ends.push_back(slot);
+                }
+                if (lastRow >= 0)
+                    EndpointRows::link(ends.data(), lastRow, offset, offset + int(c.nearRows.first().count));
+                lastRow = int(ends.size()) - int(c.nearRows.last().count);
                 rows.append(c.nearRows);
                 std::vector<EndpointRows::Slot>().swap(c.nearEnds);
             }
