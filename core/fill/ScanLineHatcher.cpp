@@ -49,12 +49,15 @@ struct Frame
     QPointF fromScan(double x, double y) const { return {x * c + y * s, -x * s + y * c}; }
 };
 
-// A run of consecutive scan lines. Each chunk scans its lines once into a buffer of its own; the
-// buffers are then copied side by side into the output, the chunks in parallel.
+// A run of consecutive scan lines. Each chunk scans its lines once, straight into its room in the
+// output or, where joins make its length unknown, into a buffer of its own; the buffers are then
+// copied side by side into the output, the chunks in parallel.
 struct Chunk
 {
     qint64 first = 0, last = 0; // line range [first, last)
     qsizetype crossings = 0;    // about how many edge crossings its lines hold
+    qsizetype room = 0;         // exactly how many: no more points than that
+    qsizetype written = 0;      // points it wrote into its room
     std::vector<QPointF> kept;  // its points, the joins between its own lines included
     // Bow pattern: the first and last point of the chunk's lines that hold segments, and whether
     // a join from the previous chunk's last point comes first.
@@ -254,6 +257,56 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         }
     }
     return chunks;
+}
+
+// The first line at or beyond y, by the scan's own arithmetic: 0 to lines.
+qint64 firstLineFrom(const Job &job, qint64 lines, double y)
+{
+    qint64 k = qint64(std::clamp(std::ceil((y - job.firstY) / job.spacing), 0.0, double(lines)));
+    while (k > 0 && job.firstY + double(k - 1) * job.spacing >= y)
+        --k;
+    while (k < lines && job.firstY + double(k) * job.spacing < y)
+        ++k;
+    return k;
+}
+
+// Sets each chunk's room: the edge crossings of its lines, counted exactly (an edge crosses the
+// lines with y0 <= y < y1). Returns their sum.
+qsizetype countCrossings(const QVector<Edge> &edges, const Job &job, qint64 lines, QVector<Chunk> &chunks)
+{
+    const qsizetype n = chunks.size();
+    std::vector<qint64> firsts(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        firsts[size_t(i)] = chunks[i].first;
+    const auto chunkOf = [&firsts](qint64 line) {
+        return qsizetype(std::upper_bound(firsts.cbegin(), firsts.cend(), line) - firsts.cbegin()) - 1;
+    };
+    std::vector<qint64> spanned(size_t(n) + 1, 0); // difference array of chunks crossed whole
+    for (Chunk &c : chunks)
+        c.room = 0;
+    for (const Edge &e : edges) {
+        const qint64 a = firstLineFrom(job, lines, e.y0);
+        const qint64 b = firstLineFrom(job, lines, e.y1);
+        if (b <= a)
+            continue;
+        const qsizetype ca = chunkOf(a), cb = chunkOf(b - 1);
+        if (ca == cb) {
+            chunks[ca].room += b - a;
+            continue;
+        }
+        chunks[ca].room += chunks[ca].last - a;
+        chunks[cb].room += b - chunks[cb].first;
+        ++spanned[size_t(ca + 1)];
+        --spanned[size_t(cb)];
+    }
+    qint64 running = 0;
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        running += spanned[size_t(i)];
+        chunks[i].room += running * (chunks[i].last - chunks[i].first);
+        total += chunks[i].room;
+    }
+    return total;
 }
 
 // Sorts the edges by y0; a large set in parts on the pool, merged pairwise. The order of edges
@@ -504,6 +557,50 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     }
 
     const bool bow = pattern == 2;
+    if (!bow) {
+        // Without joins a chunk holds at most its crossings: each writes into room that large in
+        // the output, and the gaps that lines dropping segments leave are closed afterwards.
+        const qsizetype room = countCrossings(edges, job, lines, chunks);
+        if (room == 0)
+            return true;
+        const qsizetype start = out.size();
+        QPointF *target = appendRoom(out, room);
+        qsizetype offset = 0;
+        for (Chunk &c : chunks) {
+            c.offset = offset;
+            offset += c.room;
+        }
+        std::atomic<bool> overflow{false};
+        forEachChunk([&job, target, &overflow](Chunk &c) {
+            QPointF *const begin = target + c.offset;
+            QPointF *dst = begin;
+            QPointF *const end = begin + c.room;
+            scanChunk(job, c, nullptr, [&dst, end, &overflow](qint64, const std::vector<QPointF> &points) {
+                if (qsizetype(points.size()) > end - dst) {
+                    overflow = true;
+                    return;
+                }
+                std::memcpy(static_cast<void *>(dst), points.data(), points.size() * sizeof(QPointF));
+                dst += points.size();
+            });
+            c.written = dst - begin;
+        });
+        if (!overflow) {
+            qsizetype at = 0;
+            for (const Chunk &c : std::as_const(chunks)) {
+                if (c.offset != at && c.written > 0)
+                    std::memmove(static_cast<void *>(target + at), target + c.offset,
+                                 size_t(c.written) * sizeof(QPointF));
+                at += c.written;
+            }
+            out.resize(start + at);
+            if (at < room / 2)
+                out.squeeze();
+            return true;
+        }
+        // The count missed a crossing, which cannot happen: the buffered way is always right.
+        out.resize(start);
+    }
     forEachChunk([&job, bow, joinBelow](Chunk &c) {
         c.kept.reserve(size_t(c.crossings) + (bow ? size_t(2 * (c.last - c.first)) : 0));
         scanChunk(job, c, nullptr, [&c, bow, joinBelow](qint64, const std::vector<QPointF> &points) {

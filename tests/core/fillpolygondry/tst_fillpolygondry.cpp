@@ -201,6 +201,8 @@ private slots:
     void smallIndentLeavesOffsetOutlinesAlone();
     void degenerateInputGivesNoHatch_data();
     void degenerateInputGivesNoHatch();
+    void droppedSegmentsLeaveNoGaps_data();
+    void droppedSegmentsLeaveNoGaps();
     void chunkedScanMatchesSingleThread_data();
     void chunkedScanMatchesSingleThread();
     void qrVariantAppends();
@@ -593,6 +595,47 @@ void TestFillPolygonDry::degenerateInputGivesNoHatch()
     QList<QPointF> image;
     filler.ImageScanLineGetPoints(polygons, image, float(spacing), 30, 0, 1);
     QVERIFY(image.isEmpty());
+}
+
+void TestFillPolygonDry::droppedSegmentsLeaveNoGaps_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one way, one thread") << 0 << 1;
+    QTest::newRow("one way, pool") << 0 << 4;
+    QTest::newRow("alternating, pool") << 1 << 4;
+}
+
+void TestFillPolygonDry::droppedSegmentsLeaveNoGaps()
+{
+    // Room is made for every crossing before the scan; segments beyond the far limit are dropped
+    // after that. The output must be the full hatch without them, closed up, after what the list
+    // held before.
+    QFETCH(int, pattern);
+    QFETCH(int, threads);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int saved = pool->maxThreadCount();
+    pool->setMaxThreadCount(threads);
+    const QList<QPolygonF> letter = letterO(0, 0, 3000, 4000, 400);
+    ScanLineHatcher::Settings settings;
+    settings.spacing = 0.3;
+    settings.angle = 137;
+    settings.pattern = pattern;
+    QList<QPointF> full;
+    QVERIFY(ScanLineHatcher::hatch(letter, settings, full));
+    settings.farLimit = 1700;
+    QList<QPointF> cut{QPointF(-1, -1)};
+    QVERIFY(ScanLineHatcher::hatch(letter, settings, cut));
+    pool->setMaxThreadCount(saved);
+
+    const auto beyond = [](const QPointF &p) { return std::abs(p.x()) > 1700 || std::abs(p.y()) > 1700; };
+    QList<QPointF> expected{QPointF(-1, -1)};
+    for (qsizetype k = 0; k + 1 < full.size(); k += 2)
+        if (!beyond(full[k]) && !beyond(full[k + 1]))
+            expected << full[k] << full[k + 1];
+    QVERIFY(expected.size() > 10000);
+    QVERIFY(expected.size() < full.size() * 9 / 10);
+    QCOMPARE(cut, expected);
 }
 
 void TestFillPolygonDry::chunkedScanMatchesSingleThread_data()
