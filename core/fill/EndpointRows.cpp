@@ -56,6 +56,7 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
         magnitude = std::max(magnitude, std::abs(double(rows[r].line) * lines.spacing));
         Slot *row = m_slots.data() + first;
         const auto less = [](const Slot &a, const Slot &b) { return a.x < b.x; };
+        Q_ASSERT(!linked || std::is_sorted(row, row + count, less));
         if (!linked && !std::is_sorted(row, row + count, less)) {
             // Out of order along the line: sorted here, the ids kept apart from the positions.
             if (m_pos.empty()) {
