@@ -55,9 +55,8 @@ struct Frame
 struct Chunk
 {
     qint64 first = 0, last = 0; // line range [first, last)
-    qsizetype crossings = 0;    // about how many edge crossings its lines hold
-    qsizetype room = 0;         // exactly how many: no more points than that
-    qsizetype written = 0;      // points it wrote into its room
+    qsizetype crossings = 0;    // edge crossings its lines hold: no more points than that
+    qsizetype written = 0;      // points it wrote into its room in the output
     std::vector<QPointF> kept;  // its points, the joins between its own lines included
     // Bow pattern: the first and last point of the chunk's lines that hold segments, and whether
     // a join from the previous chunk's last point comes first.
@@ -193,6 +192,17 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
     }
 }
 
+// The first line at or beyond y, by the scan's own arithmetic: 0 to lines.
+qint64 firstLineFrom(const Job &job, qint64 lines, double perSpacing, double y)
+{
+    qint64 k = qint64(std::clamp(std::ceil((y - job.firstY) * perSpacing), 0.0, double(lines)));
+    while (k > 0 && job.firstY + double(k - 1) * job.spacing >= y)
+        --k;
+    while (k < lines && job.firstY + double(k) * job.spacing < y)
+        ++k;
+    return k;
+}
+
 // Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
 // little more. The work is counted over at most a few thousand groups of lines, one pass over the
 // edges, so that a hatch of millions of lines is split without a count per line. A hatch too small
@@ -206,12 +216,9 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
     const qint64 groups = (lines + per - 1) / per; // only the last group may be short
     std::vector<double> crossings(size_t(groups), 0.0);
     std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
-    // Lines [a, b) of an edge: those with y0 <= y < y1, about (an estimate needs no division).
+    // Lines [a, b) of an edge: those with y0 <= y < y1, exactly as the scan finds them.
     const double perSpacing = 1.0 / job.spacing;
-    auto lineOf = [&job, lines, perSpacing](double y) {
-        const double k = std::ceil((y - job.firstY) * perSpacing);
-        return qint64(std::clamp(k, 0.0, double(lines)));
-    };
+    auto lineOf = [&job, lines, perSpacing](double y) { return firstLineFrom(job, lines, perSpacing, y); };
     for (const Edge &e : edges) {
         const qint64 a = lineOf(e.y0);
         const qint64 b = lineOf(e.y1);
@@ -257,56 +264,6 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         }
     }
     return chunks;
-}
-
-// The first line at or beyond y, by the scan's own arithmetic: 0 to lines.
-qint64 firstLineFrom(const Job &job, qint64 lines, double y)
-{
-    qint64 k = qint64(std::clamp(std::ceil((y - job.firstY) / job.spacing), 0.0, double(lines)));
-    while (k > 0 && job.firstY + double(k - 1) * job.spacing >= y)
-        --k;
-    while (k < lines && job.firstY + double(k) * job.spacing < y)
-        ++k;
-    return k;
-}
-
-// Sets each chunk's room: the edge crossings of its lines, counted exactly (an edge crosses the
-// lines with y0 <= y < y1). Returns their sum.
-qsizetype countCrossings(const QVector<Edge> &edges, const Job &job, qint64 lines, QVector<Chunk> &chunks)
-{
-    const qsizetype n = chunks.size();
-    std::vector<qint64> firsts(static_cast<size_t>(n));
-    for (qsizetype i = 0; i < n; ++i)
-        firsts[size_t(i)] = chunks[i].first;
-    const auto chunkOf = [&firsts](qint64 line) {
-        return qsizetype(std::upper_bound(firsts.cbegin(), firsts.cend(), line) - firsts.cbegin()) - 1;
-    };
-    std::vector<qint64> spanned(size_t(n) + 1, 0); // difference array of chunks crossed whole
-    for (Chunk &c : chunks)
-        c.room = 0;
-    for (const Edge &e : edges) {
-        const qint64 a = firstLineFrom(job, lines, e.y0);
-        const qint64 b = firstLineFrom(job, lines, e.y1);
-        if (b <= a)
-            continue;
-        const qsizetype ca = chunkOf(a), cb = chunkOf(b - 1);
-        if (ca == cb) {
-            chunks[ca].room += b - a;
-            continue;
-        }
-        chunks[ca].room += chunks[ca].last - a;
-        chunks[cb].room += b - chunks[cb].first;
-        ++spanned[size_t(ca + 1)];
-        --spanned[size_t(cb)];
-    }
-    qint64 running = 0;
-    qsizetype total = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        running += spanned[size_t(i)];
-        chunks[i].room += running * (chunks[i].last - chunks[i].first);
-        total += chunks[i].room;
-    }
-    return total;
 }
 
 // Sorts the edges by y0; a large set in parts on the pool, merged pairwise. The order of edges
@@ -560,21 +517,20 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     if (!bow) {
         // Without joins a chunk holds at most its crossings: each writes into room that large in
         // the output, and the gaps that lines dropping segments leave are closed afterwards.
-        const qsizetype room = countCrossings(edges, job, lines, chunks);
+        qsizetype room = 0;
+        for (Chunk &c : chunks) {
+            c.offset = room;
+            room += c.crossings;
+        }
         if (room == 0)
             return true;
         const qsizetype start = out.size();
         QPointF *target = appendRoom(out, room);
-        qsizetype offset = 0;
-        for (Chunk &c : chunks) {
-            c.offset = offset;
-            offset += c.room;
-        }
         std::atomic<bool> overflow{false};
         forEachChunk([&job, target, &overflow](Chunk &c) {
             QPointF *const begin = target + c.offset;
             QPointF *dst = begin;
-            QPointF *const end = begin + c.room;
+            QPointF *const end = begin + c.crossings;
             scanChunk(job, c, nullptr, [&dst, end, &overflow](qint64, const std::vector<QPointF> &points) {
                 if (qsizetype(points.size()) > end - dst) {
                     overflow = true;
