@@ -6,20 +6,6 @@
 #include <limits>
 #include <numeric>
 
-void EndpointRows::link(Slot *all, int lower, int upper, int end)
-{
-    for (int p = lower, q = upper; p < upper; ++p) {
-        while (q < end && all[q].x < all[p].x)
-            ++q;
-        all[p].above = q;
-    }
-    for (int q = upper, p = lower; q < end; ++q) {
-        while (p < upper && all[p].x < all[q].x)
-            ++p;
-        all[q].below = p;
-    }
-}
-
 EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines, bool linked)
     : m_slots(std::move(ends)), m_spacing(lines.spacing), m_c(lines.c), m_s(lines.s)
 {

@@ -48,7 +48,19 @@ public:
 
     // Sets each end's place in the other row: all[lower, upper) is one row, all[upper, end) the
     // next, both in order along their lines.
-    static void link(Slot *all, int lower, int upper, int end);
+    static void link(Slot *all, int lower, int upper, int end)
+    {
+        for (int p = lower, q = upper; p < upper; ++p) {
+            while (q < end && all[q].x < all[p].x)
+                ++q;
+            all[p].above = q;
+        }
+        for (int q = upper, p = lower; q < end; ++q) {
+            while (p < upper && all[p].x < all[q].x)
+                ++p;
+            all[q].below = p;
+        }
+    }
 
     // Scene coordinates of an end.
     QPointF point(End end) const { return scene(m_slots[posOf(end.id)].x, m_y[end.row]); }

@@ -464,16 +464,19 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         forEachChunk([&job](Chunk &c) {
             const qsizetype room = c.crossings + 2;
             c.nearEnds.reserve(size_t(room));
-            c.nearRows.reserve(c.last - c.first);
+            // A row per line at most, written in place.
+            c.nearRows.resize(c.last - c.first);
+            EndpointRows::Row *const firstRow = c.nearRows.data();
+            EndpointRows::Row *row = firstRow;
             // Each row is linked to the one before while both are at hand. A scan line's ends come
             // in order along it.
-            scanChunk(job, c, &c.nearEnds, [&c](qint64 line, qsizetype count) {
+            scanChunk(job, c, &c.nearEnds, [&c, firstRow, &row](qint64 line, qsizetype count) {
                 const int end = int(c.nearEnds.size());
-                if (!c.nearRows.isEmpty())
-                    EndpointRows::link(c.nearEnds.data(), end - int(count + c.nearRows.last().count),
-                                       end - int(count), end);
-                c.nearRows.append({line, count});
+                if (row != firstRow)
+                    EndpointRows::link(c.nearEnds.data(), end - int(count + row[-1].count), end - int(count), end);
+                *row++ = {line, count};
             });
+            c.nearRows.resize(row - firstRow);
         });
         // One chunk hands its ends over; several are put side by side.
         std::vector<EndpointRows::Slot> ends;
