@@ -11,13 +11,14 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
 {
     const int n = int(m_slots.size());
     m_alive = n;
-    // Every end alive: full words, the last one cut to n.
-    m_bits.assign(size_t(n + 63) / 64, ~quint64(0));
-    if (n % 64)
-        m_bits.back() = (quint64(1) << (n % 64)) - 1;
-    m_words.assign((m_bits.size() + 63) / 64, ~quint64(0));
-    if (m_bits.size() % 64)
-        m_words.back() = (quint64(1) << (m_bits.size() % 64)) - 1;
+    // Every end alive: full words, the last one cut to n. There is always a word past the last
+    // position, so that the word of any position up to n can be read.
+    m_bits.assign(size_t(n) / 64 + 1, ~quint64(0));
+    m_bits.back() = (quint64(1) << (n % 64)) - 1;
+    m_words.assign((m_bits.size() + 63) / 64, 0);
+    for (size_t w = 0; w < m_bits.size(); ++w)
+        if (m_bits[w])
+            m_words[w >> 6] |= quint64(1) << (w & 63);
 
     const int rowCount = int(rows.size());
     m_line.resize(rowCount);
@@ -110,29 +111,15 @@ int EndpointRows::findRowDown(int row)
     return findRoot(m_rowDown, row);
 }
 
-inline void EndpointRows::kill(int pos)
+int EndpointRows::kill(int pos)
 {
     if (!alive(pos))
-        return;
+        return 0;
     quint64 &bits = m_bits[size_t(pos) >> 6];
     bits &= ~(quint64(1) << (pos & 63));
     if (!bits)
         m_words[size_t(pos) >> 12] &= ~(quint64(1) << ((pos >> 6) & 63));
-    --m_alive;
-}
-
-void EndpointRows::removeSegment(End end)
-{
-    if (end.id < 0 || end.id >= int(m_slots.size()) || end.row < 0 || end.row >= int(m_line.size()))
-        return;
-    const qsizetype before = m_alive;
-    kill(posOf(end.id));
-    kill(posOf(end.id ^ 1));
-    m_rowAlive[end.row] -= int(before - m_alive);
-    if (before != m_alive && m_rowAlive[end.row] == 0) {
-        m_rowUp[end.row] = end.row + 1;
-        m_rowDown[end.row + 1] = end.row;
-    }
+    return 1;
 }
 
 // Lower bounds from the scan frame may undercut the scene distance by rounding: a row or an end
@@ -141,6 +128,15 @@ double EndpointRows::slack(double bestD2) const
 {
     // sqrt(d2) <= (d2 + 1) / 2: a looser bound, without the square root's latency.
     return 4.0 * m_error * (0.5 * (bestD2 + 1.0) + m_error) + 1e-12 * bestD2;
+}
+
+// Beyond this squared distance in the scan frame an end is further in the scene than one d2 away
+// there: slack(d) = a d + b, so d - slack(d) > d2 + slack(d2).
+inline double EndpointRows::tieBound(double d2) const
+{
+    const double a = 2.0 * m_error + 1e-12;
+    const double b = 4.0 * m_error * (0.5 + m_error);
+    return (d2 + slack(d2) + b) / (1.0 - a) * (1.0 + 1e-15) + b;
 }
 
 // First position of the row at or beyond sx. The walk comes back to a row near where it left it,
@@ -315,17 +311,6 @@ void EndpointRows::scanRow(int row, int split, double lineDy, Query &q)
     }
 }
 
-EndpointRows::End EndpointRows::nearest(End from)
-{
-    if (m_alive == 0 || from.id < 0 || from.id >= int(m_slots.size()) || from.row < 0
-        || from.row >= int(m_line.size()))
-        return {};
-    Best close;
-    if (nearestClose(from, close))
-        return {close.id, close.row};
-    return nearestFar(from, close);
-}
-
 // The candidates of a row: its nearest alive ends on either side of the split, each with the bound
 // of the position past it, which no end further out on that side undercuts.
 [[gnu::always_inline]] inline void EndpointRows::closeRow(int row, int split, double penX, QPointF penAt,
@@ -362,8 +347,9 @@ EndpointRows::End EndpointRows::nearest(End from)
 
 // Most answers lie among the nearest alive ends on either side of the pen in its own line and the
 // rows next to it. They settle the query when every end past them, and every row further out,
-// is bound to lie further; best holds the nearest of them either way.
-bool EndpointRows::nearestClose(End from, Best &best) const
+// is bound to lie further; best holds the nearest of them either way. This one measures them all
+// in scene coordinates, for near ties.
+bool EndpointRows::nearestCloseTied(End from, Best &best) const
 {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const int penPos = posOf(from.id);
@@ -390,6 +376,88 @@ bool EndpointRows::nearestClose(End from, Best &best) const
         }
     }
     return best.row >= 0 && further > best.d2 + slack(best.d2) && best.past > best.d2 + slack(best.d2);
+}
+
+// The same, compared in the scan frame, and within the 64 positions of the alive bits around the
+// split on each side: past them, the first position bounds the rest. When the nearest there is
+// an end and clear of the others by more than rounding, it is the nearest in the scene too, and
+// only the ends past it on its side need a bound.
+bool EndpointRows::nearestClose(End from, Best &best) const
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const Slot *all = m_slots.data();
+    const quint64 *bits = m_bits.data();
+    const int last = int(m_slots.size()) - 1;
+    const int penPos = posOf(from.id);
+    const Slot pen = all[penPos];
+    const double px = pen.x;
+    const int home = from.row;
+    const int rowCount = int(m_line.size());
+    const qint64 homeLine = m_line[home];
+    // Nearest and second nearest squared distance in the scan frame; the nearest's position, row
+    // and side (+1 after the split, -1 before), and whether it is an end or only a bound.
+    double first = inf, second = inf;
+    int pos = -1, row = -1, dir = 0;
+    bool found = false;
+    const auto offer = [&](double d2, int p, int r, int d, bool end) __attribute__((always_inline)) {
+        const bool nearer = d2 < first;
+        second = std::min(second, std::max(first, d2));
+        first = std::min(first, d2);
+        pos = nearer ? p : pos;
+        row = nearer ? r : row;
+        dir = nearer ? d : dir;
+        found = nearer ? end : found;
+    };
+    const auto sides = [&](int r, int split) __attribute__((always_inline)) {
+        const int begin = m_rowStart[r], end = m_rowStart[r + 1];
+        const double gap = double(m_line[r] - homeLine) * m_spacing;
+        const double dy2 = gap * gap;
+        // After the split: the first alive position in its word, else the next word's first.
+        const quint64 after = bits[size_t(split) >> 6] & (~quint64(0) << (split & 63));
+        const int right = after ? (split & ~63) + std::countr_zero(after) : (split | 63) + 1;
+        const double rx = all[std::min(right, last)].x - px;
+        offer(right < end ? rx * rx + dy2 : inf, right, r, 1, after != 0);
+        // Before it: the same backwards.
+        const int s = split - 1;
+        const quint64 before = s >= 0 ? bits[size_t(s) >> 6] & (~quint64(0) >> (63 - (s & 63))) : 0;
+        const int left = before ? (s | 63) - std::countl_zero(before) : (s & ~63) - 1;
+        const double lx = px - all[std::max(left, 0)].x;
+        offer(left >= begin ? lx * lx + dy2 : inf, left, r, -1, before != 0);
+    };
+    sides(home, penPos);
+    double further = inf; // the rows beyond: squared gap to the nearest of them
+    if (home + 1 < rowCount) {
+        sides(home + 1, pen.above);
+        if (home + 2 < rowCount) {
+            const double gap = double(m_line[home + 2] - homeLine) * m_spacing;
+            further = gap * gap;
+        }
+    }
+    if (home > 0) {
+        sides(home - 1, pen.below);
+        if (home > 1) {
+            const double gap = double(homeLine - m_line[home - 2]) * m_spacing;
+            further = std::min(further, gap * gap);
+        }
+    }
+    if (!found || !(second > tieBound(first)))
+        return nearestCloseTied(from, best);
+    const QPointF penAt = scene(px, m_y[home]);
+    const QPointF p = scene(all[pos].x, m_y[row]);
+    const double dx = p.x() - penAt.x();
+    const double dy = p.y() - penAt.y();
+    const double exact = dx * dx + dy * dy;
+    // The ends past the nearest on its side; past the others, none is nearer than they are.
+    const int beyond = pos + dir;
+    double past = inf;
+    if (beyond >= m_rowStart[row] && beyond < m_rowStart[row + 1]) {
+        const double gap = double(m_line[row] - homeLine) * m_spacing;
+        const double bx = all[beyond].x - px;
+        past = bx * bx + gap * gap;
+    }
+    best = {exact, idAt(pos), row, std::min(past, second)};
+    const double limit = exact + slack(exact);
+    return further > limit && best.past > limit;
 }
 
 // The search row by row, outwards from the pen's. When nothing past the close candidates in the

@@ -3,6 +3,9 @@
 #include <QPointF>
 #include <QVector>
 
+#include <algorithm>
+#include <bit>
+#include <limits>
 #include <vector>
 
 // Ends of hatch segments grouped by scan line, with removal, for the greedy nearest-end walk.
@@ -67,9 +70,40 @@ public:
 
     // The alive end nearest (in scene coordinates) to the end `from`, which may be removed
     // already; id -1 when none is left.
-    End nearest(End from);
+    End nearest(End from)
+    {
+        if (m_alive == 0 || size_t(unsigned(from.id)) >= m_slots.size() || size_t(unsigned(from.row)) >= m_line.size())
+            return {};
+        Best close;
+        if (nearestClose(from, close))
+            return {close.id, close.row};
+        return nearestFar(from, close);
+    }
     // Removes the segment that has the end.
-    void removeSegment(End end);
+    void removeSegment(End end)
+    {
+        if (size_t(unsigned(end.id)) >= m_slots.size() || size_t(unsigned(end.row)) >= m_line.size())
+            return;
+        const int a = posOf(end.id), b = posOf(end.id ^ 1);
+        int killed;
+        if ((a ^ b) == 1) {
+            // Side by side, in one word of alive bits.
+            quint64 &bits = m_bits[size_t(a) >> 6];
+            const quint64 mask = quint64(3) << (std::min(a, b) & 63);
+            killed = std::popcount(bits & mask);
+            bits &= ~mask;
+            if (!bits)
+                m_words[size_t(a) >> 12] &= ~(quint64(1) << ((a >> 6) & 63));
+        } else {
+            killed = kill(a) + kill(b);
+        }
+        m_alive -= killed;
+        m_rowAlive[end.row] -= killed;
+        if (killed && m_rowAlive[end.row] == 0) {
+            m_rowUp[end.row] = end.row + 1;
+            m_rowDown[end.row + 1] = end.row;
+        }
+    }
     qsizetype aliveCount() const { return m_alive; }
 
 private:
@@ -93,7 +127,7 @@ private:
     int posOf(int id) const { return m_pos.empty() ? id : m_pos[id]; }
     int idAt(int pos) const { return m_idAt.empty() ? pos : m_idAt[pos]; }
     bool alive(int pos) const { return (m_bits[size_t(pos) >> 6] >> (pos & 63)) & 1; }
-    void kill(int pos);
+    int kill(int pos); // 1 when it was alive
     int aliveRight(int pos, int end) const;
     int aliveLeft(int pos, int begin) const;
     int aliveRightNear(int pos, int end) const;
@@ -105,7 +139,9 @@ private:
     int splitBelow(int row, int split, double sx) const;
     void scanRow(int row, int split, double lineDy, Query &q);
     double slack(double bestD2) const;
+    double tieBound(double d2) const;
     bool nearestClose(End from, Best &best) const;
+    bool nearestCloseTied(End from, Best &best) const;
     void closeRow(int row, int split, double penX, QPointF penAt, qint64 homeLine, Best &best) const;
     End nearestFar(End from, const Best &close);
 
