@@ -81,6 +81,9 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
     m_error = 1e-13 * (magnitude + lines.spacing + 1.0);
+    // slack(d) = a d + b: d - slack(d) > d2 + slack(d2) when d (1 - a) > d2 + slack(d2) + b.
+    m_slackB = 4.0 * m_error * (0.5 + m_error);
+    m_tieScale = (1.0 + 1e-15) / (1.0 - (2.0 * m_error + 1e-12));
 }
 
 namespace {
@@ -120,23 +123,6 @@ int EndpointRows::kill(int pos)
     if (!bits)
         m_words[size_t(pos) >> 12] &= ~(quint64(1) << ((pos >> 6) & 63));
     return 1;
-}
-
-// Lower bounds from the scan frame may undercut the scene distance by rounding: a row or an end
-// is passed over only when its bound exceeds the best distance by more than that.
-double EndpointRows::slack(double bestD2) const
-{
-    // sqrt(d2) <= (d2 + 1) / 2: a looser bound, without the square root's latency.
-    return 4.0 * m_error * (0.5 * (bestD2 + 1.0) + m_error) + 1e-12 * bestD2;
-}
-
-// Beyond this squared distance in the scan frame an end is further in the scene than one d2 away
-// there: slack(d) = a d + b, so d - slack(d) > d2 + slack(d2).
-inline double EndpointRows::tieBound(double d2) const
-{
-    const double a = 2.0 * m_error + 1e-12;
-    const double b = 4.0 * m_error * (0.5 + m_error);
-    return (d2 + slack(d2) + b) / (1.0 - a) * (1.0 + 1e-15) + b;
 }
 
 // First position of the row at or beyond sx. The walk comes back to a row near where it left it,

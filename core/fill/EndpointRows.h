@@ -4,7 +4,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <vector>
 
@@ -89,9 +88,9 @@ public:
         if ((a ^ b) == 1) {
             // Side by side, in one word of alive bits.
             quint64 &bits = m_bits[size_t(a) >> 6];
-            const quint64 mask = quint64(3) << (std::min(a, b) & 63);
-            killed = std::popcount(bits & mask);
-            bits &= ~mask;
+            const int shift = std::min(a, b) & 63;
+            killed = int((bits >> shift) & 1) + int((bits >> shift >> 1) & 1);
+            bits &= ~(quint64(3) << shift);
             if (!bits)
                 m_words[size_t(a) >> 12] &= ~(quint64(1) << ((a >> 6) & 63));
         } else {
@@ -138,8 +137,16 @@ private:
     int splitAbove(int row, int split, double sx) const;
     int splitBelow(int row, int split, double sx) const;
     void scanRow(int row, int split, double lineDy, Query &q);
-    double slack(double bestD2) const;
-    double tieBound(double d2) const;
+    // Lower bounds from the scan frame may undercut the scene distance by rounding: a row or an
+    // end is passed over only when its bound exceeds the best distance by more than that.
+    double slack(double bestD2) const
+    {
+        // sqrt(d2) <= (d2 + 1) / 2: a looser bound, without the square root's latency.
+        return 4.0 * m_error * (0.5 * (bestD2 + 1.0) + m_error) + 1e-12 * bestD2;
+    }
+    // Beyond this squared distance in the scan frame an end is further in the scene than one d2
+    // away there.
+    double tieBound(double d2) const { return (d2 + slack(d2) + m_slackB) * m_tieScale + m_slackB; }
     bool nearestClose(End from, Best &best) const;
     bool nearestCloseTied(End from, Best &best) const;
     void closeRow(int row, int split, double penX, QPointF penAt, qint64 homeLine, Best &best) const;
@@ -160,5 +167,6 @@ private:
     double m_spacing = 0;
     double m_c = 1, m_s = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
+    double m_slackB = 0, m_tieScale = 1; // for tieBound()
     qsizetype m_alive = 0;
 };

@@ -105,7 +105,7 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
         double x;
         int edge;
     };
-    QVector<Crossing> active;
+    std::vector<Crossing> active;
     std::vector<QPointF> kept;
     double y = job.firstY + chunk.first * job.spacing;
 
@@ -115,7 +115,7 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
     qsizetype next = startIt - edges.begin();
     for (qsizetype i = 0; i < next; ++i)
         if (edges[i].y1 > y)
-            active.append({0.0, int(i)});
+            active.push_back({0.0, int(i)});
 
     auto push = [&](double a, double b) __attribute__((flatten)) {
         const double len = b > a ? b - a : a - b;
@@ -149,7 +149,7 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
                      active.end());
         while (next < edges.size() && edges[next].y0 <= y) {
             if (edges[next].y1 > y)
-                active.append({0.0, int(next)});
+                active.push_back({0.0, int(next)});
             ++next;
         }
         if (active.size() < 2)
@@ -160,8 +160,9 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
             c.x = e.x0 + (y - e.y0) * e.dxdy;
         }
         qsizetype moves = 0;
-        const qsizetype budget = 8 * active.size() + 64;
-        for (qsizetype i = 1; i < active.size() && moves <= budget; ++i) {
+        const qsizetype count = qsizetype(active.size());
+        const qsizetype budget = 8 * count + 64;
+        for (qsizetype i = 1; i < count && moves <= budget; ++i) {
             const Crossing c = active[i];
             qsizetype j = i;
             for (; j > 0 && active[j - 1].x > c.x; --j)
@@ -175,7 +176,7 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
 
         kept.clear();
         const size_t endsBefore = ends ? ends->size() : 0;
-        const qsizetype pairs = active.size() / 2;
+        const qsizetype pairs = qsizetype(active.size()) / 2;
         if (job.alternate && (line & 1)) {
             for (qsizetype k = pairs - 1; k >= 0; --k)
                 push(active[2 * k + 1].x, active[2 * k].x);
