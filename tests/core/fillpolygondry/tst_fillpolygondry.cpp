@@ -5,6 +5,7 @@
 #include "fill/FillPolygonDry.h"
 #include "fill/ScanLineHatcher.h"
 
+#include <QtMath>
 #include <QtTest>
 
 #include <polyclipping/clipper.hpp>
@@ -418,12 +419,17 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("minGap"); // between segments along a line: 0 lets them touch
-    QTest::newRow("coarse") << 40 << 60 << 7 << 2;
-    QTest::newRow("touching") << 40 << 60 << 5 << 0;
+    QTest::addColumn<double>("angle"); // of the lines in the scene, in degrees
+    QTest::newRow("coarse") << 40 << 60 << 7 << 2 << 0.0;
+    QTest::newRow("touching") << 40 << 60 << 5 << 0 << 0.0;
     // Rows of hundreds of ends, and many short rows: the searches that pass whole words of ends
     // and that go far out over emptied rows.
-    QTest::newRow("long rows") << 24 << 900 << 11 << 2;
-    QTest::newRow("many lines") << 400 << 24 << 3 << 2;
+    QTest::newRow("long rows") << 24 << 900 << 11 << 2 << 0.0;
+    QTest::newRow("many lines") << 400 << 24 << 3 << 2 << 0.0;
+    // Turned lines: ties on the grid become near ties in the scene, a few units in the last place
+    // apart, which must still go to the nearer end.
+    QTest::newRow("turned coarse") << 40 << 60 << 7 << 2 << 37.0;
+    QTest::newRow("turned touching") << 60 << 200 << 9 << 0 << 123.0;
 }
 
 void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
@@ -435,6 +441,14 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
     QFETCH(int, width);
     QFETCH(int, seed);
     QFETCH(int, minGap);
+    QFETCH(double, angle);
+    EndpointRows::Lines frame{2.0};
+    frame.c = std::cos(qDegreesToRadians(angle));
+    frame.s = std::sin(qDegreesToRadians(angle));
+    // Scene coordinates as the walk works them out.
+    const auto scenePoint = [&frame](double x, double y) {
+        return QPointF(x * frame.c + y * frame.s, -x * frame.s + y * frame.c);
+    };
     std::mt19937 random(seed);
     std::vector<EndpointRows::Slot> ends;
     std::vector<QPointF> scene;
@@ -450,12 +464,12 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
         for (const auto &[a, b] : segments) {
             ends.push_back({a});
             ends.push_back({b});
-            scene.push_back({a, 2.0 * double(line)});
-            scene.push_back({b, 2.0 * double(line)});
+            scene.push_back(scenePoint(a, 2.0 * double(line)));
+            scene.push_back(scenePoint(b, 2.0 * double(line)));
         }
         rows.append({line, qsizetype(2 * segments.size())});
     }
-    EndpointRows walk(std::move(ends), rows, EndpointRows::Lines{2.0});
+    EndpointRows walk(std::move(ends), rows, frame);
 
     std::vector<bool> alive(scene.size(), true);
     int pen = 0;
