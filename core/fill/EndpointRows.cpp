@@ -410,7 +410,9 @@ bool EndpointRows::nearestClose(End from, Best &best) const
         const double lx = px - all[std::max(left, 0)].x;
         offer(left >= begin ? lx * lx + dy2 : inf, left, r, -1, before != 0);
     };
-    sides(home, penPos);
+    // A row whose ends are all gone holds no candidate (a row of one segment, once taken).
+    if (m_rowAlive[home])
+        sides(home, penPos);
     double further = inf; // the rows beyond: squared gap to the nearest of them
     if (home + 1 < rowCount) {
         sides(home + 1, pen.above);
@@ -420,7 +422,8 @@ bool EndpointRows::nearestClose(End from, Best &best) const
         }
     }
     if (home > 0) {
-        sides(home - 1, pen.below);
+        if (m_rowAlive[home - 1])
+            sides(home - 1, pen.below);
         if (home > 1) {
             const double gap = double(homeLine - m_line[home - 2]) * m_spacing;
             further = std::min(further, gap * gap);
