@@ -25,58 +25,44 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     m_y.resize(rowCount);
     m_rowStart.resize(rowCount + 1);
     m_rowAlive.resize(rowCount);
-    m_rowUp.resize(rowCount + 1);
-    m_rowDown.resize(rowCount + 1);
-    std::iota(m_rowUp.begin(), m_rowUp.end(), 0);
-    std::iota(m_rowDown.begin(), m_rowDown.end(), 0);
 
+    if (!linked) {
+        // Each row in order along its line, and each end's place in the rows next to its own, by
+        // merging the row with the one before while both are at hand.
+        std::vector<Slot> unsorted;
+        std::vector<int> order;
+        for (int r = 0, first = 0, previous = 0; r < rowCount; ++r) {
+            const int count = int(rows[r].count);
+            sortRow(first, count, unsorted, order);
+            if (r > 0)
+                link(m_slots.data(), previous, first, first + count);
+            previous = first;
+            first += count;
+        }
+    }
+    // The row tables, and how far the coordinates reach: each is its line turned, at most |x| + |y|.
+    const Slot *all = m_slots.data();
     double magnitude = 0;
-    std::vector<Slot> unsorted;
-    std::vector<int> order;
     int first = 0;
     for (int r = 0; r < rowCount; ++r) {
         const int count = int(rows[r].count);
-        m_line[r] = rows[r].line;
-        m_y[r] = lines.firstY + double(rows[r].line) * lines.spacing;
+        const qint64 line = rows[r].line;
+        const double y = lines.firstY + double(line) * lines.spacing;
+        m_line[r] = line;
+        m_y[r] = y;
         m_rowStart[r] = first;
         m_rowAlive[r] = count;
-        magnitude = std::max(magnitude, std::abs(double(rows[r].line) * lines.spacing));
-        Slot *row = m_slots.data() + first;
-        const auto less = [](const Slot &a, const Slot &b) { return a.x < b.x; };
-        Q_ASSERT(!linked || std::is_sorted(row, row + count, less));
-        if (!linked && !std::is_sorted(row, row + count, less)) {
-            // Out of order along the line: sorted here, the ids kept apart from the positions.
-            if (m_pos.empty()) {
-                m_pos.resize(n);
-                m_idAt.resize(n);
-                std::iota(m_pos.begin(), m_pos.end(), 0);
-                std::iota(m_idAt.begin(), m_idAt.end(), 0);
-            }
-            unsorted.assign(row, row + count);
-            order.resize(count);
-            std::iota(order.begin(), order.end(), 0);
-            std::sort(order.begin(), order.end(), [&unsorted](int a, int b) {
-                return unsorted[a].x < unsorted[b].x || (unsorted[a].x == unsorted[b].x && a < b);
-            });
-            for (int k = 0; k < count; ++k) {
-                row[k] = unsorted[order[k]];
-                m_pos[first + order[k]] = first + k;
-                m_idAt[first + k] = first + order[k];
-            }
-        }
-        // A row's ends are its line turned: each coordinate is at most |x| + |y|.
+        Q_ASSERT(std::is_sorted(all + first, all + first + count,
+                                [](const Slot &a, const Slot &b) { return a.x < b.x; }));
+        double m = std::abs(double(line) * lines.spacing);
         if (count > 0)
-            magnitude = std::max(magnitude, 4.0 * (std::max(std::abs(row[0].x), std::abs(row[count - 1].x))
-                                                   + std::abs(m_y[r])));
-        // Each end's place in the rows next to its own, by merging this row with the one before
-        // while both are at hand.
-        if (r > 0 && !linked)
-            link(m_slots.data(), m_rowStart[r - 1], first, first + count);
+            m = std::max(m, 4.0 * (std::max(std::abs(all[first].x), std::abs(all[first + count - 1].x))
+                                   + std::abs(y)));
+        magnitude = std::max(magnitude, m);
         first += count;
     }
     Q_ASSERT(first == n);
     m_rowStart[rowCount] = n;
-    m_hint.assign(m_rowStart.begin(), m_rowStart.begin() + rowCount);
 
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
@@ -84,6 +70,33 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     // slack(d) = a d + b: d - slack(d) > d2 + slack(d2) when d (1 - a) > d2 + slack(d2) + b.
     m_slackB = 4.0 * m_error * (0.5 + m_error);
     m_tieScale = (1.0 + 1e-15) / (1.0 - (2.0 * m_error + 1e-12));
+}
+
+// Puts the row at [first, first + count) in order along its line, when it is not; the ids are then
+// kept apart from the positions.
+void EndpointRows::sortRow(int first, int count, std::vector<Slot> &unsorted, std::vector<int> &order)
+{
+    Slot *row = m_slots.data() + first;
+    if (std::is_sorted(row, row + count, [](const Slot &a, const Slot &b) { return a.x < b.x; }))
+        return;
+    if (m_pos.empty()) {
+        const size_t n = m_slots.size();
+        m_pos.resize(n);
+        m_idAt.resize(n);
+        std::iota(m_pos.begin(), m_pos.end(), 0);
+        std::iota(m_idAt.begin(), m_idAt.end(), 0);
+    }
+    unsorted.assign(row, row + count);
+    order.resize(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&unsorted](int a, int b) {
+        return unsorted[a].x < unsorted[b].x || (unsorted[a].x == unsorted[b].x && a < b);
+    });
+    for (int k = 0; k < count; ++k) {
+        row[k] = unsorted[order[k]];
+        m_pos[first + order[k]] = first + k;
+        m_idAt[first + k] = first + order[k];
+    }
 }
 
 namespace {
@@ -103,6 +116,24 @@ int findRoot(std::vector<int> &links, int x)
 }
 
 } // namespace
+
+// The row links and search hints of the far search, made when it first runs: most walks never
+// need them.
+void EndpointRows::prepareFar()
+{
+    if (!m_rowUp.empty())
+        return;
+    const int rowCount = int(m_line.size());
+    m_rowUp.resize(rowCount + 1);
+    m_rowDown.resize(rowCount + 1);
+    for (int r = 0; r < rowCount; ++r) {
+        m_rowUp[r] = m_rowAlive[r] ? r : r + 1;
+        m_rowDown[r + 1] = m_rowAlive[r] ? r + 1 : r;
+    }
+    m_rowUp[rowCount] = rowCount;
+    m_rowDown[0] = 0;
+    m_hint.assign(m_rowStart.begin(), m_rowStart.begin() + rowCount);
+}
 
 int EndpointRows::findRowUp(int row)
 {
@@ -454,6 +485,7 @@ bool EndpointRows::nearestClose(End from, Best &best) const
 // best of them.
 EndpointRows::End EndpointRows::nearestFar(End from, const Best &close)
 {
+    prepareFar();
     const int penPos = posOf(from.id);
     const Slot &pen = m_slots[penPos];
     const int home = from.row;

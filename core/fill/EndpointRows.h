@@ -98,7 +98,7 @@ public:
         }
         m_alive -= killed;
         m_rowAlive[end.row] -= killed;
-        if (killed && m_rowAlive[end.row] == 0) {
+        if (killed && m_rowAlive[end.row] == 0 && !m_rowUp.empty()) {
             m_rowUp[end.row] = end.row + 1;
             m_rowDown[end.row + 1] = end.row;
         }
@@ -131,6 +131,8 @@ private:
     int aliveLeft(int pos, int begin) const;
     int aliveRightNear(int pos, int end) const;
     int aliveLeftNear(int pos, int begin) const;
+    void sortRow(int first, int count, std::vector<Slot> &unsorted, std::vector<int> &order);
+    void prepareFar();
     int findRowUp(int row);
     int findRowDown(int row);
     int rowSplit(int row, double sx);
@@ -159,9 +161,10 @@ private:
     std::vector<double> m_y;       // by row: the line's y in the scan frame
     std::vector<int> m_rowStart;   // by row, plus the end
     std::vector<int> m_rowAlive;   // by row
-    std::vector<int> m_hint;       // by row: where the last search in it ended
+    std::vector<int> m_hint;       // by row: where the last search in it ended (far search)
     std::vector<quint64> m_bits;   // by position: alive
     std::vector<quint64> m_words;  // by word of m_bits: any alive in it
+    // Far search, made when first needed:
     std::vector<int> m_rowUp;      // row -> itself when it holds alive ends, else a later row (size: sentinel)
     std::vector<int> m_rowDown;    // row + 1 -> itself when alive, else an earlier one (0: sentinel)
     double m_spacing = 0;

@@ -320,7 +320,7 @@ double distance(const QPointF &a, const QPointF &b)
 
 // Whether the pen moves from a to b by a join: further than nothing and less than joinBelow, as
 // std::hypot measures it. The square of the distance settles all but a near tie without it.
-bool joins(const QPointF &a, const QPointF &b, double joinBelow)
+inline bool joins(const QPointF &a, const QPointF &b, double joinBelow)
 {
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
@@ -347,22 +347,21 @@ void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointR
     // to what was written.
     QPointF *dst = appendRoom(out, ends.aliveCount() * (join ? 2 : 1));
     EndpointRows::End pen{0, 0};
+    QPointF at; // where the pen is
     bool first = true;
     while (ends.aliveCount() > 0) {
         const EndpointRows::End next = ends.nearest(pen);
         const QPointF from = ends.point(next);
         const QPointF to = ends.point({next.id ^ 1, next.row});
         ends.removeSegment(next);
-        if (join && !first) {
-            const QPointF at = ends.point(pen);
-            if (joins(at, from, joinBelow)) {
-                *dst++ = at;
-                *dst++ = from;
-            }
+        if (join && !first && joins(at, from, joinBelow)) {
+            *dst++ = at;
+            *dst++ = from;
         }
         *dst++ = from;
         *dst++ = to;
         pen = {next.id ^ 1, next.row};
+        at = to;
         first = false;
     }
     out.resize(dst - out.data());
