@@ -3,6 +3,7 @@
 #include "fill/EndpointRows.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
 #include <QThreadPool>
 #include <QVector>
 #include <QtConcurrent>
@@ -13,6 +14,7 @@
 #include <type_traits>
 #include <cstring>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -560,7 +562,35 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         // The count missed a crossing, which cannot happen: the buffered way is always right.
         out.resize(start);
     }
-    forEachChunk([&job, bow, joinBelow](Chunk &c) {
+    // Room for all a chunk can hold: its crossings and, for the bow, a join per line and one
+    // before it. Each chunk's points are put in place as soon as the chunks before it are, while
+    // they are still in cache: whoever finishes the chunk that completes a run in line places it.
+    qsizetype room = 0;
+    for (const Chunk &c : std::as_const(chunks))
+        room += c.crossings + (bow ? 2 * qsizetype(c.last - c.first) + 2 : 0);
+    if (room == 0)
+        return true;
+    const qsizetype start = out.size();
+    QPointF *const target = appendRoom(out, room);
+    Chunk *const all = chunks.data();
+    const qsizetype chunkCount = chunks.size();
+    std::vector<char> finished(size_t(chunkCount), 0);
+    std::mutex placing;
+    qsizetype placed = 0, total = 0; // chunks placed, and the points they take
+    qsizetype unfit = chunkCount;    // the first chunk past the room (the count missed a crossing)
+    bool havePrevious = false;
+    QPointF previous;
+    const auto copy = [](Chunk &p, QPointF *base) {
+        QPointF *dst = base + p.offset;
+        if (p.joinBefore) {
+            *dst++ = p.joinFrom;
+            *dst++ = p.kept.front();
+        }
+        if (!p.kept.empty())
+            std::memcpy(static_cast<void *>(dst), p.kept.data(), p.kept.size() * sizeof(QPointF));
+        std::vector<QPointF>().swap(p.kept);
+    };
+    forEachChunk([&](Chunk &c) {
         c.kept.reserve(size_t(c.crossings) + (bow ? size_t(2 * (c.last - c.first)) : 0));
         scanChunk(job, c, nullptr, [&c, bow, joinBelow](qint64, const std::vector<QPointF> &points) {
             if (bow) {
@@ -577,37 +607,36 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
             c.any = true;
             c.kept.insert(c.kept.end(), points.cbegin(), points.cend());
         });
-    });
-
-    // Bow: the joins between chunks.
-    qsizetype total = 0;
-    bool havePrevious = false;
-    QPointF previous;
-    for (Chunk &c : chunks) {
-        if (bow && c.any) {
-            if (havePrevious && joins(previous, c.firstPoint, joinBelow)) {
-                c.joinBefore = true;
-                c.joinFrom = previous;
+        QVarLengthArray<Chunk *, 16> ready;
+        {
+            const std::lock_guard<std::mutex> lock(placing);
+            finished[size_t(&c - all)] = 1;
+            while (placed < chunkCount && finished[size_t(placed)]) {
+                Chunk &p = all[placed++];
+                // Bow: the join from the previous chunk's last point.
+                if (bow && p.any) {
+                    if (havePrevious && joins(previous, p.firstPoint, joinBelow)) {
+                        p.joinBefore = true;
+                        p.joinFrom = previous;
+                    }
+                    previous = p.lastPoint;
+                    havePrevious = true;
+                }
+                p.offset = total;
+                total += qsizetype(p.kept.size()) + (p.joinBefore ? 2 : 0);
+                if (total > room && unfit == chunkCount)
+                    unfit = placed - 1;
+                if (unfit == chunkCount)
+                    ready.append(&p);
             }
-            previous = c.lastPoint;
-            havePrevious = true;
         }
-        c.offset = total;
-        total += qsizetype(c.kept.size()) + (c.joinBefore ? 2 : 0);
-    }
-    if (total == 0)
-        return true;
-
-    QPointF *target = appendRoom(out, total);
-    forEachChunk([target](Chunk &c) {
-        QPointF *dst = target + c.offset;
-        if (c.joinBefore) {
-            *dst++ = c.joinFrom;
-            *dst++ = c.kept.front();
-        }
-        if (!c.kept.empty())
-            std::memcpy(static_cast<void *>(dst), c.kept.data(), c.kept.size() * sizeof(QPointF));
-        std::vector<QPointF>().swap(c.kept);
+        for (Chunk *p : ready)
+            copy(*p, target);
     });
+    out.resize(start + total);
+    for (qsizetype i = unfit; i < chunkCount; ++i)
+        copy(all[i], out.data() + start);
+    if (total < room / 2)
+        out.squeeze();
     return true;
 }
