@@ -31,6 +31,12 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
     connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
     connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &DrawView::loadDone);
+    // Slices of a load or save run from repeating timers: one fires once per pass of the event
+    // loop, so input and paint get in between any two slices.
+    m_joinTimer.setInterval(0);
+    m_snapshotTimer.setInterval(0);
+    connect(&m_joinTimer, &QTimer::timeout, this, &DrawView::joinStep);
+    connect(&m_snapshotTimer, &QTimer::timeout, this, &DrawView::snapshotStep);
     connect(&m_saveWatcher, &QFutureWatcherBase::finished, this,
             [this] { saveDone(m_pendingFile, m_saveWatcher.future().result()); });
     Original();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 
@@ -145,7 +146,6 @@ private:
     void saveDone(const QString &fileName, const QString &error);
     void beginSnapshot();
     void snapshotStep();
-    void scheduleSnapshotStep();
     bool snapshotSlice(const QDeadlineTimer &deadline);
     void startPacking();
     bool refuseWhileBusy();
@@ -169,6 +169,8 @@ private:
     std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
     QFutureWatcher<QString> m_saveWatcher;
     std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken
+    QTimer m_joinTimer;     // runs joinStep while a loaded project joins the scene
+    QTimer m_snapshotTimer; // runs snapshotStep while a save takes its document
 
     static int sequenceNumber;
 };

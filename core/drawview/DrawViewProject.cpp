@@ -231,7 +231,7 @@ bool DrawView::saveFile(const QString &fileName)
     m_saveOfCurrentProject = true;
     m_pendingFile = fileName;
     beginSnapshot();
-    scheduleSnapshotStep();
+    m_snapshotTimer.start();
     return true;
 }
 
@@ -295,21 +295,11 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
 
 void DrawView::snapshotStep()
 {
-    if (!m_snapshot)
+    if (m_snapshot && !snapshotSlice(QDeadlineTimer(SliceMs)))
         return;
-    if (!snapshotSlice(QDeadlineTimer(SliceMs))) {
-        scheduleSnapshotStep();
-        return;
-    }
-    startPacking();
-}
-
-void DrawView::scheduleSnapshotStep()
-{
-    // A snapshot that has just (re)started took its stacking order from the whole scene: a timer
-    // rather than a posted call lets input and paint in before the first slice follows it.
-    const bool fresh = m_snapshot && m_snapshot->written == 0;
-    QTimer::singleShot(fresh ? 1 : 0, this, &DrawView::snapshotStep);
+    m_snapshotTimer.stop();
+    if (m_snapshot)
+        startPacking();
 }
 
 void DrawView::startPacking()
@@ -421,8 +411,10 @@ void DrawView::loadDone()
 void DrawView::joinStep()
 {
     const std::shared_ptr<LoadedProject> loaded = m_joining;
-    if (!loaded)
+    if (!loaded) {
+        m_joinTimer.stop();
         return;
+    }
     const QString fileName = m_pendingFile;
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
@@ -436,6 +428,7 @@ void DrawView::joinStep()
         && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
         result.ok = false;
     if (!result.ok) {
+        m_joinTimer.stop();
         m_joining.reset();
         m_loading = false;
         const QString error = result.error;
@@ -449,7 +442,8 @@ void DrawView::joinStep()
     }
     if (!result.nodes.isEmpty()) {
         emit projectProgress(ReadEnd + int((AssembleEnd - ReadEnd) * loaded->assembled / std::max<qsizetype>(1, nodeCount)));
-        QTimer::singleShot(0, this, &DrawView::joinStep);
+        if (!m_joinTimer.isActive())
+            m_joinTimer.start();
         return;
     }
     if (!loaded->joining) {
@@ -466,9 +460,11 @@ void DrawView::joinStep()
     }
     if (loaded->joined < items.size()) {
         emit projectProgress(AssembleEnd + int((99 - AssembleEnd) * loaded->joined / items.size()));
-        QTimer::singleShot(0, this, &DrawView::joinStep);
+        if (!m_joinTimer.isActive())
+            m_joinTimer.start();
         return;
     }
+    m_joinTimer.stop();
     result.items.clear();
     loaded->joined = 0;
     m_joining.reset();
