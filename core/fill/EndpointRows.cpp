@@ -23,8 +23,8 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     const int rowCount = int(rows.size());
     m_line.resize(rowCount);
     m_y.resize(rowCount);
-    m_rowStart.resize(rowCount + 1);
-    m_rowAlive.resize(rowCount);
+    m_rowStart.assign(size_t(rowCount) + 3, 0);
+    m_rowAlive.assign(size_t(rowCount) + 2, 0);
 
     if (!linked) {
         // Each row in order along its line, and each end's place in the rows next to its own, by
@@ -50,8 +50,8 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
         const double y = lines.firstY + double(line) * lines.spacing;
         m_line[r] = line;
         m_y[r] = y;
-        m_rowStart[r] = first;
-        m_rowAlive[r] = count;
+        m_rowStart[size_t(r) + 1] = first;
+        m_rowAlive[size_t(r) + 1] = count;
         Q_ASSERT(std::is_sorted(all + first, all + first + count,
                                 [](const Slot &a, const Slot &b) { return a.x < b.x; }));
         double m = std::abs(double(line) * lines.spacing);
@@ -62,7 +62,7 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
         first += count;
     }
     Q_ASSERT(first == n);
-    m_rowStart[rowCount] = n;
+    m_rowStart[size_t(rowCount) + 1] = m_rowStart[size_t(rowCount) + 2] = n;
 
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
@@ -127,12 +127,13 @@ void EndpointRows::prepareFar()
     m_rowUp.resize(rowCount + 1);
     m_rowDown.resize(rowCount + 1);
     for (int r = 0; r < rowCount; ++r) {
-        m_rowUp[r] = m_rowAlive[r] ? r : r + 1;
-        m_rowDown[r + 1] = m_rowAlive[r] ? r + 1 : r;
+        const bool any = m_rowAlive[size_t(r) + 1] != 0;
+        m_rowUp[r] = any ? r : r + 1;
+        m_rowDown[r + 1] = any ? r + 1 : r;
     }
     m_rowUp[rowCount] = rowCount;
     m_rowDown[0] = 0;
-    m_hint.assign(m_rowStart.begin(), m_rowStart.begin() + rowCount);
+    m_hint.assign(m_rowStart.begin() + 1, m_rowStart.begin() + 1 + rowCount);
 }
 
 int EndpointRows::findRowUp(int row)
@@ -160,8 +161,8 @@ int EndpointRows::kill(int pos)
 // so the search gallops out from the row's last answer.
 int EndpointRows::rowSplit(int row, double sx)
 {
-    const int begin = m_rowStart[row];
-    const int end = m_rowStart[row + 1];
+    const int begin = rowStart(row);
+    const int end = rowStart(row + 1);
     int &hint = m_hint[row];
     int lo = begin, hi = end; // the answer lies in [lo, hi]
     if (hint < end && m_slots[hint].x < sx) {
@@ -274,8 +275,8 @@ inline int EndpointRows::aliveLeftNear(int pos, int begin) const
 // there of the ends on either side of the split.
 int EndpointRows::splitAbove(int row, int split, double sx) const
 {
-    const int lo = split > m_rowStart[row] ? m_slots[split - 1].above : m_rowStart[row + 1];
-    const int hi = split < m_rowStart[row + 1] ? m_slots[split].above : m_rowStart[row + 2];
+    const int lo = split > rowStart(row) ? m_slots[split - 1].above : rowStart(row + 1);
+    const int hi = split < rowStart(row + 1) ? m_slots[split].above : rowStart(row + 2);
     return int(std::lower_bound(m_slots.cbegin() + lo, m_slots.cbegin() + hi, sx,
                                 [](const Slot &slot, double v) { return slot.x < v; })
                - m_slots.cbegin());
@@ -283,8 +284,8 @@ int EndpointRows::splitAbove(int row, int split, double sx) const
 
 int EndpointRows::splitBelow(int row, int split, double sx) const
 {
-    const int lo = split > m_rowStart[row] ? m_slots[split - 1].below : m_rowStart[row - 1];
-    const int hi = split < m_rowStart[row + 1] ? m_slots[split].below : m_rowStart[row];
+    const int lo = split > rowStart(row) ? m_slots[split - 1].below : rowStart(row - 1);
+    const int hi = split < rowStart(row + 1) ? m_slots[split].below : rowStart(row);
     return int(std::lower_bound(m_slots.cbegin() + lo, m_slots.cbegin() + hi, sx,
                                 [](const Slot &slot, double v) { return slot.x < v; })
                - m_slots.cbegin());
@@ -293,8 +294,8 @@ int EndpointRows::splitBelow(int row, int split, double sx) const
 // Ends before split lie at or before the pen along the line, the others at or after it.
 void EndpointRows::scanRow(int row, int split, double lineDy, Query &q)
 {
-    const int begin = m_rowStart[row];
-    const int end = m_rowStart[row + 1];
+    const int begin = rowStart(row);
+    const int end = rowStart(row + 1);
     const double dy2 = lineDy * lineDy;
     const double y = m_y[row];
     auto consider = [&](const Slot &slot, int pos) {
@@ -334,7 +335,7 @@ void EndpointRows::scanRow(int row, int split, double lineDy, Query &q)
                                                           qint64 homeLine, Best &best) const
 {
     const Slot *all = m_slots.data();
-    const int begin = m_rowStart[row], end = m_rowStart[row + 1];
+    const int begin = rowStart(row), end = rowStart(row + 1);
     const double gap = double(m_line[row] - homeLine) * m_spacing;
     const double dy2 = gap * gap;
     const double y = m_y[row];
@@ -395,89 +396,36 @@ bool EndpointRows::nearestCloseTied(End from, Best &best) const
     return best.row >= 0 && further > best.d2 + slack(best.d2) && best.past > best.d2 + slack(best.d2);
 }
 
-// The same, compared in the scan frame, and within the 64 positions of the alive bits around the
-// split on each side: past them, the first position bounds the rest. When the nearest there is
-// an end and clear of the others by more than rounding, it is the nearest in the scene too, and
-// only the ends past it on its side need a bound.
-bool EndpointRows::nearestClose(End from, Best &best) const
+// The close search's row tables: the squared gaps from each row to the rows around it.
+void EndpointRows::prepareClose()
 {
+    if (!m_near.empty())
+        return;
     constexpr double inf = std::numeric_limits<double>::infinity();
-    const Slot *all = m_slots.data();
-    const quint64 *bits = m_bits.data();
-    const int last = int(m_slots.size()) - 1;
-    const int penPos = posOf(from.id);
-    const Slot pen = all[penPos];
-    const double px = pen.x;
-    const int home = from.row;
     const int rowCount = int(m_line.size());
-    const qint64 homeLine = m_line[home];
-    // Nearest and second nearest squared distance in the scan frame; the nearest's position, row
-    // and side (+1 after the split, -1 before), and whether it is an end or only a bound.
-    double first = inf, second = inf;
-    int pos = -1, row = -1, dir = 0;
-    bool found = false;
-    const auto offer = [&](double d2, int p, int r, int d, bool end) __attribute__((always_inline)) {
-        const bool nearer = d2 < first;
-        second = std::min(second, std::max(first, d2));
-        first = std::min(first, d2);
-        pos = nearer ? p : pos;
-        row = nearer ? r : row;
-        dir = nearer ? d : dir;
-        found = nearer ? end : found;
+    const auto gap2 = [this](int r, int home) {
+        const double gap = double(m_line[size_t(r)] - m_line[size_t(home)]) * m_spacing;
+        return gap * gap;
     };
-    const auto sides = [&](int r, int split) __attribute__((always_inline)) {
-        const int begin = m_rowStart[r], end = m_rowStart[r + 1];
-        const double gap = double(m_line[r] - homeLine) * m_spacing;
-        const double dy2 = gap * gap;
-        // After the split: the first alive position in its word, else the next word's first.
-        const quint64 after = bits[size_t(split) >> 6] & (~quint64(0) << (split & 63));
-        const int right = after ? (split & ~63) + std::countr_zero(after) : (split | 63) + 1;
-        const double rx = all[std::min(right, last)].x - px;
-        offer(right < end ? rx * rx + dy2 : inf, right, r, 1, after != 0);
-        // Before it: the same backwards.
-        const int s = split - 1;
-        const quint64 before = s >= 0 ? bits[size_t(s) >> 6] & (~quint64(0) >> (63 - (s & 63))) : 0;
-        const int left = before ? (s | 63) - std::countl_zero(before) : (s & ~63) - 1;
-        const double lx = px - all[std::max(left, 0)].x;
-        offer(left >= begin ? lx * lx + dy2 : inf, left, r, -1, before != 0);
-    };
-    // A row whose ends are all gone holds no candidate (a row of one segment, once taken).
-    if (m_rowAlive[home])
-        sides(home, penPos);
-    double further = inf; // the rows beyond: squared gap to the nearest of them
-    if (home + 1 < rowCount) {
-        sides(home + 1, pen.above);
-        if (home + 2 < rowCount) {
-            const double gap = double(m_line[home + 2] - homeLine) * m_spacing;
-            further = gap * gap;
-        }
+    m_near.resize(size_t(rowCount) + 1);
+    m_near[0] = {inf, inf};
+    for (int r = 0; r < rowCount; ++r)
+        m_near[size_t(r) + 1] = {r + 1 < rowCount ? gap2(r + 1, r) : inf,
+                                 std::min(r + 2 < rowCount ? gap2(r + 2, r) : inf, r > 1 ? gap2(r - 2, r) : inf)};
+}
+
+// When the close search settles nothing: its near tie measured in the scene, or the search
+// further out, starting from the best of the close candidates.
+EndpointRows::End EndpointRows::nearestOpen(End from, const Close &close)
+{
+    Best best;
+    if (close.pos < 0) {
+        if (nearestCloseTied(from, best))
+            return {best.id, best.row};
+    } else {
+        best = {close.d2, idAt(close.pos), close.row, close.past};
     }
-    if (home > 0) {
-        if (m_rowAlive[home - 1])
-            sides(home - 1, pen.below);
-        if (home > 1) {
-            const double gap = double(homeLine - m_line[home - 2]) * m_spacing;
-            further = std::min(further, gap * gap);
-        }
-    }
-    if (!found || !(second > tieBound(first)))
-        return nearestCloseTied(from, best);
-    const QPointF penAt = scene(px, m_y[home]);
-    const QPointF p = scene(all[pos].x, m_y[row]);
-    const double dx = p.x() - penAt.x();
-    const double dy = p.y() - penAt.y();
-    const double exact = dx * dx + dy * dy;
-    // The ends past the nearest on its side; past the others, none is nearer than they are.
-    const int beyond = pos + dir;
-    double past = inf;
-    if (beyond >= m_rowStart[row] && beyond < m_rowStart[row + 1]) {
-        const double gap = double(m_line[row] - homeLine) * m_spacing;
-        const double bx = all[beyond].x - px;
-        past = bx * bx + gap * gap;
-    }
-    best = {exact, idAt(pos), row, std::min(past, second)};
-    const double limit = exact + slack(exact);
-    return further > limit && best.past > limit;
+    return nearestFar(from, best);
 }
 
 // The search row by row, outwards from the pen's. When nothing past the close candidates in the

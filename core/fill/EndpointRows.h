@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -73,10 +74,12 @@ public:
     {
         if (m_alive == 0 || size_t(unsigned(from.id)) >= m_slots.size() || size_t(unsigned(from.row)) >= m_line.size())
             return {};
-        Best close;
-        if (nearestClose(from, close))
-            return {close.id, close.row};
-        return nearestFar(from, close);
+        prepareClose();
+        Close close;
+        closeStep(posOf(from.id), from.row, point(from), close);
+        if (close.settled)
+            return {idAt(close.pos), close.row};
+        return nearestOpen(from, close);
     }
     // Removes the segment that has the end.
     void removeSegment(End end)
@@ -97,13 +100,17 @@ public:
             killed = kill(a) + kill(b);
         }
         m_alive -= killed;
-        m_rowAlive[end.row] -= killed;
-        if (killed && m_rowAlive[end.row] == 0 && !m_rowUp.empty()) {
-            m_rowUp[end.row] = end.row + 1;
-            m_rowDown[end.row + 1] = end.row;
-        }
+        m_rowAlive[size_t(end.row) + 1] -= killed;
+        if (killed && m_rowAlive[size_t(end.row) + 1] == 0)
+            rowEmptied(end.row);
     }
     qsizetype aliveCount() const { return m_alive; }
+
+    // Takes every segment in greedy order, from the end with id 0: the segment of the alive end
+    // nearest to the pen, run from that end, the pen left at its other end. take(from, to) gets
+    // each one's ends in scene coordinates.
+    template<typename Take>
+    void takeAll(Take &&take);
 
 private:
     struct Query
@@ -119,12 +126,32 @@ private:
         int row;
         double past; // least bound on the squared distance of the ends past the candidates
     };
+    // What the close search found: the nearest candidate, settled or not; pos -1 when the scan
+    // frame could not tell it (a near tie, or a bound nearest).
+    struct Close
+    {
+        int pos = -1;
+        int row = -1;
+        QPointF at;      // its scene coordinates
+        double d2 = 0;   // its squared distance from the pen in the scene
+        double past = 0; // least bound on the squared distance of the ends past the candidates
+        bool settled = false;
+    };
+    // The walk's view of a row: the squared gap to the next line, and to the nearer of the lines
+    // two rows away.
+    struct Near
+    {
+        double up2;
+        double further;
+    };
 
     QPointF scene(double x, double y) const { return {x * m_c + y * m_s, -x * m_s + y * m_c}; }
 
     // Ids are positions unless some row came out of order.
     int posOf(int id) const { return m_pos.empty() ? id : m_pos[id]; }
     int idAt(int pos) const { return m_idAt.empty() ? pos : m_idAt[pos]; }
+    // Where a row starts (-1 to the row count, the end).
+    int rowStart(int row) const { return m_rowStart[size_t(row + 1)]; }
     bool alive(int pos) const { return (m_bits[size_t(pos) >> 6] >> (pos & 63)) & 1; }
     int kill(int pos); // 1 when it was alive
     int aliveRight(int pos, int end) const;
@@ -133,6 +160,13 @@ private:
     int aliveLeftNear(int pos, int begin) const;
     void sortRow(int first, int count, std::vector<Slot> &unsorted, std::vector<int> &order);
     void prepareFar();
+    void rowEmptied(int row)
+    {
+        if (!m_rowUp.empty()) {
+            m_rowUp[row] = row + 1;
+            m_rowDown[row + 1] = row;
+        }
+    }
     int findRowUp(int row);
     int findRowDown(int row);
     int rowSplit(int row, double sx);
@@ -149,7 +183,9 @@ private:
     // Beyond this squared distance in the scan frame an end is further in the scene than one d2
     // away there.
     double tieBound(double d2) const { return (d2 + slack(d2) + m_slackB) * m_tieScale + m_slackB; }
-    bool nearestClose(End from, Best &best) const;
+    void prepareClose();
+    void closeStep(int penPos, int home, QPointF penAt, Close &out) const;
+    End nearestOpen(End from, const Close &close);
     bool nearestCloseTied(End from, Best &best) const;
     void closeRow(int row, int split, double penX, QPointF penAt, qint64 homeLine, Best &best) const;
     End nearestFar(End from, const Best &close);
@@ -159,17 +195,161 @@ private:
     std::vector<int> m_idAt;       // by position, the same
     std::vector<qint64> m_line;    // by row
     std::vector<double> m_y;       // by row: the line's y in the scan frame
-    std::vector<int> m_rowStart;   // by row, plus the end
-    std::vector<int> m_rowAlive;   // by row
+    std::vector<int> m_rowStart;   // by row + 1, plus the end, with an empty row on either side
+    std::vector<int> m_rowAlive;   // by row + 1, with an empty row on either side
     std::vector<int> m_hint;       // by row: where the last search in it ended (far search)
     std::vector<quint64> m_bits;   // by position: alive
     std::vector<quint64> m_words;  // by word of m_bits: any alive in it
     // Far search, made when first needed:
     std::vector<int> m_rowUp;      // row -> itself when it holds alive ends, else a later row (size: sentinel)
     std::vector<int> m_rowDown;    // row + 1 -> itself when alive, else an earlier one (0: sentinel)
+    // Close search, made when first needed:
+    std::vector<Near> m_near;      // by row + 1, with none before the first
     double m_spacing = 0;
     double m_c = 1, m_s = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
     double m_slackB = 0, m_tieScale = 1; // for tieBound()
     qsizetype m_alive = 0;
 };
+
+// The candidates: the nearest alive ends on either side of the split in the pen's row and the rows
+// next to it, looked for within the 64 positions of alive bits around each split: past them, the
+// first position bounds the rest. They are compared in the scan frame; when the nearest is an end
+// and clear of the others by more than rounding, it is the nearest in the scene too, and settled
+// when nothing past the candidates (the ends past it on its side, the rows beyond) can beat it.
+[[gnu::always_inline]] inline void EndpointRows::closeStep(int penPos, int home, QPointF penAt, Close &out) const
+{
+    static constexpr double inf = std::numeric_limits<double>::infinity();
+    const Slot *const all = m_slots.data();
+    const quint64 *const bits = m_bits.data();
+    const int *const start = m_rowStart.data() + 1;      // start[-1] .. start[rowCount + 1]
+    const int *const rowAlive = m_rowAlive.data() + 1;   // rowAlive[-1] .. rowAlive[rowCount]
+    const Near *const near = m_near.data() + 1;          // near[-1]: no row before the first
+    const Slot pen = all[penPos];
+    const double px = pen.x;
+    const Near here = near[home];
+    const double down2 = near[home - 1].up2;
+    double d[6], x[6];
+    int at[6];
+    bool found[6];
+    const auto sides = [&](int k, int r, int split, double dy2) __attribute__((always_inline)) {
+        // A row whose ends are all gone holds none (a row of one segment, once taken).
+        if (!rowAlive[r]) {
+            d[k] = d[k + 1] = inf;
+            found[k] = found[k + 1] = false;
+            return;
+        }
+        const int begin = start[r], end = start[r + 1];
+        // The first alive position at or after the split within its word, or else the first
+        // position of the next word (countr_zero of nothing is 64), a bound.
+        const quint64 after = bits[size_t(split) >> 6] & (~quint64(0) << (split & 63));
+        const int right = (split & ~63) + std::countr_zero(after);
+        const double *rx = right < end ? &all[right].x : &inf;
+        d[k] = (*rx - px) * (*rx - px) + dy2;
+        x[k] = *rx;
+        at[k] = right;
+        found[k] = after != 0;
+        // The same before it.
+        const int s = split - 1;
+        const quint64 before = s >= 0 ? bits[size_t(s) >> 6] & (~quint64(0) >> (63 - (s & 63))) : 0;
+        const int left = (s | 63) - std::countl_zero(before);
+        const double *lx = left >= begin ? &all[left].x : &inf;
+        d[k + 1] = (px - *lx) * (px - *lx) + dy2;
+        x[k + 1] = *lx;
+        at[k + 1] = left;
+        found[k + 1] = before != 0;
+    };
+    sides(0, home, penPos, 0.0);
+    sides(2, home + 1, pen.above, here.up2);
+    sides(4, home - 1, pen.below, down2);
+    // The nearest and the second nearest, by pairs; a tie goes to the exact search either way. The
+    // winner is as likely one candidate as another: it is picked by masks, not branches.
+    const int i01 = d[1] < d[0], i23 = 2 + (d[3] < d[2]), i45 = 4 + (d[5] < d[4]);
+    const double w01 = std::min(d[0], d[1]), w23 = std::min(d[2], d[3]), w45 = std::min(d[4], d[5]);
+    const double l01 = std::max(d[0], d[1]), l23 = std::max(d[2], d[3]), l45 = std::max(d[4], d[5]);
+    const int m03 = -int(w23 < w01);
+    const int i03 = (i23 & m03) | (i01 & ~m03);
+    const double w03 = std::min(w01, w23);
+    const int m05 = -int(w45 < w03);
+    const int k = (i45 & m05) | (i03 & ~m05);
+    const double first = std::min(w03, w45);
+    const double second = std::min(std::min(std::min(l01, l23), std::min(l45, std::max(w01, w23))),
+                                    std::max(w03, w45));
+    if (!found[k] || !(second > tieBound(first))) {
+        out.pos = -1;
+        out.settled = false;
+        return;
+    }
+    const int pos = at[k];
+    const int pair = k >> 1;
+    const int row = home + pair - 3 * (pair >> 1); // pairs: the pen's row, the next, the one before
+    const QPointF p = scene(x[k], m_y[size_t(row)]);
+    const double dx = p.x() - penAt.x();
+    const double dy = p.y() - penAt.y();
+    const double exact = dx * dx + dy * dy;
+    // The ends past the nearest on its side; past the others, none is nearer than they are.
+    const int beyond = pos + 1 - 2 * (k & 1);
+    const double dy2 = pair == 0 ? 0.0 : pair == 1 ? here.up2 : down2;
+    double past = inf;
+    if (beyond >= start[row] && beyond < start[row + 1]) {
+        const double bx = all[beyond].x - px;
+        past = bx * bx + dy2;
+    }
+    past = std::min(past, second);
+    const double limit = exact + slack(exact);
+    out.pos = pos;
+    out.row = row;
+    out.at = p;
+    out.d2 = exact;
+    out.past = past;
+    out.settled = here.further > limit && past > limit;
+}
+
+template<typename Take>
+void EndpointRows::takeAll(Take &&take)
+{
+    if (m_alive == 0)
+        return;
+    if (!m_pos.empty()) {
+        // Ends out of order along their lines: a segment's ends need not lie side by side.
+        End pen{0, 0};
+        while (m_alive > 0) {
+            const End next = nearest(pen);
+            const End other{next.id ^ 1, next.row};
+            take(point(next), point(other));
+            removeSegment(next);
+            pen = other;
+        }
+        return;
+    }
+    prepareClose();
+    quint64 *const bits = m_bits.data();
+    int *const rowAlive = m_rowAlive.data() + 1;
+    int penPos = 0, home = 0;
+    QPointF penAt = point({0, 0});
+    while (m_alive > 0) {
+        Close close;
+        closeStep(penPos, home, penAt, close);
+        if (!close.settled) {
+            const End next = nearestOpen({penPos, home}, close);
+            close.pos = next.id;
+            close.row = next.row;
+            close.at = point(next);
+        }
+        const int pos = close.pos, row = close.row, other = pos ^ 1;
+        const QPointF to = scene(m_slots[size_t(other)].x, m_y[size_t(row)]);
+        // Both ends side by side, in one word of alive bits.
+        quint64 &word = bits[size_t(pos) >> 6];
+        word &= ~(quint64(3) << (pos & 62));
+        if (!word)
+            m_words[size_t(pos) >> 12] &= ~(quint64(1) << ((pos >> 6) & 63));
+        m_alive -= 2;
+        rowAlive[row] -= 2;
+        if (rowAlive[row] == 0)
+            rowEmptied(row);
+        take(close.at, to);
+        penPos = other;
+        home = row;
+        penAt = to;
+    }
+}

@@ -348,24 +348,18 @@ void orderNearest(std::vector<EndpointRows::Slot> &&all, const QVector<EndpointR
     // Written through a pointer into room made beforehand (a join per segment at most), then cut
     // to what was written.
     QPointF *dst = appendRoom(out, ends.aliveCount() * (join ? 2 : 1));
-    EndpointRows::End pen{0, 0};
     QPointF at; // where the pen is
     bool first = true;
-    while (ends.aliveCount() > 0) {
-        const EndpointRows::End next = ends.nearest(pen);
-        const QPointF from = ends.point(next);
-        const QPointF to = ends.point({next.id ^ 1, next.row});
-        ends.removeSegment(next);
+    ends.takeAll([&](const QPointF &from, const QPointF &to) {
         if (join && !first && joins(at, from, joinBelow)) {
             *dst++ = at;
             *dst++ = from;
         }
         *dst++ = from;
         *dst++ = to;
-        pen = {next.id ^ 1, next.row};
         at = to;
         first = false;
-    }
+    });
     out.resize(dst - out.data());
 }
 

@@ -450,8 +450,9 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
         return QPointF(x * frame.c + y * frame.s, -x * frame.s + y * frame.c);
     };
     std::mt19937 random(seed);
-    std::vector<EndpointRows::Slot> ends;
-    std::vector<QPointF> scene;
+    // The same segments twice: shuffled, and each row in order along its line.
+    std::vector<EndpointRows::Slot> ends, sortedEnds;
+    std::vector<QPointF> scene, sortedScene;
     QVector<EndpointRows::Row> rows;
     for (qint64 line = 0; line < lines; line += 1 + qint64(random() % 3)) {
         QList<std::pair<double, double>> segments;
@@ -459,6 +460,12 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
             const double length = 1 + double(random() % 3);
             segments.append(random() % 2 ? std::pair{x, x + length} : std::pair{x + length, x});
             x += length;
+        }
+        for (const auto &[a, b] : segments) {
+            sortedEnds.push_back({std::min(a, b)});
+            sortedEnds.push_back({std::max(a, b)});
+            sortedScene.push_back(scenePoint(std::min(a, b), 2.0 * double(line)));
+            sortedScene.push_back(scenePoint(std::max(a, b), 2.0 * double(line)));
         }
         std::shuffle(segments.begin(), segments.end(), random);
         for (const auto &[a, b] : segments) {
@@ -469,31 +476,62 @@ void TestFillPolygonDry::endpointRowsTakeEndsOutOfOrder()
         }
         rows.append({line, qsizetype(2 * segments.size())});
     }
-    EndpointRows walk(std::move(ends), rows, frame);
-
-    std::vector<bool> alive(scene.size(), true);
-    int pen = 0;
-    EndpointRows::End at{0, 0};
-    while (walk.aliveCount() > 0) {
-        int expected = -1;
-        double best = std::numeric_limits<double>::infinity();
-        for (int id = 0; id < int(scene.size()); ++id) {
-            const QPointF d = scene[size_t(id)] - scene[size_t(pen)];
-            const double dx = d.x(), dy = d.y();
-            if (alive[size_t(id)] && dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                expected = id;
+    // The greedy walk by brute force: the ids of the ends taken, in turn.
+    const auto greedy = [](const std::vector<QPointF> &points) {
+        std::vector<bool> alive(points.size(), true);
+        std::vector<int> taken;
+        for (int pen = 0; taken.size() < points.size() / 2;) {
+            int expected = -1;
+            double best = std::numeric_limits<double>::infinity();
+            for (int id = 0; id < int(points.size()); ++id) {
+                const QPointF d = points[size_t(id)] - points[size_t(pen)];
+                const double dx = d.x(), dy = d.y();
+                if (alive[size_t(id)] && dx * dx + dy * dy < best) {
+                    best = dx * dx + dy * dy;
+                    expected = id;
+                }
             }
+            taken.push_back(expected);
+            alive[size_t(expected)] = alive[size_t(expected ^ 1)] = false;
+            pen = expected ^ 1;
         }
+        return taken;
+    };
+    const std::vector<int> expected = greedy(scene);
+
+    // Step by step.
+    EndpointRows walk(std::vector<EndpointRows::Slot>(ends), rows, frame);
+    EndpointRows::End at{0, 0};
+    for (const int id : expected) {
         const EndpointRows::End next = walk.nearest(at);
-        QCOMPARE(next.id, expected);
-        QCOMPARE(walk.point(next), scene[size_t(expected)]);
+        QCOMPARE(next.id, id);
+        QCOMPARE(walk.point(next), scene[size_t(id)]);
         walk.removeSegment(next);
-        alive[size_t(expected)] = alive[size_t(expected ^ 1)] = false;
-        pen = expected ^ 1;
-        at = {pen, next.row};
+        at = {id ^ 1, next.row};
     }
+    QCOMPARE(walk.aliveCount(), 0);
     QCOMPARE(walk.nearest(at).id, -1);
+
+    // All at once, the rows as they came and in order along their lines.
+    const auto takeAll = [&rows, &frame](std::vector<EndpointRows::Slot> input) {
+        EndpointRows all(std::move(input), rows, frame);
+        std::vector<QPointF> out;
+        all.takeAll([&out](const QPointF &from, const QPointF &to) {
+            out.push_back(from);
+            out.push_back(to);
+        });
+        return out;
+    };
+    const auto run = [](const std::vector<int> &ids, const std::vector<QPointF> &points) {
+        std::vector<QPointF> out;
+        for (const int id : ids) {
+            out.push_back(points[size_t(id)]);
+            out.push_back(points[size_t(id ^ 1)]);
+        }
+        return out;
+    };
+    QVERIFY(takeAll(ends) == run(expected, scene));
+    QVERIFY(takeAll(sortedEnds) == run(greedy(sortedScene), sortedScene));
 }
 
 void TestFillPolygonDry::outlineFlagStartsOneSpacingIn()
