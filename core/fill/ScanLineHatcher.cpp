@@ -10,7 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <numeric>
+#include <limits>
 #include <type_traits>
 #include <cstring>
 #include <cmath>
@@ -57,6 +57,7 @@ struct Frame
 struct Chunk
 {
     qint64 first = 0, last = 0; // line range [first, last)
+    int index = 0;              // its place among the chunks
     qsizetype crossings = 0;    // edge crossings its lines hold: no more points than that
     qsizetype written = 0;      // points it wrote into its room in the output
     std::vector<QPointF> kept;  // its points, the joins between its own lines included
@@ -74,7 +75,10 @@ struct Chunk
 
 struct Job
 {
-    const QVector<Edge> *edges = nullptr; // sorted by y0
+    // Sorted by y0; or else, with edgeChunk, in no order, each edge in the chunk that holds its
+    // first line: each chunk then sorts its own.
+    const QVector<Edge> *edges = nullptr;
+    const std::vector<int> *edgeChunk = nullptr;
     Frame frame{0};
     double firstY = 0;
     double spacing = 0;
@@ -99,7 +103,29 @@ bool finitePolygons(const QList<QPolygonF> &polygons)
 template<typename OnLine>
 void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slot> *ends, OnLine onLine)
 {
-    const QVector<Edge> &edges = *job.edges;
+    // The edges, sorted by y0 past those open at the chunk's first line.
+    std::vector<Edge> own;
+    const Edge *edges = job.edges->constData();
+    qsizetype edgeCount = job.edges->size();
+    double y = job.firstY + chunk.first * job.spacing;
+    if (job.edgeChunk) {
+        // The chunk's own edges after those of earlier chunks still open here, which all start
+        // before them: the open ones need no order.
+        const std::vector<int> &chunkOf = *job.edgeChunk;
+        qsizetype openCount = 0;
+        for (qsizetype i = 0; i < edgeCount; ++i) {
+            const int k = chunkOf[size_t(i)];
+            const bool open = k < chunk.index && edges[i].y1 > y;
+            if (k != chunk.index && !open)
+                continue;
+            own.push_back(edges[i]);
+            if (open)
+                std::swap(own[size_t(openCount++)], own.back());
+        }
+        std::sort(own.begin() + openCount, own.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
+        edges = own.data();
+        edgeCount = qsizetype(own.size());
+    }
     // Active edges with their crossing x, kept in x order from line to line: the order only changes
     // where edges meet, so an insertion sort restores it in about linear time.
     struct Crossing
@@ -109,12 +135,10 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
     };
     std::vector<Crossing> active;
     std::vector<QPointF> kept;
-    double y = job.firstY + chunk.first * job.spacing;
 
     // Edges that start at or below the chunk's first line and are still open there.
-    const auto startIt = std::upper_bound(edges.begin(), edges.end(), y,
-                                          [](double v, const Edge &e) { return v < e.y0; });
-    qsizetype next = startIt - edges.begin();
+    qsizetype next = std::upper_bound(edges, edges + edgeCount, y, [](double v, const Edge &e) { return v < e.y0; })
+                     - edges;
     for (qsizetype i = 0; i < next; ++i)
         if (edges[i].y1 > y)
             active.push_back({0.0, int(i)});
@@ -149,7 +173,7 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
         active.erase(std::remove_if(active.begin(), active.end(),
                                     [&](const Crossing &c) { return edges[c.edge].y1 <= y; }),
                      active.end());
-        while (next < edges.size() && edges[next].y0 <= y) {
+        while (next < edgeCount && edges[next].y0 <= y) {
             if (edges[next].y1 > y)
                 active.push_back({0.0, int(next)});
             ++next;
@@ -209,21 +233,33 @@ qint64 firstLineFrom(const Job &job, qint64 lines, double perSpacing, double y)
 // Consecutive runs of lines holding about equal work each: a line costs its edge crossings and a
 // little more. The work is counted over at most a few thousand groups of lines, one pass over the
 // edges, so that a hatch of millions of lines is split without a count per line. A hatch too small
-// to repay handing it to the pool stays one chunk.
-QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads)
+// to repay handing it to the pool stays one chunk. With edgeChunk, each edge's chunk is the one
+// that holds its first line (the last for an edge beyond every line).
+QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads,
+                           std::vector<int> *edgeChunk)
 {
-    // Work (crossings and twice the lines) a chunk holds at least: about a hundred microseconds.
+    // Work (crossings, twice the lines and four times the edges, which a chunk sorts) a chunk holds
+    // at least: about a hundred microseconds.
     constexpr double minWork = 8192;
+    constexpr double edgeWork = 4;
     constexpr qint64 minLines = 16;
     const qint64 per = (lines + 4095) / 4096;
     const qint64 groups = (lines + per - 1) / per; // only the last group may be short
     std::vector<double> crossings(size_t(groups), 0.0);
+    std::vector<double> starting(size_t(groups), 0.0); // edges whose first line is in the group
     std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
     // Lines [a, b) of an edge: those with y0 <= y < y1, exactly as the scan finds them.
     const double perSpacing = 1.0 / job.spacing;
     auto lineOf = [&job, lines, perSpacing](double y) { return firstLineFrom(job, lines, perSpacing, y); };
-    for (const Edge &e : edges) {
+    if (edgeChunk)
+        edgeChunk->resize(size_t(edges.size()));
+    for (qsizetype i = 0; i < edges.size(); ++i) {
+        const Edge &e = edges[i];
         const qint64 a = lineOf(e.y0);
+        const qint64 first = std::min(a, lines - 1) / per;
+        starting[size_t(first)] += 1;
+        if (edgeChunk) // its group, until the groups are put into chunks
+            (*edgeChunk)[size_t(i)] = int(first);
         const qint64 b = lineOf(e.y1);
         if (b <= a)
             continue;
@@ -242,7 +278,7 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         running += full[size_t(g)];
         crossings[size_t(g)] += running;
         const qint64 inGroup = std::min(lines, (g + 1) * per) - g * per;
-        total += crossings[size_t(g)] + 2.0 * double(inGroup);
+        total += crossings[size_t(g)] + 2.0 * double(inGroup) + edgeWork * starting[size_t(g)];
     }
     // A few chunks per thread even out what the estimate misses.
     const qint64 wanted = threads <= 1 ? 1 : std::clamp<qint64>(qint64(total / minWork), 1, threads * 4);
@@ -251,13 +287,16 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
     chunks.reserve(wanted);
     Chunk c;
     double done = 0, held = 0;
+    std::vector<int> chunkOfGroup(size_t(groups), 0);
     for (qint64 g = 0; g < groups; ++g) {
+        chunkOfGroup[size_t(g)] = int(chunks.size());
         const qint64 end = std::min(lines, (g + 1) * per);
         held += crossings[size_t(g)];
-        done += crossings[size_t(g)] + 2.0 * double(end - g * per);
+        done += crossings[size_t(g)] + 2.0 * double(end - g * per) + edgeWork * starting[size_t(g)];
         if (end == lines || (done >= share * double(chunks.size() + 1) && end - c.first >= minLines)) {
             c.last = end;
             c.crossings = qsizetype(held);
+            c.index = int(chunks.size());
             chunks.append(std::move(c));
             if (end == lines)
                 break;
@@ -266,38 +305,10 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
             held = 0;
         }
     }
+    if (edgeChunk)
+        for (int &k : *edgeChunk)
+            k = chunkOfGroup[size_t(k)];
     return chunks;
-}
-
-// Sorts the edges by y0; a large set in parts on the pool, merged pairwise. The order of edges
-// with equal y0 does not matter: a line's crossings are put in x order again.
-void sortEdges(QVector<Edge> &edges, QThreadPool *pool, qint64 threads)
-{
-    const auto lower = [](const Edge &a, const Edge &b) { return a.y0 < b.y0; };
-    constexpr qsizetype minPart = 16384;
-    const qsizetype parts = std::min<qsizetype>(threads, edges.size() / minPart);
-    Edge *data = edges.data();
-    if (parts < 2) {
-        std::sort(data, data + edges.size(), lower);
-        return;
-    }
-    QVector<qsizetype> bounds(parts + 1);
-    for (qsizetype i = 0; i <= parts; ++i)
-        bounds[i] = edges.size() * i / parts;
-    QVector<qsizetype> starts(parts);
-    std::iota(starts.begin(), starts.end(), 0);
-    QtConcurrent::blockingMap(pool, starts, [&](qsizetype i) {
-        std::sort(data + bounds[i], data + bounds[i + 1], lower);
-    });
-    for (qsizetype width = 1; width < parts; width *= 2) {
-        starts.clear();
-        for (qsizetype i = 0; i + width < parts; i += 2 * width)
-            starts.append(i);
-        QtConcurrent::blockingMap(pool, starts, [&](qsizetype i) {
-            std::inplace_merge(data + bounds[i], data + bounds[i + width],
-                               data + bounds[std::min(i + 2 * width, parts)], lower);
-        });
-    }
 }
 
 // Makes room for extra points at the end of out and returns where they go. The room is left
@@ -419,7 +430,6 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         return true;
     QThreadPool *pool = QThreadPool::globalInstance();
     const qint64 threads = std::max(1, pool->maxThreadCount());
-    sortEdges(edges, pool, threads);
     job.edges = &edges;
 
     job.firstY = minY + settings.firstOffset;
@@ -435,8 +445,14 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     const qint64 lines = qint64(span) + 1;
 
     // Chunks of consecutive lines; small hatches stay on the caller's thread.
-    QVector<Chunk> chunks = splitByWork(edges, job, lines, threads);
+    std::vector<int> edgeChunk;
+    QVector<Chunk> chunks = splitByWork(edges, job, lines, threads, threads > 1 ? &edgeChunk : nullptr);
     const bool parallel = chunks.size() > 1 && threads > 1;
+    // On the pool the chunks sort their own edges; otherwise they are sorted here, once.
+    if (parallel)
+        job.edgeChunk = &edgeChunk;
+    else
+        std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
     // On the pool each worker takes the next chunk in line until none is left, so that chunks of
     // uneven cost still keep every thread busy to the end.
     auto forEachChunk = [&](auto &&work) {

@@ -695,7 +695,7 @@ void TestFillPolygonDry::chunkedScanMatchesSingleThread_data()
     QTest::addColumn<QList<QPolygonF>>("polygons");
     QTest::addColumn<double>("spacing");
     QTest::newRow("one large letter") << letterO(0, 0, 3000, 4000, 400) << 0.3;
-    // Enough edges to be sorted in parts on the pool and merged.
+    // Many edges: on the pool each chunk sorts those that start in its lines.
     QTest::newRow("600 letters") << glyphGrid(30, 20, 100) << 2.0;
 }
 
