@@ -263,7 +263,7 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         const qint64 b = lineOf(e.y1);
         if (b <= a)
             continue;
-        const qint64 ga = a / per, gb = (b - 1) / per;
+        const qint64 ga = first, gb = (b - 1) / per; // a < b <= lines
         if (ga == gb) {
             crossings[size_t(ga)] += double(b - a);
             continue;
