@@ -26,6 +26,13 @@ struct Edge
     double dxdy;
 };
 
+// The scan's edge order. The order of edges with equal y0 does not matter: a line's crossings are
+// put in x order again.
+bool startsBelow(const Edge &a, const Edge &b)
+{
+    return a.y0 < b.y0;
+}
+
 // Scan frame: the polygons turned by the angle so that the hatch lines are horizontal.
 struct Frame
 {
@@ -122,7 +129,7 @@ void scanChunk(const Job &job, const Chunk &chunk, std::vector<EndpointRows::Slo
             if (open)
                 std::swap(own[size_t(openCount++)], own.back());
         }
-        std::sort(own.begin() + openCount, own.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
+        std::sort(own.begin() + openCount, own.end(), startsBelow);
         edges = own.data();
         edgeCount = qsizetype(own.size());
     }
@@ -452,7 +459,7 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     if (parallel)
         job.edgeChunk = &edgeChunk;
     else
-        std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y0 < b.y0; });
+        std::sort(edges.begin(), edges.end(), startsBelow);
     // On the pool each worker takes the next chunk in line until none is left, so that chunks of
     // uneven cost still keep every thread busy to the end.
     auto forEachChunk = [&](auto &&work) {
