@@ -13,10 +13,13 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     m_alive = n;
     // Every end alive: full words, the last one cut to n. There is always a word past the last
     // position, so that the word of any position up to n can be read.
-    m_bits.assign(size_t(n) / 64 + 1, ~quint64(0));
-    m_bits.back() = (quint64(1) << (n % 64)) - 1;
-    m_words.assign((m_bits.size() + 63) / 64, 0);
-    for (size_t w = 0; w < m_bits.size(); ++w)
+    const size_t bitWords = size_t(n) / 64 + 1;
+    m_bitStore.assign(bitWords + 1, ~quint64(0));
+    m_bitStore.front() = 0;
+    m_bitStore.back() = (quint64(1) << (n % 64)) - 1;
+    m_bits = m_bitStore.data() + 1;
+    m_words.assign((bitWords + 63) / 64, 0);
+    for (size_t w = 0; w < bitWords; ++w)
         if (m_bits[w])
             m_words[w >> 6] |= quint64(1) << (w & 63);
 
@@ -70,6 +73,13 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     // slack(d) = a d + b: d - slack(d) > d2 + slack(d2) when d (1 - a) > d2 + slack(d2) + b.
     m_slackB = 4.0 * m_error * (0.5 + m_error);
     m_tieScale = (1.0 + 1e-15) / (1.0 - (2.0 * m_error + 1e-12));
+    // slack(d) = a d + b; the lines below err upwards.
+    const double a = 2.0 * m_error + 1e-12, b = 2.0 * m_error + 4.0 * m_error * m_error;
+    constexpr double up = 1.0 + 1e-14;
+    m_limitA = (1.0 + a) * up;
+    m_limitB = b * up;
+    m_tieA = (1.0 + a) * m_tieScale * up;
+    m_tieB = ((b + m_slackB) * m_tieScale + m_slackB) * up;
 }
 
 // Puts the row at [first, first + count) in order along its line, when it is not; the ids are then

@@ -48,21 +48,34 @@ public:
     // Linked: every row comes in order along its line and linked to the row before it, as a scan
     // that calls link() row by row leaves them.
     EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, const Lines &lines, bool linked = false);
+    EndpointRows(const EndpointRows &) = delete;
+    EndpointRows &operator=(const EndpointRows &) = delete;
 
     // Sets each end's place in the other row: all[lower, upper) is one row, all[upper, end) the
     // next, both in order along their lines.
     static void link(Slot *all, int lower, int upper, int end)
     {
-        for (int p = lower, q = upper; p < upper; ++p) {
-            while (q < end && all[q].x < all[p].x)
-                ++q;
-            all[p].above = q;
+        // One merge of the two rows; an end's place is set as the merge passes it.
+        int p = lower, q = upper;
+        while (p < upper && q < end) {
+            const double a = all[p].x, b = all[q].x;
+            if (a < b) {
+                all[p++].above = q;
+            } else if (b < a) {
+                all[q++].below = p;
+            } else {
+                // Equal runs: each end's place is the start of the other's run.
+                const int p0 = p, q0 = q;
+                while (p < upper && all[p].x == a)
+                    all[p++].above = q0;
+                while (q < end && all[q].x == a)
+                    all[q++].below = p0;
+            }
         }
-        for (int q = upper, p = lower; q < end; ++q) {
-            while (p < upper && all[p].x < all[q].x)
-                ++p;
-            all[q].below = p;
-        }
+        for (; p < upper; ++p)
+            all[p].above = end;
+        for (; q < end; ++q)
+            all[q].below = upper;
     }
 
     // Scene coordinates of an end.
@@ -76,7 +89,7 @@ public:
             return {};
         prepareClose();
         Close close;
-        closeStep(posOf(from.id), from.row, point(from), close);
+        closeStep(closeView(), posOf(from.id), from.row, point(from), close);
         if (close.settled)
             return {idAt(close.pos), close.row};
         return nearestOpen(from, close);
@@ -183,8 +196,45 @@ private:
     // Beyond this squared distance in the scan frame an end is further in the scene than one d2
     // away there.
     double tieBound(double d2) const { return (d2 + slack(d2) + m_slackB) * m_tieScale + m_slackB; }
+    // What the close step reads, held apart from the object so that a loop keeps it at hand.
+    struct CloseView
+    {
+        const Slot *all;
+        const quint64 *bits;
+        const int *start;    // start[-1] .. start[rowCount + 1]
+        const Near *near;    // near[-1]: no row before the first
+        const int *rowAlive; // rowAlive[-1] .. rowAlive[rowCount]
+        const double *y;
+        double c, s;
+        double limitA, limitB, tieA, tieB;
+        QPointF scene(double x, double y) const { return {x * c + y * s, -x * s + y * c}; }
+    };
     void prepareClose();
-    void closeStep(int penPos, int home, QPointF penAt, Close &out) const;
+    CloseView closeView() const
+    {
+        return {m_slots.data(), m_bits, m_rowStart.data() + 1, m_near.data() + 1, m_rowAlive.data() + 1,
+                m_y.data(), m_c, m_s, m_limitA, m_limitB, m_tieA, m_tieB};
+    }
+    static void closeStep(const CloseView &v, int penPos, int home, QPointF penAt, Close &out);
+    // A walk that climbs or descends long rows reaches a new stretch of memory at every step; the
+    // place it will reach a few rows on is guessed from how its place drifts from row to row.
+    static constexpr int kLongRow = 64;
+    static constexpr int kRowsAhead = 4;
+    void prefetchAhead(const CloseView &v, int pen, int row, int dir) const
+    {
+        const int ahead = row + kRowsAhead * dir;
+        if (ahead < 0 || ahead >= int(m_line.size()))
+            return;
+        const Slot &at = v.all[pen];
+        const int place = pen - v.start[row];
+        const int drift = ((dir > 0 ? at.above : at.below) - v.start[row + dir]) - place;
+        const int lo = v.start[ahead], hi = v.start[ahead + 1] - 1;
+        if (hi < lo)
+            return;
+        const int guess = lo + place + kRowsAhead * drift;
+        __builtin_prefetch(v.all + std::clamp(guess, lo, hi));
+        __builtin_prefetch(v.all + std::clamp(guess + 4 * dir, lo, hi));
+    }
     End nearestOpen(End from, const Close &close);
     bool nearestCloseTied(End from, Best &best) const;
     void closeRow(int row, int split, double penX, QPointF penAt, qint64 homeLine, Best &best) const;
@@ -198,7 +248,8 @@ private:
     std::vector<int> m_rowStart;   // by row + 1, plus the end, with an empty row on either side
     std::vector<int> m_rowAlive;   // by row + 1, with an empty row on either side
     std::vector<int> m_hint;       // by row: where the last search in it ended (far search)
-    std::vector<quint64> m_bits;   // by position: alive
+    std::vector<quint64> m_bitStore; // a word of none, then m_bits
+    quint64 *m_bits = nullptr;       // by position: alive; m_bits[-1] is 0
     std::vector<quint64> m_words;  // by word of m_bits: any alive in it
     // Far search, made when first needed:
     std::vector<int> m_rowUp;      // row -> itself when it holds alive ends, else a later row (size: sentinel)
@@ -209,6 +260,8 @@ private:
     double m_c = 1, m_s = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
     double m_slackB = 0, m_tieScale = 1; // for tieBound()
+    // The close step's bounds as lines, rounded up: limit d (1 + slack) and tieBound().
+    double m_limitA = 1, m_limitB = 0, m_tieA = 1, m_tieB = 0;
     qsizetype m_alive = 0;
 };
 
@@ -217,19 +270,20 @@ private:
 // first position bounds the rest. They are compared in the scan frame; when the nearest is an end
 // and clear of the others by more than rounding, it is the nearest in the scene too, and settled
 // when nothing past the candidates (the ends past it on its side, the rows beyond) can beat it.
-[[gnu::always_inline]] inline void EndpointRows::closeStep(int penPos, int home, QPointF penAt, Close &out) const
+[[gnu::always_inline]] inline void EndpointRows::closeStep(const CloseView &v, int penPos, int home, QPointF penAt,
+                                                           Close &out)
 {
     static constexpr double inf = std::numeric_limits<double>::infinity();
-    const Slot *const all = m_slots.data();
-    const quint64 *const bits = m_bits.data();
-    const int *const start = m_rowStart.data() + 1;      // start[-1] .. start[rowCount + 1]
-    const int *const rowAlive = m_rowAlive.data() + 1;   // rowAlive[-1] .. rowAlive[rowCount]
-    const Near *const near = m_near.data() + 1;          // near[-1]: no row before the first
+    const Slot *const all = v.all;
+    const quint64 *const bits = v.bits;
+    const int *const start = v.start;
+    const Near *const near = v.near;
+    const int *const rowAlive = v.rowAlive;
     const Slot pen = all[penPos];
     const double px = pen.x;
     const Near here = near[home];
     const double down2 = near[home - 1].up2;
-    double d[6], x[6];
+    double d[6];
     int at[6];
     bool found[6];
     const auto sides = [&](int k, int r, int split, double dy2) __attribute__((always_inline)) {
@@ -244,18 +298,16 @@ private:
         // position of the next word (countr_zero of nothing is 64), a bound.
         const quint64 after = bits[size_t(split) >> 6] & (~quint64(0) << (split & 63));
         const int right = (split & ~63) + std::countr_zero(after);
-        const double *rx = right < end ? &all[right].x : &inf;
-        d[k] = (*rx - px) * (*rx - px) + dy2;
-        x[k] = *rx;
+        const double rx = right < end ? all[right].x : inf;
+        d[k] = (rx - px) * (rx - px) + dy2;
         at[k] = right;
         found[k] = after != 0;
-        // The same before it.
+        // The same before it; the word before the first is one of none.
         const int s = split - 1;
-        const quint64 before = s >= 0 ? bits[size_t(s) >> 6] & (~quint64(0) >> (63 - (s & 63))) : 0;
+        const quint64 before = bits[s >> 6] & (~quint64(0) >> (63 - (s & 63)));
         const int left = (s | 63) - std::countl_zero(before);
-        const double *lx = left >= begin ? &all[left].x : &inf;
-        d[k + 1] = (px - *lx) * (px - *lx) + dy2;
-        x[k + 1] = *lx;
+        const double lx = left >= begin ? all[left].x : inf;
+        d[k + 1] = (px - lx) * (px - lx) + dy2;
         at[k + 1] = left;
         found[k + 1] = before != 0;
     };
@@ -275,7 +327,7 @@ private:
     const double first = std::min(w03, w45);
     const double second = std::min(std::min(std::min(l01, l23), std::min(l45, std::max(w01, w23))),
                                     std::max(w03, w45));
-    if (!found[k] || !(second > tieBound(first))) {
+    if (!found[k] || !(second > first * v.tieA + v.tieB)) {
         out.pos = -1;
         out.settled = false;
         return;
@@ -283,7 +335,7 @@ private:
     const int pos = at[k];
     const int pair = k >> 1;
     const int row = home + pair - 3 * (pair >> 1); // pairs: the pen's row, the next, the one before
-    const QPointF p = scene(x[k], m_y[size_t(row)]);
+    const QPointF p = v.scene(all[pos].x, v.y[row]);
     const double dx = p.x() - penAt.x();
     const double dy = p.y() - penAt.y();
     const double exact = dx * dx + dy * dy;
@@ -296,7 +348,7 @@ private:
         past = bx * bx + dy2;
     }
     past = std::min(past, second);
-    const double limit = exact + slack(exact);
+    const double limit = exact * v.limitA + v.limitB;
     out.pos = pos;
     out.row = row;
     out.at = p;
@@ -323,27 +375,33 @@ void EndpointRows::takeAll(Take &&take)
         return;
     }
     prepareClose();
-    quint64 *const bits = m_bits.data();
+    const CloseView view = closeView();
+    quint64 *const bits = m_bits;
+    quint64 *const words = m_words.data();
     int *const rowAlive = m_rowAlive.data() + 1;
+    qsizetype alive = m_alive;
     int penPos = 0, home = 0;
     QPointF penAt = point({0, 0});
-    while (m_alive > 0) {
+    while (alive > 0) {
         Close close;
-        closeStep(penPos, home, penAt, close);
+        closeStep(view, penPos, home, penAt, close);
         if (!close.settled) {
+            m_alive = alive;
             const End next = nearestOpen({penPos, home}, close);
             close.pos = next.id;
             close.row = next.row;
             close.at = point(next);
         }
         const int pos = close.pos, row = close.row, other = pos ^ 1;
-        const QPointF to = scene(m_slots[size_t(other)].x, m_y[size_t(row)]);
+        if ((row == home + 1 || row == home - 1) && view.start[row + 1] - view.start[row] > kLongRow)
+            prefetchAhead(view, other, row, row - home);
+        const QPointF to = view.scene(view.all[other].x, view.y[row]);
         // Both ends side by side, in one word of alive bits.
         quint64 &word = bits[size_t(pos) >> 6];
         word &= ~(quint64(3) << (pos & 62));
         if (!word)
-            m_words[size_t(pos) >> 12] &= ~(quint64(1) << ((pos >> 6) & 63));
-        m_alive -= 2;
+            words[size_t(pos) >> 12] &= ~(quint64(1) << ((pos >> 6) & 63));
+        alive -= 2;
         rowAlive[row] -= 2;
         if (rowAlive[row] == 0)
             rowEmptied(row);
@@ -352,4 +410,5 @@ void EndpointRows::takeAll(Take &&take)
         home = row;
         penAt = to;
     }
+    m_alive = 0;
 }
