@@ -5,10 +5,14 @@
 
 #include <QGraphicsScene>
 #include <QSet>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 QString decimal(double value)
@@ -35,17 +39,33 @@ QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, cons
                                                                     Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)
                                                      : QList<QGraphicsItem *>();
         // A large scene no longer sits in the cache after the query: each item is fetched a few
-        // items ahead of its test.
+        // items ahead of its test. On a large scene the tests run on an idle pool while this thread
+        // waits for them, so that nothing changes the items meanwhile.
         constexpr qsizetype ahead = 8;
+        constexpr qsizetype stretch = 8192;
         const qsizetype count = stacked.size();
+        std::vector<char> topLevel(static_cast<size_t>(count));
+        const auto test = [&stacked, &topLevel, count](qsizetype begin) {
+            const qsizetype end = std::min(begin + stretch, count);
+            for (qsizetype i = begin; i < end; ++i) {
+                if (i + ahead < end)
+                    __builtin_prefetch(stacked.at(i + ahead));
+                topLevel[size_t(i)] = isTopLevel(stacked.at(i));
+            }
+        };
+        QList<qsizetype> starts;
+        for (qsizetype begin = 0; begin < count; begin += stretch)
+            starts.append(begin);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        if (starts.size() >= 4 && pool->maxThreadCount() > 1 && pool->activeThreadCount() == 0)
+            QtConcurrent::blockingMap(pool, starts, test);
+        else
+            for (const qsizetype begin : std::as_const(starts))
+                test(begin);
         items.reserve(count);
-        for (qsizetype i = 0; i < count; ++i) {
-            if (i + ahead < count)
-                __builtin_prefetch(stacked.at(i + ahead));
-            QGraphicsItem *item = stacked.at(i);
-            if (isTopLevel(item))
-                items.append(item);
-        }
+        for (qsizetype i = 0; i < count; ++i)
+            if (topLevel[size_t(i)])
+                items.append(stacked.at(i));
         return items;
     }
     // The caller's order is the job's order (the object list's rows): it is kept as given.

@@ -173,6 +173,7 @@ private slots:
     void slicedSaveWritesWhatOnePassWriterWrites();
     void viewClosedWhileItsDocumentIsTakenStillSavesIt();
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
+    void largeSceneWritesItsTopLevelItemsInStackingOrder();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
 
@@ -862,6 +863,40 @@ void TestProjectRoundTrip::buildMany(DrawScene &scene, int count)
             }
         }
     }
+}
+
+// A scene large enough for the pool to test the items: the items to write come in stacking order
+// (here the order they were added in), without selection frames and group members, on one thread
+// and on many alike.
+void TestProjectRoundTrip::largeSceneWritesItsTopLevelItemsInStackingOrder()
+{
+    QGraphicsScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex); // as the program's scenes
+    QList<QGraphicsItem *> expected;
+    for (int i = 0; i < 40000; ++i) {
+        if (i % 7 == 3) {
+            scene.addItem(new QGraphicsRectItem(0, 0, 1, 1));
+        } else if (i % 11 == 5) {
+            auto *group = new QGraphicsItemGroup;
+            group->addToGroup(new QGraphicsEllipseItem(0, 0, 1, 1));
+            group->addToGroup(new QGraphicsEllipseItem(2, 0, 1, 1));
+            scene.addItem(group);
+            expected.append(group);
+        } else {
+            auto *item = new QGraphicsEllipseItem(i % 200, i / 200, 1, 1);
+            scene.addItem(item);
+            expected.append(item);
+        }
+    }
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    const QList<QGraphicsItem *> oneThread = ProjectDocument::itemsToWrite(&scene, {});
+    pool->setMaxThreadCount(std::max(threads, 4));
+    const QList<QGraphicsItem *> manyThreads = ProjectDocument::itemsToWrite(&scene, {});
+    pool->setMaxThreadCount(threads);
+    QCOMPARE(oneThread, expected);
+    QCOMPARE(manyThreads, expected);
 }
 
 void TestProjectRoundTrip::largeProjectLoadsAsTheOnePassReaderBuildsIt()
