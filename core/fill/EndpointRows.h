@@ -232,7 +232,7 @@ private:
         if (hi < lo)
             return;
         const int guess = lo + place + kRowsAhead * drift;
-        // The line of the guess and the next one onwards (four slots to a line): guesses run short.
+        // The guess's line and the next one in the direction of travel (four slots to a line).
         __builtin_prefetch(v.all + std::clamp(guess, lo, hi));
         __builtin_prefetch(v.all + std::clamp(guess + 4 * dir, lo, hi));
     }
