@@ -70,16 +70,16 @@ EndpointRows::EndpointRows(std::vector<Slot> &&ends, const QVector<Row> &rows, c
     // Turning into the scan frame and back rounds each coordinate by a few units in the last
     // place; the line positions differ from the ends' by as much.
     m_error = 1e-13 * (magnitude + lines.spacing + 1.0);
-    // slack(d) = a d + b: d - slack(d) > d2 + slack(d2) when d (1 - a) > d2 + slack(d2) + b.
-    m_slackB = 4.0 * m_error * (0.5 + m_error);
-    m_tieScale = (1.0 + 1e-15) / (1.0 - (2.0 * m_error + 1e-12));
-    // slack(d) = a d + b; the lines below err upwards.
-    const double a = 2.0 * m_error + 1e-12, b = 2.0 * m_error + 4.0 * m_error * m_error;
+    // slack(d) = a d + b: d - slack(d) > d2 + slack(d2) when d (1 - a) > d2 + slack(d2) + b, that is
+    // when d > ((d2 + slack(d2) + b) / (1 - a)). Both lines err upwards.
+    const double a = 2.0 * m_error + 1e-12;
+    const double b = 4.0 * m_error * (0.5 + m_error);
+    const double scale = (1.0 + 1e-15) / (1.0 - a);
     constexpr double up = 1.0 + 1e-14;
     m_limitA = (1.0 + a) * up;
     m_limitB = b * up;
-    m_tieA = (1.0 + a) * m_tieScale * up;
-    m_tieB = ((b + m_slackB) * m_tieScale + m_slackB) * up;
+    m_tieA = (1.0 + a) * scale * up;
+    m_tieB = (2.0 * b * scale + b) * up;
 }
 
 // Puts the row at [first, first + count) in order along its line, when it is not; the ids are then

@@ -193,9 +193,6 @@ private:
         // sqrt(d2) <= (d2 + 1) / 2: a looser bound, without the square root's latency.
         return 4.0 * m_error * (0.5 * (bestD2 + 1.0) + m_error) + 1e-12 * bestD2;
     }
-    // Beyond this squared distance in the scan frame an end is further in the scene than one d2
-    // away there.
-    double tieBound(double d2) const { return (d2 + slack(d2) + m_slackB) * m_tieScale + m_slackB; }
     // What the close step reads, held apart from the object so that a loop keeps it at hand.
     struct CloseView
     {
@@ -260,8 +257,8 @@ private:
     double m_spacing = 0;
     double m_c = 1, m_s = 0;
     double m_error = 0; // bound on the difference between scan-frame and scene distances
-    double m_slackB = 0, m_tieScale = 1; // for tieBound()
-    // The close step's bounds as lines, rounded up: limit d (1 + slack) and tieBound().
+    // The close step's bounds as lines, rounded up. limit: d2 + slack(d2). tie: beyond d2 tieA + tieB
+    // in the scan frame an end is further in the scene than one d2 away there.
     double m_limitA = 1, m_limitB = 0, m_tieA = 1, m_tieB = 0;
     qsizetype m_alive = 0;
 };
