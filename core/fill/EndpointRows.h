@@ -213,26 +213,6 @@ private:
                 m_y.data(), m_c, m_s, m_limitA, m_limitB, m_tieA, m_tieB};
     }
     static void closeStep(const CloseView &v, int penPos, int home, QPointF penAt, Close &out);
-    // A walk that climbs or descends long rows reaches a new stretch of memory at every step; the
-    // place it will reach a few rows on is guessed from how its place drifts from row to row.
-    static constexpr int kLongRow = 64;
-    static constexpr int kRowsAhead = 4;
-    void prefetchAhead(const CloseView &v, int pen, int row, int dir) const
-    {
-        const int ahead = row + kRowsAhead * dir;
-        if (ahead < 0 || ahead >= int(m_line.size()))
-            return;
-        const Slot &at = v.all[pen];
-        const int place = pen - v.start[row];
-        const int drift = ((dir > 0 ? at.above : at.below) - v.start[row + dir]) - place;
-        const int lo = v.start[ahead], hi = v.start[ahead + 1] - 1;
-        if (hi < lo)
-            return;
-        const int guess = lo + place + kRowsAhead * drift;
-        // The guess's line and the next one in the direction of travel (four slots to a line).
-        __builtin_prefetch(v.all + std::clamp(guess, lo, hi));
-        __builtin_prefetch(v.all + std::clamp(guess + 4 * dir, lo, hi));
-    }
     End nearestOpen(End from, const Close &close);
     bool nearestCloseTied(End from, Best &best) const;
     void closeRow(int row, int split, double penX, QPointF penAt, qint64 homeLine, Best &best) const;
@@ -391,8 +371,6 @@ void EndpointRows::takeAll(Take &&take)
             close.at = point(next);
         }
         const int pos = close.pos, row = close.row, other = pos ^ 1;
-        if ((row == home + 1 || row == home - 1) && view.start[row + 1] - view.start[row] > kLongRow)
-            prefetchAhead(view, other, row, row - home);
         const QPointF to = view.scene(view.all[other].x, view.y[row]);
         // Both ends side by side, in one word of alive bits.
         quint64 &word = bits[size_t(pos) >> 6];
