@@ -28,6 +28,8 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     setAttribute(Qt::WA_DeleteOnClose);
     m_isUntitled = true;
     m_modified = false;
+    // Named as the first new project will be, without taking a number from the sequence.
+    m_untitledName = tr("drawing%1.xml").arg(sequenceNumber);
     connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
     connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
     connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &DrawView::loadDone);
@@ -178,6 +180,7 @@ void DrawView::newFile()
     m_projectFolder.reset();
     m_isUntitled = true;
     m_curFile = tr("drawing%1.xml").arg(sequenceNumber++);
+    m_untitledName = m_curFile;
     setWindowTitle(m_curFile + QStringLiteral("[*]"));
 }
 

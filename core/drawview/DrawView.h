@@ -133,6 +133,8 @@ private:
     QtRuleBar *m_vruler = nullptr;
     QtCornerBox *m_box = nullptr;
     QString m_curFile;
+    // What the unsaved-changes question calls a project that has no file yet.
+    QString m_untitledName;
     bool m_isUntitled = true;
     bool m_modified = false;
     int m_planeType = 0;

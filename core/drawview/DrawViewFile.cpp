@@ -21,9 +21,12 @@ bool DrawView::maybeSave()
 {
     if (!isModified())
         return true;
+    // A new project keeps no file name (the facade clears it), so it goes by its untitled name.
+    QString name = userFriendlyCurrentFile();
+    if (m_isUntitled && name.isEmpty())
+        name = m_untitledName;
     const QMessageBox::StandardButton answer = QMessageBox::warning(
-        this, tr("MDI"),
-        tr("'%1' has been modified.\nDo you want to save your changes?").arg(userFriendlyCurrentFile()),
+        this, tr("MDI"), tr("'%1' has been modified.\nDo you want to save your changes?").arg(name),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save) {
         save();

@@ -167,6 +167,8 @@ private slots:
     void modifiedFollowsUndoStack();
     void viewGivenUnsavedHistoryReadsModified();
     void closingAsksToSaveUnsavedWork();
+    void questionNamesAProjectNeverSaved_data();
+    void questionNamesAProjectNeverSaved();
     void loadedShapesLiveOnGuiThreadAndGuiKeepsRunning();
     void secondOpenOrSaveWhileOneRunsIsRefused();
     void workDoneDuringASaveStaysUnsaved();
@@ -691,6 +693,52 @@ void TestProjectRoundTrip::closingAsksToSaveUnsavedWork()
     answerNextBox(QMessageBox::Save);
     QVERIFY(!view->close());
     QTRY_VERIFY(!alive);
+}
+
+void TestProjectRoundTrip::questionNamesAProjectNeverSaved_data()
+{
+    QTest::addColumn<bool>("newFile");
+    QTest::addColumn<bool>("fileCleared");
+    QTest::newRow("view as made") << false << false;
+    QTest::newRow("new project") << true << false;
+    QTest::newRow("new project without a file, as the facade makes it") << true << true;
+}
+
+// The question named a project that was never saved '' instead of its untitled name.
+void TestProjectRoundTrip::questionNamesAProjectNeverSaved()
+{
+    QFETCH(bool, newFile);
+    QFETCH(bool, fileCleared);
+    DrawScene scene;
+    auto *view = new DrawView(&scene);
+    QString expected;
+    if (newFile) {
+        view->newFile();
+        expected = view->getCurFile();
+        if (fileCleared)
+            view->setCurFile(QString());
+    } else {
+        // The name the first new project of this view would get.
+        DrawView probe(&scene);
+        probe.newFile();
+        expected = probe.getCurFile();
+    }
+    QVERIFY(expected.startsWith(QLatin1String("drawing")));
+    QUndoStack history;
+    view->setUndoStack(&history);
+    history.push(new NoteCommand);
+
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        asked = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!view->maybeSave());
+    QCOMPARE(asked, QStringLiteral("'%1' has been modified.\nDo you want to save your changes?").arg(expected));
+    view->setUndoStack(nullptr);
+    delete view;
 }
 
 void TestProjectRoundTrip::loadedShapesLiveOnGuiThreadAndGuiKeepsRunning()
