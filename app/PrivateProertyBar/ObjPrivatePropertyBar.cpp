@@ -30,37 +30,44 @@
 #include <algorithm>
 #include <limits>
 
+#include <zint.h>
+
 int img_mode = 0;
 
 namespace {
 const char *const kSource = "PrivateProertyBar/ObjPrivatePropertyBar.cpp";
 
-// Symbology names and numbers, in the order of the barcode symbology enumeration.
+// Symbology names in the order of the barcode symbology enumeration, each with the number zint
+// draws under that name.
 struct Symbology
 {
     const char *name;
     int value;
 };
+#define ZINT_SYMBOLOGY(name) {#name, BARCODE_##name}
+// zint has no symbology of this name; stored records keep this number and zint refuses it.
+constexpr int kItalyPost = 94;
 constexpr Symbology kSymbologies[] = {
-    {"CODE11", 1},          {"C25MATRIX", 2},        {"C25INTER", 3},        {"C25IATA", 4},
-    {"C25LOGIC", 6},        {"C25IND", 7},           {"CODE39", 8},          {"EXCODE39", 9},
-    {"EANX", 13},           {"EAN128", 16},          {"CODABAR", 18},        {"CODE128", 20},
-    {"DPLEIT", 21},         {"DPIDENT", 22},         {"CODE16K", 23},        {"CODE93", 25},
-    {"FLAT", 28},           {"RSS14", 29},           {"RSS_LTD", 30},        {"RSS_EXP", 31},
-    {"TELEPEN", 32},        {"UPCA", 34},            {"UPCE", 37},           {"POSTNET", 40},
-    {"MSI_PLESSEY", 47},    {"FIM", 49},             {"LOGMARS", 50},        {"PHARMA", 51},
-    {"PZN", 52},            {"PHARMA_TWO", 53},      {"PDF417", 55},         {"PDF417TRUNC", 56},
-    {"MAXICODE", 57},       {"QRCODE", 58},          {"CODE128B", 60},       {"AUSPOST", 63},
-    {"AUSREPLY", 66},       {"AUSROUTE", 67},        {"AUSREDIRECT", 68},    {"ISBNX", 69},
-    {"RM4SCC", 70},         {"DATAMATRIX", 71},      {"ITF14", 72},          {"CODABLOCKF", 74},
-    {"NVE18", 75},          {"KOREAPOST", 77},       {"RSS14STACK", 79},     {"RSS14STACK_OMNI", 80},
-    {"RSS_EXPSTACK", 81},   {"PLANET", 82},          {"MICROPDF417", 84},    {"ONECODE", 85},
-    {"PLESSEY", 86},        {"KIX", 90},             {"AZTEC", 92},          {"DAFT", 93},
-    {"ITALYPOST", 94},      {"DPD", 96},             {"MICROQR", 97},        {"TELEPEN_NUM", 128},
-    {"CODE32", 129},        {"EANX_CC", 130},        {"EAN128_CC", 131},     {"RSS14_CC", 132},
-    {"RSS_LTD_CC", 133},    {"RSS_EXP_CC", 134},     {"UPCA_CC", 135},       {"UPCE_CC", 136},
-    {"RSS14STACK_CC", 137}, {"RSS14_OMNI_CC", 138},  {"RSS_EXPSTACK_CC", 139},
+    ZINT_SYMBOLOGY(CODE11), ZINT_SYMBOLOGY(C25MATRIX), ZINT_SYMBOLOGY(C25INTER), ZINT_SYMBOLOGY(C25IATA),
+    ZINT_SYMBOLOGY(C25LOGIC), ZINT_SYMBOLOGY(C25IND), ZINT_SYMBOLOGY(CODE39), ZINT_SYMBOLOGY(EXCODE39),
+    ZINT_SYMBOLOGY(EANX), ZINT_SYMBOLOGY(EAN128), ZINT_SYMBOLOGY(CODABAR), ZINT_SYMBOLOGY(CODE128),
+    ZINT_SYMBOLOGY(DPLEIT), ZINT_SYMBOLOGY(DPIDENT), ZINT_SYMBOLOGY(CODE16K), ZINT_SYMBOLOGY(CODE93),
+    ZINT_SYMBOLOGY(FLAT), ZINT_SYMBOLOGY(RSS14), ZINT_SYMBOLOGY(RSS_LTD), ZINT_SYMBOLOGY(RSS_EXP),
+    ZINT_SYMBOLOGY(TELEPEN), ZINT_SYMBOLOGY(UPCA), ZINT_SYMBOLOGY(UPCE), ZINT_SYMBOLOGY(POSTNET),
+    ZINT_SYMBOLOGY(MSI_PLESSEY), ZINT_SYMBOLOGY(FIM), ZINT_SYMBOLOGY(LOGMARS), ZINT_SYMBOLOGY(PHARMA),
+    ZINT_SYMBOLOGY(PZN), ZINT_SYMBOLOGY(PHARMA_TWO), ZINT_SYMBOLOGY(PDF417), ZINT_SYMBOLOGY(PDF417TRUNC),
+    ZINT_SYMBOLOGY(MAXICODE), ZINT_SYMBOLOGY(QRCODE), ZINT_SYMBOLOGY(CODE128B), ZINT_SYMBOLOGY(AUSPOST),
+    ZINT_SYMBOLOGY(AUSREPLY), ZINT_SYMBOLOGY(AUSROUTE), ZINT_SYMBOLOGY(AUSREDIRECT), ZINT_SYMBOLOGY(ISBNX),
+    ZINT_SYMBOLOGY(RM4SCC), ZINT_SYMBOLOGY(DATAMATRIX), ZINT_SYMBOLOGY(ITF14), ZINT_SYMBOLOGY(CODABLOCKF),
+    ZINT_SYMBOLOGY(NVE18), ZINT_SYMBOLOGY(KOREAPOST), ZINT_SYMBOLOGY(RSS14STACK), ZINT_SYMBOLOGY(RSS14STACK_OMNI),
+    ZINT_SYMBOLOGY(RSS_EXPSTACK), ZINT_SYMBOLOGY(PLANET), ZINT_SYMBOLOGY(MICROPDF417), ZINT_SYMBOLOGY(ONECODE),
+    ZINT_SYMBOLOGY(PLESSEY), ZINT_SYMBOLOGY(KIX), ZINT_SYMBOLOGY(AZTEC), ZINT_SYMBOLOGY(DAFT),
+    {"ITALYPOST", kItalyPost}, ZINT_SYMBOLOGY(DPD), ZINT_SYMBOLOGY(MICROQR), ZINT_SYMBOLOGY(TELEPEN_NUM),
+    ZINT_SYMBOLOGY(CODE32), ZINT_SYMBOLOGY(EANX_CC), ZINT_SYMBOLOGY(EAN128_CC), ZINT_SYMBOLOGY(RSS14_CC),
+    ZINT_SYMBOLOGY(RSS_LTD_CC), ZINT_SYMBOLOGY(RSS_EXP_CC), ZINT_SYMBOLOGY(UPCA_CC), ZINT_SYMBOLOGY(UPCE_CC),
+    ZINT_SYMBOLOGY(RSS14STACK_CC), ZINT_SYMBOLOGY(RSS14_OMNI_CC), ZINT_SYMBOLOGY(RSS_EXPSTACK_CC),
 };
+#undef ZINT_SYMBOLOGY
 
 const int kTextSizes[] = {6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 30, 36, 42, 48, 50, 60, 72, 80, 96, 100};
 

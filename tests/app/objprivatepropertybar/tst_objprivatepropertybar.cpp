@@ -35,6 +35,8 @@
 #include <limits>
 #include <memory>
 
+#include <zint.h>
+
 namespace {
 // Every stored field of the records the pages fill, as one comparable text.
 QString dump(const s_textAdditional &c)
@@ -107,6 +109,9 @@ private slots:
     void barcodeTypeStoresIndexAndSymbology_data();
     void barcodeTypeStoresIndexAndSymbology();
     void addedBarcodeShowsItsSymbology();
+    void listedSymbologiesDecodeAsTheirName_data();
+    void listedSymbologiesDecodeAsTheirName();
+    void everyListedNumberIsZintsSymbologyOfThatName();
     void switchingTheCodeKindResetsVersionAndLevel();
     void codeSetThroughThePageDecodesToTheTypedContent();
     void editsWithNothingSelectedWriteNothing();
@@ -485,6 +490,117 @@ void TestObjPrivatePropertyBar::addedBarcodeShowsItsSymbology()
     QCOMPARE(box->currentData().toInt(), int(BarCode::CODE128));
     // Showing it writes nothing back.
     QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
+}
+
+void TestObjPrivatePropertyBar::listedSymbologiesDecodeAsTheirName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("decoded");
+    // Every listed symbology ZXing reads; the decoded texts carry the symbologies' own check digits.
+    const QList<QStringList> rows{
+        {"C25INTER", "12345678", "ITF", "12345678"},
+        {"CODE39", "CODE39", "Code39", "CODE39"},
+        {"EXCODE39", "EXT39", "Code39", "EXT39"},
+        {"EANX", "590123412345", "EAN-13", "5901234123457"},
+        {"EAN128", "[01]09501101530003", "Code128", "0109501101530003"},
+        {"CODABAR", "A123456B", "Codabar", "123456"},
+        {"CODE128", "Varnex", "Code128", "Varnex"},
+        {"DPLEIT", "1234567890123", "ITF", "12345678901236"},
+        {"DPIDENT", "12345678901", "ITF", "123456789016"},
+        {"CODE93", "CODE93", "Code93", "CODE93"},
+        {"RSS14", "1234567890123", "DataBar", "12345678901231"},
+        {"RSS_EXP", "[01]98898765432106[3202]012345[15]991231", "DataBarExpanded", "(01)98898765432106(3202)012345(15)991231"},
+        {"UPCA", "01234567890", "UPC-A", "012345678905"},
+        {"UPCE", "0123456", "UPC-E", "01234565"},
+        {"LOGMARS", "LOGMARS", "Code39", "LOGMARS"},
+        {"PZN", "123456", "Code39", "-01234562"},
+        {"PDF417", "Varnex", "PDF417", "Varnex"},
+        {"PDF417TRUNC", "Varnex", "PDF417", "Varnex"},
+        {"QRCODE", "Varnex", "QRCode", "Varnex"},
+        {"CODE128B", "Varnex", "Code128", "Varnex"},
+        {"ISBNX", "9780306406157", "EAN-13", "9780306406157"},
+        {"DATAMATRIX", "Varnex", "DataMatrix", "Varnex"},
+        {"ITF14", "1234567890123", "ITF", "12345678901231"},
+        {"NVE18", "12345678901234567", "Code128", "00123456789012345675"},
+        {"RSS14STACK", "1234567890123", "DataBar", "12345678901231"},
+        {"RSS14STACK_OMNI", "1234567890123", "DataBar", "12345678901231"},
+        {"RSS_EXPSTACK", "[01]98898765432106[3202]012345[15]991231", "DataBarExpanded",
+         "(01)98898765432106(3202)012345(15)991231"},
+        {"AZTEC", "Varnex", "Aztec", "Varnex"},
+        {"MICROQR", "Varnex", "MicroQRCode", "Varnex"},
+        {"CODE32", "12345678", "Code39", "3PRM8N"},
+    };
+    for (const QStringList &r : rows)
+        QTest::newRow(qPrintable(r[0])) << r[0] << r[1] << r[2] << r[3];
+}
+
+// "ITF14" was drawn as EAN-14 (72): the page's numbers must be the ones zint draws under each name.
+void TestObjPrivatePropertyBar::listedSymbologiesDecodeAsTheirName()
+{
+#ifndef HAVE_ZXING
+    QSKIP("ZXing is not installed");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, format);
+    QFETCH(QString, decoded);
+    int bartype = -1;
+    for (const auto &[value, listed] : barcodeTypeList())
+        if (listed == name)
+            bartype = value;
+    QVERIFY2(bartype > 0, qPrintable(name));
+    QGraphicsItem *item = add(11);
+    s_barCodeParam *p = m_core->getBCParam(item);
+    p->text = text;
+    p->bartype = bartype;
+    p->bothWhite = 0; // full-width bars: the symbology is under test, not the spot compensation
+    m_core->setBCParam(item, p);
+    // What the canvas shows, five pixels a module, read back by an independent decoder.
+    m_core->setSelected(nullptr, false);
+    const QRectF area = item->sceneBoundingRect();
+    const double scale = 5.0 / 16.0;
+    const int quiet = 80;
+    QImage picture(QSize(int(area.width() * scale) + 2 * quiet, int(area.height() * scale) + 2 * quiet),
+                   QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        item->scene()->render(&painter, QRectF(quiet, quiet, area.width() * scale, area.height() * scale), area);
+    }
+    const auto result = CodeDecoding::decode(picture);
+    if (!result.valid)
+        picture.save(TestEnvironment::root() + QStringLiteral("/%1.png").arg(name));
+    QVERIFY2(result.valid, qPrintable(name));
+    QCOMPARE(result.format, format);
+    QCOMPARE(result.text, decoded);
+#endif
+}
+
+// zint's own name for every listed number: the listed name or the one zint now gives that symbology.
+void TestObjPrivatePropertyBar::everyListedNumberIsZintsSymbologyOfThatName()
+{
+    const QHash<QString, QString> renamed{
+        {"C25MATRIX", "C25STANDARD"},     {"EAN128", "GS1_128"},           {"RSS14", "DBAR_OMN"},
+        {"RSS_LTD", "DBAR_LTD"},          {"RSS_EXP", "DBAR_EXP"},         {"PDF417TRUNC", "PDF417COMP"},
+        {"RSS14STACK", "DBAR_STK"},       {"RSS14STACK_OMNI", "DBAR_OMNSTK"}, {"RSS_EXPSTACK", "DBAR_EXPSTK"},
+        {"ONECODE", "USPS_IMAIL"},        {"EAN128_CC", "GS1_128_CC"},     {"RSS14_CC", "DBAR_OMN_CC"},
+        {"RSS_LTD_CC", "DBAR_LTD_CC"},    {"RSS_EXP_CC", "DBAR_EXP_CC"},   {"RSS14STACK_CC", "DBAR_STK_CC"},
+        {"RSS14_OMNI_CC", "DBAR_OMNSTK_CC"}, {"RSS_EXPSTACK_CC", "DBAR_EXPSTK_CC"},
+    };
+    const QList<QPair<int, QString>> list = barcodeTypeList();
+    QCOMPARE(list.size(), 71);
+    for (const auto &[value, name] : list) {
+        if (name == QLatin1String("ITALYPOST")) {
+            // zint has no such symbology: the number must not be one zint draws as something else.
+            QVERIFY(!ZBarcode_ValidID(value));
+            continue;
+        }
+        char zintName[32] = {};
+        QCOMPARE(ZBarcode_BarcodeName(value, zintName), 0);
+        QCOMPARE(QString::fromLatin1(zintName), QStringLiteral("BARCODE_") + renamed.value(name, name));
+    }
 }
 
 void TestObjPrivatePropertyBar::switchingTheCodeKindResetsVersionAndLevel()
