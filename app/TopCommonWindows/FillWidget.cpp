@@ -340,13 +340,20 @@ void FillWidget::saveFillParam()
     if (!m_lib || m_lib->selectedItems().isEmpty())
         return;
     item = m_lib->selectedItems().firstKey();
+    // Each item's entry lives under its first colour number; without one it has no group of its own,
+    // and writing it under another number would overwrite that entry.
+    const QList<int> numbers = m_lib->getCIMGParam(item);
+    if (numbers.isEmpty()) {
+        qWarning() << "TopCommonWindows/FillWidget" << "saveFillParam: the item has no colour number, nothing saved";
+        return;
+    }
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/MarkConfig");
     QDir().mkpath(folder);
     const QList<fillParam> fills = m_lib->getFillParam();
     const MARK_PARAM m = m_lib->getBaseParam(item);
     QSettings ini(folder + QStringLiteral("/OutLineParam.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Index_%1").arg(0));
+    ini.beginGroup(QStringLiteral("Index_%1").arg(numbers.first()));
     ini.setValue(QStringLiteral("ItemID"), quint64(quintptr(item)));
     ini.setValue(QStringLiteral("MARK/SPEED"), double(m.speed));
     ini.setValue(QStringLiteral("MARK/POWER_MIN"), double(m.powerMin));
@@ -372,5 +379,9 @@ void FillWidget::saveFillParam()
     }
     ini.endGroup();
     ini.sync();
-    qDebug() << "TopCommonWindows/FillWidget" << "参数已保存到INI文件，索引号：" << 0;
+    if (ini.status() != QSettings::NoError) {
+        qWarning() << "TopCommonWindows/FillWidget" << "saveFillParam: cannot write" << ini.fileName();
+        return;
+    }
+    qDebug() << "TopCommonWindows/FillWidget" << "参数已保存到INI文件，索引号：" << numbers;
 }

@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -38,6 +42,7 @@ private slots:
     void qrCodeOnALightLayerStopsUsingLayerParameters();
     void bitmapInDitherModeOffersTwoFillModes();
     void validatorKeepsSignsAndExtraDecimalsOut();
+    void savedEntriesGoUnderEachItemsFirstColourNumber();
 
 private:
     QGraphicsItem *polygon(const fillParam &fill);
@@ -300,4 +305,76 @@ void TestFillWidget::validatorKeepsSignsAndExtraDecimalsOut()
 }
 
 VARNEX_TEST_MAIN(TestFillWidget)
+namespace {
+// Every section of an INI file as Python's configparser reads it, so the check does not read the
+// file with the code that wrote it; empty when Python failed.
+QJsonObject iniSections(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,json,sys\n"
+                            "c=configparser.ConfigParser(interpolation=None)\n"
+                            "c.optionxform=str\n"
+                            "c.read(sys.argv[1],encoding='utf-8')\n"
+                            "print(json.dumps({s:dict(c[s]) for s in c.sections()}))"),
+             path});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+} // namespace
+
+// Every item was written to group "Index_0", each save overwriting the one before.
+void TestFillWidget::savedEntriesGoUnderEachItemsFirstColourNumber()
+{
+    if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+        QSKIP("python3 is not installed");
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString picturePath = TestEnvironment::root() + QStringLiteral("/colours.png");
+    QVERIFY(picture.save(picturePath));
+    const auto colourImage = [&](const QList<int> &numbers, const QList<fillParam> &fills) {
+        QGraphicsItem *item = m_core->addCImgToScene(picturePath);
+        m_core->setCIMGParam(item, numbers);
+        m_core->setFillParams(item, fills);
+        m_core->setSelected(nullptr, false);
+        item->setSelected(true);
+        return item;
+    };
+    fillParam wide;
+    wide.dist = 20;
+    wide.angle = 45;
+    fillParam narrow;
+    narrow.dist = 3;
+    narrow.angle = 90;
+
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                         + QStringLiteral("/MarkConfig/OutLineParam.ini");
+    QFile::remove(path);
+    colourImage({12, 3}, {wide, narrow, narrow});
+    m_dialog->saveFillParam();
+    colourImage({7}, {narrow}); // a shape keeps three entries: the missing ones copy the first
+    m_dialog->saveFillParam();
+    // An item without colour numbers has no group to go to: nothing is written for it.
+    polygon(wide);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no colour number"));
+    m_dialog->saveFillParam();
+
+    const QJsonObject sections = iniSections(path);
+    QCOMPARE(QStringList(sections.keys()), (QStringList{QStringLiteral("Index_12"), QStringLiteral("Index_7")}));
+    const QJsonObject first = sections.value(QStringLiteral("Index_12")).toObject();
+    const QJsonObject second = sections.value(QStringLiteral("Index_7")).toObject();
+    QCOMPARE(first.value(QStringLiteral("Fill\\Count")).toString(), QStringLiteral("3"));
+    QCOMPARE(first.value(QStringLiteral("Fill\\Param_0\\dist")).toString(), QStringLiteral("20"));
+    QCOMPARE(first.value(QStringLiteral("Fill\\Param_0\\angle")).toString(), QStringLiteral("45"));
+    QCOMPARE(second.value(QStringLiteral("Fill\\Count")).toString(), QStringLiteral("3"));
+    QCOMPARE(second.value(QStringLiteral("Fill\\Param_0\\dist")).toString(), QStringLiteral("3"));
+    QVERIFY(first.value(QStringLiteral("ItemID")) != second.value(QStringLiteral("ItemID")));
+    // Only entry number 0 is written, whatever the count.
+    for (const QString &key : first.keys())
+        QVERIFY2(!key.startsWith(QLatin1String("Fill\\Param_")) || key.startsWith(QLatin1String("Fill\\Param_0\\")),
+                 qPrintable(key));
+}
+
 #include "tst_fillwidget.moc"
