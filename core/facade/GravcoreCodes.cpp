@@ -101,6 +101,8 @@ QImage Gravcore::getBarcodeImage(const QString &text, const QSize &size) const
     // Text zint cannot carry as Latin-1 is refused rather than drawn as its UTF-8 bytes.
     zint.setInputMode(UNICODE_MODE);
     zint.setText(text);
+    // Bars only: the window shows the text in a label of its own.
+    zint.setHideText(true);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -88,6 +88,7 @@ private slots:
         }
     }
 
+    // The image carried zint's human-readable caption under the bars.
     void barcodeImageDecodesToItsText()
     {
         const QImage image = m_core->getBarcodeImage(QStringLiteral("SN-0042"), QSize(400, 120));
@@ -98,6 +99,13 @@ private slots:
         const auto decoded = CodeDecoding::decode(framed);
         QVERIFY(decoded.valid);
         QCOMPARE(decoded.text, QStringLiteral("SN-0042"));
+        // No caption: the bars run the image's full height, so every row is the top row.
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        const auto row = [&grey](int y) {
+            return QByteArray(reinterpret_cast<const char *>(grey.constScanLine(y)), grey.width());
+        };
+        for (int y = 1; y < grey.height(); ++y)
+            QVERIFY2(row(y) == row(0), qPrintable(QStringLiteral("row %1 differs from the top row").arg(y)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getBarcodeImage"));
         QVERIFY(m_core->getBarcodeImage(QStringLiteral("序列号"), QSize(400, 120)).isNull());
         QVERIFY(m_core->getBarcodeImage(QStringLiteral("x"), QSize()).isNull());
