@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGraphicsPathItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -274,8 +275,14 @@ void MarkColoursWidget::loadParamByIndex(const QString &path, bool initial)
 {
     const QSignalBlocker b1(comboBox_colourNum);
     const QSignalBlocker b2(widget_colourNum);
+    const ColourTableMap previous = m_colourTable;
     comboBox_colourNum->clear();
     widget_colourNum->clearAllContent();
+    m_colourTable.clear();
+    if (!QFileInfo::exists(path)) {
+        qWarning() << "INI 文件不存在：" << path;
+        return;
+    }
     m_colourTable = ColourTable::loadColourTable(path);
     ColourTable::translateColorNames(m_colourTable);
     for (auto it = m_colourTable.cbegin(); it != m_colourTable.cend(); ++it) {
@@ -290,9 +297,46 @@ void MarkColoursWidget::loadParamByIndex(const QString &path, bool initial)
     if (!m_colourTable.isEmpty())
         widget_colourNum->setDefaultItem(m_colourTable.first().colorName, m_colourTable.first().color);
     if (!initial) {
+        qDebug() << "路径索引→色组索引映射表：" << m_contourColourMap;
+        rematchLostEntries(&previous);
         for (int k = 0; k < m_allContourItems.size(); ++k)
             applyFill(k);
         onContourSelected(contourComboBox->currentIndex());
+        qDebug() << "重新加载配置文件完成，已更新所有轮廓颜色和当前选中轮廓的色号名称";
+    }
+}
+
+void MarkColoursWidget::rematchLostEntries(const ColourTableMap *previous)
+{
+    for (auto it = m_contourColourMap.begin(); it != m_contourColourMap.end(); ++it) {
+        const int c = it.key();
+        const int n = it.value();
+        if (n < 0 || c < 0 || c >= int(m_contourPaths.size()) || isContourDeleted(c))
+            continue;
+        if (previous) {
+            const auto was = previous->constFind(n);
+            if (was != previous->cend()) {
+                int same = -1;
+                for (auto e = m_colourTable.cbegin(); e != m_colourTable.cend() && same < 0; ++e)
+                    if (e->colorName == was->colorName && e->color == was->color)
+                        same = e.key();
+                if (same >= 0) {
+                    it.value() = same;
+                    continue;
+                }
+            }
+        } else if (m_colourTable.contains(n)) {
+            continue;
+        }
+        const int key = m_originalImage.isNull()
+                            ? -1
+                            : ColourRegions::matchClosestKey(
+                                  m_colourTable, ColourRegions::extractMainColor(m_originalImage, m_contourPaths[c]));
+        it.value() = key;
+        if (key >= 0)
+            qWarning() << "轮廓" << c << "原色号已失效，重新匹配为：" << m_colourTable.value(key).colorName;
+        else
+            qWarning() << "轮廓" << c << "原色号已失效，没有可匹配的色号";
     }
 }
 
@@ -522,6 +566,8 @@ void MarkColoursWidget::onExtractionDone(const Extraction &result)
     m_isExtracting = false;
 
     if (silent) {
+        // A job must not mark a region whose entry is gone with default parameters.
+        rematchLostEntries(nullptr);
         rebuildShapes(false);
         m_silentMode = false;
         emit silentRegenerationFinished();

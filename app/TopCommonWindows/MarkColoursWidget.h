@@ -132,6 +132,9 @@ private:
     void startColouring();
     void applyColouring();
     void applyFill(int contour);
+    // Contours whose colour number no longer names its entry get the entry of their main colour.
+    // With previous, an entry that moved to another key (same name and colour) is followed there.
+    void rematchLostEntries(const ColourTableMap *previous);
     void highlightContour(int contour);
     void chooseColourNumber(int key);
     void rebuildShapes(bool store);

@@ -1,4 +1,5 @@
 #include "TopCommonWindows/CustomTextItem.h"
+#include "TopCommonWindows/MarkColoursAdvanceWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "TopCommonWindows/ColourTable.h"
 #include "Gravcore.h"
@@ -45,6 +46,8 @@ private slots:
     void init();
     void automaticRunThenOkMakesOneShapePerRegion();
     void regainRebuildsTheSameShapesFromTheStoredNumbers();
+    void editorReloadRematchesContoursOfDeletedEntries();
+    void regainRematchesStoredNumbersOfDeletedEntries();
     void regainRefusesANullShapeAndTimesOut();
     void assignmentSurvivesSaveAndReopenWithItsBlendingDegree();
     void openingWithAnotherDegreeMatchesAfresh();
@@ -60,6 +63,8 @@ private:
     QGraphicsItem *addBlobImage();
     void openAndWait(QGraphicsItem *item);
     QMap<int, int> expectedKeysByReadingOrder() const;
+    int contourOn(int key) const;
+    void replaceGreenByOlive();
 
     Gravcore *m_core = nullptr;
     QGraphicsView *m_view = nullptr;
@@ -203,6 +208,89 @@ void TestMarkColoursWidget::regainRebuildsTheSameShapesFromTheStoredNumbers()
     QVERIFY(m_dialog->RegainItem(second));
     QCOMPARE(m_dialog->getContourItems(image).size(), before.size());
     QVERIFY(!m_dialog->getContourItems(second).isEmpty());
+}
+
+// The contour the dialog gave the entry key; -1 when none has it.
+int TestMarkColoursWidget::contourOn(int key) const
+{
+    const QMap<int, int> map = m_dialog->contourColourMap();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (it.value() == key)
+            return it.key();
+    return -1;
+}
+
+// Entry 5 (the green blob's) goes; an olive entry, the closest left to green, comes as key 4.
+void TestMarkColoursWidget::replaceGreenByOlive()
+{
+    const QString table = ColourTable::userTablePath();
+    QVERIFY(ColourTable::deleteEntry(table, 5));
+    colourParam olive;
+    olive.colorName = QStringLiteral("olive");
+    olive.color = QColor(70, 140, 50);
+    olive.markParam.speed = 5555;
+    olive.fillParam.enableFill = true;
+    olive.fillParam.dist = 0.25f;
+    QVERIFY(ColourTable::saveEntry(table, 4, olive));
+}
+
+// Closing the table editor left contours on deleted entries, which the job then marked with defaults.
+void TestMarkColoursWidget::editorReloadRematchesContoursOfDeletedEntries()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    const QMap<int, int> before = m_dialog->contourColourMap();
+    const int green = contourOn(5);
+    const int yellow = contourOn(9);
+    QVERIFY(green >= 0 && yellow >= 0);
+
+    m_dialog->on_AdvanceBtn_clicked();
+    auto *editor = m_dialog->findChild<MarkColoursAdvanceWidget *>();
+    QVERIFY(editor);
+    replaceGreenByOlive();
+    // The yellow entry moves to key 3 unchanged: its contour follows it there, without matching.
+    const QString table = ColourTable::userTablePath();
+    const colourParam yellowEntry = m_dialog->colourTable().value(9);
+    QVERIFY(ColourTable::deleteEntry(table, 9));
+    QVERIFY(ColourTable::saveEntry(table, 3, yellowEntry));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("原色号已失效"));
+    editor->close();
+
+    const QMap<int, int> after = m_dialog->contourColourMap();
+    QCOMPARE(after.value(green), 4);
+    QCOMPARE(after.value(yellow), 3);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (it.key() != green && it.key() != yellow)
+            QCOMPARE(after.value(it.key()), it.value());
+
+    m_dialog->on_btn_ok_clicked();
+    const QList<QGraphicsItem *> shapes = m_dialog->getContourItems(image);
+    QCOMPARE(m_core->getCIMGParam(image).value(green), 4);
+    QCOMPARE(m_core->getItemPropety(shapes.value(green)).markParam.speed, 5555.0);
+    QCOMPARE(m_core->getItemPropety(shapes.value(green)).fill.dist, 0.25f * 50);
+    QCOMPARE(m_core->getItemPropety(shapes.value(yellow)).markParam.speed, 4444.0);
+}
+
+// The job's silent rebuild marked a region whose stored entry was deleted with default parameters.
+void TestMarkColoursWidget::regainRematchesStoredNumbersOfDeletedEntries()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    const int green = contourOn(5);
+    QVERIFY(green >= 0);
+    m_dialog->on_btn_ok_clicked();
+    replaceGreenByOlive();
+
+    m_dialog = std::make_unique<MarkColoursWidget>();
+    m_dialog->setOriginalItem(image);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("原色号已失效"));
+    QVERIFY(m_dialog->RegainItem(image));
+    const QList<QGraphicsItem *> shapes = m_dialog->getContourItems(image);
+    QCOMPARE(m_core->getItemPropety(shapes.value(green)).markParam.speed, 5555.0);
+    // The other regions keep their own entries.
+    const int red = m_core->getCIMGParam(image).indexOf(2);
+    QVERIFY(red >= 0);
+    QCOMPARE(m_core->getItemPropety(shapes.value(red)).markParam.speed, 1111.0);
 }
 
 void TestMarkColoursWidget::regainRefusesANullShapeAndTimesOut()
