@@ -1377,15 +1377,15 @@ The program uses the new language after a restart.</translation>
     <name>ListItemDelegate</name>
     <message>
         <source>蓝光</source>
-        <translation>Blue</translation>
+        <translation>Blue light</translation>
     </message>
     <message>
         <source>红光</source>
-        <translation>Red</translation>
+        <translation>Red light</translation>
     </message>
     <message>
         <source>红光/蓝光</source>
-        <translation>Red/Blue</translation>
+        <translation>Red/blue light</translation>
     </message>
 </context>
 <context>
