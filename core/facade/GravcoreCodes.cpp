@@ -96,7 +96,7 @@ QImage Gravcore::getBarcodeImage(const QString &text, const QSize &size) const
     if (size.isEmpty())
         return QImage();
     Zint::QZint zint;
-    zint.setSymbol(20);
+    zint.setSymbol(BARCODE_CODE128);
     zint.setSecurityLevel(0);
     // Text zint cannot carry as Latin-1 is refused rather than drawn as its UTF-8 bytes.
     zint.setInputMode(UNICODE_MODE);
