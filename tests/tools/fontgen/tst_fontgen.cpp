@@ -1,11 +1,11 @@
+#include "FontFixtures.h"
+
 #include "drawTextObj/Char2Mat.h"
 #include "shxcode/CRegBigFontShxParser.h"
 #include "shxcode/WidthGlyphCallback.h"
 #include "shxcode/vietnamShxMapTab.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSet>
 #include <QtTest>
 
 // The fonts the build makes from Debian's font packages, read back through the program's readers.
@@ -37,28 +37,6 @@ private:
         WidthGlyphCallback cb;
         parser.DrawText(&cb, text.constData(), 0, 0, mode);
         return cb.getPath();
-    }
-    // The dots of a glyph in unifont.hex, as (column, row), centred in 16 columns when 8 wide.
-    static QSet<QPoint> sourceDots(uint code, bool centreNarrow)
-    {
-        QFile hex(QStringLiteral("/usr/share/unifont/unifont.hex"));
-        if (!hex.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray key = QByteArray::number(code, 16).toUpper().rightJustified(4, '0') + ':';
-        while (!hex.atEnd()) {
-            const QByteArray line = hex.readLine().trimmed();
-            if (!line.startsWith(key))
-                continue;
-            const QByteArray bits = QByteArray::fromHex(line.mid(key.size()));
-            const int bytesPerRow = bits.size() / 16;
-            QSet<QPoint> dots;
-            for (int row = 0; row < 16; ++row)
-                for (int col = 0; col < 8 * bytesPerRow; ++col)
-                    if (uchar(bits.at(row * bytesPerRow + col / 8)) & (0x80 >> (col % 8)))
-                        dots.insert(QPoint(col + (bytesPerRow == 1 && centreNarrow ? 4 : 0), row));
-            return dots;
-        }
-        return {};
     }
 };
 
@@ -156,7 +134,7 @@ void TestFontGen::dotMatrixRecordsHoldTheSourceBitmaps()
         // ASC glyphs start their own width to the right.
         dots.insert(QPoint(qRound(corner.x() / 20) - (hzk ? 0 : 8), qRound(corner.y() / 20)));
     }
-    const QSet<QPoint> expected = sourceDots(source, hzk);
+    const QSet<QPoint> expected = FontFixtures::unifontDots(source, hzk);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(dots, expected);
 }
