@@ -184,6 +184,33 @@ QByteArray StrokeFont::shapesFile(const QByteArray &name) const
     return out + definitions;
 }
 
+QByteArray StrokeFont::bigFontFile(const QByteArray &name, int firstLead, int lastLead) const
+{
+    QList<QPair<int, QByteArray>> entries;
+    entries.append({0, name + '\0' + char(above) + char(below) + char(0) + char(0)});
+    for (auto it = glyphs.cbegin(); it != glyphs.cend(); ++it) {
+        if ((it.key() >> 8) >= firstLead && (it.key() >> 8) <= lastLead)
+            entries.append({it.key(), QByteArray(1, '\0') + shapeBytes(it.value())});
+    }
+    QByteArray out("AutoCAD-86 bigfont 1.0\r\n\x1a");
+    u16(out, int(entries.size()));
+    u16(out, int(entries.size()));
+    u16(out, 1);
+    u16(out, firstLead);
+    u16(out, lastLead);
+    quint32 offset = quint32(out.size() + 8 * entries.size());
+    QByteArray definitions;
+    for (const auto &[code, definition] : entries) {
+        u16(out, code);
+        u16(out, int(definition.size()));
+        u16(out, int(offset & 0xffff));
+        u16(out, int(offset >> 16));
+        offset += quint32(definition.size());
+        definitions += definition;
+    }
+    return out + definitions;
+}
+
 namespace {
 
 enum class Mark { Grave, Acute, Circumflex, Tilde, Breve, Hook, Horn, DotBelow, Bar, None };

@@ -24,6 +24,9 @@ public:
     StrokeFont vietnamese() const;
 
     QByteArray shapesFile(const QByteArray &name) const;
+    // Big font of the two-byte codes (lead byte x 256 + trail byte) whose lead bytes run from
+    // firstLead to lastLead.
+    QByteArray bigFontFile(const QByteArray &name, int firstLead, int lastLead) const;
 
     QMap<int, Glyph> glyphs;
     int above = 0;

@@ -3,6 +3,7 @@
 //   fontgen vietnam INPUT.jhf OUTPUT.shx     its letters in the single-byte Vietnamese layout
 //   fontgen hzk16 unifont.hex OUTPUT         16-dot GB2312 dot-matrix font
 //   fontgen asc16_8 unifont.hex OUTPUT       16 x 8 single-byte dot-matrix font
+//   fontgen gbbig unifont.hex OUTPUT.shx     GB2312 SHX big font of the same glyphs, line by line
 #include "DotFont.h"
 #include "StrokeFont.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
-        return fail(QStringLiteral("usage: fontgen shx|vietnam|hzk16|asc16_8 INPUT OUTPUT"));
+        return fail(QStringLiteral("usage: fontgen shx|vietnam|hzk16|asc16_8|gbbig INPUT OUTPUT"));
     const QString &mode = args.at(1), &input = args.at(2), &output = args.at(3);
     QString error;
     QByteArray bytes;
@@ -44,11 +45,14 @@ int main(int argc, char **argv)
         if (mode == QLatin1String("vietnam"))
             font = font.vietnamese();
         bytes = font.shapesFile(QFileInfo(output).completeBaseName().toLatin1());
-    } else if (mode == QLatin1String("hzk16") || mode == QLatin1String("asc16_8")) {
+    } else if (mode == QLatin1String("hzk16") || mode == QLatin1String("asc16_8") || mode == QLatin1String("gbbig")) {
         DotFont font;
         if (!font.readHex(input, &error))
             return fail(input + QStringLiteral(": ") + error);
-        bytes = mode == QLatin1String("hzk16") ? font.hzk16() : font.asc16x8();
+        if (mode == QLatin1String("gbbig"))
+            bytes = font.gb2312Strokes().bigFontFile(QFileInfo(output).completeBaseName().toLatin1(), 0xA1, 0xF7);
+        else
+            bytes = mode == QLatin1String("hzk16") ? font.hzk16() : font.asc16x8();
     } else {
         return fail(QStringLiteral("unknown kind ") + mode);
     }

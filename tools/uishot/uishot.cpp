@@ -1086,7 +1086,7 @@ int main(int argc, char *argv[])
             bar->getObjTypeToShow(kind);
             settle(100);
         };
-        lib->addTextToScene(QStringLiteral("Varnex 2026"));
+        lib->addTextToScene(QStringLiteral("Varnex 单线 2026"));
         QGraphicsItem *text = item;
         if (args.at(0) != QLatin1String("textfonts")) {
             select(text, 9);

@@ -6,6 +6,7 @@
 #include "shxcode/vietnamShxMapTab.h"
 
 #include <QCoreApplication>
+#include <QTextCodec>
 #include <QtTest>
 
 // The fonts the build makes from Debian's font packages, read back through the program's readers.
@@ -17,6 +18,8 @@ private slots:
     void everySingleLineFontDrawsItsLetters();
     void glyphsKeepTheirSourceGeometry();
     void vietnameseLettersCarryTheirMarks();
+    void bigFontDrawsTheBitmapRowByRow_data();
+    void bigFontDrawsTheBitmapRowByRow();
     void dotMatrixRecordsHoldTheSourceBitmaps_data();
     void dotMatrixRecordsHoldTheSourceBitmaps();
 
@@ -101,6 +104,47 @@ void TestFontGen::vietnameseLettersCarryTheirMarks()
     const QRectF horn = draw("vietnam.shx", mapped(QStringLiteral("Ơ")), 21, 6).boundingRect();
     QVERIFY(horn.right() > o.right());
     QCOMPARE(draw("vietnam.shx", mapped(QStringLiteral("Việt Nam")), 21, 6).toSubpathPolygons().isEmpty(), false);
+}
+
+void TestFontGen::bigFontDrawsTheBitmapRowByRow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("source");
+    QTest::newRow("中") << QStringLiteral("中") << 0x4E2Du;
+    QTest::newRow("last hanzi 齄") << QStringLiteral("齄") << 0x9F44u;
+    QTest::newRow("full-width Ａ") << QStringLiteral("Ａ") << 0xFF21u;
+}
+
+void TestFontGen::bigFontDrawsTheBitmapRowByRow()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, source);
+    CRegBigFontShxParser parser;
+    parser.Init(font("futural.shx").toUtf8().constData(),
+                (QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/shxzhfont/unifontgb.shx")).toUtf8().constData());
+    QCOMPARE(parser.m_BigFontShx.m_Type, BIGFONT);
+    // Text height 80 on a font height of 80: one font unit, five to a dot, per scene unit.
+    parser.m_RegFontShx.m_TextHeight = 80;
+    parser.m_BigFontShx.m_TextHeight = 80;
+    parser.setLayout(HORIZONTAL);
+    parser.setHKerning(0);
+    const auto strokes = [&](const QString &s) {
+        WidthGlyphCallback cb;
+        parser.DrawText(&cb, QTextCodec::codecForName("GBK")->fromUnicode(s).constData(), 0, 0, 0);
+        return cb.getPath().toSubpathPolygons();
+    };
+    const QList<QPolygonF> lines = strokes(text);
+    QSet<QPoint> dots;
+    for (const QPolygonF &line : lines) {
+        QCOMPARE(line.size(), 2);
+        QCOMPARE(line.first().y(), line.last().y());
+        const int row = 15 - int(std::floor(line.first().y() / 5));
+        for (int c = qRound((line.first().x() - 1) / 5); c < qRound((line.last().x() + 1) / 5); ++c)
+            dots.insert(QPoint(c, row));
+    }
+    QCOMPARE(dots, FontFixtures::unifontDots(source, true));
+    // Single bytes still come from the regular font: A adds its three strokes.
+    QCOMPARE(strokes("A" + text).size(), lines.size() + 3);
 }
 
 void TestFontGen::dotMatrixRecordsHoldTheSourceBitmaps_data()
