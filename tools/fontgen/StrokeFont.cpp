@@ -285,14 +285,13 @@ StrokeFont StrokeFont::vietnamese() const
         if (base > 126 || !glyphs.contains(base) || marks.contains(Mark::None))
             continue;
         Glyph g = glyphs.value(base);
-        QRect box = boxOf(g.strokes);
-        const bool above = std::any_of(marks.cbegin(), marks.cend(), [](Mark m) { return m < Mark::Horn; });
+        const bool markAboveLetter = std::any_of(marks.cbegin(), marks.cend(), [](Mark m) { return m < Mark::Horn; });
         // A mark over i replaces its dot.
-        if (base == 'i' && above)
+        if (base == 'i' && markAboveLetter)
             g.strokes.erase(std::remove_if(g.strokes.begin(), g.strokes.end(),
                                            [&](const Stroke &s) { return boxOf(s).top() > xHeight; }),
                             g.strokes.end());
-        box = boxOf(g.strokes);
+        const QRect box = boxOf(g.strokes);
         int h = box.bottom();
         const int cx = box.center().x();
         for (Mark m : marks) {
