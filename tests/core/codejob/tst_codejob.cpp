@@ -121,24 +121,30 @@ private slots:
         QCOMPARE(decoded.text, p.text);
     }
 
-    // A new code's caption once "show text" is ticked: the first shipped single-line font.
+    // A new code's caption once "show text" is ticked (the first shipped single-line font), and a
+    // dot-matrix one.
     void captionsOfNewCodesAreMarkedBelowTheSymbol_data()
     {
         QTest::addColumn<bool>("twoD");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("font");
         QTest::addColumn<double>("gapMm");
-        QTest::newRow("barcode: touching") << false << 0.0;
-        QTest::newRow("QR code: 10 units below") << true << 0.2;
+        QTest::newRow("barcode: touching") << false << 0 << "futural.shx" << 0.0;
+        QTest::newRow("QR code: 10 units below") << true << 0 << "futural.shx" << 0.2;
+        QTest::newRow("barcode, dot matrix") << false << 2 << "HZK16" << 0.0;
     }
 
     void captionsOfNewCodesAreMarkedBelowTheSymbol()
     {
         QFETCH(bool, twoD);
+        QFETCH(int, kind);
+        QFETCH(QString, font);
         QFETCH(double, gapMm);
-        const auto mark = [twoD](bool caption) {
+        const auto mark = [&](bool caption) {
             s_textAdditional t;
-            t.type = 0;
+            t.type = kind;
             t.size = 300; // 6 mm
-            t.fontpath = QStringLiteral("futural.shx");
+            t.fontpath = font;
             t.enableText = caption;
             std::unique_ptr<GraphicsBaseShape> code;
             if (twoD) {
