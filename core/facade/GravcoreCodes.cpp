@@ -29,9 +29,10 @@ s_textAdditional facadeCaption()
     return caption;
 }
 
+// The caption draws with the regular SHX font; a big font is optional.
 void logEmptyFontLists(const char *call)
 {
-    if (CommonApi::GlobalTTFPath.isEmpty() || CommonApi::GlobalSHX1Path.isEmpty() || CommonApi::GlobalSHX2Path.isEmpty())
+    if (CommonApi::GlobalSHX1Path.isEmpty())
         qWarning().noquote() << kSource << call << "fonts empty: the code is added without caption fonts";
 }
 } // namespace

@@ -134,4 +134,27 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+QSet<QPoint> unifontDots(uint code, bool centreNarrow)
+{
+    QFile hex(QStringLiteral("/usr/share/unifont/unifont.hex"));
+    if (!hex.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray key = QByteArray::number(code, 16).toUpper().rightJustified(4, '0') + ':';
+    while (!hex.atEnd()) {
+        const QByteArray line = hex.readLine().trimmed();
+        if (!line.startsWith(key))
+            continue;
+        const QByteArray bits = QByteArray::fromHex(line.mid(key.size()));
+        const int bytesPerRow = int(bits.size()) / 16;
+        const int shift = bytesPerRow == 1 && centreNarrow ? 4 : 0;
+        QSet<QPoint> dots;
+        for (int row = 0; row < 16; ++row)
+            for (int col = 0; col < 8 * bytesPerRow; ++col)
+                if (uchar(bits.at(row * bytesPerRow + col / 8)) & (0x80 >> (col % 8)))
+                    dots.insert(QPoint(col + shift, row));
+        return dots;
+    }
+    return {};
+}
+
 } // namespace FontFixtures

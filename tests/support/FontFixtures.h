@@ -4,6 +4,8 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPoint>
+#include <QSet>
 #include <QString>
 
 // Writers of the stroke and dot-matrix font files the text tests need: none are packaged, so the
@@ -34,5 +36,9 @@ QByteArray hzkFile(int size, const QMap<int, QByteArray> &records);
 QByteArray ascFile(int rows, int cols, const QMap<int, QByteArray> &records);
 
 bool writeFile(const QString &path, const QByteArray &bytes);
+
+// The inked dots (column, row) of a code point in Debian's unifont.hex, the source of the shipped
+// dot-matrix fonts; an 8-dot glyph is moved 4 columns right when centred. Empty when absent.
+QSet<QPoint> unifontDots(uint code, bool centreNarrow = false);
 
 } // namespace FontFixtures

@@ -141,7 +141,7 @@ const QStringList kNames{QStringLiteral("main"),  QStringLiteral("tip"),        
                          QStringLiteral("markcolours"), QStringLiteral("materiallibrary"), QStringLiteral("librarymerge"),
                          QStringLiteral("viscorrection"), QStringLiteral("viscorrection-picks"),
                          QStringLiteral("viscorrection-pure"), QStringLiteral("viscorrection-detect"),
-                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection"), QStringLiteral("inner3d-service")};
+                         QStringLiteral("mirrorparam"), QStringLiteral("inner3d"), QStringLiteral("materialtest"), QStringLiteral("matrixpreview"), QStringLiteral("cameramirrorcorrection"), QStringLiteral("varlist"), QStringLiteral("textelements"), QStringLiteral("textelementsserial"), QStringLiteral("textelementsdate"), QStringLiteral("textelementsfile"), QStringLiteral("reliefaccount"), QStringLiteral("reliefregister"), QStringLiteral("relieforders"), QStringLiteral("relieforderlist"), QStringLiteral("reliefdetail"), QStringLiteral("vision"), QStringLiteral("ports"), QStringLiteral("colourtable"), QStringLiteral("colourparams"), QStringLiteral("colourmarking"), QStringLiteral("relief3d"), QStringLiteral("relief3d-image"), QStringLiteral("markcamera"), QStringLiteral("visionconfig"), QStringLiteral("powermap"), QStringLiteral("pulsemap"), QStringLiteral("wifi"), QStringLiteral("fieldcorrection"), QStringLiteral("inner3d-service"), QStringLiteral("fontcanvas"), QStringLiteral("textfonts"), QStringLiteral("textshxfonts")};
 
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
 const QHash<QString, QPair<const char *, const char *>> kViewerTools{
@@ -1072,6 +1072,63 @@ int main(int argc, char *argv[])
         bar->raise();
         settle(300);
         shot = bar->grab();
+    } else if (args.at(0) == QLatin1String("fontcanvas") || args.at(0).startsWith(QLatin1String("text"))) {
+        // A single-line text, a barcode and a QR code with their captions shown, made as an
+        // operator makes them: placed from the toolbar, then set on the property bar.
+        Gravcore *lib = window.gravcore();
+        ObjPrivatePropertyBar *bar = window.privatePropertyBar();
+        QGraphicsItem *item = nullptr;
+        const auto link = QObject::connect(lib, &Gravcore::itemAdded, [&item](QGraphicsItem *added) { item = added; });
+        const auto select = [&](QGraphicsItem *it, int kind) {
+            lib->setSelected(nullptr, false);
+            it->setSelected(true);
+            emit lib->itemSelected();
+            bar->getObjTypeToShow(kind);
+            settle(100);
+        };
+        lib->addTextToScene(QStringLiteral("Varnex 单线 2026"));
+        QGraphicsItem *text = item;
+        if (args.at(0) != QLatin1String("textfonts")) {
+            select(text, 9);
+            bar->findChild<QComboBox *>(QStringLiteral("FontTypeComboBox"))->setCurrentIndex(0);
+        }
+        if (args.at(0) == QLatin1String("fontcanvas")) {
+            s_textParam *t = lib->getTextParam(text);
+            t->size = 400;
+            lib->setTextParam(text, t);
+            text->moveBy(0, -1500);
+            lib->addBCToScene(QStringLiteral("123456789012"));
+            QGraphicsItem *barcode = item;
+            select(barcode, 11);
+            bar->findChild<QCheckBox *>(QStringLiteral("ShowTextCB"))->setChecked(true);
+            barcode->moveBy(-2500, 500);
+            lib->addQRToScene(QStringLiteral("https://example.org"));
+            QGraphicsItem *qr = item;
+            select(qr, 10);
+            bar->findChild<QCheckBox *>(QStringLiteral("ShowTextCB"))->setChecked(true);
+            qr->moveBy(1500, 500);
+            lib->setSelected(nullptr, false);
+            emit lib->itemSelected();
+            settle(300);
+            shot = window.grab();
+        } else {
+            select(text, 9);
+            bar->show();
+            bar->raise();
+            auto *box = bar->findChild<QComboBox *>(args.at(0) == QLatin1String("textfonts") ? QStringLiteral("FontComboBox")
+                                                                                                 : QStringLiteral("Shx1ComboBox"));
+            box->showPopup();
+            settle(300);
+            // The bar with the open list drawn below its box.
+            QPixmap page = bar->grab();
+            const QPixmap list = box->view()->window()->grab();
+            shot = QPixmap(page.width() + list.width() + 10, std::max(page.height(), list.height()));
+            shot.fill(Qt::white);
+            QPainter painter(&shot);
+            painter.drawPixmap(0, 0, page);
+            painter.drawPixmap(page.width() + 10, 0, list);
+        }
+        QObject::disconnect(link);
     } else if (args.at(0) == QLatin1String("zoom")) {
         ZoomInAndOutWidget *zoom = window.zoomWidget();
         zoom->raise();

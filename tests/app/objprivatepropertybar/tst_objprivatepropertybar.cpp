@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGraphicsItem>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -106,6 +107,9 @@ private slots:
     void onlyTheDefaultFontFileIsStoredAsItsKey_data();
     void onlyTheDefaultFontFileIsStoredAsItsKey();
     void unlistedOutlineFontFallsBackToTheFirst();
+    void newTextKeepsItsFontThroughSelectionSaveAndReopen();
+    void showingTheCaptionOfANewCodeUsesTheFirstSingleLineFont_data();
+    void showingTheCaptionOfANewCodeUsesTheFirstSingleLineFont();
     void barcodeTypeStoresIndexAndSymbology_data();
     void barcodeTypeStoresIndexAndSymbology();
     void addedBarcodeShowsItsSymbology();
@@ -449,6 +453,79 @@ void TestObjPrivatePropertyBar::unlistedOutlineFontFallsBackToTheFirst()
     select(item);
     QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), box->itemText(0));
     QCOMPARE(box->currentIndex(), 0);
+}
+
+// The drawing toolbar names the font of every new text "arial"; the build ships a file under it.
+void TestObjPrivatePropertyBar::newTextKeepsItsFontThroughSelectionSaveAndReopen()
+{
+    auto *box = child<QComboBox>("FontComboBox");
+    QVERIFY(box->findText(QStringLiteral("arial.ttf")) >= 0);
+    QGraphicsItem *item = add(9);
+    s_textParam *p = m_core->getTextParam(item);
+    p->fontpath = QStringLiteral("arial");
+    m_core->setTextParam(item, p);
+    const QString fontFile = m_core->getTextParam(item)->fontpath;
+    const int size = m_core->getTextParam(item)->size;
+    QVERIFY2(QFileInfo(fontFile).isFile(), qPrintable(fontFile));
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(fontFile));
+    QCOMPARE(families.value(0), QStringLiteral("Liberation Sans"));
+    const QRectF drawn = item->boundingRect();
+
+    const auto shown = [&](QGraphicsItem *text) {
+        select(text);
+        QCOMPARE(box->currentText(), QStringLiteral("arial.ttf"));
+        QCOMPARE(m_core->getTextParam(text)->fontpath, fontFile);
+        QCOMPARE(m_core->getTextParam(text)->size, size);
+        QCOMPARE(text->boundingRect(), drawn);
+    };
+    shown(item);
+
+    const QString path = TestEnvironment::root() + QStringLiteral("/arial-text.pty");
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    QVERIFY(m_core->saveProject(path, {}));
+    QVERIFY(saved.wait(60000));
+    QVERIFY(saved.first().first().toBool());
+    m_core->newProject();
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    QVERIFY(opened.wait(60000));
+    QVERIFY(opened.first().first().toBool());
+    QCOMPARE(m_core->getGraphicsItems().size(), 1);
+    shown(m_core->getGraphicsItems().first());
+}
+
+void TestObjPrivatePropertyBar::showingTheCaptionOfANewCodeUsesTheFirstSingleLineFont_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("barcode") << 11;
+    QTest::newRow("QR code") << 10;
+}
+
+void TestObjPrivatePropertyBar::showingTheCaptionOfANewCodeUsesTheFirstSingleLineFont()
+{
+    QFETCH(int, kind);
+    auto *fonts = child<QComboBox>("CodeShx1CB");
+    QVERIFY(fonts->count() > 1);
+    QCOMPARE(fonts->itemText(0), QStringLiteral("futural.shx"));
+    QGraphicsItem *item = add(kind);
+    const auto caption = [&]() -> s_textAdditional & {
+        return kind == 10 ? m_core->getQRParam(item)->textParam : m_core->getBCParam(item)->textParam;
+    };
+    // As the drawing toolbar leaves a new code.
+    caption().fontpath = QStringLiteral("arial");
+    if (kind == 10)
+        m_core->setQRParam(item, m_core->getQRParam(item));
+    else
+        m_core->setBCParam(item, m_core->getBCParam(item));
+    select(item);
+    QCOMPARE(caption().type, 0);
+    QCOMPARE(fonts->currentIndex(), 0);
+    child<QCheckBox>("ShowTextCB")->setChecked(true);
+    QVERIFY(caption().enableText);
+    QCOMPARE(QFileInfo(caption().fontpath).fileName(), QStringLiteral("futural.shx"));
+    // The caption is built, as high as its size.
+    QVERIFY(caption().width > 0);
+    QVERIFY2(qAbs(caption().height - caption().size) < 1e-6, qPrintable(QString::number(caption().height)));
 }
 
 void TestObjPrivatePropertyBar::barcodeTypeStoresIndexAndSymbology_data()

@@ -120,6 +120,77 @@ private slots:
         QVERIFY(decoded.valid);
         QCOMPARE(decoded.text, p.text);
     }
+
+    // A new code's caption once "show text" is ticked (the first shipped single-line font), and a
+    // dot-matrix one.
+    void captionsOfNewCodesAreMarkedBelowTheSymbol_data()
+    {
+        QTest::addColumn<bool>("twoD");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("gapMm");
+        QTest::newRow("barcode: touching") << false << 0 << "futural.shx" << 0.0;
+        QTest::newRow("QR code: 10 units below") << true << 0 << "futural.shx" << 0.2;
+        QTest::newRow("barcode, dot matrix") << false << 2 << "HZK16" << 0.0;
+    }
+
+    void captionsOfNewCodesAreMarkedBelowTheSymbol()
+    {
+        QFETCH(bool, twoD);
+        QFETCH(int, kind);
+        QFETCH(QString, font);
+        QFETCH(double, gapMm);
+        const auto mark = [&](bool caption) {
+            s_textAdditional t;
+            t.type = kind;
+            t.size = 300; // 6 mm
+            t.fontpath = font;
+            t.enableText = caption;
+            std::unique_ptr<GraphicsBaseShape> code;
+            if (twoD) {
+                qrCodeParam p;
+                p.text = QStringLiteral("caption");
+                auto qr = std::make_unique<GraphicsQRcode>(p);
+                p.textParam = t;
+                qr->setPCodeParam(&p);
+                code = std::move(qr);
+            } else {
+                s_barCodeParam p;
+                p.text = QStringLiteral("CAP-128");
+                p.bartype = BarCode::CODE128;
+                auto bar = std::make_unique<GraphicsBarcode>(p);
+                p.textParam = t;
+                bar->setPBarParam(&p);
+                code = std::move(bar);
+            }
+            code->setPos(GenFixtures::sceneAt(50, 50));
+            DataGeneration gen;
+            gen.setMode(0);
+            gen.setMaxAreaMetric(100);
+            QJsonArray segments;
+            QList<QLineF> lines;
+            for (const Dec::Stroke &s : Dec::strokes(Dec::decode(gen.genLaserDate({code.get()}, segments, 1))))
+                lines << QLineF(Dec::toMillimetres(s.from, GenFixtures::geometry()), Dec::toMillimetres(s.to, GenFixtures::geometry()));
+            return lines;
+        };
+        const auto boxOf = [](const QList<QLineF> &lines) {
+            QRectF box;
+            for (const QLineF &l : lines)
+                box = box.united(QRectF(l.p1(), l.p2()).normalized().adjusted(0, 0, 1e-9, 1e-9));
+            return box;
+        };
+        const QRectF symbol = boxOf(mark(false));
+        QVERIFY(!symbol.isEmpty());
+        QList<QLineF> below;
+        for (const QLineF &l : mark(true))
+            if (std::max(l.p1().y(), l.p2().y()) > symbol.bottom() + 0.01)
+                below << l;
+        QVERIFY(below.size() > 10);
+        const QRectF caption = boxOf(below);
+        QVERIFY2(std::abs(caption.height() - 6) < 0.05, qPrintable(QString::number(caption.height())));
+        QVERIFY2(std::abs(caption.top() - symbol.bottom() - gapMm) < 0.05, qPrintable(QString::number(caption.top() - symbol.bottom())));
+        QVERIFY2(std::abs(caption.center().x() - symbol.center().x()) < 0.05, qPrintable(QString::number(caption.center().x())));
+    }
 };
 
 VARNEX_TEST_MAIN(TestCodeJob)

@@ -176,6 +176,41 @@ private slots:
         QVERIFY(qAbs(item.getTextPosList()[1] - boxOf(glyphs[1]).center().x()) < 1e-6);
     }
 
+    // A new text names its font "arial": the build puts Liberation Sans (Arial's metrics) there.
+    void defaultArialKeyDrawsLiberationSansThroughSaveAndLoad()
+    {
+        s_textParam p;
+        p.type = 1;
+        p.text = QStringLiteral("AW");
+        p.size = 80;
+        p.fontpath = QStringLiteral("arial");
+        GraphicsTextItem item{s_textParam()};
+        item.setPTextParam(&p);
+        QCOMPARE(item.getPTextParam()->fontpath, QCoreApplication::applicationDirPath() + "/fonts/shxfont/arial");
+        QCOMPARE(item.sourceError(), QString());
+        QFont liberation(CommonApi::loadFontFamilyFromFiles("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"));
+        QCOMPARE(liberation.family(), QStringLiteral("Liberation Sans"));
+        const double q = 80.0 / liberation.pointSizeF();
+        const auto width = [&](const QString &c) {
+            QPainterPath path;
+            path.addText(0, 0, liberation, c);
+            return path.boundingRect().width() * q;
+        };
+        const auto check = [&](const GraphicsTextItem &t) {
+            const QList<QList<QPolygonF>> glyphs = t.getListPolygon_text();
+            QCOMPARE(glyphs.size(), 2);
+            QVERIFY(qAbs(boxOf(glyphs[0]).width() - width("A")) < 1e-6);
+            QVERIFY(qAbs(boxOf(glyphs[1]).width() - width("W")) < 1e-6);
+        };
+        check(item);
+        GraphicsTextItem back{s_textParam()};
+        QVERIFY(load(back, save(item)));
+        QCOMPARE(back.getPTextParam()->fontpath, item.getPTextParam()->fontpath);
+        QCOMPARE(back.getPTextParam()->size, 80);
+        QCOMPARE(back.sourceError(), QString());
+        check(back);
+    }
+
     void linesStackRowMarginApart()
     {
         s_textParam p = trueType(QStringLiteral("x\nx\n x"));
@@ -487,19 +522,24 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("loaded");
+        QTest::addColumn<bool>("drawn");
         const QString app = QCoreApplication::applicationDirPath();
-        QTest::newRow("ttf") << "/x/y/Arial.TTF" << app + "/fonts/ttffont/Arial.TTF";
-        QTest::newRow("dot matrix of another machine") << "D:/build32/fonts/HZK16" << app + "/fonts/shxfont/HZK16";
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("ttf") << "/x/y/Arial.TTF" << app + "/fonts/ttffont/Arial.TTF" << false;
+        // The build ships HZK16.
+        QTest::newRow("dot matrix of another machine") << "D:/build32/fonts/HZK16" << app + "/fonts/shxfont/HZK16" << true;
+        QTest::newRow("empty stays empty") << "" << "" << false;
     }
     void loadedFontPathsResolveByName()
     {
         QFETCH(QString, stored);
         QFETCH(QString, loaded);
+        QFETCH(bool, drawn);
         GraphicsTextItem item{s_textParam()};
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("draws nothing|default family"));
+        if (!drawn)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("draws nothing|default family"));
         QVERIFY(load(item, "<text><param type=\"2\" text=\"A\" fontpath=\"" + stored.toUtf8() + "\"/></text>"));
         QCOMPARE(item.getPTextParam()->fontpath, loaded);
+        QCOMPARE(!item.outlinePath().isEmpty(), drawn);
     }
 
     void olderFillLayoutFillsThreeEntries()

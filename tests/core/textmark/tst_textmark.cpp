@@ -123,6 +123,86 @@ private slots:
             QVERIFY2(insideEvenOdd(mid, outlines) || distanceTo(mid, outlines) < tol, qPrintable(QStringLiteral("hatch midpoint (%1, %2) outside the glyphs").arg(mid.x()).arg(mid.y())));
         }
     }
+
+    // The fonts the build ships: a text names its font by file name, as the property bar does.
+    void shippedSingleLineFontIsMarkedToSize()
+    {
+        s_textParam p;
+        p.type = 0;
+        p.text = QStringLiteral("HIT");
+        p.size = 250; // 5 mm capitals
+        p.fontpath = QStringLiteral("futural.shx");
+        GraphicsTextItem item{s_textParam()};
+        item.setPTextParam(&p);
+        QCOMPARE(item.sourceError(), QString());
+        item.setPos(GenFixtures::sceneAt(50, 50));
+        const QList<Dec::Stroke> strokes = markStrokes({&item});
+        // H: two stems and a bar; I: a stem; T: a stem and a bar.
+        QCOMPARE(strokes.size(), 6);
+        QRectF box;
+        for (const Dec::Stroke &s : strokes) {
+            const QPointF a = Dec::toMillimetres(s.from, GenFixtures::geometry());
+            const QPointF b = Dec::toMillimetres(s.to, GenFixtures::geometry());
+            box = box.united(QRectF(a, b).normalized().adjusted(0, 0, 1e-9, 1e-9));
+        }
+        QVERIFY2(std::abs(box.height() - 5) < 0.01, qPrintable(QString::number(box.height())));
+        QVERIFY2(std::abs(box.center().y() - 50) < 0.01, qPrintable(QString::number(box.center().y())));
+    }
+
+    void shippedDotMatrixTextIsMarkedDotForDot_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("source");
+        QTest::newRow("HZK16 hanzi") << "HZK16" << QStringLiteral("中") << 0x4E2Du;
+        QTest::newRow("HZK16 ASCII in full width") << "HZK16" << QStringLiteral("K") << 0xFF2Bu;
+        QTest::newRow("ASC16_8 letter") << "ASC16_8" << QStringLiteral("R") << 0x52u;
+    }
+
+    void shippedDotMatrixTextIsMarkedDotForDot()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, text);
+        QFETCH(uint, source);
+        s_textParam p;
+        p.type = 2;
+        p.text = text;
+        p.fontpath = font;
+        GraphicsTextItem item{s_textParam()};
+        item.setPTextParam(&p);
+        QCOMPARE(item.sourceError(), QString());
+        item.setPos(GenFixtures::sceneAt(50, 50));
+        const QList<Dec::Stroke> strokes = markStrokes({&item});
+        QVERIFY(!strokes.isEmpty());
+        // Every marked point lies on a dot of the 0.4 mm grid; the dots are the source bitmap's.
+        QList<QPointF> points;
+        for (const Dec::Stroke &s : strokes)
+            points << Dec::toMillimetres(s.from, GenFixtures::geometry()) << Dec::toMillimetres(s.to, GenFixtures::geometry());
+        double minX = 1e300, minY = 1e300;
+        for (const QPointF &q : points) {
+            minX = std::min(minX, q.x());
+            minY = std::min(minY, q.y());
+        }
+        QSet<QPoint> marked;
+        for (const QPointF &q : points) {
+            const QPointF grid((q.x() - minX) / 0.4, (q.y() - minY) / 0.4);
+            const QPoint dot(int(std::floor(grid.x() + 0.01)), int(std::floor(grid.y() + 0.01)));
+            QVERIFY2(grid.x() - dot.x() < 0.25 && grid.y() - dot.y() < 0.25,
+                     qPrintable(QStringLiteral("(%1, %2) is off the dot grid").arg(q.x()).arg(q.y())));
+            marked.insert(dot);
+        }
+        QSet<QPoint> expected;
+        const QSet<QPoint> dots = FontFixtures::unifontDots(source);
+        QVERIFY(!dots.isEmpty());
+        int left = 99, top = 99;
+        for (const QPoint &d : dots) {
+            left = std::min(left, d.x());
+            top = std::min(top, d.y());
+        }
+        for (const QPoint &d : dots)
+            expected.insert(d - QPoint(left, top));
+        QCOMPARE(marked, expected);
+    }
 };
 
 VARNEX_TEST_MAIN(TestTextMark)

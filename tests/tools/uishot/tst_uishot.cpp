@@ -142,7 +142,7 @@ void TestUiShot::listNamesTheWindows()
                           "imagelibrary", "systemsettings", "usbcamera", "modelrts", "slicingsettings", "snapshotsettings",
                           "colorpalette", "previewselector", "propbar", "propbarcode", "propbarbarcode", "propbarcolour", "propbardelay", "propbarround", "datemapping", "propbarimage", "devicehub",
                           "gripper", "amplify", "lasersources", "roller", "otherdevices", "zaxis", "markparams", "markcolours", "materiallibrary", "librarymerge", "viscorrection",
-                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision", "ports", "colourtable", "colourparams", "colourmarking", "relief3d", "relief3d-image", "markcamera", "visionconfig", "powermap", "pulsemap", "wifi", "fieldcorrection", "inner3d-service"}));
+                          "viscorrection-picks", "viscorrection-pure", "viscorrection-detect", "mirrorparam", "inner3d", "materialtest", "matrixpreview", "cameramirrorcorrection", "varlist", "textelements", "textelementsserial", "textelementsdate", "textelementsfile", "reliefaccount", "reliefregister", "relieforders", "relieforderlist", "reliefdetail", "vision", "ports", "colourtable", "colourparams", "colourmarking", "relief3d", "relief3d-image", "markcamera", "visionconfig", "powermap", "pulsemap", "wifi", "fieldcorrection", "inner3d-service", "fontcanvas", "textfonts", "textshxfonts"}));
 }
 
 void TestUiShot::devicePagesShowTheirForms_data()
