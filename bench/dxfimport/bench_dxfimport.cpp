@@ -1,6 +1,7 @@
 // DXF import: read + convert + weld through dx_iface against a bare dxflib parse of the same file
 // with an empty DL_CreationAdapter, in the same run (goal: at most 3 times the bare parse), and
-// the shape build (outline and handles) on top. Run: bench_dxfimport [runs]
+// the shape build (outline and handles) on top. Run: bench_dxfimport [runs] [share]; share (0..1,
+// default 1) shrinks both drawings for a quick run.
 #include "Gravcore.h"
 #include "dxf/GraphicsDXFShape.h"
 #include "dxf/dx_iface.h"
@@ -50,12 +51,12 @@ QByteArray document(const QByteArray &entities)
 
 // An exploded drawing: 40,000 cells, each a slot of four loose lines and a small arc, pieces in
 // shuffled order and direction: 200,000 pieces to weld.
-QByteArray exploded()
+QByteArray exploded(int cells = 40000)
 {
     QRandomGenerator rng(7);
     QList<QByteArray> pieces;
-    pieces.reserve(200000);
-    for (int i = 0; i < 40000; ++i) {
+    pieces.reserve(cells * 5);
+    for (int i = 0; i < cells; ++i) {
         const double x = (i % 200) * 2.0, y = (i / 200) * 2.0;
         QByteArray p;
         const bool flip = rng.bounded(2);
@@ -85,13 +86,13 @@ QByteArray exploded()
 
 // About 20 MB of mixed entities: polylines with bulges, loose lines that meet, circles, splines,
 // under the point limit of one drawing.
-QByteArray large()
+QByteArray large(qsizetype bytes = 20 << 20)
 {
     QRandomGenerator rng(3);
     QByteArray body;
-    body.reserve(21 << 20);
+    body.reserve(bytes + (1 << 20));
     int i = 0;
-    while (body.size() < (20 << 20)) {
+    while (body.size() < bytes) {
         const double x = (i % 300) * 3.0, y = (i / 300) * 3.0;
         // Mostly polylines and loose lines; a circle and a spline in every 16 entities.
         switch (i % 16 == 0 ? 2 : i % 16 == 1 ? 3 : i % 2) {
@@ -146,12 +147,16 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const double share = argc > 2 ? std::clamp(atof(argv[2]), 0.001, 1.0) : 1.0;
+    const int cells = std::max(1, int(40000 * share));
+    const qsizetype bytes = std::max<qsizetype>(4096, qsizetype((20 << 20) * share));
     QTemporaryDir dir;
     QTextStream out(stdout);
     out << "case | MB | bare dxflib ms | read+convert+weld ms | ratio | shape build ms | points | facade import ms"
            " | longest GUI stall ms | paint ms | pan strip paint ms\n";
-    const QList<std::pair<QString, QByteArray>> cases = {{QStringLiteral("exploded 200k pieces"), exploded()},
-                                                         {QStringLiteral("20 MB mixed"), large()}};
+    const QList<std::pair<QString, QByteArray>> cases = {
+        {QStringLiteral("exploded %1k pieces").arg(cells * 5 / 1000.0), exploded(cells)},
+        {QStringLiteral("%1 MB mixed").arg(bytes / double(1 << 20)), large(bytes)}};
     for (const auto &[name, bytes] : cases) {
         const QString file = dir.filePath(QStringLiteral("bench.dxf"));
         QFile f(file);

@@ -2,6 +2,7 @@
 // dissolves temporary groups, saves every top-level item to the output project and prints one
 // JSON line: the time of each operation and kind, x, y, width, height, rotate of every item.
 #include "Gravcore.h"
+#include "ProjectWait.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -161,8 +162,9 @@ int main(int argc, char *argv[])
     QGraphicsView *view = core.CreateGraphicsView();
     QUndoStack stack;
     core.setUndoStack(&stack);
-    if (!core.openProject(args.at(0))) {
-        err << "cannot open " << args.at(0) << "\n";
+    QString why;
+    if (!projectWorkFinished(core, core.openProject(args.at(0)), &Gravcore::projectOpened, &why)) {
+        err << "cannot open " << args.at(0) << ": " << (why.isEmpty() ? core.lastProjectError() : why) << "\n";
         return 1;
     }
 
@@ -190,8 +192,8 @@ int main(int argc, char *argv[])
                                    {QStringLiteral("y"), p.y}, {QStringLiteral("width"), p.width},
                                    {QStringLiteral("height"), p.height}, {QStringLiteral("rotate"), p.rotate}});
     }
-    if (!core.saveProject(args.at(1), items)) {
-        err << "cannot write " << args.at(1) << "\n";
+    if (!projectWorkFinished(core, core.saveProject(args.at(1), items), &Gravcore::projectSaved, &why)) {
+        err << "cannot write " << args.at(1) << ": " << (why.isEmpty() ? core.lastProjectError() : why) << "\n";
         return 1;
     }
     const QJsonObject result{{QStringLiteral("operations"), timings}, {QStringLiteral("items"), records}};

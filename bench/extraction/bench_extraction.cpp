@@ -2,7 +2,8 @@
 // stage by stage, with two references measured in the same run: a plain loop of nanoflann
 // 12-NN queries on the thickened cloud's input (the thickening's floor), and the exhaustive
 // nearest-neighbour walk on a scattered layer (the tree walk must give the same order).
-//   bench_extraction [sphere stacks, default 200]
+//   bench_extraction [sphere stacks, default 200] [radius mm, default 10]
+// A smaller radius shrinks the cloud and the scattered layers alike (by the area), for a quick run.
 #include "MeshFixtures.h"
 
 #include "Voxtra.h"
@@ -68,10 +69,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int stacks = argc > 1 ? std::max(10, std::atoi(argv[1])) : 200;
+    const double radius = argc > 2 ? std::clamp(std::atof(argv[2]), 0.5, 10.0) : 10.0;
+    const double area = radius * radius / 100.0;
     const extractionParams defaults;
-    const QList<Triangle> sphere = MeshFixtures::uvSphere(stacks, 2 * stacks, 10.0f);
-    std::printf("sphere: %lld triangles, radius 10 mm, density %.2f per mm²\n",
-                static_cast<long long>(sphere.size()), double(defaults.untexturedDensity));
+    const QList<Triangle> sphere = MeshFixtures::uvSphere(stacks, 2 * stacks, float(radius));
+    std::printf("sphere: %lld triangles, radius %g mm, density %.2f per mm²\n",
+                static_cast<long long>(sphere.size()), radius, double(defaults.untexturedDensity));
     std::printf("%-40s %10s %14s %14s %10s\n", "stage", "seconds", "points", "points/s", "peak MiB");
 
     QElapsedTimer t;
@@ -128,12 +131,13 @@ int main(int argc, char *argv[])
     std::printf("thickening / reference %.2f (goal at most 1.3)\n", thickening / reference);
 
     std::printf("\n%-40s %10s %10s %10s\n", "scattered layer", "tree walk", "exhaustive", "ratio");
-    for (int n : {20000, 100000, 1000000}) {
+    for (int full : {20000, 100000, 1000000}) {
+        const int n = std::max(1000, int(full * area));
         const QList<Vertex> layer = scatteredLayer(n, 17);
         t.restart();
         const QList<Vertex> tree = kdTreeNearestNeighborOrdering(layer, layer[0].position);
         const double treeSeconds = seconds(t);
-        if (n == 20000) {
+        if (full == 20000) {
             t.restart();
             const QList<Vertex> exhaustive = nearestNeighborOrdering(layer);
             const double exhaustiveSeconds = seconds(t);

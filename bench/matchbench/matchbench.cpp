@@ -278,6 +278,10 @@ int main(int argc, char *argv[])
         const long rssGrowth = peakRssKb() - rssBefore;
         printRow("EdgeTemplateMatcher", edgeMs, score(ConvertEdgeToStandard(edgeHits, c.templ.width, c.templ.height), c.placements),
                  c.placements.size(), QString("(minScore 0.7, no defect filter; peak RSS +%1 MB)").arg(rssGrowth / 1024.0, 0, 'f', 1));
+        // The window's default defect share: clean parts must all pass it.
+        const double filteredMs = medianMs(std::max(1, runs / 2), [&] { edgeHits = edge.match(frameImage, 0.7f, 50, 0.2f, 0.05f); });
+        printRow("EdgeTemplateMatcher", filteredMs, score(ConvertEdgeToStandard(edgeHits, c.templ.width, c.templ.height), c.placements),
+                 c.placements.size(), QStringLiteral("(minScore 0.7, defect share 0.05)"));
     }
     if ((only.isEmpty() || only == "-") && matcherName.isEmpty()) {
         correlationCore();

@@ -1,7 +1,7 @@
 // Slicing a 10⁶-triangle sphere by 1,000 evenly spaced planes: the many-plane sweep over the
 // mesh's edges (sorted once, active set carried from plane to plane) against a naive loop that
 // cuts every triangle at every plane. Both run here, best of N; the ratio comes last.
-//   bench_slicing [repeats, default 3]
+//   bench_slicing [repeats, default 3] [stacks, default 500: 2 x stacks x 2 x stacks triangles]
 #include "MeshFixtures.h"
 
 #include "Voxtra.h"
@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    const int stacks = 500, slices = 1000;
+    const int stacks = argc > 2 ? std::max(10, std::atoi(argv[2])) : 500;
+    const int slices = 2 * stacks;
     const float radius = 10.0f;
     const QList<Triangle> triangles = MeshFixtures::uvSphere(stacks, slices, radius);
     const QList<Edge> edges = gridSides(stacks, slices, radius);

@@ -2,7 +2,7 @@
 //   open to first frame   against  the import library's ReadFile alone with the same flags
 //   a colour-mode switch  against  one plain upload of the same 108-byte vertices
 // plus the frame time of a still redraw and a 2000 × 2000 snapshot. Best of N for each.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_viewer3d [repeats, default 3]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_viewer3d [repeats, default 3] [stacks, default 500: 2 x stacks x 2 x stacks triangles]
 #include "MeshFixtures.h"
 
 #include "viewer/ModelDisplayer.h"
@@ -62,7 +62,8 @@ int main(int argc, char *argv[])
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sphere.stl"));
-    const QList<Triangle> triangles = MeshFixtures::uvSphere(500, 1000, 10.0f);
+    const int stacks = argc > 2 ? std::max(10, std::atoi(argv[2])) : 500;
+    const QList<Triangle> triangles = MeshFixtures::uvSphere(stacks, 2 * stacks, 10.0f);
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(binaryStl(triangles)) < 0) {

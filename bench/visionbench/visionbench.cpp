@@ -7,7 +7,8 @@
 // In place of --template, the template comes from a region of a picture, cut and trained as the vision
 // window's train button does: --lmt FILE (picture and region of a template file, read as the window
 // reads it) or --source IMG --roi X,Y,W,H [--roi-type 0|1|2]; --save-lmt OUT then writes the template
-// file as the window's save button does (region from the region view).
+// file as the window's save button does (region from the region view). With --lmt the file's method,
+// count, score, overlap and defect share apply unless a flag is given.
 //
 // Camera correction (light 1; --settings DIR holds DIR/MarkConfig/VisionSeting.ini, a fresh temporary
 // folder when left out):
@@ -105,11 +106,12 @@ int runMatch(const QStringList &arguments)
     parser.addHelpOption();
     const QCommandLineOption templ("template", "Template picture.", "T");
     const QCommandLineOption frame("frame", "Frame picture.", "F");
-    const QCommandLineOption method("method", "ncc or edge (default ncc).", "M", "ncc");
-    const QCommandLineOption count("count", "Most hits (default 20).", "N", "20");
-    const QCommandLineOption score("score", "Lowest score, a fraction (default 0.85).", "S", "0.85");
-    const QCommandLineOption iou("iou", "Overlap share, a fraction (default 0.2).", "R", "0.2");
-    const QCommandLineOption defect("defect", "Largest defect share, a fraction (default 0.05).", "R", "0.05");
+    // Without a default of their own: a template file's values come between a flag and the default.
+    const QCommandLineOption method("method", "ncc or edge (default ncc).", "M");
+    const QCommandLineOption count("count", "Most hits (default 20).", "N");
+    const QCommandLineOption score("score", "Lowest score, a fraction (default 0.85).", "S");
+    const QCommandLineOption iou("iou", "Overlap share, a fraction (default 0.2).", "R");
+    const QCommandLineOption defect("defect", "Largest defect share, a fraction (default 0.05).", "R");
     const QCommandLineOption repeat("repeat", "Match this many times; the median time is printed.", "N", "1");
     const QCommandLineOption settings("settings", "Application-local data folder (not needed to match).", "DIR");
     const QCommandLineOption verbose("verbose", "Show the library's log lines.");
@@ -123,20 +125,41 @@ int runMatch(const QStringList &arguments)
     parser.process(arguments);
     g_verbose = parser.isSet(verbose);
 
-    bool ok[5] = {true, true, true, true, true};
-    const int maxCount = parser.value(count).toInt(&ok[0]);
-    const double minScore = parser.value(score).toDouble(&ok[1]);
-    const double iouThreshold = parser.value(iou).toDouble(&ok[2]);
-    const double defectRatio = parser.value(defect).toDouble(&ok[3]);
-    const int repeats = parser.value(repeat).toInt(&ok[4]);
-    if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok) || repeats < 1)
-        return fail("count, score, iou, defect and repeat take numbers (repeat at least 1)");
     const bool fromRegion = parser.isSet(lmt) || parser.isSet(source);
     if ((!parser.isSet(templ) && !fromRegion) || !parser.isSet(frame))
         return fail("--template (or --lmt, or --source with --roi) and --frame are required");
-    const QString kind = parser.value(method);
+    TemplateFile::Content file;
+    if (parser.isSet(lmt) && TemplateFile::read(parser.value(lmt), file) != TemplateFile::ReadStatus::Ok)
+        return fail("cannot read the template file " + parser.value(lmt));
+    // A flag, else the template file's value, else the vision window's default.
+    auto valueOf = [&](const QCommandLineOption &option, const auto &fromFile, const QString &fallback) {
+        if (parser.isSet(option))
+            return parser.value(option);
+        if (!fromFile)
+            return fallback;
+        if constexpr (std::is_integral_v<std::decay_t<decltype(*fromFile)>>)
+            return QString::number(*fromFile);
+        else
+            return QString::number(*fromFile, 'g', 17);
+    };
+    QString kind = parser.value(method);
+    if (!parser.isSet(method)) {
+        kind = "ncc";
+        if (file.matchMethod && *file.matchMethod != 0 && *file.matchMethod != 1)
+            return fail(QString("the template file names the unknown method %1").arg(*file.matchMethod));
+        if (file.matchMethod == 1)
+            kind = "edge";
+    }
     if (kind != "ncc" && kind != "edge")
         return fail("--method is ncc or edge");
+    bool ok[5] = {true, true, true, true, true};
+    const int maxCount = valueOf(count, file.matchNumber, "20").toInt(&ok[0]);
+    const double minScore = valueOf(score, file.matchScore, "0.85").toDouble(&ok[1]);
+    const double iouThreshold = valueOf(iou, file.iouThreshold, "0.2").toDouble(&ok[2]);
+    const double defectRatio = valueOf(defect, file.maxDefectRatio, "0.05").toDouble(&ok[3]);
+    const int repeats = parser.value(repeat).toInt(&ok[4]);
+    if (std::find(std::begin(ok), std::end(ok), false) != std::end(ok) || repeats < 1)
+        return fail("count, score, iou, defect and repeat take numbers (repeat at least 1)");
 
     cv::Mat templateGrey;
     cv::Mat templateMask;
@@ -146,11 +169,8 @@ int runMatch(const QStringList &arguments)
         cv::Mat picture;
         ROIGraphicsView::ROIDef def;
         if (parser.isSet(lmt)) {
-            TemplateFile::Content content;
-            if (TemplateFile::read(parser.value(lmt), content) != TemplateFile::ReadStatus::Ok)
-                return fail("cannot read the template file " + parser.value(lmt));
-            picture = content.sourceImage;
-            def = {content.roiType, content.roi};
+            picture = file.sourceImage;
+            def = {file.roiType, file.roi};
         } else {
             picture = cv::imread(parser.value(source).toStdString(), cv::IMREAD_UNCHANGED);
             const QStringList parts = parser.value(roi).split(',');
@@ -226,15 +246,16 @@ int runMatch(const QStringList &arguments)
     }
 
     if (parser.isSet(saveLmt)) {
+        // The values this run used; what it did not use (channel, threshold, grey) stays as the file had it.
         TemplateFile::Content out;
         out.matchMethod = kind == "edge" ? 1 : 0;
         out.matchNumber = maxCount;
         out.matchScore = minScore;
         out.iouThreshold = iouThreshold;
         out.maxDefectRatio = defectRatio;
-        out.channel = 0;
-        out.thresholdValue = 128;
-        out.graySymbol = true;
+        out.channel = file.channel.value_or(0);
+        out.thresholdValue = file.thresholdValue.value_or(128);
+        out.graySymbol = file.graySymbol.value_or(true);
         const ROIGraphicsView::ROIDef def = view.getROIDef();
         out.roiType = fromRegion ? def.type : 0;
         out.roi = fromRegion ? def.rect : QRectF(0, 0, templateGrey.cols, templateGrey.rows);

@@ -44,6 +44,20 @@ inline cv::Mat texturedTemplate(cv::Size size, unsigned seed = 7)
     return templ;
 }
 
+// Damaged copies of a template: 0 = the bright block is gone, 1 = the right third is blank.
+inline cv::Mat damagedCopy(const cv::Mat &templ, int kind)
+{
+    cv::Mat part = templ.clone();
+    const int w = templ.cols, h = templ.rows;
+    if (kind == 0) {
+        cv::rectangle(part, cv::Rect(w / 10, h / 8, w / 4, h / 5), cv::Scalar(100), cv::FILLED);
+        cv::GaussianBlur(part, part, cv::Size(3, 3), 0.8);
+    } else {
+        part(cv::Rect(w * 2 / 3, 0, w - w * 2 / 3, h)).setTo(110);
+    }
+    return part;
+}
+
 // The affine map that puts the template at a placement.
 inline cv::Mat placementMatrix(const cv::Size &templSize, const Placement &p)
 {
@@ -54,8 +68,9 @@ inline cv::Mat placementMatrix(const cv::Size &templSize, const Placement &p)
     return m;
 }
 
-// A frame with a low-contrast background, the placed parts and Gaussian noise.
-inline cv::Mat scene(cv::Size frameSize, const cv::Mat &templ, const std::vector<Placement> &placements,
+// A frame with a low-contrast background, the placed parts (parts[i] at placements[i]) and Gaussian
+// noise.
+inline cv::Mat scene(cv::Size frameSize, const std::vector<cv::Mat> &parts, const std::vector<Placement> &placements,
                      double noiseSigma = 4.0, unsigned seed = 11)
 {
     cv::RNG rng(seed);
@@ -64,11 +79,12 @@ inline cv::Mat scene(cv::Size frameSize, const cv::Mat &templ, const std::vector
     cv::GaussianBlur(background, background, cv::Size(0, 0), 6);
     background += 110.0;
     cv::Mat frame = background;
-    const cv::Mat ones(templ.size(), CV_32F, cv::Scalar(1));
-    for (const Placement &p : placements) {
+    for (size_t i = 0; i < placements.size() && i < parts.size(); ++i) {
+        const Placement &p = placements[i];
         cv::Mat part;
-        templ.convertTo(part, CV_32F, p.gain, p.offset);
-        const cv::Mat m = placementMatrix(templ.size(), p);
+        parts[i].convertTo(part, CV_32F, p.gain, p.offset);
+        const cv::Mat ones(part.size(), CV_32F, cv::Scalar(1));
+        const cv::Mat m = placementMatrix(part.size(), p);
         cv::Mat warped, weight;
         cv::warpAffine(part, warped, m, frameSize, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0));
         cv::warpAffine(ones, weight, m, frameSize, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0));
@@ -80,6 +96,13 @@ inline cv::Mat scene(cv::Size frameSize, const cv::Mat &templ, const std::vector
     cv::Mat out;
     frame.convertTo(out, CV_8U);
     return out;
+}
+
+// The same part at every placement.
+inline cv::Mat scene(cv::Size frameSize, const cv::Mat &templ, const std::vector<Placement> &placements,
+                     double noiseSigma = 4.0, unsigned seed = 11)
+{
+    return scene(frameSize, std::vector<cv::Mat>(placements.size(), templ), placements, noiseSigma, seed);
 }
 
 // Difference of two angles in degrees, folded into 0..180.

@@ -763,13 +763,15 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     cv::magnitude(tx, ty, mT);
     cv::Mat e = cv::abs(mW - mT);
 
-    double maxE = 0, maxG = 0;
-    cv::minMaxLoc(e, nullptr, &maxE);
-    cv::minMaxLoc(g, nullptr, &maxG);
-    if (maxE > 1e-6)
-        e /= maxE;
-    if (maxG > 1e-6)
-        g /= maxG;
+    // Both terms on fixed scales: edge differences in units of the template's strongest edge, grey
+    // differences in units of a full local inversion (dW = -dT gives G = 2). Scaling each by its own
+    // maximum would blow the resampling noise of a clean copy up to full differences.
+    double maxT = 0;
+    cv::minMaxLoc(mT, nullptr, &maxT);
+    if (maxT > 1e-6)
+        e /= maxT;
+    e = cv::min(e, 1.0);
+    g = cv::min(g * 0.5, 1.0);
     const cv::Mat combined = 0.35 * g + 0.65 * e;
     ratio = static_cast<double>(cv::countNonZero(combined > 0.35)) / static_cast<double>(combined.total());
     const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
@@ -783,23 +785,29 @@ QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult>
         cv::cvtColor(templateGray, t8, cv::COLOR_BGR2GRAY);
     else
         t8 = templateGray;
-    const float tw = static_cast<float>(templatePyramid.first().width);
-    const float th = static_cast<float>(templatePyramid.first().height);
-    const cv::Point2f target[4] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(t8.cols - 1), 0),
-                                   cv::Point2f(static_cast<float>(t8.cols - 1), static_cast<float>(t8.rows - 1)),
-                                   cv::Point2f(0, static_cast<float>(t8.rows - 1))};
+    const int tw = templatePyramid.first().width;
+    const int th = templatePyramid.first().height;
     QList<eMatchResult> kept;
     for (const eMatchResult &hit : hits) {
-        const float radian = hit.angle * kPi / 180.0f;
-        const float c = std::cos(radian), s = std::sin(radian);
-        auto place = [&](float fx, float fy) { return cv::Point2f(hit.x + fx * c - fy * s, hit.y + fx * s + fy * c); };
-        const cv::Point2f source[4] = {place(-tw / 2, -th / 2), place(tw / 2, -th / 2), place(tw / 2, th / 2),
-                                       place(-tw / 2, th / 2)};
-        cv::Mat w8;
-        cv::warpPerspective(searchGray, w8, cv::getPerspectiveTransform(source, target), t8.size(), cv::INTER_LINEAR,
-                            cv::BORDER_CONSTANT, cv::Scalar(0));
+        // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
+        // features do. The patch is cut at full resolution and halved as the template was, so that
+        // both sides of the comparison went through the same resampling.
+        const double radian = hit.angle * kPi / 180.0;
+        const double c = std::cos(radian), s = std::sin(radian);
+        const double ox = -tw * 0.5, oy = -th * 0.5;
+        const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
+        QImage patch(tw, th, QImage::Format_Grayscale8);
+        cv::Mat full = grayMatOf(patch);
+        cv::warpAffine(searchGray, full, toSearch, full.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                       cv::BORDER_CONSTANT, cv::Scalar(0));
+        while (patch.width() > t8.cols || patch.height() > t8.rows)
+            patch = patch.scaled(patch.width() / 2, patch.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_Grayscale8);
+        if (patch.width() != t8.cols || patch.height() != t8.rows)
+            patch = patch.scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_Grayscale8);
         double ratio = 0, allowed = 0;
-        compareWithTemplate(w8, t8, maxDefectRatio, ratio, allowed);
+        compareWithTemplate(grayMatOf(patch), t8, maxDefectRatio, ratio, allowed);
         if (ratio <= allowed) {
             kept.append(hit);
         } else {

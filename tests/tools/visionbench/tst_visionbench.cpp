@@ -90,6 +90,8 @@ private slots:
     void matchPrintsEveryPartOnTheLastLine_data();
     void matchPrintsEveryPartOnTheLastLine();
     void regionTemplateTrainsAndSavesAsTheWindowDoes();
+    void templateFileValuesApplyUnlessAFlagIsGiven_data();
+    void templateFileValuesApplyUnlessAFlagIsGiven();
     void badInputsExitWithAMessage_data();
     void badInputsExitWithAMessage();
     void correctionCommandsStoreAndReportTheCorrection();
@@ -183,6 +185,67 @@ void TestVisionbench::regionTemplateTrainsAndSavesAsTheWindowDoes()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("\n[ROI]\nType=0\nX=145\nY=110\nWidth=110\nHeight=80\n[SourceImage]\n"));
+}
+
+void TestVisionbench::templateFileValuesApplyUnlessAFlagIsGiven_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<bool>("edge");
+    QTest::addColumn<QByteArray>("parameters"); // as the saved file must hold them
+    const QByteArray file = "MatchMethod=1\nMatchNumber=1\nMatchScore=60\nIOUThreshold=0.3\nmaxDefectRatio=0\n"
+                            "Channel=2\nThresholdValue=77\nGraySymbol=0\n";
+    QTest::newRow("the file's values") << QStringList {} << 1 << true << file;
+    QTest::newRow("flags win")
+        << QStringList {"--method", "ncc", "--count", "5", "--score", "0.7", "--iou", "0.25", "--defect", "0.04"} << 2
+        << false
+        << QByteArray("MatchMethod=0\nMatchNumber=5\nMatchScore=70\nIOUThreshold=0.25\nmaxDefectRatio=0.04\n"
+                      "Channel=2\nThresholdValue=77\nGraySymbol=0\n");
+}
+
+// With --lmt the file's method, count and score were ignored and --save-lmt wrote the defaults back.
+void TestVisionbench::templateFileValuesApplyUnlessAFlagIsGiven()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(int, hits);
+    QFETCH(bool, edge);
+    QFETCH(QByteArray, parameters);
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(110, 80));
+    const QString source = TestEnvironment::root() + "/lmtsource.png";
+    QVERIFY(cv::imwrite(source.toStdString(),
+                        matchscene::scene(cv::Size(400, 300), templ, {{{200.0, 150.0}, 0.0}}, 2.0, 5)));
+    const QString plain = TestEnvironment::root() + "/plain.lmt";
+    const Run made = visionbench({"match", "--source", source, "--roi", "145,110,110,80", "--frame", m_frame,
+                                  "--save-lmt", plain});
+    QVERIFY2(made.exitCode == 0, made.err.constData());
+    // The same file with other parameters, as the window might have saved it.
+    QFile file(plain);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    const qsizetype from = bytes.indexOf("[Parameters]\n") + 13, to = bytes.indexOf("[ROI]\n");
+    QVERIFY(from >= 13 && to > from);
+    bytes.replace(from, to - from, "MatchMethod=1\nMatchNumber=1\nMatchScore=60\nIOUThreshold=0.3\nmaxDefectRatio=0\n"
+                                   "Channel=2\nThresholdValue=77\nGraySymbol=0\n");
+    const QString given = TestEnvironment::root() + "/given.lmt";
+    QFile out(given);
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+    out.close();
+
+    const QString saved = TestEnvironment::root() + "/resaved.lmt";
+    QFile::remove(saved);
+    const Run run = visionbench(QStringList {"match", "--lmt", given, "--frame", m_frame, "--verbose", "--save-lmt", saved}
+                                + flags);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(lastLine(run).value("hits").toArray().size(), qsizetype(hits));
+    // Only the edge matcher writes these lines; its score threshold is the file's 60 %.
+    QCOMPARE(run.err.contains("=== [match] 开始匹配 ==="), edge);
+    if (edge)
+        QVERIFY2(run.err.contains("最小分数阈值: 0.6\n"), run.err.constData());
+    QFile result(saved);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    const QByteArray text = result.readAll();
+    QVERIFY2(text.startsWith("[Parameters]\n" + parameters + "[ROI]\n"), text.left(300).constData());
 }
 
 void TestVisionbench::badInputsExitWithAMessage_data()

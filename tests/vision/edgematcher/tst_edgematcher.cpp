@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include <QElapsedTimer>
-
 #include <opencv2/imgproc.hpp>
 
 #include "EdgeTemplateMatcher.h"
@@ -48,6 +46,8 @@ private slots:
     void defectComparison_data();
     void defectComparison();
     void blottedPartIsFilteredOnlyWhenAsked();
+    void cleanCopiesPassTheDefaultDefectShare_data();
+    void cleanCopiesPassTheDefaultDefectShare();
     void halfTurnIsResolved_data();
     void halfTurnIsResolved();
     void noEvidenceKeepsTheAngle();
@@ -216,35 +216,43 @@ void TestEdgeMatcher::countLimitAndNearbyDuplicates()
 void TestEdgeMatcher::defectComparison_data()
 {
     QTest::addColumn<int>("brightening");
-    QTest::addColumn<double>("extraAllowed");
-    QTest::newRow("identical patch") << 0 << 0.0;
-    QTest::newRow("uniformly brighter by 51") << 51 << 0.05;
+    QTest::addColumn<int>("blankColumns"); // left columns set to the template's mean grey
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("identical") << 0 << 0 << true;
+    QTest::newRow("brighter by 51") << 51 << 0 << true;
+    // About 7 % of the pixels differ: too many at 0.05, allowed with 0.05 more for 51 grey levels.
+    QTest::newRow("26 columns blank") << 0 << 26 << false;
+    QTest::newRow("26 columns blank, brighter by 51") << 51 << 26 << true;
+    QTest::newRow("half blank, brighter by 51") << 51 << 45 << false;
 }
 
 void TestEdgeMatcher::defectComparison()
 {
     QFETCH(int, brightening);
-    QFETCH(double, extraAllowed);
-    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(90, 70));
+    QFETCH(int, blankColumns);
+    QFETCH(bool, kept);
+    // Darkened so that 51 more grey levels never clip: the copy is brighter everywhere by exactly that.
+    cv::Mat templ;
+    matchscene::texturedTemplate(cv::Size(90, 70)).convertTo(templ, -1, 0.7, 0);
+    QCOMPARE(cv::countNonZero(templ > 255 - 51), 0);
     cv::Mat patch = templ.clone();
-    cv::Mat brighter;
-    templ.convertTo(brighter, CV_16S);
-    patch = templ + brightening;
-    const bool unclipped = cv::countNonZero(templ > 255 - brightening) == 0;
+    if (blankColumns > 0)
+        patch(cv::Rect(0, 0, blankColumns, templ.rows)).setTo(cv::mean(templ)[0]);
+    double darkRatio = -1, darkAllowed = -1;
+    EdgeTemplateMatcher::compareWithTemplate(patch, templ, 0.05f, darkRatio, darkAllowed);
+    patch += brightening;
     double ratio = -1, allowed = -1;
     EdgeTemplateMatcher::compareWithTemplate(patch, templ, 0.05f, ratio, allowed);
-    QVERIFY(std::fabs(allowed - (0.05 + extraAllowed)) < 1e-6 || !unclipped);
-    if (brightening == 0)
+    // A uniform offset changes neither local contrast nor edges, only the allowance.
+    QCOMPARE(ratio, darkRatio);
+    if (blankColumns == 0) {
         QCOMPARE(ratio, 0.0);
-    // Removing a third of the texture is a defect at any sensible allowance.
-    cv::Mat damaged = templ.clone();
-    damaged(cv::Rect(0, 0, 45, 70)).setTo(cv::mean(templ)[0]);
-    EdgeTemplateMatcher::compareWithTemplate(damaged, templ, 0.05f, ratio, allowed);
-    QVERIFY(ratio > allowed);
+        QVERIFY2(std::fabs(allowed - (0.05 + 0.25 * brightening / 255.0)) < 1e-6, qPrintable(QString::number(allowed)));
+    }
+    QVERIFY2((ratio <= allowed) == kept, qPrintable(QString("ratio %1, allowed %2").arg(ratio).arg(allowed)));
 }
 
-// Filtering is on only with a positive ratio. A clean part already differs from the coarsest template
-// level in about 7 % of its pixels (resampling), the blotted one in about 15 %.
+// Filtering is on only with a positive ratio.
 void TestEdgeMatcher::blottedPartIsFilteredOnlyWhenAsked()
 {
     const cv::Mat templ = matchscene::texturedTemplate(cv::Size(120, 90));
@@ -254,10 +262,53 @@ void TestEdgeMatcher::blottedPartIsFilteredOnlyWhenAsked()
     EdgeTemplateMatcher matcher;
     matcher.createTemplate(toQImage(templ), 0.4f);
     const QList<eMatchResult> loose = matcher.match(toQImage(frame), 0.6f, 0, 0.2f, 0.0f);
-    const QList<eMatchResult> strict = matcher.match(toQImage(frame), 0.6f, 0, 0.2f, 0.11f);
+    const QList<eMatchResult> strict = matcher.match(toQImage(frame), 0.6f, 0, 0.2f, 0.05f);
     QCOMPARE(loose.size(), qsizetype(2));
     QCOMPARE(strict.size(), qsizetype(1));
     QVERIFY(std::fabs(strict.first().x - 130) < 1);
+}
+
+void TestEdgeMatcher::cleanCopiesPassTheDefaultDefectShare_data()
+{
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<QList<double>>("cleanAngles");
+    QTest::newRow("90x70") << cv::Size(90, 70) << QList<double> {0.0, 7.3, -60.0, 133.7};
+    QTest::newRow("90x70 other turns") << cv::Size(90, 70) << QList<double> {45.0, 90.0, -179.5, 12.25};
+    QTest::newRow("120x90") << cv::Size(120, 90) << QList<double> {0.0, 7.3, -60.0, 133.7};
+    QTest::newRow("120x90 other turns") << cv::Size(120, 90) << QList<double> {45.0, 90.0, -179.5, 12.25};
+    QTest::newRow("200x150") << cv::Size(200, 150) << QList<double> {0.0, 30.0, -95.5, 170.2};
+}
+
+// Clean copies scored about 0.07 differing pixels against the default 0.05 and were all dropped.
+void TestEdgeMatcher::cleanCopiesPassTheDefaultDefectShare()
+{
+    QFETCH(cv::Size, templSize);
+    QFETCH(QList<double>, cleanAngles);
+    const cv::Mat templ = matchscene::texturedTemplate(templSize);
+    // Six cells of a 3 x 2 grid: the clean copies, then a copy without its bright block and one with a
+    // blank third.
+    const int cell = int(std::hypot(templSize.width, templSize.height)) + 20;
+    std::vector<cv::Mat> parts(cleanAngles.size(), templ);
+    parts.push_back(matchscene::damagedCopy(templ, 0));
+    parts.push_back(matchscene::damagedCopy(templ, 1));
+    std::vector<matchscene::Placement> placements;
+    const double damagedAngles[2] = {-25.0, 64.0};
+    for (int i = 0; i < int(parts.size()); ++i) {
+        const double angle = i < cleanAngles.size() ? cleanAngles[i] : damagedAngles[i - cleanAngles.size()];
+        placements.push_back({{cell * (i % 3 + 0.5) + 0.3, cell * (i / 3 + 0.5) + 0.6}, angle});
+    }
+    const cv::Mat frame = matchscene::scene(cv::Size(cell * 3, cell * 2), parts, placements, 3.0);
+    EdgeTemplateMatcher matcher;
+    QVERIFY(matcher.createTemplate(toQImage(templ), 0.4f));
+    // Without the filter the damaged copies are found as well: the filter is what drops them.
+    QCOMPARE(matcher.match(toQImage(frame), 0.7f, 20, 0.2f, 0.0f).size(), qsizetype(parts.size()));
+    const QList<eMatchResult> hits = matcher.match(toQImage(frame), 0.7f, 20, 0.2f, 0.05f);
+    QCOMPARE(hits.size(), cleanAngles.size());
+    for (int i = 0; i < cleanAngles.size(); ++i) {
+        const cv::Point2d c = placements[size_t(i)].center;
+        QVERIFY2(std::any_of(hits.begin(), hits.end(), [&](const eMatchResult &h) { return std::hypot(h.x - c.x, h.y - c.y) < 1.0; }),
+                 qPrintable(QString("clean copy at %1 degrees dropped").arg(cleanAngles[i])));
+    }
 }
 
 void TestEdgeMatcher::halfTurnIsResolved_data()
@@ -390,11 +441,9 @@ void TestEdgeMatcher::oddPicturesAndScoresEnd()
     cv::RNG(7).fill(frame, cv::RNG::UNIFORM, 0, 256);
     EdgeTemplateMatcher matcher;
     QVERIFY(matcher.createTemplate(toQImage(templ), 0.4f));
-    QElapsedTimer timer;
-    timer.start();
+    // The search ends (a hang meets the test's timeout) within the count limit.
     const QList<eMatchResult> hits = matcher.match(toQImage(frame), minScore, 20, 0.2f, 0.05f);
     QVERIFY(hits.size() <= 20);
-    QVERIFY2(timer.elapsed() < 60000, "the search ends");
 }
 
 VARNEX_TEST_MAIN(TestEdgeMatcher)

@@ -113,6 +113,8 @@ private slots:
     void percentEditsClampAndRestore();
     void testRunDrawsAndListsHits_data();
     void testRunDrawsAndListsHits();
+    void edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare_data();
+    void edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare();
     void maskControlsKeepAndRefuse();
     void sourceAndTemplateGoToTheDesktopFolder();
     void fileTestsUseTheDesktopPictures();
@@ -555,6 +557,64 @@ void TestMainWindow::testRunDrawsAndListsHits()
     cv::Mat green;
     cv::inRange(shown, cv::Scalar(0, 200, 0), cv::Scalar(60, 255, 60), green);
     QVERIFY(cv::countNonZero(green) > 200);
+}
+
+void TestMainWindow::edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare_data()
+{
+    QTest::addColumn<QSize>("templSize");
+    QTest::newRow("90x70") << QSize(90, 70);
+    QTest::newRow("120x90") << QSize(120, 90);
+}
+
+// With the edge method and the default 5 % defect share, clean copies were dropped as defective.
+void TestMainWindow::edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare()
+{
+    QFETCH(QSize, templSize);
+    QCOMPARE(w->form()->lineEdit_defectRatio->text(), QString("5%"));
+    w->form()->lineEdit_Num->setText("20");
+    w->form()->lineEdit_Score->setText("85");
+    const cv::Mat templ = matchscene::texturedTemplate(cv::Size(templSize.width(), templSize.height()), 23);
+    // A 3 x 2 grid: four clean copies (the first, upright, is the one trained), a copy without its
+    // bright block and one with a blank third.
+    const int cell = int(std::hypot(templSize.width(), templSize.height())) + 24;
+    const double angles[6] = {0.0, 37.5, -120.0, 171.0, -25.0, 64.0};
+    std::vector<cv::Mat> parts(4, templ);
+    parts.push_back(matchscene::damagedCopy(templ, 0));
+    parts.push_back(matchscene::damagedCopy(templ, 1));
+    std::vector<matchscene::Placement> placements;
+    for (int i = 0; i < 6; ++i)
+        placements.push_back({{cell * (i % 3 + 0.5), cell * (i / 3 + 0.5)}, angles[i]});
+    cv::Mat scene;
+    cv::cvtColor(matchscene::scene(cv::Size(cell * 3, cell * 2), parts, placements, 2.0), scene, cv::COLOR_GRAY2BGR);
+
+    w->setSourceImage(scene);
+    w->form()->comboBox_matchingMethod->setCurrentIndex(1);
+    const cv::Point2d first = placements.front().center;
+    w->regionView()->addROI({0, QRectF(first.x - templSize.width() / 2.0, first.y - templSize.height() / 2.0,
+                                        templSize.width(), templSize.height())});
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_trainModel_clicked");
+    QCOMPARE(m_prompts, QStringList {"边缘模板训练成功"});
+    w->form()->LogTextEdit->clear();
+    QMetaObject::invokeMethod(w, "on_Execute_clicked");
+    w->form()->comboBox_matchingMethod->setCurrentIndex(0);
+
+    static const QRegularExpression hitLine(QStringLiteral("^位置\\d+: \\((-?[\\d.]+), (-?[\\d.]+)\\), 角度: (-?[\\d.]+)°"));
+    std::vector<std::array<double, 3>> hits;
+    const QStringList lines = w->form()->LogTextEdit->toPlainText().split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const QRegularExpressionMatch m = hitLine.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        hits.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    QCOMPARE(hits.size(), size_t(4));
+    for (int i = 0; i < 4; ++i) {
+        const matchscene::Placement &p = placements[size_t(i)];
+        const bool found = std::any_of(hits.begin(), hits.end(), [&](const std::array<double, 3> &h) {
+            return std::hypot(h[0] - p.center.x, h[1] - p.center.y) < 1.0 && matchscene::angleDistance(h[2], p.angle) < 1.0;
+        });
+        QVERIFY2(found, qPrintable(QString("clean copy at %1 degrees").arg(p.angle)));
+    }
 }
 
 void TestMainWindow::maskControlsKeepAndRefuse()
