@@ -71,10 +71,18 @@ public:
     {
         auto tr = [](const char *text) { return QCoreApplication::translate("ModelRTSTranformationDialog", text); };
         dialog->setWindowTitle(QCoreApplication::translate("ModelRTSTranformationDialog", "模型刚体变换"));
-        static const char *const kTexts[4][3] = {{QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放X"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放Y"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放Z")},
-                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移X"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移Y"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移Z")},
-                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转X"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转Y"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转Z")},
-                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸X"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸Y"), QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸Z")}};
+        static const char *const kTexts[4][3] = {{QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放Z")},
+                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移Z")},
+                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转Z")},
+                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸Z")}};
         for (int c = 0; c < 4; ++c)
             for (int a = 0; a < 3; ++a)
                 labels[c][a]->setText(tr(kTexts[c][a]));

@@ -28,7 +28,8 @@ public:
         settingConfirmed->setStandardButtons(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
         layoutWidget = new QWidget(dialog);
         layoutWidget->setObjectName("layoutWidget");
-        layoutWidget->setGeometry(QRect(110, 30, 201, 206));
+        // As wide as the button row: the labels run longer in other languages.
+        layoutWidget->setGeometry(QRect(30, 30, 341, 206));
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName("gridLayout");
         gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -462,6 +462,13 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>GraphicsColorImgShape</name>
+    <message>
+        <source>colorNum 数值解析错误</source>
+        <translation>colorNum: cannot parse the value</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
@@ -607,6 +614,13 @@ Do you want to save your changes?</translation>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
         <translation>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageElementXml</name>
+    <message>
+        <source>点坐标解析错误</source>
+        <translation>Cannot parse the point coordinates</translation>
     </message>
 </context>
 <context>

@@ -460,6 +460,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>GraphicsColorImgShape</name>
+    <message>
+        <source>colorNum 数值解析错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
@@ -604,6 +611,13 @@ Do you want to save your changes?</source>
     <name>HpglReader</name>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageElementXml</name>
+    <message>
+        <source>点坐标解析错误</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
