@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation>Set</translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>灰度转换</source>
