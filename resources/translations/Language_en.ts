@@ -667,7 +667,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>批量打标</source>
-        <translation>Batch marking</translation>
+        <translation>Batch</translation>
     </message>
 </context>
 <context>
@@ -2756,7 +2756,7 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>批量打标</source>
-        <translation>Batch marking</translation>
+        <translation>Batch</translation>
     </message>
 </context>
 <context>
@@ -2775,11 +2775,11 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>批量打标</source>
-        <translation>Batch Marking</translation>
+        <translation>Batch</translation>
     </message>
     <message>
         <source>平面标刻</source>
-        <translation>Plane Marking</translation>
+        <translation>Flat</translation>
     </message>
     <message>
         <source>错误</source>
@@ -6461,7 +6461,7 @@ The program uses the new language after a restart.</translation>
     </message>
     <message>
         <source>平面标刻</source>
-        <translation>Flat marking</translation>
+        <translation>Flat</translation>
     </message>
     <message>
         <source>激光器未连接，请检查后重试!</source>

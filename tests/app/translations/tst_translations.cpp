@@ -89,8 +89,8 @@ void TestTranslations::markingModeNamesAgreeAcrossPanels_data()
     QTest::newRow("English") << 1;
 }
 
-// The current marking mode is the mark panel's box text; the property bar, toolbar and fill dialog
-// recognise roller, gripper and wide-format marking by comparing it with their own translations.
+// The current marking mode is the mark panel's box text; the other windows recognise a mode by
+// comparing it with their own translation of its name, so every such translation must agree.
 void TestTranslations::markingModeNamesAgreeAcrossPanels()
 {
     QFETCH(int, language);
@@ -99,14 +99,23 @@ void TestTranslations::markingModeNamesAgreeAcrossPanels()
         s.setValue("System/currentLanguage", language);
     }
     QVERIFY(applyTranslation(qApp, QStringLiteral("Varnex")));
-    for (const char *name : {"滚轴标刻", "夹爪标刻", "扩幅标刻"}) {
-        const QString shown = QCoreApplication::translate("MarkSettingsWidget", name);
-        for (const char *context : {"ObjPrivatePropertyBar", "DrawToolBar", "FillWidget"}) {
-            if (QByteArray(context) == "FillWidget" && QByteArray(name) != "扩幅标刻")
-                continue;
-            QVERIFY2(QCoreApplication::translate(context, name) == shown,
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(context), shown)));
-        }
+    static const struct
+    {
+        const char *name;
+        QList<const char *> contexts; // the windows that compare with it
+    } modes[] = {
+        {"平面标刻", {"MatchManage", "StelvinWidget"}},
+        {"滚轴标刻", {"ObjPrivatePropertyBar", "DrawToolBar"}},
+        {"夹爪标刻", {"ObjPrivatePropertyBar", "DrawToolBar"}},
+        {"扩幅标刻", {"ObjPrivatePropertyBar", "DrawToolBar", "FillWidget"}},
+        {"批量打标", {"ConnectDevicesWidget", "MarkTipDialog", "MatchManage"}},
+    };
+    for (const auto &m : modes) {
+        const QString shown = QCoreApplication::translate("MarkSettingsWidget", m.name);
+        for (const char *context : m.contexts)
+            QVERIFY2(QCoreApplication::translate(context, m.name) == shown,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(context), shown,
+                                                                   QCoreApplication::translate(context, m.name))));
     }
 }
 
