@@ -20,10 +20,10 @@ QSettings applicationSettings()
 
 QString MacBookmark::chooseFolderAndBookmark()
 {
-    QFileDialog dialog(nullptr, QStringLiteral("选择工程文件夹"));
+    QFileDialog dialog(nullptr, QCoreApplication::translate("MacBookmark", "选择工程文件夹"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("请选择用来存放工程文件的文件夹（只需一次）"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("MacBookmark", "请选择用来存放工程文件的文件夹（只需一次）"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("选择"));
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

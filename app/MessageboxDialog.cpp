@@ -85,10 +85,10 @@ void MessageboxDialog::setIcon()
 {
     QString path;
     switch (m_tipType) {
-    case MSG_TIP_SUCCESS: path = tr(":/Message/成功.png"); break;
-    case MSG_TIP_FAILURE: path = tr(":/Message/失败.png"); break;
-    case MSG_TIP_WARNING: path = tr(":/Message/警告.png"); break;
-    case MSG_TIP_INFO: path = tr(":/Message/提示.png"); break;
+    case MSG_TIP_SUCCESS: path = QStringLiteral(":/Message/成功.png"); break;
+    case MSG_TIP_FAILURE: path = QStringLiteral(":/Message/失败.png"); break;
+    case MSG_TIP_WARNING: path = QStringLiteral(":/Message/警告.png"); break;
+    case MSG_TIP_INFO: path = QStringLiteral(":/Message/提示.png"); break;
     default: break;
     }
     const QPixmap icon(path);

@@ -66,6 +66,7 @@ StelvinWidget::StelvinWidget(QWidget *parent)
     m_visionWindow = new MainWindow(this);
     ServiceManage::Register(m_visionWindow, QStringLiteral("MainWindow"));
     InitSystem();
+    markCurrentLanguage();
 
     m_connectDevicesWidget = new ConnectDevicesWidget(this);
     ServiceManage::Register(m_connectDevicesWidget, QStringLiteral("ConnectDevicesWidget"));

@@ -22,6 +22,7 @@ class StelvinWidget;
 }
 
 class AreaMirrorCorrect;
+class QActionGroup;
 class ComNetwork;
 class ConfigSettings;
 class ConnectDevicesWidget;
@@ -207,6 +208,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void markCurrentLanguage();
     void connectPanels();
     void connectVisionWindow();
     void onSelectionChanged();
@@ -244,6 +246,7 @@ private:
     QString m_settingsPath;
     ConfigSettings *m_settings = nullptr;
     int m_currentLanguage = 0;
+    QActionGroup *m_languageGroup = nullptr;
     ConnectDevicesWidget *m_connectDevicesWidget = nullptr;
     MatchManage *m_matchManage = nullptr;
     PluseFrequencyMap *m_pluseFrequencyMap = nullptr;

@@ -18,6 +18,7 @@
 #include "DeviceInfo/PortWidget.h"
 #include "stl3D/stl3DModelWidget.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QDebug>
 #include <QDialog>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -198,8 +200,28 @@ QString StelvinWidget::languageName(Language language) const
     return QString();
 }
 
+// The Language menu checks the language the program starts in next, whatever the entry picked
+// and however its question was answered.
+void StelvinWidget::markCurrentLanguage()
+{
+    const QList<QAction *> actions{ui->actionChinese, ui->actionEnglise, ui->actionPortugal, ui->actionSpain,
+                                   ui->actionFrench,  ui->actionJapanese, ui->actionGerman,  ui->actionItalian};
+    if (!m_languageGroup) {
+        m_languageGroup = new QActionGroup(this);
+        m_languageGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (QAction *action : actions) {
+            action->setCheckable(true);
+            m_languageGroup->addAction(action);
+        }
+    }
+    for (int index = 0; index < actions.size(); ++index)
+        actions.at(index)->setChecked(index == m_currentLanguage);
+}
+
 void StelvinWidget::changeLanguage(Language language)
 {
+    // Triggering an entry has already moved the check mark; it goes back where it belongs.
+    const auto restoreMark = qScopeGuard([this] { markCurrentLanguage(); });
     if (int(language) == m_currentLanguage || int(language) < 0 || int(language) > 7)
         return;
 

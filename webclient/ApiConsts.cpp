@@ -52,23 +52,25 @@ const QString PARAM_PASSWORD = QStringLiteral("password");
 const QString PARAM_NICKNAME = QStringLiteral("nickName");
 const QString PARAM_PHONE = QStringLiteral("phone");
 
-const QString LOGIN_SUCCESS = QStringLiteral("登录成功");
-const QString REGISTRY_SUCCESS = QStringLiteral("注册成功");
-const QString ERR_TOKEN_EMPTY = QStringLiteral("Token为空");
-const QString ERR_RSA_PARAM_LACK = QStringLiteral("RSA公钥参数缺失");
-const QString ERR_ORDER_NOT_FOUND = QStringLiteral("查无记录");
-const QString ERR_ORDER_CREATE_FAILED = QStringLiteral("订单创建失败，未返回订单ID");
-const QString ERR_PAY_CODE_INVALID = QStringLiteral("支付二维码链接无效");
-const QString ERR_TOKEN_INVALID = QStringLiteral("token验证失败");
-const QString ERR_RSA_NOT_INIT = QStringLiteral("RSA公钥未初始化");
-const QString ERR_RSA_VERIFY_FAILED = QStringLiteral("RSA公钥验证失败");
-const QString ERR_PARAM_LACK = QStringLiteral("参数缺失");
-const QString ERR_ORDER_ID_LACK = QStringLiteral("订单ID缺失");
-const QString ERR_PAGE_INVALID = QStringLiteral("分页参数不合法");
-const QString ERR_TIME_FORMAT_INVALID = QStringLiteral("时间格式错误");
-const QString ERR_PAYMENT_INVALID = QStringLiteral("支付金额格式非法");
-const QString ERR_NO_IMAGE_UPLOAD = QStringLiteral("未上传图片");
-const QString ERR_FILE_EMPTY = QStringLiteral("文件数据为空");
-const QString ERR_HANDLER_NOT_FOUND = QStringLiteral("未找到接口处理器");
+// The messages stay Chinese here (they are matched and logged as they are); the program shows
+// them translated in context "ApiConsts".
+const QString LOGIN_SUCCESS = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "登录成功"));
+const QString REGISTRY_SUCCESS = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "注册成功"));
+const QString ERR_TOKEN_EMPTY = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "Token为空"));
+const QString ERR_RSA_PARAM_LACK = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "RSA公钥参数缺失"));
+const QString ERR_ORDER_NOT_FOUND = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "查无记录"));
+const QString ERR_ORDER_CREATE_FAILED = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "订单创建失败，未返回订单ID"));
+const QString ERR_PAY_CODE_INVALID = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "支付二维码链接无效"));
+const QString ERR_TOKEN_INVALID = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "token验证失败"));
+const QString ERR_RSA_NOT_INIT = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "RSA公钥未初始化"));
+const QString ERR_RSA_VERIFY_FAILED = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "RSA公钥验证失败"));
+const QString ERR_PARAM_LACK = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "参数缺失"));
+const QString ERR_ORDER_ID_LACK = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "订单ID缺失"));
+const QString ERR_PAGE_INVALID = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "分页参数不合法"));
+const QString ERR_TIME_FORMAT_INVALID = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "时间格式错误"));
+const QString ERR_PAYMENT_INVALID = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "支付金额格式非法"));
+const QString ERR_NO_IMAGE_UPLOAD = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "未上传图片"));
+const QString ERR_FILE_EMPTY = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "文件数据为空"));
+const QString ERR_HANDLER_NOT_FOUND = QStringLiteral(QT_TRANSLATE_NOOP("ApiConsts", "未找到接口处理器"));
 const QString WECHAT_URL_PREFIX = QStringLiteral("weixin://");
 } // namespace ApiConsts

@@ -247,13 +247,13 @@ void Embosa::postMultipart(const QString &apiName, const QString &payment, const
         QString error;
         const QFileInfo info(QDir::toNativeSeparators(path));
         if (!info.exists() || !info.isFile()) {
-            error = QStringLiteral("文件不存在：%1").arg(path);
+            error = tr("文件不存在：%1").arg(path);
         } else if (!isSupportImageFormat(info.suffix())) {
-            error = QStringLiteral("上传图片格式不支持：%1（仅支持 %2）").arg(path, SUPPORT_IMG_FORMATS.join(QLatin1Char(',')));
+            error = tr("上传图片格式不支持：%1（仅支持 %2）").arg(path, SUPPORT_IMG_FORMATS.join(QLatin1Char(',')));
         } else {
             auto *file = new QFile(info.absoluteFilePath(), multiPart);
             if (!file->open(QIODevice::ReadOnly)) {
-                error = QStringLiteral("文件打开失败：%1，原因：%2").arg(path, file->errorString());
+                error = tr("文件打开失败：%1，原因：%2").arg(path, file->errorString());
             } else {
                 QHttpPart filePart;
                 filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
@@ -316,7 +316,7 @@ void Embosa::emitFailure(const QString &apiName, const QString &message, int cod
 void Embosa::getAccessToken()
 {
     if (!isConfigured())
-        return emitFailure(API_TOKEN, QStringLiteral("服务配置无效"), 200);
+        return emitFailure(API_TOKEN, tr("服务配置无效"), 200);
     QJsonObject body;
     body.insert(PARAM_APP_KEY, m_settings.appKey);
     body.insert(PARAM_APP_SECRET, m_settings.appSecret);
@@ -473,9 +473,9 @@ void Embosa::startQueuedDownloads()
 QString Embosa::networkErrorText(QNetworkReply *reply) const
 {
     if (reply->property(kOversizeProperty).toBool())
-        return QStringLiteral("响应超过大小上限");
+        return tr("响应超过大小上限");
     if (reply->error() == QNetworkReply::OperationCanceledError)
-        return QStringLiteral("请求超时");
+        return tr("请求超时");
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid())
         return QStringLiteral("HTTP %1 %2")
@@ -499,8 +499,8 @@ void Embosa::onNetworkError(QNetworkReply::NetworkError error)
     const QString apiName = it.value();
     m_replyApiMap.erase(it);
     const QString message = error == QNetworkReply::AuthenticationRequiredError
-                                ? QStringLiteral("token失效，请重新登录")
-                                : QStringLiteral("网络错误：") + networkErrorText(reply);
+                                ? tr("token失效，请重新登录")
+                                : tr("网络错误：") + networkErrorText(reply);
     if (apiName == API_DOWNLOAD_FILE) {
         // Reported with its file id so a batch waiting for it ends instead of hanging.
         emit fileDownloadFailed(reply->property(kFileIdProperty).toString(), message);
@@ -520,11 +520,11 @@ bool Embosa::parseEnvelope(const QByteArray &body, QString &message, QJsonValue 
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        message = QStringLiteral("JSON解析失败: ") + parseError.errorString();
+        message = tr("JSON解析失败: ") + parseError.errorString();
         return false;
     }
     if (!doc.isObject()) {
-        message = QStringLiteral("响应不是JSON对象");
+        message = tr("响应不是JSON对象");
         return false;
     }
     const QJsonObject envelope = doc.object();
@@ -532,7 +532,7 @@ bool Embosa::parseEnvelope(const QByteArray &body, QString &message, QJsonValue 
     code = envelope.value(JSON_CODE).toInt(0);
     message = envelope.value(JSON_MESSAGE).toString().trimmed();
     if (message.isEmpty() && !success)
-        message = QStringLiteral("服务端未返回错误信息，原始响应：") + rawBodyText(body);
+        message = tr("服务端未返回错误信息，原始响应：") + rawBodyText(body);
     data = envelope.value(JSON_DATA);
     return success;
 }
@@ -540,7 +540,7 @@ bool Embosa::parseEnvelope(const QByteArray &body, QString &message, QJsonValue 
 bool Embosa::parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue &data, int &code)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        message = QStringLiteral("网络错误: ") + networkErrorText(reply);
+        message = tr("网络错误: ") + networkErrorText(reply);
         return false;
     }
     return parseEnvelope(reply->readAll(), message, data, code);

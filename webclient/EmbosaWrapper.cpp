@@ -18,7 +18,6 @@ using namespace ApiConsts;
 
 namespace {
 
-const QString kNotReady = QStringLiteral("鉴权模块未初始化或正在初始化中");
 constexpr int kFirstRetryMs = 1000;
 constexpr int kLastRetryMs = 60000;
 
@@ -112,7 +111,7 @@ bool EmbosaWrapper::checkInitReady(const QString &apiName)
 {
     if (m_initState == 4)
         return true;
-    emitError(apiName, kNotReady);
+    emitError(apiName, tr("鉴权模块未初始化或正在初始化中"));
     return false;
 }
 
@@ -227,7 +226,7 @@ void EmbosaWrapper::downloadOrderImages(const QString &orderId)
         return;
     }
     if (orderId.isEmpty()) {
-        emitError(API_BATCH_DOWNLOAD, QStringLiteral("订单批量下载中断：%1").arg(ERR_PARAM_LACK), key);
+        emitError(API_BATCH_DOWNLOAD, tr("订单批量下载中断：%1").arg(ERR_PARAM_LACK), key);
         return;
     }
     m_pendingBatchOrders.insert(orderId);
@@ -253,7 +252,7 @@ void EmbosaWrapper::onApiFailed(const QString &apiName, const QString &msg, int 
         scheduleRetry();
     }
 
-    const QString message = code == -1 ? QStringLiteral("内部解析错误，请检查服务端响应内容解析器") : msg;
+    const QString message = code == -1 ? tr("内部解析错误，请检查服务端响应内容解析器") : msg;
     const int resultCode = code == 401 ? 401 : 500;
     const QString orderId = m_client->currentOrderId();
 
@@ -274,7 +273,7 @@ void EmbosaWrapper::onApiFailed(const QString &apiName, const QString &msg, int 
 
 void EmbosaWrapper::endPendingBatch(const QString &orderId, const QString &message)
 {
-    emitError(API_BATCH_DOWNLOAD, QStringLiteral("订单批量下载中断：%1").arg(message),
+    emitError(API_BATCH_DOWNLOAD, tr("订单批量下载中断：%1").arg(message),
               perOrderKey(API_BATCH_DOWNLOAD, orderId));
 }
 
@@ -357,7 +356,7 @@ void EmbosaWrapper::onFileDownloaded(const QString &fileId, const QByteArray &by
         }
     }
     for (const OrderInfo &order : std::as_const(completed))
-        emitSuccess(API_BATCH_DOWNLOAD, order, QStringLiteral("批量下载完成"), perOrderKey(API_BATCH_DOWNLOAD, order.id));
+        emitSuccess(API_BATCH_DOWNLOAD, order, tr("批量下载完成"), perOrderKey(API_BATCH_DOWNLOAD, order.id));
     if (!matched) {
         ImageFileInfo file;
         file.fileId = fileId;

@@ -129,8 +129,22 @@ void MarkSettingsWidget::ReadConfigFile(QString name)
         MSW_LOG.debug() << "图层没有光源，通道不变";
         return;
     }
-    static const char *const blue[] = {"蓝光", nullptr, nullptr, "CO₂(二氧化碳)", nullptr, "光源5", nullptr, "UV1(紫外)"};
-    static const char *const red[] = {nullptr, "光纤", "MOPA", nullptr, "UV(紫外)", nullptr, nullptr, nullptr};
+    static const char *const blue[] = {QT_TRANSLATE_NOOP("MarkSettingsWidget", "蓝光"),
+                                       nullptr,
+                                       nullptr,
+                                       QT_TRANSLATE_NOOP("MarkSettingsWidget", "CO₂(二氧化碳)"),
+                                       nullptr,
+                                       QT_TRANSLATE_NOOP("MarkSettingsWidget", "光源5"),
+                                       nullptr,
+                                       QT_TRANSLATE_NOOP("MarkSettingsWidget", "UV1(紫外)")};
+    static const char *const red[] = {nullptr,
+                                      QT_TRANSLATE_NOOP("MarkSettingsWidget", "光纤"),
+                                      "MOPA",
+                                      nullptr,
+                                      QT_TRANSLATE_NOOP("MarkSettingsWidget", "UV(紫外)"),
+                                      nullptr,
+                                      nullptr,
+                                      nullptr};
     QRadioButton *button = nullptr;
     if (blue[source] && ui->blueLightBtn->text() == tr(blue[source]))
         button = ui->blueLightBtn;

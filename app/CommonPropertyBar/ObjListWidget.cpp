@@ -580,7 +580,7 @@ void ObjListWidget::saveProjectAs(const QString &path)
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     if (!QDir(dir).exists() && !QDir().mkpath(dir)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("保存失败"), QStringLiteral("无法创建目标目录。"), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, tr("保存失败"), tr("无法创建目标目录。"), QMessageBox::Ok, this);
         box.exec();
         return;
     }

@@ -623,7 +623,7 @@ bool AreaMirrorCorrect::importCorrectionFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::critical(this, QStringLiteral("错误"), QStringLiteral("无法打开场镜文件进行读取!"));
+        QMessageBox::critical(this, tr("错误"), tr("无法打开场镜文件进行读取!"));
         return false;
     }
     const QMap<QString, CorrectionFiles::ControlState> states = CorrectionFiles::parseControlStates(file.readAll());
@@ -694,7 +694,7 @@ void AreaMirrorCorrect::on_useFileBtn2_clicked()
     if (path.isEmpty())
         return;
     if (exportCorrectionFile(path))
-        QMessageBox::information(this, tr("提示"), QStringLiteral("标定文件导出成功"));
+        QMessageBox::information(this, tr("提示"), tr("标定文件导出成功"));
     else
         QMessageBox::critical(this, tr("错误"), tr("无法打开场镜文件进行写入!"));
 }

@@ -289,29 +289,29 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
 
 void Ui_AreaMirrorCorrect::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(tr("区域矫正"));
-    label_15->setText(tr(" 区域"));
-    rdScanMirror0->setText(tr("场镜1"));
-    rdScanMirror1->setText(tr("场镜2"));
-    useFileCheckBox->setText(tr("使用校正文件"));
-    useFileBtn1->setText(tr("导入"));
-    useFileBtn2->setText(tr("导出"));
-    label_20->setText(tr("视觉矫正"));
-    label_VisualCorTip->setText(tr("未使能"));
-    cb_CF00->setText(tr("XY交换"));
-    cb_XReverse->setText(tr("X反向"));
-    cb_YReverse->setText(tr("Y反向"));
+    page->setWindowTitle(QCoreApplication::translate("AreaMirrorCorrect", "区域矫正"));
+    label_15->setText(QCoreApplication::translate("AreaMirrorCorrect", " 区域"));
+    rdScanMirror0->setText(QCoreApplication::translate("AreaMirrorCorrect", "场镜1"));
+    rdScanMirror1->setText(QCoreApplication::translate("AreaMirrorCorrect", "场镜2"));
+    useFileCheckBox->setText(QCoreApplication::translate("AreaMirrorCorrect", "使用校正文件"));
+    useFileBtn1->setText(QCoreApplication::translate("AreaMirrorCorrect", "导入"));
+    useFileBtn2->setText(QCoreApplication::translate("AreaMirrorCorrect", "导出"));
+    label_20->setText(QCoreApplication::translate("AreaMirrorCorrect", "视觉矫正"));
+    label_VisualCorTip->setText(QCoreApplication::translate("AreaMirrorCorrect", "未使能"));
+    cb_CF00->setText(QCoreApplication::translate("AreaMirrorCorrect", "XY交换"));
+    cb_XReverse->setText(QCoreApplication::translate("AreaMirrorCorrect", "X反向"));
+    cb_YReverse->setText(QCoreApplication::translate("AreaMirrorCorrect", "Y反向"));
     for (QLabel *label : stackedWidget->findChildren<QLabel *>()) {
         const QByteArray caption = label->property("caption").toByteArray();
         if (!caption.isEmpty())
             label->setText(tr(caption.constData()));
     }
     for (QTabWidget *tabs : {tabWidget, tabWidget_3}) {
-        tabs->setTabText(0, tr("光纤"));
-        tabs->setTabText(1, tr("蓝光"));
-        tabs->setTabText(2, tr("指引光"));
+        tabs->setTabText(0, QCoreApplication::translate("AreaMirrorCorrect", "光纤"));
+        tabs->setTabText(1, QCoreApplication::translate("AreaMirrorCorrect", "蓝光"));
+        tabs->setTabText(2, QCoreApplication::translate("AreaMirrorCorrect", "指引光"));
     }
-    label_5->setText(tr(" 测试"));
+    label_5->setText(QCoreApplication::translate("AreaMirrorCorrect", " 测试"));
     const QList<QPair<const char *, const char *>> labels{
         {"label_22", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "脉宽")}, {"label_34", "(ns)"}, {"label_33", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "频率")}, {"label_35", "(kHz)"},
         {"label_7", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "功率")},  {"label_36", "%"},    {"label_12", QT_TRANSLATE_NOOP("AreaMirrorCorrect", "速度")}, {"label_37", "mm/s"},
@@ -320,17 +320,17 @@ void Ui_AreaMirrorCorrect::retranslateUi(QWidget *page)
         if (auto *label = scrollArea->widget()->findChild<QLabel *>(QString::fromLatin1(name)))
             label->setText(tr(text));
     }
-    btnSend0Text->setText(tr("文字"));
-    btnSend0Rect->setText(tr("矩形"));
-    CircleBtn->setText(tr("连续打圆"));
-    btnSend0Dot->setText(tr("光点"));
-    btnStop->setText(tr("停止"));
-    MirrorCorrectionBtn->setText(tr("振镜矫正"));
-    label_17->setText(tr("相机"));
-    NinePointsBtn->setText(tr("相机矫正"));
-    WriteCameraParamBtn->setText(tr("导入相机数据"));
-    ReadCameraParamBtn->setText(tr("导出相机数据"));
-    label_18->setText(tr("全局参数"));
-    exportGlobalBtn->setText(tr("导出"));
-    importGlobalBtn->setText(tr("导入"));
+    btnSend0Text->setText(QCoreApplication::translate("AreaMirrorCorrect", "文字"));
+    btnSend0Rect->setText(QCoreApplication::translate("AreaMirrorCorrect", "矩形"));
+    CircleBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "连续打圆"));
+    btnSend0Dot->setText(QCoreApplication::translate("AreaMirrorCorrect", "光点"));
+    btnStop->setText(QCoreApplication::translate("AreaMirrorCorrect", "停止"));
+    MirrorCorrectionBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "振镜矫正"));
+    label_17->setText(QCoreApplication::translate("AreaMirrorCorrect", "相机"));
+    NinePointsBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "相机矫正"));
+    WriteCameraParamBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "导入相机数据"));
+    ReadCameraParamBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "导出相机数据"));
+    label_18->setText(QCoreApplication::translate("AreaMirrorCorrect", "全局参数"));
+    exportGlobalBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "导出"));
+    importGlobalBtn->setText(QCoreApplication::translate("AreaMirrorCorrect", "导入"));
 }

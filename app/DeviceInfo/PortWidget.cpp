@@ -35,15 +35,15 @@ QString two(int number)
 
 QString inputText(int function)
 {
-    static const char *const texts[] = {"无",          "开始加工", "停止",     "开始+停止", "走边框",
-                                        "走边框+开始加工", "WiFi功能切换", "上升", "下降",    "自动对焦",
-                                        "安全门",      "场镜检测0", "场镜检测1", "安全门自复位"};
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("PortWidget", "无"),          QT_TRANSLATE_NOOP("PortWidget", "开始加工"), QT_TRANSLATE_NOOP("PortWidget", "停止"),     QT_TRANSLATE_NOOP("PortWidget", "开始+停止"), QT_TRANSLATE_NOOP("PortWidget", "走边框"),
+                                        QT_TRANSLATE_NOOP("PortWidget", "走边框+开始加工"), QT_TRANSLATE_NOOP("PortWidget", "WiFi功能切换"), QT_TRANSLATE_NOOP("PortWidget", "上升"), QT_TRANSLATE_NOOP("PortWidget", "下降"),    QT_TRANSLATE_NOOP("PortWidget", "自动对焦"),
+                                        QT_TRANSLATE_NOOP("PortWidget", "安全门"),      QT_TRANSLATE_NOOP("PortWidget", "场镜检测0"), QT_TRANSLATE_NOOP("PortWidget", "场镜检测1"), QT_TRANSLATE_NOOP("PortWidget", "安全门自复位")};
     return function >= 0 && function < int(std::size(texts)) ? PortWidget::tr(texts[function]) : QString();
 }
 
 QString outputText(int function)
 {
-    static const char *const texts[] = {"无", "软件就绪", "加工状态", "故障状态", "安全门屏蔽", "安全门互锁信号"};
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("PortWidget", "无"), QT_TRANSLATE_NOOP("PortWidget", "软件就绪"), QT_TRANSLATE_NOOP("PortWidget", "加工状态"), QT_TRANSLATE_NOOP("PortWidget", "故障状态"), QT_TRANSLATE_NOOP("PortWidget", "安全门屏蔽"), QT_TRANSLATE_NOOP("PortWidget", "安全门互锁信号")};
     return function >= 0 && function < int(std::size(texts)) ? PortWidget::tr(texts[function]) : QString();
 }
 
@@ -197,8 +197,8 @@ void PortWidget::buildForm()
         lights->setColumnStretch(column, QList<int>{2, 3, 3, 3, 4}.at(column));
     lights->addWidget(new QLabel(tr("灯光"), tab2), 0, 2);
     lights->addWidget(new QLabel(tr("闪烁间隔（ms）"), tab2), 0, 4);
-    static const char *const states[] = {"初始化", "空闲", "数据解析", "就绪", "走边框", "加工",
-                                         "完成",   "暂停", "休眠",     "升级", "故障"};
+    static const char *const states[] = {QT_TRANSLATE_NOOP("PortWidget", "初始化"), QT_TRANSLATE_NOOP("PortWidget", "空闲"), QT_TRANSLATE_NOOP("PortWidget", "数据解析"), QT_TRANSLATE_NOOP("PortWidget", "就绪"), QT_TRANSLATE_NOOP("PortWidget", "走边框"), QT_TRANSLATE_NOOP("PortWidget", "加工"),
+                                         QT_TRANSLATE_NOOP("PortWidget", "完成"),   QT_TRANSLATE_NOOP("PortWidget", "暂停"), QT_TRANSLATE_NOOP("PortWidget", "休眠"),     QT_TRANSLATE_NOOP("PortWidget", "升级"), QT_TRANSLATE_NOOP("PortWidget", "故障")};
     for (int entry = 0; entry < StatusLights; ++entry) {
         lights->addWidget(new QLabel(tr(states[entry]), tab2), entry + 1, 0);
         for (int led = 1; led <= 3; ++led) {

@@ -42,13 +42,13 @@ struct SourceEntry {
     const char *tableText;
 };
 // In list order.
-const std::array<SourceEntry, 7> kSources{{{0, "蓝光", "蓝光"},
-                                           {1, "红外调Q", "红外调Q"},
-                                           {3, "CO₂(二氧化碳)", "CO₂(二氧化碳)"},
-                                           {2, "MOPA", "红外MOPA"},
-                                           {4, "UV(紫外)", "UV(紫外)"},
-                                           {5, "光源5", "光源5"},
-                                           {7, "UV1(紫外)", "UV1(紫外)"}}};
+const std::array<SourceEntry, 7> kSources{{{0, QT_TRANSLATE_NOOP("CuttingLayerWidget", "蓝光"), QT_TRANSLATE_NOOP("CuttingLayerWidget", "蓝光")},
+                                           {1, QT_TRANSLATE_NOOP("CuttingLayerWidget", "红外调Q"), QT_TRANSLATE_NOOP("CuttingLayerWidget", "红外调Q")},
+                                           {3, QT_TRANSLATE_NOOP("CuttingLayerWidget", "CO₂(二氧化碳)"), QT_TRANSLATE_NOOP("CuttingLayerWidget", "CO₂(二氧化碳)")},
+                                           {2, "MOPA", QT_TRANSLATE_NOOP("CuttingLayerWidget", "红外MOPA")},
+                                           {4, QT_TRANSLATE_NOOP("CuttingLayerWidget", "UV(紫外)"), QT_TRANSLATE_NOOP("CuttingLayerWidget", "UV(紫外)")},
+                                           {5, QT_TRANSLATE_NOOP("CuttingLayerWidget", "光源5"), QT_TRANSLATE_NOOP("CuttingLayerWidget", "光源5")},
+                                           {7, QT_TRANSLATE_NOOP("CuttingLayerWidget", "UV1(紫外)"), QT_TRANSLATE_NOOP("CuttingLayerWidget", "UV1(紫外)")}}};
 
 // The keys a copy takes, in order; a paste writes them back except the layer's identity.
 const char *const kCopyKeys[] = {"Type",         "CodingSpeed",    "PowerSpeed",  "NumberMachining", "Source",

@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "ServiceManage.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -63,9 +64,12 @@ std::optional<double> modeAngle()
     {
         const char *mode;
         const char *key;
-    } modes[] = {{"滚轴标刻", "$M301"}, {"夹爪标刻", "$M401"}, {"扩幅标刻", "$M501"}};
+    } modes[] = {{QT_TRANSLATE_NOOP("MarkSettingsWidget", "滚轴标刻"), "$M301"},
+                 {QT_TRANSLATE_NOOP("MarkSettingsWidget", "夹爪标刻"), "$M401"},
+                 {QT_TRANSLATE_NOOP("MarkSettingsWidget", "扩幅标刻"), "$M501"}};
     for (const auto &m : modes) {
-        if (mode == QObject::tr(m.mode)) {
+        // The mode is the mark panel's text, in the mark panel's translation.
+        if (mode == QCoreApplication::translate("MarkSettingsWidget", m.mode)) {
             const int bits = CommonApi::GlobaDevParam.value(QLatin1String(m.key)).toInt();
             return (bits & 2) ? 90.0 : 0.0;
         }

@@ -8,6 +8,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGraphicsView>
@@ -405,9 +406,14 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
         return;
     int plane = 0;
     const QList<QPair<const char *, int>> modes{
-        {"平面标刻", 0}, {"滚轴标刻", 1}, {"夹爪标刻", 2}, {"扩幅标刻", 3}, {"批量打标", 4}};
+        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "平面标刻"), 0},
+        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "滚轴标刻"), 1},
+        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "夹爪标刻"), 2},
+        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "扩幅标刻"), 3},
+        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "批量打标"), 4}};
     for (const auto &m : modes) {
-        if (mode == tr(m.first))
+        // The mode is the mark panel's text, in the mark panel's translation.
+        if (mode == QCoreApplication::translate("MarkSettingsWidget", m.first))
             plane = m.second;
     }
     s_genDataParam param = m_lib->getDataParam();

@@ -7,6 +7,7 @@
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <algorithm>
 #include <tuple>
@@ -573,14 +574,14 @@ void ShortcutToolbar::openPro()
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("无法打开工程"), QStringLiteral("文件不存在。"), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShortcutToolbar", "无法打开工程"), QCoreApplication::translate("ShortcutToolbar", "文件不存在。"), QMessageBox::Ok);
         box.exec();
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("无法打开工程"),
-                        QStringLiteral("无法读取文件：\n%1\n\n原因：%2").arg(path, file.errorString()), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShortcutToolbar", "无法打开工程"),
+                        QCoreApplication::translate("ShortcutToolbar", "无法读取文件：\n%1\n\n原因：%2").arg(path, file.errorString()), QMessageBox::Ok);
         box.exec();
         return;
     }
@@ -599,8 +600,8 @@ void ShortcutToolbar::openPro()
         loop.exec();
     disconnect(connection);
     if (!ok) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("工程打开失败"),
-                        QStringLiteral("工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。"), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShortcutToolbar", "工程打开失败"),
+                        QCoreApplication::translate("ShortcutToolbar", "工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。"), QMessageBox::Ok);
         box.exec();
         return;
     }

@@ -59,17 +59,16 @@ struct SystemSettingWidget::Form {
             "image:url(:/image/Click.png);}"));
         page->setAttribute(Qt::WA_StyledBackground);
         grid = new QGridLayout(page);
-        using S = SystemSettingWidget;
-        autoUpdateCB = row(page, 0, S::tr("打码完成后自动更新数据"), "label_2", "autoUpdateCB");
-        autoSendCB = row(page, 1, S::tr("自动发送数据"), "label_6", "autoSendCB");
-        Not_AutoMarkCB = row(page, 2, S::tr("发送数据后不自动打标"), "label", "Not_AutoMarkCB");
-        RLcontinuousmodeCB = row(page, 3, S::tr("红光连续模式"), "label_3", "RLcontinuousmodeCB");
-        preSingleLineModeBtn = row(page, 4, S::tr("旋转轴预览单线模式"), "label_7", "preSingleLineModeBtn");
-        redOutLineCB = row(page, 5, S::tr("显示轮廓"), "label_4", "redOutLineCB");
-        gridCheckBox = row(page, 6, S::tr("显示网格"), "label_5", "gridCheckBox");
-        CrossLineCheckBox = row(page, 7, S::tr("显示辅助线"), "label_8", "CrossLineCheckBox");
+        autoUpdateCB = row(page, 0, SystemSettingWidget::tr("打码完成后自动更新数据"), "label_2", "autoUpdateCB");
+        autoSendCB = row(page, 1, SystemSettingWidget::tr("自动发送数据"), "label_6", "autoSendCB");
+        Not_AutoMarkCB = row(page, 2, SystemSettingWidget::tr("发送数据后不自动打标"), "label", "Not_AutoMarkCB");
+        RLcontinuousmodeCB = row(page, 3, SystemSettingWidget::tr("红光连续模式"), "label_3", "RLcontinuousmodeCB");
+        preSingleLineModeBtn = row(page, 4, SystemSettingWidget::tr("旋转轴预览单线模式"), "label_7", "preSingleLineModeBtn");
+        redOutLineCB = row(page, 5, SystemSettingWidget::tr("显示轮廓"), "label_4", "redOutLineCB");
+        gridCheckBox = row(page, 6, SystemSettingWidget::tr("显示网格"), "label_5", "gridCheckBox");
+        CrossLineCheckBox = row(page, 7, SystemSettingWidget::tr("显示辅助线"), "label_8", "CrossLineCheckBox");
         ObjectPropertiesCheckBox =
-            row(page, 8, S::tr("关闭自动弹出对象属性框"), "label_9", "ObjectPropertiesCheckBox");
+            row(page, 8, SystemSettingWidget::tr("关闭自动弹出对象属性框"), "label_9", "ObjectPropertiesCheckBox");
     }
 
     void hideRow(int r, bool collapseSpacer)

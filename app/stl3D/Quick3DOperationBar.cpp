@@ -124,23 +124,22 @@ void Ui_Quick3DOperationBar::setupUi(QWidget *bar)
 void Ui_Quick3DOperationBar::retranslateUi(QWidget *bar)
 {
     bar->setWindowTitle(QStringLiteral("Form"));
-    auto t = [](const char *s) { return QCoreApplication::translate("Quick3DOperationBar", s); };
-    SaveBtn->setToolTip(t("保存当前项目"));
-    SaveAsBtn->setToolTip(t("将当前项目另存为新文件"));
-    Render3DBtn->setToolTip(t("切换到正常渲染模式"));
-    Render3DBtn->setText(t("正常"));
-    FrameItemBtn->setToolTip(t("仅显示模型外框"));
-    FrameItemBtn->setText(t("外框"));
-    PointCloudBtn->setToolTip(t("切换到点云显示模式"));
-    PointCloudBtn->setText(t("点云"));
-    View3DBackBtn->setToolTip(t("切换到后视图"));
-    View3DFontBtn->setToolTip(t("切换到前视图"));
-    View3DLeftBtn->setToolTip(t("切换到左视图"));
-    View3DRightBtn->setToolTip(t("切换到右视图"));
-    View3DTopBtn->setToolTip(t("切换到上视图"));
-    View3DBottomBtn->setToolTip(t("切换到底视图"));
-    View3DGridBtn->setToolTip(t("显示/隐藏网格"));
-    View3DMoveBtn->setToolTip(t("进入移动模式"));
+    SaveBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "保存当前项目"));
+    SaveAsBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "将当前项目另存为新文件"));
+    Render3DBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到正常渲染模式"));
+    Render3DBtn->setText(QCoreApplication::translate("Quick3DOperationBar", "正常"));
+    FrameItemBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "仅显示模型外框"));
+    FrameItemBtn->setText(QCoreApplication::translate("Quick3DOperationBar", "外框"));
+    PointCloudBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到点云显示模式"));
+    PointCloudBtn->setText(QCoreApplication::translate("Quick3DOperationBar", "点云"));
+    View3DBackBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到后视图"));
+    View3DFontBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到前视图"));
+    View3DLeftBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到左视图"));
+    View3DRightBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到右视图"));
+    View3DTopBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到上视图"));
+    View3DBottomBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "切换到底视图"));
+    View3DGridBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "显示/隐藏网格"));
+    View3DMoveBtn->setToolTip(QCoreApplication::translate("Quick3DOperationBar", "进入移动模式"));
 }
 
 Quick3DOperationBar::Quick3DOperationBar(QWidget *parent)

@@ -9,6 +9,7 @@
 #include "stl3D/ReliefCredentialStore.h"
 #include "stl3D/UserInfoPopup.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDebug>
@@ -310,7 +311,7 @@ void ReliefAccountPanel::on_m_regBtn_clicked()
         showMessage(tr("两次输入的密码不一致!"));
         return;
     }
-    appendLog(QStringLiteral("发起请求：注册，账号：%1").arg(account));
+    appendLog(tr("发起请求：注册，账号：%1").arg(account));
     m_facade->registerUser(account, password, m_regNicknameEdit->text().trimmed(), m_regPhoneEdit->text().trimmed());
 }
 
@@ -342,7 +343,8 @@ void ReliefAccountPanel::on_checkBox_rememberPassWord_stateChanged(int state)
 void ReliefAccountPanel::onApiResult(const ApiResult &result)
 {
     if (!result.success) {
-        QString message = result.message;
+        // The service library's own messages are Chinese; they are shown translated.
+        QString message = QCoreApplication::translate("ApiConsts", result.message.toUtf8().constData());
         if (message.size() > kMaxServiceText)
             message = message.left(kMaxServiceText) + QStringLiteral("…");
         appendLog(tr("接口 [%1] 调用失败：%2").arg(result.apiName, message), true);

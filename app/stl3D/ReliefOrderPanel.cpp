@@ -300,7 +300,7 @@ void ReliefOrderPanel::on_m_createOrderBtn_clicked()
     m_uploadProgressBar->setValue(0);
     m_uploadProgressBar->show();
     m_progressLabel->show();
-    log(QStringLiteral("发起请求：创建订单，支付金额：%1").arg(m_payment));
+    log(tr("发起请求：创建订单，支付金额：%1").arg(m_payment));
     m_facade->createOrder(m_payment, m_selectedImages);
 }
 
@@ -420,7 +420,12 @@ void ReliefOrderPanel::showOrderDetailDialog(const OrderInfo &order)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QStringList fields{tr("订单ID"), tr("订单编号"), tr("支付用户"), tr("支付状态"), tr("支付方式"),
                              tr("已上传%1张图片").arg(order.uploadedImages.size()), tr("已生成%1张图片").arg(generatedCount)};
-    const QStringList values{order.id, order.code, order.clientName, order.statusName, order.payWayName,
+    // The service sends its order state and payment method as Chinese display text; the known
+    // words are shown in the operator's language, any other text as sent.
+    static const char *const kServiceWords[] = {QT_TR_NOOP("待支付"), QT_TR_NOOP("已支付"), QT_TR_NOOP("微信支付")};
+    Q_UNUSED(kServiceWords);
+    const QStringList values{order.id, order.code, order.clientName, tr(order.statusName.toUtf8().constData()),
+                             tr(order.payWayName.toUtf8().constData()),
                              order.uploadedImages.isEmpty() ? tr("无") : order.uploadedImages.first().fileName};
     for (int row = 0; row < fields.size(); ++row) {
         table->setItem(row, 0, new QTableWidgetItem(fields.at(row)));

@@ -21,11 +21,6 @@ constexpr double kBarcodeScale = 16;
 // Gap between a 2-D code and its caption, scene units.
 constexpr double kTwoDGap = 10;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CodeCaption", text);
-}
-
 QPainterPath scaled(const QPainterPath &path, double sx, double sy)
 {
     return QTransform::fromScale(sx, sy).map(path);
@@ -47,7 +42,7 @@ QPainterPath trueType(const s_textAdditional &p, const QString &text, QString *w
     if (family.isEmpty()) {
         font.setFamily(QStringLiteral("DejaVu Sans"));
         if (why)
-            *why = tr("The caption font %1 cannot be loaded: DejaVu Sans is used").arg(p.fontpath);
+            *why = QCoreApplication::translate("CodeCaption", "The caption font %1 cannot be loaded: DejaVu Sans is used").arg(p.fontpath);
     } else {
         font.setFamily(family);
     }
@@ -67,7 +62,7 @@ QPainterPath shx(const s_textAdditional &p, const QString &text, const QString &
     parser.Init(fontFile(p.fontpath).constData(), fontFile(bigFont).constData());
     if (parser.m_RegFontShx.m_Type == UNKNOWN && parser.m_BigFontShx.m_Type == UNKNOWN) {
         if (why)
-            *why = tr("The caption SHX font %1 cannot be read: no caption").arg(p.fontpath.isEmpty() ? tr("(none)") : p.fontpath);
+            *why = QCoreApplication::translate("CodeCaption", "The caption SHX font %1 cannot be read: no caption").arg(p.fontpath.isEmpty() ? QCoreApplication::translate("CodeCaption", "(none)") : p.fontpath);
         return QPainterPath();
     }
     const double height = std::abs(double(p.size));
@@ -109,7 +104,7 @@ QPainterPath dotMatrix(const s_textAdditional &p, const QString &text, QString *
     }
     if (kind == Kind::None || !QFileInfo::exists(p.fontpath)) {
         if (why)
-            *why = tr("The caption dot-matrix font %1 cannot be read: no caption").arg(p.fontpath);
+            *why = QCoreApplication::translate("CodeCaption", "The caption dot-matrix font %1 cannot be read: no caption").arg(p.fontpath);
         return QPainterPath();
     }
     const bool transposed = name.contains(QLatin1String("24F")) || name.contains(QLatin1String("24H"))

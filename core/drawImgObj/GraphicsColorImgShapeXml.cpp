@@ -1,6 +1,7 @@
 #include "drawImgObj/ImageElementXml.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -114,7 +115,7 @@ bool GraphicsColorImgShape::readParam(QXmlStreamReader *xml)
                     bool ok = false;
                     const int v = xml->attributes().value(QLatin1String("value")).toInt(&ok);
                     if (!ok) {
-                        const QString error = QStringLiteral("colorNum 数值解析错误");
+                        const QString error = QCoreApplication::translate("GraphicsColorImgShape", "colorNum 数值解析错误");
                         xml->raiseError(error);
                         refuseLoad(error);
                         return false;

@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsBaseShape.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -11,7 +12,7 @@ namespace ImageElementXml {
 
 QString pointError()
 {
-    return QStringLiteral("点坐标解析错误");
+    return QCoreApplication::translate("ImageElementXml", "点坐标解析错误");
 }
 
 MARK_PARAM readMarkParam(const QXmlStreamAttributes &a)

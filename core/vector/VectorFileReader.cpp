@@ -20,11 +20,6 @@ QString suffixOf(const QString &name)
     return QFileInfo(name.toLower()).suffix();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GraphicsPLTShape", text);
-}
-
 VectorFileResult failed(VectorSourceStatus status, const QString &error)
 {
     VectorFileResult r;
@@ -63,13 +58,13 @@ bool VectorFileReader::isUsableOutline(const QRectF &r)
 VectorFileResult VectorFileReader::read(const QString &path, const std::function<void(int)> &progress)
 {
     if (!QFileInfo::exists(path))
-        return failed(VectorSourceStatus::FileMissing, tr("The vector file %1 does not exist").arg(path));
+        return failed(VectorSourceStatus::FileMissing, QCoreApplication::translate("GraphicsPLTShape", "The vector file %1 does not exist").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (isSvgFile(path))
             qDebug().noquote() << kSource << "Failed to open SVG file:" << path;
         return failed(VectorSourceStatus::FileUnreadable,
-                      tr("Cannot read the vector file %1: %2").arg(path, file.errorString()));
+                      QCoreApplication::translate("GraphicsPLTShape", "Cannot read the vector file %1: %2").arg(path, file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     file.close();

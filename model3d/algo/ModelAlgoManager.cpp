@@ -101,8 +101,8 @@ void ModelAlgoManager::extractModelContours(const extractionParams &param)
 void ModelAlgoManager::processPointCloudWithTexture()
 {
     auto token = std::make_shared<RunToken>();
-    if (!m_runs->start(token, [this] { answerEmpty(QStringLiteral("点云模型不支持轮廓提取")); }))
-        answerEmpty(QStringLiteral("内存不足"));
+    if (!m_runs->start(token, [this] { answerEmpty(tr("点云模型不支持轮廓提取")); }))
+        answerEmpty(tr("内存不足"));
 }
 
 void ModelAlgoManager::extractContoursWithoutTexture(const extractionParams &param)
@@ -112,28 +112,28 @@ void ModelAlgoManager::extractContoursWithoutTexture(const extractionParams &par
     if (std::isfinite(expected) && expected > m_sampleLimit) {
         qWarning() << kSource << "extractContoursWithoutTexture: about" << expected << "samples expected, limit"
                    << m_sampleLimit;
-        answerEmpty(QStringLiteral("采样点数超出上限"));
+        answerEmpty(tr("采样点数超出上限"));
         return;
     }
     auto token = std::make_shared<RunToken>();
     const bool started = m_runs->start(token, [this, param, scale] {
         try {
-            emit sendAlgoProgress(QStringLiteral("开始提取: 1 / 4"), 5);
+            emit sendAlgoProgress(tr("开始提取: 1 / 4"), 5);
             const float spacing = float(std::sqrt(1.0 / double(param.untexturedDensity)) / double(scale));
             QList<Vertex> samples;
             samplePointsOnMesh(param.triangles, spacing, samples);
-            emit sendAlgoProgress(QStringLiteral("提取进度: 2 / 4"), 40);
+            emit sendAlgoProgress(tr("提取进度: 2 / 4"), 40);
             QList<Vertex> thick = incrassationKD_noEigen(samples, 12, param.untexturedThickeningLayers);
             samples = QList<Vertex>();
-            emit sendAlgoProgress(QStringLiteral("提取进度: 3 / 4"), 80);
+            emit sendAlgoProgress(tr("提取进度: 3 / 4"), 80);
             Layers layers{QList<QList<Vertex>>{thick}};
             thick = QList<Vertex>();
-            emit sendAlgoProgress(QStringLiteral("提取进度: 4 / 4"), 90);
+            emit sendAlgoProgress(tr("提取进度: 4 / 4"), 90);
             QList<float> spacings;
             job3(layers, param.viewDirection, spacings, param.rightAxis, param.upAxis, param.uniformScaleCoefficient,
                  param.mergeCoefficient);
             if (stopRequested()) {
-                emit sendAlgoProgress(QStringLiteral("任务已取消"), 100);
+                emit sendAlgoProgress(tr("任务已取消"), 100);
                 return;
             }
             const Stacks stacks =
@@ -142,11 +142,11 @@ void ModelAlgoManager::extractContoursWithoutTexture(const extractionParams &par
             emit sendAlgoProgress(QStringLiteral("完成"), 100);
         } catch (const std::bad_alloc &) {
             qWarning() << kSource << "extractContoursWithoutTexture: out of memory";
-            answerEmpty(QStringLiteral("内存不足"));
+            answerEmpty(tr("内存不足"));
         }
     });
     if (!started)
-        answerEmpty(QStringLiteral("内存不足"));
+        answerEmpty(tr("内存不足"));
 }
 
 void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
@@ -157,7 +157,7 @@ void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
     if (std::isfinite(expected) && expected > m_sampleLimit) {
         qWarning() << kSource << "extractContoursWithTexture: about" << expected << "samples expected, limit"
                    << m_sampleLimit;
-        answerEmpty(QStringLiteral("采样点数超出上限"));
+        answerEmpty(tr("采样点数超出上限"));
         return;
     }
     const double sparse = param.texturedSparseness;
@@ -168,7 +168,7 @@ void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
             const qsizetype n = param.triangles.size();
             if (n == 0)
                 return;
-            emit sendAlgoProgress(QStringLiteral("分析模型色彩主成分..."), 0);
+            emit sendAlgoProgress(tr("分析模型色彩主成分..."), 0);
             std::vector<TriCache> cache(n);
             std::vector<qsizetype> valid;
             double mean[3] = {0, 0, 0};
@@ -230,7 +230,7 @@ void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
                 high = proj[highRank];
             }
             const float range = high - low;
-            emit sendAlgoProgress(QStringLiteral("自适应采样..."), 5);
+            emit sendAlgoProgress(tr("自适应采样..."), 5);
             std::random_device device;
             std::mt19937 gen(device());
             QList<Vertex> samples;
@@ -239,7 +239,7 @@ void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
                 if (stopRequested())
                     return;
                 if ((i + 1) % 1000 == 0)
-                    emit sendAlgoProgress(QStringLiteral("提取进度"), int(float(i + 1) * 35.0f / float(n) + 5.0f));
+                    emit sendAlgoProgress(tr("提取进度"), int(float(i + 1) * 35.0f / float(n) + 5.0f));
                 const TriCache &c = cache[i];
                 if (!(double(c.area) > 1e-12))
                     continue;
@@ -289,9 +289,9 @@ void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
             QList<float> spacings;
             job3(layers, param.viewDirection, spacings, param.rightAxis, param.upAxis, param.uniformScaleCoefficient,
                  param.mergeCoefficient);
-            emit sendAlgoProgress(QStringLiteral("路径生成进度"), 86);
+            emit sendAlgoProgress(tr("路径生成进度"), 86);
             if (stopRequested()) {
-                emit sendAlgoProgress(QStringLiteral("任务已取消"), 0);
+                emit sendAlgoProgress(tr("任务已取消"), 0);
                 return;
             }
             const Stacks stacks =
@@ -300,9 +300,9 @@ void ModelAlgoManager::extractContoursWithTexture(const extractionParams &param)
             emit sendAlgoProgress(QStringLiteral("完成"), 100);
         } catch (const std::bad_alloc &) {
             qWarning() << kSource << "extractContoursWithTexture: out of memory";
-            answerEmpty(QStringLiteral("内存不足"));
+            answerEmpty(tr("内存不足"));
         }
     });
     if (!started)
-        answerEmpty(QStringLiteral("内存不足"));
+        answerEmpty(tr("内存不足"));
 }

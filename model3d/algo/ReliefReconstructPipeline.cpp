@@ -90,7 +90,7 @@ void ReliefReconstructPipeline::run(const ReliefReconstructParams &params)
             const QString why = refusal(params, colourImage, depthImage);
             if (!why.isEmpty()) {
                 qWarning() << kSource << "run: refused:" << why;
-                emit sendAlgoProgress(QStringLiteral("任务已取消"), 0);
+                emit sendAlgoProgress(tr("任务已取消"), 0);
                 return;
             }
             cv::Mat rgba;
@@ -128,9 +128,9 @@ void ReliefReconstructPipeline::run(const ReliefReconstructParams &params)
             vertices = QList<Vertex>();
             QList<float> spacings;
             job4(layers, QVector3D(0, 0, 1), spacings, QVector3D(1, 0, 0), QVector3D(0, 1, 0), params.layerStep);
-            emit sendAlgoProgress(QStringLiteral("路径生成进度"), 86);
+            emit sendAlgoProgress(tr("路径生成进度"), 86);
             if (stopRequested()) {
-                emit sendAlgoProgress(QStringLiteral("任务已取消"), 0);
+                emit sendAlgoProgress(tr("任务已取消"), 0);
                 return;
             }
             const Stacks stacks = ContourProcessing::ContourProcessor::convertToStacksFormation(
@@ -141,15 +141,15 @@ void ReliefReconstructPipeline::run(const ReliefReconstructParams &params)
             emit sendReliefData(stacks, spacings.isEmpty() ? 0.0f : float(sum / double(spacings.size())), spacings);
             const auto flat = ContourProcessing::ContourProcessor::convertToFlatVertices(layers);
             emit sendProcessedContours(QList<QList<Vertex>>{flat.vertices});
-            emit sendAlgoProgress(QStringLiteral("生成完毕"), 100);
+            emit sendAlgoProgress(tr("生成完毕"), 100);
         } catch (const std::bad_alloc &) {
             qWarning() << kSource << "run: out of memory";
-            emit sendAlgoProgress(QStringLiteral("内存不足"), 100);
+            emit sendAlgoProgress(tr("内存不足"), 100);
         } catch (const cv::Exception &e) {
             qWarning() << kSource << "run: image step failed:" << e.what();
-            emit sendAlgoProgress(QStringLiteral("任务已取消"), 0);
+            emit sendAlgoProgress(tr("任务已取消"), 0);
         }
     });
     if (!started)
-        emit sendAlgoProgress(QStringLiteral("内存不足"), 100);
+        emit sendAlgoProgress(tr("内存不足"), 100);
 }

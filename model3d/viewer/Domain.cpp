@@ -97,7 +97,7 @@ Domain::~Domain()
 
 void Domain::initUI()
 {
-    d->fileLabel = new QLabel(QStringLiteral("当前文件："), this);
+    d->fileLabel = new QLabel(tr("当前文件："), this);
     d->fileLabel->setMinimumWidth(150);
     d->fileLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     d->algoLabel = new QLabel(this);
@@ -149,7 +149,7 @@ void Domain::updateCurrentFileLabel(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     const QString shown = name.size() > 30 ? name.left(15) + QStringLiteral("...") + name.right(12) : name;
-    d->fileLabel->setText(QStringLiteral("当前文件: %1").arg(shown));
+    d->fileLabel->setText(tr("当前文件: %1").arg(shown));
     d->fileLabel->setToolTip(path);
     d->fileLabel->show();
     statusBar()->repaint();

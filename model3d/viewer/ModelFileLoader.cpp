@@ -1,5 +1,6 @@
 #include "ModelFileLoader.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QDebug>
@@ -811,7 +812,7 @@ bool ModelFileLoader::load(const QString &path)
         if (file.open(QIODevice::ReadOnly) && (file.peek(3) == "ply" || path.endsWith(QLatin1String(".ply"), Qt::CaseInsensitive))) {
             QString why;
             if (!plyHeaderIsSound(file, why)) {
-                d->lastError = QStringLiteral("Assimp加载失败: %1").arg(why);
+                d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: %1").arg(why);
                 qWarning() << kSource << "load:" << path << why;
                 return false;
             }
@@ -819,13 +820,13 @@ bool ModelFileLoader::load(const QString &path)
     }
     d->scene = d->importer.ReadFile(path.toUtf8().constData(), kImportFlags);
     if (!d->scene || (d->scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !d->scene->mRootNode) {
-        d->lastError = QStringLiteral("Assimp加载失败: %1").arg(QString::fromUtf8(d->importer.GetErrorString()));
+        d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: %1").arg(QString::fromUtf8(d->importer.GetErrorString()));
         d->scene = nullptr;
         return false;
     }
     qint64 vertexCount = 0, indexCount = 0;
     if (!d->withinUploadLimit(d->scene->mRootNode, vertexCount, indexCount)) {
-        d->lastError = QStringLiteral("Assimp加载失败: model too large (more than %1 vertices or %2 indices)")
+        d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: model too large (more than %1 vertices or %2 indices)")
                            .arg(kMaxVertices)
                            .arg(kMaxIndices);
         d->importer.FreeScene();

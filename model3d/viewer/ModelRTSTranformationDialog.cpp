@@ -70,11 +70,19 @@ public:
     void retranslateUi(QDialog *dialog)
     {
         auto tr = [](const char *text) { return QCoreApplication::translate("ModelRTSTranformationDialog", text); };
-        dialog->setWindowTitle(tr("模型刚体变换"));
-        static const char *const kTexts[4][3] = {{"缩放X", "缩放Y", "缩放Z"},
-                                                 {"平移X", "平移Y", "平移Z"},
-                                                 {"旋转X", "旋转Y", "旋转Z"},
-                                                 {"尺寸X", "尺寸Y", "尺寸Z"}};
+        dialog->setWindowTitle(QCoreApplication::translate("ModelRTSTranformationDialog", "模型刚体变换"));
+        static const char *const kTexts[4][3] = {{QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "缩放Z")},
+                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "平移Z")},
+                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "旋转Z")},
+                                                 {QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸X"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸Y"),
+                                                  QT_TRANSLATE_NOOP("ModelRTSTranformationDialog", "尺寸Z")}};
         for (int c = 0; c < 4; ++c)
             for (int a = 0; a < 3; ++a)
                 labels[c][a]->setText(tr(kTexts[c][a]));

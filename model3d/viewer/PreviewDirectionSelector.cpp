@@ -37,9 +37,12 @@ public:
     void retranslateUi(QWidget *window)
     {
         auto tr = [](const char *text) { return QCoreApplication::translate("PreviewDirectionSelector", text); };
-        window->setWindowTitle(tr("定向90°旋转预览"));
-        static const char *const kTexts[] = {"记录当前为最近", "恢复到原始", "↖", "↑", "↗", "「", "←",
-                                             "恢复到最近",     "→",          "」", "↙", "↓", "↘"};
+        window->setWindowTitle(QCoreApplication::translate("PreviewDirectionSelector", "定向90°旋转预览"));
+        static const char *const kTexts[] = {QT_TRANSLATE_NOOP("PreviewDirectionSelector", "记录当前为最近"),
+                                             QT_TRANSLATE_NOOP("PreviewDirectionSelector", "恢复到原始"),
+                                             "↖", "↑", "↗", "「", "←",
+                                             QT_TRANSLATE_NOOP("PreviewDirectionSelector", "恢复到最近"),
+                                             "→", "」", "↙", "↓", "↘"};
         for (int i = 0; i < buttons.size(); ++i)
             buttons.at(i)->setText(tr(kTexts[i]));
     }

@@ -28,7 +28,8 @@ public:
         settingConfirmed->setStandardButtons(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
         layoutWidget = new QWidget(dialog);
         layoutWidget->setObjectName("layoutWidget");
-        layoutWidget->setGeometry(QRect(110, 30, 201, 206));
+        // As wide as the button row: the labels run longer in other languages.
+        layoutWidget->setGeometry(QRect(30, 30, 341, 206));
         gridLayout = new QGridLayout(layoutWidget);
         gridLayout->setObjectName("gridLayout");
         gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -54,21 +55,20 @@ public:
 
     void retranslateUi(QDialog *dialog)
     {
-        auto tr = [](const char *text) { return QCoreApplication::translate("SlicingSettingsDialog", text); };
-        dialog->setWindowTitle(tr("轮廓提取参数设置"));
-        label_8->setText(tr("切片法向量X"));
-        label_9->setText(tr("切片法向量Y"));
-        label_10->setText(tr("切片法向量Z"));
-        label_5->setText(tr("层间距"));
-        label_11->setText(tr("等比缩放"));
-        label_6->setText(tr("抖动系数"));
-        label_7->setText(tr("层合并阈值"));
+        dialog->setWindowTitle(QCoreApplication::translate("SlicingSettingsDialog", "轮廓提取参数设置"));
+        label_8->setText(QCoreApplication::translate("SlicingSettingsDialog", "切片法向量X"));
+        label_9->setText(QCoreApplication::translate("SlicingSettingsDialog", "切片法向量Y"));
+        label_10->setText(QCoreApplication::translate("SlicingSettingsDialog", "切片法向量Z"));
+        label_5->setText(QCoreApplication::translate("SlicingSettingsDialog", "层间距"));
+        label_11->setText(QCoreApplication::translate("SlicingSettingsDialog", "等比缩放"));
+        label_6->setText(QCoreApplication::translate("SlicingSettingsDialog", "抖动系数"));
+        label_7->setText(QCoreApplication::translate("SlicingSettingsDialog", "层合并阈值"));
         for (QLineEdit *e : {sliceNormX, sliceNormY, sliceNormZ, slicingStride, uniformScaleFactor})
-            e->setToolTip(tr("0.1~0.0001"));
+            e->setToolTip(QCoreApplication::translate("SlicingSettingsDialog", "0.1~0.0001"));
         ditherCoefficient->setToolTip(
-            tr("<html><head/><body><p>0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型</p></body></html>"));
+            QCoreApplication::translate("SlicingSettingsDialog", "<html><head/><body><p>0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型</p></body></html>"));
         mergeCoefficient->setToolTip(
-            tr("<html><head/><body><p>0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型</p></body></html>"));
+            QCoreApplication::translate("SlicingSettingsDialog", "<html><head/><body><p>0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型</p></body></html>"));
         for (QLineEdit *e : {sliceNormX, sliceNormY, sliceNormZ, slicingStride, uniformScaleFactor, ditherCoefficient,
                              mergeCoefficient})
             e->setText(QString());

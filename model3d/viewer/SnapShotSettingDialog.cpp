@@ -75,12 +75,11 @@ public:
 
     void retranslateUi(QDialog *dialog)
     {
-        auto tr = [](const char *text) { return QCoreApplication::translate("SnapShotSettingDialog", text); };
-        dialog->setWindowTitle(tr("Dialog"));
-        label->setText(tr("文件名"));
-        label_2->setText(tr("分辨率(宽×高)"));
-        label_4->setText(tr(" ×"));
-        label_3->setText(tr("     保存格式"));
+        dialog->setWindowTitle(QCoreApplication::translate("SnapShotSettingDialog", "Dialog"));
+        label->setText(QCoreApplication::translate("SnapShotSettingDialog", "文件名"));
+        label_2->setText(QCoreApplication::translate("SnapShotSettingDialog", "分辨率(宽×高)"));
+        label_4->setText(QCoreApplication::translate("SnapShotSettingDialog", " ×"));
+        label_3->setText(QCoreApplication::translate("SnapShotSettingDialog", "     保存格式"));
     }
 };
 

@@ -96,35 +96,34 @@ public:
 
     void retranslateUi(QMainWindow *Domain)
     {
-        auto tr = [](const char *text) { return QCoreApplication::translate("Domain", text); };
-        Domain->setWindowTitle(tr("Domain"));
-        actionOpenFile->setText(tr("打开"));
-        actionOpenFile->setToolTip(tr("打开文件"));
+        Domain->setWindowTitle(QCoreApplication::translate("Domain", "Domain"));
+        actionOpenFile->setText(QCoreApplication::translate("Domain", "打开"));
+        actionOpenFile->setToolTip(QCoreApplication::translate("Domain", "打开文件"));
         actionOpenFile->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-        actionViewPortMatched->setText(tr("视窗匹配"));
+        actionViewPortMatched->setText(QCoreApplication::translate("Domain", "视窗匹配"));
         actionViewPortMatched->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+M")));
-        actionViewPortFilled->setText(tr("视窗填充"));
+        actionViewPortFilled->setText(QCoreApplication::translate("Domain", "视窗填充"));
         actionViewPortFilled->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F")));
-        actionSaveAs->setText(tr(" 保存为"));
+        actionSaveAs->setText(QCoreApplication::translate("Domain", " 保存为"));
         actionSaveAs->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+S")));
-        actionContoursExtraction->setText(tr("雕刻对象生成"));
+        actionContoursExtraction->setText(QCoreApplication::translate("Domain", "雕刻对象生成"));
         actionContoursExtraction->setShortcut(QKeySequence(QStringLiteral("Shift+C")));
-        actionRadialGrayScaleConvertion->setText(tr("径向灰度转换"));
-        actionGlobalGrayScaleConvertion->setText(tr("全局灰度转换"));
-        actionGrayScaleConvertionCancel->setText(tr("灰度转换取消"));
-        actionPureColorSetting->setText(tr("纯色设置"));
-        actionCancelPureColor->setText(tr("取消纯色"));
-        actionPreview->setText(tr("定向预览"));
+        actionRadialGrayScaleConvertion->setText(QCoreApplication::translate("Domain", "径向灰度转换"));
+        actionGlobalGrayScaleConvertion->setText(QCoreApplication::translate("Domain", "全局灰度转换"));
+        actionGrayScaleConvertionCancel->setText(QCoreApplication::translate("Domain", "灰度转换取消"));
+        actionPureColorSetting->setText(QCoreApplication::translate("Domain", "纯色设置"));
+        actionCancelPureColor->setText(QCoreApplication::translate("Domain", "取消纯色"));
+        actionPreview->setText(QCoreApplication::translate("Domain", "定向预览"));
         actionPreview->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+D")));
-        actionModelScaling->setText(tr("模型缩放"));
-        actionShowOBBFrame->setText(tr("隐藏水晶框"));
-        actionShowOBBFrame->setIconText(tr("水晶框可视化"));
-        actionReliefGeneration->setText(tr("浮雕数据生成"));
-        menu->setTitle(tr("文件"));
-        menu_2->setTitle(tr("设置"));
-        grayScaleSettingMenu->setTitle(tr("灰度转换"));
-        colorSettingMenu->setTitle(tr("颜色设置"));
-        menu_3->setTitle(tr("操作"));
-        menu_4->setTitle(tr("显示"));
+        actionModelScaling->setText(QCoreApplication::translate("Domain", "模型缩放"));
+        actionShowOBBFrame->setText(QCoreApplication::translate("Domain", "隐藏水晶框"));
+        actionShowOBBFrame->setIconText(QCoreApplication::translate("Domain", "水晶框可视化"));
+        actionReliefGeneration->setText(QCoreApplication::translate("Domain", "浮雕数据生成"));
+        menu->setTitle(QCoreApplication::translate("Domain", "文件"));
+        menu_2->setTitle(QCoreApplication::translate("Domain", "设置"));
+        grayScaleSettingMenu->setTitle(QCoreApplication::translate("Domain", "灰度转换"));
+        colorSettingMenu->setTitle(QCoreApplication::translate("Domain", "颜色设置"));
+        menu_3->setTitle(QCoreApplication::translate("Domain", "操作"));
+        menu_4->setTitle(QCoreApplication::translate("Domain", "显示"));
     }
 };

@@ -533,7 +533,7 @@ void CameraMirrorCorrection::onCalibrationDone(CalibrationResult result)
         if (isVisible())
             correctedLiveView();
         showPage(0);
-        setHint("操作提示：", "相机标定成功，根据实际需要选择手动矫正或视觉矫正");
+        setHint(QT_TR_NOOP("操作提示："), QT_TR_NOOP("相机标定成功，根据实际需要选择手动矫正或视觉矫正"));
         return;
     }
     qWarning() << "相机标定失败，请按照标准标定动作重试";
@@ -651,21 +651,21 @@ void CameraMirrorCorrection::on_ManualCorBtn_clicked()
     correctedLiveView();
     ui->imageView->setMode(PickNine);
     showPage(2);
-    setHint("操作提示：", "标定成功，准备好一张纸，在纸上绘制九个圆");
+    setHint(QT_TR_NOOP("操作提示："), QT_TR_NOOP("标定成功，准备好一张纸，在纸上绘制九个圆"));
     emit sendFinishVisCor(false);
 }
 
 void CameraMirrorCorrection::on_VisualCorBtn_clicked()
 {
     showPage(5);
-    setHint("提示：", "相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤");
+    setHint(QT_TR_NOOP("提示："), QT_TR_NOOP("相机标定成功，接下来进行幅面校正。如果进行过幅面校正，可跳过该步骤"));
 }
 
 void CameraMirrorCorrection::on_skipCameraBtn_clicked()
 {
     correctedLiveView();
     ui->stackedWidget->setCurrentIndex(4);
-    setHint("操作提示：", "标定成功，再对标定板采集一张图像，进行幅面矫正");
+    setHint(QT_TR_NOOP("操作提示："), QT_TR_NOOP("标定成功，再对标定板采集一张图像，进行幅面矫正"));
     emit sendFinishVisCor(false);
 }
 
@@ -714,7 +714,7 @@ void CameraMirrorCorrection::on_PerspectiveTransformationBtn_clicked()
     }
     if (outcome.result != CharucoWorkAreaOutcome::Done) {
         VisionPrompt::show(tr("矫正失败，注意光线影响，可重新执行"));
-        setHint("注：", "矫正失败");
+        setHint(QT_TR_NOOP("注："), QT_TR_NOOP("矫正失败"));
         return;
     }
     if (m_videoThread) {
@@ -726,7 +726,7 @@ void CameraMirrorCorrection::on_PerspectiveTransformationBtn_clicked()
     VisionPrompt::show(tr("矫正完成"));
     emit sendFinishSignal();
     emit sendFinishVisCor(true);
-    setHint("操作提示：", "幅面矫正成功，准备好一张纸，进行振镜矫正");
+    setHint(QT_TR_NOOP("操作提示："), QT_TR_NOOP("幅面矫正成功，准备好一张纸，进行振镜矫正"));
     showPage(5);
 }
 
@@ -788,7 +788,7 @@ void CameraMirrorCorrection::nineCircleSucceeded(bool manual)
         }
     }
     VisionPrompt::show(tr("矫正完成"));
-    setHint("注：", "矫正完成,注意图像是否正常，可以关闭此页面");
+    setHint(QT_TR_NOOP("注："), QT_TR_NOOP("矫正完成,注意图像是否正常，可以关闭此页面"));
     showPage(3);
     if (manual)
         emit sendFinishSignal();
@@ -797,7 +797,7 @@ void CameraMirrorCorrection::nineCircleSucceeded(bool manual)
 void CameraMirrorCorrection::nineCircleFailed()
 {
     VisionPrompt::show(tr("矫正失败，注意光线影响，可重新执行"));
-    setHint("注：", "矫正失败");
+    setHint(QT_TR_NOOP("注："), QT_TR_NOOP("矫正失败"));
 }
 
 // ---- exposure, light, focus ----

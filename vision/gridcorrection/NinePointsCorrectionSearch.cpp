@@ -1,6 +1,7 @@
 // Circle searches of the grid correction engine's working images.
 #include "NinePointsCorrection.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <opencv2/imgproc.hpp>
@@ -56,7 +57,7 @@ bool NinePointsCorrection::FastFind81Circle()
     if (image.depth() == CV_8U)
         DebugView::show("fast to find circles", withDots(image, m_circles, cv::FILLED), QSize(image.cols, image.rows));
     if (m_circles.size() < 81)
-        VisionPrompt::show("识别不足81个圆");
+        VisionPrompt::show(QCoreApplication::translate("NinePointsCorrection", "识别不足81个圆"));
     return false;
 }
 
@@ -71,7 +72,7 @@ bool NinePointsCorrection::FastFindMoreCircles(int n)
     qDebug() << "快速圆检测，识别到的圆数量：" << m_circles.size();
     if (n >= 0 && qint64(m_circles.size()) == qint64(n) * n)
         return true;
-    VisionPrompt::show(QString("识别不足%1个圆").arg(qint64(n) * n));
+    VisionPrompt::show(QCoreApplication::translate("NinePointsCorrection", "识别不足%1个圆").arg(qint64(n) * n));
     return false;
 }
 

@@ -202,8 +202,8 @@ void VisualCorrection::buildForm()
     page2Layout->addWidget(m_imageView);
     auto *undoRow = new QHBoxLayout;
     undoRow->addStretch();
-    undoRow->addWidget(button("RevokeBtn", "撤销"));
-    undoRow->addWidget(button("restoreBtn", "恢复"));
+    undoRow->addWidget(button("RevokeBtn", QT_TR_NOOP("撤销")));
+    undoRow->addWidget(button("restoreBtn", QT_TR_NOOP("恢复")));
     page2Layout->addLayout(undoRow);
     stacked->addWidget(page);
     stacked->addWidget(page2);
@@ -221,12 +221,12 @@ void VisualCorrection::buildForm()
     auto *count = static_cast<QComboBox *>(named(new QComboBox(this), "comboBox_pointCount"));
     count->addItems({"3x3", "5x5", "7x7", "9x9"});
     fieldGrid->addWidget(count, 1, 1);
-    fieldGrid->addWidget(button("CheckCorrectResultBtn", "自动对焦"), 6, 0);
-    fieldGrid->addWidget(button("SetParametersMirrorBtn", "设置振镜参数"), 6, 1);
-    fieldGrid->addWidget(button("RefreshImgBtn", "刷新图像"), 8, 0);
-    fieldGrid->addWidget(button("WorkAreaCorBtn", "工作区校正"), 8, 1);
-    fieldGrid->addWidget(button("RepeatCorrectBtn", "多点矫正"), 10, 0);
-    fieldGrid->addWidget(button("MarkNineTestRectangleBtn", "标刻校正后的矩形"), 10, 1);
+    fieldGrid->addWidget(button("CheckCorrectResultBtn", QT_TR_NOOP("自动对焦")), 6, 0);
+    fieldGrid->addWidget(button("SetParametersMirrorBtn", QT_TR_NOOP("设置振镜参数")), 6, 1);
+    fieldGrid->addWidget(button("RefreshImgBtn", QT_TR_NOOP("刷新图像")), 8, 0);
+    fieldGrid->addWidget(button("WorkAreaCorBtn", QT_TR_NOOP("工作区校正")), 8, 1);
+    fieldGrid->addWidget(button("RepeatCorrectBtn", QT_TR_NOOP("多点矫正")), 10, 0);
+    fieldGrid->addWidget(button("MarkNineTestRectangleBtn", QT_TR_NOOP("标刻校正后的矩形")), 10, 1);
     findChild<QPushButton *>("CheckCorrectResultBtn")->setMinimumWidth(101);
     column->addLayout(fieldGrid, 0, 0);
 
@@ -237,11 +237,11 @@ void VisualCorrection::buildForm()
         r->setObjectName(name);
         return r;
     };
-    methodGrid->addWidget(radio("ManuallyClickRBtn", "手动点击"), 0, 0);
-    methodGrid->addWidget(radio("manualMeasureRBtn", "手动测量"), 0, 1);
-    methodGrid->addWidget(radio("visDetectRBtn", "视觉识别"), 0, 2);
-    methodGrid->addWidget(radio("radioButton_rotate", "图像旋转"), 0, 3);
-    auto *reset = button("ResetBtn", "重置");
+    methodGrid->addWidget(radio("ManuallyClickRBtn", QT_TR_NOOP("手动点击")), 0, 0);
+    methodGrid->addWidget(radio("manualMeasureRBtn", QT_TR_NOOP("手动测量")), 0, 1);
+    methodGrid->addWidget(radio("visDetectRBtn", QT_TR_NOOP("视觉识别")), 0, 2);
+    methodGrid->addWidget(radio("radioButton_rotate", QT_TR_NOOP("图像旋转")), 0, 3);
+    auto *reset = button("ResetBtn", QT_TR_NOOP("重置"));
     reset->setMinimumWidth(45);
     methodGrid->addWidget(reset, 0, 4);
     column->addWidget(method, 1, 0);
@@ -253,11 +253,11 @@ void VisualCorrection::buildForm()
     radius->setMaximumWidth(61);
     detectGrid->addWidget(radius, 0, 1);
     detectGrid->addWidget(label("label_27", "mm"), 0, 2);
-    auto *advance = button("advanceBtn", "高级");
+    auto *advance = button("advanceBtn", QT_TR_NOOP("高级"));
     advance->setMinimumWidth(45);
     detectGrid->addWidget(advance, 0, 3);
     detectGrid->setColumnStretch(4, 1);
-    auto *circles = button("GenerateCirclesArrayBtn", "标刻测试图案（圆形）");
+    auto *circles = button("GenerateCirclesArrayBtn", QT_TR_NOOP("标刻测试图案（圆形）"));
     circles->setMinimumWidth(151);
     detectGrid->addWidget(circles, 0, 5);
     column->addWidget(detect, 2, 0);
@@ -266,8 +266,8 @@ void VisualCorrection::buildForm()
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     auto *frameGrid = new QGridLayout(frame);
-    frameGrid->addWidget(button("VisionMesureBtn", "视觉测量"), 0, 0);
-    auto *afterCircles = button("CorAfterCirclesBtn", "标刻校正后的圆");
+    frameGrid->addWidget(button("VisionMesureBtn", QT_TR_NOOP("视觉测量")), 0, 0);
+    auto *afterCircles = button("CorAfterCirclesBtn", QT_TR_NOOP("标刻校正后的圆"));
     afterCircles->setMinimumWidth(151);
     frameGrid->addWidget(afterCircles, 0, 1);
     column->addWidget(frame, 3, 0);
@@ -319,20 +319,20 @@ void VisualCorrection::buildForm()
         stacked2->addWidget(p);
     };
     entryPage("page_3", "label_2", "X", "label_3", "Y", QString(), -1, "label_Help",
-              {{"MarkTestRectBtn", "标刻测试矩形"}, {"pushButton_Check", "查看"}, {"pushButton_Add", "添加"},
-               {"saveImgBtn", "保存一张图像"}, {"xTestBtn", "切换到手动设置"}, {"pushButton_rotate", "旋转图像"}});
+              {{"MarkTestRectBtn", QT_TR_NOOP("标刻测试矩形")}, {"pushButton_Check", QT_TR_NOOP("查看")}, {"pushButton_Add", QT_TR_NOOP("添加")},
+               {"saveImgBtn", QT_TR_NOOP("保存一张图像")}, {"xTestBtn", QT_TR_NOOP("切换到手动设置")}, {"pushButton_rotate", QT_TR_NOOP("旋转图像")}});
     entryPage("page_4", "label_23", "b_X", "label_24", "b_Y", "_2", 14, "label_Help_2",
-              {{"pushButton_Add_2", "设置参数"}, {"xTestBtn_2", "切换回正常模式"}, {"showParamBtn", "显示当前设置的参数"}});
+              {{"pushButton_Add_2", QT_TR_NOOP("设置参数")}, {"xTestBtn_2", QT_TR_NOOP("切换回正常模式")}, {"showParamBtn", QT_TR_NOOP("显示当前设置的参数")}});
     column->addWidget(entry, 6, 0);
 
     auto *bottom = new QGridLayout;
     bottom->setObjectName("gridLayout_2");
-    bottom->addWidget(button("ImportNinePointsBtn", "导入九点数据"), 3, 0);
-    bottom->addWidget(button("ImportMulPointsBtn", "导入多点数据"), 3, 1);
-    bottom->addWidget(button("pushButton_OpenParams", "打开指定参数文件"), 4, 0);
-    bottom->addWidget(button("pushButton_SaveParams", "保存参数到文件"), 4, 1);
-    bottom->addWidget(button("CancleBtn", "返回"), 6, 0);
-    bottom->addWidget(button("FinishBtn", "完成"), 6, 1);
+    bottom->addWidget(button("ImportNinePointsBtn", QT_TR_NOOP("导入九点数据")), 3, 0);
+    bottom->addWidget(button("ImportMulPointsBtn", QT_TR_NOOP("导入多点数据")), 3, 1);
+    bottom->addWidget(button("pushButton_OpenParams", QT_TR_NOOP("打开指定参数文件")), 4, 0);
+    bottom->addWidget(button("pushButton_SaveParams", QT_TR_NOOP("保存参数到文件")), 4, 1);
+    bottom->addWidget(button("CancleBtn", QT_TR_NOOP("返回")), 6, 0);
+    bottom->addWidget(button("FinishBtn", QT_TR_NOOP("完成")), 6, 1);
     column->addLayout(bottom, 7, 0);
     column->setRowStretch(6, 1);
 
@@ -369,7 +369,7 @@ bool VisualCorrection::fieldSize(int &size)
     const int value = findChild<QLineEdit *>("lineEdit_FieldOfView")->text().toInt(&ok, 10);
     // 0 passes the validator but would make the galvo factor infinite.
     if (!ok || value <= 0) {
-        prompt("场镜大小格式有误");
+        prompt(QT_TR_NOOP("场镜大小格式有误"));
         return false;
     }
     size = value;
@@ -569,7 +569,7 @@ bool VisualCorrection::s_CorrectionExecution_WithResidualModel(std::vector<cv::P
     if (!fieldSize(size))
         return false;
     if (b_x1.empty() || b_y1.empty()) {
-        prompt("还未进行初次校正");
+        prompt(QT_TR_NOOP("还未进行初次校正"));
         return false;
     }
     CorrectionMath::ResidualResult result;
@@ -637,7 +637,7 @@ void VisualCorrection::firstPassFit(std::vector<cv::Point2f> measured)
     applyMirrorDirection(ideal);
     applyMirrorDirection(measured);
     if (applyFirstPass(size, ideal, measured))
-        prompt("九点校验成功");
+        prompt(QT_TR_NOOP("九点校验成功"));
 }
 
 bool VisualCorrection::applyFirstPass(int size, const std::vector<cv::Point2f> &ideal,
@@ -646,7 +646,7 @@ bool VisualCorrection::applyFirstPass(int size, const std::vector<cv::Point2f> &
     const double k = CorrectionMath::galvoFactor(size, m_handScaleX);
     std::vector<double> bx, by;
     if (!CorrectionExecution(size, ideal, measured, bx, by)) {
-        prompt("九点校验失败");
+        prompt(QT_TR_NOOP("九点校验失败"));
         return false;
     }
     std::vector<cv::Point2f> idealK, measuredK;
@@ -682,7 +682,7 @@ std::vector<cv::Point2f> VisualCorrection::typedNinePoints()
         qDebug().noquote() << QStringLiteral("从lineEdit获取点%1: (X=%2, Y=%3)").arg(k).arg(x, 0, 'f', 4).arg(y, 0, 'f', 4);
     }
     if (points.size() != 9) {
-        prompt("手动测量不足九个点");
+        prompt(QT_TR_NOOP("手动测量不足九个点"));
         return {};
     }
     const cv::Point2f centre = points[4];
@@ -697,7 +697,7 @@ void VisualCorrection::on_pushButton_Add_clicked()
     if (!fieldSize(size))
         return;
     if (m_gridSize != 3) {
-        prompt("点数请先选择为3x3");
+        prompt(QT_TR_NOOP("点数请先选择为3x3"));
         return;
     }
     const std::vector<cv::Point2f> points = typedNinePoints();
@@ -729,7 +729,7 @@ void VisualCorrection::on_pushButton_Add_2_clicked()
 void VisualCorrection::sendBx1By1Params()
 {
     if (b_x1.empty() || b_y1.empty()) {
-        prompt("还未进行初次校正");
+        prompt(QT_TR_NOOP("还未进行初次校正"));
         return;
     }
     if (!CorrectionMath::allFinite(b_x1) || !CorrectionMath::allFinite(b_y1)) {
@@ -747,7 +747,7 @@ void VisualCorrection::sendBx1By1Params()
 void VisualCorrection::sendBx2By2Params()
 {
     if (b_x2.empty() || b_y2.empty()) {
-        prompt("还未进行二次校正");
+        prompt(QT_TR_NOOP("还未进行二次校正"));
         return;
     }
     if (!CorrectionMath::allFinite(b_x2) || !CorrectionMath::allFinite(b_y2)) {
@@ -765,7 +765,7 @@ void VisualCorrection::sendBx2By2Params()
 void VisualCorrection::on_showParamBtn_clicked()
 {
     if (b_x2.empty() || b_y2.empty()) {
-        prompt("还未进行多次校正");
+        prompt(QT_TR_NOOP("还未进行多次校正"));
         return;
     }
     const std::vector<double> y = CorrectionMath::exchangeYOrder(b_y2);
@@ -827,7 +827,7 @@ QString VisualCorrection::paramFolder() const
 void VisualCorrection::saveBxByWithDialog()
 {
     if (b_x1.empty() || b_y1.empty()) {
-        prompt("还未进行初次校正");
+        prompt(QT_TR_NOOP("还未进行初次校正"));
         return;
     }
     const QString proposed = paramFolder() + "/correction_"
@@ -840,7 +840,7 @@ void VisualCorrection::saveBxByWithDialog()
     if (saveBxByToFile(name))
         VisionPrompt::show(tr("参数保存成功！\n文件: ") + name);
     else
-        prompt("参数保存失败！");
+        prompt(QT_TR_NOOP("参数保存失败！"));
 }
 
 bool VisualCorrection::loadBxByWithDialogAndSend()
@@ -852,7 +852,7 @@ bool VisualCorrection::loadBxByWithDialogAndSend()
     if (name.isEmpty())
         return false;
     if (!loadBxByFromFile(name)) {
-        prompt("参数加载失败！");
+        prompt(QT_TR_NOOP("参数加载失败！"));
         return false;
     }
     return true;
@@ -871,10 +871,10 @@ void VisualCorrection::on_pushButton_OpenParams_clicked()
     if (!b_x2.empty() && !b_y2.empty()) {
         sendBx2By2Params();
         emit calCorrectionParam(true);
-        prompt("参数加载并发送成功！");
+        prompt(QT_TR_NOOP("参数加载并发送成功！"));
     } else {
         qDebug() << "多次校正参数无效";
-        prompt("参数已加载，没有可发送的多次校正参数");
+        prompt(QT_TR_NOOP("参数已加载，没有可发送的多次校正参数"));
     }
 }
 
@@ -986,7 +986,7 @@ void VisualCorrection::on_ImportNinePointsBtn_clicked()
             ey->setText(QString::number(points.value(i).y(), 'f', 10));
         }
     }
-    prompt("导入九点数据文件成功");
+    prompt(QT_TR_NOOP("导入九点数据文件成功"));
     qDebug() << "TXT解析并赋值完成，共处理" << points.size() << "个有效坐标";
 }
 
@@ -1003,7 +1003,7 @@ void VisualCorrection::on_ImportMulPointsBtn_clicked()
     m_importedPoints = PointImport::parseMultiPoints(text);
     const qsizetype n = m_importedPoints.size();
     if (n == 25 || n == 49 || n == 81)
-        prompt("导入多点数据文件成功");
+        prompt(QT_TR_NOOP("导入多点数据文件成功"));
     else
         VisionPrompt::show(tr("导入完成，但点数为 %1，非标准的25/49/81，请确认文件是否正确").arg(n));
 }
@@ -1011,7 +1011,7 @@ void VisualCorrection::on_ImportMulPointsBtn_clicked()
 void VisualCorrection::on_RepeatCorrectBtn_clicked()
 {
     if (b_x1.empty() || b_y1.empty()) {
-        prompt("还未进行九点校正");
+        prompt(QT_TR_NOOP("还未进行九点校正"));
         return;
     }
     int size = 0;
@@ -1021,7 +1021,7 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
         if (findChild<QRadioButton *>("ManuallyClickRBtn")->isChecked()) {
             const QList<QPointF> picked = m_imageView->getSelectedPoints();
             if (picked.size() != 9) {
-                prompt("手动点击不足九个点");
+                prompt(QT_TR_NOOP("手动点击不足九个点"));
                 return;
             }
             if (!cameraScalesUsable())
@@ -1054,7 +1054,7 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
         emit calCorrectionParam(true);
         b_x1 = b_x2;
         b_y1 = b_y2;
-        prompt("二次九点校验成功");
+        prompt(QT_TR_NOOP("二次九点校验成功"));
         return;
     }
     const int n = m_gridSize;
@@ -1094,7 +1094,7 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
     b_x2 = bx;
     b_y2 = by;
     sendBx2By2Params();
-    prompt("多点校验成功");
+    prompt(QT_TR_NOOP("多点校验成功"));
     b_x1 = b_x2;
     b_y1 = b_y2;
 }
@@ -1113,7 +1113,7 @@ bool VisualCorrection::cameraScalesUsable()
     // A zero scale would collapse every mark onto the centre and send garbage coefficients.
     if (!(std::abs(Redcorrect_scale) > 1e-12) || !(std::abs(Redcorrect_scaleY) > 1e-12)
         || !std::isfinite(Redcorrect_scale) || !std::isfinite(Redcorrect_scaleY)) {
-        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        prompt(QT_TR_NOOP("幅面矫正参数无效，请先进行幅面矫正！"));
         return false;
     }
     return true;
@@ -1167,7 +1167,7 @@ std::vector<cv::Point2f> VisualCorrection::getActualPointsWithRecordedImg()
     const int n = m_gridSize;
     const QList<QPointF> picked = m_imageView->getSelectedPoints();
     if (n < 5 || picked.size() != n * n) {
-        prompt(n == 9 ? "手动点击不足81个点" : n == 7 ? "手动点击不足49个点" : "手动点击不足25个点");
+        prompt(n == 9 ? QT_TR_NOOP("手动点击不足81个点") : n == 7 ? QT_TR_NOOP("手动点击不足49个点") : QT_TR_NOOP("手动点击不足25个点"));
         return {};
     }
     if (!cameraScalesUsable())
@@ -1195,7 +1195,7 @@ void VisualCorrection::on_pushButton_Check_clicked()
     if (findChild<QRadioButton *>("ManuallyClickRBtn")->isChecked() && m_gridSize == 3) {
         const QList<QPointF> picked = m_imageView->getSelectedPoints();
         if (picked.size() != 9) {
-            prompt("手动点击不足九个点");
+            prompt(QT_TR_NOOP("手动点击不足九个点"));
             return;
         }
         if (!cameraScalesUsable())
@@ -1232,13 +1232,13 @@ void VisualCorrection::OpenCameraBtn()
 {
     auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
     if (!thread || enumAllCameras().isEmpty()) {
-        prompt("未识别到相机设备");
+        prompt(QT_TR_NOOP("未识别到相机设备"));
         qWarning() << "未识别到相机设备";
         return;
     }
     if (thread->isRunning()) {
         if (m_currentImage.empty())
-            prompt("正在打开相机，请稍等");
+            prompt(QT_TR_NOOP("正在打开相机，请稍等"));
         return;
     }
     thread->start();
@@ -1379,13 +1379,13 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
     if (n != 3 && n != 5 && n != 7 && n != 9)
         return;
     if (n != 3 && (b_x1.empty() || b_y1.empty())) {
-        prompt("还未进行初次校正");
+        prompt(QT_TR_NOOP("还未进行初次校正"));
         return;
     }
     if (!cameraScalesUsable())
         return;
     if (SceneSize <= 0) { // no field lens handed in: the camera scales belong to no field
-        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        prompt(QT_TR_NOOP("幅面矫正参数无效，请先进行幅面矫正！"));
         return;
     }
     qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
@@ -1395,9 +1395,9 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
     QList<QPointF> found = onDetectCircles(image);
     if (found.size() != n * n) {
         if (n == 3)
-            prompt("识别不足九个点");
+            prompt(QT_TR_NOOP("识别不足九个点"));
         else
-            prompt(n == 9 ? "识别不足81个圆" : n == 7 ? "识别不足49个圆" : "识别不足25个圆");
+            prompt(n == 9 ? QT_TR_NOOP("识别不足81个圆") : n == 7 ? QT_TR_NOOP("识别不足49个圆") : QT_TR_NOOP("识别不足25个圆"));
         return;
     }
     // No galvo direction handling here: the camera sees the field as marked.
@@ -1409,7 +1409,7 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
         logPoints("实际点(actualPoints)坐标:", actual);
         logPoints("理论点(theoreticalPoints)坐标:", ideal);
         if (applyFirstPass(size, ideal, actual))
-            prompt("9点视觉测量成功");
+            prompt(QT_TR_NOOP("9点视觉测量成功"));
         return;
     }
     if (m_ninePointsCorrection)
@@ -1427,7 +1427,7 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
     emit calCorrectionParam(true);
     b_x1 = b_x2;
     b_y1 = b_y2;
-    prompt(n == 9 ? "81点视觉测量成功" : n == 7 ? "49点视觉测量成功" : "25点视觉测量成功");
+    prompt(n == 9 ? QT_TR_NOOP("81点视觉测量成功") : n == 7 ? QT_TR_NOOP("49点视觉测量成功") : QT_TR_NOOP("25点视觉测量成功"));
 }
 
 void VisualCorrection::on_CorAfterCirclesBtn_clicked()
@@ -1479,12 +1479,12 @@ void VisualCorrection::on_pushButton_rotate_clicked()
     // No delayed refresh here: it would replace the rotated still when the operator answers quickly.
     const QList<QPointF> picked = m_imageView->getSelectedPoints();
     if (picked.size() != 2) {
-        prompt("请先选择两个点");
+        prompt(QT_TR_NOOP("请先选择两个点"));
         return;
     }
     const QImage image = ReturnOneImg();
     if (image.isNull()) {
-        prompt("没有可旋转的图像");
+        prompt(QT_TR_NOOP("没有可旋转的图像"));
         return;
     }
     QDialog dialog(this);
@@ -1500,7 +1500,7 @@ void VisualCorrection::on_pushButton_rotate_clicked()
         const char *name;
         const char *text;
         int choice;
-    } choices[] = {{"horizontalBtn", "使两点连线水平", 0}, {"verticalBtn", "使两点连线垂直", 1}, {"cancelBtn", "取消", 2}};
+    } choices[] = {{"horizontalBtn", QT_TR_NOOP("使两点连线水平"), 0}, {"verticalBtn", QT_TR_NOOP("使两点连线垂直"), 1}, {"cancelBtn", QT_TR_NOOP("取消"), 2}};
     for (const auto &c : choices) {
         auto *b = new QPushButton(tr(c.text), &dialog);
         b->setObjectName(c.name);
@@ -1533,13 +1533,13 @@ void VisualCorrection::on_WorkAreaCorBtn_clicked()
 void VisualCorrection::CaptureWorkArea(QList<QPointF> points)
 {
     if (points.size() != 9) {
-        prompt("手动点击不足九个点");
+        prompt(QT_TR_NOOP("手动点击不足九个点"));
         return;
     }
     if (!cameraScalesUsable())
         return;
     if (SceneSize <= 0) {
-        prompt("幅面矫正参数无效，请先进行幅面矫正！");
+        prompt(QT_TR_NOOP("幅面矫正参数无效，请先进行幅面矫正！"));
         return;
     }
     const cv::Mat image = measuringImage();
@@ -1574,9 +1574,9 @@ void VisualCorrection::CaptureWorkArea(QList<QPointF> points)
     }
     qDebug() << "计算换算比例scale" << RedMesure_Scale;
     if (RedMesure_Scale != 0)
-        prompt("工作区域校正成功");
+        prompt(QT_TR_NOOP("工作区域校正成功"));
     else
-        prompt("工作区域校正失败，请重新矫正");
+        prompt(QT_TR_NOOP("工作区域校正失败，请重新矫正"));
 }
 
 void VisualCorrection::saveRoiResult(cv::Rect_<double> roi)
@@ -1608,7 +1608,7 @@ void VisualCorrection::saveRoiResult(cv::Rect_<double> roi)
 void VisualCorrection::on_saveImgBtn_clicked()
 {
     if (m_currentImage.empty()) {
-        prompt("当前没有图像可保存");
+        prompt(QT_TR_NOOP("当前没有图像可保存"));
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + "/temp";

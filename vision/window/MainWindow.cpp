@@ -288,8 +288,8 @@ void MainWindow::InitStatusBar()
 {
     auto *bar = new QStatusBar(this);
     setStatusBar(bar);
-    m_coordinateLabel = new QLabel(QStringLiteral("坐标:"), this);
-    m_grayLabel = new QLabel(QStringLiteral("灰度值:"), this);
+    m_coordinateLabel = new QLabel(tr("坐标:"), this);
+    m_grayLabel = new QLabel(tr("灰度值:"), this);
     m_sizeLabel = new QLabel(QStringLiteral("Source Image Size"), this);
     bar->addPermanentWidget(m_coordinateLabel);
     bar->addPermanentWidget(m_grayLabel);

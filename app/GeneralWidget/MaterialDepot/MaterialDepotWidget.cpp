@@ -35,8 +35,16 @@
 namespace {
 
 const char *kSource = "GeneralWidget.cpp/MaterialDepotWidget.cpp";
-const QString kNoLibrary = QStringLiteral("<无库>");
-const QString kMissing = QStringLiteral("(文件缺失)");
+// Translated when used: the translators are installed after static initialisation.
+QString noLibrary()
+{
+    return MaterialDepotWidget::tr("<无库>");
+}
+
+QString missingMark()
+{
+    return MaterialDepotWidget::tr("(文件缺失)");
+}
 const QString kFilter = QStringLiteral("Material Library (*.cot)");
 
 QList<MaterialDepotWidget *> &liveWindows()
@@ -341,8 +349,8 @@ void MaterialDepotWidget::setEntryButtonsEnabled(bool enabled)
 QString MaterialDepotWidget::resolveLibraryPath(const QString &selectorText)
 {
     QString name = selectorText;
-    if (name.startsWith(kMissing))
-        name = name.mid(kMissing.size());
+    if (name.startsWith(missingMark()))
+        name = name.mid(missingMark().size());
     for (const QString &path : MaterialLibrary::readLibraryList())
         if (QFileInfo(path).completeBaseName() == name)
             return path;
@@ -353,10 +361,10 @@ void MaterialDepotWidget::initComboBox()
 {
     const QSignalBlocker block(comboBox_depot);
     comboBox_depot->clear();
-    comboBox_depot->addItem(kNoLibrary);
+    comboBox_depot->addItem(noLibrary());
     for (const QString &path : MaterialLibrary::readLibraryList()) {
         const QFileInfo info(path);
-        comboBox_depot->addItem(info.exists() ? info.completeBaseName() : kMissing + info.completeBaseName());
+        comboBox_depot->addItem(info.exists() ? info.completeBaseName() : missingMark() + info.completeBaseName());
     }
     m_currentLibraryPath.clear();
 }
@@ -390,8 +398,8 @@ void MaterialDepotWidget::saveLastSelectedLibrary()
 void MaterialDepotWidget::loadLastSelectedLibrary()
 {
     const QSettings history(MaterialLibrary::historyPath(), QSettings::IniFormat);
-    const QString name = history.value(QStringLiteral("LastState/SelectedLibraryName"), kNoLibrary).toString();
-    if (name == kNoLibrary)
+    const QString name = history.value(QStringLiteral("LastState/SelectedLibraryName"), noLibrary()).toString();
+    if (name == noLibrary())
         return;
     const int index = comboBox_depot->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
@@ -477,7 +485,7 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
         m_isRestoringSelection = false;
     };
 
-    if (m_currentLibraryPath.isEmpty() && text != kNoLibrary && m_isDirty) {
+    if (m_currentLibraryPath.isEmpty() && text != noLibrary() && m_isDirty) {
         const int answer = ask(tr("保存更改"), tr("当前有未保存的更改，是否保存为库文件？"),
                                {tr("保存"), tr("丢弃"), tr("取消")});
         if (answer == 2 || answer < 0) {
@@ -487,7 +495,7 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
         if (answer == 0) {
             const QString path = MaterialLibrary::ensureCotSuffix(chooseFile(
                 FileDialog::Save, tr("保存库"),
-                QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/未命名库.cot")));
+                QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot")));
             if (path.isEmpty()) {
                 backToNoLibrary();
                 return;
@@ -510,12 +518,12 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
         model->clear();
     }
 
-    if (text == kNoLibrary) {
+    if (text == noLibrary()) {
         unbind();
         return;
     }
     const QString path = resolveLibraryPath(text);
-    if (!text.startsWith(kMissing) && !path.isEmpty() && QFileInfo::exists(path) && loadTreeFromFile(path)) {
+    if (!text.startsWith(missingMark()) && !path.isEmpty() && QFileInfo::exists(path) && loadTreeFromFile(path)) {
         m_currentLibraryPath = path;
         m_isDirty = false;
         initControl();
@@ -543,11 +551,11 @@ void MaterialDepotWidget::on_renameBtn_clicked()
     qDebug() << kSource << "on_renameBtn_clicked: renaming" << m_isRenaming;
     if (!m_isRenaming) {
         const QString text = comboBox_depot->currentText();
-        if (text == kNoLibrary) {
+        if (text == noLibrary()) {
             showMessageBox(tr("默认项无法重命名！"));
             return;
         }
-        if (text.startsWith(kMissing)) {
+        if (text.startsWith(missingMark())) {
             showMessageBox(tr("文件缺失，无法重命名！"));
             return;
         }
@@ -661,7 +669,7 @@ void MaterialDepotWidget::endRename()
 void MaterialDepotWidget::on_reloadBtn_clicked()
 {
     const QString text = comboBox_depot->currentText();
-    if (text == kNoLibrary) {
+    if (text == noLibrary()) {
         showMessageBox(tr("当前未选中任何库！"));
         return;
     }
@@ -822,7 +830,7 @@ void MaterialDepotWidget::saveLibrary()
 void MaterialDepotWidget::saveLibraryAs()
 {
     const QString shown = comboBox_depot->currentText();
-    const QString proposed = (shown == kNoLibrary || shown.startsWith(kMissing) ? tr("未命名库") : shown) + QStringLiteral(".cot");
+    const QString proposed = (shown == noLibrary() || shown.startsWith(missingMark()) ? tr("未命名库") : shown) + QStringLiteral(".cot");
     const QString path = MaterialLibrary::ensureCotSuffix(
         chooseFile(FileDialog::Save, tr("另存为"), startFolder() + QLatin1Char('/') + proposed));
     if (path.isEmpty())
@@ -850,7 +858,7 @@ void MaterialDepotWidget::newLibrary()
             QString path = m_currentLibraryPath;
             if (path.isEmpty() || !QFileInfo::exists(path)) {
                 path = MaterialLibrary::ensureCotSuffix(
-                    chooseFile(FileDialog::Save, tr("保存库"), startFolder() + QStringLiteral("/未命名库.cot")));
+                    chooseFile(FileDialog::Save, tr("保存库"), startFolder() + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot")));
                 if (path.isEmpty())
                     return;
             }

@@ -505,7 +505,8 @@ bool MaterialLibrary::writeLibraryList(const QStringList &paths)
 QString MaterialLibrary::acceptableLibraryName(const QString &typed)
 {
     const QString name = typed.trimmed();
-    if (name.isEmpty() || name == QStringLiteral("<无库>") || name == QStringLiteral(".")
+    if (name.isEmpty() || name == QStringLiteral("<无库>")
+        || name == QCoreApplication::translate("MaterialDepotWidget", "<无库>") || name == QStringLiteral(".")
         || name == QStringLiteral(".."))
         return {};
     for (const QChar c : name) {

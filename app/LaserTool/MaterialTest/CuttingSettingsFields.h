@@ -17,15 +17,14 @@ inline bool isBlueSource(int code) { return code == 0 || code == 3 || code == 5 
 
 inline QString sourceText(int code)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("CuttingSettingsWidget", text); };
     switch (code) {
-    case 0: return tr("蓝光");
-    case 1: return tr("光纤");
-    case 2: return tr("MOPA");
-    case 3: return tr("CO₂(二氧化碳)");
-    case 4: return tr("UV(紫外)");
-    case 5: return tr("光源5");
-    case 7: return tr("UV1(紫外)");
+    case 0: return QCoreApplication::translate("CuttingSettingsWidget", "蓝光");
+    case 1: return QCoreApplication::translate("CuttingSettingsWidget", "光纤");
+    case 2: return QCoreApplication::translate("CuttingSettingsWidget", "MOPA");
+    case 3: return QCoreApplication::translate("CuttingSettingsWidget", "CO₂(二氧化碳)");
+    case 4: return QCoreApplication::translate("CuttingSettingsWidget", "UV(紫外)");
+    case 5: return QCoreApplication::translate("CuttingSettingsWidget", "光源5");
+    case 7: return QCoreApplication::translate("CuttingSettingsWidget", "UV1(紫外)");
     default: return QString();
     }
 }

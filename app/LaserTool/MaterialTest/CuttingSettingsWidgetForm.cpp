@@ -229,29 +229,28 @@ void Ui_CuttingSettingsWidget::setupUi(QDialog *dialog)
 
 void Ui_CuttingSettingsWidget::retranslateUi(QDialog *)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("CuttingSettingsWidget", text); };
     for (CuttingSetForm &s : sets) {
-        s.sourceLabel->setText(tr("光源"));
-        s.frequenceLabel->setText(tr("频率(kHz)"));
-        s.speedLabel->setText(tr("速度(毫米/秒)"));
-        s.powerLabel->setText(tr("最大功率(%)"));
-        s.pulseLabel->setText(tr("脉宽(ns)"));
-        s.modeLabel->setText(tr("模式"));
-        s.group->setTitle(tr("通用"));
-        s.linePassLabel->setText(tr("通过次数"));
-        s.offsetLabel->setText(tr("切口偏移（毫米）"));
-        s.offsetDirection->setText(tr("（关）"));
-        s.enableFill->setText(tr("使能填充"));
-        s.outLine->setText(tr("外框"));
-        s.fillTypeLabel->setText(tr("类型"));
-        s.fillSpaceLabel->setText(tr("间距"));
-        s.fillAngleLabel->setText(tr("角度"));
-        s.indentationLabel->setText(tr("缩进"));
-        s.fillModeLabel->setText(tr("填充方式"));
-        s.fillPassLabel->setText(tr("通过次数"));
+        s.sourceLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "光源"));
+        s.frequenceLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "频率(kHz)"));
+        s.speedLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "速度(毫米/秒)"));
+        s.powerLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "最大功率(%)"));
+        s.pulseLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "脉宽(ns)"));
+        s.modeLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "模式"));
+        s.group->setTitle(QCoreApplication::translate("CuttingSettingsWidget", "通用"));
+        s.linePassLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "通过次数"));
+        s.offsetLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "切口偏移（毫米）"));
+        s.offsetDirection->setText(QCoreApplication::translate("CuttingSettingsWidget", "（关）"));
+        s.enableFill->setText(QCoreApplication::translate("CuttingSettingsWidget", "使能填充"));
+        s.outLine->setText(QCoreApplication::translate("CuttingSettingsWidget", "外框"));
+        s.fillTypeLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "类型"));
+        s.fillSpaceLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "间距"));
+        s.fillAngleLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "角度"));
+        s.indentationLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "缩进"));
+        s.fillModeLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "填充方式"));
+        s.fillPassLabel->setText(QCoreApplication::translate("CuttingSettingsWidget", "通过次数"));
         if (s.fillType->count() > 0)
-            s.fillType->setItemText(0, tr("线填充"));
+            s.fillType->setItemText(0, QCoreApplication::translate("CuttingSettingsWidget", "线填充"));
     }
-    OKBtn->setText(tr("OK"));
-    CancleBtn->setText(tr("Cancle"));
+    OKBtn->setText(QCoreApplication::translate("CuttingSettingsWidget", "OK"));
+    CancleBtn->setText(QCoreApplication::translate("CuttingSettingsWidget", "Cancle"));
 }

@@ -20,11 +20,6 @@
 namespace MaterialPresetFiles {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MaterialMatrixProcessWidget", text);
-}
-
 enum class Kind { Int, Real, Bool, BoolTrue };
 
 struct KeyMap
@@ -296,13 +291,13 @@ ExchangeRead parseExchange(const QByteArray &bytes)
 {
     ExchangeRead r;
     if (bytes.size() > kMaxExchangeBytes) {
-        r.error = tr("文件格式不正确");
+        r.error = QCoreApplication::translate("MaterialMatrixProcessWidget", "文件格式不正确");
         return r;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray()) {
-        r.error = tr("文件格式不正确");
+        r.error = QCoreApplication::translate("MaterialMatrixProcessWidget", "文件格式不正确");
         return r;
     }
     r.presets = doc.array();
@@ -314,11 +309,11 @@ ExchangeRead readExchangeFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "LaserTool/MaterialTest/MaterialPresetFiles.cpp readExchangeFile: cannot open" << path;
-        return {{}, tr("无法打开文件")};
+        return {{}, QCoreApplication::translate("MaterialMatrixProcessWidget", "无法打开文件")};
     }
     if (file.size() > kMaxExchangeBytes) {
         qWarning() << "LaserTool/MaterialTest/MaterialPresetFiles.cpp readExchangeFile: too large" << file.size();
-        return {{}, tr("文件格式不正确")};
+        return {{}, QCoreApplication::translate("MaterialMatrixProcessWidget", "文件格式不正确")};
     }
     // The size check above can be outrun by a growing file: read one byte past the limit at most.
     return parseExchange(file.read(kMaxExchangeBytes + 1));
@@ -379,7 +374,7 @@ QStringList importPresets(const QString &folder, const QList<QJsonObject> &eleme
         const QJsonValue nameValue = element.value(QStringLiteral("name"));
         QString name = nameValue.isString() ? nameValue.toString() : QString();
         if (name.trimmed().isEmpty())
-            name = tr("未命名");
+            name = QCoreApplication::translate("MaterialMatrixProcessWidget", "未命名");
         const QString base = fileBase(name, false);
         QString shown = name;
         QString fileName = base + QStringLiteral(".ini");

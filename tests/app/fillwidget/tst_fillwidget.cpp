@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -137,12 +138,17 @@ void TestFillWidget::markModeForcesTheAngle_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("bits");
     QTest::addColumn<QString>("angle");
-    QTest::newRow("roller, bit 2") << "滚轴标刻" << "$M301" << 2 << "90";
-    QTest::newRow("roller, bit 1") << "滚轴标刻" << "$M301" << 1 << "0";
-    QTest::newRow("roller, no parameter") << "滚轴标刻" << "" << 0 << "0";
-    QTest::newRow("gripper, bits 3") << "夹爪标刻" << "$M401" << 3 << "90";
-    QTest::newRow("width extension") << "扩幅标刻" << "$M501" << 6 << "90";
-    QTest::newRow("flat keeps the stored angle") << "平面标刻" << "$M301" << 2 << "45";
+    QTest::addColumn<bool>("english"); // the mark panel shows its English mode name
+    QTest::newRow("roller, bit 2") << "滚轴标刻" << "$M301" << 2 << "90" << false;
+    QTest::newRow("roller, bit 1") << "滚轴标刻" << "$M301" << 1 << "0" << false;
+    QTest::newRow("roller, no parameter") << "滚轴标刻" << "" << 0 << "0" << false;
+    QTest::newRow("gripper, bits 3") << "夹爪标刻" << "$M401" << 3 << "90" << false;
+    QTest::newRow("width extension") << "扩幅标刻" << "$M501" << 6 << "90" << false;
+    QTest::newRow("flat keeps the stored angle") << "平面标刻" << "$M301" << 2 << "45" << false;
+    // Regression: in English the mode never matched, so roller and gripper kept the stored angle.
+    QTest::newRow("roller, English") << "滚轴标刻" << "$M301" << 2 << "90" << true;
+    QTest::newRow("gripper, English") << "夹爪标刻" << "$M401" << 3 << "90" << true;
+    QTest::newRow("flat, English") << "平面标刻" << "$M301" << 2 << "45" << true;
 }
 
 void TestFillWidget::markModeForcesTheAngle()
@@ -150,7 +156,15 @@ void TestFillWidget::markModeForcesTheAngle()
     QFETCH(QString, markMode);
     QFETCH(QString, key);
     QFETCH(int, bits);
-    mode = markMode;
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    mode = QCoreApplication::translate("MarkSettingsWidget", markMode.toUtf8().constData());
+    if (english)
+        QVERIFY(mode != markMode);
     if (!key.isEmpty())
         CommonApi::GlobaDevParam.insert(key, bits);
     fillParam f = fillParam::newShapeDefault();

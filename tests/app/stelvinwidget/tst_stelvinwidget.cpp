@@ -776,8 +776,19 @@ void TestStelvinWidget::changeLanguage()
     // The information box after Yes has only OK.
     BoxAnswer okAnswer(QMessageBox::Ok);
     okAnswer.keepAnswering();
-    w->changeLanguage(StelvinWidget::Language(language));
+    // Picked from the Language menu, as the operator does.
+    static const char *const actions[] = {"actionChinese", "actionEnglise", "actionPortugal", "actionSpain",
+                                          "actionFrench",  "actionJapanese", "actionGerman",  "actionItalian"};
+    QAction *picked = w->findChild<QAction *>(QLatin1String(actions[language]));
+    QVERIFY(picked);
+    picked->trigger();
     QCOMPARE(boxAnswer.answered() + okAnswer.answered(), boxes);
+    // The check mark sits on the stored language only, also after No.
+    for (int index = 0; index < 8; ++index) {
+        QAction *action = w->findChild<QAction *>(QLatin1String(actions[index]));
+        QVERIFY(action && action->isCheckable());
+        QCOMPARE(action->isChecked(), index == stored);
+    }
     if (boxes > 0)
         QVERIFY(text.contains(QStringLiteral("日本語")));
     QCOMPARE(QSettings(systemSettingsPath(), QSettings::IniFormat).value("System/currentLanguage").toInt(), stored);

@@ -2,7 +2,9 @@
 #include "TestEnvironment.h"
 #include "Translations.h"
 
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTranslator>
 #include <QtTest>
 
 class TestTranslations : public QObject
@@ -15,6 +17,9 @@ private slots:
     void storedLanguageIsLoaded();
     void markingModeNamesAgreeAcrossPanels_data();
     void markingModeNamesAgreeAcrossPanels();
+    void everyFamilyIsCompiledIn();
+    void textsComeOutTranslated_data();
+    void textsComeOutTranslated();
 };
 
 void TestTranslations::pathTables_data()
@@ -46,7 +51,7 @@ void TestTranslations::storedLanguageIsLoaded_data()
     QTest::addColumn<QString>("executable");
     QTest::addColumn<int>("language");     // what the file holds afterwards
     QTest::addColumn<QString>("qtCancel"); // Qt's own "Cancel" after loading
-    QTest::addColumn<QString>("fileMenu"); // the main window's "文件" after loading
+    QTest::addColumn<QString>("fileMenu"); // the main window's "文件" after loading (Chinese or English only)
 
     QTest::newRow("fresh, other name") << QVariant() << "Varnex" << 0 << "取消" << "文件";
     QTest::newRow("fresh, edition name") << QVariant() << "PellixMark" << 1 << "Cancel" << "File";
@@ -84,8 +89,8 @@ void TestTranslations::markingModeNamesAgreeAcrossPanels_data()
     QTest::newRow("English") << 1;
 }
 
-// The current marking mode is the mark panel's box text; the property bar, toolbar and fill dialog
-// recognise roller, gripper and wide-format marking by comparing it with their own translations.
+// The current marking mode is the mark panel's box text; the other windows recognise a mode by
+// comparing it with their own translation of its name, so every such translation must agree.
 void TestTranslations::markingModeNamesAgreeAcrossPanels()
 {
     QFETCH(int, language);
@@ -94,14 +99,92 @@ void TestTranslations::markingModeNamesAgreeAcrossPanels()
         s.setValue("System/currentLanguage", language);
     }
     QVERIFY(applyTranslation(qApp, QStringLiteral("Varnex")));
-    for (const char *name : {"滚轴标刻", "夹爪标刻", "扩幅标刻"}) {
-        const QString shown = QCoreApplication::translate("MarkSettingsWidget", name);
-        for (const char *context : {"ObjPrivatePropertyBar", "DrawToolBar", "FillWidget"}) {
-            if (QByteArray(context) == "FillWidget" && QByteArray(name) != "扩幅标刻")
-                continue;
-            QVERIFY2(QCoreApplication::translate(context, name) == shown,
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(context), shown)));
+    static const struct
+    {
+        const char *name;
+        QList<const char *> contexts; // the windows that compare with it
+    } modes[] = {
+        {"平面标刻", {"MatchManage", "StelvinWidget"}},
+        {"滚轴标刻", {"ObjPrivatePropertyBar", "DrawToolBar"}},
+        {"夹爪标刻", {"ObjPrivatePropertyBar", "DrawToolBar"}},
+        {"扩幅标刻", {"ObjPrivatePropertyBar", "DrawToolBar", "FillWidget"}},
+        {"批量打标", {"ConnectDevicesWidget", "MarkTipDialog", "MatchManage"}},
+    };
+    for (const auto &m : modes) {
+        const QString shown = QCoreApplication::translate("MarkSettingsWidget", m.name);
+        for (const char *context : m.contexts)
+            QVERIFY2(QCoreApplication::translate(context, m.name) == shown,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(context), shown,
+                                                                   QCoreApplication::translate(context, m.name))));
+    }
+}
+
+// Start-up tolerates a missing family; the build must not ship without one (a family not yet
+// translated compiles to an empty file, which still loads).
+void TestTranslations::everyFamilyIsCompiledIn()
+{
+    for (int language = 1; language <= 7; ++language) {
+        for (const QString &path : {translationFilePath(language), vTranslationFilePath(language),
+                                    dTranslationFilePath(language)}) {
+            QTranslator translator;
+            QVERIFY2(translator.load(path), qPrintable(path));
         }
+    }
+}
+
+// The languages whose files are translated; the others join when their translators are done.
+static const QList<int> kTranslatedLanguages{1};
+
+void TestTranslations::textsComeOutTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    const char *const names[] = {"", "en", "pt", "es", "fr", "jp", "de", "it"};
+    for (int language = 1; language <= 7; ++language)
+        QTest::newRow(names[language]) << language;
+}
+
+// Texts from each family and several windows, loaded through start-up as a user of that language gets them.
+void TestTranslations::textsComeOutTranslated()
+{
+    QFETCH(int, language);
+    if (!kTranslatedLanguages.contains(language))
+        QSKIP("this language's files are not translated yet");
+    {
+        QSettings s(systemSettingsPath(), QSettings::IniFormat);
+        s.setValue("System/currentLanguage", language);
+    }
+    QVERIFY(applyTranslation(qApp, QStringLiteral("Varnex")));
+    static const char *const texts[][2] = {
+        {"StelvinWidget", "文件"},                           // program: menu bar
+        {"stl3DModelWidget", "点云"},                        // program: inner engraving panel
+        {"MaterialDepotWidget", "<无库>"},                   // program: material library
+        {"MaterialMatrixProcessWidget", "毫米/秒"},          // program: material test
+        {"ReliefOrderPanel", "待支付"},                      // program: service order state
+        {"MainWindow", "坐标:"},                             // vision window
+        {"VisualCorrection", "九点校验成功"},                // vision correction prompt
+        {"CameraMirrorCorrection", "矫正失败"},              // vision wizard hint
+        {"Domain", "当前文件: %1"},                          // 3D library
+        {"ModelRTSTranformationDialog", "模型刚体变换"},     // 3D library dialog
+        {"Embosa", "请求超时"},                              // service library
+        {"dx_iface", "无法读取DXF文件 %1: %2"},              // core library
+    };
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    for (const auto &text : texts) {
+        const QString source = QString::fromUtf8(text[1]);
+        const QString shown = QCoreApplication::translate(text[0], text[1]);
+        const QString where = QStringLiteral("%1 / %2: %3").arg(QLatin1String(text[0]), source, shown);
+        QVERIFY2(!shown.isEmpty() && shown != source, qPrintable(where));
+        if (language != 5) // Japanese writes kanji
+            QVERIFY2(!chinese.match(shown).hasMatch(), qPrintable(where));
+        QStringList want, got;
+        for (auto it = placeholder.globalMatch(source); it.hasNext();)
+            want << it.next().captured();
+        for (auto it = placeholder.globalMatch(shown); it.hasNext();)
+            got << it.next().captured();
+        want.sort();
+        got.sort();
+        QVERIFY2(want == got, qPrintable(where));
     }
 }
 
