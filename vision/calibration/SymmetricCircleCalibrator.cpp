@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -35,6 +36,22 @@ cv::Ptr<cv::aruco::GridBoard> gridBoard()
 }
 
 // The lens model OpenCV can undistort with: a 3 × 3 camera matrix and 4, 5, 8, 12 or 14 coefficients.
+// A parameter document is a few kilobytes of text. OpenCV's reader can spin for minutes on control
+// bytes (a NUL inside a line), so only plain text of a bounded size is handed to it.
+constexpr qint64 kMaxParameterBytes = 1 << 20;
+
+bool plainParameterText(const QByteArray &text)
+{
+    if (text.size() > kMaxParameterBytes)
+        return false;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+            return false;
+    }
+    return true;
+}
+
 bool usableModel(const cv::Mat &cameraMatrix, const cv::Mat &distCoeffs)
 {
     if (cameraMatrix.rows != 3 || cameraMatrix.cols != 3 || cameraMatrix.channels() != 1)
@@ -378,8 +395,21 @@ void SymmetricCircleCalibrator::loadParameters(const std::string &path)
         qDebug() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件为空" << file.filePath();
         return;
     }
+    if (file.size() > kMaxParameterBytes) {
+        qWarning() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件过大" << file.filePath();
+        return;
+    }
+    QFile in(file.filePath());
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = in.read(kMaxParameterBytes + 1);
+    if (!plainParameterText(text)) {
+        qWarning() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件无法解析" << file.filePath()
+                   << "(not plain text)";
+        return;
+    }
     try {
-        cv::FileStorage fs(path, cv::FileStorage::READ);
+        cv::FileStorage fs(text.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!fs.isOpened())
             return;
         fs["camera_matrix"] >> cameraMatrix;
@@ -427,6 +457,10 @@ bool SymmetricCircleCalibrator::deserializeParameters(QByteArray &in)
 {
     if (in.isEmpty()) {
         qDebug() << "标定参数为空";
+        return false;
+    }
+    if (!plainParameterText(in)) {
+        qWarning() << "calibration/SymmetricCircleCalibrator.cpp deserializeParameters: not plain text";
         return false;
     }
     cv::Mat cameraMatrix, distCoeffs, inversePerspective;
