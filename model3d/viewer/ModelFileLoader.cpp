@@ -1,4 +1,5 @@
 #include "ModelFileLoader.h"
+#include "PictureFileCheck.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -178,6 +179,8 @@ void texel(const QImage &image, const QVector2D &uv, float rgba[4])
 // Reads an image only within Qt's allocation limit; a null image when it cannot.
 QImage decodeBytes(const QByteArray &bytes, const char *format = nullptr)
 {
+    if (!PictureFileCheck::problem(bytes).isEmpty())
+        return QImage();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -303,6 +306,10 @@ struct ModelFileLoader::Impl
         }
         if (!QFileInfo(canonical).isFile() || QFileInfo(canonical).size() > kMaxTextureFileBytes) {
             qWarning() << kSource << "readTextureFile: texture is not a readable file within 64 MiB:" << path;
+            return QImage();
+        }
+        if (const QString problem = PictureFileCheck::problem(canonical); !problem.isEmpty()) {
+            qWarning() << kSource << "readTextureFile: texture refused:" << path << problem;
             return QImage();
         }
         QImageReader reader(canonical);

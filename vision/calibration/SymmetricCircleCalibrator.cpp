@@ -1,4 +1,5 @@
 #include "SymmetricCircleCalibrator.h"
+#include "PictureFileCheck.h"
 
 #include <QDebug>
 #include <QDir>
@@ -89,7 +90,8 @@ std::vector<cv::Mat> SymmetricCircleCalibrator::loadNumberedImages(const std::st
     for (int n = first; n <= last; ++n) {
         const QString path = QStringLiteral("%1/calib_%2.jpg").arg(QString::fromStdString(folder)).arg(n, 3, 10, QLatin1Char('0'));
         qDebug().noquote() << path;
-        cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_GRAYSCALE);
+        cv::Mat image = PictureFileCheck::problem(path).isEmpty() ? cv::imread(path.toStdString(), cv::IMREAD_GRAYSCALE)
+                                                                  : cv::Mat();
         if (!image.empty())
             images.push_back(image);
     }
