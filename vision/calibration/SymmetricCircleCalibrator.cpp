@@ -1,4 +1,5 @@
 #include "SymmetricCircleCalibrator.h"
+#include "OpenCvStorageGuard.h"
 #include "PictureFileCheck.h"
 
 #include <QDebug>
@@ -36,23 +37,16 @@ cv::Ptr<cv::aruco::GridBoard> gridBoard()
     return cv::aruco::GridBoard::create(6, 9, 0.02f, 0.01f, boardDictionary(), 42);
 }
 
-// The lens model OpenCV can undistort with: a 3 × 3 camera matrix and 4, 5, 8, 12 or 14 coefficients.
-// A parameter document is a few kilobytes of text. OpenCV's reader can spin for minutes on control
-// bytes (a NUL inside a line), so only plain text of a bounded size is handed to it.
+// A parameter document is a few kilobytes of text; its largest matrix is 3 x 3 or 14 coefficients.
 constexpr qint64 kMaxParameterBytes = 1 << 20;
+constexpr int kMaxMatrixElements = 64;
 
 bool plainParameterText(const QByteArray &text)
 {
-    if (text.size() > kMaxParameterBytes)
-        return false;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
-            return false;
-    }
-    return true;
+    return OpenCvStorageGuard::plainText(text, kMaxParameterBytes);
 }
 
+// The lens model OpenCV can undistort with: a 3 × 3 camera matrix and 4, 5, 8, 12 or 14 coefficients.
 bool usableModel(const cv::Mat &cameraMatrix, const cv::Mat &distCoeffs)
 {
     if (cameraMatrix.rows != 3 || cameraMatrix.cols != 3 || cameraMatrix.channels() != 1)
@@ -414,9 +408,9 @@ void SymmetricCircleCalibrator::loadParameters(const std::string &path)
         cv::FileStorage fs(text.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!fs.isOpened())
             return;
-        fs["camera_matrix"] >> cameraMatrix;
-        fs["dist_coeffs"] >> distCoeffs;
-        fs["inversePerspective"] >> inversePerspective;
+        cameraMatrix = OpenCvStorageGuard::readMatrix(fs["camera_matrix"], kMaxMatrixElements);
+        distCoeffs = OpenCvStorageGuard::readMatrix(fs["dist_coeffs"], kMaxMatrixElements);
+        inversePerspective = OpenCvStorageGuard::readMatrix(fs["inversePerspective"], kMaxMatrixElements);
         const cv::FileNode errorNode = fs["reprojection_error"];
         if (errorNode.isReal() || errorNode.isInt())
             error = double(errorNode);
@@ -469,9 +463,9 @@ bool SymmetricCircleCalibrator::deserializeParameters(QByteArray &in)
     try {
         cv::FileStorage fs(in.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (fs.isOpened()) {
-            fs["camera_matrix"] >> cameraMatrix;
-            fs["dist_coeffs"] >> distCoeffs;
-            fs["inversePerspective"] >> inversePerspective;
+            cameraMatrix = OpenCvStorageGuard::readMatrix(fs["camera_matrix"], kMaxMatrixElements);
+            distCoeffs = OpenCvStorageGuard::readMatrix(fs["dist_coeffs"], kMaxMatrixElements);
+            inversePerspective = OpenCvStorageGuard::readMatrix(fs["inversePerspective"], kMaxMatrixElements);
         }
     } catch (const cv::Exception &e) {
         qWarning() << "calibration/SymmetricCircleCalibrator.cpp deserializeParameters:" << e.what();
