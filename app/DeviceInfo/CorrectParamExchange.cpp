@@ -1,4 +1,5 @@
 #include "DeviceInfo/CorrectParamExchange.h"
+#include "OpenCvStorageGuard.h"
 
 #include "ConfigSettings.h"
 
@@ -144,6 +145,10 @@ ParamList loadCorrectParameters(const QString &settingsPath, int lens)
 ParamList parseCameraParameters(const QByteArray &yaml, int lens)
 {
     ParamList out;
+    if (!OpenCvStorageGuard::plainText(yaml, 1 << 20)) {
+        CPE_LOG.warning() << "Camera parameter file refused: not plain text of at most 1 MiB";
+        return out;
+    }
     try {
         cv::FileStorage fs(std::string(yaml.constData(), size_t(yaml.size())),
                            cv::FileStorage::READ | cv::FileStorage::MEMORY | cv::FileStorage::FORMAT_YAML);
@@ -151,9 +156,9 @@ ParamList parseCameraParameters(const QByteArray &yaml, int lens)
             CPE_LOG.warning() << "Failed to open camera parameter file";
             return out;
         }
-        cv::Mat camera, dist;
-        fs["camera_matrix"] >> camera;
-        fs["dist_coeffs"] >> dist;
+        // Matrices of a few numbers: read so that an announced size cannot reserve more.
+        cv::Mat camera = OpenCvStorageGuard::readMatrix(fs["camera_matrix"], 9);
+        cv::Mat dist = OpenCvStorageGuard::readMatrix(fs["dist_coeffs"], 16);
         if (camera.empty() || dist.empty()) {
             CPE_LOG.warning() << "Empty camera parameters in file";
             return out;

@@ -1,4 +1,5 @@
 #include "TopCommonWindows/DrawToolBar.h"
+#include "PictureFileCheck.h"
 
 #include "ConfigSettings.h"
 #include "Gravcore.h"
@@ -250,7 +251,10 @@ bool DrawToolBar::addFileToScene(const QString &path)
         added = addsItem([&] { addNcG(path); });
     } else {
         // An unreadable picture still gives an (empty) shape: test the file first.
-        if (QImageReader(path).canRead())
+        const QString problem = PictureFileCheck::problem(path);
+        if (!problem.isEmpty())
+            qWarning().noquote() << kSource << "addFileToScene" << path << problem;
+        else if (QImageReader(path).canRead())
             added = addsItem([&] { m_gravcore->addImgToScene(path); });
     }
     if (!added) {

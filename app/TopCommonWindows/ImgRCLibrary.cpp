@@ -1,4 +1,5 @@
 #include "TopCommonWindows/ImgRCLibrary.h"
+#include "PictureFileCheck.h"
 
 #include "ConfigSettings.h"
 #include "Gravcore.h"
@@ -176,7 +177,7 @@ bool ImgRCLibrary::placeFile(const QString &path)
         QGraphicsItem *item = gravcore->addScenePathItem(GCodeReader::scenePath(GCodeReader::readFile(path)), true);
         if (item && !item->scene())
             delete item;
-    } else if (QImageReader(path).canRead()) {
+    } else if (QImageReader(path).canRead() && PictureFileCheck::problem(path).isEmpty()) {
         gravcore->addImgToScene(path);
     }
     disconnect(counting);

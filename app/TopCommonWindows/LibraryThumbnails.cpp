@@ -1,4 +1,5 @@
 #include "TopCommonWindows/LibraryThumbnails.h"
+#include "PictureFileCheck.h"
 
 #include "TopCommonWindows/GCodeReader.h"
 
@@ -332,6 +333,8 @@ QImage createThumbnail(const QString &path, const QSize &size)
     static const QStringList rasters{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
                                      QStringLiteral("bmp"), QStringLiteral("gif"),  QStringLiteral("webp")};
     if (rasters.contains(suffix)) {
+        if (!PictureFileCheck::problem(path).isEmpty())
+            return makePlaceholderThumb(suffix, size);
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         // Decoding at the target size lets JPEG skip most of its work.

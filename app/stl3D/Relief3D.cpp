@@ -1,4 +1,5 @@
 #include "stl3D/Relief3D.h"
+#include "PictureFileCheck.h"
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -570,8 +571,9 @@ void Relief3D::openSource(const QString &path)
         ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(numberOr0(ui->lineEdit_ModelSize->text())));
     } else if (imageSuffixes.contains(suffix)) {
         // A file that does not decode leaves the page as it was.
-        if (!QImageReader(path).canRead()) {
-            warn(tr("提示"), tr("无法加载图片：%1").arg(path));
+        const QString problem = PictureFileCheck::problem(path);
+        if (!problem.isEmpty() || !QImageReader(path).canRead()) {
+            warn(tr("提示"), tr("无法加载图片：%1").arg(problem.isEmpty() ? path : path + QStringLiteral(" (") + problem + ')'));
             return;
         }
         initWidget();

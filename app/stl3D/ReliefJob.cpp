@@ -1,4 +1,5 @@
 #include "stl3D/ReliefJob.h"
+#include "PictureFileCheck.h"
 
 #include "CommonApi.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
@@ -394,6 +395,8 @@ bool ReliefJob::addBorderToImage(const QString &path, double borderX, double bor
             *error = why;
         return false;
     };
+    if (const QString problem = PictureFileCheck::problem(path); !problem.isEmpty())
+        return refuse(problem);
     QImageReader reader(path);
     const QSize given = reader.size();
     if (!std::isfinite(borderX) || !std::isfinite(borderY) || borderX < 0 || borderY < 0)
@@ -515,6 +518,12 @@ QGraphicsItem *ReliefJob::prepareImage(const QString &imagePath, const Controls 
     if (!m_core) {
         if (error)
             *error = tr("核心库不可用");
+        return nullptr;
+    }
+    const QString problem = PictureFileCheck::problem(imagePath);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = tr("无法加载图片:%1").arg(imagePath + QStringLiteral(" (") + problem + ')');
         return nullptr;
     }
     QImageReader reader(imagePath);

@@ -1,4 +1,5 @@
 #include "stl3D/ReliefOrderPanel.h"
+#include "PictureFileCheck.h"
 
 #include "ApiConsts.h"
 #include "ConfigSettings.h"
@@ -50,7 +51,7 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
 QPixmap preview(const QByteArray &bytes, const QSize &size)
 {
     QImage image;
-    if (!image.loadFromData(bytes))
+    if (!PictureFileCheck::problem(bytes).isEmpty() || !image.loadFromData(bytes))
         return {};
     return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

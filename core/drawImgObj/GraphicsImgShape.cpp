@@ -1,6 +1,7 @@
 #include "drawImgObj/GraphicsImgShape.h"
 
 #include "image/ImageDecodeLimit.h"
+#include "PictureFileCheck.h"
 #include "project/ProjectContainer.h"
 #include "services/CommonApi.h"
 
@@ -26,6 +27,11 @@ const char *const kSource = "drawImgObj.cpp/GraphicsImgShape.cpp";
 
 QImage decode(QImageReader &reader)
 {
+    const QString problem = PictureFileCheck::problem(reader.device());
+    if (!problem.isEmpty()) {
+        qWarning() << kSource << "picture refused:" << problem;
+        return QImage();
+    }
     reader.setAllocationLimit(int(qMin<qint64>(ImageDecodeLimit::bytes() / (1024 * 1024), INT_MAX)));
     const QSize size = reader.size();
     if (size.isValid() && !ImageDecodeLimit::allows(size, 4)) {
@@ -108,6 +114,26 @@ QImage GraphicsImgShape::readPicture(const QString &path)
         image = image.convertToFormat(QImage::Format_RGB32);
     }
     return image;
+}
+
+QString GraphicsImgShape::pictureProblem(const QString &path)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("GraphicsImgShape", text); };
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return tr("文件不存在");
+    const QString problem = PictureFileCheck::problem(path);
+    if (!problem.isEmpty())
+        return problem;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return tr("不是支持的图片格式");
+    const QSize size = reader.size();
+    if (size.isValid() && !ImageDecodeLimit::allows(size, 4))
+        return tr("过大: %1 x %2 像素").arg(size.width()).arg(size.height());
+    if (!readPicture(path).isNull())
+        return QString();
+    return tr("损坏: %1").arg(reader.errorString());
 }
 
 void GraphicsImgShape::readImageFile(const QString &path, bool setPath)

@@ -74,6 +74,9 @@ public:
                            const MARK_PARAM &mark, DotData &dots);
     // Reads a picture within the library's decode limit; null (with a log line) when it cannot.
     static QImage readPicture(const QString &path);
+    // Why readPicture gives nothing for a file (missing, damaged, too large, not a picture), for the
+    // operator; empty when it reads.
+    static QString pictureProblem(const QString &path);
     // Loading a file whose picture readPicture already gave (on any thread); an empty path is not kept.
     void takePicture(const QImage &image, const QString &path);
 

@@ -1,4 +1,5 @@
 #include "facade/GravcorePrivate.h"
+#include "PictureFileCheck.h"
 
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
@@ -36,6 +37,8 @@ Graphics3DShape *reliefOf(QGraphicsItem *item)
 // A header any decoder of ours recognises, by name or by content; the pixels are read once, by the shape.
 bool looksReadable(const QString &path)
 {
+    if (!PictureFileCheck::problem(path).isEmpty())
+        return false;
     QImageReader byName(path);
     if (byName.canRead())
         return true;

@@ -1,4 +1,5 @@
 #include "ExtractOutlineFromColor.h"
+#include "PictureFileCheck.h"
 
 #include "QImageAPI.h"
 
@@ -240,7 +241,8 @@ try {
         qWarning() << kSource << "watershedAlgorithm: 123.jpg not found in the working folder";
         return;
     }
-    const cv::Mat src = cv::imread(file.toStdString(), cv::IMREAD_COLOR);
+    const cv::Mat src =
+        PictureFileCheck::problem(file).isEmpty() ? cv::imread(file.toStdString(), cv::IMREAD_COLOR) : cv::Mat();
     if (src.empty()) {
         qWarning() << kSource << "watershedAlgorithm: 123.jpg could not be read";
         return;

@@ -3,6 +3,7 @@
 
 #include "ImageApiPrivate.h"
 #include "ImageDecodeLimit.h"
+#include "PictureFileCheck.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -66,6 +67,10 @@ try {
     }
     QByteArray bytes = file.readAll();
     file.close();
+    if (const QString problem = PictureFileCheck::problem(bytes); !problem.isEmpty()) {
+        qWarning().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons:" << problem << path;
+        return QPainterPath();
+    }
 
     // The announced size is checked before anything is decoded.
     QSize announced;

@@ -29,6 +29,15 @@
 
 namespace {
 
+// A picture shape kept empty: the operator is told why its file gave nothing.
+QString pictureWarning(int line, const QString &path)
+{
+    const QString why = GraphicsImgShape::pictureProblem(path);
+    return QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read%3")
+        .arg(line)
+        .arg(QFileInfo(path).fileName(), why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
+}
+
 constexpr int DefaultGroupDepth = 64;
 constexpr int LargestGroupDepth = 1000;
 
@@ -561,16 +570,12 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     }
     if (auto *cimg = dynamic_cast<GraphicsColorImgShape *>(shape)) {
         if (cimg->image().isNull() && !cimg->getFilePath().isEmpty())
-            m_warnings.append(QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read")
-                                  .arg(node->line)
-                                  .arg(QFileInfo(cimg->getFilePath()).fileName()));
+            m_warnings.append(pictureWarning(node->line, cimg->getFilePath()));
     }
     if (auto *img = dynamic_cast<GraphicsImgShape *>(shape)) {
         // Kept as an empty shape naming its file, so that saving keeps it.
         if (img->image().isNull() && !img->getFilePath().isEmpty())
-            m_warnings.append(QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read")
-                                  .arg(node->line)
-                                  .arg(QFileInfo(img->getFilePath()).fileName()));
+            m_warnings.append(pictureWarning(node->line, img->getFilePath()));
     }
     // A code whose content cannot be encoded stays, with its content, to be corrected.
     QString codeError;

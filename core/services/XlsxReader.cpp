@@ -7,10 +7,16 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <memory>
+
 namespace {
 
-// Parts larger than this are refused rather than read into memory.
+// Parts larger than this are refused; the sheet and its strings are read as they unpack.
 constexpr qint64 kMaxPartSize = 256 * 1024 * 1024;
+// A cell holds at most this many characters (as in the spreadsheet programs), all shared strings
+// together at most kMaxSharedChars.
+constexpr qsizetype kMaxCellChars = 32767;
+constexpr qint64 kMaxSharedChars = 64ll * 1024 * 1024;
 
 bool readEntry(QuaZip &zip, const QString &name, QByteArray *out)
 {
@@ -26,24 +32,92 @@ bool readEntry(QuaZip &zip, const QString &name, QByteArray *out)
     return file.getZipError() == UNZ_OK;
 }
 
-// Text of a <si> or <is> element: all <t> runs, without phonetic hints (<rPh>).
-QString readRichText(QXmlStreamReader &xml)
+// An archive entry opened for reading as it unpacks; null when absent or past kMaxPartSize.
+std::unique_ptr<QuaZipFile> openEntry(QuaZip &zip, const QString &name)
+{
+    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
+        return nullptr;
+    auto file = std::make_unique<QuaZipFile>(&zip);
+    if (!file->open(QIODevice::ReadOnly) || file->usize() > kMaxPartSize)
+        return nullptr;
+    return file;
+}
+
+// Whether no text between two tags of the entry is longer than a cell may hold (with room for
+// entities and multi-byte characters). Looked at before the XML reader, which gathers such a run
+// whole however long it is.
+bool textRunsFit(QuaZip &zip, const QString &name)
+{
+    constexpr qint64 kMaxRunBytes = qint64(kMaxCellChars) * 8;
+    const auto file = openEntry(zip, name);
+    if (!file)
+        return true; // absent: the reader says so
+    qint64 run = 0;
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = file->read(buffer, sizeof buffer);
+        if (n <= 0)
+            return true;
+        for (qint64 i = 0; i < n; ++i) {
+            run = buffer[i] == '<' ? 0 : run + 1;
+            if (run > kMaxRunBytes)
+                return false;
+        }
+    }
+}
+
+// Text of a <si> or <is> element: all <t> runs, without phonetic hints (<rPh>). Empty with
+// *tooLong set once the text passes kMaxCellChars.
+QString readRichText(QXmlStreamReader &xml, bool *tooLong)
 {
     const QString end = xml.name().toString();
     QString text;
     int phonetic = 0;
+    int inText = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += xml.readElementText();
+                ++inText;
+        } else if (xml.isCharacters()) {
+            if (inText > 0) {
+                text += xml.text();
+                if (text.size() > kMaxCellChars) {
+                    *tooLong = true;
+                    return QString();
+                }
+            }
         } else if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("rPh"))
                 --phonetic;
+            else if (xml.name() == QLatin1String("t") && phonetic == 0 && inText > 0)
+                --inText;
             else if (xml.name() == end)
                 break;
+        }
+    }
+    return text;
+}
+
+// Text of a plain element (<v>), read piece by piece: empty with *tooLong set past kMaxCellChars.
+QString readPlainText(QXmlStreamReader &xml, bool *tooLong)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+        } else if (xml.isEndElement()) {
+            --depth;
+        } else if (xml.isCharacters() && depth == 1) {
+            text += xml.text();
+            if (text.size() > kMaxCellChars) {
+                *tooLong = true;
+                return QString();
+            }
         }
     }
     return text;
@@ -140,30 +214,55 @@ bool XlsxReader::load(const QString &path)
         }
     }
 
+    const auto tooLongCell = [this] {
+        return fail(QStringLiteral("a cell holds more than %1 characters, the most a cell may hold").arg(kMaxCellChars));
+    };
+    // Cells a sheet may name, a cell named again included, and rows: the work of a read is bounded
+    // by the cells a workbook may hold, not by what its few packed bytes unpack to.
+    const qint64 maxElements = m_maxCells;
+    const qint64 maxRows = qMax<qint64>(m_maxCells, 1048576);
+    if (!textRunsFit(zip, QStringLiteral("xl/sharedStrings.xml")) || !textRunsFit(zip, sheetPart))
+        return tooLongCell();
     QStringList shared;
-    if (readEntry(zip, QStringLiteral("xl/sharedStrings.xml"), &data)) {
-        QXmlStreamReader xml(data);
+    if (const auto file = openEntry(zip, QStringLiteral("xl/sharedStrings.xml"))) {
+        QXmlStreamReader xml(file.get());
+        qint64 chars = 0;
+        bool tooLong = false;
         while (!xml.atEnd()) {
             xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-                shared.append(readRichText(xml));
+            if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+                shared.append(readRichText(xml, &tooLong));
+                if (tooLong)
+                    return tooLongCell();
+                chars += shared.constLast().size();
+                if (chars > kMaxSharedChars || shared.size() > 4 * maxElements)
+                    return fail(QStringLiteral("shared strings hold more than %1 characters or %2 strings")
+                                    .arg(kMaxSharedChars)
+                                    .arg(4 * maxElements));
+            }
         }
         if (xml.hasError())
             return fail(QStringLiteral("shared strings unreadable: %1").arg(xml.errorString()));
     }
 
-    if (!readEntry(zip, sheetPart, &data))
+    const auto sheet = openEntry(zip, sheetPart);
+    if (!sheet)
         return fail(QStringLiteral("sheet part missing: %1").arg(sheetPart));
 
-    QXmlStreamReader xml(data);
+    QXmlStreamReader xml(sheet.get());
     QRect seen;
     qint64 cellCount = 0;
+    qint64 named = 0, rowsNamed = 0;
     int currentRow = 0;
     int lastColumn = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
+        if (xml.name() == QLatin1String("c") && ++named > maxElements)
+            return fail(QStringLiteral("sheet names more than %1 cells (some more than once)").arg(maxElements));
+        if (xml.name() == QLatin1String("row") && ++rowsNamed > maxRows)
+            return fail(QStringLiteral("sheet names more than %1 rows").arg(maxRows));
         if (xml.name() == QLatin1String("row")) {
             // A row or cell without its reference follows the one before it.
             bool ok = false;
@@ -186,10 +285,17 @@ bool XlsxReader::load(const QString &path)
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isStartElement()) {
-                    if (xml.name() == QLatin1String("v"))
-                        value = xml.readElementText();
-                    else if (xml.name() == QLatin1String("is"))
-                        inlineText = readRichText(xml);
+                    if (xml.name() == QLatin1String("v")) {
+                        bool tooLong = false;
+                        value = readPlainText(xml, &tooLong);
+                        if (tooLong)
+                            return tooLongCell();
+                    } else if (xml.name() == QLatin1String("is")) {
+                        bool tooLong = false;
+                        inlineText = readRichText(xml, &tooLong);
+                        if (tooLong)
+                            return tooLongCell();
+                    }
                 } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
                     break;
                 }

@@ -273,6 +273,7 @@ void CShxParser::ParseGlyph(IGlyphCallback *cb, int code)
         const double scale = m_Scale;
         const std::deque<double> stack = m_PosStack;
         m_broken = false;
+        m_work = 0;
         parseGlyph(nullptr, code, 0);
         const bool broken = m_broken;
         m_broken = false;
@@ -285,6 +286,7 @@ void CShxParser::ParseGlyph(IGlyphCallback *cb, int code)
             return;
     }
     m_broken = false;
+    m_work = 0;
     parseGlyph(cb, code, 0);
     m_broken = false;
 }
@@ -328,10 +330,13 @@ void CShxParser::restart(IGlyphCallback *cb, double x, double y)
 
 void CShxParser::emitArc(IGlyphCallback *cb, double cx, double cy, double r, double start, double sweep)
 {
-    if (!cb)
+    const int n = arcPoints(sweep);
+    m_work += std::size_t(n);
+    if (m_work > kMaxGlyphWork)
+        m_broken = true;
+    if (!cb || m_broken)
         return;
     restart(cb, cx + r * std::cos(start), cy + r * std::sin(start));
-    const int n = arcPoints(sweep);
     for (int k = 1; k <= n; ++k) {
         const double a = start + k * sweep / n;
         cb->glVertex2d(cx + r * std::cos(a), cy + r * std::sin(a));
@@ -343,6 +348,11 @@ void CShxParser::parseCode(IGlyphCallback *cb, const unsigned char *&cursor, int
     unsigned op = 0;
     if (!take(cursor, remaining, op))
         return;
+    if (++m_work > kMaxGlyphWork) {
+        m_broken = true;
+        remaining = 0;
+        return;
+    }
     // An operand missing at the end of the definition ends the glyph there.
     const auto truncated = [&remaining] { remaining = 0; };
     const auto moveBy = [&](double dx, double dy) {

@@ -45,6 +45,9 @@ public:
     static constexpr double kMaxScale = 1e9;
     // Positions pushed by code 5 beyond this many values are not kept.
     static constexpr std::size_t kMaxStack = 4096;
+    // Commands and arc points one glyph may expand to through its subshapes: a glyph that calls
+    // itself or others several times grows exponentially with the depth. One past it draws nothing.
+    static constexpr std::size_t kMaxGlyphWork = 1u << 18;
 
     double m_TextHeight = 1.0;
     unsigned int m_Below = 0;
@@ -72,4 +75,5 @@ private:
 
     const CShxFileMapping::GlyphIndex *m_index = nullptr;
     bool m_broken = false; // the glyph in progress met a command that cannot be drawn
+    std::size_t m_work = 0; // commands and arc points of the glyph in progress
 };

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QStack>
 
+#include <zlib.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -95,6 +97,120 @@ qsizetype findObject(const QByteArray &data, int number, qsizetype *headerEnd)
         }
         from = at + 1;
     }
+}
+
+} // namespace
+
+// What a page's content streams build up, kept from one stream to the next.
+struct AiPathLoader::ContentState
+{
+    QList<double> stack;
+    QPainterPath path;
+    bool started = false;
+    Matrix ctm;
+    QStack<Matrix> saved;
+    qint64 unsaved = 0; // "q" past the stack's bound; their "Q" restore nothing
+    qsizetype points = 0; // path elements made so far, painted or not
+    qsizetype paths = 0;  // outlines painted so far
+    bool refused = false;
+};
+
+namespace {
+
+// Where text may be cut so that no string, hex string or comment runs across the cut: just past
+// the last white space outside all of them; 0 when there is none.
+qsizetype safeCut(const QByteArray &text)
+{
+    const char *d = text.constData();
+    const qsizetype n = text.size();
+    qsizetype cut = 0;
+    int depth = 0;
+    bool hex = false, comment = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = d[i];
+        if (comment) {
+            comment = c != '\n' && c != '\r';
+            if (!comment)
+                cut = i + 1;
+        } else if (depth > 0) {
+            if (c == '\\')
+                ++i;
+            else if (c == '(')
+                ++depth;
+            else if (c == ')')
+                --depth;
+        } else if (hex) {
+            hex = c != '>';
+        } else if (c == '(') {
+            depth = 1;
+        } else if (c == '%') {
+            comment = true;
+        } else if (c == '<') {
+            if (i + 1 < n && d[i + 1] == '<')
+                ++i;
+            else
+                hex = true;
+        } else if (isWhite(c)) {
+            cut = i + 1;
+        }
+    }
+    return cut;
+}
+
+// Inflates a zlib stream with at most *budget bytes of output (lowered by what it produced),
+// handing the text to parse in pieces cut by safeCut, so that the whole text is never held.
+// 1 at the stream's end, 0 for a damaged or truncated stream, -1 when the budget ran out.
+template<typename Parse>
+int inflateInPieces(QByteArrayView data, qint64 *budget, Parse parse)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return 0;
+    constexpr qsizetype kChunk = 256 * 1024;
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
+    zs.avail_in = uInt(qMin<qsizetype>(data.size(), std::numeric_limits<uInt>::max()));
+    QByteArray text; // the uncut tail of the last piece, then new output
+    int outcome = 0;
+    for (;;) {
+        if (*budget <= 0) {
+            outcome = -1;
+            break;
+        }
+        const qsizetype room = qMin<qsizetype>(kChunk, *budget);
+        const qsizetype before = text.size();
+        text.resize(before + room);
+        zs.next_out = reinterpret_cast<Bytef *>(text.data() + before);
+        zs.avail_out = uInt(room);
+        const int ret = inflate(&zs, Z_NO_FLUSH);
+        const qsizetype produced = room - qsizetype(zs.avail_out);
+        text.resize(before + produced);
+        *budget -= produced;
+        if (ret == Z_STREAM_END) {
+            if (!text.isEmpty())
+                parse(text);
+            outcome = 1;
+            break;
+        }
+        if (ret != Z_OK && ret != Z_BUF_ERROR)
+            break;
+        if (produced == 0 && (zs.avail_in == 0 || ret == Z_BUF_ERROR))
+            break; // the input ended before the stream did
+        if (const qsizetype cut = safeCut(text); cut > 0) {
+            parse(text.first(cut));
+            text.remove(0, cut);
+        }
+    }
+    inflateEnd(&zs);
+    return outcome;
+}
+
+// Outlines smaller than 0.01 in both directions mark nothing.
+void pruneTiny(QList<ParsedPath> &result)
+{
+    result.removeIf([](const ParsedPath &p) {
+        const QRectF r = p.path.boundingRect();
+        return r.width() < 0.01 && r.height() < 0.01;
+    });
 }
 
 } // namespace
@@ -228,7 +344,10 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
     }
 
     qint64 budget = m_outputLimit;
-    QByteArray joined;
+    QList<ParsedPath> result;
+    ContentState state;
+    state.ctm.d = -1;
+    state.ctm.f = height;
     // Each object is looked for once: a list naming one object (or a missing one) many times
     // would otherwise scan the file once per mention.
     QHash<int, qsizetype> headers; // object number -> end of its header, -1 when absent
@@ -261,41 +380,59 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
         QByteArray content = data.sliced(start, stop - start);
         const QByteArrayView dict = QByteArrayView(data).sliced(headerEnd, stream - headerEnd);
         if (dict.contains("/FlateDecode") || dict.contains("/Fl")) {
-            bool capped = false;
-            content = AiPsParser::inflateBounded(content, &budget, &capped);
-            if (capped) {
+            // A stream counts only when it inflates whole: its pieces are read into a trial state.
+            ContentState trial = state;
+            QList<ParsedPath> found;
+            const int outcome = inflateInPieces(content, &budget, [&](const QByteArray &piece) {
+                if (!trial.refused)
+                    parseContent(piece, trial, found);
+            });
+            if (trial.refused)
+                return {};
+            if (outcome < 0) {
                 m_errorString = QStringLiteral("decompressed data exceeds %1 MiB").arg(m_outputLimit / (1024 * 1024));
                 qWarning().noquote() << kSource << "parsePdfFromData:" << m_errorString;
                 break;
             }
-            if (content.isEmpty())
-                continue;
+            if (outcome > 0) {
+                state = std::move(trial);
+                result.append(std::move(found));
+            }
+            continue;
         } else {
             // Raw content counts against the same bound: a page may name one stream many times.
             budget -= content.size();
             if (budget < 0)
                 break;
         }
-        if (!joined.isEmpty())
-            joined.append(' ');
-        joined.append(content);
+        // Each stream is read as it comes (tokens do not run across streams), so no page holds
+        // more than one stream's text at a time.
+        parseContent(content, state, result);
+        if (state.refused)
+            return {};
     }
-    QList<ParsedPath> result;
-    if (!joined.isEmpty())
-        parseContentStream(joined, height, result);
+    pruneTiny(result);
     return result;
 }
 
 void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeight, QList<ParsedPath> &result)
 {
-    QList<double> stack;
-    QPainterPath path;
-    bool started = false;
-    Matrix ctm;
-    ctm.d = -1;
-    ctm.f = pageHeight;
-    QStack<Matrix> saved;
-    qint64 unsaved = 0; // "q" past the stack's bound; their "Q" restore nothing
+    ContentState state;
+    state.ctm.d = -1;
+    state.ctm.f = pageHeight;
+    parseContent(content, state, result);
+    pruneTiny(result);
+}
+
+void AiPathLoader::parseContent(const QByteArray &content, ContentState &state, QList<ParsedPath> &result)
+{
+    QList<double> &stack = state.stack;
+    QPainterPath &path = state.path;
+    bool &started = state.started;
+    Matrix &ctm = state.ctm;
+    QStack<Matrix> &saved = state.saved;
+    qint64 &unsaved = state.unsaved;
+    qsizetype &points = state.points;
 
     auto start = [&] {
         if (!started) {
@@ -312,6 +449,7 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
         pp.path = closeAll ? closedSubpaths(path) : path;
         pp.filled = filled;
         result.append(pp);
+        ++state.paths;
         path = QPainterPath();
         started = false;
     };
@@ -378,6 +516,19 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
         if (toNumber(token, &number)) {
             stack.append(number);
             continue;
+        }
+        if (points > AiPsParser::kMaxPathPoints || state.paths > AiPsParser::kMaxPaths) {
+            m_errorString = AiPsParser::tooManyPathsError();
+            qWarning().noquote() << kSource << "parseContentStream:" << m_errorString;
+            result.clear();
+            state.refused = true;
+            return;
+        }
+        if (token.size() <= 2) {
+            const char op = token.front();
+            points += token == "re" ? 5 : (op == 'c' || op == 'v' || op == 'y') && token.size() == 1 ? 3
+                                      : (op == 'm' || op == 'l') && token.size() == 1        ? 1
+                                                                                               : 0;
         }
         if (token == "m") {
             if (operands(2, v) && usable(ctm.map(v[0], v[1]))) {
@@ -470,9 +621,4 @@ void AiPathLoader::parseContentStream(const QByteArray &content, double pageHeig
         }
         stack.clear();
     }
-    // Outlines smaller than 0.01 in both directions mark nothing.
-    result.removeIf([](const ParsedPath &p) {
-        const QRectF r = p.path.boundingRect();
-        return r.width() < 0.01 && r.height() < 0.01;
-    });
 }

@@ -23,6 +23,9 @@ public:
     void setOutputLimit(qint64 bytes) { m_outputLimit = bytes; }
 
 private:
+    struct ContentState;
+    void parseContent(const QByteArray &content, ContentState &state, QList<ParsedPath> &result);
+
     QString m_errorString;
     qint64 m_outputLimit = AiPsParser::kDefaultOutputLimit;
 };

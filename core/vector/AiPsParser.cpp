@@ -1,5 +1,6 @@
 #include "vector/AiPsParser.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
@@ -946,6 +947,11 @@ QList<QByteArray> AiPsParser::scanTokens(QByteArrayView text)
     return out;
 }
 
+QString AiPsParser::tooManyPathsError()
+{
+    return QCoreApplication::translate("AiPsParser", "路径过多: 超过 %1 条路径或 %2 个点").arg(kMaxPaths).arg(kMaxPathPoints);
+}
+
 QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
 {
     QByteArrayView part(text);
@@ -981,7 +987,14 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
         hasPoint = false;
     };
 
+    bool tooMany = false;
     scan(part, [&](QByteArrayView tok) {
+        if (tooMany)
+            return;
+        if (store.size() > size_t(kMaxPathPoints) || outlines.size() > size_t(kMaxPaths)) {
+            tooMany = true;
+            return;
+        }
         const char first = tok.front();
         if (first == '%')
             return;
@@ -1099,5 +1112,10 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             break;
         }
     });
+    if (tooMany) {
+        m_errorString = tooManyPathsError();
+        qWarning().noquote() << "vector.cpp/AiPsParser.cpp parsePsText:" << m_errorString;
+        return {};
+    }
     return buildPaths(store.data(), outlines);
 }

@@ -22,6 +22,11 @@ class AiPsParser
 public:
     // Decompressed bytes one file may produce, over all its streams.
     static constexpr qint64 kDefaultOutputLimit = qint64(512) * 1024 * 1024;
+    // Outlines and path points one file may give; past either the file is refused. The text bound
+    // alone leaves gigabytes of paths: 13 bytes of "0 0 1 1 re f" make one.
+    static constexpr qsizetype kMaxPaths = 500000;
+    static constexpr qsizetype kMaxPathPoints = 4000000;
+    static QString tooManyPathsError();
 
     AiPsParser() = default;
 

@@ -2,6 +2,7 @@
 
 #include "vector/SvgParser.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
@@ -186,8 +187,10 @@ struct Weights
 QList<QPolygonF> SVGModel::extractContours() const
 {
     QList<QPolygonF> result;
+    m_errorString.clear();
     if (!m_image)
         return result;
+    qsizetype total = 0;
     static const Weights w;
     // Points closer than the float 0.01 to the last kept one are merged.
     constexpr double kThreshold = double(0.01f);
@@ -199,7 +202,7 @@ QList<QPolygonF> SVGModel::extractContours() const
             if (path->npts < 4)
                 continue;
             QPolygonF poly;
-            poly.reserve(qsizetype((path->npts - 1) / 3) * 30 + 2);
+            poly.reserve(qMin(qsizetype((path->npts - 1) / 3) * 30 + 2, kMaxPoints - total + 1));
             bool finite = true;
             double lx = 0, ly = 0;
             for (int i = 0; i + 3 < path->npts && finite; i += 3) {
@@ -219,6 +222,11 @@ QList<QPolygonF> SVGModel::extractContours() const
                         ly = y;
                     }
                 }
+                if (total + poly.size() > kMaxPoints) {
+                    m_errorString = QCoreApplication::translate("SVGModel", "点数过多: 超过 %1 个点").arg(kMaxPoints);
+                    qWarning().noquote() << kSource << "extractContours:" << m_errorString;
+                    return {};
+                }
             }
             if (!finite || poly.isEmpty())
                 continue;
@@ -227,6 +235,7 @@ QList<QPolygonF> SVGModel::extractContours() const
                 if (d.x() * d.x() + d.y() * d.y() > kThreshold2)
                     poly.append(poly.constFirst());
             }
+            total += poly.size();
             result.append(poly);
         }
     }

@@ -22,11 +22,17 @@ public:
     // The same from text already read.
     bool loadText(const QByteArray &utf8);
     // Each visible path sampled at 31 points per cubic segment, points closer than 0.01 merged;
-    // paths with coordinates that are not finite are left out.
+    // paths with coordinates that are not finite are left out. A drawing of more than kMaxPoints
+    // points gives nothing, with errorString saying so.
     QList<QPolygonF> extractContours() const;
+    QString errorString() const { return m_errorString; }
+
+    // Sampled points one file may give: a few megabytes of path text sample to gigabytes.
+    static constexpr qsizetype kMaxPoints = 8000000;
 
     static QString flattenNestedSVGs(const QString &text);
 
 private:
     SvgImage *m_image = nullptr;
+    mutable QString m_errorString;
 };

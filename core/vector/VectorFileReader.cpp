@@ -90,6 +90,8 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
         if (progress)
             progress(50);
         const QList<QPolygonF> contours = model.extractContours();
+        if (!model.errorString().isEmpty())
+            return failed(VectorSourceStatus::FileUnreadable, model.errorString() + QStringLiteral(": ") + name);
         if (progress)
             progress(80);
         qsizetype points = 0;

@@ -1,4 +1,5 @@
 #include "Voxtra.h"
+#include "PictureFileCheck.h"
 
 #include "RunControl.h"
 
@@ -17,6 +18,8 @@ const char *const kSource = "algo.cpp/ReliefReconstructPipeline.cpp";
 cv::Mat decode(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
+        return cv::Mat();
+    if (!PictureFileCheck::problem(bytes).isEmpty())
         return cv::Mat();
     const cv::Mat buffer(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
     try {

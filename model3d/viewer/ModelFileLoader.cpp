@@ -1,4 +1,5 @@
 #include "ModelFileLoader.h"
+#include "PictureFileCheck.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -51,7 +52,7 @@ bool plyHeaderIsSound(QFile &file, QString &why)
         const QByteArray &key = words.first();
         ++lineNumber;
         if (lineNumber == 1) {
-            if (key != "ply" || words.size() != 1) {
+            if (key.toLower() != "ply" || words.size() != 1) {
                 why = QStringLiteral("not a PLY header");
                 return false;
             }
@@ -117,6 +118,30 @@ bool plyHeaderIsSound(QFile &file, QString &why)
     return true;
 }
 
+// Sets each mesh's primitive-type flags from its faces; false for a face without indices or with
+// an index past the mesh's vertices.
+bool setPrimitiveTypesFromFaces(aiScene *scene)
+{
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+        aiMesh *mesh = scene->mMeshes[m];
+        if (!mesh || (mesh->mNumFaces && !mesh->mFaces))
+            return false;
+        unsigned types = 0;
+        for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+            const unsigned n = mesh->mFaces[f].mNumIndices;
+            if (n == 0 || !mesh->mFaces[f].mIndices)
+                return false;
+            for (unsigned i = 0; i < n; ++i)
+                if (mesh->mFaces[f].mIndices[i] >= mesh->mNumVertices)
+                    return false;
+            types |= n == 1 ? aiPrimitiveType_POINT : n == 2 ? aiPrimitiveType_LINE : n == 3 ? aiPrimitiveType_TRIANGLE
+                                                                                            : aiPrimitiveType_POLYGON;
+        }
+        mesh->mPrimitiveTypes = types;
+    }
+    return true;
+}
+
 QMatrix4x4 toQt(const aiMatrix4x4 &m)
 {
     return QMatrix4x4(m.a1, m.a2, m.a3, m.a4, m.b1, m.b2, m.b3, m.b4, m.c1, m.c2, m.c3, m.c4, m.d1, m.d2, m.d3,
@@ -155,6 +180,8 @@ void texel(const QImage &image, const QVector2D &uv, float rgba[4])
 // Reads an image only within Qt's allocation limit; a null image when it cannot.
 QImage decodeBytes(const QByteArray &bytes, const char *format = nullptr)
 {
+    if (!PictureFileCheck::problem(bytes).isEmpty())
+        return QImage();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -280,6 +307,10 @@ struct ModelFileLoader::Impl
         }
         if (!QFileInfo(canonical).isFile() || QFileInfo(canonical).size() > kMaxTextureFileBytes) {
             qWarning() << kSource << "readTextureFile: texture is not a readable file within 64 MiB:" << path;
+            return QImage();
+        }
+        if (const QString problem = PictureFileCheck::problem(canonical); !problem.isEmpty()) {
+            qWarning() << kSource << "readTextureFile: texture refused:" << path << problem;
             return QImage();
         }
         QImageReader reader(canonical);
@@ -809,7 +840,9 @@ bool ModelFileLoader::load(const QString &path)
     d->modelDirectory = QFileInfo(path).absolutePath();
     {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && (file.peek(3) == "ply" || path.endsWith(QLatin1String(".ply"), Qt::CaseInsensitive))) {
+        // The import library takes "ply" in any case as its signature.
+        if (file.open(QIODevice::ReadOnly)
+            && (file.peek(3).toLower() == "ply" || path.endsWith(QLatin1String(".ply"), Qt::CaseInsensitive))) {
             QString why;
             if (!plyHeaderIsSound(file, why)) {
                 d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: %1").arg(why);
@@ -818,7 +851,20 @@ bool ModelFileLoader::load(const QString &path)
             }
         }
     }
-    d->scene = d->importer.ReadFile(path.toUtf8().constData(), kImportFlags);
+    // Read, check the faces, then post-process: the library's post-processing asserts, aborting the
+    // program, on faces without indices or primitive-type flags that disagree with the faces. (Its
+    // own validation step is not used: it refuses point clouds, meshes without faces.)
+    d->scene = d->importer.ReadFile(path.toUtf8().constData(), 0);
+    if (d->scene && !(d->scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
+        if (!setPrimitiveTypesFromFaces(const_cast<aiScene *>(d->scene))) {
+            d->lastError = QStringLiteral("Assimp加载失败: a face without vertices or naming a missing vertex");
+            qWarning() << kSource << "load:" << path << "face without vertices";
+            d->importer.FreeScene();
+            d->scene = nullptr;
+            return false;
+        }
+        d->scene = d->importer.ApplyPostProcessing(kImportFlags);
+    }
     if (!d->scene || (d->scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE) || !d->scene->mRootNode) {
         d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: %1").arg(QString::fromUtf8(d->importer.GetErrorString()));
         d->scene = nullptr;

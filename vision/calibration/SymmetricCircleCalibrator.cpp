@@ -1,7 +1,10 @@
 #include "SymmetricCircleCalibrator.h"
+#include "OpenCvStorageGuard.h"
+#include "PictureFileCheck.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -32,6 +35,15 @@ cv::Ptr<cv::aruco::CharucoBoard> charucoBoard()
 cv::Ptr<cv::aruco::GridBoard> gridBoard()
 {
     return cv::aruco::GridBoard::create(6, 9, 0.02f, 0.01f, boardDictionary(), 42);
+}
+
+// A parameter document is a few kilobytes of text; its largest matrix is 3 x 3 or 14 coefficients.
+constexpr qint64 kMaxParameterBytes = 1 << 20;
+constexpr int kMaxMatrixElements = 64;
+
+bool plainParameterText(const QByteArray &text)
+{
+    return OpenCvStorageGuard::plainText(text, kMaxParameterBytes);
 }
 
 // The lens model OpenCV can undistort with: a 3 × 3 camera matrix and 4, 5, 8, 12 or 14 coefficients.
@@ -72,7 +84,8 @@ std::vector<cv::Mat> SymmetricCircleCalibrator::loadNumberedImages(const std::st
     for (int n = first; n <= last; ++n) {
         const QString path = QStringLiteral("%1/calib_%2.jpg").arg(QString::fromStdString(folder)).arg(n, 3, 10, QLatin1Char('0'));
         qDebug().noquote() << path;
-        cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_GRAYSCALE);
+        cv::Mat image = PictureFileCheck::problem(path).isEmpty() ? cv::imread(path.toStdString(), cv::IMREAD_GRAYSCALE)
+                                                                  : cv::Mat();
         if (!image.empty())
             images.push_back(image);
     }
@@ -378,13 +391,26 @@ void SymmetricCircleCalibrator::loadParameters(const std::string &path)
         qDebug() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件为空" << file.filePath();
         return;
     }
+    if (file.size() > kMaxParameterBytes) {
+        qWarning() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件过大" << file.filePath();
+        return;
+    }
+    QFile in(file.filePath());
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = in.read(kMaxParameterBytes + 1);
+    if (!plainParameterText(text)) {
+        qWarning() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件无法解析" << file.filePath()
+                   << "(not plain text)";
+        return;
+    }
     try {
-        cv::FileStorage fs(path, cv::FileStorage::READ);
+        cv::FileStorage fs(text.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!fs.isOpened())
             return;
-        fs["camera_matrix"] >> cameraMatrix;
-        fs["dist_coeffs"] >> distCoeffs;
-        fs["inversePerspective"] >> inversePerspective;
+        cameraMatrix = OpenCvStorageGuard::readMatrix(fs["camera_matrix"], kMaxMatrixElements);
+        distCoeffs = OpenCvStorageGuard::readMatrix(fs["dist_coeffs"], kMaxMatrixElements);
+        inversePerspective = OpenCvStorageGuard::readMatrix(fs["inversePerspective"], kMaxMatrixElements);
         const cv::FileNode errorNode = fs["reprojection_error"];
         if (errorNode.isReal() || errorNode.isInt())
             error = double(errorNode);
@@ -429,13 +455,17 @@ bool SymmetricCircleCalibrator::deserializeParameters(QByteArray &in)
         qDebug() << "标定参数为空";
         return false;
     }
+    if (!plainParameterText(in)) {
+        qWarning() << "calibration/SymmetricCircleCalibrator.cpp deserializeParameters: not plain text";
+        return false;
+    }
     cv::Mat cameraMatrix, distCoeffs, inversePerspective;
     try {
         cv::FileStorage fs(in.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (fs.isOpened()) {
-            fs["camera_matrix"] >> cameraMatrix;
-            fs["dist_coeffs"] >> distCoeffs;
-            fs["inversePerspective"] >> inversePerspective;
+            cameraMatrix = OpenCvStorageGuard::readMatrix(fs["camera_matrix"], kMaxMatrixElements);
+            distCoeffs = OpenCvStorageGuard::readMatrix(fs["dist_coeffs"], kMaxMatrixElements);
+            inversePerspective = OpenCvStorageGuard::readMatrix(fs["inversePerspective"], kMaxMatrixElements);
         }
     } catch (const cv::Exception &e) {
         qWarning() << "calibration/SymmetricCircleCalibrator.cpp deserializeParameters:" << e.what();

@@ -1,4 +1,5 @@
 #include "FrameSource.h"
+#include "PictureFileCheck.h"
 
 #include <QDebug>
 #include <QDir>
@@ -56,6 +57,10 @@ bool isPicture(const QString &path)
 cv::Mat readPicture(const QString &path)
 {
     try {
+        if (const QString problem = PictureFileCheck::problem(path); !problem.isEmpty()) {
+            qWarning() << "capture/FrameSource.cpp readPicture:" << path << problem;
+            return cv::Mat();
+        }
         return SyntheticFrameSource::toBgr8(cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED));
     } catch (const cv::Exception &e) {
         qWarning() << "capture/FrameSource.cpp readPicture:" << path << e.what();

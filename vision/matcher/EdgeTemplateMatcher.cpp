@@ -1,4 +1,5 @@
 #include "EdgeTemplateMatcher.h"
+#include "PictureFileCheck.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -719,7 +720,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     qDebug() << "去重后结果数:" << results.size();
     for (const eMatchResult &r : std::as_const(results))
         qDebug() << "  结果: x=" << r.x << "y=" << r.y << "angle=" << r.angle << "score=" << r.score;
-    if (!sourcePath.isEmpty() && !cv::imread(sourcePath.toStdString(), cv::IMREAD_COLOR).empty())
+    if (!sourcePath.isEmpty() && PictureFileCheck::problem(sourcePath).isEmpty()
+        && !cv::imread(sourcePath.toStdString(), cv::IMREAD_COLOR).empty())
         qDebug() << "=== [match] 总耗时:" << timer.elapsed() << "ms ===";
     qDebug() << "=== [match] 结束 ===\n";
     return results;

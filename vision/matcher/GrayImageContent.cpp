@@ -1,4 +1,5 @@
 #include "GrayImageContent.h"
+#include "PictureFileCheck.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,7 +9,8 @@
 
 GrayImageContent::GrayImageContent(const QString &filePath)
 {
-    m_image = cv::imread(filePath.toUtf8().toStdString(), cv::IMREAD_GRAYSCALE);
+    if (PictureFileCheck::problem(filePath).isEmpty())
+        m_image = cv::imread(filePath.toUtf8().toStdString(), cv::IMREAD_GRAYSCALE);
     if (m_image.empty())
         throw std::invalid_argument("Failed to load image from the given file path");
 }

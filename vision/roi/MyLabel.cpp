@@ -1,4 +1,5 @@
 #include "MyLabel.h"
+#include "PictureFileCheck.h"
 
 #include <QDebug>
 #include <QDir>
@@ -144,7 +145,9 @@ void MyLabel::setSourceImage(cv::Mat image)
 
 void MyLabel::loadImage(const QString &path)
 {
-    m_source = cv::imread(path.toLocal8Bit().toStdString(), cv::IMREAD_COLOR);
+    m_source = PictureFileCheck::problem(path).isEmpty()
+                   ? cv::imread(path.toLocal8Bit().toStdString(), cv::IMREAD_COLOR)
+                   : cv::Mat();
     qDebug() << kLog << "m_originalImage" << m_source.channels();
     if (m_source.empty()) {
         QMessageBox::warning(this, tr("错误"), tr("无法加载图像文件"), QMessageBox::Ok);
@@ -375,7 +378,8 @@ bool MyLabel::ReadTemplate(const QString &pathIn)
     cv::Mat decoded;
     try {
         const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
-        decoded = cv::imdecode(raw, cv::IMREAD_GRAYSCALE);
+        if (PictureFileCheck::problem(bytes).isEmpty())
+            decoded = cv::imdecode(raw, cv::IMREAD_GRAYSCALE);
     } catch (const cv::Exception &) {
     }
     if (decoded.empty()) {

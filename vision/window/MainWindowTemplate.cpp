@@ -1,5 +1,6 @@
 // The vision window's test panel: picture, parameters, masks, training, template files, test run.
 #include "MainWindow.h"
+#include "PictureFileCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +41,15 @@
 namespace {
 
 const char kLog[] = "window/MainWindowTemplate.cpp";
+
+cv::Mat readCheckedPicture(const QString &path)
+{
+    if (const QString problem = PictureFileCheck::problem(path); !problem.isEmpty()) {
+        qWarning() << kLog << "picture refused:" << path << problem;
+        return cv::Mat();
+    }
+    return cv::imread(path.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
+}
 
 bool partialMask(const cv::Mat &mask)
 {
@@ -751,8 +761,8 @@ void MainWindow::on_EdgeMatchBtn_clicked()
             return;
         }
     } else if (m_matchMethod == 0) {
-        const cv::Mat source = cv::imread(sourcePath.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
-        const cv::Mat templ = cv::imread(templPath.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
+        const cv::Mat source = readCheckedPicture(sourcePath);
+        const cv::Mat templ = readCheckedPicture(templPath);
         if (source.empty()) {
             prompt(tr("源图像加载失败"));
             return;
@@ -788,7 +798,7 @@ void MainWindow::on_EdgeMatchBtn_clicked()
     } else {
         return;
     }
-    cv::Mat drawing = cv::imread(sourcePath.toLocal8Bit().toStdString(), cv::IMREAD_UNCHANGED);
+    cv::Mat drawing = readCheckedPicture(sourcePath);
     if (drawing.empty())
         return;
     if (drawing.channels() == 1)

@@ -1,4 +1,5 @@
 #include "TemplateFile.h"
+#include "PictureFileCheck.h"
 
 #include <QDebug>
 #include <QFile>
@@ -88,6 +89,8 @@ cv::Mat TemplateFile::decodePicture(const QByteArray &bytes)
         return {};
     }
     try {
+        if (!PictureFileCheck::problem(bytes).isEmpty())
+            return {};
         const cv::Mat raw(1, int(bytes.size()), CV_8UC1, const_cast<char *>(bytes.constData()));
         cv::Mat image = cv::imdecode(raw, cv::IMREAD_UNCHANGED);
         if (image.cols > kMaxImageSide || image.rows > kMaxImageSide)

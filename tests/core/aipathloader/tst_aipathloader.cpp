@@ -235,6 +235,41 @@ private slots:
         QVERIFY2(loader.errorString().contains(QLatin1String("exceeds")), qPrintable(loader.errorString()));
         QVERIFY(loader.loadData(missing).isEmpty());
     }
+
+    // A Flate stream is read in pieces as it inflates: strings, hex strings and comments that
+    // hold spaces and brackets fall across the pieces' ends without changing the outlines.
+    void inflatedContentReadInPiecesGivesTheSameOutlines()
+    {
+        QByteArray text;
+        for (int i = 0; text.size() < 3 * 256 * 1024; ++i)
+            text += QByteArray::number(i % 90) + " 0 m " + QByteArray::number(i % 90 + 5)
+                    + " 5 l S (a ( b ) \\) 1 1 m) Tj <41 42 43> Tj % 1 1 m 9 9 l S\n";
+        const QByteArray plain = pdf(withCatalog({{3, page("4 0 R", "/MediaBox [0 0 100 100]"), {}}, {4, "", text}}));
+        const QByteArray packed =
+            pdf(withCatalog({{3, page("4 0 R", "/MediaBox [0 0 100 100]"), {}}, {4, "/Filter /FlateDecode", qCompress(text).mid(4)}}));
+        AiPathLoader loader;
+        const QList<ParsedPath> expected = loader.loadData(plain);
+        QVERIFY(expected.size() > 10000);
+        QCOMPARE(describe(loader.loadData(packed)), describe(expected));
+    }
+
+    // 13 bytes of "0 0 1 1 re f" make one outline: a small file gave gigabytes of them.
+    void tooManyOutlinesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray rects = QByteArray("0 0 1 1 re f\n").repeated(AiPsParser::kMaxPaths + 10);
+        QTest::newRow("PDF page") << pdf(withCatalog({{3, page("4 0 R"), {}}, {4, "/Filter /FlateDecode", qCompress(rects).mid(4)}}));
+        QTest::newRow("PostScript") << "%!PS-Adobe-3.0\n" + rects;
+    }
+
+    void tooManyOutlinesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        AiPathLoader loader;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("路径过多"));
+        QVERIFY(loader.loadData(file).isEmpty());
+        QVERIFY2(loader.errorString().startsWith(QStringLiteral("路径过多")), qPrintable(loader.errorString()));
+    }
 };
 
 VARNEX_TEST_MAIN(TestAiPathLoader)

@@ -78,6 +78,8 @@ private slots:
     void workbookCellsAreReadByTheirReferences_data();
     void workbookCellsAreReadByTheirReferences();
     void workbookAboveTheCellLimitIsRefusedWithItsReason();
+    void workbookUnpackingPastItsBoundsIsRefused_data();
+    void workbookUnpackingPastItsBoundsIsRefused();
     void missingOrBrokenFileLeavesTableAlone();
     void fontFamilyFallsBackToPath();
 
@@ -373,6 +375,39 @@ void TestCommonApi::workbookAboveTheCellLimitIsRefusedWithItsReason()
     QVERIFY(CommonApi::loadFilePointer(path, lines, kind, table, &error));
     QCOMPARE(table.size(), 2);
     settings.Remove(QStringLiteral("workbook"), QStringLiteral("maxCells"));
+}
+
+void TestCommonApi::workbookUnpackingPastItsBoundsIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("sheetData");
+    QTest::addColumn<QString>("reason");
+    // A 534 KB sheet naming one cell 8.4 million times took 7 s; one 200 MB string, 11 s and 1.4 GB.
+    QTest::newRow("one cell named again and again")
+        << "<row r=\"1\">" + inlineCell("A1", "x").repeated(4) + "</row>" << QStringLiteral("names more than 3 cells");
+    QTest::newRow("text longer than a cell holds")
+        << "<row r=\"1\">" + inlineCell("A1", QByteArray(32768, 'x')) + "</row>" << QStringLiteral("more than 32767 characters");
+    QTest::newRow("value longer than a cell holds")
+        << "<row r=\"1\"><c r=\"A1\"><v>" + QByteArray(32768, '7') + "</v></c></row>"
+        << QStringLiteral("more than 32767 characters");
+}
+
+void TestCommonApi::workbookUnpackingPastItsBoundsIsRefused()
+{
+    QFETCH(QByteArray, sheetData);
+    QFETCH(QString, reason);
+    ConfigSettings settings(QStringLiteral("import.ini"));
+    settings.Set(QStringLiteral("workbook"), QStringLiteral("maxCells"), 3);
+    const QString path = m_dir.filePath(QStringLiteral("unpacking.xlsx"));
+    QVERIFY(writeWorkbook(path, QByteArray(), sheetData));
+    QStringList lines;
+    QString kind;
+    QMap<int, QMap<int, QString>> table;
+    QString error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(reason)));
+    const bool read = CommonApi::loadFilePointer(path, lines, kind, table, &error);
+    settings.Remove(QStringLiteral("workbook"), QStringLiteral("maxCells"));
+    QVERIFY(!read);
+    QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
 void TestCommonApi::missingOrBrokenFileLeavesTableAlone()

@@ -214,7 +214,8 @@ private slots:
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("\x89PNG\r\n\x1a\n this is not an image");
         junk.close();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no readable image header"));
+        // Its first "chunk" announces more bytes than the file holds.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("损坏.*junk.png"));
         QVERIFY(QImageAPI::imageToPolygons(junk.fileName(), 128).isEmpty());
 
         QVERIFY(QImageAPI::createPolygons(QImage()).isEmpty());

@@ -36,6 +36,8 @@ private slots:
     void cropOfJpegIsTransparentPng();
     void largePreviewArrivesLaterNewestWins();
     void pictureBeyondDecodeLimitIsRefused();
+    void refusedPictureSaysWhy_data();
+    void refusedPictureSaysWhy();
 
 private:
     QString m_folder;
@@ -381,6 +383,49 @@ void TestImgShape::pictureBeyondDecodeLimitIsRefused()
     QVERIFY(refused.getFilePath().isEmpty());
     GraphicsImgShape read(path, true);
     QCOMPARE(read.image().size(), QSize(1024, 1024));
+}
+
+void TestImgShape::refusedPictureSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("why"); // start of the reason; empty: the picture reads
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    // A chunk announcing more than the file holds, before the end chunk.
+    const QByteArray pastEnd = png.left(png.size() - 12) + QByteArray("\x66\x00\x00\x25tEXtabc", 11) + png.right(12);
+    QTest::newRow("readable") << png << qint64(0) << QString();
+    QTest::newRow("missing") << QByteArray() << qint64(0) << QStringLiteral("文件不存在");
+    QTest::newRow("chunk past the end") << pastEnd << qint64(0) << QStringLiteral("损坏");
+    QTest::newRow("beyond the decode limit") << png << qint64(64 * 64 * 4 - 1) << QStringLiteral("过大: 64 x 64");
+    QTest::newRow("not a picture") << QByteArray("plain words, no picture") << qint64(0)
+                                   << QStringLiteral("不是支持的图片格式");
+    QTest::newRow("damaged pixels") << png.left(png.size() / 2) + png.right(12) << qint64(0)
+                                    << QStringLiteral("损坏");
+}
+
+void TestImgShape::refusedPictureSaysWhy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, limit);
+    QFETCH(QString, why);
+    const QString path = m_folder + QStringLiteral("/why-%1.png").arg(QTest::currentDataTag()).replace(' ', '-');
+    QFile::remove(path);
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ImageDecodeLimit::setBytes(limit);
+    const QString problem = GraphicsImgShape::pictureProblem(path);
+    const bool read = !GraphicsImgShape::readPicture(path).isNull();
+    ImageDecodeLimit::setBytes(0);
+    QVERIFY2(why.isEmpty() ? problem.isEmpty() : problem.startsWith(why), qPrintable(problem));
+    QCOMPARE(read, why.isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestImgShape)

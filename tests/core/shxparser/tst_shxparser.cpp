@@ -246,6 +246,21 @@ private slots:
         QCOMPARE(loop.vertices().size(), CShxParser::kMaxSubshapeDepth + 1);
     }
 
+    void fanningSubshapesDrawNothing()
+    {
+        // A glyph calling itself six times took minutes and gigabytes: 6^10 expansions.
+        const QByteArray fan = QByteArray("\x14") + QByteArray("\x07\x43", 2).repeated(6);
+        const QString path = file("fan.shx", shapesFile({{65, QByteArray("\x14", 1)}, {67, fan}}, 1));
+        CShxParser p;
+        p.Init(path.toUtf8().constData());
+        p.m_Scale = 1;
+        Recorder r;
+        p.ParseGlyph(&r, 67);
+        QVERIFY(r.vertices().isEmpty());
+        p.ParseGlyph(&r, 65); // the font still draws its sound glyphs
+        QCOMPARE(r.vertices(), (QList<QPointF>{{0, 1}}));
+    }
+
     void unifontSubshapeTakesTwoBytes()
     {
         const QString path = file("uni.shx", unifontFile({{0x1234, QByteArray("\x14", 1)},

@@ -236,6 +236,14 @@ private slots:
                                           << "未能从文件中提取到矢量路径";
         QTest::newRow("ai with broken private data")
             << "broken.ai" << QByteArray("%!PS-Adobe-3.0\n<<>>stream\n%AI24_ZStandard_Data xx endstream") << "zstd decompress error";
+        // Each segment samples to 31 points: 8 MB of path text took a minute and 4 GB. (Back and
+        // forth, so that the coordinates stay small and no sample merges with the one before.)
+        const qsizetype segments = SVGModel::kMaxPoints / 30 + 2;
+        QTest::newRow("svg past the point limit")
+            << "many.svg"
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0" + QByteArray(" l1 1 l-1 -1").repeated(segments / 2)
+                   + "\"/></svg>"
+            << "点数过多";
     }
 
     void importRefusesFilesWithoutOutlines()

@@ -1,5 +1,5 @@
 // PDF bytes through the first page's content: outlines finite and not below 0.01 in both
-// directions; inflated content stays within the output limit.
+// directions; memory stays within the text and path bounds.
 #include "FuzzSupport.h"
 
 #include "vector/AiPathLoader.h"
@@ -7,8 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
-    AiPathLoader loader;
-    loader.setOutputLimit(16 * 1024 * 1024);
+    AiPathLoader loader; // the program's own limits
     const qint64 before = fuzz::heapInUse();
     const QList<ParsedPath> paths = loader.parsePdfFromData(fuzz::bytes(data, size));
     for (const ParsedPath &p : paths) {
@@ -19,7 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 #endif
     }
 #if VARNEX_FUZZ_CHECK_BOUNDS
-    fuzz::require(fuzz::heapInUse() - before < 256 * 1024 * 1024, "memory stays bounded");
+    // The text (and the copy the pages are joined into) within the output limit, the paths within
+    // their caps (a path and its points take well under 1 KiB and 64 bytes).
+    fuzz::require(fuzz::heapInUse() - before
+                      < 2 * AiPsParser::kDefaultOutputLimit + AiPsParser::kMaxPaths * 1024ll
+                            + AiPsParser::kMaxPathPoints * 64ll,
+                  "memory stays bounded");
 #endif
     return 0;
 }

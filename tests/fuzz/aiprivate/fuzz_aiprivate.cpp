@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
-    constexpr qint64 limit = 16 * 1024 * 1024;
+    constexpr qint64 limit = AiPsParser::kDefaultOutputLimit; // the program's own
     const QByteArray file = "%!PS-Adobe-3.0\n" + fuzz::bytes(data, size);
     AiPsParser parser;
     parser.setOutputLimit(limit);

@@ -11,6 +11,18 @@
 #include <cstdlib>
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNEX_FUZZ_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNEX_FUZZ_ASAN 1
+#endif
+#if VARNEX_FUZZ_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcFuzz, "varnex.fuzz")
 
 namespace fuzz {
@@ -61,8 +73,12 @@ QList<QByteArray> pieces(const QByteArray &data)
 
 qint64 heapInUse()
 {
+#if VARNEX_FUZZ_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 bool isFinite(double v)

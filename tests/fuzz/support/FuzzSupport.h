@@ -48,8 +48,8 @@ inline QByteArray bytes(const uint8_t *data, size_t size)
 // result however its bytes arrive.
 QList<QByteArray> pieces(const QByteArray &data);
 
-// Bytes held by the allocator (glibc); constant under the sanitizers, where libFuzzer's own
-// malloc limit takes over.
+// Bytes the program holds in its heap: the sanitizer's count under AddressSanitizer (glibc's
+// figures stay constant there), glibc's otherwise.
 qint64 heapInUse();
 
 bool isFinite(double v);

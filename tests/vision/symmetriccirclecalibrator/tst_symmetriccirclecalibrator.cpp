@@ -213,6 +213,10 @@ void TestSymmetricCircleCalibrator::badParameterFilesLeaveItUncalibrated_data()
                dist(5)
         << false;
     QTest::newRow("text instead of matrix") << head + "camera_matrix: \"fx\"\n" + dist(5) << false;
+    // A NUL inside a line held OpenCV's reader for over a minute.
+    QTest::newRow("NUL inside a line") << head + K + QByteArray("dist_coeffs: [ 0.01,") + '\0' + " 3\n" + dist(5)
+                                         << false;
+    QTest::newRow("larger than any parameter file") << head + K + dist(5) + QByteArray(1 << 20, ' ') << false;
 }
 
 void TestSymmetricCircleCalibrator::badParameterFilesLeaveItUncalibrated()

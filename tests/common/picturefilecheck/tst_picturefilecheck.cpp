@@ -1,0 +1,107 @@
+#include "PictureFileCheck.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray chunk(const QByteArray &type, const QByteArray &data, qint64 announced = -1)
+{
+    QByteArray out(4, '\0');
+    qToBigEndian<quint32>(quint32(announced < 0 ? data.size() : announced), out.data());
+    const QByteArray body = type + data;
+    out += body;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                          crc.data());
+    return out + crc;
+}
+
+QByteArray encoded(const char *format)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG from Qt with one more chunk placed before its end.
+QByteArray pngWith(const QByteArray &extra)
+{
+    const QByteArray png = encoded("PNG");
+    return png.left(png.size() - 12) + extra + png.right(12);
+}
+
+QByteArray packed(const QByteArray &plain)
+{
+    uLongf size = compressBound(uLong(plain.size()));
+    QByteArray out(qsizetype(size), '\0');
+    compress(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(plain.constData()),
+             uLong(plain.size()));
+    out.resize(qsizetype(size));
+    return out;
+}
+
+} // namespace
+
+class TestPictureFileCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void containersAreJudgedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem"); // the start of the reason; empty: accepted
+        const qint64 cap = PictureFileCheck::kMaxAncillaryBytes;
+        QTest::newRow("plain PNG") << encoded("PNG") << QString();
+        QTest::newRow("JPEG is not looked at") << encoded("JPEG") << QString();
+        QTest::newRow("small text chunk") << pngWith(chunk("tEXt", "Comment\0made here")) << QString();
+        QTest::newRow("small packed text") << pngWith(chunk("zTXt", QByteArray("Comment\0\0", 9) + packed("hello")))
+                                           << QString();
+        // A 273-byte file announcing a 1.6 GiB text chunk held every decoder for up to a minute.
+        QTest::newRow("chunk past the end") << pngWith(chunk("tEXt", "abc", 1728053285)) << QStringLiteral("损坏");
+        QTest::newRow("text chunk over the cap")
+            << pngWith(chunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(cap, 'x'))) << QStringLiteral("过大");
+        QTest::newRow("packed text inflating past the cap")
+            << pngWith(chunk("zTXt", QByteArray("Comment\0\0", 9) + packed(QByteArray(cap + 1, 'x'))))
+            << QStringLiteral("过大");
+        QTest::newRow("packed international text")
+            << pngWith(chunk("iTXt", QByteArray("Comment\0\1\0en\0\0", 14) + packed(QByteArray(cap + 1, 'x'))))
+            << QStringLiteral("过大");
+        QTest::newRow("uncompressed international text")
+            << pngWith(chunk("iTXt", QByteArray("Comment\0\0\0en\0\0", 14) + "plain")) << QString();
+        QTest::newRow("large image data is the picture's own")
+            << pngWith(chunk("IDAT", QByteArray(cap + 1, '\0'))) << QString();
+    }
+
+    void containersAreJudgedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        const QString why = PictureFileCheck::problem(bytes);
+        QVERIFY2(problem.isEmpty() ? why.isEmpty() : why.startsWith(problem), qPrintable(why));
+    }
+
+    void deviceKeepsItsPosition()
+    {
+        QByteArray bytes = encoded("PNG");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(PictureFileCheck::problem(&buffer).isEmpty());
+        QCOMPARE(buffer.pos(), 0);
+        QImageReader reader(&buffer);
+        QVERIFY(!reader.read().isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPictureFileCheck)
+#include "tst_picturefilecheck.moc"
