@@ -86,6 +86,8 @@ private slots:
     void networkJobsGoOutAsGenerated();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
+    void staticUsbJobOutlivesRepliesDuringItsTransfer_data();
+    void staticUsbJobOutlivesRepliesDuringItsTransfer();
     void staticBoardDropsThePreemptedFinish();
     void finishClosesTheTipDialogOneSecondLater();
     void busyTransferIsNotALostLink();
@@ -827,6 +829,44 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
     QCOMPARE(m_board->lastTransferType(), 0u);
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
     QCOMPARE(tip.size(), 1);
+}
+
+// A static board's USB job was stopped by any reply arriving during its transfer.
+void TestConnectDevicesWidget::staticUsbJobOutlivesRepliesDuringItsTransfer_data()
+{
+    QTest::addColumn<QString>("late");
+    QTest::newRow("answers to earlier commands") << "ok\r\nok\r\n";
+    QTest::newRow("status line from before the job") << "<Idle|WPos:0.000,0.000,0.000|FM:0|Er:0>\nok\r\n";
+}
+
+void TestConnectDevicesWidget::staticUsbJobOutlivesRepliesDuringItsTransfer()
+{
+    QFETCH(QString, late);
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    QCOMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Idle"));
+    connect(m_panel.get(), &ConnectDevicesWidget::sendMDataTip, m_dialog, &QWidget::show);
+    QSignalSpy replies(m_net, &ComNetwork::readTelnet);
+    MarkTimes = 3;
+    m_core->markResult = jobBuffer(70000);  // two chunks
+    m_panel->m_pendingRequest = 2;
+    emit m_core->genMDataFinish();
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!m_net->transfer()->isIdle());
+    reply(late);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!m_net->transfer()->isIdle());
+
+    const auto finished = [&] {
+        for (const QList<QVariant> &r : std::as_const(replies))
+            if (r.first().toString().contains(QLatin1String("Finish")))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(finished(), 60000);  // a stopped board never finishes
+    QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isHidden(), 60000);  // closed by the job's end
+    disconnect(m_panel.get(), &ConnectDevicesWidget::sendMDataTip, m_dialog, &QWidget::show);
 }
 
 void TestConnectDevicesWidget::staticBoardDropsThePreemptedFinish()
