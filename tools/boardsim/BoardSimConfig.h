@@ -8,7 +8,8 @@
 // Identity, ports and injected faults of a simulated board. Ports of 0 take any free port.
 struct BoardSimConfig
 {
-    QString model = QStringLiteral("KQ-D");  // "KQ-L", "KQ-LM", "KQ-D" or "KQ-Dx"
+    QString model = QStringLiteral("KQ-D");  // "KQ-L", "KQ-LM", "KQ-D" or "KQ-Dx": the "DevModel" code
+    QString modelName;                       // the "Model" text of the identity replies; empty: the code
     QString id = QStringLiteral("5A17B0A4D0C3");
     QString sn = QStringLiteral("SIM20240001");
     QString mac = QStringLiteral("02:4B:51:AB:CD:EF");

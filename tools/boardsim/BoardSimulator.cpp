@@ -237,7 +237,7 @@ void BoardSimulator::onDiscovery()
         if (datagram.data() != "DEV?\r\n")
             continue;
         QJsonObject obj;
-        obj["Model"] = m_config.model;
+        obj["Model"] = m_config.modelName.isEmpty() ? m_config.model : m_config.modelName;
         obj["SN"] = m_config.sn;
         obj["MAC"] = m_config.mac;
         obj["HW Ver"] = m_hwVersion;
@@ -444,7 +444,7 @@ QByteArray BoardSimulator::deviceInfoJson(const QString &ip) const
 {
     QJsonObject obj;
     obj["ID"] = m_config.id;
-    obj["Model"] = m_config.model;
+    obj["Model"] = m_config.modelName.isEmpty() ? m_config.model : m_config.modelName;
     obj["IP"] = ip;
     obj["MAC"] = m_config.mac;
     obj["SN"] = m_config.sn;

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QList<QCommandLineOption> options = {
         {"model", "Board model: KQ-L, KQ-LM, KQ-D or KQ-Dx.", "model", "KQ-D"},
+        {"model-name", "\"Model\" text of the identity replies (default: the model code).", "text"},
         {"address", "Address to listen on.", "address", "127.0.0.1"},
         {"discovery-port", "UDP discovery port (0: any).", "port", "8952"},
         {"data-port", "TCP data port (0: any).", "port", "8989"},
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
 
     BoardSimConfig config;
     config.model = parser.value("model");
+    config.modelName = parser.value("model-name");
     config.address = QHostAddress(parser.value("address"));
     config.discoveryPort = quint16(parser.value("discovery-port").toUInt());
     config.dataPort = quint16(parser.value("data-port").toUInt());
