@@ -64,6 +64,11 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
         connect(m_comNetwork, &ComNetwork::readTelnet, this, [this](const QString &text) { onReadTelnet(text); });
         connect(m_comNetwork->getPTcpClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onDataLinkUp);
         connect(m_comNetwork->getTelnetClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onCommandLinkUp);
+        for (QTcpSocket *socket : {m_comNetwork->getPTcpClient(), m_comNetwork->getTelnetClient()}) {
+            connect(socket, &QTcpSocket::errorOccurred, this,
+                    [this, socket](QAbstractSocket::SocketError error) { onChannelError(socket, error); });
+            connect(socket, &QTcpSocket::disconnected, this, &ConnectDevicesWidget::onLinkDown);
+        }
         connect(m_comNetwork, &ComNetwork::tcpError, this, &ConnectDevicesWidget::onTcpError);
         connect(m_comNetwork, &ComNetwork::SPortError, this, &ConnectDevicesWidget::onSerialError);
         connect(m_comNetwork, &ComNetwork::sendOpenFail, this, [this] { setLine(tr("USB连接失败")); });
@@ -338,22 +343,59 @@ void ConnectDevicesWidget::startReconnect()
 
 void ConnectDevicesWidget::checkConnection()
 {
-    if (m_comNetwork && m_comNetwork->isConnected()) {
+    if (bothChannelsUp()) {
         m_checkTimer->stop();
         onConnected();
         return;
     }
     if (m_checkCount++ == 3) {
         m_checkTimer->stop();
-        setLine(tr("网络重连失败，请重试"));
+        setLine(channelFailureText(true));
         CDW_LOG.debug() << "重连失败，已达到最大重试次数";
     }
+}
+
+bool ConnectDevicesWidget::bothChannelsUp() const
+{
+    return m_comNetwork && m_comNetwork->isConnected() && m_comNetwork->isConnectedTelnet();
+}
+
+QString ConnectDevicesWidget::channelFailureText(bool countPending) const
+{
+    const auto failed = [countPending](const QTcpSocket *socket) {
+        const QAbstractSocket::SocketState state = socket->state();
+        if (state == QAbstractSocket::ConnectedState)
+            return false;
+        return countPending
+               || (state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState);
+    };
+    const bool dataFailed = failed(m_comNetwork->getPTcpClient());
+    const bool commandFailed = failed(m_comNetwork->getTelnetClient());
+    if (dataFailed && !commandFailed)
+        return tr("数据通道连接失败（端口%1）").arg(m_comNetwork->dataPort());
+    if (commandFailed && !dataFailed)
+        return tr("指令通道连接失败（端口%1）").arg(m_comNetwork->telnetPort());
+    if (dataFailed && commandFailed)
+        return tr("网络重连失败，请重试");
+    return QString();
+}
+
+void ConnectDevicesWidget::onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error)
+{
+    // A lost link is told by the link-loss handling; here only a channel that did not come up.
+    if (error == QAbstractSocket::RemoteHostClosedError || socket->state() == QAbstractSocket::ConnectedState
+        || m_methodCombo->currentIndex() != 1)
+        return;
+    const QString text = channelFailureText(false);
+    if (!text.isEmpty())
+        setLine(text);
 }
 
 void ConnectDevicesWidget::onDataLinkUp()
 {
     CDW_LOG.debug() << "注：网络设备连接成功";
-    onConnected();
+    if (bothChannelsUp())
+        onConnected();
     SaveSuccessedIp();
 }
 
@@ -361,6 +403,18 @@ void ConnectDevicesWidget::onCommandLinkUp()
 {
     m_loginRefused = false;
     m_comNetwork->sendTelnet(QByteArrayLiteral("$AI\n"));
+    if (bothChannelsUp())
+        onConnected();
+}
+
+void ConnectDevicesWidget::onLinkDown()
+{
+    // Told once whether the socket error or the disconnect comes first.
+    closeTipIfRunning(QStringLiteral("tcp错误发生，当前激光器状态是运行状态，关闭标刻提示框"));
+    // The board's last report no longer holds: a job shown as running would stay so for good.
+    CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Disconnected");
+    m_statusMap[QStringLiteral("status")] = QStringLiteral("Disconnected");
+    m_statusLabel->setText(tr("状态：未连接"));
 }
 
 void ConnectDevicesWidget::onConnected()

@@ -3,6 +3,7 @@
 #include "CommonPropertyBar/DeviceInfo.h"
 #include "IResizable.h"
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -20,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTcpSocket;
 class QTimer;
 class QJsonObject;
 struct dev_info;
@@ -154,6 +156,12 @@ private:
     void onFoundDevice(const dev_info &info);
     void onDataLinkUp();
     void onCommandLinkUp();
+    bool bothChannelsUp() const;
+    // What the connection line says when the two channels are not both up; pending channels count
+    // as failed when countPending is set.
+    QString channelFailureText(bool countPending) const;
+    void onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error);
+    void onLinkDown();
     void handleDump(const QString &body);
     void replaceDump(const QMap<QString, QVariant> &params);
     void handleDeviceInfoObject(const QJsonObject &object);

@@ -75,6 +75,8 @@ public:
     // Link settings; the defaults are the boards' own.
     void setDataPort(quint16 port) { m_dataPortNumber = port; }
     void setTelnetPort(quint16 port) { m_telnetPortNumber = port; }
+    quint16 dataPort() const { return m_dataPortNumber; }
+    quint16 telnetPort() const { return m_telnetPortNumber; }
     void setDiscoveryTarget(const QHostAddress &address, quint16 port);
     // Fixed serial port names (full paths allowed) instead of the usbmodem rule; empty restores the rule.
     void setSerialPortNames(const QString &cmdPort, const QString &dataPort);

@@ -11,18 +11,36 @@
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "DeviceWordDecoder.h"
+#include "TopCommonWindows/SystemSettingWidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+// Bound on waits for the board's answers over loopback: the wait ends with the event, the bound only
+// catches a board that never answers, so it leaves room for a loaded machine.
+constexpr int EventTimeoutMs = 60000;
+
+// A loopback port nobody listens on.
+quint16 closedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
 // A job buffer as the facade hands it over: a body of device words and an 8-byte tail.
 QByteArray jobBuffer(int size, char seed = 1)
 {
@@ -56,6 +74,10 @@ private slots:
     void deviceItemTextEndsWithMacTail();
     void connectSequenceRunsInOrderOverTheNetwork();
     void connectCheckGivesUpThenLateLinkStillConnects();
+    void connectedOnlyOnceBothChannelsAreUp_data();
+    void connectedOnlyOnceBothChannelsAreUp();
+    void linkDropEndsTheRunningState();
+    void settingsPageFollowsTheBoardCode();
     void autoConnectNeedsAddressAndMac();
     void savedBoardIsConnectedAtStart();
     void wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown();
@@ -192,11 +214,11 @@ void TestConnectDevicesWidget::startBoard(const QString &model, bool usb, bool r
 void TestConnectDevicesWidget::connectNetwork()
 {
     m_panel->methodCombo()->setCurrentIndex(1);
-    QTRY_COMPARE(m_panel->deviceCombo()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
     m_panel->connectButton()->click();
-    QTRY_VERIFY(m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected() && m_net->isConnectedTelnet(), EventTimeoutMs);
     // Identity, complete dump and port dump have all arrived once the port keys are merged.
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
+    QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")), EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::connectUsb()
@@ -204,7 +226,7 @@ void TestConnectDevicesWidget::connectUsb()
     m_panel->methodCombo()->setCurrentIndex(0);
     m_panel->connectButton()->click();
     QVERIFY(m_net->isConnected());
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
+    QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")), EventTimeoutMs);
 }
 
 // ---- settings and connection control -------------------------------------------------------------------
@@ -300,9 +322,91 @@ void TestConnectDevicesWidget::connectCheckGivesUpThenLateLinkStillConnects()
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("正在连接网络，请稍等..."));
     QTRY_COMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"));
     m_net->setDataPort(m_board->dataPort());
+    m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     m_net->connectDevice(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接:")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接:")),
+                             EventTimeoutMs);
     QVERIFY(QFile::exists(ConnectDevicesWidget::deviceConnectPath()));
+}
+
+// "Device connected" was shown as soon as the data channel was up, with the command port refused.
+void TestConnectDevicesWidget::connectedOnlyOnceBothChannelsAreUp_data()
+{
+    QTest::addColumn<bool>("commandRefused");
+    QTest::newRow("command port refused") << true;
+    QTest::newRow("data port refused") << false;
+}
+
+void TestConnectDevicesWidget::connectedOnlyOnceBothChannelsAreUp()
+{
+    QFETCH(bool, commandRefused);
+    startBoard(QStringLiteral("KQ-D"));
+    const quint16 port = closedPort();
+    QVERIFY(port != 0);
+    if (commandRefused)
+        m_net->setTelnetPort(port);
+    else
+        m_net->setDataPort(port);
+    m_panel->methodCombo()->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
+    QSignalSpy refused(commandRefused ? m_net->getTelnetClient() : m_net->getPTcpClient(),
+                       &QAbstractSocket::errorOccurred);
+    m_panel->connectButton()->click();
+    QTcpSocket *other = commandRefused ? m_net->getPTcpClient() : m_net->getTelnetClient();
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() && other->state() == QAbstractSocket::ConnectedState,
+                             EventTimeoutMs);
+    const QString expected = commandRefused ? QStringLiteral("指令通道连接失败（端口%1）").arg(port)
+                                            : QStringLiteral("数据通道连接失败（端口%1）").arg(port);
+    QCOMPARE(m_panel->connectionLine()->text(), expected);
+}
+
+// After the link dropped mid-job the state line kept "working" and Start warned of a running board.
+void TestConnectDevicesWidget::linkDropEndsTheRunningState()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    m_board->config().jobDurationMs = 600000;
+    m_dialog->show();
+    m_core->markResult = jobBuffer(500);
+    emit m_core->genMDataFinish();
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->stateLine()->text(), QStringLiteral("状态：加工中"), EventTimeoutMs);
+
+    m_board.reset();  // the board goes away mid-job
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->stateLine()->text(), QStringLiteral("状态：未连接"), EventTimeoutMs);
+    QVERIFY(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString() != QLatin1String("Run"));
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);  // told once, while it ran
+    m_panel->findChild<QMessageBox *>()->done(0);
+    QTRY_COMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+
+    // Start again: the refused reconnect says the link is down, not that a job is running.
+    QSignalSpy lost(m_net, &ComNetwork::tcpError);
+    emit m_core->genMDataFinish();
+    QVERIFY(lost.wait(EventTimeoutMs));
+    QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+    QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"));
+}
+
+// The settings page is adapted by the board's code ("DevModel"), whatever its "Model" text says.
+void TestConnectDevicesWidget::settingsPageFollowsTheBoardCode()
+{
+    SystemSettingWidget page;
+    ServiceManage::Register(&page, QStringLiteral("SystemSettingWidget"));
+    autoSend = false;
+    BoardSimConfig config;
+    config.model = QStringLiteral("KQ-L");
+    config.modelName = QStringLiteral("KQ-D");
+    m_board = std::make_unique<BoardSimulator>(config);
+    QVERIFY(m_board->start());
+    m_net->setDataPort(m_board->dataPort());
+    m_net->setTelnetPort(m_board->telnetPort());
+    m_net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), m_board->discoveryPort());
+    connectNetwork();
+    ServiceManage::Delete(QStringLiteral("SystemSettingWidget"));
+    QCOMPARE(CommonApi::GlobalDevInfo.model, QStringLiteral("KQ-D"));
+    QCOMPARE(CommonApi::GlobalDevInfo.devModel, QStringLiteral("KQ-L"));
+    QVERIFY(autoSend);  // a static board sends automatically
+    QVERIFY(page.findChild<QCheckBox *>(QStringLiteral("autoSendCB"))->isChecked());
 }
 
 void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
@@ -951,6 +1055,7 @@ void TestConnectDevicesWidget::linkLossWhileRunningShowsOneBox()
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
     m_panel->findChild<QMessageBox *>()->done(0);
     QTRY_COMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+    CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Run");  // running again
     emit m_net->tcpError();
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
 }
