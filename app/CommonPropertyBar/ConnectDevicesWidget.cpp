@@ -42,17 +42,17 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
 
     m_checkTimer = new QTimer(this);
     m_checkTimer->setInterval(100);
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(SearchWindowMs);
+    connect(m_searchTimer, &QTimer::timeout, this, &ConnectDevicesWidget::onSearchEnded);
 
     InitSystemSetting();
     ReadSuccessedIp();
     // The board of the last session is connected again when it answers the start-up search.
     m_autoConnectPending = connectMode == 1 && !m_lastIp.isNull() && !m_lastMac.isEmpty();
-    if (connectMode == 1 && m_comNetwork) {
-        m_deviceList.clear();
-        m_devicesCombo->clear();
-        m_foundThisSearch = 0;
-        m_comNetwork->findDevice();
-    }
+    if (connectMode == 1 && m_comNetwork)
+        startSearch();
 
     initializeTimer();
     initPowerEventHandling();
@@ -267,10 +267,26 @@ void ConnectDevicesWidget::on_pushButton_clicked()
         return;
     if (m_methodCombo->currentText() == tr("网络"))
         m_comNetwork->setMode(ComNetwork::MODE_NETWORK);
+    startSearch();
+}
+
+void ConnectDevicesWidget::startSearch()
+{
     m_deviceList.clear();
     m_devicesCombo->clear();
     m_foundThisSearch = 0;
-    m_comNetwork->findDevice();
+    if (m_comNetwork->findDevice()) {
+        m_searchTimer->start();
+    } else {
+        m_searchTimer->stop();
+        onSearchEnded();
+    }
+}
+
+void ConnectDevicesWidget::onSearchEnded()
+{
+    if (m_deviceList.isEmpty())
+        setLine(tr("未找到设备"));
 }
 
 void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
@@ -279,6 +295,8 @@ void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
         CDW_LOG.warning() << "discovery reply dropped: more than" << MaxFoundDevices << "boards answered";
         return;
     }
+    if (m_label->text() == tr("未找到设备"))
+        setLine(tr("未连接设备"));  // a late answer
     DeviceInfo device{info.model, info.ip, info.mac};
     const QString text = deviceItemText(device.name, device.mac);
     CDW_LOG.debug() << "设备名" << text;
@@ -298,10 +316,7 @@ void ConnectDevicesWidget::InitFindDevices()
 {
     if (connectMode != 1 || !m_comNetwork)
         return;
-    m_deviceList.clear();
-    m_devicesCombo->clear();
-    m_foundThisSearch = 0;
-    m_comNetwork->findDevice();
+    startSearch();
 }
 
 // ---- connecting -------------------------------------------------------------------------------------
@@ -479,6 +494,7 @@ void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
         on_pushButton_clicked();
         m_searchBtn->setVisible(true);
     } else {
+        m_searchTimer->stop();
         m_deviceList.clear();
         m_devicesCombo->clear();
         m_searchBtn->setVisible(false);

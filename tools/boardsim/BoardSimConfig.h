@@ -17,6 +17,9 @@ struct BoardSimConfig
     quint16 discoveryPort = 0;
     quint16 dataPort = 0;
     quint16 telnetPort = 0;
+    // Also take the probes broadcast to 255.255.255.255 on the discovery port, as the program sends
+    // them, when listening on loopback; the answers still come from the loopback address.
+    bool answerBroadcasts = false;
 
     int faultChunk = 0;         // chunk index the chunk faults below apply to
     int checksumErrors = 0;     // answer "ChecksumError\n" this often for that chunk; < 0: always

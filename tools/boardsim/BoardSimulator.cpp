@@ -149,7 +149,13 @@ bool BoardSimulator::start()
     m_discovery = new QUdpSocket(this);
     if (!m_discovery->bind(m_config.address, m_config.discoveryPort))
         return false;
-    connect(m_discovery, &QUdpSocket::readyRead, this, &BoardSimulator::onDiscovery);
+    connect(m_discovery, &QUdpSocket::readyRead, this, [this] { onDiscovery(m_discovery); });
+    if (m_config.answerBroadcasts && m_config.address.isLoopback()) {
+        m_broadcastProbes = new QUdpSocket(this);
+        if (!m_broadcastProbes->bind(QHostAddress(QHostAddress::Broadcast), m_discovery->localPort()))
+            return false;
+        connect(m_broadcastProbes, &QUdpSocket::readyRead, this, [this] { onDiscovery(m_broadcastProbes); });
+    }
 
     m_dataServer = new QTcpServer(this);
     if (!m_dataServer->listen(m_config.address, m_config.dataPort))
@@ -230,10 +236,10 @@ void BoardSimulator::broadcast(const QByteArray &bytes)
 
 // ---- discovery ----
 
-void BoardSimulator::onDiscovery()
+void BoardSimulator::onDiscovery(QUdpSocket *socket)
 {
-    while (m_discovery->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_discovery->receiveDatagram();
+    while (socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = socket->receiveDatagram();
         if (datagram.data() != "DEV?\r\n")
             continue;
         QJsonObject obj;

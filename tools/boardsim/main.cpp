@@ -56,6 +56,7 @@ int main(int argc, char *argv[])
     config.modelName = parser.value("model-name");
     config.address = QHostAddress(parser.value("address"));
     config.discoveryPort = quint16(parser.value("discovery-port").toUInt());
+    config.answerBroadcasts = true;  // found by the program's search on the same machine
     config.dataPort = quint16(parser.value("data-port").toUInt());
     config.telnetPort = quint16(parser.value("telnet-port").toUInt());
     config.checksumErrors = parser.value("checksum-errors").toInt();
@@ -118,7 +119,11 @@ int main(int argc, char *argv[])
             << " data=" << board.dataPtyName() << Qt::endl;
     } else {
         if (!board.start()) {
-            std::fprintf(stderr, "boardsim: cannot listen on %s\n", qPrintable(config.address.toString()));
+            std::fprintf(stderr,
+                         "boardsim: cannot listen on %s (discovery %u, data %u, command %u; ports below 1024 "
+                         "need root or CAP_NET_BIND_SERVICE)\n",
+                         qPrintable(config.address.toString()), unsigned(config.discoveryPort),
+                         unsigned(config.dataPort), unsigned(config.telnetPort));
             return 1;
         }
         out << "boardsim " << config.model << " discovery=" << board.discoveryPort() << " data=" << board.dataPort()

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -78,6 +79,8 @@ private slots:
     void connectedOnlyOnceBothChannelsAreUp();
     void linkDropEndsTheRunningState();
     void settingsPageFollowsTheBoardCode();
+    void searchTellsWhenNoBoardAnswers_data();
+    void searchTellsWhenNoBoardAnswers();
     void autoConnectNeedsAddressAndMac();
     void savedBoardIsConnectedAtStart();
     void wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown();
@@ -327,6 +330,36 @@ void TestConnectDevicesWidget::connectCheckGivesUpThenLateLinkStillConnects()
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接:")),
                              EventTimeoutMs);
     QVERIFY(QFile::exists(ConnectDevicesWidget::deviceConnectPath()));
+}
+
+// A search that found nothing said nothing.
+void TestConnectDevicesWidget::searchTellsWhenNoBoardAnswers_data()
+{
+    QTest::addColumn<QString>("target");  // where the probe goes
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a board answers") << "board" << "未连接设备";
+    QTest::newRow("nobody answers") << "closed port" << "未找到设备";
+    QTest::newRow("the probe cannot be sent") << "port 0" << "未找到设备";
+}
+
+void TestConnectDevicesWidget::searchTellsWhenNoBoardAnswers()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, line);
+    startBoard(QStringLiteral("KQ-D"));
+    if (target == QLatin1String("closed port")) {
+        QUdpSocket probe;  // a port just freed: nobody listens there
+        QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.localPort();
+        probe.close();
+        m_net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), port);
+    } else if (target == QLatin1String("port 0")) {
+        m_net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), 0);
+    }
+    m_panel->methodCombo()->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->searchTimer()->isActive(), EventTimeoutMs);
+    QCOMPARE(m_panel->connectionLine()->text(), line);
+    QCOMPARE(m_panel->deviceCombo()->count(), target == QLatin1String("board") ? 1 : 0);
 }
 
 // "Device connected" was shown as soon as the data channel was up, with the command port refused.
