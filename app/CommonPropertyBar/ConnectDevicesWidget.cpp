@@ -424,8 +424,6 @@ void ConnectDevicesWidget::onCommandLinkUp()
 
 void ConnectDevicesWidget::onLinkDown()
 {
-    // Told once whether the socket error or the disconnect comes first.
-    closeTipIfRunning(QStringLiteral("tcp错误发生，当前激光器状态是运行状态，关闭标刻提示框"));
     // The board's last report no longer holds: a job shown as running would stay so for good.
     CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Disconnected");
     m_statusMap[QStringLiteral("status")] = QStringLiteral("Disconnected");

@@ -1080,9 +1080,10 @@ void TestConnectDevicesWidget::linkLossWhileRunningShowsOneBox()
     connectNetwork();
     m_dialog->show();
     CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Run");
+    // As a lost socket reports it: the error first, then the disconnect.
+    emit m_net->tcpError();
+    emit m_net->tcpError();
     m_net->DestroyConnection();
-    emit m_net->tcpError();
-    emit m_net->tcpError();
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络已断开，请重新连接"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
