@@ -292,7 +292,7 @@ void TestConnectDevicesWidget::connectSequenceRunsInOrderOverTheNetwork()
     QCOMPARE(m_commands.value(2).size(), 4 + 40);
     QCOMPARE(m_commands.value(3), QByteArray("?"));
     QCOMPARE(m_commands.value(4), QByteArray("$$H"));
-    QTRY_VERIFY(!login.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!login.isEmpty(), EventTimeoutMs);
     QVERIFY(login.first().first().toBool());
     QCOMPARE(ports.size(), 1);
     QCOMPARE(sources.size(), 1);
@@ -318,12 +318,12 @@ void TestConnectDevicesWidget::connectCheckGivesUpThenLateLinkStillConnects()
 {
     startBoard(QStringLiteral("KQ-D"));
     m_panel->methodCombo()->setCurrentIndex(1);
-    QTRY_COMPARE(m_panel->deviceCombo()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
     // A device at an address nobody serves: the check gives up after its fourth tick.
     m_panel->connectToDevice(QHostAddress(QStringLiteral("127.0.0.2")));
     m_net->setDataPort(1);
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("正在连接网络，请稍等..."));
-    QTRY_COMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"), EventTimeoutMs);
     m_net->setDataPort(m_board->dataPort());
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     m_net->connectDevice(QHostAddress(QHostAddress::LocalHost));
@@ -410,7 +410,7 @@ void TestConnectDevicesWidget::linkDropEndsTheRunningState()
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);  // told once, while it ran
     m_panel->findChild<QMessageBox *>()->done(0);
-    QTRY_COMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->findChildren<QMessageBox *>().size(), 0, EventTimeoutMs);
 
     // Start again: the refused reconnect says the link is down, not that a job is running.
     QSignalSpy lost(m_net, &ComNetwork::tcpError);
@@ -452,7 +452,7 @@ void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
     }
     m_panel->ReadSuccessedIp();
     m_panel->methodCombo()->setCurrentIndex(1);
-    QTRY_COMPARE(m_panel->deviceCombo()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
     m_panel->AutoConnecting();  // the address alone is not the saved board
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("找不到上一次连接的设备，请检查设备是否在线"));
     QVERIFY(!m_net->isConnected());
@@ -464,7 +464,7 @@ void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
     }
     m_panel->ReadSuccessedIp();
     m_panel->AutoConnecting();
-    QTRY_VERIFY(m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::savedBoardIsConnectedAtStart()
@@ -479,8 +479,8 @@ void TestConnectDevicesWidget::savedBoardIsConnectedAtStart()
         saved.setValue(QStringLiteral("NetWork/mac"), QStringLiteral("02:4B:51:AB:CD:EF"));
     }
     newPanel();
-    QTRY_VERIFY(m_net->isConnected());
-    QTRY_COMPARE(m_panel->connectionLine()->text(), QStringLiteral("设备已连接:KQ-D_ABCDEF"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("设备已连接:KQ-D_ABCDEF"), EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
@@ -494,11 +494,11 @@ void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
 
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
-    QTRY_VERIFY(!m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_net->isConnected(), EventTimeoutMs);
     QSignalSpy reconnected(m_net->getPTcpClient(), &QTcpSocket::connected);
     emit PowerEventMonitor::instance()->displayTurnedOn();
     emit PowerEventMonitor::instance()->displayTurnedOn();
-    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
     QTest::qWait(300);
     QCOMPARE(reconnected.size(), 1);
 }
@@ -568,9 +568,9 @@ void TestConnectDevicesWidget::deviceInformationIsTakenTolerantly()
     QFETCH(bool, asksForDump);
     startBoard(QStringLiteral("KQ-D"));
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
-    QTRY_VERIFY(m_commands.contains("$AI"));
-    QTRY_VERIFY(m_commands.contains("$$H"));  // the real board's own sequence settles first
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$AI"), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);  // the real board's own sequence settles first
     m_commands.clear();
     reply(text);
     QCOMPARE(CommonApi::GlobalDevInfo.model, taken ? QStringLiteral("X") : QStringLiteral("KQ-D"));
@@ -644,7 +644,7 @@ void TestConnectDevicesWidget::statusLinesUpdateTheLiveState()
     QFETCH(QString, field);
     startBoard(model);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
     CommonApi::GlobalDevInfo.devModel = model;
     CommonApi::GlobaDevParam[QStringLiteral("$130")] = QStringLiteral("110");
     CommonApi::GlobaDevParam[QStringLiteral("$FM01")] = QStringLiteral("110");
@@ -689,22 +689,22 @@ void TestConnectDevicesWidget::boardKeysRequestJobs()
     QFETCH(bool, stopByte);
     startBoard(model, false, false);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
-    QTRY_VERIFY(m_commands.contains("$$H"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);
     CommonApi::GlobalDevInfo.devModel = model;
     CommonApi::GlobaDevStatus[QStringLiteral("status")] = status;
     m_panel->m_pendingRequest = 0;
     QSignalSpy workSpy(m_panel.get(), &ConnectDevicesWidget::sendMWorkInterrupt);
     QSignalSpy previewSpy(m_panel.get(), &ConnectDevicesWidget::sendMPreviewInterrupt);
     m_board->setState(status);  // the board keeps reporting the same state
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), status);
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), status, EventTimeoutMs);
     m_board->setState(status);
     m_panel->processTelnetString(text);
     QCOMPARE(workSpy.size(), work);
     QCOMPARE(previewSpy.size(), preview);
     QCOMPARE(m_panel->m_pendingRequest, pending);
     QCOMPARE(m_panel->irqLock(), model == QLatin1String("KQ-L") && pending != 0);
-    QTRY_COMPARE(m_board->state() == QLatin1String("Idle") && stopByte, stopByte);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->state() == QLatin1String("Idle") && stopByte, stopByte, EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::stateLineFollowsTheBoard_data()
@@ -728,7 +728,7 @@ void TestConnectDevicesWidget::stateLineFollowsTheBoard()
     QFETCH(QString, shown);
     startBoard(QStringLiteral("KQ-D"), false, false);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
     m_panel->processTelnetString(QStringLiteral("<Run>\r\n"));
     CommonApi::GlobaDevStatus.remove(QStringLiteral("errorCode"));
     m_panel->processTelnetString(line + QStringLiteral("\r\n"));
@@ -820,9 +820,9 @@ void TestConnectDevicesWidget::pollAsksForStatusOnlyWhenAllowed()
     QVERIFY(m_panel->pollTimer()->isActive());
     startBoard(QStringLiteral("KQ-D"), false, false);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_commands.contains("$$H"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);
     m_panel->pollTimer()->setInterval(50);
-    QTRY_VERIFY(m_commands.count("?") >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.count("?") >= 3, EventTimeoutMs);
 
     stlRelief = true;
     QTest::qWait(100);
@@ -921,18 +921,18 @@ void TestConnectDevicesWidget::networkJobsGoOutAsGenerated()
     m_core->markResult = head + jobBuffer(70000);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    QTRY_COMPARE(m_board->transfersReceived(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), markType);
     QCOMPARE(m_board->lastTransfer(), m_core->markResult);  // head kept, passes not repeated
     QCOMPARE(progress.value(0).value(0).toString(), QStringLiteral("发送激光数据"));
     // Only static boards match finishes against the request.
     QCOMPARE(m_panel->m_pendingRequest, model == QLatin1String("KQ-L") ? 0 : 2);
 
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Finish"));
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Finish"), EventTimeoutMs);
     m_core->previewResult = jobBuffer(100, 3);
     m_panel->m_pendingRequest = 1;
     emit m_core->genPDataFinish();
-    QTRY_COMPARE(m_board->transfersReceived(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 2, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), previewType);
     if (model == QLatin1String("KQ-L")) {
         m_panel->setPreviewData(m_core->previewResult);
@@ -962,7 +962,7 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
     m_core->markResult = jobBuffer(1000);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), 0u);
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
     QCOMPARE(tip.size(), 1);
@@ -1000,9 +1000,9 @@ void TestConnectDevicesWidget::staticUsbJobOutlivesRepliesDuringItsTransfer()
                 return true;
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(finished(), 60000);  // a stopped board never finishes
+    QTRY_VERIFY_WITH_TIMEOUT(finished(), EventTimeoutMs);  // a stopped board never finishes
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
-    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isHidden(), 60000);  // closed by the job's end
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isHidden(), EventTimeoutMs);  // closed by the job's end
     disconnect(m_panel.get(), &ConnectDevicesWidget::sendMDataTip, m_dialog, &QWidget::show);
 }
 
@@ -1036,17 +1036,17 @@ void TestConnectDevicesWidget::finishClosesTheTipDialogOneSecondLater()
     m_panel->onResetTimingTime();
     m_core->markResult = jobBuffer(500);
     emit m_core->genMDataFinish();
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Run"));
-    QTRY_VERIFY(m_panel->closeTipTimer()->isActive());  // "Finish" arrived
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Run"), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->closeTipTimer()->isActive(), EventTimeoutMs);  // "Finish" arrived
     const double jobTime = m_panel->elapsedSeconds();
     QTest::qWait(150);
     QCOMPARE(m_panel->elapsedSeconds(), jobTime);  // the clock stopped with the job
-    QTRY_VERIFY(!m_dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isVisible(), EventTimeoutMs);
 
     // Tracing the frame keeps the dialog open.
     m_dialog->show();
     m_board->setState(QStringLiteral("Frame"));
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Frame"));
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Frame"), EventTimeoutMs);
     m_panel->closeTipTimer()->start(10);
     QTest::qWait(100);
     QVERIFY(m_dialog->isVisible());
@@ -1088,7 +1088,7 @@ void TestConnectDevicesWidget::linkLossWhileRunningShowsOneBox()
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
     m_panel->findChild<QMessageBox *>()->done(0);
-    QTRY_COMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->findChildren<QMessageBox *>().size(), 0, EventTimeoutMs);
     CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Run");  // running again
     emit m_net->tcpError();
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
@@ -1099,7 +1099,7 @@ void TestConnectDevicesWidget::markRetrySendsWhenTheLinkReturns()
     startBoard(QStringLiteral("KQ-D"));
     connectNetwork();
     m_net->DestroyConnection();
-    QTRY_VERIFY(!m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_net->isConnected(), EventTimeoutMs);
     m_net->setDataPort(1);  // the reconnect of the first tick fails
     m_core->markResult = jobBuffer(300);
     emit m_core->genMDataFinish();
@@ -1108,7 +1108,7 @@ void TestConnectDevicesWidget::markRetrySendsWhenTheLinkReturns()
     QCOMPARE(m_board->transfersReceived(), 0);
     m_net->setDataPort(m_board->dataPort());
     m_net->reconnect();
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransfer(), m_core->markResult);
 }
 
@@ -1120,7 +1120,7 @@ void TestConnectDevicesWidget::markRetryGivesUpOnTheFourthTick()
     m_net->setDataPort(1);
     m_core->markResult = jobBuffer(300);
     emit m_core->genMDataFinish();
-    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("网络重连，请重试"), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("网络重连，请重试"), EventTimeoutMs);
     QCOMPARE(m_board->transfersReceived(), 0);
 }
 
@@ -1135,7 +1135,7 @@ void TestConnectDevicesWidget::firmwareImageArrivesByteIdentical()
     file.write(image);
     file.close();
     QVERIFY(m_panel->sendFirmwareFile(path));
-    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), 5u);
     QCOMPARE(m_board->lastTransfer(), image);
 
@@ -1189,7 +1189,7 @@ void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
     MarkTimes = 3;
     m_panel->m_pendingRequest = 2;
     m_core->genMarkProject(s_genDataParam(), {shape}, true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, EventTimeoutMs);
     delete shape;
     const QByteArray single = m_core->markResult;
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
