@@ -570,7 +570,8 @@ void TestConnectDevicesWidget::deviceInformationIsTakenTolerantly()
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$AI"), EventTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);  // the real board's own sequence settles first
+    // The real board's own sequence settles first.
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);
     m_commands.clear();
     reply(text);
     QCOMPARE(CommonApi::GlobalDevInfo.model, taken ? QStringLiteral("X") : QStringLiteral("KQ-D"));
@@ -697,7 +698,8 @@ void TestConnectDevicesWidget::boardKeysRequestJobs()
     QSignalSpy workSpy(m_panel.get(), &ConnectDevicesWidget::sendMWorkInterrupt);
     QSignalSpy previewSpy(m_panel.get(), &ConnectDevicesWidget::sendMPreviewInterrupt);
     m_board->setState(status);  // the board keeps reporting the same state
-    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), status, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), status,
+                              EventTimeoutMs);
     m_board->setState(status);
     m_panel->processTelnetString(text);
     QCOMPARE(workSpy.size(), work);
@@ -928,7 +930,8 @@ void TestConnectDevicesWidget::networkJobsGoOutAsGenerated()
     // Only static boards match finishes against the request.
     QCOMPARE(m_panel->m_pendingRequest, model == QLatin1String("KQ-L") ? 0 : 2);
 
-    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Finish"), EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(),
+                              QStringLiteral("Finish"), EventTimeoutMs);
     m_core->previewResult = jobBuffer(100, 3);
     m_panel->m_pendingRequest = 1;
     emit m_core->genPDataFinish();
@@ -1036,7 +1039,8 @@ void TestConnectDevicesWidget::finishClosesTheTipDialogOneSecondLater()
     m_panel->onResetTimingTime();
     m_core->markResult = jobBuffer(500);
     emit m_core->genMDataFinish();
-    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Run"), EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(),
+                              QStringLiteral("Run"), EventTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->closeTipTimer()->isActive(), EventTimeoutMs);  // "Finish" arrived
     const double jobTime = m_panel->elapsedSeconds();
     QTest::qWait(150);
@@ -1046,7 +1050,8 @@ void TestConnectDevicesWidget::finishClosesTheTipDialogOneSecondLater()
     // Tracing the frame keeps the dialog open.
     m_dialog->show();
     m_board->setState(QStringLiteral("Frame"));
-    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Frame"), EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(),
+                              QStringLiteral("Frame"), EventTimeoutMs);
     m_panel->closeTipTimer()->start(10);
     QTest::qWait(100);
     QVERIFY(m_dialog->isVisible());
