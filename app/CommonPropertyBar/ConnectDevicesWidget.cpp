@@ -42,17 +42,17 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
 
     m_checkTimer = new QTimer(this);
     m_checkTimer->setInterval(100);
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(SearchWindowMs);
+    connect(m_searchTimer, &QTimer::timeout, this, &ConnectDevicesWidget::onSearchEnded);
 
     InitSystemSetting();
     ReadSuccessedIp();
     // The board of the last session is connected again when it answers the start-up search.
     m_autoConnectPending = connectMode == 1 && !m_lastIp.isNull() && !m_lastMac.isEmpty();
-    if (connectMode == 1 && m_comNetwork) {
-        m_deviceList.clear();
-        m_devicesCombo->clear();
-        m_foundThisSearch = 0;
-        m_comNetwork->findDevice();
-    }
+    if (connectMode == 1 && m_comNetwork)
+        startSearch();
 
     initializeTimer();
     initPowerEventHandling();
@@ -64,6 +64,11 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
         connect(m_comNetwork, &ComNetwork::readTelnet, this, [this](const QString &text) { onReadTelnet(text); });
         connect(m_comNetwork->getPTcpClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onDataLinkUp);
         connect(m_comNetwork->getTelnetClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onCommandLinkUp);
+        for (QTcpSocket *socket : {m_comNetwork->getPTcpClient(), m_comNetwork->getTelnetClient()}) {
+            connect(socket, &QTcpSocket::errorOccurred, this,
+                    [this, socket](QAbstractSocket::SocketError error) { onChannelError(socket, error); });
+            connect(socket, &QTcpSocket::disconnected, this, &ConnectDevicesWidget::onLinkDown);
+        }
         connect(m_comNetwork, &ComNetwork::tcpError, this, &ConnectDevicesWidget::onTcpError);
         connect(m_comNetwork, &ComNetwork::SPortError, this, &ConnectDevicesWidget::onSerialError);
         connect(m_comNetwork, &ComNetwork::sendOpenFail, this, [this] { setLine(tr("USB连接失败")); });
@@ -262,10 +267,26 @@ void ConnectDevicesWidget::on_pushButton_clicked()
         return;
     if (m_methodCombo->currentText() == tr("网络"))
         m_comNetwork->setMode(ComNetwork::MODE_NETWORK);
+    startSearch();
+}
+
+void ConnectDevicesWidget::startSearch()
+{
     m_deviceList.clear();
     m_devicesCombo->clear();
     m_foundThisSearch = 0;
-    m_comNetwork->findDevice();
+    if (m_comNetwork->findDevice()) {
+        m_searchTimer->start();
+    } else {
+        m_searchTimer->stop();
+        onSearchEnded();
+    }
+}
+
+void ConnectDevicesWidget::onSearchEnded()
+{
+    if (m_deviceList.isEmpty())
+        setLine(tr("未找到设备"));
 }
 
 void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
@@ -274,6 +295,8 @@ void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
         CDW_LOG.warning() << "discovery reply dropped: more than" << MaxFoundDevices << "boards answered";
         return;
     }
+    if (m_label->text() == tr("未找到设备"))
+        setLine(tr("未连接设备"));  // a late answer
     DeviceInfo device{info.model, info.ip, info.mac};
     const QString text = deviceItemText(device.name, device.mac);
     CDW_LOG.debug() << "设备名" << text;
@@ -293,10 +316,7 @@ void ConnectDevicesWidget::InitFindDevices()
 {
     if (connectMode != 1 || !m_comNetwork)
         return;
-    m_deviceList.clear();
-    m_devicesCombo->clear();
-    m_foundThisSearch = 0;
-    m_comNetwork->findDevice();
+    startSearch();
 }
 
 // ---- connecting -------------------------------------------------------------------------------------
@@ -338,22 +358,59 @@ void ConnectDevicesWidget::startReconnect()
 
 void ConnectDevicesWidget::checkConnection()
 {
-    if (m_comNetwork && m_comNetwork->isConnected()) {
+    if (bothChannelsUp()) {
         m_checkTimer->stop();
         onConnected();
         return;
     }
     if (m_checkCount++ == 3) {
         m_checkTimer->stop();
-        setLine(tr("网络重连失败，请重试"));
+        setLine(channelFailureText(true));
         CDW_LOG.debug() << "重连失败，已达到最大重试次数";
     }
+}
+
+bool ConnectDevicesWidget::bothChannelsUp() const
+{
+    return m_comNetwork && m_comNetwork->isConnected() && m_comNetwork->isConnectedTelnet();
+}
+
+QString ConnectDevicesWidget::channelFailureText(bool countPending) const
+{
+    const auto failed = [countPending](const QTcpSocket *socket) {
+        const QAbstractSocket::SocketState state = socket->state();
+        if (state == QAbstractSocket::ConnectedState)
+            return false;
+        return countPending
+               || (state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState);
+    };
+    const bool dataFailed = failed(m_comNetwork->getPTcpClient());
+    const bool commandFailed = failed(m_comNetwork->getTelnetClient());
+    if (dataFailed && !commandFailed)
+        return tr("数据通道连接失败（端口%1）").arg(m_comNetwork->dataPort());
+    if (commandFailed && !dataFailed)
+        return tr("指令通道连接失败（端口%1）").arg(m_comNetwork->telnetPort());
+    if (dataFailed && commandFailed)
+        return tr("网络重连失败，请重试");
+    return QString();
+}
+
+void ConnectDevicesWidget::onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error)
+{
+    // A lost link is told by the link-loss handling; here only a channel that did not come up.
+    if (error == QAbstractSocket::RemoteHostClosedError || socket->state() == QAbstractSocket::ConnectedState
+        || m_methodCombo->currentIndex() != 1)
+        return;
+    const QString text = channelFailureText(false);
+    if (!text.isEmpty())
+        setLine(text);
 }
 
 void ConnectDevicesWidget::onDataLinkUp()
 {
     CDW_LOG.debug() << "注：网络设备连接成功";
-    onConnected();
+    if (bothChannelsUp())
+        onConnected();
     SaveSuccessedIp();
 }
 
@@ -361,6 +418,16 @@ void ConnectDevicesWidget::onCommandLinkUp()
 {
     m_loginRefused = false;
     m_comNetwork->sendTelnet(QByteArrayLiteral("$AI\n"));
+    if (bothChannelsUp())
+        onConnected();
+}
+
+void ConnectDevicesWidget::onLinkDown()
+{
+    // The board's last report no longer holds: a job shown as running would stay so for good.
+    CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Disconnected");
+    m_statusMap[QStringLiteral("status")] = QStringLiteral("Disconnected");
+    m_statusLabel->setText(tr("状态：未连接"));
 }
 
 void ConnectDevicesWidget::onConnected()
@@ -425,6 +492,7 @@ void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
         on_pushButton_clicked();
         m_searchBtn->setVisible(true);
     } else {
+        m_searchTimer->stop();
         m_deviceList.clear();
         m_devicesCombo->clear();
         m_searchBtn->setVisible(false);

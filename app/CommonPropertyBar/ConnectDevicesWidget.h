@@ -3,6 +3,7 @@
 #include "CommonPropertyBar/DeviceInfo.h"
 #include "IResizable.h"
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -20,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QTcpSocket;
 class QTimer;
 class QJsonObject;
 struct dev_info;
@@ -112,10 +114,13 @@ public:
     QPushButton *searchButton() const { return m_searchBtn; }
     QPushButton *connectButton() const { return m_connectBtn; }
     QTimer *pollTimer() const { return m_pollTimer; }
+    QTimer *searchTimer() const { return m_searchTimer; }
     QTimer *closeTipTimer() const { return m_closeTipTimer; }
     bool irqLock() const { return m_irqLock; }
     bool finishRefreshed() const { return m_finishRefreshed; }
 
+    // How long a search waits for the boards' answers before it says that none was found.
+    static constexpr int SearchWindowMs = 2000;
     // Most discovery replies taken per search; further ones are logged and dropped.
     static constexpr int MaxFoundDevices = 256;
     // Most keys a dump may carry.
@@ -152,8 +157,16 @@ private:
     void buildForm();
     void fitDeviceCombo();
     void onFoundDevice(const dev_info &info);
+    void startSearch();
+    void onSearchEnded();
     void onDataLinkUp();
     void onCommandLinkUp();
+    bool bothChannelsUp() const;
+    // What the connection line says when the two channels are not both up; pending channels count
+    // as failed when countPending is set.
+    QString channelFailureText(bool countPending) const;
+    void onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error);
+    void onLinkDown();
     void handleDump(const QString &body);
     void replaceDump(const QMap<QString, QVariant> &params);
     void handleDeviceInfoObject(const QJsonObject &object);
@@ -206,6 +219,7 @@ private:
     QHostAddress m_lastIp;
     QString m_lastMac;
     QTimer *m_checkTimer = nullptr;
+    QTimer *m_searchTimer = nullptr;
     int m_checkCount = 0;
     QMap<QString, QVariant> m_globalParam;
     int m_sceneSize = -1;

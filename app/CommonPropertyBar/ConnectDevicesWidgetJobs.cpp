@@ -292,6 +292,7 @@ void ConnectDevicesWidget::onSerialError()
 {
     setLine(tr("USB连接已断开，请重新连接"));
     closeTipIfRunning(QStringLiteral("串口发生错误，当前激光器状态是运行状态，关闭标刻提示框"));
+    onLinkDown();
 }
 
 void ConnectDevicesWidget::closeTipIfRunning(const QString &logLine)

@@ -13,6 +13,7 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <limits>
 
 #define NET_LOG QMessageLogger("Device.cpp/ComNetwork.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -91,12 +92,15 @@ void ComNetwork::setTransferTimeouts(int readMs, int sendMs)
 
 // ---- discovery ----
 
-void ComNetwork::findDevice()
+bool ComNetwork::findDevice()
 {
     NET_LOG.info("[%s]Start find device", "findDevice");
     static const QByteArray probe("DEV?\r\n");
-    if (m_udpSocket->writeDatagram(probe, m_discoveryAddress, m_discoveryPort) != probe.size())
+    if (m_udpSocket->writeDatagram(probe, m_discoveryAddress, m_discoveryPort) != probe.size()) {
         NET_LOG.warning() << "UDP write failed:" << m_udpSocket->errorString();
+        return false;
+    }
+    return true;
 }
 
 void ComNetwork::BroadcastReceive()
@@ -457,13 +461,34 @@ void ComNetwork::setDateTime(int dateTime)
 
 // ---- USB serial ports ----
 
+namespace {
+
+// Number a port name carries at its end in a Linux family ("ttyACM<n>", "ttyUSB<n>"), or -1.
+int linuxPortNumber(const QString &name, QLatin1String family)
+{
+    if (!name.startsWith(family) || name.size() == family.size() || name.size() - family.size() > 6)
+        return -1;
+    bool ok = false;
+    const int number = name.mid(family.size()).toInt(&ok);
+    return ok && name.at(family.size()).isDigit() ? number : -1;
+}
+
+QString baseName(const QString &entry)
+{
+    return entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
 bool ComNetwork::pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort)
 {
     cmdPort.clear();
     dataPort.clear();
+    // macOS names the board's ports tty.usbmodem<...><digit>: the last digit tells them apart.
     int smallest = 9;
     int largest = -1;
-    for (const QString &name : portNames) {
+    for (const QString &entry : portNames) {
+        const QString name = baseName(entry);
         if (!name.startsWith(QLatin1String("tty.usbmodem")) || !name.back().isDigit())
             continue;
         const int digit = name.back().digitValue();
@@ -471,16 +496,42 @@ bool ComNetwork::pickSerialPorts(const QStringList &portNames, QString &cmdPort,
         NET_LOG.debug() << "最后一位数字:" << digit;
         if (digit < smallest) {
             smallest = digit;
-            cmdPort = name;
+            cmdPort = entry;
         }
         if (digit > largest) {
             largest = digit;
-            dataPort = name;
+            dataPort = entry;
         }
     }
     if (!cmdPort.isEmpty() && !dataPort.isEmpty() && cmdPort != dataPort) {
         NET_LOG.debug() << "Mac串口分配(按末尾数字): cmdPort =" << cmdPort << ", dataPort =" << dataPort;
         return true;
+    }
+    // Linux numbers them ttyACM<n> (CDC-ACM) or ttyUSB<n> (USB serial adapters): within one family
+    // the lower number commands and the higher one carries data, as on macOS.
+    for (const QLatin1String family : {QLatin1String("ttyACM"), QLatin1String("ttyUSB")}) {
+        cmdPort.clear();
+        dataPort.clear();
+        int lowest = std::numeric_limits<int>::max();
+        int highest = -1;
+        for (const QString &entry : portNames) {
+            const int number = linuxPortNumber(baseName(entry), family);
+            if (number < 0)
+                continue;
+            NET_LOG.debug() << "找到串口:" << entry << "编号:" << number;
+            if (number < lowest) {
+                lowest = number;
+                cmdPort = entry;
+            }
+            if (number > highest) {
+                highest = number;
+                dataPort = entry;
+            }
+        }
+        if (!cmdPort.isEmpty() && cmdPort != dataPort) {
+            NET_LOG.debug() << "Linux串口分配(按编号): cmdPort =" << cmdPort << ", dataPort =" << dataPort;
+            return true;
+        }
     }
     NET_LOG.warning() << "未找到两个tty.usbmodem设备（末尾数字规则匹配失败）";
     cmdPort.clear();
@@ -488,13 +539,17 @@ bool ComNetwork::pickSerialPorts(const QStringList &portNames, QString &cmdPort,
     return false;
 }
 
+QStringList ComNetwork::systemSerialPorts()
+{
+    QStringList ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports << info.systemLocation();
+    return ports;
+}
+
 void ComNetwork::SerialPortHardwareID(QString &cmdPort, QString &dataPort)
 {
-    QStringList names;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        names << info.portName();
-    pickSerialPorts(names, cmdPort, dataPort);
+    pickSerialPorts(m_portLister ? m_portLister() : systemSerialPorts(), cmdPort, dataPort);
 }
 
 void ComNetwork::updateSerialPorts()

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 class QTcpSocket;
 class QUdpSocket;
 class FileTransfer;
@@ -29,7 +31,8 @@ public:
     explicit ComNetwork(QObject *parent = nullptr);
     ~ComNetwork() override;
 
-    void findDevice();
+    // False when the probe could not be sent (no route for the broadcast, for one).
+    bool findDevice();
     void connectDevice(const QHostAddress &address);
     void connectTelnet(const QHostAddress &address);
     void reconnect();
@@ -58,8 +61,14 @@ public:
     void StopSendData();
     QString findWifiIp() const;
     void SerialPortHardwareID(QString &cmdPort, QString &dataPort);
-    // The usbmodem rule on a list of port names: smallest last digit commands, largest carries data.
+    // The pairing rule on a list of ports (names or paths, judged by the name): macOS tty.usbmodem
+    // ports by their last digit, else Linux ttyACM<n> or ttyUSB<n> ports of one family by their
+    // number; the smallest commands, the largest carries data.
     static bool pickSerialPorts(const QStringList &portNames, QString &cmdPort, QString &dataPort);
+    // The system's serial ports as paths, in the order the platform lists them.
+    static QStringList systemSerialPorts();
+    // Where the pairing rule takes its ports from; empty: systemSerialPorts.
+    void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
 
     // Identity commands on the data socket. Each answers once through identityReply ("RM", "WM", "RS",
     // "WS", "RH", "WH" or "WD"); a refused request, a time-out or a malformed answer is a failed reply.
@@ -75,6 +84,8 @@ public:
     // Link settings; the defaults are the boards' own.
     void setDataPort(quint16 port) { m_dataPortNumber = port; }
     void setTelnetPort(quint16 port) { m_telnetPortNumber = port; }
+    quint16 dataPort() const { return m_dataPortNumber; }
+    quint16 telnetPort() const { return m_telnetPortNumber; }
     void setDiscoveryTarget(const QHostAddress &address, quint16 port);
     // Fixed serial port names (full paths allowed) instead of the usbmodem rule; empty restores the rule.
     void setSerialPortNames(const QString &cmdPort, const QString &dataPort);
@@ -146,4 +157,5 @@ private:
     quint16 m_discoveryPort = 8952;
     QString m_fixedCmdPort;
     QString m_fixedDataPort;
+    std::function<QStringList()> m_portLister;
 };

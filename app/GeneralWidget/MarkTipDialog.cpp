@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
+#include "Device/FileTransfer.h"
 #include "Globals.h"
 #include "ServiceManage.h"
 
@@ -70,8 +71,13 @@ MarkTipDialog::MarkTipDialog(QWidget *parent, bool pauseVisible, const QString &
 
     connect(m_closeBtn, &QPushButton::clicked, this, &MarkTipDialog::pauseDialog);
     connect(m_confirmBtn, &QPushButton::clicked, this, &MarkTipDialog::onStopClicked);
-    if (m_comNetwork)
+    if (m_comNetwork) {
         connect(m_comNetwork, &ComNetwork::readTelnet, this, &MarkTipDialog::onTelnet);
+        // Built before the connection panel, so a status line reaches onTelnet before the panel
+        // asks CloseDialog about it.
+        connect(m_comNetwork, &ComNetwork::sendFinish, this, [this] { m_awaitingStatus = true; });
+        connect(m_comNetwork, &ComNetwork::sendAbort, this, [this] { m_awaitingStatus = false; });
+    }
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -290,12 +296,13 @@ void MarkTipDialog::on_markBtn_clicked()
     emit markSignal();
 }
 
-void MarkTipDialog::updateLaserStatus(const QString &text)
+bool MarkTipDialog::updateLaserStatus(const QString &text)
 {
     static const QRegularExpression lineEnd(QStringLiteral(">\\r?\\n"));
     if (!text.contains(lineEnd))
-        return;
+        return false;
     const QStringList pieces = text.split(lineEnd);
+    bool found = false;
     for (const QString &piece : pieces) {
         const int open = piece.indexOf(QLatin1Char('<'));
         if (open < 0)
@@ -304,12 +311,15 @@ void MarkTipDialog::updateLaserStatus(const QString &text)
         if (bar < 0)
             continue;
         CommonApi::GlobaDevStatus[QStringLiteral("status")] = piece.mid(open + 1, bar - open - 1).trimmed();
+        found = true;
     }
+    return found;
 }
 
 void MarkTipDialog::onTelnet(const QString &text)
 {
-    updateLaserStatus(text);
+    if (updateLaserStatus(text))
+        m_awaitingStatus = false;
     if (status() == QLatin1String("Hold")) {
         setRestartStyle();
         m_holdSeen = true;
@@ -335,13 +345,21 @@ void MarkTipDialog::stopBoardIfStatic()
     m_comNetwork->sendTelnet(QByteArray(1, '\x18'));
 }
 
+bool MarkTipDialog::jobUnsettled() const
+{
+    return m_awaitingStatus || (m_comNetwork && m_comNetwork->transfer() && !m_comNetwork->transfer()->isIdle());
+}
+
 void MarkTipDialog::CloseDialog()
 {
     auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     const QString state = status();
     const bool shown = !isHidden();
     const bool linkDown = !net || !net->isConnectedTelnet();
-    if ((state == QLatin1String("Idle") && shown) || linkDown
+    // A static board reports Run only once the whole job has arrived: until then, and until a status
+    // line after the transfer says otherwise, "Idle" is the state from before the job.
+    const bool idleBoard = state == QLatin1String("Idle") && !jobUnsettled();
+    if ((idleBoard && shown) || linkDown
         || (state == QLatin1String("Finish") && shown)) {
         qDebug() << "当前窗口是未空闲状态，且窗口未关闭或者连接断开，自动关闭窗口";
         emit confirmBtnClicked();

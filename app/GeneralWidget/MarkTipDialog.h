@@ -32,8 +32,12 @@ public:
 
     void CloseDialog();
     void HardCloseDialog();
-    // Stores the state word of the status lines in text into the live device state.
-    static void updateLaserStatus(const QString &text);
+    // Stores the state word of the status lines in text into the live device state; true when the
+    // text held one.
+    static bool updateLaserStatus(const QString &text);
+    // A job is still on its way to the board, or its transfer ended and no status line has come
+    // since: the stored state is the one from before the job.
+    bool jobUnsettled() const;
     void setRestartStyle();
     void setPauseStyle();
 
@@ -74,6 +78,7 @@ private:
     QShortcut *m_markShortcut = nullptr;
     QShortcut *m_stopShortcut = nullptr;
     bool m_holdSeen = false;
+    bool m_awaitingStatus = false;  // a transfer ended; no status line since
 
     static bool s_paused;
 };

@@ -207,7 +207,7 @@ void SystemSettingWidget::HideMode(bool show)
 {
     ui->labels.at(1)->setVisible(show);
     ui->autoSendCB->setVisible(show);
-    if (CommonApi::GlobalDevInfo.model.contains(QLatin1String("KQ-L"))) {
+    if (CommonApi::GlobalDevInfo.devModel.contains(QLatin1String("KQ-L"))) {
         autoSend = true;
         store("autoSend", true);
         const QSignalBlocker blocker(ui->autoSendCB);

@@ -634,6 +634,22 @@ Reason: %2</translation>
         <translation>USB connected</translation>
     </message>
     <message>
+        <source>数据通道连接失败（端口%1）</source>
+        <translation>Data channel connection failed (port %1)</translation>
+    </message>
+    <message>
+        <source>指令通道连接失败（端口%1）</source>
+        <translation>Command channel connection failed (port %1)</translation>
+    </message>
+    <message>
+        <source>未找到设备</source>
+        <translation>No device found</translation>
+    </message>
+    <message>
+        <source>状态：未连接</source>
+        <translation>Status: not connected</translation>
+    </message>
+    <message>
         <source>状态：就绪</source>
         <translation>Status: ready</translation>
     </message>

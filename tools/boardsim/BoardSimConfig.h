@@ -8,7 +8,8 @@
 // Identity, ports and injected faults of a simulated board. Ports of 0 take any free port.
 struct BoardSimConfig
 {
-    QString model = QStringLiteral("KQ-D");  // "KQ-L", "KQ-LM", "KQ-D" or "KQ-Dx"
+    QString model = QStringLiteral("KQ-D");  // "KQ-L", "KQ-LM", "KQ-D" or "KQ-Dx": the "DevModel" code
+    QString modelName;                       // the "Model" text of the identity replies; empty: the code
     QString id = QStringLiteral("5A17B0A4D0C3");
     QString sn = QStringLiteral("SIM20240001");
     QString mac = QStringLiteral("02:4B:51:AB:CD:EF");
@@ -16,6 +17,9 @@ struct BoardSimConfig
     quint16 discoveryPort = 0;
     quint16 dataPort = 0;
     quint16 telnetPort = 0;
+    // Also take the probes broadcast to 255.255.255.255 on the discovery port, as the program sends
+    // them, when listening on loopback; the answers still come from the loopback address.
+    bool answerBroadcasts = false;
 
     int faultChunk = 0;         // chunk index the chunk faults below apply to
     int checksumErrors = 0;     // answer "ChecksumError\n" this often for that chunk; < 0: always

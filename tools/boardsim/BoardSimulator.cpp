@@ -149,7 +149,13 @@ bool BoardSimulator::start()
     m_discovery = new QUdpSocket(this);
     if (!m_discovery->bind(m_config.address, m_config.discoveryPort))
         return false;
-    connect(m_discovery, &QUdpSocket::readyRead, this, &BoardSimulator::onDiscovery);
+    connect(m_discovery, &QUdpSocket::readyRead, this, [this] { onDiscovery(m_discovery); });
+    if (m_config.answerBroadcasts && m_config.address.isLoopback()) {
+        m_broadcastProbes = new QUdpSocket(this);
+        if (!m_broadcastProbes->bind(QHostAddress(QHostAddress::Broadcast), m_discovery->localPort()))
+            return false;
+        connect(m_broadcastProbes, &QUdpSocket::readyRead, this, [this] { onDiscovery(m_broadcastProbes); });
+    }
 
     m_dataServer = new QTcpServer(this);
     if (!m_dataServer->listen(m_config.address, m_config.dataPort))
@@ -230,14 +236,14 @@ void BoardSimulator::broadcast(const QByteArray &bytes)
 
 // ---- discovery ----
 
-void BoardSimulator::onDiscovery()
+void BoardSimulator::onDiscovery(QUdpSocket *socket)
 {
-    while (m_discovery->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_discovery->receiveDatagram();
+    while (socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = socket->receiveDatagram();
         if (datagram.data() != "DEV?\r\n")
             continue;
         QJsonObject obj;
-        obj["Model"] = m_config.model;
+        obj["Model"] = m_config.modelName.isEmpty() ? m_config.model : m_config.modelName;
         obj["SN"] = m_config.sn;
         obj["MAC"] = m_config.mac;
         obj["HW Ver"] = m_hwVersion;
@@ -444,7 +450,7 @@ QByteArray BoardSimulator::deviceInfoJson(const QString &ip) const
 {
     QJsonObject obj;
     obj["ID"] = m_config.id;
-    obj["Model"] = m_config.model;
+    obj["Model"] = m_config.modelName.isEmpty() ? m_config.model : m_config.modelName;
     obj["IP"] = ip;
     obj["MAC"] = m_config.mac;
     obj["SN"] = m_config.sn;

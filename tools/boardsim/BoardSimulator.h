@@ -84,7 +84,7 @@ signals:
 private:
     void attachData(SimLink *link);
     void attachCommand(SimLink *link);
-    void onDiscovery();
+    void onDiscovery(QUdpSocket *socket);
     void broadcast(const QByteArray &bytes);
     void startJob();
     void finishJob();
@@ -98,6 +98,7 @@ private:
     QTcpServer *m_dataServer = nullptr;
     QTcpServer *m_telnetServer = nullptr;
     QUdpSocket *m_discovery = nullptr;
+    QUdpSocket *m_broadcastProbes = nullptr;  // bound to the broadcast address, answered through m_discovery
     PtySimLink *m_cmdPty = nullptr;
     PtySimLink *m_dataPty = nullptr;
     QList<QPointer<SimCommandSession>> m_commandSessions;

@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QList<QCommandLineOption> options = {
         {"model", "Board model: KQ-L, KQ-LM, KQ-D or KQ-Dx.", "model", "KQ-D"},
+        {"model-name", "\"Model\" text of the identity replies (default: the model code).", "text"},
         {"address", "Address to listen on.", "address", "127.0.0.1"},
         {"discovery-port", "UDP discovery port (0: any).", "port", "8952"},
         {"data-port", "TCP data port (0: any).", "port", "8989"},
@@ -52,8 +53,10 @@ int main(int argc, char *argv[])
 
     BoardSimConfig config;
     config.model = parser.value("model");
+    config.modelName = parser.value("model-name");
     config.address = QHostAddress(parser.value("address"));
     config.discoveryPort = quint16(parser.value("discovery-port").toUInt());
+    config.answerBroadcasts = true;  // found by the program's search on the same machine
     config.dataPort = quint16(parser.value("data-port").toUInt());
     config.telnetPort = quint16(parser.value("telnet-port").toUInt());
     config.checksumErrors = parser.value("checksum-errors").toInt();
@@ -116,7 +119,11 @@ int main(int argc, char *argv[])
             << " data=" << board.dataPtyName() << Qt::endl;
     } else {
         if (!board.start()) {
-            std::fprintf(stderr, "boardsim: cannot listen on %s\n", qPrintable(config.address.toString()));
+            std::fprintf(stderr,
+                         "boardsim: cannot listen on %s (discovery %u, data %u, command %u; ports below 1024 "
+                         "need root or CAP_NET_BIND_SERVICE)\n",
+                         qPrintable(config.address.toString()), unsigned(config.discoveryPort),
+                         unsigned(config.dataPort), unsigned(config.telnetPort));
             return 1;
         }
         out << "boardsim " << config.model << " discovery=" << board.discoveryPort() << " data=" << board.dataPort()

@@ -1400,15 +1400,55 @@ int main(int argc, char *argv[])
         dialog.DisplayRelativeParameters(1, 0, mark, fill);
         shot = grabShown(&dialog);
     } else if (args.at(0) == QLatin1String("connect")) {
-        // The connection panel as it stands in the window, with a board found and connected.
+        // The connection panel after Search and Connect against an in-process board: OUT shows it
+        // connected, OUT-nodevice a search nobody answered, OUT-failed the command port refused.
         ConnectDevicesWidget *panel = window.connectDevicesWidget();
-        panel->methodCombo()->setCurrentIndex(1);
-        panel->deviceCombo()->addItem(ConnectDevicesWidget::deviceItemText(QStringLiteral("KQ-L"),
-                                                                            QStringLiteral("02:4B:51:AB:CD:EF")));
-        panel->onConnected();
-        panel->stateLine()->setText(ConnectDevicesWidget::tr("状态：空闲"));
-        settle(300);
+        auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
+        BoardSimConfig config;
+        config.model = QStringLiteral("KQ-L");
+        BoardSimulator board(config);
+        quint16 closedUdp = 0, closedTcp = 0;  // loopback ports nobody serves: a board's, once it is gone
+        {
+            BoardSimulator gone;
+            if (gone.start()) {
+                closedUdp = gone.discoveryPort();
+                closedTcp = gone.telnetPort();
+            }
+        }
+        if (!board.start() || closedTcp == 0) {
+            fprintf(stderr, "uishot: cannot start the simulated board\n");
+            return 1;
+        }
+        // Waits bound only a board that never answers.
+        const auto waitFor = [](auto &&done) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!done() && clock.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            settle(200);
+        };
+        net->setDataPort(board.dataPort());
+        net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), closedUdp);
+        panel->methodCombo()->setCurrentIndex(1);  // searches
+        waitFor([&] { return !panel->searchTimer()->isActive(); });
+        const QPixmap noDevice = panel->grab();
+        net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
+        net->setTelnetPort(closedTcp);
+        panel->searchButton()->click();
+        waitFor([&] { return panel->deviceCombo()->count() > 0; });
+        panel->connectButton()->click();
+        const QString refused = ConnectDevicesWidget::tr("指令通道连接失败（端口%1）").arg(closedTcp);
+        waitFor([&] { return panel->connectionLine()->text() == refused; });
+        const QPixmap failed = panel->grab();
+        net->setTelnetPort(board.telnetPort());
+        panel->connectButton()->click();
+        waitFor([&] { return net->isConnectedTelnet() && !panel->stateLine()->text().isEmpty(); });
         shot = panel->grab();
+        if (!noDevice.save(withSuffix(args.at(1), QStringLiteral("-nodevice")), "PNG")
+            || !failed.save(withSuffix(args.at(1), QStringLiteral("-failed")), "PNG")) {
+            fprintf(stderr, "uishot: cannot write the connection states\n");
+            return 1;
+        }
     } else if (args.at(0) == QLatin1String("markcamera")) {
         // The main window on a board with a camera: the mark panel's camera console with the camera
         // open and one frame of parts laid under the canvas by its refresh button.

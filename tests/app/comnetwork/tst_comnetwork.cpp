@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -114,8 +115,9 @@ private slots:
     void boardReportsStatusInterruptsAndJobs();
     void loginLineIsChecked();
     void usbModeRunsOverPseudoTerminals();
-    void serialPortsFollowTheUsbmodemRule_data();
-    void serialPortsFollowTheUsbmodemRule();
+    void serialPortsArePairedByTheirNumbers_data();
+    void serialPortsArePairedByTheirNumbers();
+    void linuxNamedPortsReachTheBoard();
     void childProcessBoardAnswersDiscoveryAndIdentity();
     void identityCommandsAnswerWhileTheEventLoopRuns();
     void silentBoardFailsTheIdentityCommandAtItsTimeOut();
@@ -494,7 +496,7 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     QVERIFY(!net.writeLaserBytes(FilePacketType::MarkStatic, job));
 }
 
-void TestComNetwork::serialPortsFollowTheUsbmodemRule_data()
+void TestComNetwork::serialPortsArePairedByTheirNumbers_data()
 {
     QTest::addColumn<QStringList>("ports");
     QTest::addColumn<QString>("cmd");
@@ -508,9 +510,22 @@ void TestComNetwork::serialPortsFollowTheUsbmodemRule_data()
     QTest::newRow("other names ignored")
         << QStringList{"ttyUSB0", "cu.usbmodem1", "tty.usbmodem5", "tty.usbmodem7x", "tty.usbmodem8"}
         << "tty.usbmodem5" << "tty.usbmodem8";
+    // Linux names were never taken: no board was ever found over USB there.
+    QTest::newRow("CDC-ACM pair") << QStringList{"/dev/ttyS0", "/dev/ttyACM1", "/dev/ttyACM0"} << "/dev/ttyACM0"
+                                  << "/dev/ttyACM1";
+    QTest::newRow("numbers, not last digits") << QStringList{"/dev/ttyACM10", "/dev/ttyACM9"} << "/dev/ttyACM9"
+                                              << "/dev/ttyACM10";
+    QTest::newRow("USB serial adapters") << QStringList{"/dev/ttyUSB3", "/dev/ttyUSB2"} << "/dev/ttyUSB2"
+                                         << "/dev/ttyUSB3";
+    QTest::newRow("one port of each family") << QStringList{"/dev/ttyACM0", "/dev/ttyUSB1"} << "" << "";
+    QTest::newRow("usbmodem names first")
+        << QStringList{"/dev/ttyACM0", "/dev/ttyACM1", "/dev/tty.usbmodem3", "/dev/tty.usbmodem1"}
+        << "/dev/tty.usbmodem1" << "/dev/tty.usbmodem3";
+    QTest::newRow("look-alike names") << QStringList{"ttyACM", "ttyACMx", "ttyACM1a", "ttyAMA0", "ttyUSB2"} << ""
+                                      << "";
 }
 
-void TestComNetwork::serialPortsFollowTheUsbmodemRule()
+void TestComNetwork::serialPortsArePairedByTheirNumbers()
 {
     QFETCH(QStringList, ports);
     QFETCH(QString, cmd);
@@ -519,6 +534,40 @@ void TestComNetwork::serialPortsFollowTheUsbmodemRule()
     QCOMPARE(ComNetwork::pickSerialPorts(ports, gotCmd, gotData), !cmd.isEmpty());
     QCOMPARE(gotCmd, cmd);
     QCOMPARE(gotData, data);
+}
+
+void TestComNetwork::linuxNamedPortsReachTheBoard()
+{
+    BoardSimulator board;
+    QVERIFY(board.startSerial());
+    // The board's pseudo-terminals under Linux CDC-ACM names; numbers of this run keep the serial
+    // library's lock files apart from other runs.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const int n = 100000 + int(QCoreApplication::applicationPid() % 400000) * 2;
+    const QString cmdPath = dir.filePath(QStringLiteral("ttyACM%1").arg(n));
+    const QString dataPath = dir.filePath(QStringLiteral("ttyACM%1").arg(n + 1));
+    QVERIFY(QFile::link(board.dataPtyName(), dataPath));
+    QVERIFY(QFile::link(board.commandPtyName(), cmdPath));
+    ComNetwork net;
+    net.setPortLister([&] { return QStringList{dataPath, dir.filePath(QStringLiteral("ttyS0")), cmdPath}; });
+    net.setMode(ComNetwork::MODE_USB);
+    net.updateSerialPorts();
+    QVERIFY(net.isConnected());
+    QVERIFY(net.isConnectedTelnet());
+
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    net.sendTelnet("?\n");  // only the command port answers a status request
+    QVERIFY(replies.wait(60000));
+    QVERIFY(replies.at(0).at(0).toString().startsWith("<Idle|WPos:"));
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+    const QByteArray job = randomBytes(1000, 5);
+    QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
+    QString reason;
+    QVERIFY2(transferFinished(finished, aborted, 60000, &reason), qPrintable(reason));
+    QCOMPARE(board.lastTransfer(), job);
+    net.disconnectSerialPorts();
 }
 
 void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()

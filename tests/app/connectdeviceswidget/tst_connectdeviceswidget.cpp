@@ -11,18 +11,37 @@
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "DeviceWordDecoder.h"
+#include "TopCommonWindows/SystemSettingWidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+// Bound on waits for the board's answers over loopback: the wait ends with the event, the bound only
+// catches a board that never answers, so it leaves room for a loaded machine.
+constexpr int EventTimeoutMs = 60000;
+
+// A loopback port nobody listens on.
+quint16 closedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
 // A job buffer as the facade hands it over: a body of device words and an 8-byte tail.
 QByteArray jobBuffer(int size, char seed = 1)
 {
@@ -56,6 +75,12 @@ private slots:
     void deviceItemTextEndsWithMacTail();
     void connectSequenceRunsInOrderOverTheNetwork();
     void connectCheckGivesUpThenLateLinkStillConnects();
+    void connectedOnlyOnceBothChannelsAreUp_data();
+    void connectedOnlyOnceBothChannelsAreUp();
+    void linkDropEndsTheRunningState();
+    void settingsPageFollowsTheBoardCode();
+    void searchTellsWhenNoBoardAnswers_data();
+    void searchTellsWhenNoBoardAnswers();
     void autoConnectNeedsAddressAndMac();
     void savedBoardIsConnectedAtStart();
     void wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown();
@@ -86,6 +111,8 @@ private slots:
     void networkJobsGoOutAsGenerated();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
+    void staticUsbJobOutlivesRepliesDuringItsTransfer_data();
+    void staticUsbJobOutlivesRepliesDuringItsTransfer();
     void staticBoardDropsThePreemptedFinish();
     void finishClosesTheTipDialogOneSecondLater();
     void busyTransferIsNotALostLink();
@@ -190,11 +217,11 @@ void TestConnectDevicesWidget::startBoard(const QString &model, bool usb, bool r
 void TestConnectDevicesWidget::connectNetwork()
 {
     m_panel->methodCombo()->setCurrentIndex(1);
-    QTRY_COMPARE(m_panel->deviceCombo()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
     m_panel->connectButton()->click();
-    QTRY_VERIFY(m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected() && m_net->isConnectedTelnet(), EventTimeoutMs);
     // Identity, complete dump and port dump have all arrived once the port keys are merged.
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
+    QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")), EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::connectUsb()
@@ -202,7 +229,7 @@ void TestConnectDevicesWidget::connectUsb()
     m_panel->methodCombo()->setCurrentIndex(0);
     m_panel->connectButton()->click();
     QVERIFY(m_net->isConnected());
-    QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
+    QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")), EventTimeoutMs);
 }
 
 // ---- settings and connection control -------------------------------------------------------------------
@@ -265,7 +292,7 @@ void TestConnectDevicesWidget::connectSequenceRunsInOrderOverTheNetwork()
     QCOMPARE(m_commands.value(2).size(), 4 + 40);
     QCOMPARE(m_commands.value(3), QByteArray("?"));
     QCOMPARE(m_commands.value(4), QByteArray("$$H"));
-    QTRY_VERIFY(!login.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!login.isEmpty(), EventTimeoutMs);
     QVERIFY(login.first().first().toBool());
     QCOMPARE(ports.size(), 1);
     QCOMPARE(sources.size(), 1);
@@ -291,16 +318,128 @@ void TestConnectDevicesWidget::connectCheckGivesUpThenLateLinkStillConnects()
 {
     startBoard(QStringLiteral("KQ-D"));
     m_panel->methodCombo()->setCurrentIndex(1);
-    QTRY_COMPARE(m_panel->deviceCombo()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
     // A device at an address nobody serves: the check gives up after its fourth tick.
     m_panel->connectToDevice(QHostAddress(QStringLiteral("127.0.0.2")));
     m_net->setDataPort(1);
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("正在连接网络，请稍等..."));
-    QTRY_COMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"), EventTimeoutMs);
     m_net->setDataPort(m_board->dataPort());
+    m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     m_net->connectDevice(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接:")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->connectionLine()->text().startsWith(QStringLiteral("设备已连接:")),
+                             EventTimeoutMs);
     QVERIFY(QFile::exists(ConnectDevicesWidget::deviceConnectPath()));
+}
+
+// A search that found nothing said nothing.
+void TestConnectDevicesWidget::searchTellsWhenNoBoardAnswers_data()
+{
+    QTest::addColumn<QString>("target");  // where the probe goes
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a board answers") << "board" << "未连接设备";
+    QTest::newRow("nobody answers") << "closed port" << "未找到设备";
+    QTest::newRow("the probe cannot be sent") << "port 0" << "未找到设备";
+}
+
+void TestConnectDevicesWidget::searchTellsWhenNoBoardAnswers()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, line);
+    startBoard(QStringLiteral("KQ-D"));
+    if (target == QLatin1String("closed port")) {
+        QUdpSocket probe;  // a port just freed: nobody listens there
+        QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.localPort();
+        probe.close();
+        m_net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), port);
+    } else if (target == QLatin1String("port 0")) {
+        m_net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), 0);
+    }
+    m_panel->methodCombo()->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_panel->searchTimer()->isActive(), EventTimeoutMs);
+    QCOMPARE(m_panel->connectionLine()->text(), line);
+    QCOMPARE(m_panel->deviceCombo()->count(), target == QLatin1String("board") ? 1 : 0);
+}
+
+// "Device connected" was shown as soon as the data channel was up, with the command port refused.
+void TestConnectDevicesWidget::connectedOnlyOnceBothChannelsAreUp_data()
+{
+    QTest::addColumn<bool>("commandRefused");
+    QTest::newRow("command port refused") << true;
+    QTest::newRow("data port refused") << false;
+}
+
+void TestConnectDevicesWidget::connectedOnlyOnceBothChannelsAreUp()
+{
+    QFETCH(bool, commandRefused);
+    startBoard(QStringLiteral("KQ-D"));
+    const quint16 port = closedPort();
+    QVERIFY(port != 0);
+    if (commandRefused)
+        m_net->setTelnetPort(port);
+    else
+        m_net->setDataPort(port);
+    m_panel->methodCombo()->setCurrentIndex(1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
+    QSignalSpy refused(commandRefused ? m_net->getTelnetClient() : m_net->getPTcpClient(),
+                       &QAbstractSocket::errorOccurred);
+    m_panel->connectButton()->click();
+    QTcpSocket *other = commandRefused ? m_net->getPTcpClient() : m_net->getTelnetClient();
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() && other->state() == QAbstractSocket::ConnectedState,
+                             EventTimeoutMs);
+    const QString expected = commandRefused ? QStringLiteral("指令通道连接失败（端口%1）").arg(port)
+                                            : QStringLiteral("数据通道连接失败（端口%1）").arg(port);
+    QCOMPARE(m_panel->connectionLine()->text(), expected);
+}
+
+// After the link dropped mid-job the state line kept "working" and Start warned of a running board.
+void TestConnectDevicesWidget::linkDropEndsTheRunningState()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    m_board->config().jobDurationMs = 600000;
+    m_dialog->show();
+    m_core->markResult = jobBuffer(500);
+    emit m_core->genMDataFinish();
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->stateLine()->text(), QStringLiteral("状态：加工中"), EventTimeoutMs);
+
+    m_board.reset();  // the board goes away mid-job
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->stateLine()->text(), QStringLiteral("状态：未连接"), EventTimeoutMs);
+    QVERIFY(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString() != QLatin1String("Run"));
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);  // told once, while it ran
+    m_panel->findChild<QMessageBox *>()->done(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->findChildren<QMessageBox *>().size(), 0, EventTimeoutMs);
+
+    // Start again: the refused reconnect says the link is down, not that a job is running.
+    QSignalSpy lost(m_net, &ComNetwork::tcpError);
+    emit m_core->genMDataFinish();
+    QVERIFY(lost.wait(EventTimeoutMs));
+    QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+    QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络重连失败，请重试"));
+}
+
+// The settings page is adapted by the board's code ("DevModel"), whatever its "Model" text says.
+void TestConnectDevicesWidget::settingsPageFollowsTheBoardCode()
+{
+    SystemSettingWidget page;
+    ServiceManage::Register(&page, QStringLiteral("SystemSettingWidget"));
+    autoSend = false;
+    BoardSimConfig config;
+    config.model = QStringLiteral("KQ-L");
+    config.modelName = QStringLiteral("KQ-D");
+    m_board = std::make_unique<BoardSimulator>(config);
+    QVERIFY(m_board->start());
+    m_net->setDataPort(m_board->dataPort());
+    m_net->setTelnetPort(m_board->telnetPort());
+    m_net->setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), m_board->discoveryPort());
+    connectNetwork();
+    ServiceManage::Delete(QStringLiteral("SystemSettingWidget"));
+    QCOMPARE(CommonApi::GlobalDevInfo.model, QStringLiteral("KQ-D"));
+    QCOMPARE(CommonApi::GlobalDevInfo.devModel, QStringLiteral("KQ-L"));
+    QVERIFY(autoSend);  // a static board sends automatically
+    QVERIFY(page.findChild<QCheckBox *>(QStringLiteral("autoSendCB"))->isChecked());
 }
 
 void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
@@ -313,7 +452,7 @@ void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
     }
     m_panel->ReadSuccessedIp();
     m_panel->methodCombo()->setCurrentIndex(1);
-    QTRY_COMPARE(m_panel->deviceCombo()->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
     m_panel->AutoConnecting();  // the address alone is not the saved board
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("找不到上一次连接的设备，请检查设备是否在线"));
     QVERIFY(!m_net->isConnected());
@@ -325,7 +464,7 @@ void TestConnectDevicesWidget::autoConnectNeedsAddressAndMac()
     }
     m_panel->ReadSuccessedIp();
     m_panel->AutoConnecting();
-    QTRY_VERIFY(m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::savedBoardIsConnectedAtStart()
@@ -340,8 +479,8 @@ void TestConnectDevicesWidget::savedBoardIsConnectedAtStart()
         saved.setValue(QStringLiteral("NetWork/mac"), QStringLiteral("02:4B:51:AB:CD:EF"));
     }
     newPanel();
-    QTRY_VERIFY(m_net->isConnected());
-    QTRY_COMPARE(m_panel->connectionLine()->text(), QStringLiteral("设备已连接:KQ-D_ABCDEF"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("设备已连接:KQ-D_ABCDEF"), EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
@@ -355,11 +494,11 @@ void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
 
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
-    QTRY_VERIFY(!m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_net->isConnected(), EventTimeoutMs);
     QSignalSpy reconnected(m_net->getPTcpClient(), &QTcpSocket::connected);
     emit PowerEventMonitor::instance()->displayTurnedOn();
     emit PowerEventMonitor::instance()->displayTurnedOn();
-    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
     QTest::qWait(300);
     QCOMPARE(reconnected.size(), 1);
 }
@@ -429,9 +568,10 @@ void TestConnectDevicesWidget::deviceInformationIsTakenTolerantly()
     QFETCH(bool, asksForDump);
     startBoard(QStringLiteral("KQ-D"));
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
-    QTRY_VERIFY(m_commands.contains("$AI"));
-    QTRY_VERIFY(m_commands.contains("$$H"));  // the real board's own sequence settles first
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$AI"), EventTimeoutMs);
+    // The real board's own sequence settles first.
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);
     m_commands.clear();
     reply(text);
     QCOMPARE(CommonApi::GlobalDevInfo.model, taken ? QStringLiteral("X") : QStringLiteral("KQ-D"));
@@ -505,7 +645,7 @@ void TestConnectDevicesWidget::statusLinesUpdateTheLiveState()
     QFETCH(QString, field);
     startBoard(model);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
     CommonApi::GlobalDevInfo.devModel = model;
     CommonApi::GlobaDevParam[QStringLiteral("$130")] = QStringLiteral("110");
     CommonApi::GlobaDevParam[QStringLiteral("$FM01")] = QStringLiteral("110");
@@ -550,22 +690,23 @@ void TestConnectDevicesWidget::boardKeysRequestJobs()
     QFETCH(bool, stopByte);
     startBoard(model, false, false);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
-    QTRY_VERIFY(m_commands.contains("$$H"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);
     CommonApi::GlobalDevInfo.devModel = model;
     CommonApi::GlobaDevStatus[QStringLiteral("status")] = status;
     m_panel->m_pendingRequest = 0;
     QSignalSpy workSpy(m_panel.get(), &ConnectDevicesWidget::sendMWorkInterrupt);
     QSignalSpy previewSpy(m_panel.get(), &ConnectDevicesWidget::sendMPreviewInterrupt);
     m_board->setState(status);  // the board keeps reporting the same state
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), status);
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), status,
+                              EventTimeoutMs);
     m_board->setState(status);
     m_panel->processTelnetString(text);
     QCOMPARE(workSpy.size(), work);
     QCOMPARE(previewSpy.size(), preview);
     QCOMPARE(m_panel->m_pendingRequest, pending);
     QCOMPARE(m_panel->irqLock(), model == QLatin1String("KQ-L") && pending != 0);
-    QTRY_COMPARE(m_board->state() == QLatin1String("Idle") && stopByte, stopByte);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->state() == QLatin1String("Idle") && stopByte, stopByte, EventTimeoutMs);
 }
 
 void TestConnectDevicesWidget::stateLineFollowsTheBoard_data()
@@ -589,7 +730,7 @@ void TestConnectDevicesWidget::stateLineFollowsTheBoard()
     QFETCH(QString, shown);
     startBoard(QStringLiteral("KQ-D"), false, false);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_net->isConnectedTelnet());
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnectedTelnet(), EventTimeoutMs);
     m_panel->processTelnetString(QStringLiteral("<Run>\r\n"));
     CommonApi::GlobaDevStatus.remove(QStringLiteral("errorCode"));
     m_panel->processTelnetString(line + QStringLiteral("\r\n"));
@@ -681,9 +822,9 @@ void TestConnectDevicesWidget::pollAsksForStatusOnlyWhenAllowed()
     QVERIFY(m_panel->pollTimer()->isActive());
     startBoard(QStringLiteral("KQ-D"), false, false);
     m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(m_commands.contains("$$H"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("$$H"), EventTimeoutMs);
     m_panel->pollTimer()->setInterval(50);
-    QTRY_VERIFY(m_commands.count("?") >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.count("?") >= 3, EventTimeoutMs);
 
     stlRelief = true;
     QTest::qWait(100);
@@ -782,18 +923,19 @@ void TestConnectDevicesWidget::networkJobsGoOutAsGenerated()
     m_core->markResult = head + jobBuffer(70000);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    QTRY_COMPARE(m_board->transfersReceived(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), markType);
     QCOMPARE(m_board->lastTransfer(), m_core->markResult);  // head kept, passes not repeated
     QCOMPARE(progress.value(0).value(0).toString(), QStringLiteral("发送激光数据"));
     // Only static boards match finishes against the request.
     QCOMPARE(m_panel->m_pendingRequest, model == QLatin1String("KQ-L") ? 0 : 2);
 
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Finish"));
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(),
+                              QStringLiteral("Finish"), EventTimeoutMs);
     m_core->previewResult = jobBuffer(100, 3);
     m_panel->m_pendingRequest = 1;
     emit m_core->genPDataFinish();
-    QTRY_COMPARE(m_board->transfersReceived(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 2, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), previewType);
     if (model == QLatin1String("KQ-L")) {
         m_panel->setPreviewData(m_core->previewResult);
@@ -823,10 +965,48 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
     m_core->markResult = jobBuffer(1000);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), 0u);
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
     QCOMPARE(tip.size(), 1);
+}
+
+// A static board's USB job was stopped by any reply arriving during its transfer.
+void TestConnectDevicesWidget::staticUsbJobOutlivesRepliesDuringItsTransfer_data()
+{
+    QTest::addColumn<QString>("late");
+    QTest::newRow("answers to earlier commands") << "ok\r\nok\r\n";
+    QTest::newRow("status line from before the job") << "<Idle|WPos:0.000,0.000,0.000|FM:0|Er:0>\nok\r\n";
+}
+
+void TestConnectDevicesWidget::staticUsbJobOutlivesRepliesDuringItsTransfer()
+{
+    QFETCH(QString, late);
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    QCOMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Idle"));
+    connect(m_panel.get(), &ConnectDevicesWidget::sendMDataTip, m_dialog, &QWidget::show);
+    QSignalSpy replies(m_net, &ComNetwork::readTelnet);
+    MarkTimes = 3;
+    m_core->markResult = jobBuffer(70000);  // two chunks
+    m_panel->m_pendingRequest = 2;
+    emit m_core->genMDataFinish();
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!m_net->transfer()->isIdle());
+    reply(late);
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(!m_net->transfer()->isIdle());
+
+    const auto finished = [&] {
+        for (const QList<QVariant> &r : std::as_const(replies))
+            if (r.first().toString().contains(QLatin1String("Finish")))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(finished(), EventTimeoutMs);  // a stopped board never finishes
+    QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isHidden(), EventTimeoutMs);  // closed by the job's end
+    disconnect(m_panel.get(), &ConnectDevicesWidget::sendMDataTip, m_dialog, &QWidget::show);
 }
 
 void TestConnectDevicesWidget::staticBoardDropsThePreemptedFinish()
@@ -859,17 +1039,19 @@ void TestConnectDevicesWidget::finishClosesTheTipDialogOneSecondLater()
     m_panel->onResetTimingTime();
     m_core->markResult = jobBuffer(500);
     emit m_core->genMDataFinish();
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Run"));
-    QTRY_VERIFY(m_panel->closeTipTimer()->isActive());  // "Finish" arrived
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(),
+                              QStringLiteral("Run"), EventTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel->closeTipTimer()->isActive(), EventTimeoutMs);  // "Finish" arrived
     const double jobTime = m_panel->elapsedSeconds();
     QTest::qWait(150);
     QCOMPARE(m_panel->elapsedSeconds(), jobTime);  // the clock stopped with the job
-    QTRY_VERIFY(!m_dialog->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isVisible(), EventTimeoutMs);
 
     // Tracing the frame keeps the dialog open.
     m_dialog->show();
     m_board->setState(QStringLiteral("Frame"));
-    QTRY_COMPARE(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(), QStringLiteral("Frame"));
+    QTRY_COMPARE_WITH_TIMEOUT(CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString(),
+                              QStringLiteral("Frame"), EventTimeoutMs);
     m_panel->closeTipTimer()->start(10);
     QTest::qWait(100);
     QVERIFY(m_dialog->isVisible());
@@ -903,14 +1085,16 @@ void TestConnectDevicesWidget::linkLossWhileRunningShowsOneBox()
     connectNetwork();
     m_dialog->show();
     CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Run");
+    // As a lost socket reports it: the error first, then the disconnect.
+    emit m_net->tcpError();
+    emit m_net->tcpError();
     m_net->DestroyConnection();
-    emit m_net->tcpError();
-    emit m_net->tcpError();
     QCOMPARE(m_panel->connectionLine()->text(), QStringLiteral("网络已断开，请重新连接"));
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
     m_panel->findChild<QMessageBox *>()->done(0);
-    QTRY_COMPARE(m_panel->findChildren<QMessageBox *>().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->findChildren<QMessageBox *>().size(), 0, EventTimeoutMs);
+    CommonApi::GlobaDevStatus[QStringLiteral("status")] = QStringLiteral("Run");  // running again
     emit m_net->tcpError();
     QCOMPARE(m_panel->findChildren<QMessageBox *>().size(), 1);
 }
@@ -920,7 +1104,7 @@ void TestConnectDevicesWidget::markRetrySendsWhenTheLinkReturns()
     startBoard(QStringLiteral("KQ-D"));
     connectNetwork();
     m_net->DestroyConnection();
-    QTRY_VERIFY(!m_net->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_net->isConnected(), EventTimeoutMs);
     m_net->setDataPort(1);  // the reconnect of the first tick fails
     m_core->markResult = jobBuffer(300);
     emit m_core->genMDataFinish();
@@ -929,7 +1113,7 @@ void TestConnectDevicesWidget::markRetrySendsWhenTheLinkReturns()
     QCOMPARE(m_board->transfersReceived(), 0);
     m_net->setDataPort(m_board->dataPort());
     m_net->reconnect();
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransfer(), m_core->markResult);
 }
 
@@ -941,7 +1125,7 @@ void TestConnectDevicesWidget::markRetryGivesUpOnTheFourthTick()
     m_net->setDataPort(1);
     m_core->markResult = jobBuffer(300);
     emit m_core->genMDataFinish();
-    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("网络重连，请重试"), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_panel->connectionLine()->text(), QStringLiteral("网络重连，请重试"), EventTimeoutMs);
     QCOMPARE(m_board->transfersReceived(), 0);
 }
 
@@ -956,7 +1140,7 @@ void TestConnectDevicesWidget::firmwareImageArrivesByteIdentical()
     file.write(image);
     file.close();
     QVERIFY(m_panel->sendFirmwareFile(path));
-    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_board->transfersReceived(), 1, EventTimeoutMs);
     QCOMPARE(m_board->lastTransferType(), 5u);
     QCOMPARE(m_board->lastTransfer(), image);
 
@@ -1010,7 +1194,7 @@ void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
     MarkTimes = 3;
     m_panel->m_pendingRequest = 2;
     m_core->genMarkProject(s_genDataParam(), {shape}, true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, EventTimeoutMs);
     delete shape;
     const QByteArray single = m_core->markResult;
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());

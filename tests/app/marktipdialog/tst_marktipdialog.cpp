@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
+#include "Device/FileTransfer.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "GeneralWidget/NqProcessBar.h"
 #include "Globals.h"
@@ -27,6 +28,8 @@ private slots:
     void runAfterHoldResumesTheClock();
     void closeDialog_data();
     void closeDialog();
+    void idleBoardWaitsForItsJobToSettle_data();
+    void idleBoardWaitsForItsJobToSettle();
     void pauseAndResumeReachTheBoard();
     void stopSendsTheStopByteForEveryModel_data();
     void stopSendsTheStopByteForEveryModel();
@@ -203,6 +206,49 @@ void TestMarkTipDialog::closeDialog()
             QTest::qWait(50);
             QCOMPARE(m_board->state(), QStringLiteral("Run"));
         }
+    }
+}
+
+// A static board's job was stopped by any reply during its transfer: the stored "Idle" was the
+// state from before the job.
+void TestMarkTipDialog::idleBoardWaitsForItsJobToSettle_data()
+{
+    QTest::addColumn<QString>("after");  // what happened to the transfer before the reply
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("transfer running") << "running" << false;
+    QTest::newRow("transfer ended, no status line since") << "ended" << false;
+    QTest::newRow("transfer ended, board still idle") << "ended, idle line" << true;
+    QTest::newRow("transfer given up") << "aborted" << true;
+}
+
+void TestMarkTipDialog::idleBoardWaitsForItsJobToSettle()
+{
+    QFETCH(QString, after);
+    QFETCH(bool, closed);
+    connectBoard(QStringLiteral("KQ-L"));
+    QSignalSpy stops(m_board.get(), &BoardSimulator::realtimeReceived);
+    QVERIFY(m_net->transfer()->SendFile(FilePacketType::MarkStatic, QByteArray(100, 'j')));
+    if (after != QLatin1String("running"))
+        m_net->StopSendData();
+    if (after.startsWith(QLatin1String("ended")))
+        emit m_net->sendFinish(int(FilePacketType::MarkStatic));
+    else if (after == QLatin1String("aborted"))
+        emit m_net->sendAbort(QStringLiteral("no answer"));
+    if (after.endsWith(QLatin1String("idle line")))
+        emit m_net->readTelnet(QStringLiteral("<Idle|WPos:0.000,0.000,0.000|FM:0|Er:0>\r\n"));
+    CommonApi::GlobaDevStatus["status"] = QStringLiteral("Idle");
+    m_dialog->show();
+    QSignalSpy confirm(m_dialog, &MarkTipDialog::confirmBtnClicked);
+
+    emit m_net->readTelnet(QStringLiteral("ok\r\n"));  // a late answer to an earlier command
+    m_dialog->CloseDialog();
+    QCOMPARE(m_dialog->isHidden(), closed);
+    QCOMPARE(confirm.size(), closed ? 1 : 0);
+    QCOMPARE(m_net->transfer()->isIdle(), after != QLatin1String("running"));
+    m_net->StopSendData();
+    if (closed) {
+        QTRY_VERIFY(!stops.isEmpty());
+        QCOMPARE(stops.first().first().value<char>(), '\x18');
     }
 }
 

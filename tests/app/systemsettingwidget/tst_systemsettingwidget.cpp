@@ -38,6 +38,8 @@ private slots:
     void klBoardForcesAutomaticSending();
     void kdBoardShowsTheSendingRows();
     void otherModelsForceNothing();
+    void boardCodeNotModelTextDecides_data();
+    void boardCodeNotModelTextDecides();
 
 private:
     QVariant stored(const QString &key) const
@@ -68,7 +70,7 @@ void TestSystemSettingWidget::init()
                     &preSingleLineMode})
         *v = false;
     autoSend = true;
-    CommonApi::GlobalDevInfo.model = QStringLiteral("未连接");
+    CommonApi::GlobalDevInfo = dev_info();
     m_page = std::make_unique<SystemSettingWidget>();
 }
 
@@ -142,7 +144,7 @@ void TestSystemSettingWidget::klBoardForcesAutomaticSending()
 {
     box("autoSendCB")->setChecked(false);
     QCOMPARE(stored(QStringLiteral("autoSend")).toBool(), false);
-    CommonApi::GlobalDevInfo.model = QStringLiteral("KQ-LM");
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-LM");
     QSignalSpy update(m_page.get(), &SystemSettingWidget::sendUpdateSignal);
     m_page->HideMode(false);
     QVERIFY(autoSend);
@@ -159,7 +161,7 @@ void TestSystemSettingWidget::kdBoardShowsTheSendingRows()
 {
     m_page->HideMode(false);
     box("autoSendCB")->setChecked(false);
-    CommonApi::GlobalDevInfo.model = QStringLiteral("KQ-D");
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
     QSignalSpy update(m_page.get(), &SystemSettingWidget::sendUpdateSignal);
     m_page->HideMode(true);
     QVERIFY(!box("autoSendCB")->isHidden());
@@ -176,13 +178,37 @@ void TestSystemSettingWidget::otherModelsForceNothing()
     m_page = std::make_unique<SystemSettingWidget>();
     ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
     box("autoSendCB")->setChecked(false);
-    CommonApi::GlobalDevInfo.model = QStringLiteral("XYZ");
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("XYZ");
     m_page->HideMode(true);
     QVERIFY(!autoSend);
-    CommonApi::GlobalDevInfo.model = QStringLiteral("KQ-L");
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-L");
     m_page->HideMode(true);
     QVERIFY(autoSend);
     QVERIFY(box("autoSendCB")->isChecked());
+}
+
+// The page read the board's "Model" text where every other caller reads its "DevModel" code.
+void TestSystemSettingWidget::boardCodeNotModelTextDecides_data()
+{
+    QTest::addColumn<QString>("modelText");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("static code, other text") << "KQ-D" << "KQ-L" << true;
+    QTest::newRow("static text, DIY code") << "KQ-L" << "KQ-D" << false;
+    QTest::newRow("static text, no code yet") << "KQ-LM" << "" << false;
+}
+
+void TestSystemSettingWidget::boardCodeNotModelTextDecides()
+{
+    QFETCH(QString, modelText);
+    QFETCH(QString, code);
+    QFETCH(bool, forced);
+    box("autoSendCB")->setChecked(false);
+    CommonApi::GlobalDevInfo.model = modelText;
+    CommonApi::GlobalDevInfo.devModel = code;
+    m_page->HideMode(false);
+    QCOMPARE(autoSend, forced);
+    QCOMPARE(box("autoSendCB")->isChecked(), forced);
 }
 
 VARNEX_TEST_MAIN(TestSystemSettingWidget)
