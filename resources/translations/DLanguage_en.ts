@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AiPsParser</name>
+    <message>
+        <source>路径过多: 超过 %1 条路径或 %2 个点</source>
+        <translation>Too many paths: more than %1 paths or %2 points</translation>
+    </message>
+</context>
+<context>
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
@@ -469,6 +476,25 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>GraphicsImgShape</name>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>不是支持的图片格式</source>
+        <translation>Not a supported picture format</translation>
+    </message>
+    <message>
+        <source>过大: %1 x %2 像素</source>
+        <translation>Too large: %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>损坏: %1</source>
+        <translation>Damaged: %1</translation>
+    </message>
+</context>
+<context>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
@@ -763,6 +789,25 @@ Do you want to save your changes?</translation>
     </message>
 </context>
 <context>
+    <name>PictureFileCheck</name>
+    <message>
+        <source>损坏: 数据块 %1 超出文件末尾</source>
+        <translation>Damaged: chunk %1 runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块 %1 有 %2 字节</source>
+        <translation>Too large: ancillary chunk %1 holds %2 bytes</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
+        <translation>Too large: ancillary chunk %1 inflates to more than %2 bytes</translation>
+    </message>
+    <message>
+        <source>损坏: 数据块过多</source>
+        <translation>Damaged: too many chunks</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
@@ -829,6 +874,13 @@ Do you want to save your changes?</translation>
     <message>
         <source>内存不足</source>
         <translation>Out of memory</translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>点数过多: 超过 %1 个点</source>
+        <translation>Too many points: more than %1 points</translation>
     </message>
 </context>
 <context>

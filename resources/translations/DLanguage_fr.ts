@@ -17,6 +17,13 @@
     </message>
 </context>
 <context>
+    <name>AiPsParser</name>
+    <message>
+        <source>路径过多: 超过 %1 条路径或 %2 个点</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
@@ -467,6 +474,25 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>GraphicsImgShape</name>
+    <message>
+        <source>文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是支持的图片格式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过大: %1 x %2 像素</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>损坏: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
@@ -761,6 +787,25 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>PictureFileCheck</name>
+    <message>
+        <source>损坏: 数据块 %1 超出文件末尾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块 %1 有 %2 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>损坏: 数据块过多</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
@@ -826,6 +871,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>内存不足</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SVGModel</name>
+    <message>
+        <source>点数过多: 超过 %1 个点</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -660,6 +660,22 @@
         <source>状态：加工完成</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>未找到设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据通道连接失败（端口%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指令通道连接失败（端口%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态：未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CorrectionFiles</name>
