@@ -91,7 +91,6 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
     }
     r.outline = outline;
     r.widthRatio = CommonApi::scene_width_rotia;
-    r.maxAreaMetric = CommonApi::max_area_size;
     // Device values too: a parameter dump may replace them while the job runs.
     r.device = DeviceParamSnapshot::current();
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
@@ -146,7 +145,7 @@ GravcorePrivate::Outcome GravcorePrivate::run(Request r, const std::atomic<int> 
     DataGeneration gen;
     gen.setDeviceParams(std::move(r.device));
     gen.setMode(generatorMode(r.param.planeType));
-    gen.setMaxAreaMetric(r.maxAreaMetric);
+    gen.setMaxAreaMetric(CommonApi::max_area_size);
     gen.setSceneWidthRatio(r.widthRatio);
     // A newer request, or the facade going away, stops this one at its next checkpoint.
     gen.setStopCheck([&latest, id = r.id] { return latest.load() != id; });

@@ -36,7 +36,6 @@ struct GravcorePrivate
         QList<ShapeSnapshot> shapes;
         bool outline = false;
         double widthRatio = 1.0; // the library's field scale, read on the GUI thread
-        int maxAreaMetric = 100; // the field size in millimetres, likewise
         DeviceParamSnapshot device; // the device values, read on the GUI thread
     };
 
