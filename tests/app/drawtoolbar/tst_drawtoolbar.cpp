@@ -377,7 +377,14 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame()
     }
     const QString before = QStringLiteral("/nowhere/before");
     m_settings->Set(QStringLiteral("System"), QStringLiteral("ImgDirectory"), before);
-    QCOMPARE(m_bar->addFileToScene(path), added);
+    // A drawing is taken when its import starts; its shape and folder follow when it finishes.
+    const bool drawing = QFileInfo(path).suffix() == QLatin1String("dxf");
+    QSignalSpy imported(m_core, &Gravcore::importFinished);
+    QCOMPARE(m_bar->addFileToScene(path), added || drawing);
+    if (drawing) {
+        QVERIFY(imported.wait(60000));
+        QCOMPARE(imported.first().first().toBool(), added);
+    }
     QCOMPARE(itemCount(), added ? 1 : 0);
     const QString stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
     QCOMPARE(stored, added ? QFileInfo(path).absolutePath() : before);
