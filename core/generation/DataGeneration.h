@@ -35,7 +35,6 @@ public:
 
     // The device values of every later job, instead of the library's current ones.
     void setDeviceParams(DeviceParamSnapshot device);
-    const DeviceParamSnapshot &deviceParams() const { return m_device; }
 
     void setMode(int mode) { m_mode = mode; }
     int mode() const { return m_mode; }
