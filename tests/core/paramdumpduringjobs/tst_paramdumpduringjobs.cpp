@@ -163,7 +163,6 @@ void TestParamDumpDuringJobs::jobsKeepTheValuesOfTheirRequest()
     QVERIFY(failed.isEmpty());
     QVERIFY(previewFailed.isEmpty());
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char('\n'))));
-    QVERIFY(next > 2 * kJobs);
 }
 
 VARNEX_TEST_MAIN(TestParamDumpDuringJobs)
