@@ -62,7 +62,7 @@ void TestParamDumpDuringJobs::init()
     for (int i = 0; i < 60; ++i) {
         QPainterPath p;
         p.addEllipse(0, 0, 300 + 7 * i, 200 + 5 * i);
-        QGraphicsItem *item = m_core->addScenePathItem(p, false);
+        QGraphicsItem *item = m_core->addScenePathItem(p, true);
         item->moveBy((i % 10 - 5) * 400, (i / 10 - 3) * 400);
         m_items.append(item);
     }
