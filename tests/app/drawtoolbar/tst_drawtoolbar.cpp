@@ -12,6 +12,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
+#include <QStyle>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -108,6 +110,7 @@ private slots:
 
     void fileImportReportsWhetherAnItemCame_data();
     void fileImportReportsWhetherAnItemCame();
+    void menuStylesGoWithTheirMenus();
 
     void newItemsGetLightLayerAndMotorSpeed_data();
     void newItemsGetLightLayerAndMotorSpeed();
@@ -388,6 +391,22 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame()
     QCOMPARE(itemCount(), added ? 1 : 0);
     const QString stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
     QCOMPARE(stored, added ? QFileInfo(path).absolutePath() : before);
+}
+
+// Each menu's own style was never freed: a toolbar left three styles behind.
+void TestDrawToolBar::menuStylesGoWithTheirMenus()
+{
+    QList<QPointer<QStyle>> styles;
+    {
+        DrawToolBar bar;
+        for (QMenu *menu : bar.findChildren<QMenu *>()) {
+            for (QStyle *style : menu->findChildren<QStyle *>(Qt::FindDirectChildrenOnly))
+                styles.append(style);
+        }
+        QCOMPARE(styles.size(), 3); // the overflow, drawing and relief menus
+    }
+    for (const QPointer<QStyle> &style : std::as_const(styles))
+        QVERIFY(!style);
 }
 
 // ---- finishing new items --------------------------------------------------------------------------
