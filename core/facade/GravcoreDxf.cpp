@@ -17,9 +17,7 @@
 
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
-}
 
-namespace {
 // A drawing's shape built on the pool for the GUI thread; deleted there unless the facade took it.
 struct ReadDrawing
 {
