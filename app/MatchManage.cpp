@@ -64,7 +64,7 @@ MatchManage::MatchManage(QWidget *parent)
                 m_gravcore->setGlobaDevParam(CommonApi::GlobaDevParam);
         });
         connect(m_visionWindow, &MainWindow::SendEnableLight, this, [this](bool enable) {
-            const int v = CommonApi::GlobaDevParam[QStringLiteral("$LT00")].toString().toDouble();
+            const int v = CommonApi::GlobaDevParam.value(QStringLiteral("$LT00")).toString().toDouble();
             const int t = (v & ~1) | (enable ? 1 : 0);
             const QByteArray cmd = "$LT00=" + QByteArray::number(t) + "\n";
             send(cmd);
@@ -602,7 +602,7 @@ void MatchManage::onReceiveSource(QList<int> SourceList)
     if (!m_visionWindow)
         return;
     const bool lens1 = CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt() == 0;
-    const double size = CommonApi::GlobaDevParam[lens1 ? QStringLiteral("$FM01") : QStringLiteral("$FM11")].toDouble();
+    const double size = CommonApi::GlobaDevParam.value(lens1 ? QStringLiteral("$FM01") : QStringLiteral("$FM11")).toDouble();
     m_visionWindow->SetFieldMirrorSize(int(size));
     m_visionWindow->InitSource(SourceList);
 }

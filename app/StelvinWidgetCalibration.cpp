@@ -29,7 +29,7 @@ QString coefficientLine(const QString &key, double value)
 
 bool secondLens()
 {
-    return CommonApi::GlobaDevStatus[QStringLiteral("fm")].toInt() != 0;
+    return CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt() != 0;
 }
 }
 

@@ -66,7 +66,7 @@ void StelvinWidget::on_actionDeviceInformation_triggered()
 
 void StelvinWidget::on_actioncorrection_triggered()
 {
-    const int lens = CommonApi::GlobaDevStatus[QStringLiteral("fm")].toInt();
+    const int lens = CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt();
     qDebug() << "打开时候的场镜索引：" << lens;
     auto *page = new AreaMirrorCorrect(lens, this);
     page->setAttribute(Qt::WA_DeleteOnClose);
@@ -164,7 +164,7 @@ void StelvinWidget::on_actionCorrectingDeviations_triggered()
     ConfigSettings vision(markConfigPath(QStringLiteral("VisionSeting.ini")));
     const double scale = vision.Get(QStringLiteral("VisionCorrection"), QStringLiteral("Redcorrect_scale")).toDouble();
     qDebug() << "redcorrect_scale:" << scale;
-    auto *correct = new AreaMirrorCorrect(CommonApi::GlobaDevStatus[QStringLiteral("fm")].toInt(), nullptr);
+    auto *correct = new AreaMirrorCorrect(CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt(), nullptr);
 
     connect(apply, &QPushButton::clicked, &dialog, [&] {
         double dx = xEdit->text().toDouble();

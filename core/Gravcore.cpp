@@ -283,7 +283,8 @@ void Gravcore::setGlobaDevParam(const QMap<QString, QVariant> &values)
 {
     const QMap<QString, QVariant> params = usableDeviceParams(values);
     d->devParam = params;
-    d->writeLibraryValues([params] { CommonApi::GlobaDevParam = params; });
+    // Written at once: a running job reads the copy it took with its request.
+    CommonApi::GlobaDevParam = params;
     // Held to 1..1000 mm already; an unknown or unusable field is the default 110 mm.
     const double field = params.value(QStringLiteral("$130")).toDouble();
     setSceneSize(field >= 1 ? int(field) : 110);
@@ -307,14 +308,14 @@ void Gravcore::setSource1PM(QMap<int, double> table)
 {
     if (table.size() <= 10)
         return;
-    d->writeLibraryValues([table] { CommonApi::GlobalSource1PM = table; });
+    CommonApi::GlobalSource1PM = table; // jobs read their own copies, as for setGlobaDevParam
 }
 
 void Gravcore::setSource2PM(QMap<int, double> table)
 {
     if (table.size() <= 10)
         return;
-    d->writeLibraryValues([table] { CommonApi::GlobalSource2PM = table; });
+    CommonApi::GlobalSource2PM = table;
 }
 
 void Gravcore::setLayerColor(QList<QColor> colors)

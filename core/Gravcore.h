@@ -112,9 +112,11 @@ public:
     void addEllipseToScene();
     void addDelayToScene(unsigned int time);
     void addShapeToScene(const QString &path);
-    // A CAD drawing (DXF) as one shape at the work-area centre. The file is read off the GUI thread
-    // while events go on; a drawing that cannot be read adds nothing and lastImportError says why.
-    void addDxfToScene(const QString &path);
+    // A CAD drawing (DXF) as one shape at the work-area centre. The file is read on the global pool
+    // (importProgress reports it) and the shape placed from the event loop, then importFinished
+    // follows; a drawing that cannot be read adds nothing and lastImportError says why. False when
+    // nothing started (not such a file, no such file, another drawing being imported).
+    bool addDxfToScene(const QString &path);
     // Why the last import added no shape; empty after a successful one.
     QString lastImportError() const;
     // Imports an SVG or Illustrator (PostScript, EPS, PDF) file without holding up the GUI thread:
@@ -313,7 +315,7 @@ signals:
     void projectSaved(bool ok, const QString &reason);
     // Progress of importVectorFile and addDxfToScene, 0 to 100.
     void importProgress(int percent);
-    // After importVectorFile; the reason is lastImportError's.
+    // After importVectorFile and a started addDxfToScene; the reason is lastImportError's.
     void importFinished(bool ok, const QString &reason);
     // (column, row) of each copy selected in an array editor's preview, after every mouse release.
     void arrayItemSelectd(QList<std::pair<int, int>> cells);

@@ -297,7 +297,7 @@ void ConnectDevicesWidget::onSerialError()
 
 void ConnectDevicesWidget::closeTipIfRunning(const QString &logLine)
 {
-    if (CommonApi::GlobaDevStatus[QStringLiteral("status")].toString() != QLatin1String("Run"))
+    if (CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString() != QLatin1String("Run"))
         return;
     CDW_LOG.debug() << logLine;
     if (MarkTipDialog *dialog = tipDialog())

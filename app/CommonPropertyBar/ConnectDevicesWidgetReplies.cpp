@@ -132,10 +132,10 @@ void ConnectDevicesWidget::processTelnetString(const QString &text)
                 if (!modelHas("KQ-D"))
                     continue;
                 if (field.mid(3) != QLatin1String("0")) {
-                    CommonApi::GlobaDevParam[QStringLiteral("$130")] = CommonApi::GlobaDevParam[QStringLiteral("$FM11")];
+                    CommonApi::GlobaDevParam[QStringLiteral("$130")] = CommonApi::GlobaDevParam.value(QStringLiteral("$FM11"));
                     CommonApi::GlobaDevParam[QStringLiteral("$HW05")] = 1;
                 } else {
-                    CommonApi::GlobaDevParam[QStringLiteral("$130")] = CommonApi::GlobaDevParam[QStringLiteral("$FM01")];
+                    CommonApi::GlobaDevParam[QStringLiteral("$130")] = CommonApi::GlobaDevParam.value(QStringLiteral("$FM01"));
                     CommonApi::GlobaDevParam[QStringLiteral("$HW05")] = 0;
                 }
             } else if (field.startsWith(QLatin1String("Er:"))) {
@@ -145,7 +145,7 @@ void ConnectDevicesWidget::processTelnetString(const QString &text)
     }
     if (m_gravcore)
         m_gravcore->setGlobaDevParam(CommonApi::GlobaDevParam);
-    m_statusMap[StatusKey] = CommonApi::GlobaDevStatus[StatusKey].toString();
+    m_statusMap[StatusKey] = CommonApi::GlobaDevStatus.value(StatusKey).toString();
     if (m_comNetwork && (m_comNetwork->isConnectedTelnet() || m_comNetwork->isConnected()))
         updateStatus();
     handleInterrupts(text);
@@ -155,7 +155,7 @@ void ConnectDevicesWidget::handleInterrupts(const QString &text)
 {
     if (text.contains(QLatin1String("IRQ:1")))
         return;
-    const QString status = CommonApi::GlobaDevStatus[StatusKey].toString();
+    const QString status = CommonApi::GlobaDevStatus.value(StatusKey).toString();
     const bool staticBoard = modelHas("KQ-L");
     if (text.contains(QLatin1String("<IRQ:2>"))) {
         if (status == QLatin1String("Alarm") || status == QLatin1String("Run"))
@@ -202,7 +202,7 @@ void ConnectDevicesWidget::handleInterrupts(const QString &text)
 void ConnectDevicesWidget::closeTipOnReply()
 {
     MarkTipDialog *dialog = tipDialog();
-    const QString status = CommonApi::GlobaDevStatus[StatusKey].toString();
+    const QString status = CommonApi::GlobaDevStatus.value(StatusKey).toString();
     if (staticPreview || continuousMarking) {
         CDW_LOG.debug() << "staticPreview静态预览：" << staticPreview << "continuousMarking连续标刻：" << continuousMarking;
         if (!isHidden() && (status == QLatin1String("Alarm") || status == QLatin1String("Idle"))) {

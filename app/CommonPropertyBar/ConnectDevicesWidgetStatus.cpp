@@ -131,7 +131,7 @@ void ConnectDevicesWidget::onCloseTipTimeout()
     MarkTipDialog *dialog = tipDialog();
     if (!dialog)
         return;
-    const QString status = CommonApi::GlobaDevStatus[QStringLiteral("status")].toString();
+    const QString status = CommonApi::GlobaDevStatus.value(QStringLiteral("status")).toString();
     if (status == QLatin1String("Frame") && m_comNetwork && m_comNetwork->isConnectedTelnet())
         return;
     CDW_LOG.debug() << "打标完成，1秒后自动关闭标刻提示窗口";
@@ -153,7 +153,7 @@ void ConnectDevicesWidget::updateStatus()
     } else if (status == QLatin1String("Hold")) {
         text = tr("状态：暂停");
     } else if (status == QLatin1String("Alarm")) {
-        const QString code = CommonApi::GlobaDevStatus[QStringLiteral("errorCode")].toString();
+        const QString code = CommonApi::GlobaDevStatus.value(QStringLiteral("errorCode")).toString();
         text = code.isEmpty() ? tr("状态：报警") : tr("状态：报警（E%1）").arg(code);
     } else if (status == QLatin1String("Finish")) {
         text = tr("状态：加工完成");
@@ -165,7 +165,7 @@ void ConnectDevicesWidget::updateStatus()
 
 void ConnectDevicesWidget::SaveSceneSize()
 {
-    const int fm = CommonApi::GlobaDevStatus[QStringLiteral("fm")].toInt();
+    const int fm = CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt();
     const QString key = fm != 0 ? QStringLiteral("$FM11") : QStringLiteral("$FM01");
     const double value = CommonApi::GlobaDevParam.value(key).toDouble();
     // Garbage or out-of-range text in the dump must not become a field size.

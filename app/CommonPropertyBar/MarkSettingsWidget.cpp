@@ -30,7 +30,7 @@
 namespace {
 int devParamInt(const char *key)
 {
-    return CommonApi::GlobaDevParam[QLatin1String(key)].toInt();
+    return CommonApi::GlobaDevParam.value(QLatin1String(key)).toInt();
 }
 } // namespace
 

@@ -37,7 +37,7 @@ bool boardIs(const char *family)
 
 double devParamDouble(const char *key)
 {
-    return CommonApi::GlobaDevParam[QLatin1String(key)].toDouble();
+    return CommonApi::GlobaDevParam.value(QLatin1String(key)).toDouble();
 }
 
 ObjListWidget *objList()

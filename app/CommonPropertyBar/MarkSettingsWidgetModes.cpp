@@ -34,12 +34,12 @@ constexpr int kCircleDelayMs = 300;
 
 int devParamInt(const char *key)
 {
-    return CommonApi::GlobaDevParam[QLatin1String(key)].toInt();
+    return CommonApi::GlobaDevParam.value(QLatin1String(key)).toInt();
 }
 
 double devParamDouble(const char *key)
 {
-    return CommonApi::GlobaDevParam[QLatin1String(key)].toDouble();
+    return CommonApi::GlobaDevParam.value(QLatin1String(key)).toDouble();
 }
 } // namespace
 

@@ -53,7 +53,7 @@ QList<CameraDeviceInfo> sortedCameras()
 
 double param(const char *key)
 {
-    return CommonApi::GlobaDevParam[QLatin1String(key)].toString().toDouble();
+    return CommonApi::GlobaDevParam.value(QLatin1String(key)).toString().toDouble();
 }
 
 void sendCommand(const QByteArray &command)

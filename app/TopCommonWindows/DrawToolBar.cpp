@@ -16,6 +16,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
@@ -24,6 +25,7 @@
 const QString DrawToolBar::kDefaultOutlineFont = QStringLiteral("arial");
 
 namespace {
+
 constexpr auto kSource = "TopCommonWindows.cpp/DrawToolBar.cpp";
 constexpr int kRedLayer = 258;
 constexpr int kBlueLayer = 259;
@@ -33,6 +35,15 @@ constexpr int kKindBarcode = 11;
 constexpr int kKindBitmap = 12;
 constexpr int kKindDelay = 15;
 constexpr int kKindGroup = 18;
+
+// A widget does not own the style it is given: the menu's style goes with the menu.
+void setOwnedStyle(QWidget *widget)
+{
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style)
+        style->setParent(widget);
+    widget->setStyle(style);
+}
 
 QIcon loadIcon(const QString &path)
 {
@@ -145,7 +156,7 @@ void DrawToolBar::InitWidget()
     m_overflowBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_overflowBtn->setArrowType(Qt::DownArrow);
     m_overflowMenu = new QMenu(m_overflowBtn);
-    m_overflowMenu->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setOwnedStyle(m_overflowMenu);
     m_overflowMenu->setWindowFlag(Qt::NoDropShadowWindowHint);
     m_overflowMenu->setStyleSheet(kMenuStyle);
     m_overflowBtn->setMenu(m_overflowMenu);
@@ -172,7 +183,7 @@ void DrawToolBar::InitWidget()
 void DrawToolBar::CreateDrawSelectionList()
 {
     m_drawMenu = new QMenu(this);
-    m_drawMenu->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setOwnedStyle(m_drawMenu);
     m_drawMenu->setWindowFlag(Qt::NoDropShadowWindowHint);
     m_drawMenu->setStyleSheet(kMenuStyle);
     const QString polygonIcon = QStringLiteral(":/image/shape/right_ico2.png");
@@ -211,7 +222,7 @@ void DrawToolBar::CreateDrawSelectionList()
 void DrawToolBar::CreateReliefSelectionList()
 {
     m_reliefMenu = new QMenu(this);
-    m_reliefMenu->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setOwnedStyle(m_reliefMenu);
     m_reliefMenu->setWindowFlag(Qt::NoDropShadowWindowHint);
     m_reliefMenu->setStyleSheet(kMenuStyle);
     const QIcon relief = loadIcon(QStringLiteral(":/image/shape/3D_black.png"));

@@ -185,6 +185,15 @@ Conversion convertAi(const QString &aiPath, const QString &toolsDir)
     return out;
 }
 
+// The folder the next picture dialog opens in.
+void rememberFolder(const QString &path)
+{
+    if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
+        settings->Set(QStringLiteral("System"), QStringLiteral("ImgDirectory"), QFileInfo(path).absolutePath());
+        settings->sync();
+    }
+}
+
 void reportConversionError(const QString &message, QString *errorMsg)
 {
     if (errorMsg)
@@ -242,7 +251,23 @@ bool DrawToolBar::addFileToScene(const QString &path)
         qWarning().noquote() << kSource << "addFileToScene" << "不支持的文件类型:" << path;
         return false;
     } else if (suffix == QLatin1String("dxf")) {
-        added = addsItem([&] { m_gravcore->addDxfToScene(path); });
+        // Read off the GUI thread: taken once the import started, the outcome follows.
+        if (!m_gravcore->addDxfToScene(path)) {
+            qWarning().noquote() << kSource << "addFileToScene" << "文件未能导入:" << path
+                                 << m_gravcore->lastImportError();
+            return false;
+        }
+        Gravcore *core = m_gravcore;
+        auto *once = new QObject(this);
+        connect(core, &Gravcore::importFinished, once, [once, path](bool ok, const QString &reason) {
+            once->deleteLater();
+            if (!ok) {
+                qWarning().noquote() << kSource << "addFileToScene" << "文件未能导入:" << path << reason;
+                return;
+            }
+            rememberFolder(path);
+        });
+        return true;
     } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt")) {
         added = addsItem([&] { m_gravcore->addShapeToScene(path); });
     } else if (suffix == QLatin1String("ai")) {
@@ -261,10 +286,7 @@ bool DrawToolBar::addFileToScene(const QString &path)
         qWarning().noquote() << kSource << "addFileToScene" << "文件未能导入:" << path << m_gravcore->lastImportError();
         return false;
     }
-    if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
-        settings->Set(QStringLiteral("System"), QStringLiteral("ImgDirectory"), QFileInfo(path).absolutePath());
-        settings->sync();
-    }
+    rememberFolder(path);
     return true;
 }
 

@@ -170,7 +170,20 @@ bool ImgRCLibrary::placeFile(const QString &path)
     if (suffix == QLatin1String("cad")) {
         // Listed with the drawings, but no reader takes this format.
     } else if (suffix == QLatin1String("dxf")) {
-        gravcore->addDxfToScene(path);
+        // Read off the GUI thread: placed once the import started, the outcome follows.
+        disconnect(counting);
+        if (!gravcore->addDxfToScene(path)) {
+            qWarning().noquote() << kSource << "on_listView_doubleClicked" << "文件未能导入:" << path
+                                 << gravcore->lastImportError();
+            return false;
+        }
+        auto *once = new QObject(this);
+        connect(gravcore, &Gravcore::importFinished, once, [once, path](bool ok, const QString &reason) {
+            once->deleteLater();
+            if (!ok)
+                qWarning().noquote() << kSource << "on_listView_doubleClicked" << "文件未能导入:" << path << reason;
+        });
+        return true;
     } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt") || suffix == QLatin1String("ai")) {
         gravcore->addShapeToScene(path);
     } else if (suffix == QLatin1String("nc")) {

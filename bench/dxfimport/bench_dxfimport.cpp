@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -201,7 +202,10 @@ int main(int argc, char **argv)
             whole.start();
             tick.start();
             timer.start(0);
-            core.addDxfToScene(file);
+            QEventLoop loop;
+            QObject::connect(&core, &Gravcore::importFinished, &loop, &QEventLoop::quit);
+            if (core.addDxfToScene(file))
+                loop.exec();
             stall = std::max(stall, tick.nsecsElapsed() / 1e6);
             timer.stop();
             import = whole.nsecsElapsed() / 1e6;

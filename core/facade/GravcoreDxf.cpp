@@ -7,73 +7,98 @@
 #include "facade/GravcorePrivate.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 #include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
-}
 
-void Gravcore::addDxfToScene(const QString &path)
+// A drawing's shape built on the pool for the GUI thread; deleted there unless the facade took it.
+struct ReadDrawing
+{
+    GraphicsDXFShape *shape = nullptr;
+
+    ~ReadDrawing()
+    {
+        if (shape)
+            shape->deleteLater();
+    }
+};
+} // namespace
+
+bool Gravcore::addDxfToScene(const QString &path)
 {
     DrawTool::endDraw();
-    auto *tool = static_cast<DXFTool *>(DrawTool::findTool(DrawShape::dxf));
-    if (!tool)
-        return;
+    if (!DrawTool::findTool(DrawShape::dxf))
+        return false;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (path.isEmpty() || !(suffix.contains(QLatin1String("dxf")) || suffix.contains(QLatin1String("dwg")))) {
         d->importError = tr("不支持的图纸文件类型: %1").arg(path);
         qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
-        return;
+        return false;
     }
     if (!QFileInfo::exists(path)) {
         d->importError = tr("图纸文件不存在: %1").arg(path);
         qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
-        return;
+        return false;
     }
     if (d->importingDrawing) {
         d->importError = tr("另一个图纸正在导入");
-        return;
+        return false;
     }
     // Reading, converting and laying out a large drawing takes seconds: the shape is built on the
-    // pool, as the project loader builds its shapes, and handed to the GUI thread, which goes on
-    // with its events meanwhile and only places the finished shape.
+    // pool, as a project's shapes are, and this call returns at once. The GUI thread goes on with
+    // its events, no loop of its own runs inside this call, and the finished shape is placed from
+    // the event loop, followed by importFinished.
     d->importingDrawing = true;
+    d->importError.clear();
     emit importProgress(0);
-    QThread *gui = thread();
-    QFutureWatcher<GraphicsDXFShape *> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, path, gui] {
-        dx_iface reader;
-        reader.setProgress([this](int percent) {
-            QMetaObject::invokeMethod(this, [this, percent] { emit importProgress(percent); }, Qt::QueuedConnection);
-        });
-        auto *shape = new GraphicsDXFShape(QString(), false);
-        shape->setDrawing(path, GraphicsDXFShape::readDrawing(path, &reader));
-        shape->moveToThread(gui);
-        return shape;
-    }));
-    // The watcher reports through an event even when the task is done already, after the progress
-    // the task posted: the loop always runs, so every report arrives before this call returns.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    std::unique_ptr<GraphicsDXFShape> shape(watcher.result());
-    d->importingDrawing = false;
-
-    const GraphicsDXFShape::SourceStatus status = shape->sourceStatus();
-    d->importError = shape->sourceError();
-    if (status != GraphicsDXFShape::SourceStatus::Ok && status != GraphicsDXFShape::SourceStatus::Truncated) {
-        qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
+    using Result = std::shared_ptr<ReadDrawing>;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, &Gravcore::importProgress);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        const Result read = watcher->future().result();
+        d->importingDrawing = false;
+        std::unique_ptr<GraphicsDXFShape> shape(std::exchange(read->shape, nullptr));
+        const GraphicsDXFShape::SourceStatus status = shape->sourceStatus();
+        d->importError = shape->sourceError();
+        auto *tool = static_cast<DXFTool *>(DrawTool::findTool(DrawShape::dxf));
+        if (!d->scene && d->importError.isEmpty())
+            d->importError = QStringLiteral("There is no canvas to import into.");
+        if (!tool || !d->scene
+            || (status != GraphicsDXFShape::SourceStatus::Ok && status != GraphicsDXFShape::SourceStatus::Truncated)) {
+            qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
+            emit importProgress(100);
+            emit importFinished(false, d->importError);
+            return;
+        }
+        // A truncated drawing is placed with what was read; its reason stays in lastImportError.
+        DrawTool::endDraw();
+        tool->setPrepared(shape.release());
+        tool->setParam(path.toUtf8());
+        placeWithTool(int(DrawShape::dxf));
+        tool->setPrepared(nullptr);
+        if (!tool->lastError().isEmpty())
+            d->importError = tool->lastError();
         emit importProgress(100);
-        return;
-    }
-    tool->setPrepared(shape.release());
-    tool->setParam(path.toUtf8());
-    placeWithTool(int(DrawShape::dxf));
-    tool->setPrepared(nullptr);
-    if (!tool->lastError().isEmpty())
-        d->importError = tool->lastError();
-    emit importProgress(100);
+        emit importFinished(tool->lastError().isEmpty(), d->importError);
+    });
+    QThread *gui = thread();
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path, gui](QPromise<Result> &promise) {
+        promise.setProgressRange(0, 100);
+        dx_iface reader;
+        reader.setProgress([&promise](int percent) { promise.setProgressValue(percent); });
+        auto read = std::make_shared<ReadDrawing>();
+        read->shape = new GraphicsDXFShape(QString(), false);
+        read->shape->setDrawing(path, GraphicsDXFShape::readDrawing(path, &reader));
+        read->shape->moveToThread(gui);
+        promise.addResult(read);
+    }));
+    return true;
 }

@@ -91,6 +91,8 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
     }
     r.outline = outline;
     r.widthRatio = CommonApi::scene_width_rotia;
+    // Device values too: a parameter dump may replace them while the job runs.
+    r.device = DeviceParamSnapshot::current();
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
     // Read on the GUI thread: the worker never touches a live item.
     r.shapes = ShapeSnapshot::fromItems(leafShapes(chosen));
@@ -141,6 +143,7 @@ GravcorePrivate::Outcome GravcorePrivate::run(Request r, const std::atomic<int> 
     report(0);
 
     DataGeneration gen;
+    gen.setDeviceParams(std::move(r.device));
     gen.setMode(generatorMode(r.param.planeType));
     gen.setMaxAreaMetric(CommonApi::max_area_size);
     gen.setSceneWidthRatio(r.widthRatio);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gravcore.h"
+#include "generation/DeviceParamSnapshot.h"
 #include "generation/ShapeSnapshot.h"
 #include "records/s_textParam.h"
 #include "vector/VectorFileReader.h"
@@ -20,8 +21,9 @@ class GraphicsBaseShape;
 
 // State of the facade. Generation runs one request at a time: a request that arrives while
 // another runs waits as the pending request (a newer one replaces it), and the running one stops
-// at its next checkpoint, as it does when the facade goes away. Library-wide values that
-// generation reads are written only while nothing runs, and only on the GUI thread.
+// at its next checkpoint, as it does when the facade goes away. A request carries its own copy of
+// the device values; the other library-wide values that generation reads are written only while
+// nothing runs, and only on the GUI thread.
 struct GravcorePrivate
 {
     enum class JobKind { MarkData, MarkProject, PreviewData, PreviewProject };
@@ -34,6 +36,7 @@ struct GravcorePrivate
         QList<ShapeSnapshot> shapes;
         bool outline = false;
         double widthRatio = 1.0; // the library's field scale, read on the GUI thread
+        DeviceParamSnapshot device; // the device values, read on the GUI thread
     };
 
     struct Outcome

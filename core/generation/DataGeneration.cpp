@@ -105,7 +105,12 @@ quint64 DataGeneration::speedWord(quint64 kind, double mmPerSecond) const
 
 double DataGeneration::PowerMapping(int source, int value)
 {
-    const QMap<int, double> map = source != 0 ? CommonApi::GlobalSource1PM : CommonApi::GlobalSource2PM;
+    return PowerMapping(DeviceParamSnapshot::current(), source, value);
+}
+
+double DataGeneration::PowerMapping(const DeviceParamSnapshot &device, int source, int value)
+{
+    const QMap<int, double> &map = source != 0 ? device.source1PM : device.source2PM;
     if (map.isEmpty())
         return value;
     if (value <= map.firstKey())
@@ -120,8 +125,14 @@ double DataGeneration::PowerMapping(int source, int value)
 
 double DataGeneration::encodePower(double freq, int light, int percent, double stored)
 {
-    const double mapped = PowerMapping(light != 0, percent);
-    const int laty = CommonApi::GlobaDevParam.value(QStringLiteral("$LATY")).toInt();
+    return encodePower(DeviceParamSnapshot::current(), freq, light, percent, stored);
+}
+
+double DataGeneration::encodePower(const DeviceParamSnapshot &device, double freq, int light, int percent,
+                                   double stored)
+{
+    const double mapped = PowerMapping(device, light != 0, percent);
+    const int laty = device.value(QStringLiteral("$LATY")).toInt();
     auto duty = [&] { return double(DeviceWords::pwmField(DeviceWords::periodCount(freq), mapped)); };
     if (light == 0)
         return duty();
@@ -132,8 +143,23 @@ double DataGeneration::encodePower(double freq, int light, int percent, double s
     return stored;
 }
 
+void DataGeneration::setDeviceParams(DeviceParamSnapshot device)
+{
+    m_device = std::move(device);
+    m_deviceGiven = true;
+}
+
+const DeviceParamSnapshot &DataGeneration::device()
+{
+    if (!m_deviceGiven && !m_cacheDeviceValues)
+        m_device = DeviceParamSnapshot::current();
+    return m_device;
+}
+
 void DataGeneration::beginJobCache()
 {
+    if (!m_deviceGiven)
+        m_device = DeviceParamSnapshot::current();
     m_cacheDeviceValues = true;
     for (SourceValues &v : m_sourceValues)
         v.read = false;
@@ -152,10 +178,11 @@ void DataGeneration::loadCorrectionPair(int light)
     const int source = light == 0 ? 0 : (light == 1 ? 1 : 2);
     CorrectionValues &cached = m_correctionValues[source];
     if (!m_cacheDeviceValues || !cached.read) {
-        const int bank = CommonApi::GlobaDevParam.value(QStringLiteral("$HW05")).toInt() == 1 ? 1 : 0;
+        const DeviceParamSnapshot &dev = device();
+        const int bank = dev.value(QStringLiteral("$HW05")).toInt() == 1 ? 1 : 0;
         const auto &k = keys[bank][source];
         for (int i = 0; i < 4; ++i)
-            cached.values[i] = CommonApi::GlobaDevParam.value(QLatin1String(k[i])).toDouble();
+            cached.values[i] = dev.value(QLatin1String(k[i])).toDouble();
         cached.read = true;
     }
     m_NRotio1 = cached.values[0];

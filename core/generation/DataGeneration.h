@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/DeviceParamSnapshot.h"
 #include "generation/ShapeSnapshot.h"
 
 #include <QJsonArray>
@@ -17,7 +18,9 @@ class QGraphicsItem;
 // and its time estimate. One generator serves one request; its correction values and field scale
 // are its own, but the shared rotary state (gc_state) allows one generation at a time.
 // The item-based calls read the items on the calling thread into snapshots; callers that run the
-// generation elsewhere take the snapshots on the scene's thread and pass those.
+// generation elsewhere take the snapshots on the scene's thread and pass those. Device values
+// likewise: given with setDeviceParams, they are the job's own; else every job copies the
+// library's current values when it starts, which only the GUI thread may do.
 class DataGeneration : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     };
 
     DataGeneration();
+
+    // The device values of every later job, instead of the library's current ones.
+    void setDeviceParams(DeviceParamSnapshot device);
 
     void setMode(int mode) { m_mode = mode; }
     int mode() const { return m_mode; }
@@ -73,9 +79,15 @@ public:
 
     void reversePoint(bool, bool, QPointF) {}
 
+    // Power through the mapping table of a source (1: the sources other than 0), linear between
+    // its points; the value itself without a table. Without device values: the library's current
+    // ones (GUI thread).
     static double PowerMapping(int source, int value);
+    static double PowerMapping(const DeviceParamSnapshot &device, int source, int value);
     // Encoded power of a shape or fill entry (duty count with prescaler code, or an 8-bit level).
     static double encodePower(double freq, int light, int percent, double stored);
+    static double encodePower(const DeviceParamSnapshot &device, double freq, int light, int percent,
+                              double stored);
 
     // Vector mark job.
     QList<quint64> genLaserDate(const QList<QGraphicsItem *> &items, QJsonArray &segments, int unused);
@@ -240,6 +252,11 @@ private:
     SourceValues m_sourceValues[3];
     CorrectionValues m_correctionValues[3];
     void beginJobCache();
+    // The values in force: the given ones, or those the running job copied when it began; outside a
+    // job, the library's current ones.
+    const DeviceParamSnapshot &device();
+    DeviceParamSnapshot m_device;
+    bool m_deviceGiven = false;
     int m_imageThreads = 0;
     std::function<bool()> m_stopCheck;
     QString m_error;

@@ -195,7 +195,7 @@ void DataGeneration::switchNormalPrintParam(QString &layer, QList<quint64> &word
         words.append(word(PulseWidth, quint64(qMax(0.0, shape.param.pluse))));
         words.append(kWait10ms);
     }
-    shape.param.power = encodePower(shape.param.freq, shape.param.light, int(shape.param.powerMin),
+    shape.param.power = encodePower(device(), shape.param.freq, shape.param.light, int(shape.param.powerMin),
                                     shape.param.power);
 }
 
@@ -223,5 +223,5 @@ void DataGeneration::switchFillPrintParam(QString layer, QList<quint64> &words, 
         words.append(word(PulseWidth, quint64(qMax(0.0, f.pulse))));
         words.append(kWait10ms);
     }
-    shape.param.power = encodePower(f.freq, shape.param.light, int(f.power), shape.param.power);
+    shape.param.power = encodePower(device(), f.freq, shape.param.light, int(f.power), shape.param.power);
 }

@@ -219,7 +219,8 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
     const int step = qMax(1, int(1270.0 / mp.dpi));
     const double pmin = mp.powerMin, pmax = mp.powerMax;
     const bool lightFlag = mp.light != 0;
-    const int laty = CommonApi::GlobaDevParam.value(QStringLiteral("$LATY")).toInt();
+    const DeviceParamSnapshot &dev = device();
+    const int laty = dev.value(QStringLiteral("$LATY")).toInt();
     const int period = periodCount(mp.freq);
 
     // Where a point may be marked: the crop path seen through the frame, else the frame itself.
@@ -250,7 +251,7 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
         return getOscillatingMirrorPoint(range, fieldSize, mm, keepAxes, mirrorX, mirrorY, 0, 0, 0);
     };
     auto mappedPower = [&](int p, double u, double v, double px, double py) {
-        double m = PowerMapping(lightFlag ? 1 : 0, p);
+        double m = PowerMapping(dev, lightFlag ? 1 : 0, p);
         if (clipped && !inside.contains(u, v))
             return 0.0;
         if (!alpha.isNull()) {

@@ -3,7 +3,6 @@
 #include "generation/DeviceWords.h"
 #include "generation/GCode.h"
 #include "records/DrawShape.h"
-#include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
 
 #include <QDebug>
@@ -48,9 +47,9 @@ namespace {
 
 const char *const kSource = "generation.cpp/DataGenerationMark.cpp";
 
-QVariant devParam(const char *key)
+QVariant devParam(const DeviceParamSnapshot &device, const char *key)
 {
-    return CommonApi::GlobaDevParam.value(QLatin1String(key));
+    return device.value(QLatin1String(key));
 }
 
 // One entry of the segment table. Latin-1 keys spare a conversion per key and entry, which was a
@@ -111,16 +110,17 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
         run.bearingStep = n != 0 ? encoderDiam / n : 0;
     }
 
-    const int mirror = devParam("$3").toInt();
+    const DeviceParamSnapshot &dev = device();
+    const int mirror = devParam(dev, "$3").toInt();
     run.mirrorX = mirror & 0x1;
     run.mirrorY = mirror & 0x2;
-    const double cf07 = devParam("$CF07").toDouble();
+    const double cf07 = devParam(dev, "$CF07").toDouble();
     if (!std::isfinite(cf07)) {
         fail(QStringLiteral("The device field scale $CF07 is not a finite number"));
         return {};
     }
     m_widthRatio = cf07 == 0 ? 1.0 : cf07;
-    m_maxAreaMetric = int(devParam("$130").toDouble());
+    m_maxAreaMetric = int(devParam(dev, "$130").toDouble());
     if (m_maxAreaMetric == 0)
         m_maxAreaMetric = 110;
 
@@ -131,14 +131,14 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     m_axisSelect = 1;
     if (m_mode >= 1 && m_mode <= 3) {
         const QString group = QStringLiteral("$M%1").arg(m_mode + 2);
-        startDelayValue = CommonApi::GlobaDevParam.value(group + QStringLiteral("16")).toDouble();
-        const uint flags = CommonApi::GlobaDevParam.value(group + QStringLiteral("01")).toUInt();
+        startDelayValue = dev.value(group + QStringLiteral("16")).toDouble();
+        const uint flags = dev.value(group + QStringLiteral("01")).toUInt();
         m_axisSelect = (flags & 0x2) ? 0 : 1;
     }
     const qint64 delayCount = qMax<qint64>(0, qint64(startDelayValue * 2));
     run.startDelay = unsigned(delayCount != 0 ? delayCount - 1 : 0);
 
-    const int laty = devParam("$LATY").toInt();
+    const int laty = devParam(dev, "$LATY").toInt();
     run.fibre = laty & 0x1;
     run.mopa = (laty >> 1) & 0x1;
     run.uv = (laty >> 2) & 0x1;
@@ -197,7 +197,8 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     SourceValues &values = m_sourceValues[p.light == 0 ? 0 : (p.light == 1 ? 1 : 2)];
     if (!m_cacheDeviceValues || !values.read) {
         const QString src = p.light == 1 ? QStringLiteral("$L1") : QStringLiteral("$L2");
-        auto source = [&](const char *n) { return CommonApi::GlobaDevParam.value(src + QLatin1String(n)).toDouble(); };
+        const DeviceParamSnapshot &dev = device();
+        auto source = [&](const char *n) { return dev.value(src + QLatin1String(n)).toDouble(); };
         values.jumpSpeed = source("01");
         values.jumpDelay = source("05");
         values.cornerDelay = source("08");
@@ -211,7 +212,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
     setOpenDelay(values.openDelay);
     setCloseDelay(values.closeDelay);
     loadCorrectionPair(p.light);
-    GCode::setRotateMode(0, m_mode, 0.0, p.mspeed);
+    GCode::setRotateMode(device().devParam, m_mode, 0.0, p.mspeed);
 
     const qint64 paramsStart = wordBytes(words);
     const quint64 lightCode = p.light == 1 ? 1 : 2;
@@ -222,7 +223,7 @@ void DataGeneration::markShape(MarkRun &run, ShapeSnapshot &shape, QList<quint64
         words.append(word(PulseWidth, quint64(qMax(0.0, p.pluse))));
         words.append(kWait10ms);
     }
-    p.power = encodePower(p.freq, p.light, int(p.powerMin), p.power);
+    p.power = encodePower(device(), p.freq, p.light, int(p.powerMin), p.power);
     // The header above puts the shape's own values in force, so a fill entry's values left by an
     // earlier shape must be emitted again when this shape's hatch uses the same entry code.
     if (isFillCode(run.layerName))

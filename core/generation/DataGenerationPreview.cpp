@@ -29,9 +29,9 @@ struct DataGeneration::PreviewSetup
 
 namespace {
 
-QVariant devParam(const char *key)
+QVariant devParam(const DeviceParamSnapshot &device, const char *key)
 {
-    return CommonApi::GlobaDevParam.value(QLatin1String(key));
+    return device.value(QLatin1String(key));
 }
 
 qint64 wordBytes(const QList<unsigned long long> &words)
@@ -106,32 +106,33 @@ QList<unsigned long long> DataGeneration::genRedLightProject(const QList<ShapeSn
 DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnapshot> &shapes)
 {
     PreviewSetup s;
-    const int mirror = devParam("$3").toInt();
+    const DeviceParamSnapshot &dev = device();
+    const int mirror = devParam(dev, "$3").toInt();
     s.mirrorX = mirror & 0x1;
     s.mirrorY = mirror & 0x2;
-    m_maxAreaMetric = int(devParam("$130").toDouble());
+    m_maxAreaMetric = int(devParam(dev, "$130").toDouble());
     if (m_maxAreaMetric == 0)
         m_maxAreaMetric = 110;
-    const int frameType = devParam("$FRTY").toInt();
+    const int frameType = devParam(dev, "$FRTY").toInt();
     double maxX = 0, minX = 0;
     getMaxMinRedLight(shapes, maxX, minX, s.mirrorX, s.mirrorY);
     s.ltor = ConfigSettings(QStringLiteral("asembly_line.ini")).Get(QStringLiteral("line"), QStringLiteral("LtoR")).toInt();
     m_redLightMode = 1;
 
-    const double f = devParam("$L303").toDouble();
+    const double f = devParam(dev, "$L303").toDouble();
     s.periodWord = periodWord(f);
 
     loadPointerCorrection();
     {
         ConfigSettings red(QStringLiteral("redlight.ini"));
         const QString g = QStringLiteral("RedLight");
-        const double cf11 = devParam("$CF11").toDouble();
-        const double cf12 = devParam("$CF12").toDouble();
+        const double cf11 = devParam(dev, "$CF11").toDouble();
+        const double cf12 = devParam(dev, "$CF12").toDouble();
         s.sx = red.Get(g, QStringLiteral("XScale"), 1.0).toDouble() * (cf11 == 0 ? 1.0 : cf11);
         s.sy = red.Get(g, QStringLiteral("YScale"), 1.0).toDouble() * (cf12 == 0 ? 1.0 : cf12);
     }
 
-    const quint64 pwm = pwmField(periodCount(f), devParam("$L302").toDouble());
+    const quint64 pwm = pwmField(periodCount(f), devParam(dev, "$L302").toDouble());
     quint64 lightCode = 0;
     if (frameType & 0x1) {
         lightCode = 3;
@@ -150,13 +151,13 @@ DataGeneration::PreviewSetup DataGeneration::previewSetup(const QList<ShapeSnaps
     double axisSpeed = 30;
     if (m_mode >= 1 && m_mode <= 3) {
         const QString group = QStringLiteral("$M%1").arg(m_mode + 2);
-        const uint flags = CommonApi::GlobaDevParam.value(group + QStringLiteral("01")).toUInt();
+        const uint flags = dev.value(group + QStringLiteral("01")).toUInt();
         m_axisSelect = (flags & 0x2) ? 0 : 1;
-        axisSpeed = CommonApi::GlobaDevParam.value(group + QStringLiteral("08")).toDouble();
+        axisSpeed = dev.value(group + QStringLiteral("08")).toDouble();
     }
     s.axisWord = speedWord(AxisSpeed, axisSpeed);
     const double markCount =
-        52428.0 / CommonApi::max_area_size / 1000000.0 * double(float(devParam("$L300").toDouble())) * 10485760.0;
+        52428.0 / CommonApi::max_area_size / 1000000.0 * double(float(devParam(dev, "$L300").toDouble())) * 10485760.0;
     s.speedWord = word(MarkSpeed, markCount > 0 ? quint64(markCount) : 0);
     return s;
 }

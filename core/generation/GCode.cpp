@@ -7,23 +7,22 @@
 
 #include <cmath>
 
-namespace {
-double devParam(const QString &key)
-{
-    return CommonApi::GlobaDevParam.value(key).toDouble();
-}
-}
-
 void GCode::setRotateMode(unsigned char unused, int mode, double diameter, double speed)
 {
     Q_UNUSED(unused);
+    setRotateMode(CommonApi::GlobaDevParam, mode, diameter, speed);
+}
+
+void GCode::setRotateMode(const QMap<QString, QVariant> &params, int mode, double diameter, double speed)
+{
     if (mode < 1 || mode > 3)
         return;
     const QString group = QStringLiteral("$M%1").arg(mode + 2);
     auto key = [&](int n) { return group + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
 
+    auto devParam = [&](const QString &k) { return params.value(k).toDouble(); };
     gc_state &s = gc_state::shared();
-    const uint flags = CommonApi::GlobaDevParam.value(key(1)).toUInt();
+    const uint flags = params.value(key(1)).toUInt();
     s.rAxis = (flags & 0x2) ? 0 : 1;
     s.rDiameter = diameter;
     s.rStartSpeed = float(devParam(key(7)));

@@ -332,7 +332,7 @@ void MarerialCutPreviewWindow::createMirrorRangeRectangle()
     const int fm = CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt();
     const QString key = fm != 0 ? QStringLiteral("$FM11") : QStringLiteral("$FM01");
     qDebug() << (fm != 0 ? "场镜2振镜范围：" : "场镜1振镜范围：") << key;
-    const int n = int(CommonApi::GlobaDevParam[key].toString().trimmed().toDouble());
+    const int n = int(CommonApi::GlobaDevParam.value(key).toString().trimmed().toDouble());
     const double side = n != 0 ? 50.0 * n : 7500.0;
     QPainterPath path;
     path.addRect(0, 0, side, side);

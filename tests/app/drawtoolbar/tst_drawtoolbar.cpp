@@ -12,6 +12,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
+#include <QStyle>
 #include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
@@ -108,6 +110,7 @@ private slots:
 
     void fileImportReportsWhetherAnItemCame_data();
     void fileImportReportsWhetherAnItemCame();
+    void menuStylesGoWithTheirMenus();
 
     void newItemsGetLightLayerAndMotorSpeed_data();
     void newItemsGetLightLayerAndMotorSpeed();
@@ -377,10 +380,33 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame()
     }
     const QString before = QStringLiteral("/nowhere/before");
     m_settings->Set(QStringLiteral("System"), QStringLiteral("ImgDirectory"), before);
-    QCOMPARE(m_bar->addFileToScene(path), added);
+    // A drawing is taken when its import starts; its shape and folder follow when it finishes.
+    const bool drawing = QFileInfo(path).suffix() == QLatin1String("dxf");
+    QSignalSpy imported(m_core, &Gravcore::importFinished);
+    QCOMPARE(m_bar->addFileToScene(path), added || drawing);
+    if (drawing) {
+        QVERIFY(imported.wait(60000));
+        QCOMPARE(imported.first().first().toBool(), added);
+    }
     QCOMPARE(itemCount(), added ? 1 : 0);
     const QString stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
     QCOMPARE(stored, added ? QFileInfo(path).absolutePath() : before);
+}
+
+// Each menu's own style was never freed: a toolbar left three styles behind.
+void TestDrawToolBar::menuStylesGoWithTheirMenus()
+{
+    QList<QPointer<QStyle>> styles;
+    {
+        DrawToolBar bar;
+        for (QMenu *menu : bar.findChildren<QMenu *>()) {
+            for (QStyle *style : menu->findChildren<QStyle *>(Qt::FindDirectChildrenOnly))
+                styles.append(style);
+        }
+        QCOMPARE(styles.size(), 3); // the overflow, drawing and relief menus
+    }
+    for (const QPointer<QStyle> &style : std::as_const(styles))
+        QVERIFY(!style);
 }
 
 // ---- finishing new items --------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "ConfigSettings.h"
+#include "DrawingImport.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -190,7 +191,7 @@ void TestShortcutToolbar::buttonsFollowSelection()
         select({polygon(0, 0, 10)});
     } else if (scene == QLatin1String("dxf")) {
         const QString path = TestEnvironment::sourcePath(QStringLiteral("fuzz/dxf/corpus/lines-arcs.dxf"));
-        QGraphicsItem *dxf = added([&] { m_core->addDxfToScene(path); });
+        QGraphicsItem *dxf = added([&] { importDrawing(*m_core, path); });
         QVERIFY2(dxf, qPrintable(m_core->lastImportError()));
         QCOMPARE(m_core->getItemPropety(dxf).objType, 13);
         select({dxf});

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "DeviceWordDecoder.h"
+#include "DrawingImport.h"
 #include "GenerationFixtures.h"
 #include "Gravcore.h"
 #include "drawscene/DrawScene.h"
@@ -106,7 +107,7 @@ QList<QLineF> genbenchLines(const QString &drawing, const QString &folder)
     core.CreateGraphicsView();
     QUndoStack stack;
     core.setUndoStack(&stack);
-    core.addDxfToScene(drawing);
+    importDrawing(core, drawing);
     if (core.getGraphicsItems().size() != 1) {
         qWarning() << "import failed:" << core.lastImportError();
         return {};
@@ -301,9 +302,9 @@ private slots:
         QUndoStack stack;
         core.setUndoStack(&stack);
         // A failed import before leaves no stale reason.
-        core.addDxfToScene(dir.filePath(QStringLiteral("nothing.dwg")));
+        QVERIFY(!core.addDxfToScene(dir.filePath(QStringLiteral("nothing.dwg"))));
         QSignalSpy added(&core, &Gravcore::itemAdded);
-        core.addDxfToScene(path);
+        QCOMPARE(importDrawing(core, path), error.isEmpty());
         if (error.isEmpty()) {
             QCOMPARE(added.count(), 1);
             QCOMPARE(core.lastImportError(), QString());
@@ -336,16 +337,31 @@ private slots:
         QUndoStack stack;
         core.setUndoStack(&stack);
         QSignalSpy progress(&core, &Gravcore::importProgress);
+        QSignalSpy finished(&core, &Gravcore::importFinished);
+        // The call runs no event loop of its own: no timer, posted call or device reply can come
+        // in while it runs, so nothing re-enters the facade mid-import.
         int ticks = 0;
+        bool posted = false;
         QTimer timer;
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(0);
-        core.addDxfToScene(file);
+        QMetaObject::invokeMethod(&core, [&posted] { posted = true; }, Qt::QueuedConnection);
+        QVERIFY(core.addDxfToScene(file));
+        QCOMPARE(ticks, 0);
+        QVERIFY(!posted);
+        QCOMPARE(core.getGraphicsItems().size(), 0);
+        // A second drawing while the first is read is refused at once.
+        QVERIFY(!core.addDxfToScene(file));
+        QVERIFY(!core.lastImportError().isEmpty());
+
+        QVERIFY(finished.wait(120000));
         timer.stop();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(posted);
         QCOMPARE(core.getGraphicsItems().size(), 1);
+        QCOMPARE(core.lastImportError(), QString());
         QCOMPARE(dynamic_cast<QObject *>(core.getGraphicsItems().first())->thread(), QThread::currentThread());
-        // The GUI thread's events went on while the drawing was read and laid out.
-        QVERIFY(ticks > 0);
         QList<int> values;
         for (const QList<QVariant> &args : std::as_const(progress))
             values << args.first().toInt();
