@@ -5,15 +5,15 @@
     <name>AiPathLoader</name>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer trayectorias vectoriales del archivo</translation>
     </message>
 </context>
 <context>
@@ -27,450 +27,452 @@
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión correcto</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro correcto</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El token está vacío</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los parámetros de la clave pública RSA</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún registro</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el pedido: no se devolvió ningún ID de pedido</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace del código QR de pago no válido</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la verificación del token</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave pública RSA no inicializada</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la verificación de la clave pública RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un parámetro</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el ID de pedido</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de paginación no válidos</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora incorrecto</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de importe de pago no válido</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha subido ninguna imagen</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos del archivo están vacíos</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún controlador para la interfaz</translation>
     </message>
 </context>
 <context>
     <name>BarCode</name>
     <message>
         <source>Zint library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la biblioteca Zint</translation>
     </message>
 </context>
 <context>
     <name>CodeCaption</name>
     <message>
         <source>The caption font %1 cannot be loaded: DejaVu Sans is used</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar la fuente de leyenda %1: se usa DejaVu Sans</translation>
     </message>
     <message>
         <source>The caption SHX font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la fuente SHX de leyenda %1: sin leyenda</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>The caption dot-matrix font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la fuente de matriz de puntos de leyenda %1: sin leyenda</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo actual:</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo actual: %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de modelo: %1</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de modelo 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar caja de cristal</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar caja de cristal</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominio</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la vista</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Llenar la vista</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Guardar como</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar objeto de grabado</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión radial a escala de grises</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión global a escala de grises</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar conversión a escala de grises</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir color sólido</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar color sólido</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa direccional</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalado del modelo</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización de la caja de cristal</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar datos de relieve</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión a escala de grises</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de color</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
 </context>
 <context>
     <name>DrawSceneModule</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>取消组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar combinación</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionar</translation>
     </message>
     <message>
         <source>拆分</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alineación</translation>
     </message>
     <message>
         <source>水平镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar horizontalmente</translation>
     </message>
     <message>
         <source>垂直镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflejar verticalmente</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>MDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MDI</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; se ha modificado.
+¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>The project was opened, but some of its files could not be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto se abrió, pero algunos de sus archivos no se pudieron leer:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Embosa</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe: %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen no admitido para subir: %1 (admitidos: %2)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo: %1, motivo: %2</translation>
     </message>
     <message>
         <source>服务配置无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del servicio no válida</translation>
     </message>
     <message>
         <source>响应超过大小上限</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta supera el límite de tamaño</translation>
     </message>
     <message>
         <source>请求超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de la solicitud agotado</translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Token caducado; inicie sesión de nuevo</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al analizar JSON: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta no es un objeto JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no devolvió ningún mensaje de error; respuesta original: </translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de red: </translation>
     </message>
 </context>
 <context>
     <name>EmbosaWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>El módulo de autenticación no está inicializado o aún se está inicializando</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por lotes de pedidos interrumpida: %1</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno de análisis; compruebe el analizador de la respuesta del servidor</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga por lotes completada</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>The barcode has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de barras no tiene contenido</translation>
     </message>
     <message>
         <source>The barcode cannot encode &quot;%1&quot; (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de barras no puede codificar &quot;%1&quot; (%2): %3</translation>
     </message>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>sin barras</translation>
     </message>
     <message>
         <source>The barcode has no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de barras no tiene barras</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el elemento %1: su matriz pide %2 x %3 copias, más de %4.</translation>
     </message>
     <message>
         <source>lays %1 columns out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispone %1 columnas más allá de %2</translation>
     </message>
     <message>
         <source>lays %1 rows out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispone %1 filas más allá de %2</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fuera del rango de %2 a %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que no es un número finito</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el elemento %1: su transformación de marco lleva el contorno a coordenadas no finitas.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el elemento %1: su matriz de %2 x %3 copias de %4 puntos tendría %5 puntos, más de los %6 que admite un elemento (ajuste maxArrayPoints).</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>colorNum: no se puede analizar el valor</translation>
     </message>
 </context>
 <context>
@@ -496,294 +498,294 @@ Do you want to save your changes?</source>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el elemento %1: su atributo %2 %3.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el elemento %1: atributo %2 de su bloque %3 %4.</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que no es un número finito</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fuera del rango de %2 a %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a layer from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que no es una capa de 0 a %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>Cannot read the plot file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de trazado %1: %2</translation>
     </message>
     <message>
         <source>The plot file %1 draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de trazado %1 no dibuja nada</translation>
     </message>
     <message>
         <source>Unknown vector file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo vectorial desconocido: %1</translation>
     </message>
     <message>
         <source>The vector file %1 is missing from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo vectorial %1 en el proyecto</translation>
     </message>
     <message>
         <source>The vector file %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo vectorial %1 no existe</translation>
     </message>
     <message>
         <source>Cannot read the vector file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo vectorial %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>polígono</translation>
     </message>
 </context>
 <context>
     <name>GraphicsQRcode</name>
     <message>
         <source>The code has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>El código no tiene contenido</translation>
     </message>
     <message>
         <source>The code has no modules to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>El código no tiene módulos que dibujar</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectángulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectángulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>The SHX font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la fuente SHX %1: el texto no dibuja nada</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ninguno)</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente de matriz de puntos %1 no indica ningún tipo conocido (HZK, ASC, 57DOT): el texto no dibuja nada</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la fuente de matriz de puntos %1: el texto no dibuja nada</translation>
     </message>
     <message>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la fuente TrueType %1: se usa la familia predeterminada</translation>
     </message>
 </context>
 <context>
     <name>Gravcore</name>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo de dibujo no admitido: %1</translation>
     </message>
     <message>
         <source>图纸文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de dibujo no existe: %1</translation>
     </message>
     <message>
         <source>另一个图纸正在导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se está importando otro dibujo</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
-        <translation type="unfinished"></translation>
+        <translation>El comando %1 del archivo de trazado (&quot;%2&quot;) supera las %3 unidades de plóter.</translation>
     </message>
 </context>
 <context>
     <name>ImageElementXml</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden analizar las coordenadas del punto</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>点云模型不支持轮廓提取</source>
-        <translation type="unfinished"></translation>
+        <translation>Los modelos de nube de puntos no admiten la extracción de contornos</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
     <message>
         <source>采样点数超出上限</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de puntos de muestreo supera el límite</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extracción iniciada: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción: 4 / 4</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea cancelada</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando los colores principales del modelo...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestreo adaptativo...</translation>
     </message>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de extracción</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de generación de trayectorias</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta del modelo</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carga de Assimp: %1</translation>
     </message>
     <message>
         <source>Assimp加载失败: model too large (more than %1 vertices or %2 indices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de carga de Assimp: modelo demasiado grande (más de %1 vértices o %2 índices)</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformación rígida del modelo</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotar Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño Z</translation>
     </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -809,69 +811,69 @@ Do you want to save your changes?</source>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa en pasos de 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar actual como último</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar original</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar último</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt Drawing</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Error-correction level %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de corrección de errores %1 no existe</translation>
     </message>
     <message>
         <source>QR version %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión QR %1 no existe</translation>
     </message>
     <message>
         <source>The data does not fit a %1 code at level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos no caben en un código %1 con el nivel %2</translation>
     </message>
     <message>
         <source>GS1 data must be written as (AI)value: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos GS1 deben escribirse como (AI)valor: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Data Matrix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix: %1</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea cancelada</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de generación de trayectorias</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Generación completada</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente</translation>
     </message>
 </context>
 <context>
@@ -885,136 +887,136 @@ Do you want to save your changes?</source>
     <name>SetItemArrayParamCommand</name>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar parámetros de matriz</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de extracción de contornos</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de corte X</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de corte Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de corte Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado entre capas</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de difuminado</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de fusión de capas</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5; mejora el muestreo de las caras paralelas a los cortes; solo modelos con textura (obj, glb, ...)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01; fusiona capas dispersas adyacentes para reducir el número de capas marcadas; solo modelos con textura (obj, glb, ...)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución (An×Al)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Formato</translation>
     </message>
 </context>
 <context>
     <name>dx_iface</name>
     <message>
         <source>不支持DWG文件，请另存为DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admiten archivos DWG; guarde el dibujo como DXF</translation>
     </message>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo de dibujo no admitido: %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo DXF %1: %2</translation>
     </message>
     <message>
         <source>DXF文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF no existe: %1</translation>
     </message>
     <message>
         <source>DXF文件为空: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF está vacío: %1</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admiten archivos DXF binarios; guarde el dibujo como DXF de texto: %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo DXF %1</translation>
     </message>
     <message>
         <source>DXF文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo DXF está vacío</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admiten archivos DXF binarios; guarde el dibujo como DXF de texto</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer los datos DXF</translation>
     </message>
     <message>
         <source>图纸超过%1个点，其余部分未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo tiene más de %1 puntos; el resto no se dibujó</translation>
     </message>
     <message>
         <source>%1个图元的数据无效，未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entidades contienen datos no válidos y no se dibujaron</translation>
     </message>
     <message>
         <source>%1个端点过于密集，未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos finales están demasiado juntos y no se unieron</translation>
     </message>
     <message>
         <source>图纸中没有可绘制的图形: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo no contiene nada que se pueda dibujar: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>AiPathLoader</name>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません：%1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません：%1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルからベクターパスを読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -27,450 +27,452 @@
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインに成功しました</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>登録に成功しました</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンが空です</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA公開鍵のパラメータがありません</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>該当する記録がありません</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>注文の作成に失敗しました：注文IDが返されませんでした</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>支払いQRコードのリンクが無効です</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの検証に失敗しました</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA公開鍵が初期化されていません</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>RSA公開鍵の検証に失敗しました</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>パラメータがありません</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>注文IDがありません</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>ページングパラメータが無効です</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻の形式が正しくありません</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>支払い金額の形式が無効です</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>画像がアップロードされていません</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルデータが空です</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェースのハンドラーが見つかりません</translation>
     </message>
 </context>
 <context>
     <name>BarCode</name>
     <message>
         <source>Zint library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zintライブラリが見つかりません</translation>
     </message>
 </context>
 <context>
     <name>CodeCaption</name>
     <message>
         <source>The caption font %1 cannot be loaded: DejaVu Sans is used</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプションフォント%1を読み込めません：DejaVu Sansを使用します</translation>
     </message>
     <message>
         <source>The caption SHX font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプションのSHXフォント%1を読み込めません：キャプションなし</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(なし)</translation>
     </message>
     <message>
         <source>The caption dot-matrix font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプションのドットマトリクスフォント%1を読み込めません：キャプションなし</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル：</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のファイル：%1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルファイルの読み込み中にエラーが発生しました：%1</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dモデルファイルを開く</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>3Dモデルファイル (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;すべてのファイル (*.*)</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル枠を非表示</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル枠を表示</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>ビューに合わせる</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>ビューを満たす</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> 名前を付けて保存</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>彫刻オブジェクトを生成</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>放射状グレースケール変換</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>全体グレースケール変換</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール変換を取り消し</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>単色を設定</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>単色を解除</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>方向プレビュー</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルのスケール</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスタル枠の表示</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>レリーフデータを生成</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>グレースケール変換</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>色設定</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
 </context>
 <context>
     <name>DrawSceneModule</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <source>取消组合</source>
-        <translation type="unfinished"></translation>
+        <translation>結合解除</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>統合</translation>
     </message>
     <message>
         <source>拆分</source>
-        <translation type="unfinished"></translation>
+        <translation>分割</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>水平镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ミラー</translation>
     </message>
     <message>
         <source>垂直镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>上下ミラー</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>回転</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶし</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存</translation>
     </message>
     <message>
         <source>MDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MDI</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;は変更されています。
+変更を保存しますか？</translation>
     </message>
     <message>
         <source>The project was opened, but some of its files could not be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトを開きましたが、一部のファイルを読み込めませんでした：
+%1</translation>
     </message>
 </context>
 <context>
     <name>Embosa</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません：%1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードできない画像形式です：%1（対応形式：%2）</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません：%1、理由：%2</translation>
     </message>
     <message>
         <source>服务配置无效</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス設定が無効です</translation>
     </message>
     <message>
         <source>响应超过大小上限</source>
-        <translation type="unfinished"></translation>
+        <translation>応答がサイズ上限を超えています</translation>
     </message>
     <message>
         <source>请求超时</source>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがタイムアウトしました</translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの有効期限が切れました。再度ログインしてください</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>JSONの解析に失敗しました: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>応答がJSONオブジェクトではありません</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーからエラーメッセージが返されませんでした。元の応答: </translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークエラー: </translation>
     </message>
 </context>
 <context>
     <name>EmbosaWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>認証モジュールが初期化されていないか、初期化中です</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>注文の一括ダウンロードが中断されました：%1</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>内部解析エラー。サーバー応答のパーサーを確認してください</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>一括ダウンロードが完了しました</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>The barcode has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードに内容がありません</translation>
     </message>
     <message>
         <source>The barcode cannot encode &quot;%1&quot; (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードで「%1」をエンコードできません（%2）：%3</translation>
     </message>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>バーなし</translation>
     </message>
     <message>
         <source>The barcode has no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>バーコードにバーがありません</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1要素を読み込めません：配列が%2 x %3個のコピーを要求しており、%4個を超えています。</translation>
     </message>
     <message>
         <source>lays %1 columns out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1列が%2を超えて配置されます</translation>
     </message>
     <message>
         <source>lays %1 rows out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1行が%2を超えて配置されます</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>が%1で、%2～%3の範囲外です</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>が「%1」で、有限の数値ではありません</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1要素を読み込めません：枠の変換により輪郭が有限でない座標になります。</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1要素を読み込めません：%4点を%2 x %3個コピーする配列は%5点となり、1要素の上限%6点を超えます（設定 maxArrayPoints）。</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>ベジェ</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>colorNum：値を解析できません</translation>
     </message>
 </context>
 <context>
@@ -496,294 +498,294 @@ Do you want to save your changes?</source>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1要素を読み込めません：属性%2%3。</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1要素を読み込めません：%3ブロック%4の属性%2。</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>が「%1」で、有限の数値ではありません</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>が%1で、%2～%3の範囲外です</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a layer from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>が「%1」で、0～%2のレイヤーではありません</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>線</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>Cannot read the plot file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プロットファイル%1を読み込めません：%2</translation>
     </message>
     <message>
         <source>The plot file %1 draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>プロットファイル%1には描画内容がありません</translation>
     </message>
     <message>
         <source>Unknown vector file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なベクターファイルの種類：%1</translation>
     </message>
     <message>
         <source>The vector file %1 is missing from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>ベクターファイル%1がプロジェクトにありません</translation>
     </message>
     <message>
         <source>The vector file %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ベクターファイル%1が存在しません</translation>
     </message>
     <message>
         <source>Cannot read the vector file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ベクターファイル%1を読み込めません：%2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>多角形</translation>
     </message>
 </context>
 <context>
     <name>GraphicsQRcode</name>
     <message>
         <source>The code has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>コードに内容がありません</translation>
     </message>
     <message>
         <source>The code has no modules to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>コードに描画するモジュールがありません</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>楕円</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>The SHX font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>SHXフォント%1を読み込めません：テキストは描画されません</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(なし)</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>ドットマトリクスフォント%1は既知の種類（HZK、ASC、57DOT）を示していません：テキストは描画されません</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>ドットマトリクスフォント%1を読み込めません：テキストは描画されません</translation>
     </message>
     <message>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
-        <translation type="unfinished"></translation>
+        <translation>TrueTypeフォント%1を読み込めません：既定のフォントファミリーを使用します</translation>
     </message>
 </context>
 <context>
     <name>Gravcore</name>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未対応の図面ファイル形式：%1</translation>
     </message>
     <message>
         <source>图纸文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>図面ファイルが存在しません：%1</translation>
     </message>
     <message>
         <source>另一个图纸正在导入</source>
-        <translation type="unfinished"></translation>
+        <translation>別の図面をインポート中です</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロットファイルのコマンド%1（&quot;%2&quot;）が%3プロッター単位を超えています。</translation>
     </message>
 </context>
 <context>
     <name>ImageElementXml</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>点の座標を解析できません</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>点云模型不支持轮廓提取</source>
-        <translation type="unfinished"></translation>
+        <translation>点群モデルは輪郭抽出に対応していません</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足</translation>
     </message>
     <message>
         <source>采样点数超出上限</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプリング点数が上限を超えています</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出開始: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗: 4 / 4</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクがキャンセルされました</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの主要色を分析中...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>適応サンプリング中...</translation>
     </message>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出進捗</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>パス生成進捗</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルパレット</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimpの読み込みに失敗しました：%1</translation>
     </message>
     <message>
         <source>Assimp加载失败: model too large (more than %1 vertices or %2 indices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimpの読み込みに失敗しました：モデルが大きすぎます（頂点%1個またはインデックス%2個を超えています）</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>モデルの剛体変換</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールX</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールY</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>スケールZ</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>移動X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>移動Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>移動Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>回転X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>回転Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>回転Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズX</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズY</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズZ</translation>
     </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
 </context>
 <context>
@@ -809,69 +811,69 @@ Do you want to save your changes?</source>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>90°単位でプレビュー</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の状態を直近として記録</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>直近に戻す</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt Drawing</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>トリミング</translation>
     </message>
     <message>
         <source>Error-correction level %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>誤り訂正レベル%1は存在しません</translation>
     </message>
     <message>
         <source>QR version %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>QRバージョン%1は存在しません</translation>
     </message>
     <message>
         <source>The data does not fit a %1 code at level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>データがレベル%2の%1コードに収まりません</translation>
     </message>
     <message>
         <source>GS1 data must be written as (AI)value: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>GS1データは(AI)値の形式で記述してください：「%1」</translation>
     </message>
     <message>
         <source>Data Matrix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix: %1</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクがキャンセルされました</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>パス生成進捗</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>生成完了</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足</translation>
     </message>
 </context>
 <context>
@@ -885,136 +887,136 @@ Do you want to save your changes?</source>
     <name>SetItemArrayParamCommand</name>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>配列パラメータの設定</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>輪郭抽出の設定</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス法線X</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス法線Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>スライス法線Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー間隔</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>等比スケール</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>ディザ係数</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー統合しきい値</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5。スライスに平行な面のサンプリングを改善します。テクスチャ付きモデル（obj、glbなど）のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01。隣接する疎なレイヤーを統合し、マーキングするレイヤー数を減らします。テクスチャ付きモデル（obj、glbなど）のみ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度（幅×高さ）</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     形式</translation>
     </message>
 </context>
 <context>
     <name>dx_iface</name>
     <message>
         <source>不支持DWG文件，请另存为DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>DWGファイルには対応していません。図面をDXFとして保存してください</translation>
     </message>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未対応の図面ファイル形式：%1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>DXFファイル%1を読み込めません：%2</translation>
     </message>
     <message>
         <source>DXF文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXFファイルが存在しません：%1</translation>
     </message>
     <message>
         <source>DXF文件为空: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXFファイルが空です：%1</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリDXFファイルには対応していません。図面をテキストDXFとして保存してください：%1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DXFファイル%1を読み込めません</translation>
     </message>
     <message>
         <source>DXF文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>DXFファイルが空です</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>バイナリDXFファイルには対応していません。図面をテキストDXFとして保存してください</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>
-        <translation type="unfinished"></translation>
+        <translation>DXFデータを読み込めません</translation>
     </message>
     <message>
         <source>图纸超过%1个点，其余部分未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>図面の点数が%1を超えるため、残りは描画されませんでした</translation>
     </message>
     <message>
         <source>%1个图元的数据无效，未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個のエンティティのデータが無効なため、描画されませんでした</translation>
     </message>
     <message>
         <source>%1个端点过于密集，未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>%1個の端点が近すぎるため、接続されませんでした</translation>
     </message>
     <message>
         <source>图纸中没有可绘制的图形: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>図面に描画できる内容がありません：%1</translation>
     </message>
 </context>
 </TS>

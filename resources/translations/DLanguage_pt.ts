@@ -5,15 +5,15 @@
     <name>AiPathLoader</name>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler trajetórias vetoriais do arquivo</translation>
     </message>
 </context>
 <context>
@@ -27,450 +27,452 @@
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Login bem-sucedido</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro bem-sucedido</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>O token está vazio</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros da chave pública RSA ausentes</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum registro encontrado</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o pedido: nenhum ID de pedido retornado</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Link do código QR de pagamento inválido</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação do token</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave pública RSA não inicializada</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação da chave pública RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro ausente</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do pedido ausente</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de paginação inválidos</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora incorreto</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de valor de pagamento inválido</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem enviada</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do arquivo estão vazios</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum manipulador encontrado para a interface</translation>
     </message>
 </context>
 <context>
     <name>BarCode</name>
     <message>
         <source>Zint library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca Zint não encontrada</translation>
     </message>
 </context>
 <context>
     <name>CodeCaption</name>
     <message>
         <source>The caption font %1 cannot be loaded: DejaVu Sans is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a fonte da legenda %1: usando DejaVu Sans</translation>
     </message>
     <message>
         <source>The caption SHX font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a fonte SHX da legenda %1: sem legenda</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum)</translation>
     </message>
     <message>
         <source>The caption dot-matrix font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a fonte matricial da legenda %1: sem legenda</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo atual:</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo atual: %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao ler o arquivo de modelo: %1</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de modelo 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de modelo 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar caixa de cristal</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar caixa de cristal</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à vista</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher a vista</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Salvar como</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar objeto de gravação</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão radial em tons de cinza</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão global em tons de cinza</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar conversão em tons de cinza</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor sólida</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover cor sólida</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização direcional</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala do modelo</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição da caixa de cristal</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar dados de relevo</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão em tons de cinza</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de cor</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
 </context>
 <context>
     <name>DrawSceneModule</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>取消组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer combinação</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>拆分</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <source>水平镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>垂直镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralizar</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchimento</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>MDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MDI</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; foi modificado.
+Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>The project was opened, but some of its files could not be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto foi aberto, mas alguns de seus arquivos não puderam ser lidos:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Embosa</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe: %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagem não suportado para envio: %1 (suportados: %2)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo: %1, motivo: %2</translation>
     </message>
     <message>
         <source>服务配置无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do serviço inválida</translation>
     </message>
     <message>
         <source>响应超过大小上限</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta excede o limite de tamanho</translation>
     </message>
     <message>
         <source>请求超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite da solicitação esgotado</translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Token expirado; entre novamente</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao analisar JSON: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta não é um objeto JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não retornou mensagem de erro; resposta original: </translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede: </translation>
     </message>
 </context>
 <context>
     <name>EmbosaWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>O módulo de autenticação não está inicializado ou ainda está inicializando</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em lote de pedidos interrompido: %1</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro interno de análise; verifique o analisador da resposta do servidor</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Download em lote concluído</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>The barcode has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de barras não tem conteúdo</translation>
     </message>
     <message>
         <source>The barcode cannot encode &quot;%1&quot; (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de barras não pode codificar &quot;%1&quot; (%2): %3</translation>
     </message>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>sem barras</translation>
     </message>
     <message>
         <source>The barcode has no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de barras não tem barras</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar o elemento %1: sua matriz pede %2 x %3 cópias, mais de %4.</translation>
     </message>
     <message>
         <source>lays %1 columns out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispõe %1 colunas além de %2</translation>
     </message>
     <message>
         <source>lays %1 rows out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispõe %1 linhas além de %2</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fora da faixa de %2 a %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que não é um número finito</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar o elemento %1: sua transformação de moldura leva o contorno a coordenadas não finitas.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar o elemento %1: sua matriz de %2 x %3 cópias de %4 pontos teria %5 pontos, mais do que os %6 permitidos por elemento (ajuste maxArrayPoints).</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>colorNum: não é possível analisar o valor</translation>
     </message>
 </context>
 <context>
@@ -496,294 +498,294 @@ Do you want to save your changes?</source>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar o elemento %1: seu atributo %2 %3.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar o elemento %1: atributo %2 do seu bloco %3 %4.</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que não é um número finito</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fora da faixa de %2 a %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a layer from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, que não é uma camada de 0 a %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>linha</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>Cannot read the plot file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de plotagem %1: %2</translation>
     </message>
     <message>
         <source>The plot file %1 draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de plotagem %1 não desenha nada</translation>
     </message>
     <message>
         <source>Unknown vector file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo vetorial desconhecido: %1</translation>
     </message>
     <message>
         <source>The vector file %1 is missing from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo vetorial %1 está ausente do projeto</translation>
     </message>
     <message>
         <source>The vector file %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo vetorial %1 não existe</translation>
     </message>
     <message>
         <source>Cannot read the vector file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo vetorial %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>polígono</translation>
     </message>
 </context>
 <context>
     <name>GraphicsQRcode</name>
     <message>
         <source>The code has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>O código não tem conteúdo</translation>
     </message>
     <message>
         <source>The code has no modules to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>O código não tem módulos para desenhar</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>retângulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>elipse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>retângulo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>The SHX font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a fonte SHX %1: o texto não desenha nada</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum)</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte matricial %1 não indica nenhum tipo conhecido (HZK, ASC, 57DOT): o texto não desenha nada</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a fonte matricial %1: o texto não desenha nada</translation>
     </message>
     <message>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a fonte TrueType %1: usando a família padrão</translation>
     </message>
 </context>
 <context>
     <name>Gravcore</name>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo de desenho não suportado: %1</translation>
     </message>
     <message>
         <source>图纸文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de desenho não existe: %1</translation>
     </message>
     <message>
         <source>另一个图纸正在导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro desenho está sendo importado</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando %1 do arquivo de plotagem (&quot;%2&quot;) ultrapassa %3 unidades de plotter.</translation>
     </message>
 </context>
 <context>
     <name>ImageElementXml</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível analisar as coordenadas do ponto</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>点云模型不支持轮廓提取</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de nuvem de pontos não suportam extração de contornos</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente</translation>
     </message>
     <message>
         <source>采样点数超出上限</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de pontos de amostragem excede o limite</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extração iniciada: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração: 4 / 4</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa cancelada</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando as cores principais do modelo...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostragem adaptativa...</translation>
     </message>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da extração</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da geração de trajetórias</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta do modelo</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar com Assimp: %1</translation>
     </message>
     <message>
         <source>Assimp加载失败: model too large (more than %1 vertices or %2 indices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar com Assimp: modelo grande demais (mais de %1 vértices ou %2 índices)</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação rígida do modelo</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho Z</translation>
     </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -809,69 +811,69 @@ Do you want to save your changes?</source>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar em passos de 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar atual como último</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar original</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar último</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt Drawing</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Error-correction level %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O nível de correção de erros %1 não existe</translation>
     </message>
     <message>
         <source>QR version %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão QR %1 não existe</translation>
     </message>
     <message>
         <source>The data does not fit a %1 code at level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados não cabem em um código %1 no nível %2</translation>
     </message>
     <message>
         <source>GS1 data must be written as (AI)value: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados GS1 devem ser escritos como (AI)valor: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Data Matrix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix: %1</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa cancelada</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da geração de trajetórias</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração concluída</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente</translation>
     </message>
 </context>
 <context>
@@ -885,136 +887,136 @@ Do you want to save your changes?</source>
     <name>SetItemArrayParamCommand</name>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir parâmetros da matriz</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de extração de contornos</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de fatia X</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de fatia Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal de fatia Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento entre camadas</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de dithering</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar de fusão de camadas</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5; melhora a amostragem das faces paralelas às fatias; somente modelos com textura (obj, glb, ...)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01; funde camadas esparsas adjacentes para reduzir o número de camadas marcadas; somente modelos com textura (obj, glb, ...)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução (L×A)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Formato</translation>
     </message>
 </context>
 <context>
     <name>dx_iface</name>
     <message>
         <source>不支持DWG文件，请另存为DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DWG não são suportados; salve o desenho como DXF</translation>
     </message>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo de desenho não suportado: %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo DXF %1: %2</translation>
     </message>
     <message>
         <source>DXF文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo DXF não existe: %1</translation>
     </message>
     <message>
         <source>DXF文件为空: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo DXF está vazio: %1</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DXF binários não são suportados; salve o desenho como DXF de texto: %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo DXF %1</translation>
     </message>
     <message>
         <source>DXF文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo DXF está vazio</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos DXF binários não são suportados; salve o desenho como DXF de texto</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler os dados DXF</translation>
     </message>
     <message>
         <source>图纸超过%1个点，其余部分未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>O desenho tem mais de %1 pontos; o restante não foi desenhado</translation>
     </message>
     <message>
         <source>%1个图元的数据无效，未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entidades contêm dados inválidos e não foram desenhadas</translation>
     </message>
     <message>
         <source>%1个端点过于密集，未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pontos finais estão muito próximos e não foram unidos</translation>
     </message>
     <message>
         <source>图纸中没有可绘制的图形: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O desenho não contém nada que possa ser desenhado: %1</translation>
     </message>
 </context>
 </TS>
