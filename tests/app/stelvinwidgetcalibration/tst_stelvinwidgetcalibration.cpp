@@ -314,8 +314,10 @@ void TestStelvinWidgetCalibration::testGridArrivesAsAMarkJob()
     QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 15000);
     QCOMPARE(m_board->lastTransferType(), type);
     if (model == QLatin1String("KQ-L")) {
-        QVERIFY(modeAt >= 0);
-        QVERIFY(jobAt - modeAt >= 250);
+        // The mode command goes out with the call, the job 300 ms later (a timer never fires early):
+        // measured from the call, as two arrivals can differ in latency.
+        QVERIFY(modeAt >= 0 && modeAt < jobAt);
+        QVERIFY2(jobAt >= 300, qPrintable(QString::number(jobAt)));
     }
     // Square of 60 mm with five lines each way, each line 1.2 times the square's side.
     const auto strokes = strokesOf(m_board->lastTransfer(), type == 2 ? Gravcore::kHeadSize : 0);
