@@ -222,6 +222,11 @@ void TestMarkCameraConsole::connectBoard()
     config.model = QStringLiteral("KQ-D");
     config.requireLogin = false;
     m_board = std::make_unique<BoardSimulator>(config);
+    // The connection's own sequence ends with "$$H", sent with the dump taken in.
+    bool sequenceDone = false;
+    QObject watch;
+    connect(m_board.get(), &BoardSimulator::commandReceived, &watch,
+            [&sequenceDone](const QByteArray &line) { sequenceDone |= line == "$$H"; });
     QVERIFY(m_board->start());
     m_net->setDataPort(m_board->dataPort());
     m_net->setTelnetPort(m_board->telnetPort());
@@ -231,16 +236,16 @@ void TestMarkCameraConsole::connectBoard()
     m_dev->connectButton()->click();
     QTRY_VERIFY(m_net->isConnectedTelnet());
     QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
+    QTRY_VERIFY_WITH_TIMEOUT(sequenceDone, 30000);
     // The connection's own login line may come late; it is not the console's.
     connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &line) {
         if (!line.startsWith("$LI="))
             m_commands.append({line, m_clock.elapsed()});
     });
-    QVERIFY(settle());
 }
 
 // Everything sent before now has reached the board once a later status request has; the request
-// itself is not kept.
+// itself is not kept. (The connection's own status request has arrived before the tests start.)
 bool TestMarkCameraConsole::settle()
 {
     if (!m_board)

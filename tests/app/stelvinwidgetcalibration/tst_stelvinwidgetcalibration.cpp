@@ -113,7 +113,9 @@ void TestStelvinWidgetCalibration::startBoard(const QString &model)
     // The board's own connect sequence settles first.
     QTRY_VERIFY(m_commands.contains("$$H"));
     QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
-    QTest::qWait(100);
+    // Whatever the sequence sent has arrived once a later status request has.
+    m_net->sendTelnet("?\n");
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("?"), 30000);
     CommonApi::GlobalDevInfo.devModel = model;
 }
 

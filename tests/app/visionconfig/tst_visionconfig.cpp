@@ -298,7 +298,11 @@ void tst_VisionConfig::cameraPermissionAnswers()
     if (button == QStringLiteral("前往设置"))
         QTest::ignoreMessage(QtInfoMsg, "openMacPrivacySettings: no camera privacy settings on this platform");
     VisionConfig::ensureMacCameraPermission(&parent, [&ran] { ++ran; });
-    QTest::qWait(200);
+    // An asked permission answers later: wait for its outcome, the action run or a box answered.
+    if (runs)
+        QTRY_COMPARE_WITH_TIMEOUT(ran, 1, 30000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!shownTitle.isEmpty(), 30000);
     closer.stop();
     setMacCameraPermissionAnswers(-1, true);
     QCOMPARE(ran, runs ? 1 : 0);
