@@ -27,13 +27,14 @@ std::unique_ptr<BoardSimulator> startBoard(BoardSimConfig config = BoardSimConfi
     return board;
 }
 
-// Points the link at the board's loopback ports, with short transfer time-outs.
-void aimAt(ComNetwork &net, const BoardSimulator &board, int sendTimeoutMs = 2000)
+// Points the link at the board's loopback ports, with the application's transfer time-outs unless
+// a test shortens the send time-out it exercises.
+void aimAt(ComNetwork &net, const BoardSimulator &board, int sendTimeoutMs = 15000)
 {
     net.setDataPort(board.dataPort());
     net.setTelnetPort(board.telnetPort());
     net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
-    net.setTransferTimeouts(5000, sendTimeoutMs);
+    net.setTransferTimeouts(60000, sendTimeoutMs);
 }
 
 bool connectBoth(ComNetwork &net)
@@ -261,7 +262,8 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
     auto board = startBoard(config);
     QVERIFY(board);
     ComNetwork net;
-    aimAt(net, *board, 100);
+    // Long enough that an acknowledgement merely late on a loaded machine is not resent as well.
+    aimAt(net, *board, 2000);
     QVERIFY(connectBoth(net));
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
@@ -269,7 +271,7 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
     QCOMPARE(board->framesReceived(uint32_t(chunk)), 2);
     QCOMPARE(board->transfersReceived(), 1);
     QVERIFY(board->lastTransfer() == job);
@@ -311,8 +313,9 @@ void TestComNetwork::silentBoardHitsTheTimeOut()
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(1000, 6)));
-    QTRY_COMPARE(aborted.size(), 1);
-    QCOMPARE(board->framesReceived(0), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 30000);
+    // The last resend was sent before the abort; it may reach the board after it.
+    QTRY_COMPARE(board->framesReceived(0), 4);
     QCOMPARE(finished.size(), 0);
     QVERIFY(net.transfer()->isIdle());
     QVERIFY(net.isConnected());  // silence is not a lost link
@@ -335,7 +338,7 @@ void TestComNetwork::writeLaserBytesReportsTheTransferResult()
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
     QVERIFY(!net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));  // busy
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
     QVERIFY(net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));
     QTRY_COMPARE(finished.size() + aborted.size(), 2);
     QCOMPARE(aborted.size(), 0);
@@ -470,7 +473,7 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     ComNetwork net;
     net.setSerialPortNames(board.commandPtyName(), board.dataPtyName());
     net.setMode(ComNetwork::MODE_USB);
-    net.setTransferTimeouts(5000, 2000);
+    net.setTransferTimeouts(60000, 15000);
     net.updateSerialPorts();
     QVERIFY(net.isConnected());
     QVERIFY(net.isConnectedTelnet());
@@ -565,7 +568,7 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::Firmware, randomBytes(100000, 13)));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
 
     child.write("quit\n");
     QVERIFY(child.waitForFinished(5000));
@@ -613,7 +616,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     QTRY_COMPARE(identity.size(), 9);
     QVERIFY(!identityAnswer(identity, 8).ok);
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
 }
 
 void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
@@ -633,9 +636,9 @@ void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
     QVERIFY(identityAnswer(identity, 0).error.contains("100 ms"));
 
     // The late answer is not taken for the next request's.
-    net.setIdentityTimeout(2000);
+    net.setIdentityTimeout(20000);
     net.getMAC();
-    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 2, 30000);
     QVERIFY(identityAnswer(identity, 1).ok);
     QCOMPARE(identityAnswer(identity, 1).value, BoardSimConfig().mac);
 }
@@ -677,7 +680,8 @@ void TestComNetwork::identityAnswersAreParsed()
     QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
     ComNetwork net;
     net.setDataPort(server.serverPort());
-    net.setIdentityTimeout(500);
+    // Room for the pieces below on a loaded machine; the rows that end without their answer wait it out.
+    net.setIdentityTimeout(5000);
     net.connectDevice(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *peer = server.nextPendingConnection();

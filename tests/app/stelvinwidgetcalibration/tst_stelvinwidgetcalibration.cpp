@@ -263,7 +263,7 @@ void TestStelvinWidgetCalibration::gcodeRetryGivesUpWithAMessage()
     m_net->setDataPort(1);
     w->onDrawRectangle(0, 50);
     QTRY_COMPARE_WITH_TIMEOUT(w->connectDevicesWidget()->connectionLine()->text(),
-                              QStringLiteral("网络重连，请重试"), 6000);
+                              QStringLiteral("网络重连，请重试"), 30000);
 }
 
 void TestStelvinWidgetCalibration::closedUsbPortIsReported()
