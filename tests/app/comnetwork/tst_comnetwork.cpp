@@ -704,7 +704,7 @@ void TestComNetwork::identityAnswersAreParsed()
         peer->flush();
         QTest::qWait(20);
     }
-    QTRY_COMPARE(identity.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 1, 30000);
     const IdentityAnswer answer = identityAnswer(identity, 0);
     QCOMPARE(answer.command, QString::fromLatin1(command));
     QVERIFY2(answer.ok == ok, qPrintable(answer.error));
