@@ -805,8 +805,8 @@ void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSays
     // Another page's failure later is not this window's to report.
     emit m_core->genMDataFailed(QStringLiteral("other"));
     QCOMPARE(answer.seen.size(), 1);
-    // The real generation ends within this test: finished after it, with the link down, its job was
-    // kept for a reconnect and sent into the next test's transfers (seen on loaded machines).
+    // The real generation ends within this test: ending after it with the link down, its job was kept
+    // for the reconnect and sent during a later test, whose own transfers it then held up.
     QTRY_COMPARE_WITH_TIMEOUT(generated.size(), 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(m_net->transfer()->isIdle(), 60000);
 }
