@@ -25,8 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QSlider>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtEndian>
 #include <QtTest>
