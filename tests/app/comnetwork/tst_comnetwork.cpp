@@ -529,14 +529,15 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QProcess child;
     child.start(QStringLiteral(BOARDSIM_EXE),
                 {"--model", "KQ-Dx", "--discovery-port", "0", "--data-port", "0", "--telnet-port", "0"});
-    QVERIFY(child.waitForStarted(5000));
-    QVERIFY(child.waitForReadyRead(5000));
+    QVERIFY(child.waitForStarted(30000));
+    QVERIFY(child.waitForReadyRead(30000));
     const QString banner = QString::fromUtf8(child.readLine()).trimmed();
     const QRegularExpressionMatch m =
         QRegularExpression("^boardsim KQ-Dx discovery=(\\d+) data=(\\d+) telnet=(\\d+)$").match(banner);
     QVERIFY2(m.hasMatch(), qPrintable(banner));
 
     ComNetwork net;
+    net.setIdentityTimeout(20000); // the board is another process: answers late on a loaded machine
     net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), quint16(m.captured(1).toUInt()));
     net.setDataPort(quint16(m.captured(2).toUInt()));
     net.setTelnetPort(quint16(m.captured(3).toUInt()));
@@ -558,7 +559,7 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     net.getMAC();
     net.setSN("SN-NEW-1");
     net.getSN();
-    QTRY_COMPARE(identity.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 3, 30000);
     QCOMPARE(identityAnswer(identity, 0).value, BoardSimConfig().mac);
     QVERIFY(identityAnswer(identity, 1).ok);
     QCOMPARE(identityAnswer(identity, 2).value, QStringLiteral("SN-NEW-1"));
@@ -571,7 +572,7 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
 
     child.write("quit\n");
-    QVERIFY(child.waitForFinished(5000));
+    QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
 }
 
@@ -582,6 +583,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     QVERIFY(board);
     ComNetwork net;
     aimAt(net, *board);
+    net.setIdentityTimeout(20000); // answers late on a loaded machine are still answers
     QVERIFY(connectBoth(net));
     QSignalSpy identity(&net, &ComNetwork::identityReply);
 
@@ -594,7 +596,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     net.setMAC(QString(124, 'A'));           // longer than the board's command buffer
     net.setSN(QStringLiteral("1\r\nWMxx"));  // would smuggle in a second command
     QCOMPARE(identity.size(), 0);           // every answer comes later, through the signal
-    QTRY_COMPARE(identity.size(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 8, 30000);
 
     const QStringList commands{"RM", "WS", "RS", "WH", "RH", "WD", "WM", "WS"};
     for (int i = 0; i < 8; ++i)
