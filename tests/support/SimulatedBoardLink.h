@@ -36,7 +36,7 @@ public:
             return false;
         net->setTelnetPort(board->telnetPort());
         net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        if (!QTest::qWaitFor([this] { return net->isConnectedTelnet(); }, 5000))
+        if (!QTest::qWaitFor([this] { return net->isConnectedTelnet(); }, 30000))
             return false;
         CommonApi::GlobalDevInfo.id = board->config().id;
         const QMap<QString, QString> dump = board->parameters();
@@ -44,7 +44,7 @@ public:
             CommonApi::GlobaDevParam.insert(it.key(), it.value());
         QSignalSpy login(board.get(), &BoardSimulator::loginChecked);
         net->sendTelnet(core->grblLogin(CommonApi::GlobalDevInfo.id));
-        return login.wait(5000) && login.at(0).at(0).toBool();
+        return login.wait(30000) && login.at(0).at(0).toBool();
     }
 
     void disconnect()
@@ -61,7 +61,7 @@ public:
     {
         const qsizetype before = lines.count("?");
         net->sendTelnet("?\n");
-        return QTest::qWaitFor([&] { return lines.count("?") > before; }, 5000);
+        return QTest::qWaitFor([&] { return lines.count("?") > before; }, 30000);
     }
 
     // Lines received that start with the given text.

@@ -482,7 +482,7 @@ void TestAreaMirrorCorrect::lensSwitchTellsTheBoardBeforeTheSuccessBox()
     bool sentBeforeBox = false;
     BoxAnswerer accept;
     accept.onBox("设置成功", [&] {
-        sentBeforeBox = QTest::qWaitFor([&] { return m_link.lines.contains("$FM=1") && m_link.lines.contains("?"); }, 3000);
+        sentBeforeBox = QTest::qWaitFor([&] { return m_link.lines.contains("$FM=1") && m_link.lines.contains("?"); }, 30000);
     });
     lens2->click();
     QVERIFY(sentBeforeBox);

@@ -28,13 +28,14 @@ std::unique_ptr<BoardSimulator> startBoard(BoardSimConfig config = BoardSimConfi
     return board;
 }
 
-// Points the link at the board's loopback ports, with short transfer time-outs.
-void aimAt(ComNetwork &net, const BoardSimulator &board, int sendTimeoutMs = 2000)
+// Points the link at the board's loopback ports, with the application's transfer time-outs unless
+// a test shortens the send time-out it exercises.
+void aimAt(ComNetwork &net, const BoardSimulator &board, int sendTimeoutMs = 15000)
 {
     net.setDataPort(board.dataPort());
     net.setTelnetPort(board.telnetPort());
     net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), board.discoveryPort());
-    net.setTransferTimeouts(5000, sendTimeoutMs);
+    net.setTransferTimeouts(60000, sendTimeoutMs);
 }
 
 bool connectBoth(ComNetwork &net)
@@ -263,7 +264,8 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
     auto board = startBoard(config);
     QVERIFY(board);
     ComNetwork net;
-    aimAt(net, *board, 100);
+    // Long enough that an acknowledgement merely late on a loaded machine is not resent as well.
+    aimAt(net, *board, 2000);
     QVERIFY(connectBoth(net));
     QSignalSpy finished(&net, &ComNetwork::sendFinish);
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
@@ -271,7 +273,7 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
     QCOMPARE(board->framesReceived(uint32_t(chunk)), 2);
     QCOMPARE(board->transfersReceived(), 1);
     QVERIFY(board->lastTransfer() == job);
@@ -313,8 +315,9 @@ void TestComNetwork::silentBoardHitsTheTimeOut()
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(1000, 6)));
-    QTRY_COMPARE(aborted.size(), 1);
-    QCOMPARE(board->framesReceived(0), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 30000);
+    // The last resend was sent before the abort; it may reach the board after it.
+    QTRY_COMPARE(board->framesReceived(0), 4);
     QCOMPARE(finished.size(), 0);
     QVERIFY(net.transfer()->isIdle());
     QVERIFY(net.isConnected());  // silence is not a lost link
@@ -337,7 +340,7 @@ void TestComNetwork::writeLaserBytesReportsTheTransferResult()
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
     QVERIFY(!net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));  // busy
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
     QVERIFY(net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));
     QTRY_COMPARE(finished.size() + aborted.size(), 2);
     QCOMPARE(aborted.size(), 0);
@@ -472,7 +475,7 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     ComNetwork net;
     net.setSerialPortNames(board.commandPtyName(), board.dataPtyName());
     net.setMode(ComNetwork::MODE_USB);
-    net.setTransferTimeouts(5000, 2000);
+    net.setTransferTimeouts(60000, 15000);
     net.updateSerialPorts();
     QVERIFY(net.isConnected());
     QVERIFY(net.isConnectedTelnet());
@@ -575,14 +578,15 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QProcess child;
     child.start(QStringLiteral(BOARDSIM_EXE),
                 {"--model", "KQ-Dx", "--discovery-port", "0", "--data-port", "0", "--telnet-port", "0"});
-    QVERIFY(child.waitForStarted(5000));
-    QVERIFY(child.waitForReadyRead(5000));
+    QVERIFY(child.waitForStarted(30000));
+    QVERIFY(child.waitForReadyRead(30000));
     const QString banner = QString::fromUtf8(child.readLine()).trimmed();
     const QRegularExpressionMatch m =
         QRegularExpression("^boardsim KQ-Dx discovery=(\\d+) data=(\\d+) telnet=(\\d+)$").match(banner);
     QVERIFY2(m.hasMatch(), qPrintable(banner));
 
     ComNetwork net;
+    net.setIdentityTimeout(20000); // the board is another process: answers late on a loaded machine
     net.setDiscoveryTarget(QHostAddress(QHostAddress::LocalHost), quint16(m.captured(1).toUInt()));
     net.setDataPort(quint16(m.captured(2).toUInt()));
     net.setTelnetPort(quint16(m.captured(3).toUInt()));
@@ -604,7 +608,7 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     net.getMAC();
     net.setSN("SN-NEW-1");
     net.getSN();
-    QTRY_COMPARE(identity.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 3, 30000);
     QCOMPARE(identityAnswer(identity, 0).value, BoardSimConfig().mac);
     QVERIFY(identityAnswer(identity, 1).ok);
     QCOMPARE(identityAnswer(identity, 2).value, QStringLiteral("SN-NEW-1"));
@@ -614,10 +618,10 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::Firmware, randomBytes(100000, 13)));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
 
     child.write("quit\n");
-    QVERIFY(child.waitForFinished(5000));
+    QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
 }
 
@@ -628,6 +632,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     QVERIFY(board);
     ComNetwork net;
     aimAt(net, *board);
+    net.setIdentityTimeout(20000); // answers late on a loaded machine are still answers
     QVERIFY(connectBoth(net));
     QSignalSpy identity(&net, &ComNetwork::identityReply);
 
@@ -640,7 +645,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     net.setMAC(QString(124, 'A'));           // longer than the board's command buffer
     net.setSN(QStringLiteral("1\r\nWMxx"));  // would smuggle in a second command
     QCOMPARE(identity.size(), 0);           // every answer comes later, through the signal
-    QTRY_COMPARE(identity.size(), 8);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 8, 30000);
 
     const QStringList commands{"RM", "WS", "RS", "WH", "RH", "WD", "WM", "WS"};
     for (int i = 0; i < 8; ++i)
@@ -662,7 +667,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     QTRY_COMPARE(identity.size(), 9);
     QVERIFY(!identityAnswer(identity, 8).ok);
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 5000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
 }
 
 void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
@@ -682,9 +687,9 @@ void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
     QVERIFY(identityAnswer(identity, 0).error.contains("100 ms"));
 
     // The late answer is not taken for the next request's.
-    net.setIdentityTimeout(2000);
+    net.setIdentityTimeout(20000);
     net.getMAC();
-    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 2, 30000);
     QVERIFY(identityAnswer(identity, 1).ok);
     QCOMPARE(identityAnswer(identity, 1).value, BoardSimConfig().mac);
 }
@@ -726,7 +731,8 @@ void TestComNetwork::identityAnswersAreParsed()
     QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
     ComNetwork net;
     net.setDataPort(server.serverPort());
-    net.setIdentityTimeout(500);
+    // Room for the pieces below on a loaded machine; the rows that end without their answer wait it out.
+    net.setIdentityTimeout(5000);
     net.connectDevice(QHostAddress(QHostAddress::LocalHost));
     QTRY_VERIFY(server.hasPendingConnections());
     QTcpSocket *peer = server.nextPendingConnection();
@@ -749,7 +755,7 @@ void TestComNetwork::identityAnswersAreParsed()
         peer->flush();
         QTest::qWait(20);
     }
-    QTRY_COMPARE(identity.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(identity.size(), 1, 30000);
     const IdentityAnswer answer = identityAnswer(identity, 0);
     QCOMPARE(answer.command, QString::fromLatin1(command));
     QVERIFY2(answer.ok == ok, qPrintable(answer.error));

@@ -206,15 +206,29 @@ void TestConveyorCycle::everyPartIsMarkedOnceOverFiveSteps()
         if (m_vision->frameForwarding())
             emit m_vision->SendSearchMat(beltFrame(m_look));
     });
+    // Five motor steps and the look after the last one (nothing new there: the belt moves on). The
+    // operator stops as the board takes the sixth step, so the stop falls at the same place each run.
+    qsizetype stoppedAt = -1;
+    int statusRequests = 0;
+    QObject stopper;
+    connect(m_board.get(), &BoardSimulator::commandReceived, &stopper, [&](const QByteArray &line) {
+        if (line == "?")
+            ++statusRequests;
+        if (stoppedAt < 0 && m_log.count(QStringLiteral("$RS=3,0,16")) == 6) {
+            stoppedAt = m_log.size();
+            m_tip->confirmBtnClicked();
+        }
+    });
     camera.start();
     m_manage->onReceiveStartMark();
     QVERIFY(m_manage->dynamicSymbol());
-    // Five motor steps and the look after the last one (nothing new there: the belt moves on).
-    QTRY_VERIFY_WITH_TIMEOUT(m_log.count(QStringLiteral("$RS=3,0,16")) >= 6, 60000);
-    m_tip->confirmBtnClicked();
-    const int stoppedAt = int(m_log.size());
-    QTest::qWait(400); // the last step ends, its "IRQ:1" arrives after the stop
+    QTRY_VERIFY_WITH_TIMEOUT(stoppedAt >= 0, 120000);
+    // The last step ends after the stop: its "IRQ:1" reaches the coordinator, which must ignore it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_look, 6, 30000);
     camera.stop();
+    // Whatever the coordinator sent up to now has reached the board once a later status request has.
+    m_net->sendTelnet("?\n");
+    QTRY_VERIFY_WITH_TIMEOUT(statusRequests > 0, 30000);
 
     // The board's log: light away, job, light back, mark; the motor after "Finish"; light away after
     // the motor stopped; the stop brings the light back and nothing follows.

@@ -341,7 +341,7 @@ void TestCorrectParamExchange::silentKeyTimesOut()
     queue.setTimeout(300);
     QSignalSpy failed(&queue, &ConfirmedCommandQueue::failed);
     QVERIFY(queue.start(commandLines(loadCorrectParameters(m_ini, 0))));
-    QVERIFY(failed.wait(3000));
+    QVERIFY(failed.wait(30000));
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("$VC003"));
     QVERIFY(!CommonApi::GlobaDevParam.value("$VC003").toString().startsWith("1.0000"));
     // A late "ok" (from any other command) must not restart the finished write.

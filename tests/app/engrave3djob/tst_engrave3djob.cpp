@@ -419,8 +419,10 @@ void TestEngrave3DJob::previewReachesBoardAndStartsOnce()
     QVERIFY(stl3DMode);
     QTRY_COMPARE_WITH_TIMEOUT(m_transfers, QList<uint32_t>{type}, 10000);
     // The board reports "Frame" after the buffer: the preview dialog follows.
-    QTRY_VERIFY_WITH_TIMEOUT(!tip.isEmpty(), 5000);
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(!tip.isEmpty(), 30000);
+    // The start command goes out when the link reports the buffer sent, apart from the board's report.
+    QTRY_COMPARE_WITH_TIMEOUT(commands("$SF").size(), starts, 30000);
+    QTest::qWait(200); // no second one
     QCOMPARE(commands("$SF").size(), starts);
     if (starts)
         QCOMPARE(commands("$SF").first(), QByteArray("$SF"));
@@ -460,7 +462,9 @@ void TestEngrave3DJob::markReachesBoardAndStartsOnce()
         QTRY_COMPARE_WITH_TIMEOUT(tip.size(), 1, 5000);
         QTRY_VERIFY(!stl3DMode); // the line after the start command ends the job
     }
-    QTest::qWait(200);
+    // Any line after the start command ends the job, whether or not the command has reached the board.
+    QTRY_COMPARE_WITH_TIMEOUT(commands("$SM").size(), starts, 30000);
+    QTest::qWait(200); // no second one
     QCOMPARE(commands("$SM").size(), starts);
     QCOMPARE(tip.size(), starts);
     // What reached the board is the generated job.

@@ -133,7 +133,7 @@ void TestFieldCommands::stopIsOneByte()
     QVERIFY(connectQuiet(m_link));
     QSignalSpy realtime(m_link.board.get(), &BoardSimulator::realtimeReceived);
     m_link.net->sendTelnet(stopByte());
-    QVERIFY(realtime.wait(3000));
+    QVERIFY(realtime.wait(30000));
     QCOMPARE(stopByte(), QByteArray("\x18"));
     QCOMPARE(realtime.size(), 1);
 }

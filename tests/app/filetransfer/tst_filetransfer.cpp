@@ -306,7 +306,7 @@ void TestFileTransfer::sendTimeoutResendsThenAborts()
     QSignalSpy frames(&ft, &FileTransfer::sendData);
     QSignalSpy aborted(&ft, &FileTransfer::abort);
     QVERIFY(ft.SendFile(FilePacketType::MarkDiy, pattern(100)));
-    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(aborted.size(), 1, 30000);
     QCOMPARE(frames.size(), 4);  // first send and three resends
     QVERIFY(ft.isIdle());
     QVERIFY(!ft.lastError().isEmpty());

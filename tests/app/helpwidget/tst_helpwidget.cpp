@@ -18,9 +18,6 @@
 #include <memory>
 
 namespace {
-template<typename Lib>
-constexpr bool drawsBarcodes = requires(Lib *lib) { lib->getBarcodeImage(QString(), QSize()); };
-
 QString labelText(const HelpWidget &about, const char *name)
 {
     const auto *label = about.findChild<QLabel *>(QLatin1String(name));
@@ -43,8 +40,6 @@ private slots:
     void cleanupTestCase();
     void disconnectedShowsOnlyTheVersion();
     void connectedShowsTheBoardsDeviceInformation();
-    void serialWithoutBarcodeOpensNothing_data();
-    void serialWithoutBarcodeOpensNothing();
     void okButtonCloses();
     void serialBarcodeDecodesToTheSerial_data();
     void serialBarcodeDecodesToTheSerial();
@@ -157,34 +152,6 @@ void TestHelpWidget::connectedShowsTheBoardsDeviceInformation()
     QCOMPARE(labelText(about, "SNLabel"), m_board->config().sn);
 }
 
-void TestHelpWidget::serialWithoutBarcodeOpensNothing_data()
-{
-    QTest::addColumn<QString>("sn");
-    QTest::newRow("board serial") << QStringLiteral("SIM20240001");
-    QTest::newRow("only spaces") << QStringLiteral("   ");
-    QTest::newRow("not code 128") << QStringLiteral("序列号");
-    QTest::newRow("very long") << QString(4000, QLatin1Char('7'));
-}
-
-void TestHelpWidget::serialWithoutBarcodeOpensNothing()
-{
-    if (drawsBarcodes<Gravcore>)
-        QSKIP("the facade draws barcodes: covered by the decoding test");
-    QFETCH(QString, sn);
-    QVERIFY(connectBoard());
-    CommonApi::GlobalDevInfo.sn = sn;
-    QWidget parent;
-    auto *about = new HelpWidget(&parent);
-    about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-    const int children = about->findChildren<QWidget *>().size();
-    doubleClickSerial(*about);
-    doubleClickSerial(*about);
-    QVERIFY(!about->barcodeWindow());
-    QCOMPARE(about->findChildren<QWidget *>().size(), children);
-    QCOMPARE(labelText(*about, "SNLabel"), sn);
-}
-
 void TestHelpWidget::okButtonCloses()
 {
     HelpWidget about;
@@ -209,17 +176,25 @@ void TestHelpWidget::serialBarcodeDecodesToTheSerial()
     QFETCH(QString, sn);
     QFETCH(bool, opens);
     if (!opens && !sn.trimmed().isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getBarcodeImage"));
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getBarcodeImage"));
     QVERIFY(connectBoard());
     CommonApi::GlobalDevInfo.sn = sn;
     QWidget parent;
     auto *about = new HelpWidget(&parent);
     about->show();
     QVERIFY(QTest::qWaitForWindowExposed(about));
+    const int children = about->findChildren<QWidget *>().size();
     doubleClickSerial(*about);
     QCOMPARE(about->barcodeWindow() != nullptr, opens);
-    if (!opens)
+    if (!opens) {
+        // Asking again still opens nothing, leaves nothing behind and keeps the serial shown.
+        doubleClickSerial(*about);
+        QVERIFY(!about->barcodeWindow());
+        QCOMPARE(about->findChildren<QWidget *>().size(), children);
+        QCOMPARE(labelText(*about, "SNLabel"), sn);
         return;
+    }
     const auto *picture = about->barcodeWindow()->findChild<QLabel *>(QStringLiteral("barcodeImage"));
     QVERIFY(picture);
     // Decoded independently from what the window shows, with a quiet zone around it.

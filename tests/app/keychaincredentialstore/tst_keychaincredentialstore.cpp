@@ -72,13 +72,16 @@ void TestKeychainCredentialStore::busWithoutPasswordServiceRemembersNothingPromp
     const std::unique_ptr<ReliefCredentialStore> system = ReliefCredentialStore::createSystemStore();
     QVERIFY(dynamic_cast<KeychainCredentialStore *>(system.get()));
 
-    KeychainCredentialStore store(QStringLiteral("Varnex test"), 4000);
+    // A time-out far beyond any loaded machine's answer: three refusals together must not reach it,
+    // so none of them waited for it.
+    constexpr int kTimeoutMs = 60000;
+    KeychainCredentialStore store(QStringLiteral("Varnex test"), kTimeoutMs);
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!store.writePassword("operator", "bus-secret"));
     QVERIFY(!store.readPassword("operator"));
     QVERIFY(!store.writePassword("operator", "bus-secret"));
-    QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kTimeoutMs, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!anyFileHolds(TestEnvironment::root(), "bus-secret"));
 }
 

@@ -131,7 +131,7 @@ void TestLogHandler::linesCarryTimeLevelSourceAndMessage()
     LogHandler::Get().installMessageHandler();
     qWarning("literal %1 stays");
     qInfo() << "info line";
-    QTRY_VERIFY_WITH_TIMEOUT(fileLines().size() >= 2, 3000); // the one-second flush
+    QTRY_VERIFY_WITH_TIMEOUT(fileLines().size() >= 2, 30000); // the one-second flush
 
     const QStringList lines = fileLines();
     const QRegularExpression shape(QStringLiteral(

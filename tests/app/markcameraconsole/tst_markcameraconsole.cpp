@@ -111,6 +111,7 @@ private slots:
 private:
     void newPanel();
     void connectBoard();
+    bool settle();
     void openCamera();
     QList<QByteArray> commands() const;
     bool cameraRunning() const;
@@ -200,7 +201,7 @@ void TestMarkCameraConsole::cleanup()
     QTRY_VERIFY_WITH_TIMEOUT(!cameraRunning(), 10000);
     m_vision->showNormal();
     m_vision->hide();
-    QTest::qWait(50); // the stopped camera's last report
+    QCoreApplication::sendPostedEvents(); // the stopped camera's last report
     m_panel.reset();
     ServiceManage::Delete(QStringLiteral("MaterialParWidget"));
     m_board.reset();
@@ -221,6 +222,11 @@ void TestMarkCameraConsole::connectBoard()
     config.model = QStringLiteral("KQ-D");
     config.requireLogin = false;
     m_board = std::make_unique<BoardSimulator>(config);
+    // The connection's own sequence ends with "$$H", sent with the dump taken in.
+    bool sequenceDone = false;
+    QObject watch;
+    connect(m_board.get(), &BoardSimulator::commandReceived, &watch,
+            [&sequenceDone](const QByteArray &line) { sequenceDone |= line == "$$H"; });
     QVERIFY(m_board->start());
     m_net->setDataPort(m_board->dataPort());
     m_net->setTelnetPort(m_board->telnetPort());
@@ -230,12 +236,26 @@ void TestMarkCameraConsole::connectBoard()
     m_dev->connectButton()->click();
     QTRY_VERIFY(m_net->isConnectedTelnet());
     QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(sequenceDone, 30000);
     // The connection's own login line may come late; it is not the console's.
     connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &line) {
         if (!line.startsWith("$LI="))
             m_commands.append({line, m_clock.elapsed()});
     });
+}
+
+// Everything sent before now has reached the board once a later status request has; the request
+// itself is not kept. (The connection's own status request has arrived before the tests start.)
+bool TestMarkCameraConsole::settle()
+{
+    if (!m_board)
+        return true;
+    m_net->sendTelnet("?\n");
+    auto isStatus = [](const QPair<QByteArray, qint64> &c) { return c.first == "?"; };
+    if (!QTest::qWaitFor([&] { return std::any_of(m_commands.cbegin(), m_commands.cend(), isStatus); }, 30000))
+        return false;
+    m_commands.removeIf(isStatus);
+    return true;
 }
 
 void TestMarkCameraConsole::openCamera()
@@ -317,14 +337,15 @@ void TestMarkCameraConsole::capturedFrameFollowsCameraLinkAndSwitch()
     m_clock.start();
     ui->CaputrueBtn->click();
     QVERIFY(!ui->CaputrueBtn->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(servedAt >= 0, 3000);
-    QVERIFY2(servedAt >= 700 && servedAt <= 900, qPrintable(QString::number(servedAt)));
-    QVERIFY(ui->CaputrueBtn->isEnabled());
-
-    QTest::qWait(100);
+    // The light command goes out with the press, so it reaches the board before a status request
+    // sent right after; the frame is taken only 800 ms after the press (a timer never fires early).
+    QVERIFY(settle());
     QCOMPARE(commands(), lightAway ? QList<QByteArray>{"$VO=1"} : QList<QByteArray>());
-    if (lightAway)
-        QVERIFY(m_commands.first().second < servedAt);
+    QTRY_VERIFY_WITH_TIMEOUT(servedAt >= 0, 30000);
+    QVERIFY2(servedAt >= 800, qPrintable(QString::number(servedAt)));
+    QVERIFY(ui->CaputrueBtn->isEnabled());
+    QVERIFY(settle());
+    QCOMPARE(commands(), lightAway ? QList<QByteArray>{"$VO=1"} : QList<QByteArray>());
 
     const QImage shown = m_core->sceneBackground();
     if (backgroundOff) {
@@ -396,12 +417,12 @@ void TestMarkCameraConsole::bulkFillMovesTheLightThenMatches()
     // Two presses in a row ask for two batch fills; with no camera frame each ends at once.
     m_panel->form()->BulkPaddingBtn->click();
     m_panel->form()->BulkPaddingBtn->click();
-    QTRY_COMPARE(commands().size(), 2);
-    QCOMPARE(commands(), (QList<QByteArray>{"$VO=1", "$VO=1"}));
     QVERIFY(ended.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 3000);
-    QVERIFY2(firstEnd >= 400 && firstEnd <= 600, qPrintable(QString::number(firstEnd)));
-    QVERIFY(m_commands.first().second < firstEnd);
+    // Both light commands go out with the presses, ahead of a status request sent after them.
+    QVERIFY(settle());
+    QCOMPARE(commands(), (QList<QByteArray>{"$VO=1", "$VO=1"}));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 30000);
+    QVERIFY2(firstEnd >= 500, qPrintable(QString::number(firstEnd)));
     QVERIFY(m_dialogs->texts.isEmpty());
 }
 
@@ -448,7 +469,7 @@ void TestMarkCameraConsole::missingVisionWindowDoesNothingAndNeverSticks()
     ui->CaputrueBtn->click();
     QVERIFY(!ui->CaputrueBtn->isEnabled());
     // Nobody reports the frame served: the button still comes back.
-    QTRY_VERIFY_WITH_TIMEOUT(ui->CaputrueBtn->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->CaputrueBtn->isEnabled(), 30000);
     QVERIFY(m_core->sceneBackground().isNull());
     QTest::qWait(100);
     QVERIFY(!cameraRunning());

@@ -57,7 +57,7 @@ void TestMarkCameraWiring::frameButtonComesBackWhenTheFrameIsServed()
     QPushButton *button = w->markSettingsWidget()->form()->CaputrueBtn;
     button->click();
     QVERIFY(!button->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 30000);
     QVERIFY(w->gravcore()->sceneBackground().isNull());
 }
 

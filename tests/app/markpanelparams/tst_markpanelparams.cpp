@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtEndian>
 #include <QtTest>
@@ -153,6 +154,8 @@ private:
     QGraphicsItem *groupOf(int count);
     QList<QByteArray> commands(const QByteArray &prefix) const;
     void type(QLineEdit *edit, const QString &text);
+    QTimer *retryTimer() const;
+    bool settle();
 
     Gravcore *m_core = nullptr;
     ComNetwork *m_net = nullptr;
@@ -240,6 +243,12 @@ void TestMarkPanelParams::connectBoard(const QString &model)
     config.model = model;
     config.requireLogin = false;
     m_board = std::make_unique<BoardSimulator>(config);
+    // The connection's own sequence ends with "$$H", sent with the dump taken in: a status request
+    // of its own is then no longer on the way.
+    bool sequenceDone = false;
+    QObject watch;
+    connect(m_board.get(), &BoardSimulator::commandReceived, &watch,
+            [&sequenceDone](const QByteArray &line) { sequenceDone |= line == "$$H"; });
     QVERIFY(m_board->start());
     m_net->setDataPort(m_board->dataPort());
     m_net->setTelnetPort(m_board->telnetPort());
@@ -250,6 +259,7 @@ void TestMarkPanelParams::connectBoard(const QString &model)
     QTRY_VERIFY(m_net->isConnected());
     QTRY_VERIFY(m_net->isConnectedTelnet());
     QTRY_VERIFY(CommonApi::GlobalDevInfo.devModel.contains(model));
+    QTRY_VERIFY_WITH_TIMEOUT(sequenceDone, 30000);
     connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &line) { m_commands << line; });
     connect(m_board.get(), &BoardSimulator::transferReceived, this,
             [this](uint32_t type, const QByteArray &) { m_transfers << int(type); });
@@ -296,6 +306,24 @@ void TestMarkPanelParams::type(QLineEdit *edit, const QString &text)
 {
     edit->setText(text);
     emit edit->editingFinished();
+}
+
+// Everything sent before now has reached the board once a later status request has.
+bool TestMarkPanelParams::settle()
+{
+    const qsizetype before = m_commands.count("?");
+    m_net->sendTelnet("?\n");
+    return QTest::qWaitFor([&] { return m_commands.count("?") > before; }, 30000);
+}
+
+// The focus row's repeating retry timer while an entry waits for the link; its ticks are counted
+// rather than timed.
+QTimer *TestMarkPanelParams::retryTimer() const
+{
+    for (QTimer *t : m_panel->findChildren<QTimer *>())
+        if (t->isActive() && !t->isSingleShot() && t->interval() == 1000)
+            return t;
+    return nullptr;
 }
 
 // ---- power pair ----
@@ -945,18 +973,16 @@ void TestMarkPanelParams::channelButtonsMoveSelectionAndSwitchTheBoard()
     m_panel->updateLaserSource();
     m_core->setSelected(nullptr, false);
     m_core->setSelected(onNamed, true);
-    QTest::qWait(100);
-    m_commands.clear(); // the object list switches the board on a selection change of its own
+    // The object list switches the board on a selection change of its own: let it arrive first.
+    QVERIFY(settle());
+    m_commands.clear();
     m_panel->form()->blueLightBtn->click();
     QCOMPARE(m_core->getBaseParam(onNamed).light, 0);
     QCOMPARE(m_core->getItemPropety(onNamed).layer, QStringLiteral("42"));
     QCOMPARE(told.last().first().toInt(), 0);
     m_panel->form()->redLightBtn->click();
-    // On a loaded machine the object list's own switch may reach the board after the clear: it was
-    // sent first, so the panel's two are the last.
-    QTRY_VERIFY(commands("$DL").size() >= 2);
-    const QList<QByteArray> switched = commands("$DL");
-    QCOMPARE(switched.mid(switched.size() - 2), (QList<QByteArray>{"$DL=1", "$DL=0"}));
+    QVERIFY(settle());
+    QCOMPARE(commands("$DL"), (QList<QByteArray>{"$DL=1", "$DL=0"}));
 }
 
 void TestMarkPanelParams::focusModeFollowsDeviceParameters_data()
@@ -1026,12 +1052,20 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     m_panel->updateThicknessMode();
     QLineEdit *edit = m_panel->form()->thicklessLineEdit;
     type(edit, QStringLiteral("3"));
-    QTest::qWait(1500);
-    // A newer entry replaces the pending one and starts its own count.
+    QTimer *retry = retryTimer();
+    QVERIFY(retry);
+    QSignalSpy ticks(retry, &QTimer::timeout);
+    QVERIFY(ticks.wait(30000));
+    // A newer entry replaces the pending one and starts its own count: three more ticks leave it
+    // waiting (the first entry would have given up on the third), the fourth gives up.
     type(edit, QStringLiteral("4"));
-    QTest::qWait(3500);
-    QVERIFY(boxes.texts.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList{QStringLiteral("激光器未连接，请检查后重试!")}, 3000);
+    for (int tick = 1; tick <= 3; ++tick) {
+        QVERIFY(ticks.wait(30000));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(QString::number(tick)));
+    }
+    QVERIFY(ticks.wait(30000));
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("激光器未连接，请检查后重试!")});
+    QVERIFY(!retry->isActive());
     QCOMPARE(edit->text(), QStringLiteral("1.50"));
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toString(), QStringLiteral("1.5"));
 }
@@ -1048,15 +1082,16 @@ void TestMarkPanelParams::thicknessWaitingForTheLinkGoesOutSigned()
     QLineEdit *edit = m_panel->form()->thicklessLineEdit;
     m_commands.clear();
     type(edit, QStringLiteral("-0.5"));
-    QTest::qWait(300);
-    QVERIFY(commands("$FS").isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(commands("$FS"), QList<QByteArray>{"$FS=-0.5"}, 3000);
+    QTimer *retry = retryTimer();
+    QVERIFY(retry);
+    QSignalSpy ticks(retry, &QTimer::timeout);
+    QVERIFY(ticks.wait(30000));
+    // One entry, one command: the first tick sends it and ends the retry.
+    QVERIFY(!retry->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(commands("$FS"), QList<QByteArray>{"$FS=-0.5"}, 30000);
     QCOMPARE(edit->text(), QStringLiteral("-0.50"));
     // Stored as the board's thickness (which the board may report again on its own).
     QCOMPARE(CommonApi::GlobaDevParam.value(QStringLiteral("$M206")).toDouble(), -0.5);
-    // One entry, one command: the retry is over.
-    QTest::qWait(1200);
-    QCOMPARE(commands("$FS").size(), 1);
 }
 
 // ---- material test ----

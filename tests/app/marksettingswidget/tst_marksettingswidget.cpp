@@ -750,22 +750,21 @@ void TestMarkSettingsWidget::roadsSendCommandsAndDataInOrder()
         m_panel->SendLaserDate();
     else
         m_panel->SendPreviewDate();
-    QTRY_VERIFY_WITH_TIMEOUT(events(watched).size() >= expected.size(), 10000);
-    QTest::qWait(job ? 300 : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(events(watched).size() >= expected.size(), 30000);
     staticPreview = false;
     QCOMPARE(events(watched).mid(0, expected.size()), expected);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
 
     if (model == QLatin1String("KQ-L") && job) {
-        // The start command leads the data by the deliberate delay.
-        qint64 command = -1, frame = -1;
+        // The start command goes out with the call and leads the data by the deliberate delay: the
+        // data cannot reach the board sooner than 300 ms after the call (a timer never fires early).
+        // Measured from the call, not between two arrivals, whose latencies differ.
+        qint64 frame = -1;
         for (const Event &e : std::as_const(m_events)) {
-            if (e.what.startsWith("cmd:$SM") && command < 0)
-                command = e.ms;
             if (e.what == "frame:0" && frame < 0)
                 frame = e.ms;
         }
-        QVERIFY2(frame - command >= 300, qPrintable(QString::number(frame - command)));
+        QVERIFY2(frame >= 300, qPrintable(QString::number(frame)));
         // The generation dialog is gone once the data exists, over the network too.
         QVERIFY(!m_panel->progressDialog()->isVisible());
     }

@@ -5,6 +5,7 @@
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
+#include "Device/FileTransfer.h"
 #include "DeviceWordDecoder.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
@@ -792,10 +793,11 @@ void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSays
 {
     connectBoard(QStringLiteral("KQ-L"));
     newWindow();
+    QSignalSpy generated(m_core, &Gravcore::genMDataFinish);
     QTest::mouseClick(child<QPushButton>("StartBtn"), Qt::LeftButton);
     QVERIFY(m_window->progressDialog()->isVisible());
     // The request has just been made; its generation reports a refusal.
-    QVERIFY(QTest::qWaitFor([this] { return !m_window->requestPending(); }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return !m_window->requestPending(); }, 30000));
     BoxAnswerer answer;
     emit m_core->genMDataFailed(QStringLiteral("job too large"));
     QCOMPARE(answer.seen, QStringList{"提示|job too large"});
@@ -803,6 +805,10 @@ void TestMaterialMatrixProcessWidget::generationWithoutDataHidesTheDialogAndSays
     // Another page's failure later is not this window's to report.
     emit m_core->genMDataFailed(QStringLiteral("other"));
     QCOMPARE(answer.seen.size(), 1);
+    // The real generation ends within this test: ending after it with the link down, its job was kept
+    // for the reconnect and sent during a later test, whose own transfers it then held up.
+    QTRY_COMPARE_WITH_TIMEOUT(generated.size(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_net->transfer()->isIdle(), 60000);
 }
 
 void TestMaterialMatrixProcessWidget::translatedInterfaceKeepsListsAndGradients()

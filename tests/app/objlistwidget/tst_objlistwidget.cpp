@@ -162,6 +162,7 @@ private:
         return QSet<QGraphicsItem *>(s.cbegin(), s.cend());
     }
     QList<QByteArray> lightCommands() const;
+    bool settle();
     QList<double> savedWidths(const QString &path, QJsonArray *raw = nullptr);
 
     Gravcore *m_core = nullptr;
@@ -295,6 +296,17 @@ Items TestObjListWidget::sceneSelection() const
     if (p.objType == 18 && !p.keep)
         return m_core->getGroupItems(sel.firstKey());
     return {sel.firstKey()};
+}
+
+// Everything sent before now has reached the board once a later status request has (nothing to
+// wait for without a link).
+bool TestObjListWidget::settle()
+{
+    if (!m_board || !m_net->isConnectedTelnet())
+        return true;
+    const qsizetype before = m_commands.count("?");
+    m_net->sendTelnet("?\n");
+    return QTest::qWaitFor([&] { return m_commands.count("?") > before; }, 30000);
 }
 
 QList<QByteArray> TestObjListWidget::lightCommands() const
@@ -434,13 +446,12 @@ void TestObjListWidget::lightCommandFollowsTheSelection()
     build(lights);
     for (int i = 0; i < clicks.size(); ++i)
         clickRow(clicks[i], i ? Qt::ControlModifier : Qt::NoModifier);
+    QVERIFY(settle());
     if (last.isEmpty()) {
-        QTest::qWait(200);
         QVERIFY(lightCommands().isEmpty());
         return;
     }
-    QTRY_VERIFY(!lightCommands().isEmpty());
-    QTest::qWait(100);
+    QVERIFY(!lightCommands().isEmpty());
     QCOMPARE(lightCommands().last(), last);
 }
 
@@ -1169,12 +1180,8 @@ void TestObjListWidget::layerSourceSetsLightAndCommand()
     QVERIFY(writeLayerIni(LayerFile::filePath("pen"), {{"SerialNumber", 1}, {"Source", source}}));
     m_panel->SetSelectedObjParams(QStringLiteral("pen"), items[0]);
     QCOMPARE(m_core->getBaseParam(items[0]).light, light);
-    if (command.isEmpty()) {
-        QTest::qWait(200);
-        QVERIFY(lightCommands().isEmpty());
-    } else {
-        QTRY_COMPARE(lightCommands(), QList<QByteArray>{command});
-    }
+    QVERIFY(settle());
+    QCOMPARE(lightCommands(), command.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{command});
 }
 
 void TestObjListWidget::hostileLayerFilesChangeNothing_data()

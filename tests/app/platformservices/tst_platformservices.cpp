@@ -119,14 +119,25 @@ void TestPlatformServices::permissionIsGrantedAfterTheCallReturns()
 
 void TestPlatformServices::camerasFollowTheSystemList()
 {
+    // Two declared cameras, so that the list is not empty on a machine without a video input:
+    // they follow the system's inputs in the order declared, numbered on from them.
+    qputenv("VARNEX_TEST_CAMERAS", "bench-a|Bench A|/a.png;bench-b|Bench B|/b.png|15");
     const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     const QList<CameraDeviceInfo> cameras = enumAllCameras();
-    QCOMPARE(cameras.size(), inputs.size());
-    for (int i = 0; i < cameras.size(); ++i) {
+    qunsetenv("VARNEX_TEST_CAMERAS");
+    const int real = int(inputs.size());
+    QCOMPARE(cameras.size(), real + 2);
+    for (int i = 0; i < real; ++i) {
         QCOMPARE(cameras.at(i).cvIndex, i);
         QCOMPARE(cameras.at(i).name, inputs.at(i).description());
         QCOMPARE(cameras.at(i).uniqueId, QString::fromUtf8(inputs.at(i).id()));
     }
+    QCOMPARE(cameras.at(real).cvIndex, real);
+    QCOMPARE(cameras.at(real).name, QStringLiteral("Bench A"));
+    QCOMPARE(cameras.at(real).uniqueId, QStringLiteral("bench-a"));
+    QCOMPARE(cameras.at(real + 1).cvIndex, real + 1);
+    QCOMPARE(cameras.at(real + 1).name, QStringLiteral("Bench B"));
+    QCOMPARE(cameras.at(real + 1).uniqueId, QStringLiteral("bench-b"));
 }
 
 VARNEX_TEST_MAIN(TestPlatformServices)

@@ -44,7 +44,7 @@ private:
         if (waitForReady) {
             QElapsedTimer timer;
             timer.start();
-            while (!m_facade->isReady() && timer.elapsed() < 5000)
+            while (!m_facade->isReady() && timer.elapsed() < 30000)
                 QTest::qWait(10);
         }
     }
@@ -61,7 +61,7 @@ private:
     {
         QElapsedTimer timer;
         timer.start();
-        while (!m_messages.contains(text) && timer.elapsed() < 5000)
+        while (!m_messages.contains(text) && timer.elapsed() < 30000)
             QTest::qWait(10);
         return m_messages.contains(text);
     }

@@ -58,7 +58,7 @@ private:
         connect(m_facade.get(), &EmbosaWrapper::apiResult, m_panel.get(), &ReliefOrderPanel::onOrderResult);
         QElapsedTimer timer;
         timer.start();
-        while (!m_facade->isReady() && timer.elapsed() < 5000)
+        while (!m_facade->isReady() && timer.elapsed() < 30000)
             QTest::qWait(10);
         QVERIFY(m_facade->isReady());
     }
@@ -73,7 +73,7 @@ private:
     {
         QElapsedTimer timer;
         timer.start();
-        while (!done() && timer.elapsed() < 5000)
+        while (!done() && timer.elapsed() < 30000)
             QTest::qWait(10);
         return done();
     }

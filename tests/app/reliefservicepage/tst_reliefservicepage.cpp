@@ -28,7 +28,7 @@ private:
     {
         QElapsedTimer timer;
         timer.start();
-        while (!done() && timer.elapsed() < 5000)
+        while (!done() && timer.elapsed() < 30000)
             QTest::qWait(10);
         return done();
     }

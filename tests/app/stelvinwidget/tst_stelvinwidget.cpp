@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -344,10 +345,14 @@ void TestStelvinWidget::fileOpenRequestsBeforeTheLoopKeepTheLast()
     QCoreApplication::sendEvent(app(), &b);
     QCOMPARE(app()->pendingFile(), second);
     g_messages.clear();
-    const QtMessageHandler old = qInstallMessageHandler(collect);
-    QTest::qWait(50);
-    qInstallMessageHandler(old);
-    QCOMPARE(w->currentFile(), second);
+    {
+        const QtMessageHandler old = qInstallMessageHandler(collect);
+        const auto restore = qScopeGuard([old] { qInstallMessageHandler(old); });
+        // Each request is taken up by the event loop: the first opens the last file, the second
+        // finds nothing left.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w->currentFile() == second && !g_messages.filter("pending file is EMPTY").isEmpty(), 30000);
+    }
     QCOMPARE(recentList().first(), second);
     QCOMPARE(g_messages.filter("pending file is EMPTY").size(), 1);
 }

@@ -113,7 +113,9 @@ void TestStelvinWidgetCalibration::startBoard(const QString &model)
     // The board's own connect sequence settles first.
     QTRY_VERIFY(m_commands.contains("$$H"));
     QTRY_VERIFY(CommonApi::GlobaDevParam.contains(QStringLiteral("$SIL03")));
-    QTest::qWait(100);
+    // Whatever the sequence sent has arrived once a later status request has.
+    m_net->sendTelnet("?\n");
+    QTRY_VERIFY_WITH_TIMEOUT(m_commands.contains("?"), 30000);
     CommonApi::GlobalDevInfo.devModel = model;
 }
 
@@ -261,7 +263,7 @@ void TestStelvinWidgetCalibration::gcodeRetryGivesUpWithAMessage()
     m_net->setDataPort(1);
     w->onDrawRectangle(0, 50);
     QTRY_COMPARE_WITH_TIMEOUT(w->connectDevicesWidget()->connectionLine()->text(),
-                              QStringLiteral("网络重连，请重试"), 6000);
+                              QStringLiteral("网络重连，请重试"), 30000);
 }
 
 void TestStelvinWidgetCalibration::closedUsbPortIsReported()
@@ -314,8 +316,10 @@ void TestStelvinWidgetCalibration::testGridArrivesAsAMarkJob()
     QTRY_VERIFY_WITH_TIMEOUT(m_board->transfersReceived() == 1, 15000);
     QCOMPARE(m_board->lastTransferType(), type);
     if (model == QLatin1String("KQ-L")) {
-        QVERIFY(modeAt >= 0);
-        QVERIFY(jobAt - modeAt >= 250);
+        // The mode command goes out with the call, the job 300 ms later (a timer never fires early):
+        // measured from the call, as two arrivals can differ in latency.
+        QVERIFY(modeAt >= 0 && modeAt < jobAt);
+        QVERIFY2(jobAt >= 300, qPrintable(QString::number(jobAt)));
     }
     // Square of 60 mm with five lines each way, each line 1.2 times the square's side.
     const auto strokes = strokesOf(m_board->lastTransfer(), type == 2 ? Gravcore::kHeadSize : 0);

@@ -165,16 +165,16 @@ void tst_VisionConfig::unpluggingTheSelectedCameraSwitchesToTheSmallestId()
         polled = polled || (timer->isActive() && !timer->isSingleShot() && timer->interval() == 1000);
     QVERIFY(polled);
     plug({"cam-c", "cam-a"});
-    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->count(), 2, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->count(), 2, 30000);
     QCOMPARE(page.form()->comboBox->currentData(Qt::UserRole + 1).toString(), QStringLiteral("cam-a"));
     QCOMPARE(setting(QStringLiteral("CameraUniqueID")), QStringLiteral("cam-a"));
 
     // Plugging a camera into an empty list only shows it.
     plug({});
-    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), false, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), false, 30000);
     m_settings->Set(QStringLiteral("System"), QStringLiteral("CameraUniqueID"), QString());
     plug({"cam-d"});
-    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), true, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.form()->comboBox->isEnabled(), true, 30000);
     QCOMPARE(setting(QStringLiteral("CameraUniqueID")), QString());
 }
 
@@ -298,7 +298,11 @@ void tst_VisionConfig::cameraPermissionAnswers()
     if (button == QStringLiteral("前往设置"))
         QTest::ignoreMessage(QtInfoMsg, "openMacPrivacySettings: no camera privacy settings on this platform");
     VisionConfig::ensureMacCameraPermission(&parent, [&ran] { ++ran; });
-    QTest::qWait(200);
+    // An asked permission answers later: wait for its outcome, the action run or a box answered.
+    if (runs)
+        QTRY_COMPARE_WITH_TIMEOUT(ran, 1, 30000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(!shownTitle.isEmpty(), 30000);
     closer.stop();
     setMacCameraPermissionAnswers(-1, true);
     QCOMPARE(ran, runs ? 1 : 0);

@@ -52,7 +52,12 @@ void TestServiceManage::oneObjectUnderSeveralNames()
     ServiceManage::Register(&x, QStringLiteral("B"));
     QCOMPARE(ServiceManage::Get(QStringLiteral("A")), &x);
     QCOMPARE(ServiceManage::Get(QStringLiteral("B")), &x);
-    QCOMPARE(mode, QStringLiteral("平面标刻"));
+    // Removing one name leaves the object reachable under the other.
+    QVERIFY(ServiceManage::Delete(QStringLiteral("A")));
+    QCOMPARE(ServiceManage::Get(QStringLiteral("A")), nullptr);
+    QCOMPARE(ServiceManage::Get(QStringLiteral("B")), &x);
+    QVERIFY(ServiceManage::Delete(QStringLiteral("B")));
+    QCOMPARE(ServiceManage::Get(QStringLiteral("B")), nullptr);
 }
 
 VARNEX_TEST_MAIN(TestServiceManage)

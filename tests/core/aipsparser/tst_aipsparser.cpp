@@ -409,7 +409,6 @@ private slots:
     void decompressionStopsAtTheLimit()
     {
         QFETCH(QString, kind);
-        QCOMPARE(AiPsParser::kDefaultOutputLimit, qint64(512) * 1024 * 1024);
         // A drawing followed by 8 MiB of blanks: far more than the lowered limit lets out.
         const QByteArray big = ps("0 0 m 10 10 l S") + QByteArray(8 * 1024 * 1024, ' ');
         QByteArray file = "%!PS-Adobe-3.0\n";

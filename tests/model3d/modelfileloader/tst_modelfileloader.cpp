@@ -169,14 +169,27 @@ private slots:
         QVERIFY2(loader.load(path("quad.obj")), qPrintable(loader.lastError()));
         const QList<Material> &materials = loader.getMaterials();
         QVERIFY(!materials.isEmpty());
-        bool sawRed = false, sawWhite = false;
+        // Each corner takes the texel its coordinates name: the picture's first row is the top of the
+        // texture (v = 1), so the corner at (0, 1) with (0.25, 0.75) is red.
+        const QMap<QPair<int, int>, QVector4D> expected{{{0, 0}, QVector4D(0, 0, 1, 1)},
+                                                         {{1, 0}, QVector4D(1, 1, 1, 1)},
+                                                         {{1, 1}, QVector4D(0, 1, 0, 1)},
+                                                         {{0, 1}, QVector4D(1, 0, 0, 1)}};
+        QSet<QPair<int, int>> seen;
         for (const Vertex &v : loader.getVertices().first()) {
-            sawRed |= v.color == QVector4D(1, 0, 0, 1);
-            sawWhite |= v.color == QVector4D(1, 1, 1, 1);
+            const QPair<int, int> at(qRound(v.position.x()), qRound(v.position.y()));
+            QVERIFY2(expected.contains(at), qPrintable(QStringLiteral("corner %1,%2").arg(at.first).arg(at.second)));
+            QVERIFY2(v.color == expected.value(at),
+                     qPrintable(QStringLiteral("corner %1,%2: %3 %4 %5")
+                                    .arg(at.first)
+                                    .arg(at.second)
+                                    .arg(v.color.x())
+                                    .arg(v.color.y())
+                                    .arg(v.color.z())));
+            seen.insert(at);
         }
-        // The texture's corner texels reach the vertices (v is flipped by the import).
-        QVERIFY(sawRed || sawWhite);
-        QVERIFY(loader.getTriangles().size() == 2);
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(loader.getTriangles().size(), 2);
     }
 
     void skinnedGltfKeepsTheTopWeightsNormalised()

@@ -11,6 +11,16 @@ bool fuzzyVector(const QVector3D &a, const QVector3D &b, float eps = 1e-3f)
     return (a - b).length() <= eps;
 }
 
+// v turned about the unit axis k by the angle (radians), by Rodrigues' formula in double precision.
+QVector3D turned(const QVector3D &v, const QVector3D &k, double angle)
+{
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double kv = double(QVector3D::dotProduct(k, v));
+    const QVector3D kxv = QVector3D::crossProduct(k, v);
+    auto at = [&](int i) { return float(double(v[i]) * c + double(kxv[i]) * s + double(k[i]) * kv * (1 - c)); };
+    return {at(0), at(1), at(2)};
+}
+
 } // namespace
 
 class TestViewCamera : public QObject
@@ -122,19 +132,33 @@ private slots:
         QVERIFY(fuzzyVector(camera.getUp(), up));
     }
 
-    void axesStayOrthonormalAfterOrbits()
+    // Each drag turns the view about the camera's up (horizontal moves) and right (vertical moves),
+    // 1/1000 rad per pixel at the default sensitivity; the expected axes are turned here by Rodrigues'
+    // formula from the pose before the drag.
+    void orbitsTurnTheAxesByTheDrag()
     {
         ViewCamera camera;
         const QPoint moves[] = {{120, 3}, {-40, 250}, {7, -900}, {333, 333}, {-1000, 10}};
         for (const QPoint &m : moves) {
-            camera.surroundOriginByMouseInput(m);
-            const QVector3D f = (camera.getCenter() - camera.getEye()).normalized();
-            const QVector3D r = QVector3D::crossProduct(f, camera.getUp()).normalized();
+            const QVector3D centre = camera.getCenter();
+            const QVector3D eye = camera.getEye();
+            const QVector3D up = camera.getUp();
+            const QVector3D f = (centre - eye).normalized();
+            const QVector3D r = QVector3D::crossProduct(f, up).normalized();
             const QVector3D u = QVector3D::crossProduct(r, f);
-            QVERIFY(qAbs(QVector3D::dotProduct(f, r)) < 1e-4f);
-            QVERIFY(qAbs(QVector3D::dotProduct(f, camera.getUp().normalized())) < 1e-3f);
-            QVERIFY(qAbs(u.length() - 1) < 1e-4f);
-            QVERIFY(qAbs((camera.getEye() - camera.getCenter()).length() - 500) < 0.05f);
+            const double yaw = -m.x() / 1000.0;
+            const double pitch = -m.y() / 1000.0;
+            const QVector3D forward = turned(turned(f, u, yaw), r, pitch);
+            const QVector3D newUp = turned(turned(up, u, yaw), r, pitch);
+            camera.surroundOriginByMouseInput(m);
+            QVERIFY(fuzzyVector(camera.getEye(), centre - forward * 500.0f, 0.05f));
+            QVERIFY(fuzzyVector(camera.getUp(), newUp));
+            // The view matrix looks along the turned axis (its third row points backwards) with the
+            // turned up as its second row, still perpendicular to the view.
+            const QMatrix4x4 view = camera.getViewMatrix();
+            QVERIFY(fuzzyVector(view.row(2).toVector3D(), -forward));
+            QVERIFY(fuzzyVector(view.row(1).toVector3D(), newUp.normalized()));
+            QVERIFY(qAbs(QVector3D::dotProduct(forward, camera.getUp().normalized())) < 1e-3f);
         }
     }
 };

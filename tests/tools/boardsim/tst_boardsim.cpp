@@ -150,7 +150,7 @@ void TestBoardSim::toolWritesTransfersAndLogsCommandsWithoutTheToken()
     QProcess tool;
     tool.start(QStringLiteral(BOARDSIM_EXE), {"--discovery-port", "0", "--data-port", "0", "--telnet-port", "0",
                                              "--no-login-required", "--log-commands", "--out-dir", out.path()});
-    QVERIFY(tool.waitForReadyRead(5000));
+    QVERIFY(tool.waitForReadyRead(30000));
     const QByteArray banner = tool.readLine();
     const QRegularExpressionMatch ports =
         QRegularExpression("data=(\\d+) telnet=(\\d+)").match(QString::fromUtf8(banner));
@@ -324,7 +324,7 @@ void TestBoardSim::toolSeedsRefusesAndHidesTheWifiPassword()
                {"--discovery-port", "0", "--data-port", "0", "--telnet-port", "0", "--no-login-required",
                 "--log-commands", "--param", "$VC002=0.5", "--params", params.fileName(), "--refuse", "VC003",
                 "--silent", "$VC004"});
-    QVERIFY(tool.waitForReadyRead(5000));
+    QVERIFY(tool.waitForReadyRead(30000));
     const QRegularExpressionMatch ports =
         QRegularExpression("telnet=(\\d+)").match(QString::fromUtf8(tool.readLine()));
     QVERIFY(ports.hasMatch());

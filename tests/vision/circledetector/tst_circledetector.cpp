@@ -49,7 +49,9 @@ class TestCircleDetector : public QObject
 private slots:
     void markedPatternIsFoundToSubPixel_data();
     void markedPatternIsFoundToSubPixel();
-    void limitsAreInclusive();
+    void areaLimitsAreInclusive();
+    void radiusLimitsBoundTheEnclosingCircle_data();
+    void radiusLimitsBoundTheEnclosingCircle();
     void spacingFilterBandIsInclusive();
     void houghVariantRefusesGridSizesItCannotSpace_data();
     void houghVariantRefusesGridSizesItCannotSpace();
@@ -97,18 +99,12 @@ void TestCircleDetector::markedPatternIsFoundToSubPixel()
     QCOMPARE(detector.m_resultImage.channels(), 3);
 }
 
-void TestCircleDetector::limitsAreInclusive()
+void TestCircleDetector::areaLimitsAreInclusive()
 {
-    // One square blob: its area and enclosing radius are exact, so the limits can be met to the pixel.
-    cv::Mat image(200, 200, CV_8UC1, cv::Scalar(255));
-    std::vector<std::vector<cv::Point>> contour {{{80, 80}, {80, 120}, {120, 120}, {120, 80}}};
+    // A five-point blob of whole area, so that the limits can be met exactly.
+    const std::vector<std::vector<cv::Point>> contour{{{80, 80}, {80, 120}, {120, 120}, {120, 80}}};
     CircleDetector detector;
     detector.m_minCircularity = 0;
-    const double area = cv::contourArea(contour[0]);
-    float radius = 0;
-    cv::Point2f centre;
-    cv::minEnclosingCircle(contour[0], centre, radius);
-    detector.m_minArea = detector.m_maxArea = int(area);
     detector.m_minRadius = 0;
     detector.m_maxRadius = 100;
     std::vector<std::vector<cv::Point>> five {{{80, 80}, {80, 120}, {100, 121}, {120, 120}, {120, 80}}};
@@ -123,6 +119,42 @@ void TestCircleDetector::limitsAreInclusive()
     detector.m_minArea = 0;
     detector.m_minCircularity = 0.01f;
     QVERIFY(detector.validateCircles(contour).empty());
+}
+
+void TestCircleDetector::radiusLimitsBoundTheEnclosingCircle_data()
+{
+    QTest::addColumn<int>("minRadius");
+    QTest::addColumn<int>("maxRadius");
+    QTest::addColumn<bool>("kept");
+    // The enclosing radius of the blob below is a hair over 20 px.
+    QTest::newRow("just inside the band") << 20 << 21 << true;
+    QTest::newRow("below the lower limit") << 21 << 100 << false;
+    QTest::newRow("above the upper limit") << 0 << 20 << false;
+}
+
+void TestCircleDetector::radiusLimitsBoundTheEnclosingCircle()
+{
+    QFETCH(int, minRadius);
+    QFETCH(int, maxRadius);
+    QFETCH(bool, kept);
+    // A diamond of half-diagonal 20 about (100, 100); OpenCV's enclosing circle is the oracle.
+    const std::vector<std::vector<cv::Point>> diamond{{{100, 80}, {80, 100}, {100, 120}, {120, 100}}};
+    cv::Point2f centre;
+    float radius = 0;
+    cv::minEnclosingCircle(diamond[0], centre, radius);
+    QVERIFY(radius > 20.0f && radius < 20.01f);
+    CircleDetector detector;
+    detector.m_minCircularity = 0;
+    detector.m_minArea = 0;
+    detector.m_maxArea = 100000;
+    detector.m_minRadius = minRadius;
+    detector.m_maxRadius = maxRadius;
+    const std::vector<CircleInfo> found = detector.validateCircles(diamond);
+    QCOMPARE(found.size(), size_t(kept ? 1 : 0));
+    if (kept) {
+        QCOMPARE(found.front().radius, radius);
+        QCOMPARE(found.front().center, centre);
+    }
 }
 
 void TestCircleDetector::spacingFilterBandIsInclusive()

@@ -330,7 +330,10 @@ void tst_ImageViewer::everyStillFormatIsDrawnUnderItsPicks()
         QApplication::sendEvent(&viewer, &e);
         agrees("zoom step", false);
     }
-    QTest::qWait(200); // the smooth picture after the wheel rests
+    // The smooth picture follows once the wheel rests: when the viewer's refine timer has run out.
+    const QList<QTimer *> timers = viewer.findChildren<QTimer *>();
+    QCOMPARE(timers.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!timers.first()->isActive(), 30000);
     agrees("smoothed");
     QTest::mousePress(&viewer, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
     QTest::mouseMove(&viewer, QPoint(170, 140));

@@ -169,7 +169,7 @@ void tst_MatchThread::slowCorrectionHandlesOneFramePerStop()
         QMetaObject::invokeMethod(worker, "Match", Qt::QueuedConnection, Q_ARG(cv::Mat, frame));
         QThread::msleep(10);
     }
-    QVERIFY(motor.wait(5000) || motor.count() == 1);
+    QVERIFY(motor.wait(30000) || motor.count() == 1);
     QTest::qWait(400);
     QCOMPARE(corrections.load(), 1);
     QCOMPARE(motor.count(), 1);

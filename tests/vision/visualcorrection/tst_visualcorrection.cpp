@@ -1253,7 +1253,7 @@ void tst_VisualCorrection::camerasMissingArePrompted()
         w.on_RefreshImgBtn_clicked();
         QCOMPARE(g_prompts, QStringList{"未识别到相机设备"});
         w.imageViewer()->setImage(QImage(40, 30, QImage::Format_RGB32));
-        QTRY_VERIFY_WITH_TIMEOUT(w.imageViewer()->image().isNull(), 2000); // the delayed still is empty
+        QTRY_VERIFY_WITH_TIMEOUT(w.imageViewer()->image().isNull(), 30000); // the delayed still is empty
     }
     Services services;
     VisualCorrection w;

@@ -552,14 +552,17 @@ private slots:
         QSignalSpy token(&client, &Embosa::tokenGot);
         client.getAccessToken();
         QVERIFY(token.wait(5000));
-        m_sim->setSlowDelayMs(3000);
+        // The answer comes long after the wait below, and the default time-out (30 s) would end the
+        // call after it: only the configured one can end the call within the wait.
+        m_sim->setSlowDelayMs(120000);
         m_sim->setFault(API_GET_ORDER, ReliefSim::Fault::Slow);
         QSignalSpy failed(&client, &Embosa::apiFailed);
         QElapsedTimer timer;
         timer.start();
         client.getOrderList(1, 20, {}, {});
-        QVERIFY(failed.wait(5000));
-        QVERIFY(timer.elapsed() < 2500);
+        QVERIFY(failed.wait(25000));
+        // Not at once (the time-out's coarse timer may fire a little early: seen at 379 ms of 400).
+        QVERIFY2(timer.elapsed() >= 200, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("网络错误：请求超时"));
     }
 

@@ -51,7 +51,7 @@ private:
         connect(m_facade.get(), &EmbosaWrapper::apiResult, this, [this](const ApiResult &r) { m_results.append(r); });
     }
 
-    bool waitReady(int timeoutMs = 5000)
+    bool waitReady(int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -70,7 +70,7 @@ private:
         return named;
     }
 
-    bool waitFor(const QString &name, int count = 1, int timeoutMs = 5000)
+    bool waitFor(const QString &name, int count = 1, int timeoutMs = 30000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -290,7 +290,7 @@ private slots:
         m_facade->getOrderList();
         QVERIFY(waitFor(API_TOKEN));
         QCOMPARE(requestsTo(API_TOKEN), 2);
-        QVERIFY(waitReady(5000));
+        QVERIFY(waitReady(30000));
         QVERIFY2(timer.elapsed() >= 900, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(requestsTo(API_TOKEN), 3);
     }
@@ -303,7 +303,7 @@ private slots:
         makeFacade();
         QVERIFY(waitFor(API_GET_RSA_KEY));
         QVERIFY(!resultsNamed(API_GET_RSA_KEY).first().success);
-        QVERIFY(waitReady(5000));
+        QVERIFY(waitReady(30000));
         QCOMPARE(requestsTo(API_TOKEN), 2);
     }
 
