@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,11 @@ public:
     void addMText(const dx_text *e, QPainterPath &path);
     void addSolid(const dx_solid *e, QPainterPath &path);
     void addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &entities, QPainterPath &path);
+
+    // The arbitrary-axis algorithm of the DXF reference: the map of an object coordinate system
+    // with the z axis extrusion, at height z, onto the world's x-y plane (a view from above).
+    // The world's map when extrusion has no direction.
+    static QTransform objectToWorld(const dx_coord &extrusion, double z = 0);
 
     // MTEXT markup to plain text.
     static QString toNativeString(const QString &text);

@@ -200,8 +200,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         switch (e->eType) {
         case dx_type::Arc: {
             const auto *a = static_cast<const dx_arc *>(e);
-            if (!usable(a->centre.x) || !usable(a->centre.y) || !usable(a->radius) || a->radius <= 0
-                || !std::isfinite(a->startAngle) || !std::isfinite(a->endAngle)) {
+            const QTransform ocs = objectToWorld(a->extrusion, a->centre.z);
+            const QPointF centre = ocs.map(QPointF(a->centre.x, a->centre.y));
+            if (!usable(a->centre.x) || !usable(a->centre.y) || !usable(centre.x()) || !usable(centre.y())
+                || !usable(a->radius) || a->radius <= 0 || !std::isfinite(a->startAngle) || !std::isfinite(a->endAngle)) {
                 drop("arc");
                 break;
             }
@@ -218,10 +220,11 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             if (!budget(n + 1))
                 break;
             const qsizetype first = qsizetype(pts.size());
+            // Counter-clockwise in the arc's own plane: clockwise seen from above when it faces down.
             for (int k = 0; k <= n; ++k) {
                 const double t = a->startAngle + k * sweep / n;
-                pts.emplace_back(toScene(a->centre.x + a->radius * std::cos(t)),
-                                 toScene(a->centre.y + a->radius * std::sin(t)));
+                const QPointF p = ocs.map(QPointF(a->centre.x + a->radius * std::cos(t), a->centre.y + a->radius * std::sin(t)));
+                pts.emplace_back(toScene(p.x()), toScene(p.y()));
             }
             addPiece(first);
             break;
