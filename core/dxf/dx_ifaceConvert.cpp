@@ -249,7 +249,7 @@ void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
     const int parts = closed ? 128 : qMax(1, int(std::ceil(128 * sweep / full - 1e-9)));
     if (!budget(parts + 1))
         return;
-    // The minor axis is the extrusion turned by the major axis (N x M), seen from above.
+    // The minor axis runs along N x M (N the extrusion), seen from above.
     const double mx = e->majorAxis.x, my = e->majorAxis.y;
     const double mz = std::isfinite(e->majorAxis.z) ? e->majorAxis.z : 0;
     double n[3] = {0, 0, 1};
@@ -260,8 +260,12 @@ void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
         n[1] = e->extrusion.y / length;
         n[2] = e->extrusion.z / length;
     }
-    const double nx = (n[1] * mz - n[2] * my) * e->ratio;
-    const double ny = (n[2] * mx - n[0] * mz) * e->ratio;
+    // Its length is the ratio of the major axis's, also where the file's axis leans out of the plane.
+    const double cx = n[1] * mz - n[2] * my, cy = n[2] * mx - n[0] * mz, cz = n[0] * my - n[1] * mx;
+    const double cross = std::sqrt(cx * cx + cy * cy + cz * cz);
+    const double major = std::sqrt(mx * mx + my * my + mz * mz);
+    const double minor = cross > 0 ? e->ratio * major / cross : 0;
+    const double nx = cx * minor, ny = cy * minor;
     QPolygonF poly;
     poly.reserve(parts + 1);
     const int count = closed ? parts : parts + 1;

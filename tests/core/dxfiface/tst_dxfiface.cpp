@@ -158,6 +158,9 @@ private slots:
         QTest::newRow("insert rotated 90") << "insert_rot" << -1 << -1;
         QTest::newRow("block inserting itself") << "self_insert" << 1 << 0;
         QTest::newRow("solid") << "solid" << 1 << 1;
+        QTest::newRow("insert array 2 x 3, turned and scaled") << "insert_array" << 6 << 6;
+        QTest::newRow("entities facing down") << "ocs_down" << -1 << -1;
+        QTest::newRow("entities in a tilted plane") << "ocs_tilted" << -1 << -1;
     }
     void drawingsMatchTheReferenceGeometry()
     {
