@@ -485,26 +485,30 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
         m_linePath = nullptr;
         if (local.isEmpty())
             continue;
-        // Every copy of an array: columns along the turned x axis and rows along the turned y axis,
-        // spaced in drawing units whatever the scale; all of it in the insert's own plane.
+        QTransform t;
+        t.translate(toScene(e->point.x), toScene(e->point.y));
+        t.rotateRadians(e->angle);
+        t.scale(e->xScale, e->yScale);
+        t.translate(-toScene(block->base.x), -toScene(block->base.y));
         const QTransform ocs = sceneOcs(e->extrusion, e->point.z);
-        const qint64 copyPoints = local.elementCount();
+        const QPainterPath placed = (t * ocs).map(local);
+        const QRectF box = placed.boundingRect();
+        // The copies of an array are the first one moved: columns along the turned x axis and rows
+        // along the turned y axis, spaced in drawing units whatever the scale, in the insert's plane.
+        const QTransform turn = QTransform().rotateRadians(e->angle) * ocs;
+        const QPointF column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
+        const QPointF row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
+        const qint64 copyPoints = placed.elementCount();
         for (int r = 0; r < rows && !m_truncated; ++r) {
             for (int c = 0; c < columns; ++c) {
                 if ((r > 0 || c > 0) && !budget(copyPoints))
                     break;
-                QTransform t;
-                t.translate(toScene(e->point.x), toScene(e->point.y));
-                t.rotateRadians(e->angle);
-                t.translate(toScene(c * e->columnSpacing), toScene(r * e->rowSpacing));
-                t.scale(e->xScale, e->yScale);
-                t.translate(-toScene(block->base.x), -toScene(block->base.y));
-                const QPainterPath placed = (t * ocs).map(local);
-                if (!sceneBounded(placed.boundingRect())) {
+                const QPointF offset = double(c) * column + double(r) * row;
+                if (!sceneBounded(box.translated(offset))) {
                     drop("insert placed beyond the coordinate bound");
                     continue;
                 }
-                path.addPath(placed);
+                path.addPath(r == 0 && c == 0 ? placed : placed.translated(offset));
             }
         }
     }
