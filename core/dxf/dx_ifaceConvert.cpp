@@ -499,6 +499,11 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
         const QPointF column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
         const QPointF row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
         const qint64 copyPoints = placed.elementCount();
+        // One path is moved from copy to copy (a path per copy would cost an allocation each);
+        // it starts again from the first copy now and then so that rounding cannot gather.
+        QPainterPath copy = placed;
+        QPointF at(0, 0);
+        qint64 moves = 0;
         for (int r = 0; r < rows && !m_truncated; ++r) {
             for (int c = 0; c < columns; ++c) {
                 if ((r > 0 || c > 0) && !budget(copyPoints))
@@ -508,7 +513,13 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
                     drop("insert placed beyond the coordinate bound");
                     continue;
                 }
-                path.addPath(r == 0 && c == 0 ? placed : placed.translated(offset));
+                if (++moves % 1024 == 0) {
+                    copy = placed;
+                    at = QPointF(0, 0);
+                }
+                copy.translate(offset - at);
+                at = offset;
+                path.addPath(copy);
             }
         }
     }
