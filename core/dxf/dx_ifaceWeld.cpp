@@ -59,8 +59,8 @@ quint64 cellKey(int32_t cx, int32_t cy)
 
 // Endpoints bucketed by square cells, each with its coordinates beside it: the neighbours of a
 // point within one cell width lie in the 3 x 3 cells around its own. The cells are found through
-// a hash of their keys and walked one cell at a time, so the cost grows with the number of
-// endpoints, not with its logarithm, and the scan reads memory in order.
+// a hash of their keys and walked one cell at a time: a lookup costs the same whatever the
+// drawing's size, and the scan reads memory in order.
 class CellIndex
 {
 public:
