@@ -470,7 +470,10 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
+    m_reading = true;
     addWeldedContours(m_data->mBlock.entities, drawn);
+    m_reading = false;
+    m_texts.clear();
     report(kConvertEnd);
     QStringList notes;
     if (m_truncated)

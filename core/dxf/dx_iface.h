@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -96,6 +97,17 @@ private:
     // Counts an entity left out for unusable data.
     void drop(const char *why);
     void addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw);
+    // The outlines of a TEXT (one) or MTEXT (a line each, placed about its insertion point, y
+    // up); usable is false where a height is no size, after the lines laid out before it.
+    struct TextLayout
+    {
+        std::vector<QPainterPath> lines;
+        bool usable = true;
+    };
+    static TextLayout layoutText(const dx_text *e);
+    // The layout of e, kept for the rest of a read: a block inserted many times lays out its
+    // texts once (font hinting costs far more than placing the outline).
+    const TextLayout &textLayout(const dx_text *e);
 
     std::unique_ptr<dx_data> m_data;
     QString m_error;
@@ -114,6 +126,9 @@ private:
     int m_lineChecked = 0;
     int m_lineMove = -1;
     std::unordered_set<const dx_ifaceBlock *> m_expanding;
+    bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
+    std::unordered_map<const dx_text *, TextLayout> m_texts;
+    TextLayout m_layout; // the last layout outside a read
 };
 
 // Point of the NURBS at t (degree p); (0, 0, 0) when the curve is undefined there.

@@ -576,6 +576,50 @@ qint64 pointCount(const QPainterPath &p)
 }
 } // namespace
 
+dx_iface::TextLayout dx_iface::layoutText(const dx_text *e)
+{
+    TextLayout layout;
+    if (e->eType == dx_type::Text) {
+        const QString text = decodeText(e->text);
+        if (text.contains(QLatin1String("!GENTITLE")) || text.isEmpty())
+            return layout;
+        QPainterPath glyphs = textOutline(text, e->height, &layout.usable);
+        if (layout.usable)
+            layout.lines.push_back(std::move(glyphs));
+        return layout;
+    }
+    QString text = toNativeString(decodeText(e->text));
+    if (text.startsWith(QLatin1String("\\A0;")) || text.startsWith(QLatin1String("\\A1;"))
+        || text.startsWith(QLatin1String("\\A2;")))
+        text.remove(0, 4);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const double step = toScene(e->height + 4);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        QPainterPath glyphs = textOutline(lines.at(i), e->height, &layout.usable);
+        if (!layout.usable)
+            break;
+        glyphs.translate(0, double(i) * step);
+        const double h = glyphs.boundingRect().height();
+        // (x, y) -> (x, -h - y): later lines lie lower.
+        layout.lines.push_back(QTransform(1, 0, 0, -1, 0, -h).map(glyphs));
+    }
+    return layout;
+}
+
+const dx_iface::TextLayout &dx_iface::textLayout(const dx_text *e)
+{
+    if (!m_reading) {
+        m_layout = layoutText(e);
+        return m_layout;
+    }
+    auto it = m_texts.find(e);
+    if (it == m_texts.end())
+        it = m_texts.emplace(e, layoutText(e)).first;
+    return it->second;
+}
+
 void dx_iface::addText(const dx_text *e, QPainterPath &path)
 {
     if (!usable(e->point) || !usable(objectToWorld(e->extrusion, e->point.z).map(QPointF(e->point.x, e->point.y)))
@@ -583,15 +627,14 @@ void dx_iface::addText(const dx_text *e, QPainterPath &path)
         drop("text");
         return;
     }
-    const QString text = decodeText(e->text);
-    if (text.contains(QLatin1String("!GENTITLE")) || text.isEmpty())
-        return;
-    bool ok = true;
-    const QPainterPath glyphs = textOutline(text, e->height, &ok);
-    if (!ok) {
+    const TextLayout &layout = textLayout(e);
+    if (!layout.usable) {
         drop("text height");
         return;
     }
+    if (layout.lines.empty())
+        return;
+    const QPainterPath &glyphs = layout.lines.front();
     if (!budget(pointCount(glyphs)))
         return;
     // Mirrored so that it reads upright with y pointing up, turned about its insertion point, in
@@ -609,30 +652,16 @@ void dx_iface::addMText(const dx_text *e, QPainterPath &path)
         drop("mtext");
         return;
     }
-    QString text = toNativeString(decodeText(e->text));
-    if (text.startsWith(QLatin1String("\\A0;")) || text.startsWith(QLatin1String("\\A1;"))
-        || text.startsWith(QLatin1String("\\A2;")))
-        text.remove(0, 4);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const TextLayout &layout = textLayout(e);
     const double X = toScene(e->point.x);
     const double Y = toScene(e->point.y);
-    const double step = toScene(e->height + 4);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).isEmpty())
-            continue;
-        bool ok = true;
-        QPainterPath glyphs = textOutline(lines.at(i), e->height, &ok);
-        if (!ok) {
-            drop("mtext height");
+    for (const QPainterPath &line : layout.lines) {
+        if (!budget(pointCount(line)))
             return;
-        }
-        glyphs.translate(0, double(i) * step);
-        const double h = glyphs.boundingRect().height();
-        if (!budget(pointCount(glyphs)))
-            return;
-        // (x, y) -> (X + x, Y - h - y): later lines lie lower.
-        path.addPath(QTransform(1, 0, 0, -1, X, Y - h).map(glyphs));
+        path.addPath(line.translated(X, Y));
     }
+    if (!layout.usable)
+        drop("mtext height");
 }
 
 QString dx_iface::toNativeString(const QString &text)
