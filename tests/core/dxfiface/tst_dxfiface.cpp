@@ -408,6 +408,27 @@ private slots:
         QVERIFY(mUp == mDown);
     }
 
+    void textsOfABlockAreDrawnAtEveryInsert()
+    {
+        // The layout of a block's texts is kept during a read; each insert still places them.
+        const QByteArray block = "0\nBLOCK\n8\n0\n2\nT\n70\n0\n10\n0\n20\n0\n0\nTEXT\n8\n0\n10\n1\n20\n1\n40\n3\n1\nAB\n"
+                                 "0\nMTEXT\n8\n0\n10\n1\n20\n-5\n40\n3\n1\nC\\PD\n0\nENDBLK\n";
+        const QByteArray once = "0\nINSERT\n8\n0\n2\nT\n10\n0\n20\n0\n";
+        dx_iface iface;
+        QPainterPath single, twice;
+        QVERIFY(iface.readBytes(dxfText(once, block), single));
+        QVERIFY(iface.readBytes(dxfText(once + "0\nINSERT\n8\n0\n2\nT\n10\n20\n20\n0\n50\n90\n", block), twice));
+        QVERIFY(!single.isEmpty());
+        QPainterPath expected = single;
+        expected.addPath(QTransform().translate(20 * kScene, 0).rotate(90).map(single));
+        QCOMPARE(twice.elementCount(), expected.elementCount());
+        for (int i = 0; i < twice.elementCount(); ++i) {
+            const QPainterPath::Element a = twice.elementAt(i), b = expected.elementAt(i);
+            QCOMPARE(a.type, b.type);
+            QVERIFY2(std::hypot(a.x - b.x, a.y - b.y) < 1e-6, qPrintable(QStringLiteral("element %1").arg(i)));
+        }
+    }
+
     void insertFacingDownMirrorsItsBlock()
     {
         // Inside the block: an arc (counter-clockwise from 0 to 90 degrees about (0, 0), radius 1)
