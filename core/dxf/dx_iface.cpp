@@ -470,10 +470,13 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
+    for (const auto &block : m_data->blocks)
+        m_blocksByName[block->name].push_back(block.get());
     m_reading = true;
     addWeldedContours(m_data->mBlock.entities, drawn);
     m_reading = false;
     m_texts.clear();
+    m_blocksByName.clear();
     report(kConvertEnd);
     QStringList notes;
     if (m_truncated)

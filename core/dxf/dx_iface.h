@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // Reads a DXF drawing (through dxflib) into dx_data and turns its model space into one path of
@@ -125,9 +124,10 @@ private:
     const QPainterPath *m_linePath = nullptr;
     int m_lineChecked = 0;
     int m_lineMove = -1;
-    std::unordered_set<const dx_ifaceBlock *> m_expanding;
+    std::vector<const dx_ifaceBlock *> m_expanding; // the blocks being expanded, outermost first
     bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
     std::unordered_map<const dx_text *, TextLayout> m_texts;
+    std::unordered_map<std::string, std::vector<const dx_ifaceBlock *>> m_blocksByName; // during a read
     TextLayout m_layout; // the last layout outside a read
 };
 

@@ -466,13 +466,25 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
         drop("insert nested too deep");
         return;
     }
-    for (const auto &block : m_data->blocks) {
-        if (block->name != e->name)
-            continue;
+    // Blocks of that name in list order: through the read's index, else by a scan.
+    std::vector<const dx_ifaceBlock *> scanned;
+    const std::vector<const dx_ifaceBlock *> *named = &scanned;
+    if (m_reading) {
+        const auto it = m_blocksByName.find(e->name);
+        if (it == m_blocksByName.end())
+            return;
+        named = &it->second;
+    } else {
+        for (const auto &block : m_data->blocks) {
+            if (block->name == e->name)
+                scanned.push_back(block.get());
+        }
+    }
+    for (const dx_ifaceBlock *block : *named) {
         // A block inside its own expansion would never end: it draws nothing more there.
-        if (m_expanding.count(block.get()) || !usable(block->base))
+        if (std::find(m_expanding.begin(), m_expanding.end(), block) != m_expanding.end() || !usable(block->base))
             continue;
-        m_expanding.insert(block.get());
+        m_expanding.push_back(block);
         ++m_depth;
         QPainterPath local;
         for (const auto &entity : block->entities) {
@@ -481,7 +493,7 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
             addObject(entity.get(), local);
         }
         --m_depth;
-        m_expanding.erase(block.get());
+        m_expanding.pop_back();
         m_linePath = nullptr;
         if (local.isEmpty())
             continue;
