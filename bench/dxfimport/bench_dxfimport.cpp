@@ -2,6 +2,7 @@
 // with an empty DL_CreationAdapter, in the same run (goal: at most 3 times the bare parse), and
 // the shape build (outline and handles) on top. Run: bench_dxfimport [runs] [share]; share (0..1,
 // default 1) shrinks both drawings for a quick run.
+// The weld's growth with the drawing size: bench_dxfimport scaling [runs] [pieces...]
 #include "Gravcore.h"
 #include "dxf/GraphicsDXFShape.h"
 #include "dxf/dx_iface.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
 namespace {
@@ -123,6 +125,35 @@ QByteArray large(qsizetype bytes = 20 << 20)
     return document(body);
 }
 
+// Loose pieces for the weld's scaling: count pieces, either slots of four lines and an arc on a
+// grid that grows with the count, or short lines strewn over a fixed 200 x 200 mm field (the
+// density grows with the count).
+QByteArray scalingDrawing(int count, bool strewn)
+{
+    QRandomGenerator rng(19);
+    QByteArray body;
+    body.reserve(qsizetype(count) * 90);
+    if (strewn) {
+        for (int i = 0; i < count; ++i) {
+            const double x = rng.bounded(200.0), y = rng.bounded(200.0);
+            const double a = rng.bounded(2 * M_PI), len = 0.05 + rng.bounded(2.0);
+            line(body, x, y, x + len * std::cos(a), y + len * std::sin(a));
+        }
+        return document(body);
+    }
+    const int cells = count / 5;
+    const int side = std::max(1, int(std::ceil(std::sqrt(double(cells)))));
+    for (int i = 0; i < cells; ++i) {
+        const double x = (i % side) * 2.0, y = (i / side) * 2.0;
+        line(body, x, y, x + 1, y);
+        rng.bounded(2) ? line(body, x + 1, y + 1, x + 1, y) : line(body, x + 1, y, x + 1, y + 1);
+        line(body, x + 1, y + 1, x + 0.1, y + 1);
+        line(body, x, y + 0.9, x, y);
+        arc(body, x + 0.1, y + 0.9, 0.1, 90, 180);
+    }
+    return document(body);
+}
+
 double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -147,12 +178,59 @@ double timed(int runs, const std::function<void()> &f)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    const double share = argc > 2 ? std::clamp(atof(argv[2]), 0.001, 1.0) : 1.0;
+    const bool scaling = argc > 1 && qstrcmp(argv[1], "scaling") == 0;
+    const int runArg = scaling ? 2 : 1;
+    const int runs = argc > runArg ? std::max(1, atoi(argv[runArg])) : 3;
+    const double share = !scaling && argc > 2 ? std::clamp(atof(argv[2]), 0.001, 1.0) : 1.0;
     const int cells = std::max(1, int(40000 * share));
     const qsizetype bytes = std::max<qsizetype>(4096, qsizetype((20 << 20) * share));
     QTemporaryDir dir;
     QTextStream out(stdout);
+    if (scaling) {
+        // The weld alone on the parsed model space, and the whole read, per drawing size.
+        // Piece counts after the run count replace the default sizes.
+        QList<int> counts;
+        for (int i = runArg + 1; i < argc; ++i)
+            counts << std::max(1, atoi(argv[i]));
+        if (counts.isEmpty())
+            counts = {100000, 300000, 1000000};
+        out << "drawing | pieces | bare dxflib ms | read+convert+weld ms | weld ms | weld us per piece\n";
+        for (const bool strewn : {false, true}) {
+            for (const int count : std::as_const(counts)) {
+                const QByteArray bytes = scalingDrawing(count, strewn);
+                const QString file = dir.filePath(QStringLiteral("scaling.dxf"));
+                QFile f(file);
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+                    return 1;
+                f.close();
+                const std::string path = file.toStdString();
+                const double bare = timed(runs, [&] {
+                    DL_CreationAdapter empty;
+                    DL_Dxf dxf;
+                    dxf.in(path, &empty);
+                });
+                const double read = timed(runs, [&] {
+                    dx_iface iface;
+                    QPainterPath p;
+                    iface.printText(path, nullptr, p, path);
+                });
+                dx_iface parsed;
+                QPainterPath unused;
+                parsed.printText(path, nullptr, unused, path);
+                const double weld = timed(runs, [&] {
+                    dx_iface iface;
+                    iface.setPointLimit(std::numeric_limits<qint64>::max() / 2);
+                    QPainterPath p;
+                    iface.addWeldedContours(parsed.data().mBlock.entities, p);
+                });
+                out << (strewn ? "strewn lines, 200 mm field" : "slots, growing grid") << " | " << count << " | "
+                    << QString::number(bare, 'f', 0) << " | " << QString::number(read, 'f', 0) << " | "
+                    << QString::number(weld, 'f', 0) << " | " << QString::number(1000 * weld / count, 'f', 2) << "\n";
+                out.flush();
+            }
+        }
+        return 0;
+    }
     out << "case | MB | bare dxflib ms | read+convert+weld ms | ratio | shape build ms | points | facade import ms"
            " | longest GUI stall ms | paint ms | pan strip paint ms\n";
     const QList<std::pair<QString, QByteArray>> cases = {

@@ -19,6 +19,9 @@ struct dx_coord
     double z = 0;
 };
 
+// The z axis of an entity's object coordinate system (codes 210/220/230); (0, 0, 1) is the world.
+constexpr dx_coord kWorldNormal{0, 0, 1};
+
 struct dx_entity
 {
     explicit dx_entity(dx_type t) : eType(t) {}
@@ -32,11 +35,12 @@ struct dx_line : dx_entity
     dx_coord p1, p2;
 };
 
-// ARC and CIRCLE (a circle is stored with its full turn).
+// ARC and CIRCLE (a circle is stored with its full turn); the centre in its object coordinates.
 struct dx_arc : dx_entity
 {
     explicit dx_arc(dx_type t) : dx_entity(t) {}
     dx_coord centre;
+    dx_coord extrusion = kWorldNormal;
     double radius = 0;
     double startAngle = 0; // radians, counter-clockwise from +x
     double endAngle = 0;
@@ -47,6 +51,7 @@ struct dx_ellipse : dx_entity
     dx_ellipse() : dx_entity(dx_type::Ellipse) {}
     dx_coord centre;
     dx_coord majorAxis; // end of the major axis relative to the centre
+    dx_coord extrusion = kWorldNormal; // centre and axis are world points; this turns the minor axis
     double ratio = 1;   // minor / major
     double startParam = 0;
     double endParam = 0;
@@ -59,11 +64,13 @@ struct dx_vertex
     double bulge = 0;
 };
 
-// LWPOLYLINE and POLYLINE.
+// LWPOLYLINE and POLYLINE; 2-D ones lie in their object coordinates at their elevation.
 struct dx_polyline : dx_entity
 {
     explicit dx_polyline(dx_type t) : dx_entity(t) {}
-    int flags = 0; // 1: closed
+    int flags = 0; // 1: closed; 8, 16, 64: 3-D polyline or mesh, in world coordinates
+    dx_coord extrusion = kWorldNormal;
+    double elevation = 0;
     std::vector<dx_vertex> vertices;
 };
 
@@ -82,27 +89,37 @@ struct dx_insert : dx_entity
 {
     dx_insert() : dx_entity(dx_type::Insert) {}
     std::string name;
-    dx_coord point;
+    dx_coord point; // in its object coordinates
+    dx_coord extrusion = kWorldNormal;
     double xScale = 1;
     double yScale = 1;
     double angle = 0; // radians
+    // An array of copies: columns along the turned x axis, rows along the turned y axis.
+    int columns = 1;
+    int rows = 1;
+    double columnSpacing = 0;
+    double rowSpacing = 0;
 };
 
-// TEXT and MTEXT; the text as the file holds it (MTEXT chunks already joined).
+// TEXT and MTEXT; the text as the file holds it (MTEXT chunks already joined). A TEXT lies in its
+// object coordinates; an MTEXT's point is a world point.
 struct dx_text : dx_entity
 {
     explicit dx_text(dx_type t) : dx_entity(t) {}
     std::string text;
     dx_coord point;
+    dx_coord extrusion = kWorldNormal;
     double height = 0;
     double angle = 0;
 };
 
-// SOLID, TRACE and 3DFACE: four corners in the file's order.
+// SOLID, TRACE and 3DFACE: four corners in the file's order, in object coordinates except for a
+// 3DFACE (world).
 struct dx_solid : dx_entity
 {
     explicit dx_solid(dx_type t) : dx_entity(t) {}
     dx_coord corner[4];
+    dx_coord extrusion = kWorldNormal;
 };
 
 struct dx_ifaceImg : dx_entity

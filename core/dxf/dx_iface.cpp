@@ -65,6 +65,7 @@ public:
     {
         auto e = std::make_unique<dx_arc>(dx_type::Arc);
         e->centre = coord(d.cx, d.cy, d.cz);
+        e->extrusion = normal();
         e->radius = d.radius;
         e->startAngle = d.angle1 * kDegree;
         e->endAngle = d.angle2 * kDegree;
@@ -74,6 +75,7 @@ public:
     {
         auto e = std::make_unique<dx_arc>(dx_type::Circle);
         e->centre = coord(d.cx, d.cy, d.cz);
+        e->extrusion = normal();
         e->radius = d.radius;
         e->endAngle = 2 * M_PI;
         add(std::move(e));
@@ -83,6 +85,7 @@ public:
         auto e = std::make_unique<dx_ellipse>();
         e->centre = coord(d.cx, d.cy, d.cz);
         e->majorAxis = coord(d.mx, d.my, d.mz);
+        e->extrusion = normal();
         e->ratio = d.ratio;
         e->startParam = d.angle1;
         e->endParam = d.angle2;
@@ -93,6 +96,9 @@ public:
     {
         auto e = std::make_unique<dx_polyline>(dx_type::LWPolyline);
         e->flags = d.flags;
+        // The elevation is code 38 of an LWPOLYLINE and the z of a POLYLINE's own point.
+        e->extrusion = normal();
+        e->elevation = getExtrusion()->getElevation();
         dx_polyline *raw = e.get();
         add(std::move(e));
         m_polyline = raw;
@@ -133,14 +139,19 @@ public:
         auto e = std::make_unique<dx_insert>();
         e->name = d.name;
         e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->extrusion = normal();
         e->xScale = d.sx;
         e->yScale = d.sy;
         e->angle = d.angle * kDegree;
+        e->columns = d.cols;
+        e->rows = d.rows;
+        e->columnSpacing = d.colSp;
+        e->rowSpacing = d.rowSp;
         add(std::move(e));
     }
-    void addTrace(const DL_TraceData &d) override { add(corners(dx_type::Trace, d)); }
-    void add3dFace(const DL_3dFaceData &d) override { add(corners(dx_type::Face3d, d)); }
-    void addSolid(const DL_SolidData &d) override { add(corners(dx_type::Solid, d)); }
+    void addTrace(const DL_TraceData &d) override { add(corners(dx_type::Trace, d, normal())); }
+    void add3dFace(const DL_3dFaceData &d) override { add(corners(dx_type::Face3d, d, kWorldNormal)); }
+    void addSolid(const DL_SolidData &d) override { add(corners(dx_type::Solid, d, normal())); }
     // Long MTEXT comes in chunks before its last piece.
     void addMTextChunk(const std::string &text) override { m_chunks += text; }
     void addMText(const DL_MTextData &d) override
@@ -149,6 +160,7 @@ public:
         e->text = m_chunks + d.text;
         m_chunks.clear();
         e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->extrusion = normal();
         e->height = d.height;
         e->angle = d.angle;
         add(std::move(e));
@@ -158,6 +170,7 @@ public:
         auto e = std::make_unique<dx_text>(dx_type::Text);
         e->text = d.text;
         e->point = coord(d.ipx, d.ipy, d.ipz);
+        e->extrusion = normal();
         e->height = d.height;
         e->angle = d.angle * kDegree;
         add(std::move(e));
@@ -189,12 +202,19 @@ public:
 
 private:
     template<typename D>
-    static std::unique_ptr<dx_entity> corners(dx_type t, const D &d)
+    static std::unique_ptr<dx_entity> corners(dx_type t, const D &d, const dx_coord &extrusion)
     {
         auto e = std::make_unique<dx_solid>(t);
         for (int i = 0; i < 4; ++i)
             e->corner[i] = coord(d.x[i], d.y[i], d.z[i]);
+        e->extrusion = extrusion;
         return e;
+    }
+    // dxflib sets the extrusion of the entity it is about to report.
+    dx_coord normal()
+    {
+        const double *d = getExtrusion()->getDirection();
+        return coord(d[0], d[1], d[2]);
     }
     void dimension() { add(std::make_unique<dx_entity>(dx_type::Dimension)); }
     void endOpen()
@@ -450,7 +470,13 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
+    for (const auto &block : m_data->blocks)
+        m_blocksByName[block->name].push_back(block.get());
+    m_reading = true;
     addWeldedContours(m_data->mBlock.entities, drawn);
+    m_reading = false;
+    m_texts.clear();
+    m_blocksByName.clear();
     report(kConvertEnd);
     QStringList notes;
     if (m_truncated)

@@ -5,11 +5,12 @@
 #include <QCoreApplication>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 // Reads a DXF drawing (through dxflib) into dx_data and turns its model space into one path of
@@ -67,6 +68,11 @@ public:
     void addSolid(const dx_solid *e, QPainterPath &path);
     void addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &entities, QPainterPath &path);
 
+    // The arbitrary-axis algorithm of the DXF reference: the map of an object coordinate system
+    // with the z axis extrusion, at height z, onto the world's x-y plane (a view from above).
+    // The world's map when extrusion has no direction.
+    static QTransform objectToWorld(const dx_coord &extrusion, double z = 0);
+
     // MTEXT markup to plain text.
     static QString toNativeString(const QString &text);
     // Text bytes of the file: UTF-8 when valid, else GBK; \U+XXXX escapes decoded.
@@ -90,6 +96,17 @@ private:
     // Counts an entity left out for unusable data.
     void drop(const char *why);
     void addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw);
+    // The outlines of a TEXT (one) or MTEXT (a line each, placed about its insertion point, y
+    // up); usable is false where a height is no size, after the lines laid out before it.
+    struct TextLayout
+    {
+        std::vector<QPainterPath> lines;
+        bool usable = true;
+    };
+    static TextLayout layoutText(const dx_text *e);
+    // The layout of e, kept for the rest of a read: a block inserted many times lays out its
+    // texts once (font hinting costs far more than placing the outline).
+    const TextLayout &textLayout(const dx_text *e);
 
     std::unique_ptr<dx_data> m_data;
     QString m_error;
@@ -107,7 +124,11 @@ private:
     const QPainterPath *m_linePath = nullptr;
     int m_lineChecked = 0;
     int m_lineMove = -1;
-    std::unordered_set<const dx_ifaceBlock *> m_expanding;
+    std::vector<const dx_ifaceBlock *> m_expanding; // the blocks being expanded, outermost first
+    bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
+    std::unordered_map<const dx_text *, TextLayout> m_texts;
+    std::unordered_map<std::string, std::vector<const dx_ifaceBlock *>> m_blocksByName; // during a read
+    TextLayout m_layout; // the last layout outside a read
 };
 
 // Point of the NURBS at t (degree p); (0, 0, 0) when the curve is undefined there.

@@ -35,9 +35,30 @@ bool usable(const dx_coord &c)
     return usable(c.x) && usable(c.y);
 }
 
+bool usable(const QPointF &p)
+{
+    return usable(p.x()) && usable(p.y());
+}
+
+bool isWorld(const dx_coord &n)
+{
+    return n.x == 0 && n.y == 0 && n.z > 0;
+}
+
+// The object coordinate system in scene units.
+QTransform sceneOcs(const dx_coord &extrusion, double z)
+{
+    return dx_iface::objectToWorld(extrusion, toScene(z));
+}
+
 QPointF scenePoint(const dx_coord &c)
 {
     return QPointF(toScene(c.x), toScene(c.y));
+}
+
+QPointF scenePoint(const QPointF &p)
+{
+    return QPointF(toScene(p.x()), toScene(p.y()));
 }
 
 bool sceneBounded(const QRectF &r)
@@ -53,6 +74,35 @@ bool near(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) < 0.001 && std::abs(a.y() - b.y()) < 0.001;
 }
 } // namespace
+
+QTransform dx_iface::objectToWorld(const dx_coord &extrusion, double z)
+{
+    const double length = std::sqrt(extrusion.x * extrusion.x + extrusion.y * extrusion.y + extrusion.z * extrusion.z);
+    if (isWorld(extrusion) || !std::isfinite(length) || length < 1e-12)
+        return QTransform();
+    const double nx = extrusion.x / length, ny = extrusion.y / length, nz = extrusion.z / length;
+    // Ax = Wy x N near the world's z axis, else Wz x N; Ay = N x Ax.
+    double ax, ay, az;
+    if (std::abs(nx) < 1.0 / 64 && std::abs(ny) < 1.0 / 64) {
+        ax = nz;
+        ay = 0;
+        az = -nx;
+    } else {
+        ax = -ny;
+        ay = nx;
+        az = 0;
+    }
+    const double a = std::sqrt(ax * ax + ay * ay + az * az);
+    ax /= a;
+    ay /= a;
+    az /= a;
+    const double bx = ny * az - nz * ay;
+    const double by = nz * ax - nx * az;
+    // A height along a normal with no x-y part moves nothing (and a damaged one cannot spoil it).
+    const double dx = nx == 0 ? 0 : z * nx;
+    const double dy = ny == 0 ? 0 : z * ny;
+    return QTransform(ax, ay, bx, by, dx, dy);
+}
 
 bool dx_iface::budget(qint64 points)
 {
@@ -78,18 +128,22 @@ void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
     case dx_type::Arc: addArc(static_cast<const dx_arc *>(e), path); break;
     case dx_type::Circle: {
         const auto *c = static_cast<const dx_arc *>(e);
-        if (!usable(c->centre) || !usable(c->radius) || c->radius <= 0) {
+        // CAD readers take a negative radius by its size.
+        const double r = std::abs(c->radius);
+        const QTransform ocs = objectToWorld(c->extrusion, c->centre.z);
+        if (!usable(c->centre) || !usable(ocs.map(QPointF(c->centre.x, c->centre.y))) || !usable(r) || r <= 0) {
             drop("circle");
             break;
         }
         // Sampled like the arcs, one segment per degree: Qt's curves flatten too coarsely to mark.
         if (!budget(361))
             break;
-        path.moveTo(toScene(c->centre.x + c->radius), toScene(c->centre.y));
-        for (int k = 1; k < 360; ++k) {
-            const double t = k * M_PI / 180;
-            path.lineTo(toScene(c->centre.x + c->radius * std::cos(t)), toScene(c->centre.y + c->radius * std::sin(t)));
-        }
+        const auto at = [&](double t) {
+            return scenePoint(ocs.map(QPointF(c->centre.x + r * std::cos(t), c->centre.y + r * std::sin(t))));
+        };
+        path.moveTo(at(0));
+        for (int k = 1; k < 360; ++k)
+            path.lineTo(at(k * M_PI / 180));
         path.closeSubpath();
         break;
     }
@@ -150,13 +204,15 @@ void dx_iface::addLine(const dx_line *e, QPainterPath &path)
 
 void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
 {
-    if (!usable(e->centre) || !usable(e->radius) || e->radius <= 0 || !std::isfinite(e->startAngle)
-        || !std::isfinite(e->endAngle)) {
+    const QTransform ocs = objectToWorld(e->extrusion, e->centre.z);
+    if (!usable(e->centre) || !usable(ocs.map(QPointF(e->centre.x, e->centre.y))) || !usable(e->radius)
+        || e->radius <= 0 || !std::isfinite(e->startAngle) || !std::isfinite(e->endAngle)) {
         drop("arc");
         return;
     }
-    // Counter-clockwise from the start to the end angle, one segment per degree as in the model
-    // space (Qt's curves flatten too coarsely to mark).
+    // Counter-clockwise in its own plane from the start to the end angle (clockwise seen from
+    // above when that plane faces down), one segment per degree as in the model space (Qt's
+    // curves flatten too coarsely to mark).
     double sweep = e->endAngle - e->startAngle;
     if (e->endAngle < e->startAngle)
         sweep += 2 * M_PI;
@@ -168,8 +224,8 @@ void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
         n = 4;
     if (!budget(n + 1))
         return;
-    const auto at = [e](double t) {
-        return QPointF(toScene(e->centre.x + e->radius * std::cos(t)), toScene(e->centre.y + e->radius * std::sin(t)));
+    const auto at = [&](double t) {
+        return scenePoint(ocs.map(QPointF(e->centre.x + e->radius * std::cos(t), e->centre.y + e->radius * std::sin(t))));
     };
     path.moveTo(at(e->startAngle));
     for (int k = 1; k <= n; ++k)
@@ -193,8 +249,23 @@ void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
     const int parts = closed ? 128 : qMax(1, int(std::ceil(128 * sweep / full - 1e-9)));
     if (!budget(parts + 1))
         return;
+    // The minor axis runs along N x M (N the extrusion), seen from above.
     const double mx = e->majorAxis.x, my = e->majorAxis.y;
-    const double nx = -my * e->ratio, ny = mx * e->ratio;
+    const double mz = std::isfinite(e->majorAxis.z) ? e->majorAxis.z : 0;
+    double n[3] = {0, 0, 1};
+    const double length = std::sqrt(e->extrusion.x * e->extrusion.x + e->extrusion.y * e->extrusion.y
+                                    + e->extrusion.z * e->extrusion.z);
+    if (std::isfinite(length) && length >= 1e-12) {
+        n[0] = e->extrusion.x / length;
+        n[1] = e->extrusion.y / length;
+        n[2] = e->extrusion.z / length;
+    }
+    // Its length is the ratio of the major axis's, also where the file's axis leans out of the plane.
+    const double cx = n[1] * mz - n[2] * my, cy = n[2] * mx - n[0] * mz, cz = n[0] * my - n[1] * mx;
+    const double cross = std::sqrt(cx * cx + cy * cy + cz * cz);
+    const double major = std::sqrt(mx * mx + my * my + mz * mz);
+    const double minor = cross > 0 ? e->ratio * major / cross : 0;
+    const double nx = cx * minor, ny = cy * minor;
     QPolygonF poly;
     poly.reserve(parts + 1);
     const int count = closed ? parts : parts + 1;
@@ -214,18 +285,21 @@ void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
 
 void dx_iface::addSolid(const dx_solid *e, QPainterPath &path)
 {
-    for (const dx_coord &c : e->corner) {
-        if (!usable(c)) {
+    QPointF world[4];
+    for (int i = 0; i < 4; ++i) {
+        const dx_coord &c = e->corner[i];
+        world[i] = objectToWorld(e->extrusion, c.z).map(QPointF(c.x, c.y));
+        if (!usable(c) || !usable(world[i])) {
             drop("solid");
             return;
         }
     }
     if (!budget(5))
         return;
-    path.moveTo(scenePoint(e->corner[0]));
-    path.lineTo(scenePoint(e->corner[1]));
-    path.lineTo(scenePoint(e->corner[3]));
-    path.lineTo(scenePoint(e->corner[2]));
+    path.moveTo(scenePoint(world[0]));
+    path.lineTo(scenePoint(world[1]));
+    path.lineTo(scenePoint(world[3]));
+    path.lineTo(scenePoint(world[2]));
     path.closeSubpath();
 }
 
@@ -310,7 +384,17 @@ void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw
         local.closeSubpath();
     if (local.elementCount() < 2)
         return;
-    path.addPath(QTransform::fromScale(50, 50).map(local));
+    // 3-D polylines and meshes are drawn in world coordinates; the rest lie in their own plane.
+    if ((e->flags & (8 | 16 | 64)) || isWorld(e->extrusion)) {
+        path.addPath(QTransform::fromScale(50, 50).map(local));
+        return;
+    }
+    const QPainterPath placed = (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
+    if (!std::isfinite(e->elevation) || !sceneBounded(placed.boundingRect())) {
+        drop("polyline");
+        return;
+    }
+    path.addPath(placed);
 }
 
 std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s)
@@ -368,8 +452,13 @@ void dx_iface::addSpline(const dx_spline *e, QPainterPath &path)
 
 void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
 {
-    if (!usable(e->point) || !std::isfinite(e->xScale) || !std::isfinite(e->yScale) || std::abs(e->xScale) > 1e4
-        || std::abs(e->yScale) > 1e4 || !std::isfinite(e->angle)) {
+    const int columns = std::max(1, e->columns);
+    const int rows = std::max(1, e->rows);
+    const bool array = columns > 1 || rows > 1;
+    if (!usable(e->point) || !usable(objectToWorld(e->extrusion, e->point.z).map(QPointF(e->point.x, e->point.y)))
+        || !std::isfinite(e->xScale) || !std::isfinite(e->yScale) || std::abs(e->xScale) > 1e4
+        || std::abs(e->yScale) > 1e4 || !std::isfinite(e->angle)
+        || (array && (!usable(e->columnSpacing) || !usable(e->rowSpacing)))) {
         drop("insert");
         return;
     }
@@ -377,13 +466,25 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
         drop("insert nested too deep");
         return;
     }
-    for (const auto &block : m_data->blocks) {
-        if (block->name != e->name)
-            continue;
+    // Blocks of that name in list order: through the read's index, else by a scan.
+    std::vector<const dx_ifaceBlock *> scanned;
+    const std::vector<const dx_ifaceBlock *> *named = &scanned;
+    if (m_reading) {
+        const auto it = m_blocksByName.find(e->name);
+        if (it == m_blocksByName.end())
+            return;
+        named = &it->second;
+    } else {
+        for (const auto &block : m_data->blocks) {
+            if (block->name == e->name)
+                scanned.push_back(block.get());
+        }
+    }
+    for (const dx_ifaceBlock *block : *named) {
         // A block inside its own expansion would never end: it draws nothing more there.
-        if (m_expanding.count(block.get()) || !usable(block->base))
+        if (std::find(m_expanding.begin(), m_expanding.end(), block) != m_expanding.end() || !usable(block->base))
             continue;
-        m_expanding.insert(block.get());
+        m_expanding.push_back(block);
         ++m_depth;
         QPainterPath local;
         for (const auto &entity : block->entities) {
@@ -392,7 +493,7 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
             addObject(entity.get(), local);
         }
         --m_depth;
-        m_expanding.erase(block.get());
+        m_expanding.pop_back();
         m_linePath = nullptr;
         if (local.isEmpty())
             continue;
@@ -401,12 +502,38 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
         t.rotateRadians(e->angle);
         t.scale(e->xScale, e->yScale);
         t.translate(-toScene(block->base.x), -toScene(block->base.y));
-        const QPainterPath placed = t.map(local);
-        if (!sceneBounded(placed.boundingRect())) {
-            drop("insert placed beyond the coordinate bound");
-            continue;
+        const QTransform ocs = sceneOcs(e->extrusion, e->point.z);
+        const QPainterPath placed = (t * ocs).map(local);
+        const QRectF box = placed.boundingRect();
+        // The copies of an array are the first one moved: columns along the turned x axis and rows
+        // along the turned y axis, spaced in drawing units whatever the scale, in the insert's plane.
+        const QTransform turn = QTransform().rotateRadians(e->angle) * ocs;
+        const QPointF column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
+        const QPointF row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
+        const qint64 copyPoints = placed.elementCount();
+        // One path is moved from copy to copy (a path per copy would cost an allocation each);
+        // it starts again from the first copy now and then so that rounding cannot gather.
+        QPainterPath copy = placed;
+        QPointF at(0, 0);
+        qint64 moves = 0;
+        for (int r = 0; r < rows && !m_truncated; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if ((r > 0 || c > 0) && !budget(copyPoints))
+                    break;
+                const QPointF offset = double(c) * column + double(r) * row;
+                if (!sceneBounded(box.translated(offset))) {
+                    drop("insert placed beyond the coordinate bound");
+                    continue;
+                }
+                if (++moves % 1024 == 0) {
+                    copy = placed;
+                    at = QPointF(0, 0);
+                }
+                copy.translate(offset - at);
+                at = offset;
+                path.addPath(copy);
+            }
         }
-        path.addPath(placed);
     }
 }
 
@@ -461,29 +588,74 @@ qint64 pointCount(const QPainterPath &p)
 }
 } // namespace
 
+dx_iface::TextLayout dx_iface::layoutText(const dx_text *e)
+{
+    TextLayout layout;
+    if (e->eType == dx_type::Text) {
+        const QString text = decodeText(e->text);
+        if (text.contains(QLatin1String("!GENTITLE")) || text.isEmpty())
+            return layout;
+        QPainterPath glyphs = textOutline(text, e->height, &layout.usable);
+        if (layout.usable)
+            layout.lines.push_back(std::move(glyphs));
+        return layout;
+    }
+    QString text = toNativeString(decodeText(e->text));
+    if (text.startsWith(QLatin1String("\\A0;")) || text.startsWith(QLatin1String("\\A1;"))
+        || text.startsWith(QLatin1String("\\A2;")))
+        text.remove(0, 4);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const double step = toScene(e->height + 4);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        QPainterPath glyphs = textOutline(lines.at(i), e->height, &layout.usable);
+        if (!layout.usable)
+            break;
+        glyphs.translate(0, double(i) * step);
+        const double h = glyphs.boundingRect().height();
+        // (x, y) -> (x, -h - y): later lines lie lower.
+        layout.lines.push_back(QTransform(1, 0, 0, -1, 0, -h).map(glyphs));
+    }
+    return layout;
+}
+
+const dx_iface::TextLayout &dx_iface::textLayout(const dx_text *e)
+{
+    if (!m_reading) {
+        m_layout = layoutText(e);
+        return m_layout;
+    }
+    auto it = m_texts.find(e);
+    if (it == m_texts.end())
+        it = m_texts.emplace(e, layoutText(e)).first;
+    return it->second;
+}
+
 void dx_iface::addText(const dx_text *e, QPainterPath &path)
 {
-    if (!usable(e->point) || !std::isfinite(e->angle)) {
+    if (!usable(e->point) || !usable(objectToWorld(e->extrusion, e->point.z).map(QPointF(e->point.x, e->point.y)))
+        || !std::isfinite(e->angle)) {
         drop("text");
         return;
     }
-    const QString text = decodeText(e->text);
-    if (text.contains(QLatin1String("!GENTITLE")) || text.isEmpty())
-        return;
-    bool ok = true;
-    const QPainterPath glyphs = textOutline(text, e->height, &ok);
-    if (!ok) {
+    const TextLayout &layout = textLayout(e);
+    if (!layout.usable) {
         drop("text height");
         return;
     }
+    if (layout.lines.empty())
+        return;
+    const QPainterPath &glyphs = layout.lines.front();
     if (!budget(pointCount(glyphs)))
         return;
-    // Mirrored so that it reads upright with y pointing up, turned about its insertion point.
+    // Mirrored so that it reads upright with y pointing up, turned about its insertion point, in
+    // the text's own plane.
     QTransform t;
     t.translate(toScene(e->point.x), toScene(e->point.y));
     t.rotateRadians(e->angle);
     t.scale(1, -1);
-    path.addPath(t.map(glyphs));
+    path.addPath((t * sceneOcs(e->extrusion, e->point.z)).map(glyphs));
 }
 
 void dx_iface::addMText(const dx_text *e, QPainterPath &path)
@@ -492,30 +664,16 @@ void dx_iface::addMText(const dx_text *e, QPainterPath &path)
         drop("mtext");
         return;
     }
-    QString text = toNativeString(decodeText(e->text));
-    if (text.startsWith(QLatin1String("\\A0;")) || text.startsWith(QLatin1String("\\A1;"))
-        || text.startsWith(QLatin1String("\\A2;")))
-        text.remove(0, 4);
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const TextLayout &layout = textLayout(e);
     const double X = toScene(e->point.x);
     const double Y = toScene(e->point.y);
-    const double step = toScene(e->height + 4);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).isEmpty())
-            continue;
-        bool ok = true;
-        QPainterPath glyphs = textOutline(lines.at(i), e->height, &ok);
-        if (!ok) {
-            drop("mtext height");
+    for (const QPainterPath &line : layout.lines) {
+        if (!budget(pointCount(line)))
             return;
-        }
-        glyphs.translate(0, double(i) * step);
-        const double h = glyphs.boundingRect().height();
-        if (!budget(pointCount(glyphs)))
-            return;
-        // (x, y) -> (X + x, Y - h - y): later lines lie lower.
-        path.addPath(QTransform(1, 0, 0, -1, X, Y - h).map(glyphs));
+        path.addPath(line.translated(X, Y));
     }
+    if (!layout.usable)
+        drop("mtext height");
 }
 
 QString dx_iface::toNativeString(const QString &text)

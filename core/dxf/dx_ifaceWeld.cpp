@@ -57,65 +57,99 @@ quint64 cellKey(int32_t cx, int32_t cy)
     return (quint64(uint32_t(cx)) << 32) | quint64(uint32_t(cy));
 }
 
-// Endpoints sorted by cell, for neighbourhood queries without a hash of lists.
+// Endpoints bucketed by square cells, each with its coordinates beside it: the neighbours of a
+// point within one cell width lie in the 3 x 3 cells around its own. The cells are found through
+// a hash of their keys and walked one cell at a time: a lookup costs the same whatever the
+// drawing's size, and the scan reads memory in order.
 class CellIndex
 {
 public:
-    CellIndex(const std::vector<QPointF> &points, const std::vector<int> &members, double size) : m_size(size)
-    {
-        m_entries.reserve(members.size());
-        for (int e : members) {
-            const QPointF &p = points[size_t(e)];
-            m_entries.push_back({cellKey(cellOf(p.x(), size), cellOf(p.y(), size)), e});
-        }
-        std::sort(m_entries.begin(), m_entries.end(),
-                  [](const Entry &l, const Entry &r) { return l.key != r.key ? l.key < r.key : l.index < r.index; });
-    }
-
-    // Number of endpoints in the 3 x 3 cells around p.
-    qsizetype countAround(const QPointF &p) const
-    {
-        qsizetype n = 0;
-        forCells(p, [&n](auto first, auto last) { n += last - first; });
-        return n;
-    }
-
-    // Calls f(endpoint) for every endpoint in the 3 x 3 cells around p.
-    template<typename F>
-    void around(const QPointF &p, F &&f) const
-    {
-        forCells(p, [&f](auto first, auto last) {
-            for (auto it = first; it != last; ++it)
-                f(it->index);
-        });
-    }
-
-private:
-    template<typename F>
-    void forCells(const QPointF &p, F &&f) const
-    {
-        const int32_t cx = cellOf(p.x(), m_size);
-        const int32_t cy = cellOf(p.y(), m_size);
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                const quint64 key = cellKey(cx + dx, cy + dy);
-                const auto first = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                                    [](const Entry &l, quint64 k) { return l.key < k; });
-                auto last = first;
-                while (last != m_entries.end() && last->key == key)
-                    ++last;
-                f(first, last);
-            }
-        }
-    }
-
     struct Entry
     {
         quint64 key;
         int index;
+        double x;
+        double y;
     };
-    double m_size;
+    struct Range
+    {
+        const Entry *begin = nullptr;
+        const Entry *end = nullptr;
+    };
+
+    CellIndex(const std::vector<QPointF> &points, const std::vector<int> &members, double size)
+    {
+        m_entries.reserve(members.size());
+        for (int e : members) {
+            const QPointF &p = points[size_t(e)];
+            m_entries.push_back({cellKey(cellOf(p.x(), size), cellOf(p.y(), size)), e, p.x(), p.y()});
+        }
+        std::sort(m_entries.begin(), m_entries.end(),
+                  [](const Entry &l, const Entry &r) { return l.key != r.key ? l.key < r.key : l.index < r.index; });
+        for (size_t i = 0; i < m_entries.size();) {
+            size_t j = i + 1;
+            while (j < m_entries.size() && m_entries[j].key == m_entries[i].key)
+                ++j;
+            m_cells.push_back({m_entries[i].key, {m_entries.data() + i, m_entries.data() + j}});
+            i = j;
+        }
+        int bits = 4;
+        while ((size_t(1) << bits) < 2 * m_cells.size())
+            ++bits;
+        m_shift = 64 - bits;
+        m_table.assign(size_t(1) << bits, -1);
+        for (size_t c = 0; c < m_cells.size(); ++c) {
+            size_t slot = hash(m_cells[c].key);
+            while (m_table[slot] >= 0)
+                slot = (slot + 1) & (m_table.size() - 1);
+            m_table[slot] = int(c);
+        }
+    }
+
+    // Calls f(cell, around, count) for every occupied cell: its own entries, the nine ranges of
+    // the 3 x 3 cells around it (empty where a cell holds nothing) and the entries in them.
+    template<typename F>
+    void forEachCell(F &&f) const
+    {
+        Range around[9];
+        for (const Cell &cell : m_cells) {
+            const int32_t cx = int32_t(uint32_t(cell.key >> 32));
+            const int32_t cy = int32_t(uint32_t(cell.key));
+            qsizetype count = 0;
+            int k = 0;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    around[k] = find(cellKey(cx + dx, cy + dy));
+                    count += around[k].end - around[k].begin;
+                    ++k;
+                }
+            }
+            f(cell.entries, static_cast<const Range *>(around), count);
+        }
+    }
+
+private:
+    struct Cell
+    {
+        quint64 key;
+        Range entries;
+    };
+    size_t hash(quint64 key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> m_shift); }
+    Range find(quint64 key) const
+    {
+        for (size_t slot = hash(key);; slot = (slot + 1) & (m_table.size() - 1)) {
+            const int c = m_table[slot];
+            if (c < 0)
+                return {};
+            if (m_cells[size_t(c)].key == key)
+                return m_cells[size_t(c)].entries;
+        }
+    }
+
     std::vector<Entry> m_entries;
+    std::vector<Cell> m_cells;
+    std::vector<int> m_table; // open addressing: cell number, or -1
+    int m_shift = 60;
 };
 
 int findRoot(std::vector<int> &root, int x)
@@ -166,8 +200,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         switch (e->eType) {
         case dx_type::Arc: {
             const auto *a = static_cast<const dx_arc *>(e);
-            if (!usable(a->centre.x) || !usable(a->centre.y) || !usable(a->radius) || a->radius <= 0
-                || !std::isfinite(a->startAngle) || !std::isfinite(a->endAngle)) {
+            const QTransform ocs = objectToWorld(a->extrusion, a->centre.z);
+            const QPointF centre = ocs.map(QPointF(a->centre.x, a->centre.y));
+            if (!usable(a->centre.x) || !usable(a->centre.y) || !usable(centre.x()) || !usable(centre.y())
+                || !usable(a->radius) || a->radius <= 0 || !std::isfinite(a->startAngle) || !std::isfinite(a->endAngle)) {
                 drop("arc");
                 break;
             }
@@ -184,10 +220,11 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             if (!budget(n + 1))
                 break;
             const qsizetype first = qsizetype(pts.size());
+            // Counter-clockwise in the arc's own plane: clockwise seen from above when it faces down.
             for (int k = 0; k <= n; ++k) {
                 const double t = a->startAngle + k * sweep / n;
-                pts.emplace_back(toScene(a->centre.x + a->radius * std::cos(t)),
-                                 toScene(a->centre.y + a->radius * std::sin(t)));
+                const QPointF p = ocs.map(QPointF(a->centre.x + a->radius * std::cos(t), a->centre.y + a->radius * std::sin(t)));
+                pts.emplace_back(toScene(p.x()), toScene(p.y()));
             }
             addPiece(first);
             break;
@@ -267,28 +304,45 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         root[size_t(e)] = e;
     {
         const CellIndex cells(ends, all, kTouch);
-        for (int a = 0; a < endpoints; ++a) {
-            if (cells.countAround(ends[size_t(a)]) > kMaxCrowd) {
-                ++m_crowded;
-                continue;
+        cells.forEachCell([&](const CellIndex::Range &own, const CellIndex::Range *around, qsizetype count) {
+            if (count > kMaxCrowd) {
+                m_crowded += own.end - own.begin;
+                return;
             }
-            cells.around(ends[size_t(a)], [&](int b) {
-                if (b <= a || distance(ends[size_t(a)], ends[size_t(b)]) > kTouch)
-                    return;
-                const int ra = findRoot(root, a);
-                const int rb = findRoot(root, b);
-                if (ra != rb)
-                    root[size_t(rb)] = ra;
-            });
-        }
+            for (const CellIndex::Entry *a = own.begin; a != own.end; ++a) {
+                for (int k = 0; k < 9; ++k) {
+                    for (const CellIndex::Entry *b = around[k].begin; b != around[k].end; ++b) {
+                        if (b->index <= a->index)
+                            continue;
+                        const double dx = a->x - b->x, dy = a->y - b->y;
+                        if (dx * dx + dy * dy > 2 * kTouch * kTouch || std::hypot(dx, dy) > kTouch)
+                            continue;
+                        const int ra = findRoot(root, a->index);
+                        const int rb = findRoot(root, b->index);
+                        if (ra != rb)
+                            root[size_t(rb)] = ra;
+                    }
+                }
+            }
+        });
     }
     std::vector<int> link(static_cast<size_t>(endpoints), -1);
     {
-        // Endpoints grouped by root, each group in index order.
+        // Endpoints grouped by root, groups in root order and each in index order (a counting
+        // sort: the roots are endpoint numbers).
+        std::vector<int> start(static_cast<size_t>(endpoints) + 1, 0);
+        for (int e = 0; e < endpoints; ++e) {
+            root[size_t(e)] = findRoot(root, e);
+            ++start[size_t(root[size_t(e)]) + 1];
+        }
+        for (int r = 0; r < endpoints; ++r)
+            start[size_t(r) + 1] += start[size_t(r)];
         std::vector<std::pair<int, int>> byRoot(static_cast<size_t>(endpoints));
-        for (int e = 0; e < endpoints; ++e)
-            byRoot[size_t(e)] = {findRoot(root, e), e};
-        std::sort(byRoot.begin(), byRoot.end());
+        {
+            std::vector<int> next(start.begin(), start.end() - 1);
+            for (int e = 0; e < endpoints; ++e)
+                byRoot[size_t(next[size_t(root[size_t(e)])]++)] = {root[size_t(e)], e};
+        }
         std::vector<Cand> cands;
         for (size_t i = 0; i < byRoot.size();) {
             size_t j = i;
@@ -322,28 +376,39 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                 free.push_back(e);
         }
         std::vector<Cand> cands;
-        const auto consider = [&](int a, int b) {
-            if (b <= a || a / 2 == b / 2)
+        // A candidate that turns away (score below 0.9) over more than 1 is never taken: it is not
+        // kept at all.
+        const auto consider = [&](int a, int b, double dx, double dy) {
+            if (b <= a || a / 2 == b / 2 || dx * dx + dy * dy > 2 * kGap * kGap)
                 return;
-            const double d = distance(ends[size_t(a)], ends[size_t(b)]);
-            if (d <= kGap)
-                cands.push_back(Cand{score(a, b), d, a, b});
+            const double d = std::hypot(dx, dy);
+            if (d > kGap)
+                return;
+            const double s = score(a, b);
+            if (s < 0.9 && d > 1)
+                return;
+            cands.push_back(Cand{s, d, a, b});
         };
         if (m_pairwiseGaps) {
             for (int a : free) {
                 for (int b : free)
-                    consider(a, b);
+                    consider(a, b, ends[size_t(a)].x() - ends[size_t(b)].x(), ends[size_t(a)].y() - ends[size_t(b)].y());
             }
         } else {
             const CellIndex cells(ends, free, kGap);
-            for (int a : free)
-                if (cells.countAround(ends[size_t(a)]) <= kMaxCrowd)
-                    cells.around(ends[size_t(a)], [&](int b) { consider(a, b); });
+            cells.forEachCell([&](const CellIndex::Range &own, const CellIndex::Range *around, qsizetype count) {
+                if (count > kMaxCrowd)
+                    return;
+                for (const CellIndex::Entry *a = own.begin; a != own.end; ++a) {
+                    for (int k = 0; k < 9; ++k) {
+                        for (const CellIndex::Entry *b = around[k].begin; b != around[k].end; ++b)
+                            consider(a->index, b->index, a->x - b->x, a->y - b->y);
+                    }
+                }
+            });
         }
         std::sort(cands.begin(), cands.end(), candBefore);
         for (const Cand &c : cands) {
-            if (c.score < 0.9 && c.dist > 1)
-                continue;
             if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0) {
                 link[size_t(c.a)] = c.b;
                 link[size_t(c.b)] = c.a;

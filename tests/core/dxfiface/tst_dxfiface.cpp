@@ -54,6 +54,20 @@ QByteArray line(double x1, double y1, double x2, double y2)
         .toLatin1();
 }
 
+const QByteArray kDown = "210\n0\n220\n0\n230\n-1\n"; // extrusion (0, 0, -1)
+
+// The points of every subpath in drawing units, rounded to 1e-6 so that hand values compare.
+QList<QPolygonF> roundedMillimetres(const QPainterPath &path)
+{
+    QList<QPolygonF> out;
+    for (QPolygonF poly : QTransform::fromScale(1 / kScene, 1 / kScene).map(path).toSubpathPolygons()) {
+        for (QPointF &p : poly)
+            p = QPointF(std::round(p.x() * 1e6) / 1e6 + 0.0, std::round(p.y() * 1e6) / 1e6 + 0.0);
+        out << poly;
+    }
+    return out;
+}
+
 double segmentDistance(const QPointF &p, const QPointF &a, const QPointF &b)
 {
     const QPointF d = b - a;
@@ -144,6 +158,9 @@ private slots:
         QTest::newRow("insert rotated 90") << "insert_rot" << -1 << -1;
         QTest::newRow("block inserting itself") << "self_insert" << 1 << 0;
         QTest::newRow("solid") << "solid" << 1 << 1;
+        QTest::newRow("insert array 2 x 3, turned and scaled") << "insert_array" << 6 << 6;
+        QTest::newRow("entities facing down") << "ocs_down" << -1 << -1;
+        QTest::newRow("entities in a tilted plane") << "ocs_tilted" << -1 << -1;
     }
     void drawingsMatchTheReferenceGeometry()
     {
@@ -227,6 +244,232 @@ private slots:
                 }));
         for (const QPointF &q : poly)
             QVERIFY(q.x() > 240);
+    }
+
+    void arrayInsertPlacesEveryCopy_data()
+    {
+        // Block: one line from its base (1, 1) to (2, 1); each copy is given by where that line
+        // starts and ends, worked out by hand.
+        QTest::addColumn<QByteArray>("insert");
+        QTest::addColumn<QList<QLineF>>("copies");
+        QList<QLineF> grid;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                grid << QLineF(10 + 3 * c, 10 + 2 * r, 11 + 3 * c, 10 + 2 * r);
+        QTest::newRow("5 x 5") << QByteArray("10\n10\n20\n10\n70\n5\n71\n5\n44\n3\n45\n2\n") << grid;
+        // Turned 90 degrees: columns run up the y axis, rows towards -x; the x scale stretches the
+        // block, not the spacing.
+        QTest::newRow("turned and scaled")
+            << QByteArray("10\n10\n20\n10\n41\n2\n50\n90\n70\n3\n71\n2\n44\n5\n45\n4\n")
+            << QList<QLineF>{{10, 10, 10, 12}, {10, 15, 10, 17}, {10, 20, 10, 22},
+                             {6, 10, 6, 12}, {6, 15, 6, 17}, {6, 20, 6, 22}};
+        QTest::newRow("no counts") << QByteArray("10\n10\n20\n10\n44\n3\n") << QList<QLineF>{{10, 10, 11, 10}};
+        QTest::newRow("zero and negative counts")
+            << QByteArray("10\n10\n20\n10\n70\n0\n71\n-3\n44\n3\n45\n2\n") << QList<QLineF>{{10, 10, 11, 10}};
+        // Facing down: the insertion point and the block are mirrored about the y axis, the
+        // columns run towards -x.
+        QTest::newRow("array facing down")
+            << QByteArray("10\n10\n20\n10\n70\n2\n44\n5\n") + kDown
+            << QList<QLineF>{{-10, 10, -11, 10}, {-15, 10, -16, 10}};
+    }
+    void arrayInsertPlacesEveryCopy()
+    {
+        QFETCH(QByteArray, insert);
+        QFETCH(QList<QLineF>, copies);
+        const QByteArray block = "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n1\n20\n1\n" + line(1, 1, 2, 1) + "0\nENDBLK\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB\n" + insert, block), path));
+        QList<QPolygonF> expected;
+        for (const QLineF &l : copies)
+            expected << QPolygonF({l.p1(), l.p2()});
+        QList<QPolygonF> ours = roundedMillimetres(path);
+        const auto before = [](const QPolygonF &a, const QPolygonF &b) {
+            return std::make_pair(a.first().x(), a.first().y()) < std::make_pair(b.first().x(), b.first().y());
+        };
+        std::sort(ours.begin(), ours.end(), before);
+        std::sort(expected.begin(), expected.end(), before);
+        QCOMPARE(ours, expected);
+        QVERIFY(iface.warningString().isEmpty());
+    }
+
+    void objectToWorldFollowsTheArbitraryAxisRule_data()
+    {
+        QTest::addColumn<double>("nx");
+        QTest::addColumn<double>("ny");
+        QTest::addColumn<double>("nz");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<QTransform>("expected");
+        QTest::newRow("world") << 0.0 << 0.0 << 1.0 << 7.0 << QTransform();
+        QTest::newRow("facing down: x mirrored") << 0.0 << 0.0 << -1.0 << 7.0 << QTransform(-1, 0, 0, 1, 0, 0);
+        QTest::newRow("length does not matter") << 0.0 << 0.0 << -2.0 << 7.0 << QTransform(-1, 0, 0, 1, 0, 0);
+        // Ax = Wz x N = (0, 1, 0); Ay = N x Ax = (-0.8, 0, 0.6); the height moves along N.
+        QTest::newRow("tilted about y") << 0.6 << 0.0 << 0.8 << 5.0 << QTransform(0, 1, -0.8, 0, 3, 0);
+        // Near the world's z axis Ax = Wy x N: (0.8, 0, -0.01) / |...|, Ay = N x Ax.
+        QTest::newRow("near the z axis")
+            << 0.01 << 0.0 << 0.8 << 0.0
+            << QTransform(0.8 / std::hypot(0.8, 0.01), 0, 0, 1, 0, 0);
+        QTest::newRow("no direction") << 0.0 << 0.0 << 0.0 << 7.0 << QTransform();
+        QTest::newRow("not a number") << qQNaN() << 0.0 << 1.0 << 7.0 << QTransform();
+    }
+    void objectToWorldFollowsTheArbitraryAxisRule()
+    {
+        QFETCH(double, nx);
+        QFETCH(double, ny);
+        QFETCH(double, nz);
+        QFETCH(double, z);
+        QFETCH(QTransform, expected);
+        const QTransform t = dx_iface::objectToWorld(dx_coord{nx, ny, nz}, z);
+        const double got[6] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+        const double want[6] = {expected.m11(), expected.m12(), expected.m21(), expected.m22(), expected.dx(), expected.dy()};
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(std::abs(got[i] - want[i]) < 1e-12, qPrintable(QStringLiteral("term %1: %2, not %3").arg(i).arg(got[i]).arg(want[i])));
+    }
+
+    void entitiesFacingDownAreMirroredIntoTheWorld_data()
+    {
+        // Each entity with extrusion (0, 0, -1), and the world points it must pass through in this
+        // order (first, a middle one where it tells the direction, last), worked out by hand.
+        QTest::addColumn<QByteArray>("entity");
+        QTest::addColumn<QPolygonF>("through");
+        QTest::addColumn<bool>("closed");
+        // Centre (10, 20) becomes (-10, 20); counter-clockwise from 0 to 90 degrees in its plane is
+        // clockwise from (-15, 20) to (-10, 25) in the world.
+        const QPolygonF arc({QPointF(-15, 20), QPointF(-10 - 5 * std::cos(M_PI / 4), 20 + 5 * std::sin(M_PI / 4)), QPointF(-10, 25)});
+        QTest::newRow("model space arc")
+            << "0\nARC\n8\n0\n10\n10\n20\n20\n40\n5\n50\n0\n51\n90\n" + kDown << arc << false;
+        QTest::newRow("circle") << "0\nCIRCLE\n8\n0\n10\n10\n20\n20\n40\n5\n" + kDown
+                                << QPolygonF({QPointF(-15, 20), QPointF(-10, 25), QPointF(-5, 20)}) << true;
+        // Bulge 1 from (0, 0) to (2, 0) passes (1, -1) in its plane; the elevation moves nothing
+        // seen from above.
+        QTest::newRow("lwpolyline with bulge and elevation")
+            << "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n38\n3\n10\n0\n20\n0\n42\n1\n10\n2\n20\n0\n" + kDown
+            << QPolygonF({QPointF(0, 0), QPointF(-1, -1), QPointF(-2, 0)}) << false;
+        QTest::newRow("2-D polyline")
+            << "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n" + kDown
+                   + "0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nVERTEX\n8\n0\n10\n3\n20\n1\n0\nVERTEX\n8\n0\n10\n3\n20\n2\n0\nSEQEND\n"
+            << QPolygonF({QPointF(-1, 1), QPointF(-3, 1), QPointF(-3, 2)}) << false;
+        // A 3-D polyline is in world coordinates whatever its extrusion.
+        QTest::newRow("3-D polyline stays")
+            << "0\nPOLYLINE\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n8\n" + kDown
+                   + "0\nVERTEX\n8\n0\n10\n1\n20\n1\n70\n32\n0\nVERTEX\n8\n0\n10\n3\n20\n1\n70\n32\n0\nSEQEND\n"
+            << QPolygonF({QPointF(1, 1), QPointF(3, 1)}) << false;
+        // Centre and major axis are world values; the minor axis N x M points down: from (5, 0)
+        // clockwise to (0, -2.5).
+        QTest::newRow("elliptic arc")
+            << "0\nELLIPSE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n40\n0.5\n41\n0\n42\n" + QByteArray::number(M_PI / 2, 'g', 17) + "\n" + kDown
+            << QPolygonF({QPointF(5, 0), QPointF(5 * std::cos(M_PI / 4), -2.5 * std::sin(M_PI / 4)), QPointF(0, -2.5)}) << false;
+        QTest::newRow("solid")
+            << "0\nSOLID\n8\n0\n10\n0\n20\n0\n11\n2\n21\n0\n12\n0\n22\n1\n13\n2\n23\n1\n" + kDown
+            << QPolygonF({QPointF(0, 0), QPointF(-2, 0), QPointF(-2, 1), QPointF(0, 1)}) << true;
+    }
+    void entitiesFacingDownAreMirroredIntoTheWorld()
+    {
+        QFETCH(QByteArray, entity);
+        QFETCH(QPolygonF, through);
+        QFETCH(bool, closed);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(entity), path));
+        QVERIFY(iface.warningString().isEmpty());
+        const QList<QPolygonF> subs = inMillimetres(path);
+        QCOMPARE(subs.size(), 1);
+        const QPolygonF &poly = subs.first();
+        QCOMPARE(poly.isClosed(), closed);
+        // The points appear in the given order (the closing point of a closed outline aside).
+        qsizetype at = 0;
+        for (const QPointF &p : through) {
+            const auto hit = std::find_if(poly.cbegin() + at, poly.cend(),
+                                          [&](const QPointF &q) { return std::hypot(q.x() - p.x(), q.y() - p.y()) < 1e-6; });
+            QVERIFY2(hit != poly.cend(), qPrintable(QStringLiteral("(%1, %2) not met in order").arg(p.x()).arg(p.y())));
+            at = hit - poly.cbegin();
+        }
+        if (!closed) {
+            QVERIFY(std::hypot(poly.first().x() - through.first().x(), poly.first().y() - through.first().y()) < 1e-6);
+            QVERIFY(std::hypot(poly.last().x() - through.last().x(), poly.last().y() - through.last().y()) < 1e-6);
+        }
+    }
+
+    void textsFollowTheirPlane()
+    {
+        // A TEXT facing down is the mirror image (about the y axis) of the same text facing up;
+        // an MTEXT's point is a world point, so its extrusion leaves it where it is.
+        const QByteArray text = "0\nTEXT\n8\n0\n10\n100\n20\n0\n30\n0\n40\n10\n1\nAB\n";
+        const QByteArray mtext = "0\nMTEXT\n8\n0\n10\n100\n20\n50\n30\n0\n40\n10\n1\nAB\n";
+        QPainterPath up, down, mUp, mDown;
+        dx_iface iface;
+        QVERIFY(iface.readBytes(dxfText(text), up));
+        QVERIFY(iface.readBytes(dxfText(text + kDown), down));
+        QVERIFY(iface.readBytes(dxfText(mtext), mUp));
+        QVERIFY(iface.readBytes(dxfText(mtext + kDown), mDown));
+        QVERIFY(!up.isEmpty() && !mUp.isEmpty());
+        QVERIFY(up.boundingRect().left() > 0);
+        QVERIFY(QTransform::fromScale(-1, 1).map(up) == down);
+        QVERIFY(mUp == mDown);
+    }
+
+    void textsOfABlockAreDrawnAtEveryInsert()
+    {
+        // The layout of a block's texts is kept during a read; each insert still places them.
+        const QByteArray block = "0\nBLOCK\n8\n0\n2\nT\n70\n0\n10\n0\n20\n0\n0\nTEXT\n8\n0\n10\n1\n20\n1\n40\n3\n1\nAB\n"
+                                 "0\nMTEXT\n8\n0\n10\n1\n20\n-5\n40\n3\n1\nC\\PD\n0\nENDBLK\n";
+        const QByteArray once = "0\nINSERT\n8\n0\n2\nT\n10\n0\n20\n0\n";
+        dx_iface iface;
+        QPainterPath single, twice;
+        QVERIFY(iface.readBytes(dxfText(once, block), single));
+        QVERIFY(iface.readBytes(dxfText(once + "0\nINSERT\n8\n0\n2\nT\n10\n20\n20\n0\n50\n90\n", block), twice));
+        QVERIFY(!single.isEmpty());
+        QPainterPath expected = single;
+        expected.addPath(QTransform().translate(20 * kScene, 0).rotate(90).map(single));
+        QCOMPARE(twice.elementCount(), expected.elementCount());
+        for (int i = 0; i < twice.elementCount(); ++i) {
+            const QPainterPath::Element a = twice.elementAt(i), b = expected.elementAt(i);
+            QCOMPARE(a.type, b.type);
+            QVERIFY2(std::hypot(a.x - b.x, a.y - b.y) < 1e-6, qPrintable(QStringLiteral("element %1").arg(i)));
+        }
+    }
+
+    void insertFacingDownMirrorsItsBlock()
+    {
+        // Inside the block: an arc (counter-clockwise from 0 to 90 degrees about (0, 0), radius 1)
+        // and a line; the insert at (10, 0) facing down puts the arc clockwise about (-10, 0).
+        const QByteArray block = "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n0\nARC\n8\n0\n10\n0\n20\n0\n40\n1\n50\n0\n51\n90\n0\nENDBLK\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB\n10\n10\n20\n0\n" + kDown, block), path));
+        const QPolygonF poly = roundedMillimetres(path).value(0);
+        QVERIFY(poly.size() > 2);
+        QCOMPARE(poly.first(), QPointF(-11, 0));
+        QCOMPARE(poly.last(), QPointF(-10, 1));
+        for (const QPointF &p : poly)
+            QVERIFY(std::abs(std::hypot(p.x() + 10, p.y()) - 1) < 1e-5 && p.x() <= -10 + 1e-9 && p.y() >= -1e-9);
+    }
+
+    void circleTakesTheSizeOfANegativeRadius_data()
+    {
+        QTest::addColumn<QByteArray>("radius");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("negative") << QByteArray("-5") << true;
+        QTest::newRow("zero") << QByteArray("0") << false;
+        QTest::newRow("negative zero") << QByteArray("-0") << false;
+    }
+    void circleTakesTheSizeOfANegativeRadius()
+    {
+        QFETCH(QByteArray, radius);
+        QFETCH(bool, drawn);
+        const auto circle = [](const QByteArray &r) { return "0\nCIRCLE\n8\n0\n10\n1\n20\n2\n40\n" + r + "\n"; };
+        dx_iface iface, reference;
+        QPainterPath path, positive;
+        QVERIFY(iface.readBytes(dxfText(circle(radius)), path));
+        QVERIFY(reference.readBytes(dxfText(circle("5")), positive));
+        if (!drawn) {
+            QVERIFY(path.isEmpty());
+            QVERIFY(!iface.warningString().isEmpty());
+            return;
+        }
+        QVERIFY(path == positive);
+        QCOMPARE(roundedMillimetres(path).value(0).boundingRect(), QRectF(-4, -3, 10, 10));
+        QVERIFY(iface.warningString().isEmpty());
     }
 
     void blockArcAcrossZeroRunsCounterClockwise()
@@ -452,8 +695,8 @@ private slots:
         QTest::newRow("garbage") << QByteArray("this is not a drawing\n") << true << 0;
         QTest::newRow("nan and huge coordinates beside a good line")
             << dxfText(line(0, 0, 10, 0) + line(qQNaN(), 0, 1, 1) + line(1e308, 0, 1, 1)) << true << 1;
-        QTest::newRow("negative radius")
-            << dxfText("0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n-5\n0\nARC\n8\n0\n10\n0\n20\n0\n40\n-5\n50\n0\n51\n90\n" + line(0, 0, 1, 0))
+        QTest::newRow("zero circle radius, negative arc radius")
+            << dxfText("0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n0\n0\nARC\n8\n0\n10\n0\n20\n0\n40\n-5\n50\n0\n51\n90\n" + line(0, 0, 1, 0))
             << true << 1;
         QTest::newRow("huge vertex count")
             << dxfText("0\nLWPOLYLINE\n8\n0\n90\n2000000000\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n") << true << 1;
@@ -568,6 +811,15 @@ private slots:
         QVERIFY(limited.readBytes(dxfText(many), cut));
         QCOMPARE(cut.toSubpathPolygons().size(), 5);
         QVERIFY(!limited.warningString().isEmpty());
+
+        // An array of 30000 x 30000 copies stops at the point limit too.
+        dx_iface arrays;
+        arrays.setPointLimit(1000);
+        QPainterPath copies;
+        const QByteArray block = "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n" + line(0, 0, 0.5, 0) + "0\nENDBLK\n";
+        QVERIFY(arrays.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n30000\n71\n30000\n44\n1\n45\n1\n", block), copies));
+        QCOMPARE(copies.toSubpathPolygons().size(), 500);
+        QVERIFY(!arrays.warningString().isEmpty());
     }
 
     void imagesKeepTheirFileAndDrawNothing()

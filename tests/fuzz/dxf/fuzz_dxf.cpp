@@ -6,7 +6,8 @@
 #include "dxf/dx_iface.h"
 
 namespace {
-constexpr qint64 kPointLimit = 200000;
+// The program's own limit: a smaller one would hide work that grows faster than the drawing.
+constexpr qint64 kPointLimit = dx_iface::kMaxPoints;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
