@@ -5,15 +5,15 @@
     <name>AiPathLoader</name>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun tracé vectoriel n&apos;a pu être lu dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -27,450 +27,452 @@
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion réussie</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Inscription réussie</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeton est vide</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de clé publique RSA manquants</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement trouvé</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création de la commande : aucun ID de commande renvoyé</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien du code QR de paiement invalide</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification du jeton</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé publique RSA non initialisée</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification de la clé publique RSA</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre manquant</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de commande manquant</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de pagination invalides</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure incorrect</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du montant de paiement invalide</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image envoyée</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du fichier sont vides</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire trouvé pour l&apos;interface</translation>
     </message>
 </context>
 <context>
     <name>BarCode</name>
     <message>
         <source>Zint library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque Zint introuvable</translation>
     </message>
 </context>
 <context>
     <name>CodeCaption</name>
     <message>
         <source>The caption font %1 cannot be loaded: DejaVu Sans is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la police de légende %1 : DejaVu Sans est utilisée</translation>
     </message>
     <message>
         <source>The caption SHX font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la police de légende SHX %1 : pas de légende</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>The caption dot-matrix font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la police de légende matricielle %1 : pas de légende</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier actuel :</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier actuel : %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier de modèle : %1</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de modèle 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de modèle 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le cadre du cristal</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le cadre du cristal</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la vue</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir la vue</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Enregistrer sous</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer l&apos;objet de gravure</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion radiale en niveaux de gris</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion globale en niveaux de gris</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir une couleur unie</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la couleur unie</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu orienté</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle du modèle</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage du cadre du cristal</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer les données de relief</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en niveaux de gris</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de couleur</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
 </context>
 <context>
     <name>DrawSceneModule</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner</translation>
     </message>
     <message>
         <source>取消组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>拆分</source>
-        <translation type="unfinished"></translation>
+        <translation>Scinder</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>水平镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir horizontal</translation>
     </message>
     <message>
         <source>垂直镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir vertical</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>MDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MDI</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été modifié.
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>The project was opened, but some of its files could not be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet a été ouvert, mais certains de ses fichiers n&apos;ont pas pu être lus :
+%1</translation>
     </message>
 </context>
 <context>
     <name>Embosa</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;image non pris en charge pour l&apos;envoi : %1 (pris en charge : %2)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier : %1, raison : %2</translation>
     </message>
     <message>
         <source>服务配置无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du service invalide</translation>
     </message>
     <message>
         <source>响应超过大小上限</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse dépasse la taille limite</translation>
     </message>
     <message>
         <source>请求超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de la requête dépassé</translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeton expiré, reconnectez-vous</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau : </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;analyse JSON : </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse n&apos;est pas un objet JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a renvoyé aucun message d&apos;erreur ; réponse brute : </translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur réseau : </translation>
     </message>
 </context>
 <context>
     <name>EmbosaWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;authentification n&apos;est pas initialisé ou est en cours d&apos;initialisation</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement groupé des commandes interrompu : %1</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;analyse interne ; vérifiez l&apos;analyseur de la réponse du serveur</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement groupé terminé</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>The barcode has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres n&apos;a pas de contenu</translation>
     </message>
     <message>
         <source>The barcode cannot encode &quot;%1&quot; (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres ne peut pas encoder « %1 » (%2) : %3</translation>
     </message>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune barre</translation>
     </message>
     <message>
         <source>The barcode has no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres n&apos;a aucune barre</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;élément %1 : sa matrice demande %2 x %3 copies, plus de %4.</translation>
     </message>
     <message>
         <source>lays %1 columns out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>place %1 colonnes au-delà de %2</translation>
     </message>
     <message>
         <source>lays %1 rows out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>place %1 lignes au-delà de %2</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, hors de %2 à %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut « %1 », pas un nombre fini</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;élément %1 : la transformation de son cadre envoie le contour vers des coordonnées non finies.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;élément %1 : sa matrice de %2 x %3 copies de %4 points contiendrait %5 points, plus que les %6 autorisés par élément (réglage maxArrayPoints).</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>Bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>colorNum : impossible de lire la valeur</translation>
     </message>
 </context>
 <context>
@@ -496,294 +498,294 @@ Do you want to save your changes?</source>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;élément %1 : son attribut %2 %3.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger l&apos;élément %1 : attribut %2 de son bloc %3 %4.</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut « %1 », pas un nombre fini</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut %1, hors de %2 à %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a layer from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vaut « %1 », pas un calque de 0 à %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>Cannot read the plot file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de tracé %1 : %2</translation>
     </message>
     <message>
         <source>The plot file %1 draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de tracé %1 ne dessine rien</translation>
     </message>
     <message>
         <source>Unknown vector file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier vectoriel inconnu : %1</translation>
     </message>
     <message>
         <source>The vector file %1 is missing from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vectoriel %1 manque dans le projet</translation>
     </message>
     <message>
         <source>The vector file %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier vectoriel %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>Cannot read the vector file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier vectoriel %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>polygone</translation>
     </message>
 </context>
 <context>
     <name>GraphicsQRcode</name>
     <message>
         <source>The code has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code n&apos;a pas de contenu</translation>
     </message>
     <message>
         <source>The code has no modules to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code n&apos;a aucun module à dessiner</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ellipse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangle</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>The SHX font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la police SHX %1 : le texte ne dessine rien</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune)</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>La police matricielle %1 n&apos;indique aucun type connu (HZK, ASC, 57DOT) : le texte ne dessine rien</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la police matricielle %1 : le texte ne dessine rien</translation>
     </message>
     <message>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la police TrueType %1 : la famille par défaut est utilisée</translation>
     </message>
 </context>
 <context>
     <name>Gravcore</name>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier de dessin non pris en charge : %1</translation>
     </message>
     <message>
         <source>图纸文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de dessin n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>另一个图纸正在导入</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre dessin est en cours d&apos;importation</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande %1 du fichier de tracé (« %2 ») dépasse %3 unités traceur.</translation>
     </message>
 </context>
 <context>
     <name>ImageElementXml</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les coordonnées des points</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>点云模型不支持轮廓提取</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles en nuage de points ne permettent pas l&apos;extraction de contours</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>采样点数超出上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de points d&apos;échantillonnage dépasse la limite</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraction démarrée : 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction : 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction : 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction : 4 / 4</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche annulée</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des couleurs principales du modèle...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillonnage adaptatif...</translation>
     </message>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de l&apos;extraction</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la génération des trajectoires</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette du modèle</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement Assimp : %1</translation>
     </message>
     <message>
         <source>Assimp加载失败: model too large (more than %1 vertices or %2 indices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement Assimp : modèle trop grand (plus de %1 sommets ou %2 indices)</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformation rigide du modèle</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille Z</translation>
     </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
 </context>
 <context>
@@ -809,69 +811,69 @@ Do you want to save your changes?</source>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu par pas de 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser l&apos;état actuel comme dernier</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;original</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le dernier</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt Drawing</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Rogner</translation>
     </message>
     <message>
         <source>Error-correction level %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de correction d&apos;erreur %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>QR version %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La version QR %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>The data does not fit a %1 code at level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ne tiennent pas dans un code %1 au niveau %2</translation>
     </message>
     <message>
         <source>GS1 data must be written as (AI)value: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données GS1 doivent s&apos;écrire sous la forme (AI)valeur : « %1 »</translation>
     </message>
     <message>
         <source>Data Matrix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix : %1</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche annulée</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la génération des trajectoires</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération terminée</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
 </context>
 <context>
@@ -885,136 +887,136 @@ Do you want to save your changes?</source>
     <name>SetItemArrayParamCommand</name>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la matrice</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;extraction des contours</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale de tranche X</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale de tranche Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale de tranche Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des couches</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de tramage</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil de fusion des couches</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5 ; améliore l&apos;échantillonnage des faces parallèles aux tranches ; modèles texturés (obj, glb, ...) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01 ; fusionne les couches clairsemées voisines pour réduire le nombre de couches marquées ; modèles texturés (obj, glb, ...) uniquement&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution (L×H)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Format</translation>
     </message>
 </context>
 <context>
     <name>dx_iface</name>
     <message>
         <source>不支持DWG文件，请另存为DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers DWG ne sont pas pris en charge ; enregistrez le dessin en DXF</translation>
     </message>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier de dessin non pris en charge : %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier DXF %1 : %2</translation>
     </message>
     <message>
         <source>DXF文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier DXF n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>DXF文件为空: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier DXF est vide : %1</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers DXF binaires ne sont pas pris en charge ; enregistrez le dessin en DXF texte : %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier DXF %1</translation>
     </message>
     <message>
         <source>DXF文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier DXF est vide</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers DXF binaires ne sont pas pris en charge ; enregistrez le dessin en DXF texte</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données DXF</translation>
     </message>
     <message>
         <source>图纸超过%1个点，其余部分未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin compte plus de %1 points ; le reste n&apos;a pas été dessiné</translation>
     </message>
     <message>
         <source>%1个图元的数据无效，未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entités contiennent des données invalides et n&apos;ont pas été dessinées</translation>
     </message>
     <message>
         <source>%1个端点过于密集，未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 extrémités sont trop rapprochées et n&apos;ont pas été reliées</translation>
     </message>
     <message>
         <source>图纸中没有可绘制的图形: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin ne contient rien de dessinable : %1</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>AiPathLoader</name>
     <message>
         <source>文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste: %1</translation>
     </message>
     <message>
         <source>无法打开文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file: %1</translation>
     </message>
     <message>
         <source>未能从文件中提取到矢量路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere tracciati vettoriali dal file</translation>
     </message>
 </context>
 <context>
@@ -27,450 +27,452 @@
     <name>ApiConsts</name>
     <message>
         <source>登录成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso riuscito</translation>
     </message>
     <message>
         <source>注册成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione riuscita</translation>
     </message>
     <message>
         <source>Token为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Il token è vuoto</translation>
     </message>
     <message>
         <source>RSA公钥参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri della chiave pubblica RSA mancanti</translation>
     </message>
     <message>
         <source>查无记录</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun record trovato</translation>
     </message>
     <message>
         <source>订单创建失败，未返回订单ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dell&apos;ordine non riuscita: nessun ID ordine restituito</translation>
     </message>
     <message>
         <source>支付二维码链接无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Link del codice QR di pagamento non valido</translation>
     </message>
     <message>
         <source>token验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del token non riuscita</translation>
     </message>
     <message>
         <source>RSA公钥未初始化</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave pubblica RSA non inizializzata</translation>
     </message>
     <message>
         <source>RSA公钥验证失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della chiave pubblica RSA non riuscita</translation>
     </message>
     <message>
         <source>参数缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro mancante</translation>
     </message>
     <message>
         <source>订单ID缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>ID ordine mancante</translation>
     </message>
     <message>
         <source>分页参数不合法</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di paginazione non validi</translation>
     </message>
     <message>
         <source>时间格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato dell&apos;ora errato</translation>
     </message>
     <message>
         <source>支付金额格式非法</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato dell&apos;importo di pagamento non valido</translation>
     </message>
     <message>
         <source>未上传图片</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna immagine caricata</translation>
     </message>
     <message>
         <source>文件数据为空</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati del file sono vuoti</translation>
     </message>
     <message>
         <source>未找到接口处理器</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gestore trovato per l&apos;interfaccia</translation>
     </message>
 </context>
 <context>
     <name>BarCode</name>
     <message>
         <source>Zint library not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria Zint non trovata</translation>
     </message>
 </context>
 <context>
     <name>CodeCaption</name>
     <message>
         <source>The caption font %1 cannot be loaded: DejaVu Sans is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il carattere della didascalia %1: viene usato DejaVu Sans</translation>
     </message>
     <message>
         <source>The caption SHX font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il carattere SHX della didascalia %1: nessuna didascalia</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuno)</translation>
     </message>
     <message>
         <source>The caption dot-matrix font %1 cannot be read: no caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il carattere a matrice di punti della didascalia %1: nessuna didascalia</translation>
     </message>
 </context>
 <context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>File attuale:</translation>
     </message>
     <message>
         <source>当前文件: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File attuale: %1</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>读取模型文件时发生错误: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la lettura del file modello: %1</translation>
     </message>
     <message>
         <source>打开3D模型文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file modello 3D</translation>
     </message>
     <message>
         <source>3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File modello 3D (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>隐藏水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi riquadro cristallo</translation>
     </message>
     <message>
         <source>显示水晶框</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra riquadro cristallo</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domain</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>视窗匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla vista</translation>
     </message>
     <message>
         <source>视窗填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempi la vista</translation>
     </message>
     <message>
         <source> 保存为</source>
-        <translation type="unfinished"></translation>
+        <translation> Salva come</translation>
     </message>
     <message>
         <source>雕刻对象生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera oggetto di incisione</translation>
     </message>
     <message>
         <source>径向灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione radiale in scala di grigi</translation>
     </message>
     <message>
         <source>全局灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione globale in scala di grigi</translation>
     </message>
     <message>
         <source>灰度转换取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla conversione in scala di grigi</translation>
     </message>
     <message>
         <source>纯色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta colore pieno</translation>
     </message>
     <message>
         <source>取消纯色</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi colore pieno</translation>
     </message>
     <message>
         <source>定向预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima orientata</translation>
     </message>
     <message>
         <source>模型缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala del modello</translation>
     </message>
     <message>
         <source>水晶框可视化</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione riquadro cristallo</translation>
     </message>
     <message>
         <source>浮雕数据生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera dati rilievo</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>灰度转换</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione in scala di grigi</translation>
     </message>
     <message>
         <source>颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni colore</translation>
     </message>
     <message>
         <source>操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazioni</translation>
     </message>
     <message>
         <source>显示</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione</translation>
     </message>
 </context>
 <context>
     <name>DrawSceneModule</name>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina</translation>
     </message>
     <message>
         <source>取消组合</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla combinazione</translation>
     </message>
     <message>
         <source>合并</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisci</translation>
     </message>
     <message>
         <source>拆分</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <source>对齐</source>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <source>水平镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia orizzontalmente</translation>
     </message>
     <message>
         <source>垂直镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchia verticalmente</translation>
     </message>
     <message>
         <source>居中</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra</translation>
     </message>
     <message>
         <source>尺寸</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>旋转</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>粘贴</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>填充</source>
-        <translation type="unfinished"></translation>
+        <translation>Riempimento</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
 </context>
 <context>
     <name>DrawView</name>
     <message>
         <source>drawing%1.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>drawing%1.xml</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>MDI</source>
-        <translation type="unfinished"></translation>
+        <translation>MDI</translation>
     </message>
     <message>
         <source>&apos;%1&apos; has been modified.
 Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; è stato modificato.
+Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The project was opened, but some of its files could not be read:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto è stato aperto, ma alcuni suoi file non sono stati letti:
+%1</translation>
     </message>
 </context>
 <context>
     <name>Embosa</name>
     <message>
         <source>文件不存在：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste: %1</translation>
     </message>
     <message>
         <source>上传图片格式不支持：%1（仅支持 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine non supportato per il caricamento: %1 (supportati: %2)</translation>
     </message>
     <message>
         <source>文件打开失败：%1，原因：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file: %1, motivo: %2</translation>
     </message>
     <message>
         <source>服务配置无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione del servizio non valida</translation>
     </message>
     <message>
         <source>响应超过大小上限</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta supera il limite di dimensione</translation>
     </message>
     <message>
         <source>请求超时</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout della richiesta</translation>
     </message>
     <message>
         <source>token失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Token scaduto, accedere di nuovo</translation>
     </message>
     <message>
         <source>网络错误：</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete: </translation>
     </message>
     <message>
         <source>JSON解析失败: </source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi JSON non riuscita: </translation>
     </message>
     <message>
         <source>响应不是JSON对象</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta non è un oggetto JSON</translation>
     </message>
     <message>
         <source>服务端未返回错误信息，原始响应：</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha restituito alcun messaggio di errore; risposta grezza: </translation>
     </message>
     <message>
         <source>网络错误: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di rete: </translation>
     </message>
 </context>
 <context>
     <name>EmbosaWrapper</name>
     <message>
         <source>鉴权模块未初始化或正在初始化中</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modulo di autenticazione non è inizializzato o è in fase di inizializzazione</translation>
     </message>
     <message>
         <source>订单批量下载中断：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in blocco degli ordini interrotto: %1</translation>
     </message>
     <message>
         <source>内部解析错误，请检查服务端响应内容解析器</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi interno; verificare il parser della risposta del server</translation>
     </message>
     <message>
         <source>批量下载完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in blocco completato</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBarcode</name>
     <message>
         <source>The barcode has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice a barre non ha contenuto</translation>
     </message>
     <message>
         <source>The barcode cannot encode &quot;%1&quot; (%2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice a barre non può codificare &quot;%1&quot; (%2): %3</translation>
     </message>
     <message>
         <source>no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna barra</translation>
     </message>
     <message>
         <source>The barcode has no bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice a barre non ha barre</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBaseShape</name>
     <message>
         <source>The %1 element cannot be loaded: its array asks for %2 x %3 copies, more than %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;elemento %1: la sua matrice richiede %2 x %3 copie, più di %4.</translation>
     </message>
     <message>
         <source>lays %1 columns out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispone %1 colonne oltre %2</translation>
     </message>
     <message>
         <source>lays %1 rows out past %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dispone %1 righe oltre %2</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fuori da %2 a %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, non è un numero finito</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its frame transform maps the outline to coordinates that are not finite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;elemento %1: la trasformazione della sua cornice porta il contorno a coordinate non finite.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: its array of %2 x %3 copies of %4 points would hold %5 points, more than the %6 one element may hold (setting maxArrayPoints).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;elemento %1: la sua matrice di %2 x %3 copie di %4 punti conterrebbe %5 punti, più dei %6 consentiti per elemento (impostazione maxArrayPoints).</translation>
     </message>
 </context>
 <context>
     <name>GraphicsBezier</name>
     <message>
         <source>bezier</source>
-        <translation type="unfinished"></translation>
+        <translation>Bézier</translation>
     </message>
 </context>
 <context>
     <name>GraphicsColorImgShape</name>
     <message>
         <source>colorNum 数值解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>colorNum: impossibile leggere il valore</translation>
     </message>
 </context>
 <context>
@@ -496,294 +498,294 @@ Do you want to save your changes?</source>
     <name>GraphicsItem</name>
     <message>
         <source>The %1 element cannot be loaded: its attribute %2 %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;elemento %1: il suo attributo %2 %3.</translation>
     </message>
     <message>
         <source>The %1 element cannot be loaded: attribute %2 of its %3 block %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare l&apos;elemento %1: attributo %2 del suo blocco %3 %4.</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a finite number</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, non è un numero finito</translation>
     </message>
     <message>
         <source>is %1, outside %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>vale %1, fuori da %2 a %3</translation>
     </message>
     <message>
         <source>is &quot;%1&quot;, not a layer from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vale &quot;%1&quot;, non è un livello da 0 a %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsItemGroup</name>
     <message>
         <source>group</source>
-        <translation type="unfinished"></translation>
+        <translation>gruppo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsLineItem</name>
     <message>
         <source>line</source>
-        <translation type="unfinished"></translation>
+        <translation>linea</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
         <source>Cannot read the plot file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di plot %1: %2</translation>
     </message>
     <message>
         <source>The plot file %1 draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di plot %1 non disegna nulla</translation>
     </message>
     <message>
         <source>Unknown vector file type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file vettoriale sconosciuto: %1</translation>
     </message>
     <message>
         <source>The vector file %1 is missing from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file vettoriale %1 manca nel progetto</translation>
     </message>
     <message>
         <source>The vector file %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file vettoriale %1 non esiste</translation>
     </message>
     <message>
         <source>Cannot read the vector file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file vettoriale %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GraphicsPolygonItem</name>
     <message>
         <source>polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>poligono</translation>
     </message>
 </context>
 <context>
     <name>GraphicsQRcode</name>
     <message>
         <source>The code has no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non ha contenuto</translation>
     </message>
     <message>
         <source>The code has no modules to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non ha moduli da disegnare</translation>
     </message>
 </context>
 <context>
     <name>GraphicsRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rettangolo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeEllipseItem</name>
     <message>
         <source>ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>ellisse</translation>
     </message>
 </context>
 <context>
     <name>GraphicsShapeRectItem</name>
     <message>
         <source>rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>rettangolo</translation>
     </message>
 </context>
 <context>
     <name>GraphicsTextItem</name>
     <message>
         <source>The SHX font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il carattere SHX %1: il testo non disegna nulla</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuno)</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 names no known kind (HZK, ASC, 57DOT): the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carattere a matrice di punti %1 non indica alcun tipo noto (HZK, ASC, 57DOT): il testo non disegna nulla</translation>
     </message>
     <message>
         <source>The dot-matrix font %1 cannot be read: the text draws nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il carattere a matrice di punti %1: il testo non disegna nulla</translation>
     </message>
     <message>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il carattere TrueType %1: viene usata la famiglia predefinita</translation>
     </message>
 </context>
 <context>
     <name>Gravcore</name>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file di disegno non supportato: %1</translation>
     </message>
     <message>
         <source>图纸文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di disegno non esiste: %1</translation>
     </message>
     <message>
         <source>另一个图纸正在导入</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso l&apos;importazione di un altro disegno</translation>
     </message>
 </context>
 <context>
     <name>HpglReader</name>
     <message>
         <source>Command %1 of the plot file (&quot;%2&quot;) reaches beyond %3 plotter units.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il comando %1 del file di plot (&quot;%2&quot;) va oltre %3 unità plotter.</translation>
     </message>
 </context>
 <context>
     <name>ImageElementXml</name>
     <message>
         <source>点坐标解析错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere le coordinate dei punti</translation>
     </message>
 </context>
 <context>
     <name>ModelAlgoManager</name>
     <message>
         <source>点云模型不支持轮廓提取</source>
-        <translation type="unfinished"></translation>
+        <translation>I modelli a nuvola di punti non supportano l&apos;estrazione dei contorni</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente</translation>
     </message>
     <message>
         <source>采样点数超出上限</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di punti di campionamento supera il limite</translation>
     </message>
     <message>
         <source>开始提取: 1 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione avviata: 1 / 4</translation>
     </message>
     <message>
         <source>提取进度: 2 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione: 2 / 4</translation>
     </message>
     <message>
         <source>提取进度: 3 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione: 3 / 4</translation>
     </message>
     <message>
         <source>提取进度: 4 / 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione: 4 / 4</translation>
     </message>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività annullata</translation>
     </message>
     <message>
         <source>分析模型色彩主成分...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei colori principali del modello...</translation>
     </message>
     <message>
         <source>自适应采样...</source>
-        <translation type="unfinished"></translation>
+        <translation>Campionamento adattivo...</translation>
     </message>
     <message>
         <source>提取进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento estrazione</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento generazione percorsi</translation>
     </message>
 </context>
 <context>
     <name>ModelColorPalette</name>
     <message>
         <source>模型调色板</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolozza del modello</translation>
     </message>
     <message>
         <source>选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ModelFileLoader</name>
     <message>
         <source>Assimp加载失败: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento Assimp non riuscito: %1</translation>
     </message>
     <message>
         <source>Assimp加载失败: model too large (more than %1 vertices or %2 indices)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento Assimp non riuscito: modello troppo grande (più di %1 vertici o %2 indici)</translation>
     </message>
 </context>
 <context>
     <name>ModelRTSTranformationDialog</name>
     <message>
         <source>模型刚体变换</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasformazione rigida del modello</translation>
     </message>
     <message>
         <source>缩放X</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala X</translation>
     </message>
     <message>
         <source>缩放Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Y</translation>
     </message>
     <message>
         <source>缩放Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala Z</translation>
     </message>
     <message>
         <source>平移X</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta X</translation>
     </message>
     <message>
         <source>平移Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta Y</translation>
     </message>
     <message>
         <source>平移Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta Z</translation>
     </message>
     <message>
         <source>旋转X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota X</translation>
     </message>
     <message>
         <source>旋转Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota Y</translation>
     </message>
     <message>
         <source>旋转Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota Z</translation>
     </message>
     <message>
         <source>尺寸X</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione X</translation>
     </message>
     <message>
         <source>尺寸Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione Y</translation>
     </message>
     <message>
         <source>尺寸Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione Z</translation>
     </message>
 </context>
 <context>
     <name>MoveShapeCommand</name>
     <message>
         <source>移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
 </context>
 <context>
@@ -809,69 +811,69 @@ Do you want to save your changes?</source>
     <name>PreviewDirectionSelector</name>
     <message>
         <source>定向90°旋转预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima a passi di 90°</translation>
     </message>
     <message>
         <source>记录当前为最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizza lo stato attuale come ultimo</translation>
     </message>
     <message>
         <source>恢复到原始</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;originale</translation>
     </message>
     <message>
         <source>恢复到最近</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina l&apos;ultimo</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Qt Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt Drawing</translation>
     </message>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>Error-correction level %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di correzione errori %1 non esiste</translation>
     </message>
     <message>
         <source>QR version %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione QR %1 non esiste</translation>
     </message>
     <message>
         <source>The data does not fit a %1 code at level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati non entrano in un codice %1 al livello %2</translation>
     </message>
     <message>
         <source>GS1 data must be written as (AI)value: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati GS1 devono essere scritti come (AI)valore: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Data Matrix: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Matrix: %1</translation>
     </message>
 </context>
 <context>
     <name>ReliefReconstructPipeline</name>
     <message>
         <source>任务已取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività annullata</translation>
     </message>
     <message>
         <source>路径生成进度</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento generazione percorsi</translation>
     </message>
     <message>
         <source>生成完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione completata</translation>
     </message>
     <message>
         <source>内存不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente</translation>
     </message>
 </context>
 <context>
@@ -885,136 +887,136 @@ Do you want to save your changes?</source>
     <name>SetItemArrayParamCommand</name>
     <message>
         <source>设置阵列参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta parametri matrice</translation>
     </message>
 </context>
 <context>
     <name>SlicingSettingsDialog</name>
     <message>
         <source>轮廓提取参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di estrazione contorni</translation>
     </message>
     <message>
         <source>切片法向量X</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale di sezione X</translation>
     </message>
     <message>
         <source>切片法向量Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale di sezione Y</translation>
     </message>
     <message>
         <source>切片法向量Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale di sezione Z</translation>
     </message>
     <message>
         <source>层间距</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura strati</translation>
     </message>
     <message>
         <source>等比缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala uniforme</translation>
     </message>
     <message>
         <source>抖动系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficiente di dithering</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di unione strati</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1~0.0001</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5，可增强平行于切片面片的采样效果，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.0001~5; migliora il campionamento delle facce parallele alle sezioni; solo modelli con texture (obj, glb, ...)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01，合并相邻稀疏层，减少标刻层数，仅作用于obj, glb等纹理模型&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;0.000001~0.01; unisce strati radi adiacenti per ridurre il numero di strati marcati; solo modelli con texture (obj, glb, ...)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SnapShotSettingDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>分辨率(宽×高)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione (L×A)</translation>
     </message>
     <message>
         <source> ×</source>
-        <translation type="unfinished"></translation>
+        <translation> ×</translation>
     </message>
     <message>
         <source>     保存格式</source>
-        <translation type="unfinished"></translation>
+        <translation>     Formato</translation>
     </message>
 </context>
 <context>
     <name>dx_iface</name>
     <message>
         <source>不支持DWG文件，请另存为DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>I file DWG non sono supportati; salvare il disegno come DXF</translation>
     </message>
     <message>
         <source>不支持的图纸文件类型: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file di disegno non supportato: %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file DXF %1: %2</translation>
     </message>
     <message>
         <source>DXF文件不存在: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file DXF non esiste: %1</translation>
     </message>
     <message>
         <source>DXF文件为空: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file DXF è vuoto: %1</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I file DXF binari non sono supportati; salvare il disegno come DXF testo: %1</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file DXF %1</translation>
     </message>
     <message>
         <source>DXF文件为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file DXF è vuoto</translation>
     </message>
     <message>
         <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>I file DXF binari non sono supportati; salvare il disegno come DXF testo</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i dati DXF</translation>
     </message>
     <message>
         <source>图纸超过%1个点，其余部分未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disegno ha più di %1 punti; il resto non è stato disegnato</translation>
     </message>
     <message>
         <source>%1个图元的数据无效，未绘制</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entità contengono dati non validi e non sono state disegnate</translation>
     </message>
     <message>
         <source>%1个端点过于密集，未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estremità sono troppo vicine e non sono state unite</translation>
     </message>
     <message>
         <source>图纸中没有可绘制的图形: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disegno non contiene nulla da disegnare: %1</translation>
     </message>
 </context>
 </TS>
