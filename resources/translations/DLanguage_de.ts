@@ -20,7 +20,7 @@
     <name>AiPsParser</name>
     <message>
         <source>路径过多: 超过 %1 条路径或 %2 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Pfade: mehr als %1 Pfade oder %2 Punkte</translation>
     </message>
 </context>
 <context>
@@ -479,19 +479,19 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>GraphicsImgShape</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>不是支持的图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein unterstütztes Bildformat</translation>
     </message>
     <message>
         <source>过大: %1 x %2 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß: %1 x %2 Pixel</translation>
     </message>
     <message>
         <source>损坏: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigt: %1</translation>
     </message>
 </context>
 <context>
@@ -792,19 +792,19 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>PictureFileCheck</name>
     <message>
         <source>损坏: 数据块 %1 超出文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigt: Block %1 reicht über das Dateiende hinaus</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 有 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß: Zusatzblock %1 enthält %2 Bytes</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß: Zusatzblock %1 entpackt sich zu mehr als %2 Bytes</translation>
     </message>
     <message>
         <source>损坏: 数据块过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigt: zu viele Blöcke</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>SVGModel</name>
     <message>
         <source>点数过多: 超过 %1 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Punkte: mehr als %1 Punkte</translation>
     </message>
 </context>
 <context>

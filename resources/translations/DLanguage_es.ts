@@ -20,7 +20,7 @@
     <name>AiPsParser</name>
     <message>
         <source>路径过多: 超过 %1 条路径或 %2 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados trazados: más de %1 trazados o %2 puntos</translation>
     </message>
 </context>
 <context>
@@ -479,19 +479,19 @@ Do you want to save your changes?</source>
     <name>GraphicsImgShape</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe</translation>
     </message>
     <message>
         <source>不是支持的图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagen no admitido</translation>
     </message>
     <message>
         <source>过大: %1 x %2 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande: %1 x %2 píxeles</translation>
     </message>
     <message>
         <source>损坏: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dañado: %1</translation>
     </message>
 </context>
 <context>
@@ -792,19 +792,19 @@ Do you want to save your changes?</source>
     <name>PictureFileCheck</name>
     <message>
         <source>损坏: 数据块 %1 超出文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>Dañado: el bloque %1 sobrepasa el final del archivo</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 有 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande: el bloque auxiliar %1 contiene %2 bytes</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande: el bloque auxiliar %1 descomprimido supera %2 bytes</translation>
     </message>
     <message>
         <source>损坏: 数据块过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Dañado: demasiados bloques</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Do you want to save your changes?</source>
     <name>SVGModel</name>
     <message>
         <source>点数过多: 超过 %1 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados puntos: más de %1 puntos</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>AiPsParser</name>
     <message>
         <source>路径过多: 超过 %1 条路径或 %2 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tracés : plus de %1 tracés ou %2 points</translation>
     </message>
 </context>
 <context>
@@ -479,19 +479,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>GraphicsImgShape</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’existe pas</translation>
     </message>
     <message>
         <source>不是支持的图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d’image non pris en charge</translation>
     </message>
     <message>
         <source>过大: %1 x %2 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grande : %1 x %2 pixels</translation>
     </message>
     <message>
         <source>损坏: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommagé : %1</translation>
     </message>
 </context>
 <context>
@@ -792,19 +792,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>PictureFileCheck</name>
     <message>
         <source>损坏: 数据块 %1 超出文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommagé : le bloc %1 dépasse la fin du fichier</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 有 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grand : le bloc annexe %1 contient %2 octets</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grand : le bloc annexe %1 décompressé dépasse %2 octets</translation>
     </message>
     <message>
         <source>损坏: 数据块过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Endommagé : trop de blocs</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>SVGModel</name>
     <message>
         <source>点数过多: 超过 %1 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de points : plus de %1 points</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>AiPsParser</name>
     <message>
         <source>路径过多: 超过 %1 条路径或 %2 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tracciati: più di %1 tracciati o %2 punti</translation>
     </message>
 </context>
 <context>
@@ -479,19 +479,19 @@ Salvare le modifiche?</translation>
     <name>GraphicsImgShape</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste</translation>
     </message>
     <message>
         <source>不是支持的图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato immagine non supportato</translation>
     </message>
     <message>
         <source>过大: %1 x %2 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo grande: %1 x %2 pixel</translation>
     </message>
     <message>
         <source>损坏: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Danneggiato: %1</translation>
     </message>
 </context>
 <context>
@@ -792,19 +792,19 @@ Salvare le modifiche?</translation>
     <name>PictureFileCheck</name>
     <message>
         <source>损坏: 数据块 %1 超出文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>Danneggiato: il blocco %1 supera la fine del file</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 有 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo grande: il blocco accessorio %1 contiene %2 byte</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo grande: il blocco accessorio %1 decompresso supera %2 byte</translation>
     </message>
     <message>
         <source>损坏: 数据块过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Danneggiato: troppi blocchi</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Salvare le modifiche?</translation>
     <name>SVGModel</name>
     <message>
         <source>点数过多: 超过 %1 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi punti: più di %1 punti</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>AiPsParser</name>
     <message>
         <source>路径过多: 超过 %1 条路径或 %2 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>パスが多すぎます: %1 本または %2 点を超えています</translation>
     </message>
 </context>
 <context>
@@ -479,19 +479,19 @@ Do you want to save your changes?</source>
     <name>GraphicsImgShape</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <source>不是支持的图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>対応していない画像形式です</translation>
     </message>
     <message>
         <source>过大: %1 x %2 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎます: %1 x %2 ピクセル</translation>
     </message>
     <message>
         <source>损坏: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>破損しています: %1</translation>
     </message>
 </context>
 <context>
@@ -792,19 +792,19 @@ Do you want to save your changes?</source>
     <name>PictureFileCheck</name>
     <message>
         <source>损坏: 数据块 %1 超出文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>破損しています: チャンク %1 がファイルの終端を越えています</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 有 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎます: 補助チャンク %1 は %2 バイトあります</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎます: 補助チャンク %1 は展開すると %2 バイトを超えます</translation>
     </message>
     <message>
         <source>损坏: 数据块过多</source>
-        <translation type="unfinished"></translation>
+        <translation>破損しています: チャンクが多すぎます</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Do you want to save your changes?</source>
     <name>SVGModel</name>
     <message>
         <source>点数过多: 超过 %1 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>点が多すぎます: %1 点を超えています</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@
     <name>AiPsParser</name>
     <message>
         <source>路径过多: 超过 %1 条路径或 %2 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhos demais: mais de %1 caminhos ou %2 pontos</translation>
     </message>
 </context>
 <context>
@@ -479,19 +479,19 @@ Deseja salvar as alterações?</translation>
     <name>GraphicsImgShape</name>
     <message>
         <source>文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não existe</translation>
     </message>
     <message>
         <source>不是支持的图片格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de imagem não suportado</translation>
     </message>
     <message>
         <source>过大: %1 x %2 像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais: %1 x %2 pixels</translation>
     </message>
     <message>
         <source>损坏: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Danificado: %1</translation>
     </message>
 </context>
 <context>
@@ -792,19 +792,19 @@ Deseja salvar as alterações?</translation>
     <name>PictureFileCheck</name>
     <message>
         <source>损坏: 数据块 %1 超出文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>Danificado: o bloco %1 ultrapassa o fim do arquivo</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 有 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais: o bloco auxiliar %1 contém %2 bytes</translation>
     </message>
     <message>
         <source>过大: 附加数据块 %1 解压后超过 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande demais: o bloco auxiliar %1 descompactado passa de %2 bytes</translation>
     </message>
     <message>
         <source>损坏: 数据块过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Danificado: blocos demais</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ Deseja salvar as alterações?</translation>
     <name>SVGModel</name>
     <message>
         <source>点数过多: 超过 %1 个点</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos demais: mais de %1 pontos</translation>
     </message>
 </context>
 <context>

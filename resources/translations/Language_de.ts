@@ -671,19 +671,19 @@ Grund: %2</translation>
     </message>
     <message>
         <source>未找到设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden</translation>
     </message>
     <message>
         <source>数据通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenkanal: Verbindung fehlgeschlagen (Port %1)</translation>
     </message>
     <message>
         <source>指令通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlskanal: Verbindung fehlgeschlagen (Port %1)</translation>
     </message>
     <message>
         <source>状态：未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: nicht verbunden</translation>
     </message>
 </context>
 <context>

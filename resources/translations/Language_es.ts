@@ -671,19 +671,19 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>未找到设备</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo</translation>
     </message>
     <message>
         <source>数据通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión del canal de datos (puerto %1)</translation>
     </message>
     <message>
         <source>指令通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión del canal de comandos (puerto %1)</translation>
     </message>
     <message>
         <source>状态：未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: no conectado</translation>
     </message>
 </context>
 <context>

@@ -671,19 +671,19 @@
     </message>
     <message>
         <source>未找到设备</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスが見つかりません</translation>
     </message>
     <message>
         <source>数据通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>データチャネルの接続に失敗しました（ポート %1）</translation>
     </message>
     <message>
         <source>指令通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンドチャネルの接続に失敗しました（ポート %1）</translation>
     </message>
     <message>
         <source>状态：未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>状態: 未接続</translation>
     </message>
 </context>
 <context>

@@ -671,19 +671,19 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>未找到设备</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo encontrado</translation>
     </message>
     <message>
         <source>数据通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão do canal de dados (porta %1)</translation>
     </message>
     <message>
         <source>指令通道连接失败（端口%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão do canal de comandos (porta %1)</translation>
     </message>
     <message>
         <source>状态：未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: não conectado</translation>
     </message>
 </context>
 <context>

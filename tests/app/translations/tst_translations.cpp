@@ -132,9 +132,6 @@ void TestTranslations::everyFamilyIsCompiledIn()
     }
 }
 
-// The languages whose files are translated; the others join when their translators are done.
-static const QList<int> kTranslatedLanguages{1};
-
 void TestTranslations::textsComeOutTranslated_data()
 {
     QTest::addColumn<int>("language");
@@ -147,8 +144,6 @@ void TestTranslations::textsComeOutTranslated_data()
 void TestTranslations::textsComeOutTranslated()
 {
     QFETCH(int, language);
-    if (!kTranslatedLanguages.contains(language))
-        QSKIP("this language's files are not translated yet");
     {
         QSettings s(systemSettingsPath(), QSettings::IniFormat);
         s.setValue("System/currentLanguage", language);
