@@ -413,5 +413,5 @@ void tst_MatchManage::startWithoutCommandLinkStopsMatching()
     mode = QStringLiteral("平面标刻");
 }
 
-QTEST_MAIN(tst_MatchManage)
+VARNEX_TEST_MAIN(tst_MatchManage)
 #include "tst_matchmanage.moc"

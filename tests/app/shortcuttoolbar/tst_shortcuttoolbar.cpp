@@ -543,5 +543,5 @@ void TestShortcutToolbar::scalingSetsFontsIconsAndLimits()
     QCOMPARE(m_bar->CopyBtn->maximumWidth(), QWIDGETSIZE_MAX);
 }
 
-QTEST_MAIN(TestShortcutToolbar)
+VARNEX_TEST_MAIN(TestShortcutToolbar)
 #include "tst_shortcuttoolbar.moc"
