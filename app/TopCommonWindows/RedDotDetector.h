@@ -49,6 +49,16 @@ public:
 
 private:
     VisualAutoFocus *debugWindow();
+    static bool toBgr(const QImage &image, cv::Mat &bgr);
+    void redMask(const cv::Mat &hsv, cv::Mat &mask);
+    void blueMask(const cv::Mat &hsv, cv::Mat &mask);
+
+    // Working buffers kept across frames.
+    cv::Mat m_bgr, m_hsv, m_low, m_high, m_red, m_blue;
+    cv::Mat m_kernel3, m_kernel5, m_kernel7;
+    std::vector<std::vector<cv::Point>> m_contours;
+    std::vector<std::pair<double, size_t>> m_byArea;
+    QImage m_shown;
 
     VisualAutoFocus *m_debugWindow = nullptr;
 };
