@@ -521,6 +521,16 @@ void TestVideoThread::correctionEqualsTheOpenCvSteps()
     QCOMPARE(cv::norm(image, cut, cv::NORM_INF), 0.0);
     // Pixels whose source lies outside the frame are black.
     QCOMPARE(full.at<cv::Vec3b>(0, 0), cv::Vec3b(0, 0, 0));
+    // The correction reuses its buffers: a full result the caller still holds stays as it was
+    // through the next corrections, and a repeat gives the same picture again.
+    const cv::Mat kept = full.clone();
+    cv::Mat other(frame.size(), CV_8UC3);
+    cv::randu(other, 0, 256);
+    const cv::Mat second = thread.calibraionImageFull(other);
+    QVERIFY(second.data != full.data);
+    thread.calibraionImageFull(other);
+    QCOMPARE(cv::norm(full, kept, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(thread.calibraionImageFull(frame), warped, cv::NORM_INF), 0.0);
 
     QVERIFY(thread.calibraionImage(cv::Mat()).empty());
     QVERIFY(thread.calibraionImageFull(cv::Mat()).empty());
