@@ -51,12 +51,6 @@ VisualAutoFocus *RedDotDetector::debugWindow()
 cv::Mat RedDotDetector::qImageToMat(const QImage &image)
 {
     cv::Mat bgr;
-    toBgr(image, bgr);
-    return bgr;
-}
-
-bool RedDotDetector::toBgr(const QImage &image, cv::Mat &bgr)
-{
     switch (image.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
@@ -74,17 +68,52 @@ bool RedDotDetector::toBgr(const QImage &image, cv::Mat &bgr)
     }
     default: {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-        if (rgb.isNull()) {
-            bgr.release();
-            return false;
-        }
+        if (rgb.isNull())
+            return {};
         const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
                            size_t(rgb.bytesPerLine()));
         cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
         break;
     }
     }
-    return !bgr.empty();
+    return bgr;
+}
+
+bool RedDotDetector::toShownRgb(const QImage &image)
+{
+    // The result picture is written in place when nobody holds the last one; one still held
+    // elsewhere is left as it is and a new picture is made (no copy of the old pixels).
+    if (m_shown.size() != image.size() || m_shown.format() != QImage::Format_RGB888 || !m_shown.isDetached())
+        m_shown = QImage(image.size(), QImage::Format_RGB888);
+    if (m_shown.isNull()) {
+        m_rgb.release();
+        return false;
+    }
+    m_rgb = cv::Mat(m_shown.height(), m_shown.width(), CV_8UC3, m_shown.bits(), size_t(m_shown.bytesPerLine()));
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: {
+        const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                           size_t(image.bytesPerLine()));
+        cv::cvtColor(bgra, m_rgb, cv::COLOR_BGRA2RGB);
+        break;
+    }
+    case QImage::Format_RGB888:
+        cv::Mat(image.height(), image.width(), CV_8UC3, const_cast<uchar *>(image.constBits()),
+                size_t(image.bytesPerLine()))
+            .copyTo(m_rgb);
+        break;
+    default: {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        if (rgb.isNull())
+            return false;
+        cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()), size_t(rgb.bytesPerLine()))
+            .copyTo(m_rgb);
+        break;
+    }
+    }
+    return true;
 }
 
 QImage RedDotDetector::matToQImage(const cv::Mat &mat)
@@ -177,19 +206,20 @@ bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result,
 {
     // Every buffer is the detector's own and kept from frame to frame: a focusing run measures
     // many frames of one size, and fresh pages for each would cost more than the work on them.
-    if (!toBgr(image, m_bgr)) {
+    // The frame is converted once, straight into the result picture's RGB pixels.
+    if (!toShownRgb(image)) {
         qWarning() << kSource << "detectRedBlueLaserDots: unreadable frame";
         return false;
     }
-    cv::cvtColor(m_bgr, m_hsv, cv::COLOR_BGR2HSV);
+    cv::cvtColor(m_rgb, m_hsv, cv::COLOR_RGB2HSV);
     redMask(m_hsv, m_red);
     blueMask(m_hsv, m_blue);
     m_redCenter = cv::Point2f(-1, -1);
     m_blueCenter = cv::Point2f(-1, -1);
     double redRadius = 0;
     double blueRadius = 0;
-    findStrongestDot(m_red, m_bgr, m_redCenter, redRadius);
-    findStrongestDot(m_blue, m_bgr, m_blueCenter, blueRadius);
+    findStrongestDot(m_red, m_rgb, m_redCenter, redRadius);
+    findStrongestDot(m_blue, m_rgb, m_blueCenter, blueRadius);
     if (m_debug) {
         debugWindow()->clearWindows();
         debugWindow()->addDebugImage(matToQImage(m_red).copy(), QStringLiteral("red"));
@@ -203,22 +233,12 @@ bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result,
         return false;
     }
     distance = cv::norm(m_redCenter - m_blueCenter);
-    // The converted frame is the detector's own: mark the dots on it directly.
-    cv::Mat &shown = m_bgr;
+    // Marks in R, G, B order: yellow around the red dot, cyan around the blue one, a green line.
+    cv::Mat &shown = m_rgb;
     const int thickness = std::max(2, shown.cols / 800);
-    cv::circle(shown, m_redCenter, int(std::lround(redRadius)) + thickness, cv::Scalar(0, 255, 255), thickness);
-    cv::circle(shown, m_blueCenter, int(std::lround(blueRadius)) + thickness, cv::Scalar(255, 255, 0), thickness);
+    cv::circle(shown, m_redCenter, int(std::lround(redRadius)) + thickness, cv::Scalar(255, 255, 0), thickness);
+    cv::circle(shown, m_blueCenter, int(std::lround(blueRadius)) + thickness, cv::Scalar(0, 255, 255), thickness);
     cv::line(shown, m_redCenter, m_blueCenter, cv::Scalar(0, 255, 0), thickness);
-    // The result picture is written into the previous one when the caller has let go of it;
-    // a result still held elsewhere is detached by bits() and stays untouched.
-    result = QImage();
-    if (m_shown.size() != QSize(shown.cols, shown.rows) || m_shown.format() != QImage::Format_RGB888)
-        m_shown = QImage(shown.cols, shown.rows, QImage::Format_RGB888);
-    if (m_shown.isNull())
-        return false;
-    uchar *bits = m_shown.bits();
-    cv::Mat rgb(shown.rows, shown.cols, CV_8UC3, bits, size_t(m_shown.bytesPerLine()));
-    cv::cvtColor(shown, rgb, cv::COLOR_BGR2RGB);
     result = m_shown;
     return true;
 }

@@ -22,18 +22,26 @@ namespace {
 
 void silent(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-double medianMs(int runs, const std::function<void()> &work)
+// Medians of pieces of work timed in turns, after one warm-up each, so that load from other
+// processes falls on all of them alike.
+std::vector<double> medianMs(int runs, const std::vector<std::function<void()>> &work)
 {
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    std::vector<std::vector<double>> times(work.size());
+    for (const auto &w : work)
+        w();
+    for (int i = 0; i < runs; ++i)
+        for (size_t k = 0; k < work.size(); ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            work[k]();
+            times[k].push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    std::vector<double> medians;
+    for (auto &t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t[t.size() / 2]);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medians;
 }
 
 // The OpenCV calls the detector is made of, on the same frame: conversions, four ranges, four
@@ -123,24 +131,26 @@ int main(int argc, char *argv[])
     // One detector across all runs, as one focusing run keeps one.
     size_t sink = 0;
     RedDotDetector detector;
-    const double detectorMs = medianMs(runs, [&] {
-        for (const QImage &frame : frames) {
-            QImage result;
-            double distance = -1;
-            sink += detector.detectRedBlueLaserDots(frame, result, distance) ? 1 : 0;
-        }
-    }) / double(frames.size());
     BareChain kept;
-    const double bareMs = medianMs(runs, [&] {
-        for (const QImage &frame : frames)
-            sink += kept.run(frame);
-    }) / double(frames.size());
     BareChain fresh;
     fresh.reuse = false;
-    const double freshMs = medianMs(runs, [&] {
-        for (const QImage &frame : frames)
-            sink += fresh.run(frame);
-    }) / double(frames.size());
+    const double n = double(frames.size());
+    const std::vector<double> ms = medianMs(runs, {[&] {
+                                                       for (const QImage &frame : frames) {
+                                                           QImage result;
+                                                           double distance = -1;
+                                                           sink += detector.detectRedBlueLaserDots(frame, result, distance);
+                                                       }
+                                                   },
+                                                   [&] {
+                                                       for (const QImage &frame : frames)
+                                                           sink += kept.run(frame);
+                                                   },
+                                                   [&] {
+                                                       for (const QImage &frame : frames)
+                                                           sink += fresh.run(frame);
+                                                   }});
+    const double detectorMs = ms[0] / n, bareMs = ms[1] / n, freshMs = ms[2] / n;
     std::printf("time per frame: %.2f ms (bare OpenCV calls %.2f ms with buffers kept, ratio %.2f; "
                 "%.2f ms with fresh buffers)\n",
                 detectorMs, bareMs, bareMs > 0 ? detectorMs / bareMs : 0.0, freshMs);
