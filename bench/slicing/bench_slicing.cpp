@@ -1,6 +1,8 @@
 // Slicing a 10⁶-triangle sphere by 1,000 evenly spaced planes: the many-plane sweep over the
 // mesh's edges (sorted once, active set carried from plane to plane) against a naive loop that
-// cuts every triangle at every plane. Both run here, best of N; the ratio comes last.
+// cuts every triangle at every plane. Both run here, best of N; the ratio comes last. The sweep's
+// lists are kept across repeats (refilled in place), so from the second repeat on it writes into
+// memory already touched; with one repeat it pays for fresh memory.
 //   bench_slicing [repeats, default 3]
 #include "MeshFixtures.h"
 
