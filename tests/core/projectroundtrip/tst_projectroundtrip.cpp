@@ -173,6 +173,7 @@ private slots:
     void secondOpenOrSaveWhileOneRunsIsRefused();
     void workDoneDuringASaveStaysUnsaved();
     void slicedSaveWritesWhatOnePassWriterWrites();
+    void largeGroupIsWrittenOverSlicesAsInOnePass();
     void viewClosedWhileItsDocumentIsTakenStillSavesIt();
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
     void largeSceneWritesItsTopLevelItemsInStackingOrder();
@@ -871,6 +872,36 @@ void TestProjectRoundTrip::slicedSaveWritesWhatOnePassWriterWrites()
     QVERIFY(done.first().first().toBool());
     QVERIFY(deleted);
     QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), items.size() - 20);
+    QCOMPARE(documentIn(cut), onePassDocument(*m_view, *m_scene));
+}
+
+void TestProjectRoundTrip::largeGroupIsWrittenOverSlicesAsInOnePass()
+{
+    // Everything selected is one group: it was written in one slice, holding the GUI thread for
+    // the whole save. Now its members are spread over slices, and the document stays the same.
+    buildMany(*m_scene, 3000);
+    GraphicsItemGroup *all = m_scene->createGroup(ProjectDocument::itemsToWrite(m_scene, {}), true);
+    QVERIFY(all);
+    const QString whole = m_dir.filePath(QStringLiteral("group-whole.pty"));
+    QVERIFY2(saved(*m_view, whole), qPrintable(m_view->lastError()));
+    QCOMPARE(documentIn(whole), onePassDocument(*m_view, *m_scene));
+
+    // A member deleted between slices of its group: the document is taken again, without it.
+    const QList<QGraphicsItem *> members = all->childItems();
+    QGraphicsItem *doomed = members.first(); // written first
+    bool deleted = false;
+    QSignalSpy done(m_view, &DrawView::saveFinished);
+    connect(m_view, &DrawView::projectProgress, this, [&](int) {
+        if (!std::exchange(deleted, true))
+            delete doomed;
+    });
+    const QString cut = m_dir.filePath(QStringLiteral("group-cut.pty"));
+    QVERIFY(m_view->saveFile(cut));
+    QVERIFY(done.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(done.first().first().toBool());
+    QVERIFY(deleted);
+    QCOMPARE(all->childItems().size(), members.size() - 1);
     QCOMPARE(documentIn(cut), onePassDocument(*m_view, *m_scene));
 }
 
