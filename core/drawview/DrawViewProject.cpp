@@ -467,6 +467,7 @@ void DrawView::joinStep()
         result.ok = false;
     if (!result.ok) {
         m_joinTimer.stop();
+        viewport()->setUpdatesEnabled(true);
         m_joining.reset();
         m_loading = false;
         const QString error = result.error;
@@ -487,6 +488,9 @@ void DrawView::joinStep()
     if (!loaded->joining) {
         loaded->joining = true;
         clearForLoad();
+        // Painted once when all have joined: a repaint between slices draws every shape joined so
+        // far, which on a large project costs far more than the slices themselves.
+        viewport()->setUpdatesEnabled(false);
         // The earlier project's files go only now that no shape points at them.
         m_projectFolder = std::move(loaded->folder);
     }
@@ -507,6 +511,7 @@ void DrawView::joinStep()
     loaded->joined = 0;
     m_joining.reset();
     m_loading = false;
+    viewport()->setUpdatesEnabled(true);
     drawScene->update();
     Original();
     drawScene->setSceneRect(result.sceneRect);
