@@ -176,6 +176,7 @@ private slots:
     void largeGroupIsWrittenOverSlicesAsInOnePass();
     void viewClosedWhileItsDocumentIsTakenStillSavesIt();
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
+    void canvasIsPaintedOnceTheProjectHasJoined();
     void largeSceneWritesItsTopLevelItemsInStackingOrder();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
@@ -976,6 +977,53 @@ void TestProjectRoundTrip::largeSceneWritesItsTopLevelItemsInStackingOrder()
     pool->setMaxThreadCount(threads);
     QCOMPARE(oneThread, expected);
     QCOMPARE(manyThreads, expected);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestProjectRoundTrip::canvasIsPaintedOnceTheProjectHasJoined()
+{
+    // Opening 100,000 shapes took minutes: between the slices joining the scene the canvas
+    // repainted every shape joined so far.
+    buildMany(*m_scene, 20000);
+    const QString path = m_dir.filePath(QStringLiteral("painted.pty"));
+    QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+    DrawScene scene;
+    DrawView view(&scene);
+    scene.setView(&view);
+    view.resize(800, 600);
+    view.show();
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    QTRY_VERIFY(counter.paints > 0);
+    int slices = 0, paintsWhileJoining = 0, seen = counter.paints;
+    connect(&view, &DrawView::projectProgress, this, [&](int) {
+        ++slices;
+        if (!scene.items().isEmpty()) // joining: the new shapes are coming in
+            paintsWhileJoining += counter.paints - seen;
+        seen = counter.paints;
+    });
+    QVERIFY2(loaded(view, path), qPrintable(view.lastError()));
+    QVERIFY(slices > 1);
+    QCOMPARE(paintsWhileJoining, 0);
+    const int before = counter.paints;
+    QTRY_VERIFY(counter.paints > before); // drawn once all have joined
+    QCOMPARE(ProjectDocument::itemsToWrite(&scene, {}).size(), ProjectDocument::itemsToWrite(m_scene, {}).size());
 }
 
 void TestProjectRoundTrip::largeProjectLoadsAsTheOnePassReaderBuildsIt()
