@@ -118,6 +118,9 @@ public:
     float minProjection = FLT_MAX;
 
     QList<ProjectedEdge> preprocessModelDataAlongDirection(const QList<Edge> &edges, const QVector3D &direction);
+    // The same list written into entries, which is cleared first and keeps its storage.
+    void preprocessModelDataAlongDirection(const QList<Edge> &edges, const QVector3D &direction,
+                                           QList<ProjectedEdge> &entries);
     void generateSlicesLambda(const QList<ProjectedEdge> &entries, float stride, QList<float> &out);
     void generateShownVertices(const QList<ProjectedEdge> &entries, const QVector3D &n, float stride,
                                QList<Vertex> &outVertices, QList<qint64> &outCounts, QList<float> &outPositions);

@@ -79,6 +79,43 @@ cv::Mat RedDotDetector::qImageToMat(const QImage &image)
     return bgr;
 }
 
+bool RedDotDetector::toShownRgb(const QImage &image)
+{
+    // The result picture is written in place when nobody holds the last one; one still held
+    // elsewhere is left as it is and a new picture is made (no copy of the old pixels).
+    if (m_shown.size() != image.size() || m_shown.format() != QImage::Format_RGB888 || !m_shown.isDetached())
+        m_shown = QImage(image.size(), QImage::Format_RGB888);
+    if (m_shown.isNull()) {
+        m_rgb.release();
+        return false;
+    }
+    m_rgb = cv::Mat(m_shown.height(), m_shown.width(), CV_8UC3, m_shown.bits(), size_t(m_shown.bytesPerLine()));
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: {
+        const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                           size_t(image.bytesPerLine()));
+        cv::cvtColor(bgra, m_rgb, cv::COLOR_BGRA2RGB);
+        break;
+    }
+    case QImage::Format_RGB888:
+        cv::Mat(image.height(), image.width(), CV_8UC3, const_cast<uchar *>(image.constBits()),
+                size_t(image.bytesPerLine()))
+            .copyTo(m_rgb);
+        break;
+    default: {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        if (rgb.isNull())
+            return false;
+        cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()), size_t(rgb.bytesPerLine()))
+            .copyTo(m_rgb);
+        break;
+    }
+    }
+    return true;
+}
+
 QImage RedDotDetector::matToQImage(const cv::Mat &mat)
 {
     switch (mat.type()) {
@@ -95,39 +132,50 @@ QImage RedDotDetector::matToQImage(const cv::Mat &mat)
 
 cv::Mat RedDotDetector::detectRedColor(const cv::Mat &hsv)
 {
-    cv::Mat low;
-    cv::Mat high;
-    cv::inRange(hsv, cv::Scalar(0, 43, 46), cv::Scalar(10, 255, 255), low);
-    cv::inRange(hsv, cv::Scalar(156, 43, 46), cv::Scalar(180, 255, 255), high);
     cv::Mat mask;
-    cv::bitwise_or(low, high, mask);
-    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
-    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, kernel);
-    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, kernel);
+    redMask(hsv, mask);
     return mask;
 }
 
 cv::Mat RedDotDetector::detectBlueColor(const cv::Mat &hsv)
 {
-    cv::Mat a;
-    cv::Mat b;
-    cv::inRange(hsv, cv::Scalar(100, 80, 80), cv::Scalar(124, 255, 255), a);
-    cv::inRange(hsv, cv::Scalar(90, 80, 80), cv::Scalar(100, 255, 255), b);
     cv::Mat mask;
-    cv::bitwise_or(a, b, mask);
-    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
-    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
+    blueMask(hsv, mask);
     return mask;
+}
+
+void RedDotDetector::redMask(const cv::Mat &hsv, cv::Mat &mask)
+{
+    cv::inRange(hsv, cv::Scalar(0, 43, 46), cv::Scalar(10, 255, 255), m_low);
+    cv::inRange(hsv, cv::Scalar(156, 43, 46), cv::Scalar(180, 255, 255), m_high);
+    cv::bitwise_or(m_low, m_high, mask);
+    if (m_kernel5.empty())
+        m_kernel5 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, m_kernel5);
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, m_kernel5);
+}
+
+void RedDotDetector::blueMask(const cv::Mat &hsv, cv::Mat &mask)
+{
+    cv::inRange(hsv, cv::Scalar(100, 80, 80), cv::Scalar(124, 255, 255), m_low);
+    cv::inRange(hsv, cv::Scalar(90, 80, 80), cv::Scalar(100, 255, 255), m_high);
+    cv::bitwise_or(m_low, m_high, mask);
+    if (m_kernel3.empty()) {
+        m_kernel3 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3));
+        m_kernel7 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7));
+    }
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, m_kernel3);
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE, m_kernel7);
 }
 
 bool RedDotDetector::findStrongestDot(const cv::Mat &mask, const cv::Mat &, cv::Point2f &centre, double &radius)
 {
-    std::vector<std::vector<cv::Point>> contours;
+    std::vector<std::vector<cv::Point>> &contours = m_contours;
     cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     if (contours.empty())
         return false;
-    std::vector<std::pair<double, size_t>> byArea;
-    byArea.reserve(contours.size());
+    std::vector<std::pair<double, size_t>> &byArea = m_byArea;
+    byArea.clear();
     for (size_t i = 0; i < contours.size(); ++i)
         byArea.emplace_back(cv::contourArea(contours[i]), i);
     std::sort(byArea.begin(), byArea.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -156,25 +204,26 @@ bool RedDotDetector::findEnhancedDot(const cv::Mat &, const cv::Mat &, cv::Point
 
 bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result, double &distance)
 {
-    cv::Mat bgr = qImageToMat(image);
-    if (bgr.empty()) {
+    // Every buffer is the detector's own and kept from frame to frame: a focusing run measures
+    // many frames of one size, and fresh pages for each would cost more than the work on them.
+    // The frame is converted once, straight into the result picture's RGB pixels.
+    if (!toShownRgb(image)) {
         qWarning() << kSource << "detectRedBlueLaserDots: unreadable frame";
         return false;
     }
-    cv::Mat hsv;
-    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
-    const cv::Mat red = detectRedColor(hsv);
-    const cv::Mat blue = detectBlueColor(hsv);
+    cv::cvtColor(m_rgb, m_hsv, cv::COLOR_RGB2HSV);
+    redMask(m_hsv, m_red);
+    blueMask(m_hsv, m_blue);
     m_redCenter = cv::Point2f(-1, -1);
     m_blueCenter = cv::Point2f(-1, -1);
     double redRadius = 0;
     double blueRadius = 0;
-    findStrongestDot(red, bgr, m_redCenter, redRadius);
-    findStrongestDot(blue, bgr, m_blueCenter, blueRadius);
+    findStrongestDot(m_red, m_rgb, m_redCenter, redRadius);
+    findStrongestDot(m_blue, m_rgb, m_blueCenter, blueRadius);
     if (m_debug) {
         debugWindow()->clearWindows();
-        debugWindow()->addDebugImage(matToQImage(red).copy(), QStringLiteral("red"));
-        debugWindow()->addDebugImage(matToQImage(blue).copy(), QStringLiteral("blue"));
+        debugWindow()->addDebugImage(matToQImage(m_red).copy(), QStringLiteral("red"));
+        debugWindow()->addDebugImage(matToQImage(m_blue).copy(), QStringLiteral("blue"));
     }
     const bool haveRed = found(m_redCenter);
     const bool haveBlue = found(m_blueCenter);
@@ -184,13 +233,13 @@ bool RedDotDetector::detectRedBlueLaserDots(const QImage &image, QImage &result,
         return false;
     }
     distance = cv::norm(m_redCenter - m_blueCenter);
-    // The frame is our own copy: mark the dots on it directly.
-    cv::Mat &shown = bgr;
+    // Marks in R, G, B order: yellow around the red dot, cyan around the blue one, a green line.
+    cv::Mat &shown = m_rgb;
     const int thickness = std::max(2, shown.cols / 800);
-    cv::circle(shown, m_redCenter, int(std::lround(redRadius)) + thickness, cv::Scalar(0, 255, 255), thickness);
-    cv::circle(shown, m_blueCenter, int(std::lround(blueRadius)) + thickness, cv::Scalar(255, 255, 0), thickness);
+    cv::circle(shown, m_redCenter, int(std::lround(redRadius)) + thickness, cv::Scalar(255, 255, 0), thickness);
+    cv::circle(shown, m_blueCenter, int(std::lround(blueRadius)) + thickness, cv::Scalar(0, 255, 255), thickness);
     cv::line(shown, m_redCenter, m_blueCenter, cv::Scalar(0, 255, 0), thickness);
-    result = matToQImage(shown);
+    result = m_shown;
     return true;
 }
 

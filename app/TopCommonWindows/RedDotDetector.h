@@ -49,6 +49,17 @@ public:
 
 private:
     VisualAutoFocus *debugWindow();
+    // The frame as R, G, B pixels in m_shown, viewed by m_rgb; false when it cannot be read.
+    bool toShownRgb(const QImage &image);
+    void redMask(const cv::Mat &hsv, cv::Mat &mask);
+    void blueMask(const cv::Mat &hsv, cv::Mat &mask);
+
+    // Working buffers kept across frames.
+    cv::Mat m_rgb, m_hsv, m_low, m_high, m_red, m_blue;
+    cv::Mat m_kernel3, m_kernel5, m_kernel7;
+    std::vector<std::vector<cv::Point>> m_contours;
+    std::vector<std::pair<double, size_t>> m_byArea;
+    QImage m_shown;
 
     VisualAutoFocus *m_debugWindow = nullptr;
 };

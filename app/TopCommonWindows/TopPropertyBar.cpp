@@ -316,7 +316,10 @@ bool sendHeight(ComNetwork *net, double height)
 
 bool TopPropertyBar::getRBpointsDistance(QImage image, double &distance, int &direction)
 {
-    RedDotDetector detector;
+    // One detector serves a whole focusing run, so its buffers are made once per run.
+    if (!m_dotDetector)
+        m_dotDetector = std::make_unique<RedDotDetector>();
+    RedDotDetector &detector = *m_dotDetector;
     detector.m_debug = false;
     QImage result;
     if (!detector.detectRedBlueLaserDots(image, result, distance)) {
@@ -402,12 +405,15 @@ void TopPropertyBar::lightPointsOverlap()
     qDebug() << kSource << "电机原始位置高度：" << h << ", 红蓝光点之间的位置：" << m_firstDistance << ", 方向："
              << m_direction;
     // Coincident dots need no focusing; a failed measurement gives no direction to step in.
-    if (!ok || m_direction == 0)
-        return;
-    m_targetHeight = m_direction < 0 ? h - m_focusStep : h + m_focusStep;
-    qDebug() << kSource << "发送指令，目标高度：" << m_targetHeight;
-    if (sendHeight(net, m_targetHeight))
-        m_focusPending = true;
+    if (ok && m_direction != 0) {
+        m_targetHeight = m_direction < 0 ? h - m_focusStep : h + m_focusStep;
+        qDebug() << kSource << "发送指令，目标高度：" << m_targetHeight;
+        if (sendHeight(net, m_targetHeight))
+            m_focusPending = true;
+    }
+    // The detector's buffers are kept only while the second step is still to come.
+    if (!m_focusPending)
+        m_dotDetector.reset();
 }
 
 void TopPropertyBar::SecondaryAutofocus()
@@ -424,6 +430,7 @@ void TopPropertyBar::SecondaryAutofocus()
     }
     double d = -1.0;
     const bool ok = getRBpointsDistance(frame, d, m_direction);
+    m_dotDetector.reset(); // the run's last measurement
     qDebug() << kSource << "移动的距离move_pixel：" << d;
     if (d == -1) {
         qDebug() << kSource << "没有识别到两个点";

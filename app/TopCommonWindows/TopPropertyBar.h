@@ -6,12 +6,15 @@
 #include <QList>
 #include <QToolBar>
 
+#include <memory>
+
 class FillWidget;
 class Gravcore;
 class OutlineParamWidget;
 class QAction;
 class QShowEvent;
 class QToolButton;
+class RedDotDetector;
 
 // The bar above the canvas with fill, array, outline and visual-focusing actions on the selected
 // shape. It owns the fill and outline dialogs and changes shapes only through the facade.
@@ -75,5 +78,6 @@ private:
     bool m_focusPending = false;
     double m_firstDistance = -1.0;
     int m_direction = 1;
+    std::unique_ptr<RedDotDetector> m_dotDetector;
     Gravcore *m_lib = nullptr;
 };

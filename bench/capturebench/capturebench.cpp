@@ -98,8 +98,9 @@ void correctionTable(Setup &setup, int runs)
         cv::initUndistortRectifyMap(K, D, cv::Mat(), newK, size, CV_32FC1, map1, map2);
         const cv::Rect roi(size.width / 10, size.height / 10, size.width * 4 / 5, size.height * 4 / 5);
         cv::Mat expected, got;
+        // The direct calls keep their buffers from run to run, as a capture loop would.
+        cv::Mat undistorted, warped;
         const auto [library, direct] = medianMs(runs, [&] { got = thread.calibraionImage(frame); }, [&] {
-            cv::Mat undistorted, warped;
             cv::remap(frame, undistorted, map1, map2, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
             cv::GaussianBlur(undistorted, undistorted, cv::Size(13, 13), 1.5);
             cv::warpPerspective(undistorted, warped, cv::Mat(kPerspective), size, cv::INTER_LINEAR,

@@ -22,45 +22,66 @@ namespace {
 
 void silent(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-double medianMs(int runs, const std::function<void()> &work)
+// Medians of pieces of work timed in turns, after one warm-up each, so that load from other
+// processes falls on all of them alike.
+std::vector<double> medianMs(int runs, const std::vector<std::function<void()>> &work)
 {
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    std::vector<std::vector<double>> times(work.size());
+    for (const auto &w : work)
+        w();
+    for (int i = 0; i < runs; ++i)
+        for (size_t k = 0; k < work.size(); ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            work[k]();
+            times[k].push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    std::vector<double> medians;
+    for (auto &t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t[t.size() / 2]);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medians;
 }
 
 // The OpenCV calls the detector is made of, on the same frame: conversions, four ranges, four
-// morphology passes and two contour searches.
-size_t bareChain(const QImage &image)
+// morphology passes and two contour searches. The buffers live in the chain: with reuse set they
+// are kept from frame to frame, otherwise each frame gets fresh ones.
+struct BareChain
 {
-    const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
-                       size_t(image.bytesPerLine()));
+    bool reuse = true;
     cv::Mat bgr, hsv, a, b, red, blue;
-    cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
-    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
-    cv::inRange(hsv, cv::Scalar(0, 43, 46), cv::Scalar(10, 255, 255), a);
-    cv::inRange(hsv, cv::Scalar(156, 43, 46), cv::Scalar(180, 255, 255), b);
-    cv::bitwise_or(a, b, red);
-    const cv::Mat k5 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
-    cv::morphologyEx(red, red, cv::MORPH_OPEN, k5);
-    cv::morphologyEx(red, red, cv::MORPH_CLOSE, k5);
-    cv::inRange(hsv, cv::Scalar(100, 80, 80), cv::Scalar(124, 255, 255), a);
-    cv::inRange(hsv, cv::Scalar(90, 80, 80), cv::Scalar(100, 255, 255), b);
-    cv::bitwise_or(a, b, blue);
-    cv::morphologyEx(blue, blue, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
-    cv::morphologyEx(blue, blue, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7)));
     std::vector<std::vector<cv::Point>> redContours, blueContours;
-    cv::findContours(red, redContours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-    cv::findContours(blue, blueContours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-    return redContours.size() + blueContours.size();
-}
+    const cv::Mat k3 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3));
+    const cv::Mat k5 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
+    const cv::Mat k7 = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(7, 7));
+
+    size_t run(const QImage &image)
+    {
+        if (!reuse) {
+            bgr = hsv = a = b = red = blue = cv::Mat();
+            redContours.clear();
+            blueContours.clear();
+        }
+        const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                           size_t(image.bytesPerLine()));
+        cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+        cv::inRange(hsv, cv::Scalar(0, 43, 46), cv::Scalar(10, 255, 255), a);
+        cv::inRange(hsv, cv::Scalar(156, 43, 46), cv::Scalar(180, 255, 255), b);
+        cv::bitwise_or(a, b, red);
+        cv::morphologyEx(red, red, cv::MORPH_OPEN, k5);
+        cv::morphologyEx(red, red, cv::MORPH_CLOSE, k5);
+        cv::inRange(hsv, cv::Scalar(100, 80, 80), cv::Scalar(124, 255, 255), a);
+        cv::inRange(hsv, cv::Scalar(90, 80, 80), cv::Scalar(100, 255, 255), b);
+        cv::bitwise_or(a, b, blue);
+        cv::morphologyEx(blue, blue, cv::MORPH_OPEN, k3);
+        cv::morphologyEx(blue, blue, cv::MORPH_CLOSE, k7);
+        cv::findContours(red, redContours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+        cv::findContours(blue, blueContours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+        return redContours.size() + blueContours.size();
+    }
+};
 
 } // namespace
 
@@ -107,20 +128,31 @@ int main(int argc, char *argv[])
                     detector.getRedBlueRelativePosition().toUtf8().constData());
     }
 
+    // One detector across all runs, as one focusing run keeps one.
     size_t sink = 0;
-    const double detectorMs = medianMs(runs, [&] {
-        for (const QImage &frame : frames) {
-            RedDotDetector detector;
-            QImage result;
-            double distance = -1;
-            sink += detector.detectRedBlueLaserDots(frame, result, distance) ? 1 : 0;
-        }
-    }) / double(frames.size());
-    const double bareMs = medianMs(runs, [&] {
-        for (const QImage &frame : frames)
-            sink += bareChain(frame);
-    }) / double(frames.size());
-    std::printf("time per frame: %.2f ms (bare OpenCV calls %.2f ms, ratio %.2f)\n", detectorMs, bareMs,
-                bareMs > 0 ? detectorMs / bareMs : 0.0);
+    RedDotDetector detector;
+    BareChain kept;
+    BareChain fresh;
+    fresh.reuse = false;
+    const double n = double(frames.size());
+    const std::vector<double> ms = medianMs(runs, {[&] {
+                                                       for (const QImage &frame : frames) {
+                                                           QImage result;
+                                                           double distance = -1;
+                                                           sink += detector.detectRedBlueLaserDots(frame, result, distance);
+                                                       }
+                                                   },
+                                                   [&] {
+                                                       for (const QImage &frame : frames)
+                                                           sink += kept.run(frame);
+                                                   },
+                                                   [&] {
+                                                       for (const QImage &frame : frames)
+                                                           sink += fresh.run(frame);
+                                                   }});
+    const double detectorMs = ms[0] / n, bareMs = ms[1] / n, freshMs = ms[2] / n;
+    std::printf("time per frame: %.2f ms (bare OpenCV calls %.2f ms with buffers kept, ratio %.2f; "
+                "%.2f ms with fresh buffers)\n",
+                detectorMs, bareMs, bareMs > 0 ? detectorMs / bareMs : 0.0, freshMs);
     return sink == size_t(-1) ? 3 : 0;
 }

@@ -18,6 +18,8 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGraphicsView>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -82,7 +84,7 @@ int main(int argc, char *argv[])
         {"timeout", "Longest wait of one step, seconds.", "s", "60"},
     });
     parser.addPositionalArgument(QStringLiteral("steps"), QStringLiteral("click:NAME set:NAME=TEXT select:all|R1,R2 "
-                                                                         "wait:MS until:sent|TEXT grab:FILE.png"));
+                                                                         "key:Left|Right|Up|Down save:FILE.pty wait:MS until:sent|TEXT grab:FILE.png"));
     parser.process(app);
     const int timeoutMs = qMax(1, parser.value("timeout").toInt()) * 1000;
 
@@ -100,12 +102,14 @@ int main(int argc, char *argv[])
     // Stalls of the GUI thread.
     qint64 maxGap = 0;
     qint64 gapSinceClick = 0;  // generation and transfer of the job the last click started
+    qint64 stepGap = 0;        // the current step's, or the project open's
     qint64 lastTick = clock.elapsed();
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         maxGap = std::max(maxGap, now - lastTick);
         gapSinceClick = std::max(gapSinceClick, now - lastTick);
+        stepGap = std::max(stepGap, now - lastTick);
         lastTick = now;
     });
     ticker.start(5);
@@ -184,13 +188,18 @@ int main(int argc, char *argv[])
             opened = ok;
         });
         const qint64 start = clock.elapsed();
+        // The watch's gap closes when the call returns: a stall inside it counts.
+        lastTick = start;
+        stepGap = 0;
         window.DoubleClickedPrj(parser.value("project"));
         if (!waitFor([&] { return done; }, timeoutMs) || !opened) {
             out(QStringLiteral("project failed: %1").arg(parser.value("project")));
             return 1;
         }
         waitFor([] { return false; }, 100);  // the object list fills after the open
-        out(QStringLiteral("project ok %1").arg(clock.elapsed() - start));
+        const qint64 now = clock.elapsed();
+        stepGap = std::max(stepGap, now - lastTick);
+        out(QStringLiteral("project ok %1 gap-ms=%2").arg(now - start).arg(stepGap));
     }
 
     auto *list = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget")));
@@ -199,6 +208,7 @@ int main(int argc, char *argv[])
     lastTick = clock.elapsed();
     for (const QString &step : parser.positionalArguments()) {
         const qint64 start = clock.elapsed();
+        stepGap = 0;
         const int colon = step.indexOf(QLatin1Char(':'));
         const QString verb = step.left(colon);
         const QString arg = colon < 0 ? QString() : step.mid(colon + 1);
@@ -261,6 +271,32 @@ int main(int argc, char *argv[])
                     first = false;
                 }
             }
+        } else if (verb == QLatin1String("key")) {
+            // Arrow keys on the canvas, as the operator nudges the selection.
+            static const QHash<QString, Qt::Key> keys{{QStringLiteral("Left"), Qt::Key_Left},
+                                                      {QStringLiteral("Right"), Qt::Key_Right},
+                                                      {QStringLiteral("Up"), Qt::Key_Up},
+                                                      {QStringLiteral("Down"), Qt::Key_Down}};
+            QGraphicsView *view = window.view();
+            if (!keys.contains(arg) || !view) {
+                why = QStringLiteral("no canvas or no key %1").arg(arg);
+            } else {
+                view->setFocus();
+                QTest::keyClick(view, keys.value(arg));
+            }
+        } else if (verb == QLatin1String("save")) {
+            bool saved = false, ok = false;
+            const auto c = QObject::connect(core, &Gravcore::projectSaved, [&](bool good, const QString &) {
+                saved = true;
+                ok = good;
+            });
+            if (list)
+                list->saveProjectAs(arg);
+            if (!list)
+                why = QStringLiteral("no object list");
+            else if (!waitFor([&] { return saved; }, timeoutMs) || !ok)
+                why = QStringLiteral("not saved: %1").arg(core->lastProjectError());
+            QObject::disconnect(c);
         } else if (verb == QLatin1String("wait")) {
             waitFor([] { return false; }, qMax(0, arg.toInt()));
         } else if (verb == QLatin1String("until")) {
@@ -289,7 +325,12 @@ int main(int argc, char *argv[])
             out(QStringLiteral("%1 failed: %2").arg(step, why));
             return 1;
         }
-        out(QStringLiteral("%1 ok %2").arg(step).arg(clock.elapsed() - start));
+        // A step done inside its call leaves the gap open: it belongs to the step, not the next.
+        const qint64 now = clock.elapsed();
+        stepGap = std::max(stepGap, now - lastTick);
+        maxGap = std::max(maxGap, now - lastTick);
+        lastTick = now;
+        out(QStringLiteral("%1 ok %2 gap-ms=%3").arg(step).arg(now - start).arg(stepGap));
     }
     out(QStringLiteral("gui-max-gap-ms=%1").arg(maxGap));
     return 0;

@@ -75,7 +75,10 @@ double bestOf(int runs, F &&f)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The display given is used; only without one does the bench fall back to offscreen, which
+    // has no OpenGL and so serves picture projects alone.
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !display)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
@@ -152,6 +155,10 @@ int main(int argc, char *argv[])
     qint64 stallMs = 0;
     std::unique_ptr<Domain> domain;
     if (read.project.reliefType == 1) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            err << "the 3D view needs a display (run under xvfb-run)\n";
+            return 1;
+        }
         domain = std::make_unique<Domain>();
         domain->resize(1200, 900);
         domain->show();

@@ -1,6 +1,8 @@
 // Slicing a 10⁶-triangle sphere by 1,000 evenly spaced planes: the many-plane sweep over the
 // mesh's edges (sorted once, active set carried from plane to plane) against a naive loop that
-// cuts every triangle at every plane. Both run here, best of N; the ratio comes last.
+// cuts every triangle at every plane. Both run here, best of N; the ratio comes last. The sweep's
+// lists are kept across repeats (refilled in place), so from the second repeat on it writes into
+// memory already touched; with one repeat it pays for fresh memory.
 //   bench_slicing [repeats, default 3] [stacks, default 500: 2 x stacks x 2 x stacks triangles]
 #include "MeshFixtures.h"
 
@@ -60,14 +62,19 @@ int main(int argc, char *argv[])
     double bestSweep = 1e30, bestNaive = 1e30, bestSort = 0;
     qint64 sweepVertices = 0, naiveSegments = 0;
     QList<float> positions;
+    // The sweep's lists live across the repeats, as a viewer slicing again keeps its own: each
+    // call writes into memory the one before touched.
+    QList<ProjectedEdge> entries;
+    QList<Vertex> vertices;
+    QList<qint64> counts;
     for (int r = 0; r < repeats; ++r) {
         QElapsedTimer t;
         t.start();
         ModelSlicesProducer producer;
-        const auto entries = producer.preprocessModelDataAlongDirection(edges, n);
+        producer.preprocessModelDataAlongDirection(edges, n, entries);
         const double sorted = t.nsecsElapsed() / 1e9;
-        QList<Vertex> vertices;
-        QList<qint64> counts;
+        vertices.clear();
+        counts.clear();
         positions.clear();
         producer.generateShownVertices(entries, n, stride, vertices, counts, positions);
         if (t.nsecsElapsed() / 1e9 < bestSweep) {

@@ -265,7 +265,7 @@ bool GraphicsItemGroup::loadPlacement(const QXmlStreamAttributes &attributes)
     return true;
 }
 
-bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)
+void GraphicsItemGroup::saveStartToXml(QXmlStreamWriter *xml)
 {
     // The element holds a position and an angle only, and the pivot is implied to be the box centre:
     // the position written is the one that turns about that centre to where the group is shown.
@@ -282,15 +282,24 @@ bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("y"), exactReal(placed.y()));
     xml->writeAttribute(QStringLiteral("rotate"), exactReal(rotation()));
     xml->writeAttribute(QStringLiteral("keep"), property("keep").toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)
+{
+    saveStartToXml(xml);
     const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
-        if (item->type() == kShapeType)
-            static_cast<GraphicsItem *>(item)->saveToXml(xml);
-        else if (item->type() == kGroupType)
-            static_cast<GraphicsItemGroup *>(item)->saveToXml(xml);
-    }
+    for (QGraphicsItem *item : children)
+        saveMemberToXml(item, xml);
     xml->writeEndElement();
     return true;
+}
+
+void GraphicsItemGroup::saveMemberToXml(QGraphicsItem *item, QXmlStreamWriter *xml)
+{
+    if (item->type() == kShapeType)
+        static_cast<GraphicsItem *>(item)->saveToXml(xml);
+    else if (item->type() == kGroupType)
+        static_cast<GraphicsItemGroup *>(item)->saveToXml(xml);
 }
 
 QList<QGraphicsItem *> GraphicsItemGroup::duplicateItems() const

@@ -25,6 +25,11 @@ public:
     QString displayName() const override;
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
+    // saveToXml in parts, for a writer that spreads a large group over time: the open element
+    // with its placement, then each member (shapes and groups; others are skipped), then
+    // writeEndElement.
+    void saveStartToXml(QXmlStreamWriter *xml);
+    static void saveMemberToXml(QGraphicsItem *member, QXmlStreamWriter *xml);
     QGraphicsItem *duplicate() const override;
     void control(int dir, const QPointF &delta) override;
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;

@@ -53,6 +53,11 @@ struct SaveSnapshot
     std::unique_ptr<ProjectDocument::Writer> writer;
     QStringList files; // the files the written items draw on
     QString documentName;
+    // A group is written member by member over several slices (selecting everything puts every
+    // shape into one group): the group being written, its members then, how many are written.
+    GraphicsItemGroup *group = nullptr;
+    QList<QGraphicsItem *> members;
+    qsizetype membersWritten = 0;
 };
 
 namespace {
@@ -278,12 +283,45 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
         }
         snapshot->sceneItems = now;
     }
+    // The group being written is still there (checked above, as the item at written): its
+    // members must be those it had when its element was opened.
+    if (snapshot->group && snapshot->group->childItems() != snapshot->members) {
+        beginSnapshot();
+        return false;
+    }
     const qsizetype count = snapshot->items.size();
     while (snapshot->written < count) {
-        QGraphicsItem *item = snapshot->items.at(snapshot->written++);
-        ProjectDocument::collectFiles(item, snapshot->files);
-        snapshot->writer->add(item);
-        if (deadline.hasExpired())
+        QGraphicsItem *item = snapshot->items.at(snapshot->written);
+        if (!snapshot->group) {
+            auto *group = item->type() == GraphicsItemGroup::Type ? dynamic_cast<GraphicsItemGroup *>(item) : nullptr;
+            if (!group) {
+                ++snapshot->written;
+                ProjectDocument::collectFiles(item, snapshot->files);
+                snapshot->writer->add(item);
+                if (deadline.hasExpired())
+                    break;
+                continue;
+            }
+            snapshot->group = group;
+            snapshot->members = group->childItems();
+            snapshot->membersWritten = 0;
+            snapshot->writer->beginGroup(group);
+        }
+        bool expired = false;
+        while (snapshot->membersWritten < snapshot->members.size()) {
+            QGraphicsItem *member = snapshot->members.at(snapshot->membersWritten++);
+            ProjectDocument::collectFiles(member, snapshot->files);
+            snapshot->writer->addMember(member);
+            if ((expired = deadline.hasExpired()))
+                break;
+        }
+        if (snapshot->membersWritten < snapshot->members.size())
+            break;
+        snapshot->writer->endGroup();
+        snapshot->group = nullptr;
+        snapshot->members.clear();
+        ++snapshot->written;
+        if (expired || deadline.hasExpired())
             break;
     }
     if (snapshot->written < count) {
@@ -429,6 +467,7 @@ void DrawView::joinStep()
         result.ok = false;
     if (!result.ok) {
         m_joinTimer.stop();
+        viewport()->setUpdatesEnabled(true);
         m_joining.reset();
         m_loading = false;
         const QString error = result.error;
@@ -449,6 +488,9 @@ void DrawView::joinStep()
     if (!loaded->joining) {
         loaded->joining = true;
         clearForLoad();
+        // Painted once when all have joined: a repaint between slices draws every shape joined so
+        // far, which on a large project costs far more than the slices themselves.
+        viewport()->setUpdatesEnabled(false);
         // The earlier project's files go only now that no shape points at them.
         m_projectFolder = std::move(loaded->folder);
     }
@@ -469,6 +511,7 @@ void DrawView::joinStep()
     loaded->joined = 0;
     m_joining.reset();
     m_loading = false;
+    viewport()->setUpdatesEnabled(true);
     drawScene->update();
     Original();
     drawScene->setSceneRect(result.sceneRect);

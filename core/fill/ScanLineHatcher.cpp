@@ -436,7 +436,11 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     if (edges.size() < 2)
         return true;
     QThreadPool *pool = QThreadPool::globalInstance();
-    const qint64 threads = std::max(1, pool->maxThreadCount());
+    // The ordered patterns spend most of their time in the nearest-end walk, which is one thread's
+    // work: splitting their scan over the pool and joining the chunks' ends again costs about as
+    // much as it saves, and more on many thin spikes, so they stay on the caller's thread.
+    const bool ordered = pattern == 3 || pattern == 4;
+    const qint64 threads = ordered ? 1 : std::max(1, pool->maxThreadCount());
     job.edges = &edges;
 
     job.firstY = minY + settings.firstOffset;

@@ -125,6 +125,24 @@ void ProjectDocument::Writer::add(QGraphicsItem *item)
     }
 }
 
+void ProjectDocument::Writer::beginGroup(GraphicsItemGroup *group)
+{
+    if (group && m_xml)
+        group->saveStartToXml(m_xml.get());
+}
+
+void ProjectDocument::Writer::addMember(QGraphicsItem *member)
+{
+    if (member && m_xml)
+        GraphicsItemGroup::saveMemberToXml(member, m_xml.get());
+}
+
+void ProjectDocument::Writer::endGroup()
+{
+    if (m_xml)
+        m_xml->writeEndElement();
+}
+
 QByteArray ProjectDocument::Writer::finish()
 {
     if (!m_xml)

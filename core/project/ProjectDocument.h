@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class GraphicsItemGroup;
 class QGraphicsItem;
 class QGraphicsScene;
 class QXmlStreamWriter;
@@ -46,6 +47,11 @@ public:
         Writer &operator=(const Writer &) = delete;
 
         void add(QGraphicsItem *item);
+        // A group written member by member: add writes what beginGroup, a member for each of its
+        // children and endGroup write.
+        void beginGroup(GraphicsItemGroup *group);
+        void addMember(QGraphicsItem *member);
+        void endGroup();
         // Closes the document and hands its text over; the writer is spent then.
         QByteArray finish();
 

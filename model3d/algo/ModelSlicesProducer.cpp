@@ -60,6 +60,17 @@ void appendCut(const Edge &edge, const QVector3D &n, const QVector3D &P, QList<V
 QList<ProjectedEdge> ModelSlicesProducer::preprocessModelDataAlongDirection(const QList<Edge> &edges,
                                                                            const QVector3D &direction)
 {
+    QList<ProjectedEdge> entries;
+    preprocessModelDataAlongDirection(edges, direction, entries);
+    return entries;
+}
+
+void ModelSlicesProducer::preprocessModelDataAlongDirection(const QList<Edge> &edges, const QVector3D &direction,
+                                                            QList<ProjectedEdge> &entries)
+{
+    // A list of the caller's own keeps its storage: slicing again writes into pages already
+    // touched, which on a mesh of millions of edges costs more than the copies themselves.
+    entries.clear();
     struct Key
     {
         float high, low;
@@ -88,7 +99,6 @@ QList<ProjectedEdge> ModelSlicesProducer::preprocessModelDataAlongDirection(cons
             return xh > yh;
         return key(x.low) > key(y.low);
     });
-    QList<ProjectedEdge> entries;
     entries.reserve(edges.size());
     const size_t ahead = 8;
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -100,7 +110,6 @@ QList<ProjectedEdge> ModelSlicesProducer::preprocessModelDataAlongDirection(cons
         }
         entries.emplaceBack(std::pair<float, float>(keys[i].high, keys[i].low), edges[keys[i].index]);
     }
-    return entries;
 }
 
 void ModelSlicesProducer::generateSlicesLambda(const QList<ProjectedEdge> &, float stride, QList<float> &out)

@@ -266,6 +266,7 @@ void VideoThread::run()
     m_emptyReads = 0;
 
     cv::Mat frame;
+    cv::Mat undistorted; // kept across frames; posted frames are the warped ones or copies
     while (!isInterruptionRequested()) {
         source->read(frame);
         if (frame.empty()) {
@@ -293,8 +294,12 @@ void VideoThread::run()
             {
                 QMutexLocker calibLocker(&m_calibMutex);
                 try {
-                    if (!m_calibrator->undistort(image, corrected))
-                        corrected = image.clone();
+                    if (undistorted.u && undistorted.u->refcount > 1)
+                        undistorted.release(); // posted last time: the receivers own it now
+                    if (m_calibrator->undistort(image, undistorted))
+                        corrected = undistorted;
+                    else
+                        corrected = image; // already the loop's own copy of the frame
                     if (!m_rotationMatrix.empty()) {
                         cv::Mat warped;
                         if (cv::ocl::useOpenCL()) {
@@ -372,9 +377,15 @@ cv::Mat VideoThread::correctLocked(const cv::Mat &frame, bool crop, bool logMiss
         return cv::Mat();
     }
     try {
+        // The stages write into buffers kept from frame to frame; one still held by a caller
+        // (an uncropped result handed out before) is let go of rather than overwritten.
+        for (cv::Mat *kept : {&m_undistorted, &m_warped})
+            if (kept->u && kept->u->refcount > 1)
+                kept->release();
         cv::Mat result;
-        if (!m_calibrator->undistort(frame, result))
-            result = frame.clone();
+        if (!m_calibrator->undistort(frame, m_undistorted))
+            frame.copyTo(m_undistorted);
+        result = m_undistorted;
         if (!m_rotationMatrix.empty()) {
             // Through UMat only when OpenCL may serve it; on the CPU the hops are plain copies.
             if (cv::ocl::useOpenCL()) {
@@ -389,10 +400,9 @@ cv::Mat VideoThread::correctLocked(const cv::Mat &frame, bool crop, bool logMiss
                 result = out;
             } else {
                 cv::GaussianBlur(result, result, cv::Size(13, 13), 1.5, 0, cv::BORDER_REFLECT_101);
-                cv::Mat warped;
-                cv::warpPerspective(result, warped, m_rotationMatrix, result.size(), cv::INTER_AREA,
+                cv::warpPerspective(result, m_warped, m_rotationMatrix, result.size(), cv::INTER_AREA,
                                     cv::BORDER_CONSTANT, cv::Scalar::all(0));
-                result = warped;
+                result = m_warped;
             }
         } else if (logMissingMatrix) {
             qDebug() << "旋转矩阵为空";

@@ -98,6 +98,7 @@ private:
     ConfigSettings *m_settings = nullptr;
     std::shared_ptr<ICalibrator> m_calibrator;
     cv::Mat m_rotationMatrix;
+    cv::Mat m_undistorted, m_warped; // correction buffers, guarded by m_calibMutex
     double m_roiX = 0, m_roiY = 0, m_roiWidth = 0, m_roiHeight = 0;
     QString m_cameraParamsPath;
     int m_cameraIndex = 0;

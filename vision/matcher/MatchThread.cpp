@@ -35,14 +35,6 @@ const char *statusText(int status)
     }
 }
 
-cv::Mat binary(const cv::Mat &picture, double threshold)
-{
-    cv::Mat out;
-    if (!picture.empty())
-        cv::threshold(picture, out, threshold, 255, cv::THRESH_BINARY);
-    return out;
-}
-
 int roundAway(double v)
 {
     return static_cast<int>(std::round(v));
@@ -288,8 +280,25 @@ Hits MatchThread::findHits(const cv::Mat &frame, const Settings &s, bool *ran)
         auto *matcher = m_patternMatcher.load();
         if (!matcher)
             return hits;
-        const cv::Mat c = GetCorresChannelMat(frame);
-        const cv::Mat picture = s.graySymbol ? c : binary(c, s.grayValue);
+        // The plane and its binary picture live with the thread and are rewritten frame after
+        // frame; neither outlives the match.
+        thread_local cv::Mat planeBuffer, binaryBuffer;
+        cv::Mat &plane = planeBuffer;
+        channelPlane(frame, settings(), plane);
+        const auto dropShared = qScopeGuard([&plane, &frame] {
+            if (plane.data == frame.data)
+                plane.release(); // the frame itself: not pinned until the next one
+        });
+        cv::Mat picture = plane;
+        if (!s.graySymbol) {
+            if (binaryBuffer.u && binaryBuffer.u->refcount > 1)
+                binaryBuffer.release();
+            if (plane.empty())
+                binaryBuffer.release();
+            else
+                cv::threshold(plane, binaryBuffer, s.grayValue, 255, cv::THRESH_BINARY);
+            picture = binaryBuffer;
+        }
         if (m_patternLock)
             m_patternLock->lockForRead();
         matcher->match(picture, hits);
@@ -409,43 +418,48 @@ void MatchThread::DuplicateRemove()
 
 cv::Mat MatchThread::GetCorresChannelMat(cv::Mat frame)
 {
-    const Settings s = settings();
+    cv::Mat plane;
+    channelPlane(frame, settings(), plane);
+    return plane;
+}
+
+void MatchThread::channelPlane(const cv::Mat &frame, const Settings &s, cv::Mat &plane)
+{
+    // A plane still shared with someone (the frame itself, given back last time) is never
+    // written into: it is let go of and made anew.
+    if (plane.u && plane.u->refcount > 1)
+        plane.release();
     if (s.graySymbol) {
-        cv::Mat grey;
         if (frame.channels() == 4) {
             qDebug() << "当前是四通道，转换为灰度图";
-            cv::cvtColor(frame, grey, cv::COLOR_BGRA2GRAY);
+            cv::cvtColor(frame, plane, cv::COLOR_BGRA2GRAY);
         } else if (frame.channels() == 3) {
             qDebug() << "当前是三通道，转换为灰度图";
-            cv::cvtColor(frame, grey, cv::COLOR_BGR2GRAY);
+            cv::cvtColor(frame, plane, cv::COLOR_BGR2GRAY);
         } else {
             qDebug() << "当前已经是单通道，直接返回";
-            grey = frame.clone();
+            frame.copyTo(plane);
         }
-        return grey;
+        return;
     }
     if (s.channel < 0 || s.channel > 5) {
         qWarning() << "无效的通道索引：" << s.channel;
-        return frame;
+        plane = frame;
+        return;
     }
     if (frame.channels() != 3 || frame.depth() != CV_8U) {
         // Only a B, G, R picture has these channels; anything else is matched as it is.
         qWarning() << "无效的通道索引：" << s.channel;
-        return frame;
+        plane = frame;
+        return;
     }
-    cv::Mat hsv;
-    cv::cvtColor(frame, hsv, cv::COLOR_BGR2HSV);
-    std::vector<cv::Mat> bgr, hsvPlanes;
-    cv::split(frame, bgr);
-    cv::split(hsv, hsvPlanes);
-    switch (s.channel) {
-    case 0: return bgr[2];
-    case 1: return bgr[1];
-    case 2: return bgr[0];
-    case 3: return hsvPlanes[0];
-    case 4: return hsvPlanes[1];
-    default: return hsvPlanes[2];
+    if (s.channel < 3) {
+        cv::extractChannel(frame, plane, 2 - s.channel); // red, green, blue
+        return;
     }
+    thread_local cv::Mat hsvBuffer;
+    cv::cvtColor(frame, hsvBuffer, cv::COLOR_BGR2HSV);
+    cv::extractChannel(hsvBuffer, plane, s.channel - 3);
 }
 
 MatchThread::DrawSizes MatchThread::drawSizes(int rows, int cols)

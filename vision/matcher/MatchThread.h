@@ -115,6 +115,8 @@ private:
     };
     Settings settings() const;
     std::vector<template_matching::MatchResult> findHits(const cv::Mat &frame, const Settings &s, bool *ran);
+    // The plane of the frame the settings match on, written into plane.
+    static void channelPlane(const cv::Mat &frame, const Settings &s, cv::Mat &plane);
 
     std::vector<int> m_duplicateIndexes;
     std::vector<template_matching::MatchResult> m_lastResults;

@@ -323,4 +323,5 @@ private:
     bool m_sourceSecond = false;
     // Set while a forwarded frame waits in the worker's queue: a slow match never piles frames up.
     std::shared_ptr<std::atomic<bool>> m_framePending;
+    cv::Mat m_forwarded; // the last frame forwarded to the worker, its memory reused
 };

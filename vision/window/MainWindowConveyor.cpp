@@ -61,7 +61,12 @@ void MainWindow::forwardFrame(const cv::Mat &frame)
         return;
     if (m_framePending->exchange(true))
         return;
-    emit SendSearchMat(frame.clone());
+    // The copy goes into the last one's memory once nobody holds that any more (the worker is
+    // done with a frame before the gate opens); one still held elsewhere is left to its holders.
+    if (m_forwarded.u && m_forwarded.u->refcount > 1)
+        m_forwarded.release();
+    frame.copyTo(m_forwarded);
+    emit SendSearchMat(m_forwarded);
 }
 
 void MainWindow::syncWorkerSettings()

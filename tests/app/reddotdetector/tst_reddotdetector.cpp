@@ -13,6 +13,7 @@ class TestRedDotDetector : public QObject
 private slots:
     void drawnDotsAreFoundWhereTheyWereDrawn_data();
     void drawnDotsAreFoundWhereTheyWereDrawn();
+    void oneDetectorMeasuresFrameAfterFrame();
     void missingDotsAreToldApartByTheDistance_data();
     void missingDotsAreToldApartByTheDistance();
     void masksKeepToTheirHues_data();
@@ -59,6 +60,63 @@ void TestRedDotDetector::drawnDotsAreFoundWhereTheyWereDrawn()
     QCOMPARE(result.size(), QSize(640, 480));
     QTEST(detector.getRedBlueRelativePosition(), "word");
     QTEST(TopPropertyBar::directionOf(detector.getRedBlueRelativePosition()), "direction");
+}
+
+namespace {
+
+// Mean position of the result's pixels of exactly this colour; (-1, -1) when there are none.
+QPointF centreOf(const QImage &image, QRgb colour)
+{
+    double x = 0, y = 0;
+    int n = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int col = 0; col < image.width(); ++col)
+            if (image.pixel(col, row) == colour) {
+                x += col;
+                y += row;
+                ++n;
+            }
+    return n ? QPointF(x / n, y / n) : QPointF(-1, -1);
+}
+
+} // namespace
+
+void TestRedDotDetector::oneDetectorMeasuresFrameAfterFrame()
+{
+    // One detector keeps its buffers from frame to frame: each measurement equals a new
+    // detector's, and a result the caller keeps is not overwritten by the next frame.
+    struct Shot
+    {
+        cv::Size size;
+        cv::Point2f red, blue;
+    };
+    const Shot shots[] = {{{640, 480}, {300, 200}, {300, 240}},
+                          {{640, 480}, {120, 250}, {400, 240}},
+                          {{800, 600}, {700, 500}, {100, 80}},
+                          {{640, 480}, {300, 200}, {300, 240}}};
+    RedDotDetector kept;
+    QImage first;
+    QImage firstCopy;
+    for (const Shot &shot : shots) {
+        const QImage frame = LaserDotFrames::frame(shot.size, shot.red, 12, shot.blue, 12);
+        QImage result;
+        double distance = -1;
+        QVERIFY(kept.detectRedBlueLaserDots(frame, result, distance));
+        RedDotDetector fresh;
+        QImage expected;
+        double expectedDistance = -1;
+        QVERIFY(fresh.detectRedBlueLaserDots(frame, expected, expectedDistance));
+        QCOMPARE(distance, expectedDistance);
+        QCOMPARE(result, expected);
+        // The marks: yellow around the red dot, cyan around the blue one.
+        QVERIFY(QLineF(centreOf(result, qRgb(255, 255, 0)), QPointF(shot.red.x, shot.red.y)).length() < 2);
+        QVERIFY(QLineF(centreOf(result, qRgb(0, 255, 255)), QPointF(shot.blue.x, shot.blue.y)).length() < 2);
+        if (first.isNull()) {
+            first = result;
+            firstCopy = result.copy();
+        }
+    }
+    QCOMPARE(first, firstCopy);
 }
 
 void TestRedDotDetector::missingDotsAreToldApartByTheDistance_data()

@@ -173,8 +173,10 @@ private slots:
     void secondOpenOrSaveWhileOneRunsIsRefused();
     void workDoneDuringASaveStaysUnsaved();
     void slicedSaveWritesWhatOnePassWriterWrites();
+    void largeGroupIsWrittenOverSlicesAsInOnePass();
     void viewClosedWhileItsDocumentIsTakenStillSavesIt();
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
+    void canvasIsPaintedOnceTheProjectHasJoined();
     void largeSceneWritesItsTopLevelItemsInStackingOrder();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
@@ -874,6 +876,36 @@ void TestProjectRoundTrip::slicedSaveWritesWhatOnePassWriterWrites()
     QCOMPARE(documentIn(cut), onePassDocument(*m_view, *m_scene));
 }
 
+void TestProjectRoundTrip::largeGroupIsWrittenOverSlicesAsInOnePass()
+{
+    // Everything selected is one group: it was written in one slice, holding the GUI thread for
+    // the whole save. Now its members are spread over slices, and the document stays the same.
+    buildMany(*m_scene, 3000);
+    GraphicsItemGroup *all = m_scene->createGroup(ProjectDocument::itemsToWrite(m_scene, {}), true);
+    QVERIFY(all);
+    const QString whole = m_dir.filePath(QStringLiteral("group-whole.pty"));
+    QVERIFY2(saved(*m_view, whole), qPrintable(m_view->lastError()));
+    QCOMPARE(documentIn(whole), onePassDocument(*m_view, *m_scene));
+
+    // A member deleted between slices of its group: the document is taken again, without it.
+    const QList<QGraphicsItem *> members = all->childItems();
+    QGraphicsItem *doomed = members.first(); // written first
+    bool deleted = false;
+    QSignalSpy done(m_view, &DrawView::saveFinished);
+    connect(m_view, &DrawView::projectProgress, this, [&](int) {
+        if (!std::exchange(deleted, true))
+            delete doomed;
+    });
+    const QString cut = m_dir.filePath(QStringLiteral("group-cut.pty"));
+    QVERIFY(m_view->saveFile(cut));
+    QVERIFY(done.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(done.first().first().toBool());
+    QVERIFY(deleted);
+    QCOMPARE(all->childItems().size(), members.size() - 1);
+    QCOMPARE(documentIn(cut), onePassDocument(*m_view, *m_scene));
+}
+
 void TestProjectRoundTrip::viewClosedWhileItsDocumentIsTakenStillSavesIt()
 {
     buildMany(*m_scene, 2000);
@@ -945,6 +977,53 @@ void TestProjectRoundTrip::largeSceneWritesItsTopLevelItemsInStackingOrder()
     pool->setMaxThreadCount(threads);
     QCOMPARE(oneThread, expected);
     QCOMPARE(manyThreads, expected);
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestProjectRoundTrip::canvasIsPaintedOnceTheProjectHasJoined()
+{
+    // Opening 100,000 shapes took minutes: between the slices joining the scene the canvas
+    // repainted every shape joined so far.
+    buildMany(*m_scene, 20000);
+    const QString path = m_dir.filePath(QStringLiteral("painted.pty"));
+    QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+    DrawScene scene;
+    DrawView view(&scene);
+    scene.setView(&view);
+    view.resize(800, 600);
+    view.show();
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    QTRY_VERIFY(counter.paints > 0);
+    int slices = 0, paintsWhileJoining = 0, seen = counter.paints;
+    connect(&view, &DrawView::projectProgress, this, [&](int) {
+        ++slices;
+        if (!scene.items().isEmpty()) // joining: the new shapes are coming in
+            paintsWhileJoining += counter.paints - seen;
+        seen = counter.paints;
+    });
+    QVERIFY2(loaded(view, path), qPrintable(view.lastError()));
+    QVERIFY(slices > 1);
+    QCOMPARE(paintsWhileJoining, 0);
+    const int before = counter.paints;
+    QTRY_VERIFY(counter.paints > before); // drawn once all have joined
+    QCOMPARE(ProjectDocument::itemsToWrite(&scene, {}).size(), ProjectDocument::itemsToWrite(m_scene, {}).size());
 }
 
 void TestProjectRoundTrip::largeProjectLoadsAsTheOnePassReaderBuildsIt()

@@ -98,6 +98,7 @@ private slots:
     void evenPositionsRunFromHighToLow();
     void tooManySlicePositionsAreRefused();
     void siftFindsEdgesSpanningPosition();
+    void refilledListEqualsANewOne();
     void edgeCutsFollowTolerance();
     void sweepEqualsTriangleCutsAtEveryPlane();
     void sweepEqualsBinarySiftPerPlane();
@@ -407,6 +408,27 @@ void TestMeshSlicing::tooManySlicePositionsAreRefused()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refusing"));
     producer.generateShownVertices(entries, {0, 0, 1}, 1e-5f, vertices, counts, positions);
     QVERIFY(vertices.isEmpty() && counts.isEmpty() && positions.isEmpty());
+}
+
+void TestMeshSlicing::refilledListEqualsANewOne()
+{
+    const QList<Edge> first{edge({0, 0, 0}, {0, 0, 2}), edge({0, 0, 1}, {0, 0, 5}), edge({0, 0, 3}, {0, 0, 4})};
+    const QList<Edge> second{edge({0, 0, 7}, {0, 0, 6}), edge({0, 0, -1}, {0, 0, 8})};
+    ModelSlicesProducer a, b;
+    QList<ProjectedEdge> kept;
+    a.preprocessModelDataAlongDirection(first, {0, 0, 1}, kept);
+    QCOMPARE(kept, b.preprocessModelDataAlongDirection(first, {0, 0, 1}));
+    // Refilled while a copy of the earlier list is still held: the copy keeps its entries.
+    const QList<ProjectedEdge> held = kept;
+    a.preprocessModelDataAlongDirection(second, {0, 0, 1}, kept);
+    QCOMPARE(kept, b.preprocessModelDataAlongDirection(second, {0, 0, 1}));
+    QCOMPARE(held.size(), 3);
+    QCOMPARE(held[0].first, std::make_pair(5.0f, 1.0f));
+    // Refilled again with nobody else holding it: the storage stays, the extremes only widen.
+    a.preprocessModelDataAlongDirection(first, {0, 0, 1}, kept);
+    QCOMPARE(kept, b.preprocessModelDataAlongDirection(first, {0, 0, 1}));
+    QCOMPARE(a.maxProjection, 8.0f);
+    QCOMPARE(a.minProjection, -1.0f);
 }
 
 void TestMeshSlicing::siftFindsEdgesSpanningPosition()

@@ -28,6 +28,7 @@ private slots:
     void startIsRefused_data();
     void startIsRefused();
     void framesPassOnlyAfterAMotorStatusAndOneAtATime();
+    void forwardedFramesAreCopiesOfTheirOwn();
     void emptyWorkerResultAsksForTheMotor();
     void sourceFlags_data();
     void sourceFlags();
@@ -120,6 +121,25 @@ void tst_ConveyorWindow::framesPassOnlyAfterAMotorStatusAndOneAtATime()
     w->stopMotor();
     emit video()->frameSingle(frame);
     QCOMPARE(forwarded.count(), 2);
+    w->stopMotor();
+}
+
+void tst_ConveyorWindow::forwardedFramesAreCopiesOfTheirOwn()
+{
+    // The window reuses its copy's memory: a forwarded frame still held is never written over.
+    QSignalSpy forwarded(w, &MainWindow::SendSearchMat);
+    const cv::Mat first(20, 20, CV_8UC3, cv::Scalar::all(9));
+    const cv::Mat second(20, 20, CV_8UC3, cv::Scalar::all(5));
+    w->UpdatePipeline(MotorMoving);
+    emit video()->frameSingle(first);
+    w->stopMotor();
+    emit video()->frameSingle(second);
+    QCOMPARE(forwarded.count(), 2);
+    const cv::Mat a = forwarded.at(0).at(0).value<cv::Mat>();
+    const cv::Mat b = forwarded.at(1).at(0).value<cv::Mat>();
+    QVERIFY(a.data != first.data && b.data != second.data && a.data != b.data);
+    QCOMPARE(cv::norm(a, first, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(b, second, cv::NORM_INF), 0.0);
     w->stopMotor();
 }
 

@@ -75,6 +75,8 @@ private slots:
     void drawingSizesFollowTheFrame_data();
     void drawingSizesFollowTheFrame();
     void invalidChannelMatchesTheFrameItself();
+    void channelPlanesAreThoseOfSplit_data();
+    void channelPlanesAreThoseOfSplit();
     void conveyorStepsReportOnlyNewPartsOnTheWorkerThread();
     void nextStopAnsweredAtOnceIsKept();
 };
@@ -289,6 +291,41 @@ void tst_MatchThread::invalidChannelMatchesTheFrameItself()
 
     worker.SetChannel(0);
     QCOMPARE(int(worker.GetCorresChannelMat(frame).at<uchar>(0, 0)), 3); // R of B, G, R
+}
+
+void tst_MatchThread::channelPlanesAreThoseOfSplit_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("hsv");
+    QTest::addColumn<int>("plane"); // index into cv::split of B, G, R or of H, S, V
+    QTest::newRow("red") << 0 << false << 2;
+    QTest::newRow("green") << 1 << false << 1;
+    QTest::newRow("blue") << 2 << false << 0;
+    QTest::newRow("hue") << 3 << true << 0;
+    QTest::newRow("saturation") << 4 << true << 1;
+    QTest::newRow("value") << 5 << true << 2;
+}
+
+void tst_MatchThread::channelPlanesAreThoseOfSplit()
+{
+    QFETCH(int, channel);
+    QFETCH(bool, hsv);
+    QFETCH(int, plane);
+    MatchThread worker;
+    worker.SetGraySymbol(false);
+    worker.SetChannel(channel);
+    cv::Mat frame(37, 53, CV_8UC3);
+    cv::randu(frame, 0, 256);
+    cv::Mat source;
+    if (hsv)
+        cv::cvtColor(frame, source, cv::COLOR_BGR2HSV);
+    else
+        source = frame;
+    std::vector<cv::Mat> planes;
+    cv::split(source, planes);
+    const cv::Mat out = worker.GetCorresChannelMat(frame);
+    QCOMPARE(out.type(), CV_8UC1);
+    QCOMPARE(cv::norm(out, planes[size_t(plane)], cv::NORM_INF), 0.0);
 }
 
 void tst_MatchThread::conveyorStepsReportOnlyNewPartsOnTheWorkerThread()

@@ -112,6 +112,7 @@ private slots:
     void stopWhileOpeningEndsTheRunAndDestructorReturns();
     void stopBeforeTheRunBeginsIsKept();
     void correctionEqualsTheOpenCvSteps();
+    void heldResultsOutliveTheNextCorrection();
     void cropFollowsTheStoredRegion_data();
     void cropFollowsTheStoredRegion();
     void missingCalibrationPassesFramesThrough();
@@ -527,6 +528,26 @@ void TestVideoThread::correctionEqualsTheOpenCvSteps()
     // A frame OpenCV cannot warp is refused with an empty image, not an exception.
     const int dims[3] = {4, 4, 4};
     QVERIFY(thread.calibraionImage(cv::Mat(3, dims, CV_8UC1, cv::Scalar(1))).empty());
+}
+
+void TestVideoThread::heldResultsOutliveTheNextCorrection()
+{
+    // The correction reuses its buffers: a full result the caller still holds stays as it was
+    // through the next corrections, and a repeat gives the same picture again.
+    writeCameraParams();
+    storeCorrection(QStringLiteral("0.98,0.03,6.5;-0.02,1.01,4;1e-05,-2e-05,1"), QStringLiteral("20.5,11.5,400,300"));
+    VideoThread thread(cameraParamsPath());
+    cv::Mat frame(480, 640, CV_8UC3), other(480, 640, CV_8UC3);
+    cv::randu(frame, 0, 256);
+    cv::randu(other, 0, 256);
+    const cv::Mat full = thread.calibraionImageFull(frame);
+    const cv::Mat kept = full.clone();
+    const cv::Mat second = thread.calibraionImageFull(other);
+    QVERIFY(second.data != full.data);
+    thread.calibraionImageFull(other);
+    QCOMPARE(cv::norm(full, kept, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(thread.calibraionImageFull(frame), kept, cv::NORM_INF), 0.0);
+    QCOMPARE(cv::norm(thread.calibraionImage(frame), kept(cv::Rect(20, 12, 400, 300)), cv::NORM_INF), 0.0);
 }
 
 void TestVideoThread::cropFollowsTheStoredRegion_data()

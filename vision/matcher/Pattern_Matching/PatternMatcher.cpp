@@ -1,5 +1,6 @@
 #include "PatternMatcher.h"
 
+#include <QScopeGuard>
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
@@ -70,10 +71,13 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     const cv::Point2f offset((size.width - 1) / 2.0f - center.x, (size.height - 1) / 2.0f - center.y);
     rotation.at<double>(0, 2) += offset.x;
     rotation.at<double>(1, 2) += offset.y;
-    cv::Mat rotated;
+    // The turned frame and its score map live with the thread: every frame searches the same
+    // angles with the same sizes, so the memory is reused from frame to frame.
+    thread_local cv::Mat rotatedBuffer, scoresBuffer;
+    cv::Mat &rotated = rotatedBuffer;
+    cv::Mat &scores = scoresBuffer;
     cv::warpAffine(frameTop, rotated, rotation, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                    cv::Scalar(templData.borderColor));
-    cv::Mat scores;
     MatchTemplate(rotated, &templData, scores, top, true);
     if (scores.empty())
         return;
@@ -319,8 +323,16 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     const int top = GetTopLayer(&templ, static_cast<int>(std::sqrt(usableMinArea(param.topLevelMinArea))));
     if (top + 1 > static_cast<int>(templData.pyramid.size()))
         return -4;
-    std::vector<cv::Mat> framePyramid;
+    // The pyramid's levels live with the thread and are rebuilt in place from frame to frame; the
+    // lambdas below take the reference, not the thread-local name (another thread's buffers).
+    thread_local std::vector<cv::Mat> pyramidBuffer;
+    std::vector<cv::Mat> &framePyramid = pyramidBuffer;
     cv::buildPyramid(image, framePyramid, top);
+    // Level 0 is the caller's frame itself: not kept past this call.
+    const auto releaseFrame = qScopeGuard([&framePyramid] {
+        if (!framePyramid.empty())
+            framePyramid.front().release();
+    });
 
     const cv::Mat &templTop = templData.pyramid[static_cast<size_t>(top)];
     const cv::Mat &frameTop = framePyramid[static_cast<size_t>(top)];
