@@ -19,7 +19,7 @@ private slots:
 
 void TestGrayImageContent::refusedInputsThrow()
 {
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, GrayImageContent(cv::Mat()));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, GrayImageContent{cv::Mat()});
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, GrayImageContent(QString("/no/such/picture.png")));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, GrayImageContent(cv::Mat(4, 4, CV_8UC2)));
     const GrayImageContent content(cv::Mat(80, 100, CV_8UC1, cv::Scalar(5)));
