@@ -49,7 +49,7 @@ public:
     explicit Gravcore(QObject *parent = nullptr);
     ~Gravcore() override;
 
-    // Canvas.
+    // ---- Canvas and view: facade/GravcoreView.cpp ----
     QGraphicsView *CreateGraphicsView();
     void setUndoStack(QUndoStack *stack);
     void sceneZoom(bool zoomIn);
@@ -63,7 +63,7 @@ public:
     void setRotateSceneSize(double size, int orientation);
     void setSceneSize(int fieldSize);
 
-    // Selection and item records.
+    // ---- Selection and item records: facade/GravcoreItems.cpp ----
     QMap<QGraphicsItem *, s_itemPropety> selectedItems() const;
     s_itemPropety getItemPropety(QGraphicsItem *item) const;
     // The objType of getItemPropety(item) without building the rest of the record.
@@ -99,7 +99,8 @@ public:
     void updateAllItems();
     void updateTimeItems();
 
-    // Adding shapes; every added shape is reported by itemAdded.
+    // ---- Adding shapes: facade/GravcoreShapes.cpp ----
+    // Every added shape is reported by itemAdded.
     // The path as a new shape at the work-area centre, or null for an empty path. With select and a
     // canvas the shape joins the scene, which owns it; otherwise it is in no scene and the caller
     // owns it and must delete it.
@@ -112,54 +113,25 @@ public:
     void addEllipseToScene();
     void addDelayToScene(unsigned int time);
     void addShapeToScene(const QString &path);
+
+    // ---- CAD drawings: facade/GravcoreDxf.cpp ----
     // A CAD drawing (DXF) as one shape at the work-area centre. The file is read on the global pool
     // (importProgress reports it) and the shape placed from the event loop, then importFinished
     // follows; a drawing that cannot be read adds nothing and lastImportError says why. False when
     // nothing started (not such a file, no such file, another drawing being imported).
     bool addDxfToScene(const QString &path);
-    // Why the last import added no shape; empty after a successful one.
-    QString lastImportError() const;
+
+    // ---- Vector files and the import state: facade/GravcoreVector.cpp ----
     // Imports an SVG or Illustrator (PostScript, EPS, PDF) file without holding up the GUI thread:
     // the file is read on the global pool (importProgress reports it), then the shape is built
     // here, placed at the work-area centre and selected, and importFinished follows. False when
     // nothing started (no canvas, another import running, not such a file; lastImportError says why).
     bool importVectorFile(const QString &path);
     bool isImportBusy() const;
+    // Why the last import added no shape; empty after a successful one.
+    QString lastImportError() const;
 
-    // Projects. Opening and saving run off the GUI thread, one at a time, and report through
-    // projectProgress and projectOpened / projectSaved. openProject and saveProject return true
-    // when the work started (its finished signal follows) and false when it could not start
-    // (another open or save runs, or there is no canvas; lastProjectError says why). A refused
-    // project leaves the canvas, the history, the current file and the modified state as they were.
-    void newProject();
-    bool openProject(const QString &path);
-    bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
-    QString lastProjectError() const;
-    // What the last opened project could not restore (a packed vector file or drawing missing or
-    // unreadable), one line each; those shapes are kept with their file named. Empty when nothing was.
-    QStringList lastProjectWarnings() const;
-    // An open or save is running.
-    bool isProjectBusy() const;
-    QString getProjectFile() const;
-    s_genDataParam getDataParam() const;
-    void setDataParam(s_genDataParam param);
-
-    // Device parameters and library-wide values.
-    void setGlobaDevParam(const QMap<QString, QVariant> &params);
-    QList<int> getLaserSources() const;
-    QByteArray grblLogin(const QString &identity) const;
-    void setSource1PM(QMap<int, double> table);
-    void setSource2PM(QMap<int, double> table);
-    void setLayerColor(QList<QColor> colors);
-    void setDateTimeMaps(QMap<QString, QVariant> year, QMap<QString, QVariant> month,
-                         QMap<QString, QVariant> day, QMap<QString, QVariant> weekday,
-                         QMap<QString, QVariant> hour, QMap<QString, QVariant> minute,
-                         QMap<QString, QVariant> second);
-    void setFontsRootPath(const QString &path);
-    void setSHXSmallFonts(QList<QString> paths);
-    void setSHXBigFonts(QList<QString> paths);
-    void setTTFFonts(QList<QString> paths);
-
+    // ---- Text: facade/GravcoreText.cpp ----
     // Text shapes. getTextParam points into a text shape's own record (writes change it without
     // laying it out again); for any other item it points at a default record the facade owns and
     // renews at each call. The setters lay the text out again; other items are left alone.
@@ -172,6 +144,7 @@ public:
     void setVarText(QGraphicsItem *item, bool on);
     void addTextToScene(const QString &text);
 
+    // ---- Bitmaps, colour images and reliefs: facade/GravcoreImages.cpp ----
     // Bitmap shapes. getImgParam gives a default record for an item that is no bitmap; the setter
     // leaves such items alone.
     s_imageParam getImgParam(QGraphicsItem *item) const;
@@ -226,6 +199,8 @@ public:
     // Defaults for an item that is no relief shape; the setter replaces the record whole.
     s_image3DParam get3DModelParam(QGraphicsItem *item) const;
     void set3DModelParam(QGraphicsItem *item, const s_image3DParam &param);
+
+    // ---- Barcodes and 2-D codes: facade/GravcoreCodes.cpp ----
     // Barcodes and 2-D codes. The getters point into the code shape's own record; for any other
     // item at a default record the facade owns and renews at each call. The setters regenerate.
     s_barCodeParam *getBCParam(QGraphicsItem *item) const;
@@ -237,6 +212,51 @@ public:
     // A Code 128 picture of text at size; a null image when text cannot be encoded.
     QImage getBarcodeImage(const QString &text, const QSize &size) const;
 
+    // ---- Projects: facade/GravcoreProject.cpp ----
+    // Projects. Opening and saving run off the GUI thread, one at a time, and report through
+    // projectProgress and projectOpened / projectSaved. openProject and saveProject return true
+    // when the work started (its finished signal follows) and false when it could not start
+    // (another open or save runs, or there is no canvas; lastProjectError says why). A refused
+    // project leaves the canvas, the history, the current file and the modified state as they were.
+    void newProject();
+    bool openProject(const QString &path);
+    bool saveProject(const QString &path, const QList<QGraphicsItem *> &items);
+    QString lastProjectError() const;
+    // What the last opened project could not restore (a packed vector file or drawing missing or
+    // unreadable), one line each; those shapes are kept with their file named. Empty when nothing was.
+    QStringList lastProjectWarnings() const;
+    // An open or save is running.
+    bool isProjectBusy() const;
+    QString getProjectFile() const;
+    s_genDataParam getDataParam() const;
+    void setDataParam(s_genDataParam param);
+
+    // ---- Device parameters and library-wide values: facade/GravcoreDevice.cpp ----
+    void setGlobaDevParam(const QMap<QString, QVariant> &params);
+    QList<int> getLaserSources() const;
+    void setSource1PM(QMap<int, double> table);
+    void setSource2PM(QMap<int, double> table);
+    void setLayerColor(QList<QColor> colors);
+    void setDateTimeMaps(QMap<QString, QVariant> year, QMap<QString, QVariant> month,
+                         QMap<QString, QVariant> day, QMap<QString, QVariant> weekday,
+                         QMap<QString, QVariant> hour, QMap<QString, QVariant> minute,
+                         QMap<QString, QVariant> second);
+    void setFontsRootPath(const QString &path);
+    void setSHXSmallFonts(QList<QString> paths);
+    void setSHXBigFonts(QList<QString> paths);
+    void setTTFFonts(QList<QString> paths);
+
+    // ---- GRBL boards: facade/GravcoreGrbl.cpp ----
+    QByteArray grblLogin(const QString &identity) const;
+    // G-code test patterns for the field of "$130".
+    QByteArray genGRBLRect(int light, int side, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLCircle9(int light, int radius, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLCircle81(int light, int radius, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLText(int light, int size, int power, int speed, int frequency, int pulse) const;
+    QByteArray genGRBLDot(int light, int size, int power, int speed, unsigned int time, int frequency,
+                          int pulse) const;
+
+    // ---- Job generation: facade/GravcoreGeneration.cpp ----
     // Job generation. Each call returns at once; the newest request wins.
     void genMarkData(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);
     void genMarkProject(s_genDataParam param, QList<QGraphicsItem *> items, bool onlyGiven);
@@ -246,14 +266,7 @@ public:
     // Why the last finished generation produced no buffer; empty after a success.
     QString lastGenerationError() const;
 
-    // G-code test patterns for the field of "$130".
-    QByteArray genGRBLRect(int light, int side, int power, int speed, int frequency, int pulse) const;
-    QByteArray genGRBLCircle9(int light, int radius, int power, int speed, int frequency, int pulse) const;
-    QByteArray genGRBLCircle81(int light, int radius, int power, int speed, int frequency, int pulse) const;
-    QByteArray genGRBLText(int light, int size, int power, int speed, int frequency, int pulse) const;
-    QByteArray genGRBLDot(int light, int size, int power, int speed, unsigned int time, int frequency,
-                          int pulse) const;
-
+    // ---- Editing: facade/GravcoreEditing.cpp ----
     // Editing: every change of the canvas below is one undoable step on the stack given to
     // setUndoStack. Lengths are millimetres, positions measured from the centre of the work area.
     void sceneItemDel();

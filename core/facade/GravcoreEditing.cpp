@@ -1,10 +1,7 @@
 #include "Gravcore.h"
 
-#include "drawobj/GraphicsItem.h"
 #include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
-
-#include <QSignalBlocker>
 
 // Editing calls: each hands over to the scene's editing module. Before the view exists there is
 // no scene to edit, only items the caller owns.
@@ -25,18 +22,6 @@ void Gravcore::sceneItemUnGroup()
 {
     if (d->editing)
         d->editing->ungroupSelected();
-}
-
-void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
-{
-    const GraphicsItem::HandleBatch batch;
-    {
-        const QSignalBlocker quiet(this);
-        for (QGraphicsItem *item : items)
-            item->setSelected(true);
-    }
-    if (group)
-        sceneItemToGroup(false);
 }
 
 void Gravcore::selectedUnGroup()

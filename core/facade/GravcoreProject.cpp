@@ -88,6 +88,11 @@ QString Gravcore::lastProjectError() const
     return d->projectError;
 }
 
+QStringList Gravcore::lastProjectWarnings() const
+{
+    return d->view ? d->view->lastWarnings() : QStringList();
+}
+
 bool Gravcore::isProjectBusy() const
 {
     return d->view && d->view->isBusy();
@@ -125,4 +130,26 @@ bool Gravcore::saveProject(const QString &path, const QList<QGraphicsItem *> &it
         return false;
     }
     return true;
+}
+
+s_genDataParam Gravcore::getDataParam() const
+{
+    s_genDataParam p;
+    if (!d->view)
+        return p;
+    p.planeType = d->view->getPlaneType();
+    p.plateDiam = d->view->getBPlateDiam();
+    if (p.plateDiam == 0)
+        p.plateDiam = 14;
+    p.bPlate = qMax(1, d->view->getBPlate());
+    return p;
+}
+
+void Gravcore::setDataParam(s_genDataParam param)
+{
+    if (!d->view)
+        return;
+    d->view->setPlaneType(param.planeType);
+    d->view->setBPlateDiam(param.plateDiam);
+    d->view->setBPlate(param.bPlate);
 }

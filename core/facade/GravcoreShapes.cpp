@@ -1,6 +1,8 @@
 #include "Gravcore.h"
 #include "vector/VectorFileReader.h"
 
+#include "commands/AddShapeCommand.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
 #include "drawtool/DrawTool.h"
@@ -10,14 +12,11 @@
 #include "facade/GravcorePrivate.h"
 #include "vector/GraphicsPLTShape.h"
 
-#include <QDebug>
 #include <QEventLoop>
 #include <QGraphicsSceneMouseEvent>
 #include <QtMath>
 
 namespace {
-const char *kSource = "core.cpp/Gravcore.cpp";
-
 bool isEmptyPath(const QPainterPath &path)
 {
     return path.elementCount() == 0 || (path.elementCount() == 1 && path.elementAt(0).isMoveTo());
@@ -179,36 +178,15 @@ void Gravcore::addShapeToScene(const QString &path)
     d->importError = tool->lastError();
 }
 
-QString Gravcore::lastImportError() const
+void Gravcore::onSceneItemAdded(QGraphicsItem *item)
 {
-    return d->importError;
-}
-
-void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
-{
-    GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
-    if (!shape)
+    if (!item || !d->scene)
         return;
-    shape->setProperty("round", ratio);
-    auto *plt = dynamic_cast<GraphicsPLTShape *>(shape);
-    if (!plt)
+    if (item->type() != GraphicsItem::Type && item->type() != GraphicsItemGroup::Type)
         return;
-    // The new outline keeps the source rectangle, so the shape's frame (size, turn, mirror) stays.
-    QRectF source;
-    for (const QPolygonF &poly : plt->polygonList())
-        source |= poly.boundingRect();
-    if (source.isEmpty()) {
-        qDebug() << kSource << "setRectRoundRatio: the shape has no outline";
-        return;
-    }
-    const double radius = qBound(0.0, ratio, 1.0) * qMin(source.width(), source.height()) / 2;
-    QPainterPath yUp;
-    if (radius > 0)
-        yUp.addRoundedRect(source, radius, radius);
-    else
-        yUp.addRect(source);
-    plt->setPolygonList(yUp.toSubpathPolygons());
-    plt->createItem(QTransform::fromScale(1, -1).map(yUp));
-    plt->genItemByParam();
-    plt->update();
+    if (d->undoStack)
+        d->undoStack->push(new AddShapeCommand(item, d->scene));
+    else if (item->scene() != d->scene)
+        d->scene->addItem(item);
+    emit itemAdded(item);
 }

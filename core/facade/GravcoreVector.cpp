@@ -19,9 +19,9 @@ namespace {
 const char *kSource = "facade.cpp/GravcoreVector.cpp";
 }
 
-QStringList Gravcore::lastProjectWarnings() const
+QString Gravcore::lastImportError() const
 {
-    return d->view ? d->view->lastWarnings() : QStringList();
+    return d->importError;
 }
 
 bool Gravcore::isImportBusy() const

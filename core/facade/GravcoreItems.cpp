@@ -1,0 +1,497 @@
+#include "Gravcore.h"
+
+#include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawscene/DrawScene.h"
+#include "drawview/DrawView.h"
+#include "editing/ItemState.h"
+#include "facade/GravcorePrivate.h"
+#include "services/CommonApi.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QDebug>
+#include <QGraphicsRectItem>
+#include <QSignalBlocker>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+const char *kSource = "core.cpp/Gravcore.cpp";
+
+// Millimetres with 6 significant digits at single precision, as the records carry them.
+// Records carry millimetres to six significant digits (rounded half away from zero), as a float.
+double slowRecordValue(double mm)
+{
+    return QString::number(mm, 'g', 6).toFloat();
+}
+
+// Same result as slowRecordValue, about three times faster (called per shape on every selection
+// and job): the digits come from one exact conversion, and only values that sit on a half-way
+// point at the seventh digit take the slow way.
+double recordValue(double sceneUnits)
+{
+    const double mm = CommonApi::drawToMetric(sceneUnits);
+    if (!std::isfinite(mm) || mm == 0)
+        return slowRecordValue(mm);
+    char digits[64];  // "d.<24 digits>e-XXX"
+    const char *end = std::to_chars(digits, digits + sizeof digits, std::fabs(mm), std::chars_format::scientific, 24).ptr;
+    bool tailZero = true, tailNine = true;
+    for (int i = 8; i <= 25; ++i) {
+        tailZero = tailZero && digits[i] == '0';
+        tailNine = tailNine && digits[i] == '9';
+    }
+    if ((digits[7] == '5' && tailZero) || (digits[7] == '4' && tailNine))
+        return slowRecordValue(mm);
+    long long mantissa = digits[0] - '0';
+    for (int i = 2; i <= 6; ++i)
+        mantissa = mantissa * 10 + (digits[i] - '0');
+    if (digits[7] >= '5')
+        ++mantissa;
+    const char *e = static_cast<const char *>(std::memchr(digits, 'e', size_t(end - digits))) + 1;
+    if (*e == '+')
+        ++e;
+    int exponent = 0;
+    std::from_chars(e, end, exponent);
+    char text[32];
+    char *p = std::to_chars(text, text + 24, mm < 0 ? -mantissa : mantissa).ptr;
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, exponent - 5).ptr;
+    double rounded = 0;
+    std::from_chars(text, p, rounded);
+    // QString::toFloat's narrowing: overflow to infinity, underflow to zero
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    if (std::fabs(rounded) > kFloatMax)
+        return rounded < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return float(rounded) == 0 ? 0.0 : double(float(rounded));
+}
+} // namespace
+
+namespace {
+// An item whose type is GraphicsItem's: only GraphicsItem reports that type, and it tells a shape
+// from a bare rectangle itself (a parameter edit asks this for every leaf of a group).
+GraphicsBaseShape *shapeOfGraphicsItem(QGraphicsItem *item)
+{
+    return static_cast<GraphicsItem *>(item)->baseShape();
+}
+} // namespace
+
+GraphicsBaseShape *GravcorePrivate::shapeOf(QGraphicsItem *item)
+{
+    if (!item || item->type() != GraphicsItem::Type)
+        return nullptr;
+    return shapeOfGraphicsItem(item);
+}
+
+bool GravcorePrivate::isGroup(const QGraphicsItem *item)
+{
+    return item && item->type() == GraphicsItemGroup::Type;
+}
+
+template<typename Visit>
+void GravcorePrivate::forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit)
+{
+    // A parameter edit walks every leaf of a large group: the walk waits on memory, so the items a
+    // few places ahead are fetched while one is looked at, and each type is asked once.
+    constexpr qsizetype kAhead = 8;
+    const qsizetype count = items.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i + kAhead < count)
+            __builtin_prefetch(items.at(i + kAhead));
+        QGraphicsItem *item = items.at(i);
+        if (!item)
+            continue;
+        const int type = item->type();
+        if (type == GraphicsItemGroup::Type) {
+            forEachLeafShape(item->childItems(), visit);
+        } else if (type == GraphicsItem::Type) {
+            if (GraphicsBaseShape *shape = shapeOfGraphicsItem(item))
+                visit(item, shape);
+        }
+    }
+}
+
+QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> &items)
+{
+    QList<QGraphicsItem *> out;
+    out.reserve(items.size());
+    forEachLeafShape(items, [&out](QGraphicsItem *item, GraphicsBaseShape *) { out.append(item); });
+    return out;
+}
+
+GraphicsBaseShape *GravcorePrivate::firstLeafShape(const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *item : items) {
+        if (!item)
+            continue;
+        if (isGroup(item)) {
+            if (GraphicsBaseShape *shape = firstLeafShape(item->childItems()))
+                return shape;
+        } else if (GraphicsBaseShape *shape = shapeOf(item)) {
+            return shape;
+        }
+    }
+    return nullptr;
+}
+
+QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
+{
+    QList<QGraphicsItem *> out;
+    if (!scene)
+        return out;
+    const QList<QGraphicsItem *> items = ItemState::stackingOrder(scene);
+    for (QGraphicsItem *item : items) {
+        if (item->parentItem())
+            continue;
+        if (item->type() == GraphicsItem::Type || item->type() == GraphicsItemGroup::Type)
+            out.append(item);
+    }
+    return out;
+}
+
+QPointF GravcorePrivate::workAreaCentre() const
+{
+    if (scene)
+        return scene->workAreaRect().center();
+    const double half = CommonApi::max_scene_area_width / 2.0;
+    return QPointF(half, half);
+}
+
+s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
+{
+    s_itemPropety p;
+    if (!item)
+        return p;
+    const QPointF centre = d->workAreaCentre();
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
+        const QPointF pos = shape->scenePos() - centre;
+        p.objType = shape->kind();
+        p.layer = shape->getIndexlayer();
+        p.x = recordValue(pos.x());
+        p.y = recordValue(pos.y());
+        p.width = recordValue(shape->width());
+        p.height = recordValue(shape->height());
+        p.rotate = shape->getRotate();
+        p.lock = shape->lockWH();
+        p.bPrint = shape->isPrint();
+        p.useLayer = shape->property("useLayer").toBool();
+        p.bVarText = shape->isVarText();
+        p.fill = shape->getFillParams().value(0, fillParam::newShapeDefault());
+        p.markParam = shape->getBaseParam();
+        return p;
+    }
+    if (auto *group = GravcorePrivate::isGroup(item) ? dynamic_cast<GraphicsItemGroup *>(item) : nullptr) {
+        const QRectF box = group->sceneBoundingRect();
+        p.objType = 18;
+        p.keep = group->property("keep").toBool();
+        p.x = recordValue(box.center().x() - centre.x());
+        p.y = recordValue(box.center().y() - centre.y());
+        p.width = recordValue(box.width());
+        p.height = recordValue(box.height());
+        // The first leaf's values stand for the group; a large group is not walked for them.
+        if (GraphicsBaseShape *first = GravcorePrivate::firstLeafShape(item->childItems())) {
+            p.layer = first->getIndexlayer();
+            p.lock = first->lockWH();
+            p.fill = first->getFillParams().value(0, fillParam::newShapeDefault());
+            p.markParam = first->getBaseParam();
+        }
+    }
+    return p;
+}
+
+int Gravcore::itemKind(QGraphicsItem *item) const
+{
+    if (!item)
+        return s_itemPropety().objType;
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        return shape->kind();
+    if (GravcorePrivate::isGroup(item) && dynamic_cast<GraphicsItemGroup *>(item))
+        return 18;
+    return s_itemPropety().objType;
+}
+
+QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
+{
+    QMap<QGraphicsItem *, s_itemPropety> out;
+    if (!d->scene)
+        return out;
+    const QList<QGraphicsItem *> selected = d->scene->selectedItems();
+    if (selected.isEmpty())
+        return out;
+    QGraphicsItem *first = selected.first();
+    const bool topShape = GravcorePrivate::shapeOf(first) && !GravcorePrivate::isGroup(first->parentItem());
+    if (topShape || GravcorePrivate::isGroup(first))
+        out.insert(first, getItemPropety(first));
+    return out;
+}
+
+QList<QMap<QGraphicsItem *, s_itemPropety>> Gravcore::allGraphicsItems() const
+{
+    QList<QMap<QGraphicsItem *, s_itemPropety>> out;
+    const QList<QGraphicsItem *> items = d->topLevelItems();
+    for (QGraphicsItem *item : items) {
+        QMap<QGraphicsItem *, s_itemPropety> entry;
+        entry.insert(item, getItemPropety(item));
+        out.append(entry);
+    }
+    return out;
+}
+
+QList<QGraphicsItem *> Gravcore::getGraphicsItems() const
+{
+    return GravcorePrivate::leafShapes(d->topLevelItems());
+}
+
+QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
+{
+    QList<QGraphicsItem *> out;
+    if (!GravcorePrivate::isGroup(item))
+        return out;
+    const QList<QGraphicsItem *> children = item->childItems();
+    for (QGraphicsItem *child : children) {
+        if (child->type() != QGraphicsRectItem::Type)
+            out.append(child);
+    }
+    return out;
+}
+
+QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
+{
+    if (!GravcorePrivate::isGroup(item))
+        return {};
+    return GravcorePrivate::leafShapes(item->childItems());
+}
+
+void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
+{
+    if (!GravcorePrivate::isGroup(item) || !edit)
+        return;
+    GravcorePrivate::forEachLeafShape(item->childItems(), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
+        MARK_PARAM p = shape->getBaseParam();
+        edit(p);
+        shape->setBaseParam(p);
+    });
+}
+
+void Gravcore::setSelected(QGraphicsItem *item, bool selected)
+{
+    if (d->scene) {
+        const QList<QGraphicsItem *> current = d->scene->selectedItems();
+        for (QGraphicsItem *other : current)
+            other->setSelected(false);
+    }
+    if (item)
+        item->setSelected(selected);
+    emit itemSelected();
+}
+
+void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
+{
+    const GraphicsItem::HandleBatch batch;
+    {
+        const QSignalBlocker quiet(this);
+        for (QGraphicsItem *item : items)
+            item->setSelected(true);
+    }
+    if (group)
+        sceneItemToGroup(false);
+}
+
+void Gravcore::removeSceneItem(QGraphicsItem *item)
+{
+    if (!item || !d->scene || item->scene() != d->scene)
+        return;
+    d->scene->removeItem(item);
+    d->scene->update();
+}
+
+MARK_PARAM Gravcore::getBaseParam(QGraphicsItem *item) const
+{
+    if (!item)
+        return MARK_PARAM();
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        return shape->getBaseParam();
+    qDebug() << kSource << "getBaseParam error";
+    return MARK_PARAM();
+}
+
+void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
+{
+    if (!item)
+        return;
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        shape->setBaseParam(param);
+    else
+        qDebug() << kSource << "setBaseParam error";
+}
+
+void Gravcore::setBaseParam(MARK_PARAM param)
+{
+    if (!d->scene)
+        return;
+    const QList<QGraphicsItem *> selected = d->scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        setBaseParam(item, param);
+}
+
+QList<fillParam> Gravcore::getFillParam() const
+{
+    if (!d->scene)
+        return {};
+    const QList<QGraphicsItem *> selected = d->scene->selectedItems();
+    for (QGraphicsItem *item : selected) {
+        if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+            return shape->getFillParams();
+    }
+    return {};
+}
+
+void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
+{
+    GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
+    if (!shape)
+        return;
+    if (layer >= 1 && layer <= 3) {
+        QList<fillParam> fills = shape->getFillParams();
+        while (fills.size() < 3)
+            fills.append(fillParam::newShapeDefault());
+        fills[layer - 1] = param;
+        shape->setFillParams(fills);
+    }
+    if (refresh)
+        shape->genItemByParam();
+    shape->update();
+}
+
+void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
+{
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        shape->setIndexlayer(QString::number(layer));
+}
+
+void Gravcore::setIndexLayer(int layer)
+{
+    if (!d->scene)
+        return;
+    const QList<QGraphicsItem *> selected = d->scene->selectedItems();
+    for (QGraphicsItem *item : selected)
+        setIndexLayer(item, layer);
+}
+
+void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
+{
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        shape->setProperty("useLayer", on);
+}
+
+void Gravcore::setPrint(QGraphicsItem *item, bool on)
+{
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
+        shape->setPrint(on);
+        shape->update();
+    }
+}
+
+void Gravcore::setItemWHLock(QGraphicsItem *item, bool on)
+{
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        shape->setLockWH(on);
+}
+
+double Gravcore::getRectRoundRatio(QGraphicsItem *item) const
+{
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+        return shape->property("round").toDouble();
+    return 0;
+}
+
+void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
+{
+    GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
+    if (!shape)
+        return;
+    shape->setProperty("round", ratio);
+    auto *plt = dynamic_cast<GraphicsPLTShape *>(shape);
+    if (!plt)
+        return;
+    // The new outline keeps the source rectangle, so the shape's frame (size, turn, mirror) stays.
+    QRectF source;
+    for (const QPolygonF &poly : plt->polygonList())
+        source |= poly.boundingRect();
+    if (source.isEmpty()) {
+        qDebug() << kSource << "setRectRoundRatio: the shape has no outline";
+        return;
+    }
+    const double radius = qBound(0.0, ratio, 1.0) * qMin(source.width(), source.height()) / 2;
+    QPainterPath yUp;
+    if (radius > 0)
+        yUp.addRoundedRect(source, radius, radius);
+    else
+        yUp.addRect(source);
+    plt->setPolygonList(yUp.toSubpathPolygons());
+    plt->createItem(QTransform::fromScale(1, -1).map(yUp));
+    plt->genItemByParam();
+    plt->update();
+}
+
+quint32 Gravcore::getDelay(QGraphicsItem *item) const
+{
+    if (auto *delay = dynamic_cast<GraphicsDelayShape *>(GravcorePrivate::shapeOf(item)))
+        return quint32(delay->delayTime());
+    return 0;
+}
+
+void Gravcore::setDelay(QGraphicsItem *item, unsigned int milliseconds)
+{
+    if (auto *delay = dynamic_cast<GraphicsDelayShape *>(GravcorePrivate::shapeOf(item)))
+        delay->setDelayTime(int(milliseconds));
+}
+
+void Gravcore::genItemByParam(QGraphicsItem *item)
+{
+    if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
+        shape->genItemByParam();
+        shape->update();
+    }
+}
+
+namespace {
+template<typename F>
+void forEachShape(const QList<QGraphicsItem *> &items, F f)
+{
+    for (QGraphicsItem *item : items) {
+        if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
+            f(shape);
+    }
+}
+
+void refreshGroups(DrawScene *scene, QGraphicsView *view)
+{
+    if (!scene)
+        return;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items) {
+        if (auto *group = dynamic_cast<GraphicsItemGroup *>(item))
+            group->updateCoordinate(true);
+    }
+    scene->update();
+    if (view)
+        view->viewport()->update();
+}
+} // namespace
+
+void Gravcore::updateAllItems()
+{
+    forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateText(); });
+    refreshGroups(d->scene, d->view);
+}
+
+void Gravcore::updateTimeItems()
+{
+    forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateTimeOnly(); });
+    refreshGroups(d->scene, d->view);
+}
