@@ -59,35 +59,6 @@ void GraphicsQRcode::readParam(QXmlStreamReader *xml)
     readRulesAndCaption(xml, p.textRule, p.textParam, &m_netCounts);
 }
 
-bool GraphicsQRcode::loadFromXml(QXmlStreamReader *xml)
-{
-    beginLoad(xml);
-    m_netCounts = 0;
-    readMarkAttributes(xml);
-    readPlacementAttributes(xml);
-    setRotation(real(xml, "rotate"));
-    setZValue(real(xml, "z"));
-    loadTransAttributes(xml);
-    if (m_fillParams.isEmpty())
-        m_fillParams = threeFillEntries();
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            readParam(xml);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
-    return buildLoadedGeometry([this] { setFilePTextParam(); });
-}
-
 void GraphicsQRcode::setFilePTextParam()
 {
     m_pParam = &m_codeParam;

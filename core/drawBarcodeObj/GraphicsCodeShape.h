@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drawobj/GraphicsBaseShape.h"
+
+struct TextRuleOptions;
+struct s_textRule;
+
+// What the barcode and the QR code shapes share beside the base shape: their text made from the
+// rule lists, the reading of their element and the state a copy takes over.
+class GraphicsCodeShape : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    using GraphicsBaseShape::GraphicsBaseShape;
+
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    // After a load: takes the stored size, resolves the caption fonts for this installation and
+    // regenerates.
+    virtual void setFilePTextParam() = 0;
+    void updateText() override;
+    void updateByTextRule() override;
+    void updateTimeOnly() override;
+    void serialCurtimeClear(int mode) override;
+
+protected:
+    // The shape's own record: its shown text, its rule lists and the rule kinds it knows.
+    virtual QString &codeText() = 0;
+    virtual s_textRule &codeRule() = 0;
+    virtual TextRuleOptions ruleOptions() const = 0;
+    // The attributes and children of "param" into the record.
+    virtual void readParam(QXmlStreamReader *xml) = 0;
+
+    // Evaluates rule (serials, file lines, scans) into text and returns it.
+    QString evaluateRule(s_textRule &rule, QString &text);
+    // Fill, shape state, layer and position; the record and the regeneration are the caller's.
+    void copyCodeStateTo(GraphicsCodeShape *copy) const;
+};
