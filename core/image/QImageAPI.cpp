@@ -25,36 +25,47 @@ using namespace imageapi;
 
 namespace {
 
-// Runs rule(pixel) over every pixel of an RGB888 copy, row by row at the line stride; rows are
-// shared out over OpenCV's worker pool.
+QImage asRgb888(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+// A new RGB888 image of image's size whose rows row(src, y, out) makes from an RGB888 view of image,
+// shared out over OpenCV's worker pool; null for a null image or when out of memory.
+template<typename Row>
+QImage rowsInParallel(const QImage &image, Row row)
+{
+    if (image.isNull())
+        return QImage();
+    const QImage src = asRgb888(image);
+    QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
+    if (src.isNull() || work.isNull())
+        return QImage();
+    // Row addresses are taken once: scanLine() on the workers would race on the detach counter.
+    uchar *const base = work.bits();
+    const qsizetype stride = work.bytesPerLine();
+    cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y)
+            row(src, y, base + y * stride);
+    });
+    return work;
+}
+
+// Runs rule(pixel) over every pixel of an RGB888 copy.
 template<typename Rule>
 QImage perPixel(const QImage &image, const char *function, Rule rule)
 {
     return timed(function, [&] {
-        if (image.isNull())
-            return QImage();
-        const QImage src = image.format() == QImage::Format_RGB888 ? image
-                                                                   : image.convertToFormat(QImage::Format_RGB888);
-        QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
-        if (src.isNull() || work.isNull())
-            return QImage();
-        const int w = work.width();
-        // Row addresses are taken once: scanLine() on the workers would race on the detach counter.
-        uchar *const base = work.bits();
-        const qsizetype stride = work.bytesPerLine();
-        cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
-            for (int y = rows.start; y < rows.end; ++y) {
-                uchar *px = base + y * stride;
-                const uchar *in = src.constScanLine(y);
-                for (int x = 0; x < w; ++x, px += 3, in += 3) {
-                    px[0] = in[0];
-                    px[1] = in[1];
-                    px[2] = in[2];
-                    rule(px);
-                }
+        return rowsInParallel(image, [&rule](const QImage &src, int y, uchar *px) {
+            const uchar *in = src.constScanLine(y);
+            const int w = src.width();
+            for (int x = 0; x < w; ++x, px += 3, in += 3) {
+                px[0] = in[0];
+                px[1] = in[1];
+                px[2] = in[2];
+                rule(px);
             }
         });
-        return work;
     });
 }
 
@@ -474,11 +485,6 @@ struct Smoother
 };
 
 // The RGB888 form of an image: the image itself when it has that format.
-QImage asRgb888(const QImage &image)
-{
-    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
-}
-
 } // namespace
 
 namespace imageapi {
@@ -659,20 +665,9 @@ QImage QImageAPI::GrayScaleImage(const QImage &image)
 QImage QImageAPI::GreyScale(const QImage &image)
 {
     return timed("GreyScale", [&] {
-        if (image.isNull())
-            return QImage();
-        const QImage src = asRgb888(image);
-        QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
-        if (src.isNull() || work.isNull())
-            return QImage();
-        const int w = work.width();
-        uchar *const base = work.bits();
-        const qsizetype stride = work.bytesPerLine();
-        cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
-            for (int y = rows.start; y < rows.end; ++y)
-                greyRow(src.constScanLine(y), base + y * stride, w, 3);
+        return rowsInParallel(image, [](const QImage &src, int y, uchar *out) {
+            greyRow(src.constScanLine(y), out, src.width(), 3);
         });
-        return work;
     });
 }
 
@@ -925,41 +920,28 @@ try {
 QImage QImageAPI::LaplaceSharpen(const QImage &image)
 {
     return timed("LaplaceSharpen", [&] {
-        if (image.isNull())
-            return QImage();
-        const QImage src = image.format() == QImage::Format_RGB888 ? image
-                                                                   : image.convertToFormat(QImage::Format_RGB888);
-        QImage result = newImage(src.width(), src.height(), QImage::Format_RGB888);
-        if (src.isNull() || result.isNull())
-            return QImage();
-        const int w = src.width(), h = src.height();
-        uchar *const base = result.bits();
-        const qsizetype stride = result.bytesPerLine();
-        cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
-            for (int y = range.start; y < range.end; ++y) {
-                const uchar *mid = src.constScanLine(y);
-                uchar *out = base + y * stride;
-                // The first row and the first column keep the input's pixels.
-                std::memcpy(out, mid, y == 0 ? size_t(w) * 3 : 3);
-                if (y == 0)
-                    continue;
-                const uchar *up = src.constScanLine(y - 1);
-                const uchar *down = y + 1 < h ? src.constScanLine(y + 1) : nullptr;
-                const int inner = w - 1; // columns 1 .. w - 2 have a right neighbour
-                if (down) {
-                    for (int i = 3; i < 3 * inner; ++i)
-                        out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i] - down[i]));
-                } else {
-                    for (int i = 3; i < 3 * inner; ++i)
-                        out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i]));
-                }
-                if (w > 1) {
-                    for (int i = 3 * inner; i < 3 * w; ++i)
-                        out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - up[i] - (down ? down[i] : 0)));
-                }
+        return rowsInParallel(image, [](const QImage &src, int y, uchar *out) {
+            const int w = src.width(), h = src.height();
+            const uchar *mid = src.constScanLine(y);
+            // The first row and the first column keep the input's pixels.
+            std::memcpy(out, mid, y == 0 ? size_t(w) * 3 : 3);
+            if (y == 0)
+                return;
+            const uchar *up = src.constScanLine(y - 1);
+            const uchar *down = y + 1 < h ? src.constScanLine(y + 1) : nullptr;
+            const int inner = w - 1; // columns 1 .. w - 2 have a right neighbour
+            if (down) {
+                for (int i = 3; i < 3 * inner; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i] - down[i]));
+            } else {
+                for (int i = 3; i < 3 * inner; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - mid[i + 3] - up[i]));
+            }
+            if (w > 1) {
+                for (int i = 3 * inner; i < 3 * w; ++i)
+                    out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - up[i] - (down ? down[i] : 0)));
             }
         });
-        return result;
     });
 }
 
