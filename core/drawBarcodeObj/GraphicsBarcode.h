@@ -19,7 +19,6 @@ public:
     // The code with its caption, which lies outside the code's outline.
     QRectF boundingRect() const override;
     QGraphicsItem *duplicate() const override;
-    bool saveToXml(QXmlStreamWriter *xml) override;
     void setFilePTextParam() override;
     void genItemByParam() override;
     void updateArrayList() override { genItemByParam(); }
@@ -40,6 +39,8 @@ protected:
     QString &codeText() override { return m_barParam.text; }
     s_textRule &codeRule() override { return m_barParam.textRule; }
     TextRuleOptions ruleOptions() const override;
+    QString elementName() const override;
+    void writeParam(QXmlStreamWriter *xml) const override;
     void readParam(QXmlStreamReader *xml) override;
 
 private:

@@ -1,9 +1,11 @@
 #include "drawBarcodeObj/GraphicsCodeShape.h"
 
+#include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawTextObj/TextRuleEngine.h"
 
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 QString GraphicsCodeShape::evaluateRule(s_textRule &rule, QString &text)
 {
@@ -85,4 +87,31 @@ bool GraphicsCodeShape::loadFromXml(QXmlStreamReader *xml)
         }
     }
     return buildLoadedGeometry([this] { setFilePTextParam(); });
+}
+
+bool GraphicsCodeShape::saveToXml(QXmlStreamWriter *xml)
+{
+    xml->writeStartElement(elementName());
+    writePlacementAttributes(xml);
+    writeMarkAttributes(xml, false);
+    saveTransAttributes(xml);
+    xml->writeStartElement(QStringLiteral("property"));
+    writePropertyAttributes(xml, true);
+    xml->writeAttribute(QStringLiteral("m_netCounts"), QString::number(m_netCounts));
+    xml->writeEndElement();
+    writeArrayBlock(xml);
+    xml->writeStartElement(QStringLiteral("param"));
+    writeParam(xml);
+    xml->writeEndElement();
+    writeFillBlock(xml, FillForm::Full);
+    xml->writeEndElement();
+    return true;
+}
+
+void GraphicsCodeShape::adoptLoaded(double width, double height, s_textAdditional &caption)
+{
+    m_width = width;
+    m_height = height;
+    CodeCaption::resolveFontPaths(caption);
+    genItemByParam();
 }
