@@ -2724,6 +2724,105 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Lying</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
     <name>AmplifyWidget</name>
     <message>
         <source>扩幅</source>
