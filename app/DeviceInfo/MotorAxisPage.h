@@ -35,9 +35,9 @@ protected:
         bool leadsShown;
         int unitWidth;
         bool fixedUnitWidth;
-        bool diameterEdit;       // the workpiece diameter beside the test move
-        const char *markMode;    // the marking mode whose canvas follows the orientation
-        const double *perimeterOf; // the diameter that mode marks around
+        bool diameterEdit;           // the workpiece diameter beside the test move
+        const char *markMode;        // the marking mode whose canvas follows the orientation
+        const double *perimeterOf;   // the diameter that mode marks around
     };
 
     QString wordKey() const;  // "$M<axis>01"
