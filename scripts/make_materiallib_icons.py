@@ -1,16 +1,10 @@
 #!/usr/bin/env python3
 """Draws the two leaf icons of the material library under resources/image/MaterialLib:
 a pentagon outline (line marking) and the same pentagon hatched (fill)."""
-import math, os, struct, zlib
+import math, os, sys
 
-def png(path, w, h, px):
-    raw = b''.join(b'\0' + bytes(c for p in px[y*w:(y+1)*w] for c in p) for y in range(h))
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
-                + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from icondraw import png  # noqa: E402
 
 POLY = [(0.5 + 0.42 * math.sin(2 * math.pi * i / 5), 0.54 - 0.42 * math.cos(2 * math.pi * i / 5)) for i in range(5)]
 

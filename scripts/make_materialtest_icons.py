@@ -2,21 +2,15 @@
 """Draws the material test window's icons under resources/image: the preset buttons (save, delete,
 import, export) and the laser buttons (preview, border, start, pause, stop) in the accent blue under
 Materials/, and the two switch images of its check boxes."""
-import math, os, struct, zlib
+import math, os, sys
 
 BLUE = (0x15, 0x8c, 0xc5)
 RED = (0xe0, 0x4b, 0x4b)
 GREY = (0xc8, 0xc8, 0xc8)
 WHITE = (255, 255, 255)
 
-def png(path, w, h, px):
-    raw = b''.join(b'\0' + bytes(c for p in px[y*w:(y+1)*w] for c in p) for y in range(h))
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
-                + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from icondraw import png  # noqa: E402
 
 def seg(u, v, a, b):
     (x1, y1), (x2, y2) = a, b

@@ -1,46 +1,9 @@
 #!/usr/bin/env python3
 """Draws the message and title-bar icons under resources/image (plain shapes, no fonts)."""
-import math, os, struct, sys, zlib
+import os, sys
 
-def png(path, w, h, px):
-    raw = b''.join(b'\0' + bytes(c for p in px[y*w:(y+1)*w] for c in p) for y in range(h))
-    def chunk(t, d):
-        return struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as f:
-        f.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0))
-                + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
-
-def draw(path, size, layers, height=None):
-    """layers: list of (rgb, inside(x, y) -> bool) in unit coordinates of the width; 4x4 supersampling."""
-    height = height or size
-    px = []
-    for y in range(height):
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(4):
-                for sx in range(4):
-                    u, v = (x + (sx + .5) / 4) / size, (y + (sy + .5) / 4) / size
-                    col = None
-                    for rgb, inside in layers:
-                        if inside(u, v):
-                            col = rgb
-                    if col:
-                        acc[0] += col[0]; acc[1] += col[1]; acc[2] += col[2]; acc[3] += 1
-            a = acc[3]
-            px.append((int(acc[0] / a), int(acc[1] / a), int(acc[2] / a), int(255 * a / 16)) if a else (0, 0, 0, 0))
-    png(path, size, height, px)
-
-circle = lambda cx, cy, r: (lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r)
-def seg(x0, y0, x1, y1, t):
-    def f(u, v):
-        dx, dy = x1 - x0, y1 - y0
-        k = max(0, min(1, ((u - x0) * dx + (v - y0) * dy) / (dx * dx + dy * dy)))
-        return math.hypot(u - x0 - k * dx, v - y0 - k * dy) <= t
-    return f
-rect = lambda x0, y0, x1, y1: (lambda u, v: x0 <= u <= x1 and y0 <= v <= y1)
-def frame(x0, y0, x1, y1, t):
-    return lambda u, v: rect(x0, y0, x1, y1)(u, v) and not rect(x0 + t, y0 + t, x1 - t, y1 - t)(u, v)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from icondraw import circle, draw, frame, rect, seg  # noqa: E402
 
 W = (255, 255, 255)
 root = sys.argv[1] if len(sys.argv) > 1 else 'resources/image'

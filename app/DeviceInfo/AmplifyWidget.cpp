@@ -35,30 +35,15 @@ DeviceParamPageOptions amplifyOptions()
 
 const QString kStepField = QStringLiteral("StepDistance_VC016");
 
-struct Field
-{
-    QString label;
-    const char *name;
-    QString unit;
-    bool hidden;
-};
-
 } // namespace
 
 AmplifyWidget::AmplifyWidget(QWidget *parent)
-    : DeviceParamPage(amplifyOptions(), parent)
+    : MotorAxisPage(amplifyOptions(), 5, parent)
 {
     buildForm();
     setupPage();
-    qlonglong word = 0;
-    readWord(QStringLiteral("$M501"), word);
-    {
-        // Opening shows the board's bits; it sends nothing.
-        const QSignalBlocker blockDirection(m_direction);
-        const QSignalBlocker blockTowards(m_towards);
-        m_direction->setChecked(word & 1);
-        m_towards->setCurrentIndex((word & 2) ? 1 : 0);
-    }
+    // Opening shows the board's bits; it sends nothing.
+    showWord();
     auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
     const bool left =
         settings && settings->Get(QStringLiteral("System"), QStringLiteral("ConveyorBeltRunningDirection")).toBool();
@@ -106,43 +91,16 @@ QString AmplifyWidget::leadForRatio(double lead, double ratio)
 void AmplifyWidget::buildForm()
 {
     setObjectName(QStringLiteral("AmplifyWidget"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral(
-        "QWidget#AmplifyWidget{background-color:#ffffff;font-size:13px;}"
-        "QLineEdit{min-width:150px;min-height:30px;border:1px solid #c8c8c8;border-radius:3px;padding:0 4px;}"
-        "QLineEdit:disabled{background-color:#f0f0f0;color:#9a9a9a;}"
+    applyStyle(150, QStringLiteral(
         "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:4px;min-height:34px;}"
         "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"
         "QPushButton:disabled{background-color:rgb(145,145,145);}"
         "QPushButton#startBtn,QPushButton#stopBtn{min-width:100px;}"
         "QComboBox{min-height:28px;min-width:150px;}"
-        "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}") + QLatin1String(CheckBoxStyle));
+        "QGroupBox{border:1px solid #adadad;border-radius:4px;margin-top:6px;}"));
 
-    QGridLayout *columns[2] = {new QGridLayout, new QGridLayout};
-    for (QGridLayout *grid : columns) {
-        grid->setHorizontalSpacing(10);
-        grid->setVerticalSpacing(12);
-        grid->setColumnMinimumWidth(2, 51);
-    }
-    auto addRow = [&](int column, const QString &label, QWidget *control, QWidget *after, bool hidden) {
-        const int row = columns[column]->rowCount();
-        auto *name = new QLabel(label, this);
-        columns[column]->addWidget(name, row, 0);
-        columns[column]->addWidget(control, row, 1);
-        if (after)
-            columns[column]->addWidget(after, row, 2);
-        if (hidden) {
-            name->hide();
-            control->hide();
-            if (after)
-                after->hide();
-        }
-    };
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
+    startColumns(51);
+    auto edit = [this](const char *stem, int number) { return fieldEdit({QString(), stem, number, QString(), false}); };
     auto unit = [this](const QString &text) {
         auto *l = new QLabel(text, this);
         l->setFixedWidth(51);
@@ -158,52 +116,41 @@ void AmplifyWidget::buildForm()
         return l;
     };
 
-    m_direction = new QCheckBox(tr("反转"), this);
-    m_direction->setObjectName(QStringLiteral("direction_M501"));
+    makeDirectionBox();
     auto *pitch = new QPushButton(QStringLiteral("<<"), this);
     pitch->setObjectName(QStringLiteral("PitchCalculationBtn"));
     pitch->setFixedWidth(40);
-    m_step = edit("StepDistance_VC016");
+    m_step = new QLineEdit(this);
+    m_step->setObjectName(kStepField);
     m_conveyor = new QComboBox(this);
     m_conveyor->setObjectName(QStringLiteral("cboxTowards_2"));
     m_conveyor->addItems({tr("传输带当前向右走"), tr("传输带当前向左走")});
     m_conveyor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_towards = new QComboBox(this);
-    m_towards->setObjectName(QStringLiteral("cboxTowards"));
-    m_towards->addItems({tr("不旋转"), tr("旋转90°")});
+    makeOrientationBox({tr("不旋转"), tr("旋转90°")});
 
-    addRow(0, tr("运行方向"), m_direction, nullptr, false);
-    addRow(0, tr("每转脉冲数"), edit("pulses_M502"), nullptr, false);
-    addRow(0, tr("导程"), edit("leads_M503"), pitch, false);
-    addRow(0, tr("减速比"), edit("reductionRatio_M504"), nullptr, false);
-    addRow(0, tr("电机启动速度"), edit("startSpeed_M507"), unit(QStringLiteral("mm/s")), false);
-    addRow(0, tr("振镜加速度"), edit("galvoAcceleration_M513"), unit(QStringLiteral("mm/s²")), true);
-    addRow(0, tr("步进距离(mm)"), m_step,
+    addRow(0, -1, tr("运行方向"), m_direction, nullptr, false);
+    addRow(0, -1, tr("每转脉冲数"), edit("pulses", 2), nullptr, false);
+    addRow(0, -1, tr("导程"), edit("leads", 3), pitch, false);
+    addRow(0, -1, tr("减速比"), edit("reductionRatio", 4), nullptr, false);
+    addRow(0, -1, tr("电机启动速度"), edit("startSpeed", 7), unit(QStringLiteral("mm/s")), false);
+    addRow(0, -1, tr("振镜加速度"), edit("galvoAcceleration", 13), unit(QStringLiteral("mm/s²")), true);
+    addRow(0, -1, tr("步进距离(mm)"), m_step,
            tip("transportTapeTipLabel_2", tr("视觉批量打标，每次识别定位打标完成后,传输带要移动的距离")), false);
-    addRow(0, tr("防重码"), m_conveyor,
+    addRow(0, -1, tr("防重码"), m_conveyor,
            tip("transportTapeTipLabel",
                tr("1、该参数作用于传输带批量打标防重码功能,不用于改变传输带实际运行方向\n"
                   "2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项")),
            false);
-    const Field right[] = {{tr("电机默认速度"), "defaultSpeed_M508", QStringLiteral("mm/s"), false},
-                           {tr("电机最大速度"), "maxSpeed_M509", QStringLiteral("mm/s"), false},
-                           {tr("电机加速度"), "acceleration_M510", QStringLiteral("mm/s²"), false},
-                           {tr("振镜默认速度"), "galvoDefaultSpeed_M511", QStringLiteral("mm/s"), true},
-                           {tr("振镜最大速度"), "galvoMaxSpeed_M512", QStringLiteral("mm/s"), true},
-                           {tr("最小坐标"), "minCoordinate_M505", QStringLiteral("mm"), true},
-                           {tr("最大坐标"), "maxCoordinate_M506", QStringLiteral("mm"), true},
-                           {tr("闲置电流"), "RunCurrent_M515", QStringLiteral("%"), false},
-                           {tr("运行电流"), "RunCurrent_M514", QStringLiteral("%"), false},
-                           {tr("电机运行延时"), "AmplifyDelay_M516", QStringLiteral("us"), false}};
-    addRow(1, tr("电机摆向"), m_towards, nullptr, false);
+    const QList<Field> right = speedFields() + QList<Field>{
+                                   {tr("最小坐标"), "minCoordinate", 5, QStringLiteral("mm"), true},
+                                   {tr("最大坐标"), "maxCoordinate", 6, QStringLiteral("mm"), true},
+                                   {tr("闲置电流"), "RunCurrent", 15, QStringLiteral("%"), false},
+                                   {tr("运行电流"), "RunCurrent", 14, QStringLiteral("%"), false},
+                                   {tr("电机运行延时"), "AmplifyDelay", 16, QStringLiteral("us"), false}};
+    addRow(1, -1, tr("电机摆向"), m_towards, nullptr, false);
     for (const Field &f : right)
-        addRow(1, f.label, edit(f.name), unit(f.unit), f.hidden);
-    for (QGridLayout *grid : columns)
-        grid->setRowStretch(grid->rowCount(), 1);
-    auto *rows = new QHBoxLayout;
-    rows->setSpacing(20);
-    rows->addLayout(columns[0]);
-    rows->addLayout(columns[1]);
+        addRow(1, -1, f.label, fieldEdit(f), unit(f.unit), f.hidden);
+    QHBoxLayout *rows = finishColumns();
 
     auto *test = new QGroupBox(this);
     test->setObjectName(QStringLiteral("groupTest"));
@@ -246,22 +193,6 @@ void AmplifyWidget::buildForm()
     resize(qMax(690, sizeHint().width()), sizeHint().height());
 }
 
-void AmplifyWidget::on_direction_M501_clicked(bool checked)
-{
-    if (!setBit(QStringLiteral("$M501"), 0, checked)) {
-        const QSignalBlocker block(m_direction);
-        m_direction->setChecked(!checked);
-    }
-}
-
-void AmplifyWidget::on_cboxTowards_currentIndexChanged(int index)
-{
-    if (!setBit(QStringLiteral("$M501"), 1, index != 0)) {
-        const QSignalBlocker block(m_towards);
-        m_towards->setCurrentIndex(index != 0 ? 0 : 1);
-    }
-}
-
 void AmplifyWidget::on_StepDistance_VC016_editingFinished()
 {
     bool ok = false;
@@ -293,12 +224,7 @@ void AmplifyWidget::on_cboxTowards_2_currentIndexChanged(int index)
 void AmplifyWidget::on_resetBtn_clicked()
 {
     refillFields();
-    qlonglong word = 0;
-    readWord(QStringLiteral("$M501"), word);
-    const QSignalBlocker blockDirection(m_direction);
-    const QSignalBlocker blockTowards(m_towards);
-    m_direction->setChecked(word & 1);
-    m_towards->setCurrentIndex((word & 2) ? 1 : 0);
+    showWord();
 }
 
 void AmplifyWidget::on_PitchCalculationBtn_clicked()

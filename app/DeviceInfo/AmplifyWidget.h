@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DeviceInfo/DeviceParamPage.h"
+#include "DeviceInfo/MotorAxisPage.h"
 
 class QComboBox;
 
 // "扩幅": parameters "$M501"–"$M516" of the width-extension axis, the conveyor step of vision batch
 // marking ("$VC016"/"$VC116" by field lens), the conveyor direction and a test move.
-class AmplifyWidget : public DeviceParamPage
+class AmplifyWidget : public MotorAxisPage
 {
     Q_OBJECT
 public:
@@ -24,8 +24,6 @@ signals:
     void SendDirection(bool left);
 
 private slots:
-    void on_direction_M501_clicked(bool checked);
-    void on_cboxTowards_currentIndexChanged(int index);
     void on_StepDistance_VC016_editingFinished();
     void on_cboxTowards_2_currentIndexChanged(int index);
     void on_resetBtn_clicked();
@@ -39,8 +37,6 @@ private:
     void buildForm();
     QString stepKey() const;
 
-    QCheckBox *m_direction = nullptr;
-    QComboBox *m_towards = nullptr;
     QComboBox *m_conveyor = nullptr;
     QLineEdit *m_step = nullptr;
 };

@@ -1210,37 +1210,29 @@ void ObjPrivatePropertyBar::on_textEdit_textChanged()
 
 void ObjPrivatePropertyBar::on_EnableTextCheckBox_stateChanged(int state)
 {
-    const bool on = state == Qt::Checked;
-    ui->textEdit->setEnabled(!on);
-    m_textVarWidget->setVisible(on);
+    switchVarText(state == Qt::Checked, ui->textEdit, m_textVarWidget);
+}
+
+void ObjPrivatePropertyBar::on_EnableTextCheckBox2_stateChanged(int state)
+{
+    switchVarText(state == Qt::Checked, ui->CodeTextEdit, m_codeVarWidget);
+}
+
+void ObjPrivatePropertyBar::switchVarText(bool on, QTextEdit *edit, VariableTextWidget *list)
+{
+    edit->setEnabled(!on);
+    list->setVisible(on);
     QGraphicsItem *item = m_lib && !m_lib->selectedItems().isEmpty() ? m_lib->selectedItems().firstKey() : nullptr;
     const bool wasOn = selectionVarText();
     if (!item || on == wasOn)
         return;
     // The composed text starts as the shape's plain text, so switching on keeps what it shows.
     if (on)
-        m_textVarWidget->setTextParam(ui->textEdit->toPlainText(), false);
+        list->setTextParam(edit->toPlainText(), false);
     m_lib->setVarText(item, on);
-    ui->textEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
+    edit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)
-        emit ui->textEdit->textChanged();
-}
-
-void ObjPrivatePropertyBar::on_EnableTextCheckBox2_stateChanged(int state)
-{
-    const bool on = state == Qt::Checked;
-    ui->CodeTextEdit->setEnabled(!on);
-    m_codeVarWidget->setVisible(on);
-    QGraphicsItem *item = m_lib && !m_lib->selectedItems().isEmpty() ? m_lib->selectedItems().firstKey() : nullptr;
-    const bool wasOn = selectionVarText();
-    if (!item || on == wasOn)
-        return;
-    if (on)
-        m_codeVarWidget->setTextParam(ui->CodeTextEdit->toPlainText(), false);
-    m_lib->setVarText(item, on);
-    ui->CodeTextEdit->setFixedHeight(int((on ? 25 : 91) * m_scale));
-    if (!on)
-        emit ui->CodeTextEdit->textChanged();
+        emit edit->textChanged();
 }
 
 void ObjPrivatePropertyBar::on_ConstantWidthCheckBox_stateChanged(int state)

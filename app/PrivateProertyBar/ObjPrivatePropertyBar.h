@@ -12,6 +12,7 @@ class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
 class QRegularExpressionValidator;
+class QTextEdit;
 class VariableTextWidget;
 
 namespace Ui {
@@ -150,6 +151,8 @@ private:
     // The first selected item when it is one of kinds, else null.
     QGraphicsItem *selectedOf(std::initializer_list<int> kinds, int *kind = nullptr) const;
     bool selectionVarText() const;
+    // A text or code shape's switch between its plain text edit and its list of text elements.
+    void switchVarText(bool on, QTextEdit *edit, VariableTextWidget *list);
     double stepFactor() const;
     void showPage(int index, const char *labelName, const QString &title);
 

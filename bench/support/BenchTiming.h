@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -63,4 +64,15 @@ inline std::pair<Timing, Timing> measureAlternating(int runs, const std::functio
 {
     const std::vector<Timing> t = measureInTurns(runs, {first, second});
     return {t[0], t[1]};
+}
+
+// The one table of the ratio benchmarks: best, median, the reference's median and case ÷ reference.
+inline void printRatioHeader()
+{
+    std::printf("%-28s %9s %9s %9s %7s\n", "case", "best ms", "median", "ref ms", "ratio");
+}
+
+inline void printRatioRow(const char *name, const Timing &t, const Timing &ref)
+{
+    std::printf("%-28s %9.2f %9.2f %9.2f %7.2f\n", name, t.best, t.median, ref.median, t.median / ref.median);
 }

@@ -113,7 +113,7 @@ QList<QRectF> thinOverlaps(QList<QRectF> bars)
 } // namespace
 
 GraphicsBarcode::GraphicsBarcode(s_barCodeParam param, QGraphicsItem *parent)
-    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401))
+    : GraphicsCodeShape(parent, QRect(-200, -200, 401, 401))
 {
     m_pParam = &m_barParam;
     m_kind = int(DrawShape::barcode);
@@ -371,57 +371,12 @@ QGraphicsItem *GraphicsBarcode::duplicate() const
     s_barCodeParam record = m_barParam;
     auto *copy = new GraphicsBarcode(s_barCodeParam(), nullptr);
     copy->m_barParam = record;
-    copy->m_fill = m_fill;
-    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
-    copyShapeStateTo(copy);
-    // The fill list is the shape's own; the first fill record only mirrors its first entry.
-    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
-    copy->m_indexlayer = m_indexlayer;
-    copy->setProperty("useLayer", property("useLayer").toBool());
-    copy->setPos(pos());
+    copyCodeStateTo(copy);
     copy->genItemByParam();
     return copy;
 }
 
-QString GraphicsBarcode::genTextStringByRule(s_barCodeParam *param)
+TextRuleOptions GraphicsBarcode::ruleOptions() const
 {
-    TextRuleEngine::Context context;
-    context.scanQueue = &m_scanStrList;
-    context.serialAlwaysAdvance = m_bserialAdd;
-    const QString text = TextRuleEngine::evaluate(param->textRule, context, barcodeRuleOptions());
-    if (context.cutSignalSet)
-        m_bSerialCutSingal = context.cutSignal;
-    if (context.fileFinishedSet)
-        m_bTXTReadFinish = context.fileFinished;
-    param->text = text;
-    return text;
-}
-
-void GraphicsBarcode::updateText()
-{
-    if (!bVarText)
-        return;
-    const QString old = m_barParam.text;
-    if (genTextStringByRule(&m_barParam) != old)
-        genItemByParam();
-}
-
-void GraphicsBarcode::updateByTextRule()
-{
-    if (!bVarText)
-        return;
-    m_barParam.text = TextRuleEngine::join(m_barParam.textRule);
-}
-
-void GraphicsBarcode::updateTimeOnly()
-{
-    if (!bVarText)
-        return;
-    m_barParam.text = TextRuleEngine::updateDates(m_barParam.textRule, barcodeRuleOptions());
-    genItemByParam();
-}
-
-void GraphicsBarcode::serialCurtimeClear(int mode)
-{
-    TextRuleEngine::serialCurtimeClear(m_barParam.textRule, mode);
+    return barcodeRuleOptions();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawobj/GraphicsBaseShape.h"
+#include "drawBarcodeObj/GraphicsCodeShape.h"
 #include "records/s_barCodeParam.h"
 
 #include <QList>
@@ -8,7 +8,7 @@
 
 // A one-dimensional or stacked barcode on the canvas: zint's bars merged into hatch-filled
 // outlines at 16 scene units per module, optionally reversed inside a frame, with a caption.
-class GraphicsBarcode : public GraphicsBaseShape
+class GraphicsBarcode : public GraphicsCodeShape
 {
     Q_OBJECT
 public:
@@ -19,16 +19,8 @@ public:
     // The code with its caption, which lies outside the code's outline.
     QRectF boundingRect() const override;
     QGraphicsItem *duplicate() const override;
-    bool loadFromXml(QXmlStreamReader *xml) override;
-    bool saveToXml(QXmlStreamWriter *xml) override;
-    // After a load: takes the stored size, resolves the caption fonts for this installation and
-    // regenerates.
-    void setFilePTextParam();
-    void updateText() override;
-    void updateByTextRule() override;
+    void setFilePTextParam() override;
     void genItemByParam() override;
-    void updateTimeOnly() override;
-    void serialCurtimeClear(int mode) override;
     void updateArrayList() override { genItemByParam(); }
 
     s_barCodeParam *pBarParam() const { return m_pParam; }
@@ -39,14 +31,21 @@ public:
     QPainterPath captionPath() const { return m_captionPath; }
     static QPainterPath makeEllipsePath(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);
     void setString(const QString &text) { m_string = text; }
-    QString genTextStringByRule(s_barCodeParam *param);
+    QString genTextStringByRule(s_barCodeParam *param) { return evaluateRule(param->textRule, param->text); }
     // Why the last generation drew nothing; empty when the symbol was encoded.
     QString sourceError() const { return m_statusText; }
+
+protected:
+    QString &codeText() override { return m_barParam.text; }
+    s_textRule &codeRule() override { return m_barParam.textRule; }
+    TextRuleOptions ruleOptions() const override;
+    QString elementName() const override;
+    void writeParam(QXmlStreamWriter *xml) const override;
+    void readParam(QXmlStreamReader *xml) override;
 
 private:
     void clearGeometry();
     void report(const QString &text);
-    void readParam(QXmlStreamReader *xml);
 
     QString m_string;
     QPainterPath m_captionPath;

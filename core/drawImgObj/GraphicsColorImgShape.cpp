@@ -342,23 +342,7 @@ QGraphicsItem *GraphicsColorImgShape::duplicate() const
     copy->m_fill = m_fill;
     if (!copy->m_fillParams.isEmpty())
         copy->m_fillParams[0] = m_fill;
-    copy->m_path = m_path;
-    copy->m_displayPath = m_displayPath;
-    copy->m_sourcePath = m_sourcePath;
-    copy->m_listPolygon = m_listPolygon;
-    copy->m_listFillPolygon = m_listFillPolygon;
-    copy->m_listPoints = m_listPoints;
-    copy->m_singlePolygons = m_singlePolygons;
-    copy->m_singlePoints = m_singlePoints;
-    copy->setBaseFrame(m_baseFrame);
-    copy->m_curFrame = m_curFrame;
-    copy->m_frameTransform = m_frameTransform;
-    copy->m_localRect = m_localRect;
-    copy->m_width = m_width;
-    copy->m_height = m_height;
-    copy->m_sourceWidth = m_sourceWidth;
-    copy->m_sourceHeight = m_sourceHeight;
-    copyTransformAndArrayTo(copy);
+    copyImportedGeometryTo(copy);
     copy->setPos(pos());
     copy->m_image = m_image;
     copy->m_loadedImage = m_loadedImage;

@@ -39,7 +39,7 @@ QPolygonF square(double x, double y, double w, double h)
 } // namespace
 
 GraphicsQRcode::GraphicsQRcode(qrCodeParam param, QGraphicsItem *parent)
-    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401))
+    : GraphicsCodeShape(parent, QRect(-200, -200, 401, 401))
 {
     m_pParam = &m_codeParam;
     m_kind = int(DrawShape::qrcode);
@@ -475,57 +475,12 @@ QGraphicsItem *GraphicsQRcode::duplicate() const
     empty.text.clear();
     auto *copy = new GraphicsQRcode(empty, nullptr);
     copy->m_codeParam = m_codeParam;
-    copy->m_fill = m_fill;
-    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
-    copyShapeStateTo(copy);
-    // The fill list is the shape's own; the first fill record only mirrors its first entry.
-    copy->m_fillParams = m_fillParams.isEmpty() ? threeFillEntries() : m_fillParams;
-    copy->m_indexlayer = m_indexlayer;
-    copy->setProperty("useLayer", property("useLayer").toBool());
-    copy->setPos(pos());
+    copyCodeStateTo(copy);
     copy->genItemByParam();
     return copy;
 }
 
-QString GraphicsQRcode::genTextStringByRule(qrCodeParam *param)
+TextRuleOptions GraphicsQRcode::ruleOptions() const
 {
-    TextRuleEngine::Context context;
-    context.scanQueue = &m_scanStrList;
-    context.serialAlwaysAdvance = m_bserialAdd;
-    const QString text = TextRuleEngine::evaluate(param->textRule, context, codeRuleOptions());
-    if (context.cutSignalSet)
-        m_bSerialCutSingal = context.cutSignal;
-    if (context.fileFinishedSet)
-        m_bTXTReadFinish = context.fileFinished;
-    param->text = text;
-    return text;
-}
-
-void GraphicsQRcode::updateText()
-{
-    if (!bVarText)
-        return;
-    const QString old = m_codeParam.text;
-    if (genTextStringByRule(&m_codeParam) != old)
-        genItemByParam();
-}
-
-void GraphicsQRcode::updateByTextRule()
-{
-    if (!bVarText)
-        return;
-    m_codeParam.text = TextRuleEngine::join(m_codeParam.textRule);
-}
-
-void GraphicsQRcode::updateTimeOnly()
-{
-    if (!bVarText)
-        return;
-    m_codeParam.text = TextRuleEngine::updateDates(m_codeParam.textRule, codeRuleOptions());
-    genItemByParam();
-}
-
-void GraphicsQRcode::serialCurtimeClear(int mode)
-{
-    TextRuleEngine::serialCurtimeClear(m_codeParam.textRule, mode);
+    return codeRuleOptions();
 }

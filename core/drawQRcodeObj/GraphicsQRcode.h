@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawobj/GraphicsBaseShape.h"
+#include "drawBarcodeObj/GraphicsCodeShape.h"
 #include "records/qrCodeParam.h"
 
 #include <QList>
@@ -8,7 +8,7 @@
 
 // A QR, Micro QR or Data Matrix code on the canvas: the drawn modules merged into hatch-filled
 // outlines (or dots and other module styles), 1000/21 scene units per module, with a caption.
-class GraphicsQRcode : public GraphicsBaseShape
+class GraphicsQRcode : public GraphicsCodeShape
 {
     Q_OBJECT
 public:
@@ -19,23 +19,15 @@ public:
     // The code with its caption, which lies outside the code's outline.
     QRectF boundingRect() const override;
     QGraphicsItem *duplicate() const override;
-    bool loadFromXml(QXmlStreamReader *xml) override;
-    bool saveToXml(QXmlStreamWriter *xml) override;
-    // After a load: takes the stored size, resolves the caption fonts for this installation and
-    // regenerates.
-    void setFilePTextParam();
-    void updateText() override;
-    void updateByTextRule() override;
+    void setFilePTextParam() override;
     void genItemByParam() override;
-    void updateTimeOnly() override;
-    void serialCurtimeClear(int mode) override;
     void updateArrayList() override { genItemByParam(); }
 
     qrCodeParam *pCodeParam() const { return m_pParam; }
     void setPCodeParam(qrCodeParam *param);
     int qrcodeLen() const { return m_qrcodeLen; }
     QPainterPath captionPath() const { return m_captionPath; }
-    QString genTextStringByRule(qrCodeParam *param);
+    QString genTextStringByRule(qrCodeParam *param) { return evaluateRule(param->textRule, param->text); }
     QString sourceError() const { return m_statusText; }
 
     // The module grid of a record: cols × rows, row-major, true for dark. Empty with why set when
@@ -55,13 +47,20 @@ public:
     // that form.
     static QString gs1Bracketed(const QString &text);
 
+protected:
+    QString &codeText() override { return m_codeParam.text; }
+    s_textRule &codeRule() override { return m_codeParam.textRule; }
+    TextRuleOptions ruleOptions() const override;
+    QString elementName() const override;
+    void writeParam(QXmlStreamWriter *xml) const override;
+    void readParam(QXmlStreamReader *xml) override;
+
 private:
     void clearGeometry();
     // Module style 1 with fill manner 5: each column's runs of drawn modules become strips,
     // narrowed so that neighbouring columns never touch, each hatched on its own.
     void buildColumnStrips(const Grid &grid, int ring);
     void report(const QString &text);
-    void readParam(QXmlStreamReader *xml);
 
     QString m_workText;
     qrCodeParam *m_pParam = nullptr;

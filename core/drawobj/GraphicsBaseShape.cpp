@@ -485,6 +485,32 @@ void GraphicsBaseShape::copyTransformAndArrayTo(GraphicsBaseShape *copy) const
     copy->m_array_y_offset = m_array_y_offset;
 }
 
+void GraphicsBaseShape::copyFrameTo(GraphicsBaseShape *copy) const
+{
+    copy->setBaseFrame(m_baseFrame);
+    copy->m_curFrame = m_curFrame;
+    copy->m_frameTransform = m_frameTransform;
+    copyTransformAndArrayTo(copy);
+}
+
+void GraphicsBaseShape::copyImportedGeometryTo(GraphicsBaseShape *copy) const
+{
+    copy->m_path = m_path;
+    copy->m_displayPath = m_displayPath;
+    copy->m_sourcePath = m_sourcePath;
+    copy->m_listPolygon = m_listPolygon;
+    copy->m_listFillPolygon = m_listFillPolygon;
+    copy->m_listPoints = m_listPoints;
+    copy->m_singlePolygons = m_singlePolygons;
+    copy->m_singlePoints = m_singlePoints;
+    copy->m_localRect = m_localRect;
+    copy->m_width = m_width;
+    copy->m_height = m_height;
+    copy->m_sourceWidth = m_sourceWidth;
+    copy->m_sourceHeight = m_sourceHeight;
+    copyFrameTo(copy);
+}
+
 void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
 {
     copy->m_fill = m_fill;
@@ -495,10 +521,7 @@ void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const
     copy->m_listPoints = m_listPoints;
     copy->m_width = m_width;
     copy->m_height = m_height;
-    copy->setBaseFrame(m_baseFrame);
-    copy->m_curFrame = m_curFrame;
-    copy->m_frameTransform = m_frameTransform;
-    copyTransformAndArrayTo(copy);
+    copyFrameTo(copy);
     copy->m_arrayWidth = m_arrayWidth;
     copy->m_arrayHeight = m_arrayHeight;
     copy->m_param = m_param;

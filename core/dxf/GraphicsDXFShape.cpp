@@ -118,7 +118,7 @@ void GraphicsDXFShape::setDrawing(const QString &path, const Drawing &drawing)
 void GraphicsDXFShape::refreshItem()
 {
     GraphicsBaseShape::refreshItem();
-    m_paintCacheValid = false;
+    m_hatchRuns.invalidate();
 }
 
 void GraphicsDXFShape::updateArrayList()
@@ -128,7 +128,7 @@ void GraphicsDXFShape::updateArrayList()
     m_singlePointsMap = m_pointsMap;
     if (m_array_cols > 1 || m_array_rows > 1)
         genArray();
-    m_paintCacheValid = false;
+    m_hatchRuns.invalidate();
     updatehandles();
 }
 
@@ -143,25 +143,9 @@ QGraphicsItem *GraphicsDXFShape::duplicate() const
     auto *copy = new GraphicsDXFShape(QString(), false);
     copy->m_fill = m_fill;
     copy->m_fillParams = m_fillParams;
-    copy->m_listPoints = m_listPoints;
     copy->m_pointsMap = m_pointsMap;
-    copy->m_listPolygon = m_listPolygon;
-    copy->m_listFillPolygon = m_listFillPolygon;
-    copy->m_singlePolygons = m_singlePolygons;
-    copy->m_singlePoints = m_singlePoints;
     copy->m_singlePointsMap = m_singlePointsMap;
-    copy->m_path = m_path;
-    copy->m_displayPath = m_displayPath;
-    copy->m_sourcePath = m_sourcePath;
-    copy->setBaseFrame(m_baseFrame);
-    copy->m_curFrame = m_curFrame;
-    copy->m_frameTransform = m_frameTransform;
-    copy->m_localRect = m_localRect;
-    copy->m_width = m_width;
-    copy->m_height = m_height;
-    copy->m_sourceWidth = m_sourceWidth;
-    copy->m_sourceHeight = m_sourceHeight;
-    copyTransformAndArrayTo(copy);
+    copyImportedGeometryTo(copy);
     copy->m_param = m_param;
     copy->m_indexlayer = m_indexlayer;
     // A copy marks exactly as its source does: a do-not-mark shape stays so.
@@ -182,45 +166,19 @@ QGraphicsItem *GraphicsDXFShape::duplicate() const
 
 void GraphicsDXFShape::rebuildPaintCache() const
 {
-    m_hatchRuns.clear();
-    const qsizetype colorCount = CommonApi::GlobalItemColor.size();
-    bool custom = false;
-    for (const fillParam &f : m_fillParams)
-        custom = custom || f.useCustom;
-    QString current = m_indexlayer;
-    HatchRun run{current, {}};
-    run.lines.reserve(m_listPoints.size() / 2);
-    const QList<int> limits = m_pointsMap.keys();
-    const QList<QString> names = m_pointsMap.values();
-    for (qsizetype k = 0; k + 1 < m_listPoints.size(); k += 2) {
-        if (custom && !m_pointsMap.isEmpty()) {
-            const QString layer = getCustomLayer(limits, names, int(k), current, m_fillParams);
-            if (layer != current && layer.toInt() <= colorCount) {
-                current = layer;
-                if (!run.lines.isEmpty())
-                    m_hatchRuns.append(run);
-                run = HatchRun{current, {}};
-            }
-        }
-        run.lines.append(QLineF(m_listPoints.at(k), m_listPoints.at(k + 1)));
-    }
-    if (!run.lines.isEmpty())
-        m_hatchRuns.append(run);
+    m_hatchRuns.rebuild(m_listPoints, m_pointsMap, m_fillParams, m_indexlayer);
     m_polygonBounds.clear();
     m_polygonBounds.reserve(m_listPolygon.size());
     for (const QPolygonF &poly : std::as_const(m_listPolygon)) {
         // Padded so that a straight horizontal or vertical run still meets the exposed area.
         m_polygonBounds.append(poly.boundingRect().adjusted(-0.01, -0.01, 0.01, 0.01));
     }
-    m_cacheLayer = m_indexlayer;
-    m_cacheColorCount = colorCount;
-    m_paintCacheValid = true;
 }
 
 void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
-    if (!m_paintCacheValid || m_cacheLayer != m_indexlayer || m_cacheColorCount != CommonApi::GlobalItemColor.size())
+    if (!m_hatchRuns.isCurrent(m_indexlayer))
         rebuildPaintCache();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -236,7 +194,7 @@ void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
                 painter->drawPolyline(m_listPolygon.at(i));
         }
     }
-    for (const HatchRun &run : std::as_const(m_hatchRuns)) {
+    for (const HatchRunCache::Run &run : m_hatchRuns.runs()) {
         pen.setColor(layerColor(run.layer));
         painter->setPen(pen);
         drawHatchLines(painter, run.lines.constData(), run.lines.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/HatchRunCache.h"
 
 #include <QByteArray>
 #include <QLineF>
@@ -64,15 +65,7 @@ private:
     SourceStatus m_status = SourceStatus::Empty;
     QString m_statusText;
 
-    struct HatchRun
-    {
-        QString layer;
-        QList<QLineF> lines;
-    };
-    mutable QList<HatchRun> m_hatchRuns;
+    mutable HatchRunCache m_hatchRuns;
     // Bounds of the outline polylines: a pan repaints a strip, which only a few of them cross.
     mutable QList<QRectF> m_polygonBounds;
-    mutable bool m_paintCacheValid = false;
-    mutable QString m_cacheLayer;
-    mutable qsizetype m_cacheColorCount = -1;
 };

@@ -61,6 +61,21 @@ inline void logFailure(const char *function, const std::exception &e)
     qWarning().noquote() << QStringLiteral("image.cpp/QImageAPI.cpp %1:").arg(QLatin1String(function)) << e.what();
 }
 
+// Runs make() under function's name: the timing line follows an image made (a refused input gives
+// a null image and no line); a failure inside is logged and gives a null image.
+template<typename Make>
+QImage timed(const char *function, Make make)
+try {
+    const qint64 start = now();
+    QImage result = make();
+    if (!result.isNull())
+        logDone(function, start);
+    return result;
+} catch (const std::exception &e) {
+    logFailure(function, e);
+    return QImage();
+}
+
 inline int clampByte(int v)
 {
     return v < 0 ? 0 : (v > 255 ? 255 : v);

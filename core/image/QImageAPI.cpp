@@ -25,40 +25,48 @@ using namespace imageapi;
 
 namespace {
 
-// Runs rule(pixel) over every pixel of an RGB888 copy, row by row at the line stride; rows are
-// shared out over OpenCV's worker pool.
-template<typename Rule>
-QImage perPixel(const QImage &image, const char *function, Rule rule)
-try {
-    const qint64 start = now();
+QImage asRgb888(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+}
+
+// A new RGB888 image of image's size whose rows row(src, y, out) makes from an RGB888 view of image,
+// shared out over OpenCV's worker pool; null for a null image or when out of memory.
+template<typename Row>
+QImage rowsInParallel(const QImage &image, Row row)
+{
     if (image.isNull())
         return QImage();
-    const QImage src = image.format() == QImage::Format_RGB888 ? image
-                                                               : image.convertToFormat(QImage::Format_RGB888);
+    const QImage src = asRgb888(image);
     QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
     if (src.isNull() || work.isNull())
         return QImage();
-    const int w = work.width();
     // Row addresses are taken once: scanLine() on the workers would race on the detach counter.
     uchar *const base = work.bits();
     const qsizetype stride = work.bytesPerLine();
     cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            uchar *px = base + y * stride;
+        for (int y = rows.start; y < rows.end; ++y)
+            row(src, y, base + y * stride);
+    });
+    return work;
+}
+
+// Runs rule(pixel) over every pixel of an RGB888 copy.
+template<typename Rule>
+QImage perPixel(const QImage &image, const char *function, Rule rule)
+{
+    return timed(function, [&] {
+        return rowsInParallel(image, [&rule](const QImage &src, int y, uchar *px) {
             const uchar *in = src.constScanLine(y);
+            const int w = src.width();
             for (int x = 0; x < w; ++x, px += 3, in += 3) {
                 px[0] = in[0];
                 px[1] = in[1];
                 px[2] = in[2];
                 rule(px);
             }
-        }
+        });
     });
-    logDone(function, start);
-    return work;
-} catch (const std::exception &e) {
-    imageapi::logFailure(function, e);
-    return QImage();
 }
 
 QVector<QRgb> greyPalette()
@@ -477,11 +485,6 @@ struct Smoother
 };
 
 // The RGB888 form of an image: the image itself when it has that format.
-QImage asRgb888(const QImage &image)
-{
-    return image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
-}
-
 } // namespace
 
 namespace imageapi {
@@ -660,26 +663,12 @@ QImage QImageAPI::GrayScaleImage(const QImage &image)
 }
 
 QImage QImageAPI::GreyScale(const QImage &image)
-try {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    const QImage src = asRgb888(image);
-    QImage work = newImage(src.width(), src.height(), QImage::Format_RGB888);
-    if (src.isNull() || work.isNull())
-        return QImage();
-    const int w = work.width();
-    uchar *const base = work.bits();
-    const qsizetype stride = work.bytesPerLine();
-    cv::parallel_for_(cv::Range(0, work.height()), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y)
-            greyRow(src.constScanLine(y), base + y * stride, w, 3);
+{
+    return timed("GreyScale", [&] {
+        return rowsInParallel(image, [](const QImage &src, int y, uchar *out) {
+            greyRow(src.constScanLine(y), out, src.width(), 3);
+        });
     });
-    logDone("GreyScale", start);
-    return work;
-} catch (const std::exception &e) {
-    imageapi::logFailure("GreyScale", e);
-    return QImage();
 }
 
 QImage QImageAPI::lightContrastImage(const QImage &image, int contrast, int brightness)
@@ -714,110 +703,110 @@ QImage QImageAPI::oldImage(const QImage &image)
 
 QImage QImageAPI::changePointColor(const QImage &image, QColor from, QColor to)
 {
-    const qint64 start = now();
-    QImage work = rgb888Copy(image);
-    if (work.isNull())
-        return QImage();
-    const QColor target = QColor(to.rgb());
-    for (int y = 0; y < work.height(); ++y)
-        for (int x = 0; x < work.width(); ++x)
-            if (QColor(work.pixel(x, y)) == from)
-                work.setPixelColor(x, y, target);
-    logDone("changePointColor", start);
-    return work;
+    return timed("changePointColor", [&] {
+        QImage work = rgb888Copy(image);
+        if (work.isNull())
+            return QImage();
+        const QColor target = QColor(to.rgb());
+        for (int y = 0; y < work.height(); ++y)
+            for (int x = 0; x < work.width(); ++x)
+                if (QColor(work.pixel(x, y)) == from)
+                    work.setPixelColor(x, y, target);
+        return work;
+    });
 }
 
 QImage QImageAPI::transparencyImg(int alpha, const QImage &image)
 {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
-    QImage result(image.size(), QImage::Format_ARGB32);
-    if (src.isNull() || result.isNull())
-        return QImage();
-    const int a = alpha & 0xFF;
-    for (int y = 0; y < result.height(); ++y) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
-        QRgb *out = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            out[x] = qRgba(qRed(in[x]), qGreen(in[x]), qBlue(in[x]), a);
-    }
-    logDone("transparencyImg", start);
-    return result;
+    return timed("transparencyImg", [&] {
+        if (image.isNull())
+            return QImage();
+        const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+        QImage result(image.size(), QImage::Format_ARGB32);
+        if (src.isNull() || result.isNull())
+            return QImage();
+        const int a = alpha & 0xFF;
+        for (int y = 0; y < result.height(); ++y) {
+            const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+            QRgb *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+            for (int x = 0; x < result.width(); ++x)
+                out[x] = qRgba(qRed(in[x]), qGreen(in[x]), qBlue(in[x]), a);
+        }
+        return result;
+    });
 }
 
 QImage QImageAPI::Horizontal(const QImage &image)
 {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    QImage result = image.mirrored(true, false);
-    logDone("Horizontal", start);
-    return result;
+    return timed("Horizontal", [&] {
+        if (image.isNull())
+            return QImage();
+        QImage result = image.mirrored(true, false);
+        return result;
+    });
 }
 
 QImage QImageAPI::Vertical(const QImage &image)
 {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    QImage result = image.mirrored(false, true);
-    logDone("Vertical", start);
-    return result;
+    return timed("Vertical", [&] {
+        if (image.isNull())
+            return QImage();
+        QImage result = image.mirrored(false, true);
+        return result;
+    });
 }
 
 QImage QImageAPI::Metal(const QImage &image)
 {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    // A painter cannot draw on palette formats: those are painted in 32-bit colour.
-    QImage result = isPaletteFormat(image.format()) ? image.convertToFormat(QImage::Format_RGB32)
-                                                    : image.copy();
-    const QImage overlay = GreyScale(Brightness(-100, image));
-    {
-        QPainter painter(&result);
-        painter.setOpacity(0.5);
-        painter.drawImage(0, 0, overlay);
-    }
-    logDone("Metal", start);
-    return result;
+    return timed("Metal", [&] {
+        if (image.isNull())
+            return QImage();
+        // A painter cannot draw on palette formats: those are painted in 32-bit colour.
+        QImage result = isPaletteFormat(image.format()) ? image.convertToFormat(QImage::Format_RGB32)
+                                                        : image.copy();
+        const QImage overlay = GreyScale(Brightness(-100, image));
+        {
+            QPainter painter(&result);
+            painter.setOpacity(0.5);
+            painter.drawImage(0, 0, overlay);
+        }
+        return result;
+    });
 }
 
 QImage QImageAPI::StaurationImg(const QImage &image, int percent)
 {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    QImage result = isPaletteFormat(image.format()) ? image.convertToFormat(QImage::Format_RGB32)
-                                                    : image.copy();
-    const float k = float(percent) / 100.0f * 128.0f;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb px = image.pixel(x, y);
-            const int r = qRed(px), g = qGreen(px), b = qBlue(px);
-            const int mn = RgbMin(r, g, b), mx = RgbMax(r, g, b);
-            if (mn == mx)
-                continue;
-            const int sum = mn + mx;
-            const int L = sum / 2;
-            int a;
-            if (k >= 0) {
-                const int S = ((mx - mn) * 128) / (L < 128 ? sum : 510 - sum);
-                const int d = (k + S >= 128) ? S : int(128 - k);
-                if (d == 0)
-                    continue; // no defined saturation step: the pixel is left as it is
-                a = 16384 / d - 128;
-            } else {
-                a = int(k);
+    return timed("StaurationImg", [&] {
+        if (image.isNull())
+            return QImage();
+        QImage result = isPaletteFormat(image.format()) ? image.convertToFormat(QImage::Format_RGB32)
+                                                        : image.copy();
+        const float k = float(percent) / 100.0f * 128.0f;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                const int r = qRed(px), g = qGreen(px), b = qBlue(px);
+                const int mn = RgbMin(r, g, b), mx = RgbMax(r, g, b);
+                if (mn == mx)
+                    continue;
+                const int sum = mn + mx;
+                const int L = sum / 2;
+                int a;
+                if (k >= 0) {
+                    const int S = ((mx - mn) * 128) / (L < 128 ? sum : 510 - sum);
+                    const int d = (k + S >= 128) ? S : int(128 - k);
+                    if (d == 0)
+                        continue; // no defined saturation step: the pixel is left as it is
+                    a = 16384 / d - 128;
+                } else {
+                    a = int(k);
+                }
+                const auto adjust = [L, a](int v) { return clampByte(v + (((v - L) * a) >> 7)); };
+                result.setPixel(x, y, qRgb(adjust(r), adjust(g), adjust(b)));
             }
-            const auto adjust = [L, a](int v) { return clampByte(v + (((v - L) * a) >> 7)); };
-            result.setPixel(x, y, qRgb(adjust(r), adjust(g), adjust(b)));
         }
-    }
-    logDone("StaurationImg", start);
-    return result;
+        return result;
+    });
 }
 
 QImage QImageAPI::ContrastImg(const QImage &image, double factor)
@@ -929,26 +918,15 @@ try {
 }
 
 QImage QImageAPI::LaplaceSharpen(const QImage &image)
-try {
-    const qint64 start = now();
-    if (image.isNull())
-        return QImage();
-    const QImage src = image.format() == QImage::Format_RGB888 ? image
-                                                               : image.convertToFormat(QImage::Format_RGB888);
-    QImage result = newImage(src.width(), src.height(), QImage::Format_RGB888);
-    if (src.isNull() || result.isNull())
-        return QImage();
-    const int w = src.width(), h = src.height();
-    uchar *const base = result.bits();
-    const qsizetype stride = result.bytesPerLine();
-    cv::parallel_for_(cv::Range(0, h), [&](const cv::Range &range) {
-        for (int y = range.start; y < range.end; ++y) {
+{
+    return timed("LaplaceSharpen", [&] {
+        return rowsInParallel(image, [](const QImage &src, int y, uchar *out) {
+            const int w = src.width(), h = src.height();
             const uchar *mid = src.constScanLine(y);
-            uchar *out = base + y * stride;
             // The first row and the first column keep the input's pixels.
             std::memcpy(out, mid, y == 0 ? size_t(w) * 3 : 3);
             if (y == 0)
-                continue;
+                return;
             const uchar *up = src.constScanLine(y - 1);
             const uchar *down = y + 1 < h ? src.constScanLine(y + 1) : nullptr;
             const int inner = w - 1; // columns 1 .. w - 2 have a right neighbour
@@ -963,13 +941,8 @@ try {
                 for (int i = 3 * inner; i < 3 * w; ++i)
                     out[i] = uchar(clampByte(5 * mid[i] - mid[i - 3] - up[i] - (down ? down[i] : 0)));
             }
-        }
+        });
     });
-    logDone("LaplaceSharpen", start);
-    return result;
-} catch (const std::exception &e) {
-    imageapi::logFailure("LaplaceSharpen", e);
-    return QImage();
 }
 
 QImage QImageAPI::SobelEdge(const QImage &image)

@@ -131,7 +131,7 @@ void GraphicsPLTShape::setOutlineFromYUp(const QPainterPath &path)
 void GraphicsPLTShape::refreshItem()
 {
     GraphicsBaseShape::refreshItem();
-    m_paintCacheValid = false;
+    m_hatchRuns.invalidate();
 }
 
 void GraphicsPLTShape::updateArrayList()
@@ -141,7 +141,7 @@ void GraphicsPLTShape::updateArrayList()
     m_singlePointsMap = m_pointsMap;
     if (m_array_cols > 1 || m_array_rows > 1)
         genArray();
-    m_paintCacheValid = false;
+    m_hatchRuns.invalidate();
     updatehandles();
 }
 
@@ -156,25 +156,9 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     auto *copy = new GraphicsPLTShape(QString(), true, QPainterPath());
     copy->m_fill = m_fill;
     copy->m_fillParams = m_fillParams;
-    copy->m_listPoints = m_listPoints;
     copy->m_pointsMap = m_pointsMap;
-    copy->m_path = m_path;
-    copy->m_displayPath = m_displayPath;
-    copy->m_sourcePath = m_sourcePath;
-    copy->m_listPolygon = m_listPolygon;
-    copy->m_listFillPolygon = m_listFillPolygon;
-    copy->m_singlePolygons = m_singlePolygons;
-    copy->m_singlePoints = m_singlePoints;
     copy->m_singlePointsMap = m_singlePointsMap;
-    copy->setBaseFrame(m_baseFrame);
-    copy->m_curFrame = m_curFrame;
-    copy->m_frameTransform = m_frameTransform;
-    copy->m_localRect = m_localRect;
-    copy->m_width = m_width;
-    copy->m_height = m_height;
-    copy->m_sourceWidth = m_sourceWidth;
-    copy->m_sourceHeight = m_sourceHeight;
-    copyTransformAndArrayTo(copy);
+    copyImportedGeometryTo(copy);
     copy->m_indexlayer = m_indexlayer;
     copy->m_kind = m_kind;
     // A copy marks like its source when it does not follow the layer's parameters.
@@ -192,43 +176,11 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     return copy;
 }
 
-void GraphicsPLTShape::rebuildPaintCache() const
-{
-    m_hatchRuns.clear();
-    const qsizetype colorCount = CommonApi::GlobalItemColor.size();
-    bool custom = false;
-    for (const fillParam &f : m_fillParams)
-        custom = custom || f.useCustom;
-
-    QString current = m_indexlayer;
-    HatchRun run{current, {}};
-    run.lines.reserve(m_listPoints.size() / 2);
-    const QList<int> limits = m_pointsMap.keys();
-    const QList<QString> names = m_pointsMap.values();
-    for (qsizetype k = 0; k + 1 < m_listPoints.size(); k += 2) {
-        if (custom && !m_pointsMap.isEmpty()) {
-            const QString layer = getCustomLayer(limits, names, int(k), current, m_fillParams);
-            if (layer != current && layer.toInt() <= colorCount) {
-                current = layer;
-                if (!run.lines.isEmpty())
-                    m_hatchRuns.append(run);
-                run = HatchRun{current, {}};
-            }
-        }
-        run.lines.append(QLineF(m_listPoints.at(k), m_listPoints.at(k + 1)));
-    }
-    if (!run.lines.isEmpty())
-        m_hatchRuns.append(run);
-    m_cacheLayer = m_indexlayer;
-    m_cacheColorCount = colorCount;
-    m_paintCacheValid = true;
-}
-
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
-    if (!m_paintCacheValid || m_cacheLayer != m_indexlayer || m_cacheColorCount != CommonApi::GlobalItemColor.size())
-        rebuildPaintCache();
+    if (!m_hatchRuns.isCurrent(m_indexlayer))
+        m_hatchRuns.rebuild(m_listPoints, m_pointsMap, m_fillParams, m_indexlayer);
 
     painter->save();
     QPen pen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -238,7 +190,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         for (const QPolygonF &poly : std::as_const(m_listPolygon))
             painter->drawPolyline(poly);
     }
-    for (const HatchRun &run : std::as_const(m_hatchRuns)) {
+    for (const HatchRunCache::Run &run : m_hatchRuns.runs()) {
         pen.setColor(layerColor(run.layer));
         painter->setPen(pen);
         drawHatchLines(painter, run.lines.constData(), run.lines.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/HatchRunCache.h"
 #include "vector/VectorFileReader.h"
 
 #include <QLineF>
@@ -63,7 +64,6 @@ private:
     void setOutlineFromYUp(const QPainterPath &path);
     void report(SourceStatus status, const QString &text);
     void readParam(QXmlStreamReader *xml);
-    void rebuildPaintCache() const;
 
     QStringList m_commandList;
     QString m_filePath;
@@ -73,14 +73,5 @@ private:
     SourceStatus m_status = SourceStatus::Empty;
     QString m_statusText;
 
-    // Hatch lines grouped in runs of one layer, rebuilt only when the fill or the layers change.
-    struct HatchRun
-    {
-        QString layer;
-        QList<QLineF> lines;
-    };
-    mutable QList<HatchRun> m_hatchRuns;
-    mutable bool m_paintCacheValid = false;
-    mutable QString m_cacheLayer;
-    mutable qsizetype m_cacheColorCount = -1;
+    mutable HatchRunCache m_hatchRuns;
 };

@@ -10,6 +10,6 @@ void GraphicsPLTShape::saveEditState(ShapeEditState &state) const
 void GraphicsPLTShape::restoreEditState(const ShapeEditState &state)
 {
     m_polygonList = state.polygonList;
-    m_paintCacheValid = false;
+    m_hatchRuns.invalidate();
     GraphicsBaseShape::restoreEditState(state);
 }

@@ -728,38 +728,32 @@ void VisualCorrection::on_pushButton_Add_2_clicked()
 
 void VisualCorrection::sendBx1By1Params()
 {
-    if (b_x1.empty() || b_y1.empty()) {
-        prompt(QT_TR_NOOP("还未进行初次校正"));
-        return;
-    }
-    if (!CorrectionMath::allFinite(b_x1) || !CorrectionMath::allFinite(b_y1)) {
-        qWarning() << "VisualCorrection.cpp/sendBx1By1Params 参数含无效数值，不发送";
-        return;
-    }
-    for (size_t i = 0; i < b_y1.size(); ++i)
-        qDebug().noquote() << QStringLiteral("交换前b_y1：%1: %2").arg(i).arg(b_y1[i]);
-    const std::vector<double> y = CorrectionMath::exchangeYOrder(b_y1);
-    for (size_t i = 0; i < y.size(); ++i)
-        qDebug().noquote() << QStringLiteral("交换后b_y：%1: %2").arg(i).arg(y[i]);
-    emit sendDirectionCoefficient(b_x1, y);
+    sendCoefficients(b_x1, b_y1, {QT_TR_NOOP("还未进行初次校正"), "sendBx1By1Params", "b_y1", "b_y"});
 }
 
 void VisualCorrection::sendBx2By2Params()
 {
-    if (b_x2.empty() || b_y2.empty()) {
-        prompt(QT_TR_NOOP("还未进行二次校正"));
+    sendCoefficients(b_x2, b_y2, {QT_TR_NOOP("还未进行二次校正"), "sendBx2By2Params", "b_y2", "b_y2"});
+}
+
+void VisualCorrection::sendCoefficients(const std::vector<double> &bx, const std::vector<double> &by,
+                                        const CoefficientPass &pass)
+{
+    if (bx.empty() || by.empty()) {
+        prompt(pass.missing);
         return;
     }
-    if (!CorrectionMath::allFinite(b_x2) || !CorrectionMath::allFinite(b_y2)) {
-        qWarning() << "VisualCorrection.cpp/sendBx2By2Params 参数含无效数值，不发送";
+    if (!CorrectionMath::allFinite(bx) || !CorrectionMath::allFinite(by)) {
+        qWarning().noquote() << QStringLiteral("VisualCorrection.cpp/%1 参数含无效数值，不发送")
+                                    .arg(QLatin1String(pass.function));
         return;
     }
-    for (size_t i = 0; i < b_y2.size(); ++i)
-        qDebug().noquote() << QStringLiteral("交换前b_y2：%1: %2").arg(i).arg(b_y2[i]);
-    const std::vector<double> y = CorrectionMath::exchangeYOrder(b_y2);
+    for (size_t i = 0; i < by.size(); ++i)
+        qDebug().noquote() << QStringLiteral("交换前%1：%2: %3").arg(QLatin1String(pass.before)).arg(i).arg(by[i]);
+    const std::vector<double> y = CorrectionMath::exchangeYOrder(by);
     for (size_t i = 0; i < y.size(); ++i)
-        qDebug().noquote() << QStringLiteral("交换后b_y2：%1: %2").arg(i).arg(y[i]);
-    emit sendDirectionCoefficient(b_x2, y);
+        qDebug().noquote() << QStringLiteral("交换后%1：%2: %3").arg(QLatin1String(pass.after)).arg(i).arg(y[i]);
+    emit sendDirectionCoefficient(bx, y);
 }
 
 void VisualCorrection::on_showParamBtn_clicked()

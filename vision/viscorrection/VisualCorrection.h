@@ -190,6 +190,17 @@ private:
     // Field size from the edit; prompts and returns false unless a positive integer.
     bool fieldSize(int &size);
     void prompt(const char *text);
+    // The texts that tell the two correction passes apart when their coefficients are sent.
+    struct CoefficientPass
+    {
+        const char *missing;   // the prompt while the pass has not run
+        const char *function;  // the log line's source
+        const char *before;    // log names of the y coefficients before and after reordering
+        const char *after;
+    };
+    // Sends a pass's coefficients with y in the board's order; nothing while any is missing or
+    // not finite.
+    void sendCoefficients(const std::vector<double> &bx, const std::vector<double> &by, const CoefficientPass &pass);
     // The first pass from nine measured mark centres (millimetres): solves the correction, fits the
     // distortion model and sends both; false (with the failure prompt) when the solve fails.
     bool applyFirstPass(int size, const std::vector<cv::Point2f> &ideal, const std::vector<cv::Point2f> &measured);

@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
+#include "LoopbackPeer.h"
 #include "TestEnvironment.h"
 #include "services/DeviceLogin.h"
 
@@ -350,15 +351,11 @@ void TestComNetwork::writeLaserBytesReportsTheTransferResult()
 void TestComNetwork::commandChannelDeliversWholeRepliesOnly()
 {
     // A peer that writes its replies in awkward pieces.
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    LoopbackPeer loopback;
     ComNetwork net;
-    net.setTelnetPort(server.serverPort());
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
-    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(server.hasPendingConnections());
-    QTcpSocket *peer = server.nextPendingConnection();
-    QTRY_VERIFY(net.isConnectedTelnet());
+    QVERIFY(loopback.connectTelnet(net));
+    QTcpSocket *peer = loopback.peer();
 
     const QList<QByteArray> pieces = {"<Idle|WP", "os:1,2,3>\nok", "\r\n<Ru", "n|WPos:0,0,0>\r", "\n"};
     for (const QByteArray &piece : pieces) {
@@ -783,15 +780,11 @@ void TestComNetwork::identityCommandsNeedTheDataSocket()
 
 void TestComNetwork::endlessCommandLineIsDroppedAndLaterLinesArrive()
 {
-    QTcpServer server;
-    QVERIFY(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    LoopbackPeer loopback;
     ComNetwork net;
-    net.setTelnetPort(server.serverPort());
     QSignalSpy replies(&net, &ComNetwork::readTelnet);
-    net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    QTRY_VERIFY(server.hasPendingConnections());
-    QTcpSocket *peer = server.nextPendingConnection();
-    QTRY_VERIFY(net.isConnectedTelnet());
+    QVERIFY(loopback.connectTelnet(net));
+    QTcpSocket *peer = loopback.peer();
 
     const QByteArray block(256 * 1024, 'x');
     qsizetype maxPending = 0;

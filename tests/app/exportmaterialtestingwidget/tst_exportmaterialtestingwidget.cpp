@@ -1,3 +1,4 @@
+#include "BoxAnswerer.h"
 #include "ConfigSettings.h"
 #include "LaserTool/MaterialTest/ExportMaterialTestingWidget.h"
 #include "LaserTool/MaterialTest/MaterialPresetFiles.h"
@@ -29,28 +30,6 @@ void check(QListWidget *list, const QList<int> &rows)
     for (int row : rows)
         list->item(row)->setCheckState(Qt::Checked);
 }
-
-// Closes every message box that opens and keeps its text.
-class BoxCloser : public QObject
-{
-public:
-    BoxCloser()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    box->done(QMessageBox::Ok);
-                }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 } // namespace
 
 class TestExportMaterialTestingWidget : public QObject
@@ -151,7 +130,7 @@ void TestExportMaterialTestingWidget::blockedExportTargetSaysSoAndStaysOpen()
     check(dialog->list(), {0});
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("taken.otmt");
-    BoxCloser closer;
+    BoxAnswerer closer;
     QVERIFY(!dialog->exportTo(dir.filePath("taken.otmt")));
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY(dialog && dialog->isVisible());

@@ -1,4 +1,5 @@
 #include "BoardSimulator.h"
+#include "BoxAnswerer.h"
 #include "DeviceWordDecoder.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -35,28 +36,6 @@
 #include <memory>
 
 namespace {
-// Answers every message box that opens and keeps its text.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    box->done(QMessageBox::Ok);
-                }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
 // Writes a layer file with Python's configparser: group "Parameter" with the given keys.
 bool writeLayer(const QString &name, const QMap<QString, QString> &keys)
 {

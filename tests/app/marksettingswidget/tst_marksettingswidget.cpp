@@ -1,4 +1,5 @@
 #include "BoardSimulator.h"
+#include "BoxAnswerer.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
@@ -46,28 +47,6 @@ struct Event
 {
     QByteArray what;
     qint64 ms = 0;
-};
-
-// Answers every message box that opens with its default button and keeps its text.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                    texts << box->text();
-                    box->done(QMessageBox::Ok);
-                }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
 };
 
 // Side lengths (device units, rounded) of the marks of a job buffer: each square of the scene

@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "ConnectSimulatedBoard.h"
 #include "Device/ComNetwork.h"
 #include "Device/FilePacketType.h"
 #include "GeneralWidget/MarkTipDialog.h"
@@ -132,27 +133,8 @@ void TestRelief3D::cleanup()
 
 bool TestRelief3D::connectBoard(const QString &model, bool usb)
 {
-    BoardSimConfig config;
-    config.model = model;
-    config.requireLogin = false;
-    m_board = std::make_unique<BoardSimulator>(config);
-    if (usb) {
-        if (!m_board->startSerial())
-            return false;
-        m_net->setSerialPortNames(m_board->commandPtyName(), m_board->dataPtyName());
-        m_net->setMode(ComNetwork::MODE_USB);
-        m_net->updateSerialPorts();
-    } else {
-        if (!m_board->start())
-            return false;
-        m_net->setDataPort(m_board->dataPort());
-        m_net->setTelnetPort(m_board->telnetPort());
-        m_net->connectDevice(QHostAddress(QHostAddress::LocalHost));
-        m_net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
-    }
-    if (!QTest::qWaitFor([this] { return m_net->isConnected() && m_net->isConnectedTelnet(); }, 5000))
+    if (!connectSimulatedBoard(m_board, m_net, model, usb))
         return false;
-    CommonApi::GlobalDevInfo.devModel = model;
     connect(m_board.get(), &BoardSimulator::commandReceived, this, [this](const QByteArray &l) { m_commands << l; });
     connect(m_board.get(), &BoardSimulator::transferReceived, this,
             [this](uint32_t type, const QByteArray &) { m_transfers << type; });
