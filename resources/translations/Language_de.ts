@@ -8,10 +8,6 @@
         <translation>Breitformat</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>Umkehren</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>Band läuft nach rechts</translation>
     </message>
@@ -68,26 +64,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. Wird vom Doppelcode-Schutz der Band-Serienmarkierung verwendet; ändert nicht die tatsächliche Laufrichtung des Bandes
 2. Prüfen Sie, in welche Richtung das Band läuft, stellen Sie die Steigung ein und wählen Sie die passende Option</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Motor-Standardgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Motor-Höchstgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Motorbeschleunigung</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Galvo-Standardgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Galvo-Höchstgeschwindigkeit</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@ Grund: %2</translation>
     <message>
         <source>夹爪</source>
         <translation>Spannfutter</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Umkehren</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Liegend</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Stehend</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulse pro Umdrehung</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Steigung</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Untersetzung</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Motor-Startgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Galvo-Beschleunigung</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Minimale Koordinate</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Betriebsstrom</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Motor-Standardgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Motor-Höchstgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Motorbeschleunigung</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Galvo-Standardgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Galvo-Höchstgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Maximale Koordinate</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Motor-Laufverzögerung</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Laufrichtung</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Motorausrichtung</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>Durchmesser</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Bewegen</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@ Davon wurden %1 lokale Ebenen gleichen Namens überschrieben; die alte Konfigura
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor-Standardgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor-Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motorbeschleunigung</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo-Standardgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo-Höchstgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Liegend</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Stehend</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulse pro Umdrehung</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Untersetzung</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor-Startgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimale Koordinate</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Betriebsstrom</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximale Koordinate</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor-Laufverzögerung</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Laufrichtung</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motorausrichtung</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Bewegen</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     <message>
         <source>滚轴</source>
         <translation>Rolle</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Umkehren</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Liegend</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Stehend</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulse pro Umdrehung</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Steigung</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Untersetzung</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Motor-Startgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Galvo-Beschleunigung</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Minimale Koordinate</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Betriebsstrom</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Motor-Standardgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Motor-Höchstgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Motorbeschleunigung</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Galvo-Standardgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Galvo-Höchstgeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Maximale Koordinate</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Motor-Laufverzögerung</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Laufrichtung</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Motorausrichtung</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Bewegen</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Wide format</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>Reverse</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>Belt runs to the right</translation>
     </message>
@@ -72,26 +68,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. Used by the anti-duplicate function of belt batch marking; it does not change the belt&apos;s real direction
 2. Check which way the belt runs, set the lead and choose the option that matches it</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Motor default speed</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Motor maximum speed</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Motor acceleration</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Galvo default speed</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Galvo maximum speed</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@ Reason: %2</translation>
     <message>
         <source>夹爪</source>
         <translation>Chuck</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Reverse</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Lying</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Standing</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulses per revolution</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Lead</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Reduction ratio</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Motor start speed</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Galvo acceleration</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Minimum coordinate</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Run current</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Motor default speed</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Motor maximum speed</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Motor acceleration</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Galvo default speed</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Galvo maximum speed</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Maximum coordinate</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Motor run delay</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Run direction</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Motor orientation</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>Diameter</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Move</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Motor default speed</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Motor maximum speed</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Motor acceleration</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Galvo default speed</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Galvo maximum speed</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Lying</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulses per revolution</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Motor start speed</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Galvo acceleration</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Minimum coordinate</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Run current</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Maximum coordinate</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Motor run delay</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Run direction</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Motor orientation</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@ Continue loading the project? (The parameters are kept, but the model or picture
     <message>
         <source>滚轴</source>
         <translation>Roller</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Reverse</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Lying</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Standing</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulses per revolution</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Lead</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Reduction ratio</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Motor start speed</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Galvo acceleration</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Minimum coordinate</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Run current</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Motor default speed</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Motor maximum speed</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Motor acceleration</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Galvo default speed</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Galvo maximum speed</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Maximum coordinate</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Motor run delay</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Run direction</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Motor orientation</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Move</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Formato ancho</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>Invertir</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>La cinta avanza a la derecha</translation>
     </message>
@@ -68,26 +64,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. Lo usa la función antiduplicado del marcado por lotes en cinta; no cambia la dirección real de la cinta
 2. Compruebe hacia dónde avanza la cinta, ajuste el paso y elija la opción que coincida</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocidad predeterminada del motor</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocidad máxima del motor</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Aceleración del motor</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocidad predeterminada del galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocidad máxima del galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@ Motivo: %2</translation>
     <message>
         <source>夹爪</source>
         <translation>Mandril</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Invertir</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulsos por revolución</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Relación de reducción</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Velocidad de arranque del motor</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Aceleración del galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordenada mínima</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Corriente de trabajo</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocidad predeterminada del motor</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocidad máxima del motor</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Aceleración del motor</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocidad predeterminada del galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocidad máxima del galvo</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordenada máxima</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Retardo de marcha del motor</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Dirección de marcha</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientación del motor</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Prueba</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>Diámetro</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Velocidad predeterminada del motor</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Velocidad máxima del motor</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Aceleración del motor</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Velocidad predeterminada del galvo</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Velocidad máxima del galvo</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulsos por revolución</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Relación de reducción</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Velocidad de arranque del motor</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Aceleración del galvo</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Coordenada mínima</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Corriente de trabajo</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Coordenada máxima</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Retardo de marcha del motor</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Dirección de marcha</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Orientación del motor</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
     <message>
         <source>滚轴</source>
         <translation>Rodillo</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Invertir</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Horizontal</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulsos por revolución</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Paso</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Relación de reducción</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Velocidad de arranque del motor</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Aceleración del galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordenada mínima</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Corriente de trabajo</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocidad predeterminada del motor</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocidad máxima del motor</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Aceleración del motor</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocidad predeterminada del galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocidad máxima del galvo</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordenada máxima</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Retardo de marcha del motor</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Dirección de marcha</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientación del motor</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Prueba</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Mover</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Grand format</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>Le convoyeur va vers la droite</translation>
     </message>
@@ -68,26 +64,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. Utilisé par la fonction anti-doublon du marquage en série sur convoyeur ; ne change pas le sens réel du convoyeur
 2. Vérifiez le sens de marche du convoyeur, réglez le pas et choisissez l&apos;option correspondante</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Vitesse moteur par défaut</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Vitesse moteur maximale</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Accélération moteur</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Vitesse galvo par défaut</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Vitesse galvo maximale</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@ Raison : %2</translation>
     <message>
         <source>夹爪</source>
         <translation>Mandrin</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Couché</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Debout</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Impulsions par tour</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Pas</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Rapport de réduction</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Vitesse de démarrage moteur</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Accélération galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordonnée minimale</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Courant de marche</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Vitesse moteur par défaut</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Vitesse moteur maximale</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Accélération moteur</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Vitesse galvo par défaut</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Vitesse galvo maximale</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordonnée maximale</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Délai de marche moteur</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Sens de marche</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientation moteur</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Marche</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>Diamètre</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Déplacer</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@ Parmi elles, %1 calques locaux de même nom ont été écrasés ; l&apos;ancienn
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Vitesse moteur par défaut</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Vitesse moteur maximale</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Accélération moteur</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Vitesse galvo par défaut</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Vitesse galvo maximale</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Couché</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Debout</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Impulsions par tour</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Rapport de réduction</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Vitesse de démarrage moteur</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Accélération galvo</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Coordonnée minimale</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Courant de marche</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Coordonnée maximale</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Délai de marche moteur</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Sens de marche</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Orientation moteur</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Déplacer</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@ Continuer le chargement du projet ? (Les paramètres sont conservés, mais le mo
     <message>
         <source>滚轴</source>
         <translation>Rouleau</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Couché</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Debout</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Impulsions par tour</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Pas</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Rapport de réduction</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Vitesse de démarrage moteur</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Accélération galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordonnée minimale</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Courant de marche</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Vitesse moteur par défaut</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Vitesse moteur maximale</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Accélération moteur</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Vitesse galvo par défaut</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Vitesse galvo maximale</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordonnée maximale</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Délai de marche moteur</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Sens de marche</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientation moteur</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Marche</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Arrêt</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Déplacer</translation>
     </message>
 </context>
 <context>

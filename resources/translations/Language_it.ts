@@ -8,10 +8,6 @@
         <translation>Grande formato</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>Inverti</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>Il nastro va verso destra</translation>
     </message>
@@ -68,26 +64,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. Usato dalla funzione anti-duplicato della marcatura in serie su nastro; non cambia il senso reale del nastro
 2. Verificare in che senso va il nastro, impostare il passo e scegliere l&apos;opzione corrispondente</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocità predefinita motore</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocità massima motore</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Accelerazione motore</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocità predefinita galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocità massima galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@ Motivo: %2</translation>
     <message>
         <source>夹爪</source>
         <translation>Mandrino</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Inverti</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Orizzontale</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Verticale</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Impulsi per giro</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Passo</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Rapporto di riduzione</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Velocità di avvio motore</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Accelerazione galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordinata minima</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Corrente di marcia</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocità predefinita motore</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocità massima motore</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Accelerazione motore</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocità predefinita galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocità massima galvo</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordinata massima</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Ritardo di marcia motore</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Senso di marcia</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientamento motore</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Arresta</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>Diametro</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Sposta</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@ Di queste, %1 livelli locali con lo stesso nome sono stati sovrascritti; la conf
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Velocità predefinita motore</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Velocità massima motore</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Accelerazione motore</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Velocità predefinita galvo</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Velocità massima galvo</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Impulsi per giro</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Rapporto di riduzione</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Velocità di avvio motore</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Accelerazione galvo</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Coordinata minima</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Corrente di marcia</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Coordinata massima</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Ritardo di marcia motore</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Senso di marcia</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Orientamento motore</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diametro</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Sposta</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@ Continuare a caricare il progetto? (I parametri vengono mantenuti, ma il modello
     <message>
         <source>滚轴</source>
         <translation>Rullo</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Inverti</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Orizzontale</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Verticale</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Impulsi per giro</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Passo</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Rapporto di riduzione</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Velocità di avvio motore</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Accelerazione galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordinata minima</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Corrente di marcia</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocità predefinita motore</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocità massima motore</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Accelerazione motore</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocità predefinita galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocità massima galvo</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordinata massima</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Ritardo di marcia motore</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Senso di marcia</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientamento motore</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Arresta</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Sposta</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>ワイドフォーマット</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>反転</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>コンベアは右方向に走行</translation>
     </message>
@@ -68,26 +64,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. コンベア一括マーキングの重複防止機能で使用します。コンベアの実際の走行方向は変わりません
 2. コンベアの走行方向を確認し、リードを設定して一致するオプションを選択してください</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>モーター既定速度</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>モーター最大速度</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>モーター加速度</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>ガルバノ既定速度</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>ガルバノ最大速度</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@
     <message>
         <source>夹爪</source>
         <translation>チャック</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>反転</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>横置き</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>縦置き</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>1回転あたりのパルス数</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>リード</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>減速比</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>モーター起動速度</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>ガルバノ加速度</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>最小座標</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>運転電流</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>モーター既定速度</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>モーター最大速度</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>モーター加速度</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>ガルバノ既定速度</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>ガルバノ最大速度</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>最大座標</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>モーター運転遅延</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>走行方向</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>モーター向き</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>テスト</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>実行</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>直径</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>移動</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>モーター既定速度</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>モーター最大速度</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>モーター加速度</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>ガルバノ既定速度</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>ガルバノ最大速度</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>横置き</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>縦置き</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>1回転あたりのパルス数</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>リード</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>モーター起動速度</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>ガルバノ加速度</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>最小座標</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>運転電流</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>最大座標</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>モーター運転遅延</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>走行方向</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>モーター向き</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>実行</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>移動</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@
     <message>
         <source>滚轴</source>
         <translation>ローラー</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>反転</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>横置き</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>縦置き</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>1回転あたりのパルス数</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>リード</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>減速比</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>モーター起動速度</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>ガルバノ加速度</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>最小座標</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>運転電流</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>モーター既定速度</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>モーター最大速度</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>モーター加速度</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>ガルバノ既定速度</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>ガルバノ最大速度</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>最大座標</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>モーター運転遅延</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>走行方向</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>モーター向き</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>テスト</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>実行</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>移動</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Formato largo</translation>
     </message>
     <message>
-        <source>反转</source>
-        <translation>Inverter</translation>
-    </message>
-    <message>
         <source>传输带当前向右走</source>
         <translation>A esteira anda para a direita</translation>
     </message>
@@ -68,26 +64,6 @@
 2、需判断传输带当前运动走向，设置好导程参数并选择与传输带当前运动方向一致的选项</source>
         <translation>1. Usado pela função antiduplicação da marcação em lote na esteira; não altera o sentido real da esteira
 2. Verifique para que lado a esteira anda, ajuste o passo e escolha a opção correspondente</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocidade padrão do motor</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocidade máxima do motor</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Aceleração do motor</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocidade padrão do galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocidade máxima do galvo</translation>
     </message>
     <message>
         <source>最小坐标</source>
@@ -1575,102 +1551,6 @@ Motivo: %2</translation>
     <message>
         <source>夹爪</source>
         <translation>Mandril</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Inverter</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Deitado</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Em pé</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulsos por volta</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Passo</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Relação de redução</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Velocidade de partida do motor</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Aceleração do galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordenada mínima</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Corrente de operação</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocidade padrão do motor</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocidade máxima do motor</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Aceleração do motor</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocidade padrão do galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocidade máxima do galvo</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordenada máxima</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Atraso de operação do motor</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Sentido de movimento</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientação do motor</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Teste</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Executar</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>直径</source>
-        <translation>Diâmetro</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -3907,6 +3787,105 @@ Destas, %1 camadas locais com o mesmo nome foram sobrescritas; a configuração 
     </message>
 </context>
 <context>
+    <name>MotorAxisPage</name>
+    <message>
+        <source>电机默认速度</source>
+        <translation>Velocidade padrão do motor</translation>
+    </message>
+    <message>
+        <source>电机最大速度</source>
+        <translation>Velocidade máxima do motor</translation>
+    </message>
+    <message>
+        <source>电机加速度</source>
+        <translation>Aceleração do motor</translation>
+    </message>
+    <message>
+        <source>振镜默认速度</source>
+        <translation>Velocidade padrão do galvo</translation>
+    </message>
+    <message>
+        <source>振镜最大速度</source>
+        <translation>Velocidade máxima do galvo</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>横着放</source>
+        <translation>Deitado</translation>
+    </message>
+    <message>
+        <source>竖着放</source>
+        <translation>Em pé</translation>
+    </message>
+    <message>
+        <source>每转脉冲数</source>
+        <translation>Pulsos por volta</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>Relação de redução</translation>
+    </message>
+    <message>
+        <source>电机启动速度</source>
+        <translation>Velocidade de partida do motor</translation>
+    </message>
+    <message>
+        <source>振镜加速度</source>
+        <translation>Aceleração do galvo</translation>
+    </message>
+    <message>
+        <source>最小坐标</source>
+        <translation>Coordenada mínima</translation>
+    </message>
+    <message>
+        <source>运行电流</source>
+        <translation>Corrente de operação</translation>
+    </message>
+    <message>
+        <source>最大坐标</source>
+        <translation>Coordenada máxima</translation>
+    </message>
+    <message>
+        <source>电机运行延时</source>
+        <translation>Atraso de operação do motor</translation>
+    </message>
+    <message>
+        <source>运行方向</source>
+        <translation>Sentido de movimento</translation>
+    </message>
+    <message>
+        <source>电机摆向</source>
+        <translation>Orientação do motor</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Executar</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diâmetro</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Mover</translation>
+    </message>
+</context>
+<context>
     <name>NqProcessBar</name>
     <message>
         <source>NqProcessBar</source>
@@ -5740,98 +5719,6 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
     <message>
         <source>滚轴</source>
         <translation>Rolo</translation>
-    </message>
-    <message>
-        <source>反转</source>
-        <translation>Inverter</translation>
-    </message>
-    <message>
-        <source>横着放</source>
-        <translation>Deitado</translation>
-    </message>
-    <message>
-        <source>竖着放</source>
-        <translation>Em pé</translation>
-    </message>
-    <message>
-        <source>每转脉冲数</source>
-        <translation>Pulsos por volta</translation>
-    </message>
-    <message>
-        <source>导程</source>
-        <translation>Passo</translation>
-    </message>
-    <message>
-        <source>减速比</source>
-        <translation>Relação de redução</translation>
-    </message>
-    <message>
-        <source>电机启动速度</source>
-        <translation>Velocidade de partida do motor</translation>
-    </message>
-    <message>
-        <source>振镜加速度</source>
-        <translation>Aceleração do galvo</translation>
-    </message>
-    <message>
-        <source>最小坐标</source>
-        <translation>Coordenada mínima</translation>
-    </message>
-    <message>
-        <source>运行电流</source>
-        <translation>Corrente de operação</translation>
-    </message>
-    <message>
-        <source>电机默认速度</source>
-        <translation>Velocidade padrão do motor</translation>
-    </message>
-    <message>
-        <source>电机最大速度</source>
-        <translation>Velocidade máxima do motor</translation>
-    </message>
-    <message>
-        <source>电机加速度</source>
-        <translation>Aceleração do motor</translation>
-    </message>
-    <message>
-        <source>振镜默认速度</source>
-        <translation>Velocidade padrão do galvo</translation>
-    </message>
-    <message>
-        <source>振镜最大速度</source>
-        <translation>Velocidade máxima do galvo</translation>
-    </message>
-    <message>
-        <source>最大坐标</source>
-        <translation>Coordenada máxima</translation>
-    </message>
-    <message>
-        <source>电机运行延时</source>
-        <translation>Atraso de operação do motor</translation>
-    </message>
-    <message>
-        <source>运行方向</source>
-        <translation>Sentido de movimento</translation>
-    </message>
-    <message>
-        <source>电机摆向</source>
-        <translation>Orientação do motor</translation>
-    </message>
-    <message>
-        <source>测试</source>
-        <translation>Teste</translation>
-    </message>
-    <message>
-        <source>运行</source>
-        <translation>Executar</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>移动</source>
-        <translation>Mover</translation>
     </message>
 </context>
 <context>
