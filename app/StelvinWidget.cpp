@@ -138,6 +138,9 @@ StelvinWidget::~StelvinWidget()
     // The application-wide filter must not reach a half-destroyed window.
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
+    // Children made after the vision window outlive it in the destruction below.
+    if (ServiceManage::Get(QStringLiteral("MainWindow")) == m_visionWindow)
+        ServiceManage::Delete(QStringLiteral("MainWindow"));
     // The guarded widgets die after this body, with the window's children.
     for (QObject *guarded : std::as_const(m_wheelGuarded))
         disconnect(guarded, nullptr, this, nullptr);
