@@ -153,10 +153,10 @@ public:
         } else if (auto *tool = qobject_cast<QToolButton *>(b)) {
             if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
                 return;
-            // The style's own size for this text and icon, against the size the button has.
+            // The style's size for this text and icon holds about ten pixels of its own frame that
+            // the label never uses: the text is cut (elided) once the hint exceeds the size by more.
             const QSize hint = tool->sizeHint();
-            fits(b, text, QSize(std::max(0, hint.width() - 2), std::min(hint.height(), b->height())), b->rect(),
-                 Qt::AlignCenter);
+            fits(b, text, QSize(hint.width() - 10, std::min(need.height(), b->height())), b->rect(), Qt::AlignCenter);
         }
     }
 
