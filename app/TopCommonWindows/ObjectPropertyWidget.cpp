@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 #include <cmath>
 
@@ -54,6 +57,10 @@ ObjectPropertyWidget::ObjectPropertyWidget(QWidget *parent)
     m_stride->hide();
     if (m_lib)
         connect(m_lib, &Gravcore::itemSelected, this, &ObjectPropertyWidget::onSelection);
+    // Leaving a field ends its typing session: the next edit there is an undo step of its own.
+    for (QWidget *field : {static_cast<QWidget *>(m_x), static_cast<QWidget *>(m_y)})
+        connect(static_cast<QLineEdit *>(field), &QLineEdit::editingFinished, this, &ObjectPropertyWidget::finishFieldEdit);
+    connect(m_angle, &QDoubleSpinBox::editingFinished, this, &ObjectPropertyWidget::finishFieldEdit);
     EnableControl();
     m_angle->setDecimals(3);
     m_angle->setKeyboardTracking(false);
@@ -182,8 +189,31 @@ QPointF ObjectPropertyWidget::calculateNewPosition(int anchor, QPointF pos, doub
     return pos + getOffsetByType(anchor, w, h);
 }
 
+void ObjectPropertyWidget::finishFieldEdit()
+{
+    if (m_lib)
+        m_lib->finishFieldEdit();
+}
+
+void ObjectPropertyWidget::followUndoStack(QUndoStack *stack)
+{
+    if (!stack)
+        return;
+    connect(stack, &QUndoStack::indexChanged, this, [this] {
+        if (m_applying || !m_lib || m_lib->selectedItems().isEmpty())
+            return;
+        updateObjPointF();
+        // Typed text is not the spin box's value until the edit ends: show the value whatever it is.
+        if (!m_angle->hasFocus()) {
+            const QSignalBlocker block(m_angle);
+            m_angle->setValue(m_lib->selectedItems().first().rotate);
+        }
+    });
+}
+
 void ObjectPropertyWidget::onSelection()
 {
+    finishFieldEdit();
     if (m_lib && !m_lib->selectedItems().isEmpty())
         updateObjPointF();
     EnableControl();
@@ -303,6 +333,7 @@ void ObjectPropertyWidget::moveAxis(bool x, const QString &text)
     const s_itemPropety p = selection.first();
     const QPointF offset = getOffsetByType(m_azimuth, p.width, p.height);
     const QSignalBlocker block(m_lib);
+    const QScopedValueRollback applying(m_applying, true);
     if (x) {
         const double centre = value - offset.x();
         qDebug() << kSource << "--- [X Set] ---" << "User Input:" << value << " -> New Center:" << centre
@@ -343,6 +374,8 @@ void ObjectPropertyWidget::resize(bool byWidth)
         return;
     const QSignalBlocker b1(m_width);
     const QSignalBlocker b2(m_height);
+    const QScopedValueRollback applying(m_applying, true);
+    const auto finished = qScopeGuard([this] { finishFieldEdit(); });
     const double current = byWidth ? p.width : p.height;
     const double otherCurrent = byWidth ? p.height : p.width;
     if (p.lock && current > 0 && std::isfinite(otherCurrent)) {
@@ -422,6 +455,7 @@ void ObjectPropertyWidget::rotate(const QString &text)
     if (!m_lib || m_lib->selectedItems().isEmpty())
         return;
     const QSignalBlocker block(m_lib);
+    const QScopedValueRollback applying(m_applying, true);
     m_lib->setItemRotate(value);
 }
 
