@@ -19,6 +19,8 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUndoStack>
 
 #include <cmath>
@@ -27,6 +29,8 @@ namespace {
 
 const char kSource[] = "TopCommonWindows/ObjectPropertyWidget";
 constexpr int kGroupKind = 18;
+// The widest text a number field must show whole.
+const QString kWidestNumber = QStringLiteral("-8888.888");
 
 bool s_baseSizesRecorded = false;
 
@@ -82,6 +86,8 @@ void ObjectPropertyWidget::buildForm()
     QWidget::resize(667, 74);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 0, 6, 0);
+    // Tight gaps: the strip shares one line with the fill bar and the connection panel at 1366 wide.
+    row->setSpacing(3);
     auto label = [this](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
@@ -97,6 +103,7 @@ void ObjectPropertyWidget::buildForm()
     };
     auto pair = [&](QLabel *l1, QLineEdit *e1, QLabel *u1, QLabel *l2, QLineEdit *e2, QLabel *u2) {
         auto *g = new QGridLayout;
+        g->setHorizontalSpacing(3);
         g->addWidget(l1, 0, 0);
         g->addWidget(e1, 0, 1);
         g->addWidget(u1, 0, 2);
@@ -544,6 +551,21 @@ void ObjectPropertyWidget::updateAdaptiveStyle()
             .arg(r(28 * sx))
             .arg(r(28 * sy))
             .arg(r(6 * sx)));
+    // Every number field shows a sign, four integer digits and three decimals whole, whatever the
+    // scale and the font: at least the scaled width, more where the text needs it.
+    for (QLineEdit *e : {m_x, m_y, m_width, m_height}) {
+        e->ensurePolished();
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins margins = e->textMargins();
+        const QSize text(e->fontMetrics().horizontalAdvance(kWidestNumber) + 4 + margins.left() + margins.right(),
+                         e->fontMetrics().height());
+        const int need = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
+        e->setFixedWidth(std::max(need, e->minimumWidth()));
+    }
+    m_angle->ensurePolished();
+    m_angle->setFixedWidth(std::max(m_angle->sizeHint().width(), m_angle->minimumWidth()));
     const int d = r(14 * std::min(sx, sy));
     for (QRadioButton *b : m_anchors) {
         b->setStyleSheet(QStringLiteral("QRadioButton::indicator {    width: %1px;    height: %1px;}"

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -77,6 +78,8 @@ QString withoutMnemonic(QString text)
     text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
+
+QStringList shownTexts(QWidget *w, bool withEdits);
 
 class Collector
 {
@@ -217,6 +220,29 @@ public:
         }
     }
 
+    // A tool bar too short for its actions moves the last ones behind its extension button, out of
+    // sight: each such widget counts as cut.
+    void toolBar(QToolBar *bar)
+    {
+        auto *extension = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+        if (!extension || !extension->isVisible())
+            return;
+        for (QAction *action : bar->actions()) {
+            QWidget *w = bar->widgetForAction(action);
+            if (!action->isVisible() || !w || w->isVisible())
+                continue;
+            QStringList shown = shownTexts(w, false);
+            for (QWidget *child : w->findChildren<QWidget *>())
+                shown += shownTexts(child, false);
+            TextInspector::Finding f;
+            f.where = where(w) + QStringLiteral(" in tool bar ") + where(bar);
+            f.text = shown.join(QLatin1Char(' '));
+            f.need = w->sizeHint().width();
+            f.room = 0;
+            m_out->append(f);
+        }
+    }
+
     // Numbers only: a number cut at either end reads as another number.
     void number(QLineEdit *e)
     {
@@ -342,6 +368,8 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, bool cjk)
             collect.header(h);
         else if (auto *e = qobject_cast<QLineEdit *>(w))
             collect.number(e);
+        if (auto *bar = qobject_cast<QToolBar *>(w))
+            collect.toolBar(bar);
     }
     if (cjk)
         for (QWidget *w : shown)

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -36,6 +38,8 @@ private slots:
     void selectingALockedGroupLeavesItsLeavesAlone();
     void emptySelectionEmptiesAndDisablesTheFields();
     void typedAngleRotatesOnlyOnNumbers();
+    void numberFieldsShowTheWidestNumberWhole_data();
+    void numberFieldsShowTheWidestNumberWhole();
     void oneTypedEditIsOneUndoStep_data();
     void oneTypedEditIsOneUndoStep();
 
@@ -332,4 +336,34 @@ void TestObjectPropertyWidget::oneTypedEditIsOneUndoStep()
     QCOMPARE(m_stack->count(), steps + 2);
     m_stack->undo();
     QTEST(shown(), "shownAfter");
+}
+
+void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1920 wide") << 1.0;
+    QTest::newRow("1366 wide") << 1366.0 / 1920.0;
+}
+
+// The fields were 61 pixels wide: X = -56.818 showed "6.818", a width of 47.3285 ".3285".
+void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole()
+{
+    QFETCH(double, scale);
+    m_bar->applyScale(scale);
+    m_bar->show();
+    for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
+        QLineEdit *e = edit(name);
+        const QSignalBlocker quiet(e);
+        e->setText(QStringLiteral("-8888.888"));
+        // The room the style leaves for text, less the edit's own two pixels a side.
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 4
+            - e->textMargins().left() - e->textMargins().right();
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= room, name);
+    }
+    auto *angle = m_bar->findChild<QDoubleSpinBox *>(QStringLiteral("AngleDoubleSpinBox"));
+    angle->setValue(-360);
+    QVERIFY(angle->width() >= angle->sizeHint().width());
 }
