@@ -60,7 +60,9 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
         connect(m_undoStack, &QUndoStack::canRedoChanged, this, &ShortcutToolbar::onCanRedoChanged);
     }
 
-    onCanRedoChanged(false);
+    // The buttons start as the stack stands: a fresh canvas has nothing to undo.
+    onCanUndoChanged(m_undoStack && m_undoStack->canUndo());
+    onCanRedoChanged(m_undoStack && m_undoStack->canRedo());
     CropImgBtn->setEnabled(false);
     VDistributeBtn->setEnabled(false);
     HDistributeBtn->setEnabled(false);
