@@ -249,6 +249,8 @@ void StelvinWidget::connectPanels()
     connect(list, &ObjListWidget::sendEnabelToptoolBtn, bar, &ShortcutToolbar::updateBtnEnabled);
     connect(list, &ObjListWidget::sendEnabelToptoolBtn, this, &StelvinWidget::onHidePrivateProperty);
     connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyWidget, &ObjectPropertyWidget::updateObjPostion);
+    connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, m_objectPropertyWidget,
+            &ObjectPropertyWidget::updateObjPostion);
     connect(bar, &ShortcutToolbar::sendnewProject, mark, &MarkSettingsWidget::onNewWidget);
     connect(bar, &ShortcutToolbar::sendnewProject, this, &StelvinWidget::onHidePrivateProperty);
     connect(bar, &ShortcutToolbar::sendopenProject, mark, &MarkSettingsWidget::onOpenProject);
