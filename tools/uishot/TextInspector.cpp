@@ -326,6 +326,8 @@ QString TextInspector::Finding::describe() const
     quoted.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     if (kind == Cjk)
         return QStringLiteral("cjk %1: \"%2\"").arg(where, quoted);
+    if (kind == Misplaced)
+        return QStringLiteral("misplaced %1: %2").arg(where, quoted);
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
 }
 
@@ -370,6 +372,31 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, bool cjk)
             collect.number(e);
         if (auto *bar = qobject_cast<QToolBar *>(w))
             collect.toolBar(bar);
+    }
+    // A dialog opens centred on the window it belongs to (as far as the screen lets it).
+    if (root->isWindow() && root->parentWidget() && root->windowType() != Qt::Popup && root->windowType() != Qt::ToolTip) {
+        // Centred on the nearest window up the chain that is on screen.
+        const QWidget *owner = root->parentWidget()->window();
+        while (owner->parentWidget() && !owner->isVisible())
+            owner = owner->parentWidget()->window();
+        const QRect parent = owner->frameGeometry();
+        const QRect self = root->frameGeometry();
+        QRect wanted(QPoint(), self.size());
+        wanted.moveCenter(parent.center());
+        if (const QScreen *screen = root->screen()) {
+            const QRect area = screen->availableGeometry();
+            wanted.moveLeft(std::max(area.left(), std::min(wanted.left(), area.right() - wanted.width() + 1)));
+            wanted.moveTop(std::max(area.top(), std::min(wanted.top(), area.bottom() - wanted.height() + 1)));
+        }
+        const QPoint off = self.topLeft() - wanted.topLeft();
+        if (std::abs(off.x()) > 40 || std::abs(off.y()) > 40) {
+            Finding f;
+            f.kind = Finding::Misplaced;
+            f.where = where(root);
+            f.text = QStringLiteral("at (%1, %2), centred would be (%3, %4)")
+                         .arg(self.left()).arg(self.top()).arg(wanted.left()).arg(wanted.top());
+            found << f;
+        }
     }
     if (cjk)
         for (QWidget *w : shown)

@@ -14,7 +14,7 @@ class TextInspector
 public:
     struct Finding
     {
-        enum Kind { Clipped, Cjk };
+        enum Kind { Clipped, Cjk, Misplaced };
         Kind kind = Clipped;
         QString where; // class and object name
         QString text;
@@ -25,7 +25,8 @@ public:
 
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
-    // Clipped texts under root; with cjk set, also every shown text holding Chinese characters.
+    // Clipped texts under root; with cjk set, also every shown text holding Chinese characters; and
+    // a window with a parent window that does not stand centred on it (Misplaced).
     static QList<Finding> inspect(QWidget *root, bool cjk);
     static bool hasCjk(const QString &text);
 };

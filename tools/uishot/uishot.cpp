@@ -1210,9 +1210,9 @@ bool variableText(Run &run)
             // The custom date-part names, opened from the date page's button.
             dialog->findChild<QRadioButton *>(QStringLiteral("DateRBtn"))->click();
             dialog->findChild<QPushButton *>(QStringLiteral("CustomMapBtn"))->click();
+            // The button opens it only for a date already using custom names: show it as it opens.
             DateMappingTableWidget *names = dialog->dateMappingWidget();
-            settle(400);
-            shot = run.grab(names);
+            shot = run.take(names);
             names->hide();
         }
         dialog->hide();
@@ -1981,7 +1981,7 @@ int main(int argc, char *argv[])
         int clipped = 0, cjk = 0;
         for (const TextInspector::Finding &f : std::as_const(run.findings)) {
             out << f.describe() << '\n';
-            (f.kind == TextInspector::Finding::Cjk ? cjk : clipped) += 1;
+            (f.kind == TextInspector::Finding::Cjk ? cjk : clipped) += 1; // a misplaced dialog fails too
         }
         if (clipped > 0 || (cjk > 0 && parser.isSet(QStringLiteral("no-cjk"))))
             result = 1;
