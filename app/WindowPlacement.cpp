@@ -41,7 +41,7 @@ void WindowPlacement::place(QWidget *window)
     const Qt::WindowType type = window->windowType();
     if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet)
         return;
-    if (window->testAttribute(Qt::WA_Moved)) {
+    if (window->testAttribute(Qt::WA_Moved) || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         window->setProperty(kPlaced, true);
         return;
     }

@@ -64,6 +64,7 @@ void TestWindowPlacement::placedWindowsStayWhereTheyWerePut_data()
     QTest::addColumn<bool>("moved");
     QTest::newRow("moved before its first show") << int(Qt::Dialog) << true;
     QTest::newRow("popup") << int(Qt::Popup) << false;
+    QTest::newRow("maximised") << int(Qt::Window) << false;
 }
 
 void TestWindowPlacement::placedWindowsStayWhereTheyWerePut()
@@ -78,6 +79,12 @@ void TestWindowPlacement::placedWindowsStayWhereTheyWerePut()
     const QPoint at = m_screen.topLeft() + QPoint(5, 7);
     if (moved)
         child.move(at);
+    const bool maximised = QByteArray(QTest::currentDataTag()) == "maximised";
+    if (maximised) {
+        child.showMaximized();
+        QVERIFY(child.windowState() & Qt::WindowMaximized);
+        return;
+    }
     const QPoint before = child.pos();
     child.show();
     QVERIFY((child.pos() - (moved ? at : before)).manhattanLength() <= 2 * kFrame);
