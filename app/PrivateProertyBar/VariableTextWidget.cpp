@@ -75,6 +75,11 @@ VariableTextWidget::VariableTextWidget(QWidget *parent)
                 b->setFixedWidth(70);
         }
     }
+    // The element list gives way before the buttons do: each button keeps room for its text.
+    for (QPushButton *b : {ui->AddBtn, ui->DeleteBtn, ui->MoveForwardBtn, ui->BackBtn, ui->LineWrappingBtn,
+                           ui->ModificationBtn, ui->arrayBtn, ui->AdvancedBtn})
+        b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
+    ui->listWidget->setMinimumWidth(60);
     connect(elementsDialog, &TextElementsWidget::sendItemName, this, &VariableTextWidget::InsertElement);
     connect(elementsDialog, &TextElementsWidget::sendChangedItemName, this, &VariableTextWidget::onChangedItemName);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &VariableTextWidget::onDoubleClickedItem);

@@ -268,8 +268,10 @@ QList<QWidget *> shownWidgets(QWidget *root)
     QList<QWidget *> all{root};
     all += root->findChildren<QWidget *>();
     QList<QWidget *> shown;
+    // A widget held at no size (maximum 0) is hidden by design, not cut.
     for (QWidget *w : std::as_const(all))
-        if (w->isVisible() && (w == root || w->window() == root->window() || w->window() == root))
+        if (w->isVisible() && w->maximumWidth() > 0 && w->maximumHeight() > 0
+            && (w == root || w->window() == root->window() || w->window() == root))
             shown << w;
     return shown;
 }
