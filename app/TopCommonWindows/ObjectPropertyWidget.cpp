@@ -85,9 +85,9 @@ void ObjectPropertyWidget::buildForm()
     setObjectName(QStringLiteral("ObjectPropertyWidget"));
     QWidget::resize(667, 74);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 0, 6, 0);
+    row->setContentsMargins(0, 0, 0, 0);
     // Tight gaps: the strip shares one line with the fill bar and the connection panel at 1366 wide.
-    row->setSpacing(3);
+    row->setSpacing(2);
     auto label = [this](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
@@ -103,7 +103,7 @@ void ObjectPropertyWidget::buildForm()
     };
     auto pair = [&](QLabel *l1, QLineEdit *e1, QLabel *u1, QLabel *l2, QLineEdit *e2, QLabel *u2) {
         auto *g = new QGridLayout;
-        g->setHorizontalSpacing(3);
+        g->setHorizontalSpacing(2);
         g->addWidget(l1, 0, 0);
         g->addWidget(e1, 0, 1);
         g->addWidget(u1, 0, 2);
