@@ -518,7 +518,8 @@ void ObjectPropertyWidget::applyScale(double factor)
         if (maxH >= 1 && maxH <= 9999)
             w->setMaximumHeight(int(maxH * factor));
     }
-    const int side = int(9 * factor);
+    // Narrower than the design's 9: the wider number fields need the room at 1366 wide.
+    const int side = int(4 * factor);
     m_anchorGrid->setContentsMargins(side, 0, side, 0);
     updateAdaptiveStyle();
 }
