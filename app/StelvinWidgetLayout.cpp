@@ -156,9 +156,6 @@ void StelvinWidget::InitTopCommonPropertyBar()
     ui->topToolBar_2->addWidget(m_topPropertyBar);
     for (QToolBar *t : {ui->toolBar, ui->topToolBar, ui->topToolBar_2})
         t->setMovable(false);
-    // A tool bar gives way first and hides what does not fit: the fill bar keeps its buttons, the
-    // position strip beside it gives up its spare room instead.
-    ui->topToolBar_2->setMinimumWidth(ui->topToolBar_2->sizeHint().width());
 }
 
 void StelvinWidget::InitStatusBar()

@@ -1858,6 +1858,18 @@ int checkAll(const QStringList &forwarded)
                 child->deleteLater();
                 loop.quit();
             });
+            // A child that cannot start never finishes: it counts as a failed window.
+            QObject::connect(child, &QProcess::errorOccurred, &loop, [&, name, child](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                failed << name;
+                reports.insert(name, QStringLiteral("uishot: %1 did not start: %2\n").arg(name, child->errorString()));
+                running.remove(name);
+                child->deleteLater();
+                loop.quit();
+            });
+            // Only a hang guard: a window that needs more than this on a stalled machine is a hang.
+            QTimer::singleShot(std::chrono::minutes(5), child, [child] { child->kill(); });
             running.insert(name, child);
             child->start(QCoreApplication::applicationFilePath(), forwarded + QStringList{QStringLiteral("--check"), name});
         }
