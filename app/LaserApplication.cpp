@@ -1,4 +1,5 @@
 #include "LaserApplication.h"
+#include "WindowPlacement.h"
 
 #include "StelvinWidget.h"
 
@@ -9,6 +10,7 @@
 LaserApplication::LaserApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    installEventFilter(new WindowPlacement(this));
     qDebug() << "[LaserApplication] ctor, pid =" << QCoreApplication::applicationPid();
 }
 

@@ -139,6 +139,9 @@ StelvinWidget::~StelvinWidget()
     // The application-wide filter must not reach a half-destroyed window.
     if (QCoreApplication *app = QCoreApplication::instance())
         app->removeEventFilter(this);
+    // Children made after the vision window outlive it in the destruction below.
+    if (ServiceManage::Get(QStringLiteral("MainWindow")) == m_visionWindow)
+        ServiceManage::Delete(QStringLiteral("MainWindow"));
     // The guarded widgets die after this body, with the window's children.
     for (QObject *guarded : std::as_const(m_wheelGuarded))
         disconnect(guarded, nullptr, this, nullptr);
@@ -247,6 +250,8 @@ void StelvinWidget::connectPanels()
     connect(list, &ObjListWidget::sendEnabelToptoolBtn, bar, &ShortcutToolbar::updateBtnEnabled);
     connect(list, &ObjListWidget::sendEnabelToptoolBtn, this, &StelvinWidget::onHidePrivateProperty);
     connect(list, &ObjListWidget::sendUpdatePosition, m_objectPropertyWidget, &ObjectPropertyWidget::updateObjPostion);
+    connect(m_objPrivatePropertyBar, &ObjPrivatePropertyBar::sendUpdatePosition, m_objectPropertyWidget,
+            &ObjectPropertyWidget::updateObjPostion);
     connect(bar, &ShortcutToolbar::sendnewProject, mark, &MarkSettingsWidget::onNewWidget);
     connect(bar, &ShortcutToolbar::sendnewProject, this, &StelvinWidget::onHidePrivateProperty);
     connect(bar, &ShortcutToolbar::sendopenProject, mark, &MarkSettingsWidget::onOpenProject);

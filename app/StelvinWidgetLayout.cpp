@@ -149,6 +149,7 @@ void StelvinWidget::InitTopCommonPropertyBar()
 {
     m_shortcutToolbar = new ShortcutToolbar;
     m_objectPropertyWidget = new ObjectPropertyWidget;
+    m_objectPropertyWidget->followUndoStack(m_undoStack);
     m_topPropertyBar = new TopPropertyBar;
     ui->toolBar->addWidget(m_shortcutToolbar);
     ui->topToolBar->addWidget(m_objectPropertyWidget);

@@ -282,6 +282,8 @@ public:
     void setItemXY(double x, double y, bool xChanged, bool yChanged);
     void setItemWH(double width, double height);
     void setItemRotate(double angle);
+    // Ends the typing session of a position bar field: its next edit is an undo step of its own.
+    void finishFieldEdit();
     void itemCopy();
     void itemPaste(QGraphicsItem *group);
     void setItemXY(QGraphicsItem *item, double x, double y, bool xChanged, bool yChanged, double angle);

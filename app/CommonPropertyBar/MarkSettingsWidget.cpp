@@ -265,6 +265,7 @@ void MarkSettingsWidget::onSelectionChanged()
 {
     const auto selected = m_lib->selectedItems();
     if (selected.isEmpty()) {
+        showNothingSelected();
         EnableControl();
         return;
     }
@@ -273,6 +274,17 @@ void MarkSettingsWidget::onSelectionChanged()
     EnableControl();
     if (selected.first().objType == 20)
         MSW_LOG.debug() << "打印对象的索引号：" << m_lib->getCIMGParam(selected.firstKey());
+}
+
+void MarkSettingsWidget::showNothingSelected()
+{
+    // No shape, so no shape's layer or values: the default layer with its default values, as a new
+    // shape gets them. Shown only; nothing is written anywhere.
+    const QSignalBlocker layer(ui->comboBox_2), useLayer(ui->checkBox_isUseLayers), f(ui->frequencySlider),
+        s(ui->SpeedSlider), p(ui->pluseSlider), n(ui->MarkNumberSlider);
+    ui->comboBox_2->setCurrentIndex(0);
+    ui->checkBox_isUseLayers->setChecked(false);
+    InitWorkParam();
 }
 
 void MarkSettingsWidget::EnableControl()

@@ -287,6 +287,7 @@ private:
     void setBlankBackground();
 
     void onSelectionChanged();
+    void showNothingSelected();
     void onTipMark();
     void onTransferProgress(int percent);
     void onGenerationProgress(int percent);

@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -95,7 +96,9 @@ void PluseFrequencyMap::InitTableView()
     m_model = new QStandardItemModel(MaxRows, 4, this);
     m_model->setHorizontalHeaderLabels({tr("序号"), tr("脉宽(ns)"), tr("降功率频率/kHz"), tr("最大频率/kHz")});
     m_view->setModel(m_model);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The two middle columns as wide as their headers, the last takes the rest.
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_view->setColumnWidth(0, 70);
     m_view->horizontalHeader()->setSectionsClickable(false);
@@ -109,6 +112,13 @@ void PluseFrequencyMap::InitTableView()
     m_view->setStyleSheet(QStringLiteral("QTableView { alternate-background-color: #f0f0f0; background: #ffffff;"
                                          " gridline-color: #e0e0e0; } QTableView::item { padding: 5px; }"));
     m_view->setCurrentIndex(m_model->index(0, 0));
+    // The stretched columns share the width: the table is made wide enough for every header text.
+    QHeaderView *header = m_view->horizontalHeader();
+    header->ensurePolished();
+    int width = m_view->columnWidth(0);
+    for (int c = 1; c < m_model->columnCount(); ++c)
+        width += header->sectionSizeHint(c);
+    m_view->setMinimumWidth(width + 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width());
 }
 
 void PluseFrequencyMap::InitTableViewData()

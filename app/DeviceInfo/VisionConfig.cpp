@@ -188,6 +188,7 @@ void Ui_VisionConfig::setupUi(QWidget *page)
 VisionConfig::VisionConfig(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_VisionConfig)
+    , m_visionWindow(visionWindow())
 {
     ui->setupUi(this);
     setWindowFlags(kDialogFlags);
@@ -294,8 +295,8 @@ VisionConfig::VisionConfig(QWidget *parent)
 VisionConfig::~VisionConfig()
 {
     m_hotplugTimer->stop();
-    if (MainWindow *vision = visionWindow())
-        vision->CloseCamera();
+    if (m_visionWindow)
+        m_visionWindow->CloseCamera();
     delete ui;
 }
 

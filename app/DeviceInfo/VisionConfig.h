@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTimer;
+class MainWindow;
 
 // Shows the corrected camera picture for the vision setup page.
 class ImagePreviewWindow : public QWidget
@@ -104,6 +106,8 @@ private:
     ImagePreviewWindow *m_previewWindow = nullptr;
     int m_lastExposure = 0;
     QTimer *m_hotplugTimer = nullptr;
+    // The vision window seen at construction; it may die first when both share a parent.
+    QPointer<MainWindow> m_visionWindow;
     QStringList m_knownCameraIds;
     bool m_lightSliderPressed = false;
 };

@@ -111,7 +111,8 @@ void ZAxisWidget::buildForm()
             auto *label = new QLabel(f.label, this);
             QLineEdit *field = edit(f.name);
             auto *unit = new QLabel(f.unit, this);
-            unit->setMinimumWidth(44);
+            // At least 44 wide, and never narrower than the unit's own text.
+            grid->setColumnMinimumWidth(2, 44);
             grid->addWidget(label, r, 0);
             grid->addWidget(field, r, 1);
             grid->addWidget(unit, r, 2);

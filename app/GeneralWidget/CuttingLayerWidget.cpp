@@ -381,6 +381,13 @@ void CuttingLayerWidget::initControlRange()
     doubleSpinBox_frequence->setValue(30);
 }
 
+void CuttingLayerWidget::fitHeaderTexts()
+{
+    QHeaderView *header = tableWidget->horizontalHeader();
+    for (int c = 0; c < tableWidget->columnCount(); ++c)
+        tableWidget->setColumnWidth(c, std::max(tableWidget->columnWidth(c), header->sectionSizeHint(c)));
+}
+
 void CuttingLayerWidget::initTableWidget()
 {
     tableWidget->setColumnCount(6);
@@ -392,6 +399,7 @@ void CuttingLayerWidget::initTableWidget()
     header->setFixedHeight(30);
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setHighlightSections(false);
+    fitHeaderTexts();
     tableWidget->verticalHeader()->setVisible(false);
     tableWidget->verticalHeader()->setDefaultSectionSize(22);
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -483,9 +491,11 @@ void CuttingLayerWidget::loadLayerDataToTable()
         tableWidget->setItem(r, 4, cell(english().toString(row.passes)));
         tableWidget->setItem(r, 5, cell(sourceTableText(row.source)));
     }
-    // Names and numbers are never cut short: a column grows past its start width to its widest cell.
+    // Names and numbers are never cut short: a column grows past its start width to its widest cell,
+    // and no column is narrower than its header's text.
     for (int c : {0, 3})
         tableWidget->setColumnWidth(c, std::max(kColumnWidths[c], widths[c]));
+    fitHeaderTexts();
     tableWidget->setUpdatesEnabled(true);
 }
 

@@ -65,6 +65,8 @@ private:
     void initSpinBoxStyle();
     void initControlRange();
     void initTableWidget();
+    // Widens every column that is narrower than its header text.
+    void fitHeaderTexts();
     int selectedRow() const;
     void loadControls(const QString &name);
     void updateRowFromControls(int row);

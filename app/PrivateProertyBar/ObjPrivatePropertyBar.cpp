@@ -1329,6 +1329,7 @@ void ObjPrivatePropertyBar::on_CodeVersionCB_currentIndexChanged(int index)
     qrCodeParam *p = m_lib->getQRParam(item);
     p->version = index + 1;
     m_lib->setQRParam(item, p);
+    emit sendUpdatePosition();
 }
 
 void ObjPrivatePropertyBar::on_CodeLevelCB_currentIndexChanged(int index)
@@ -1486,7 +1487,11 @@ void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
         if (!selectionVarText())
             m_textVarWidget->setTextParam(text, false);
         m_lib->setQRParam(item, p);
+        // The content may have needed a larger symbol than the version shown.
+        const QSignalBlocker block(ui->CodeVersionCB);
+        ui->CodeVersionCB->setCurrentIndex(m_lib->getQRParam(item)->version - 1);
     }
+    emit sendUpdatePosition();
 }
 
 // ---- Bitmap page edits -------------------------------------------------------------------

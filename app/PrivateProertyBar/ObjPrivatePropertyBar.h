@@ -67,6 +67,8 @@ public:
 signals:
     void sendModeChanged(bool symbol);
     void sendTextContent(const QString &content);
+    // A code edit changed the selected shape's size (its symbol grew or shrank).
+    void sendUpdatePosition();
 
 public slots:
     void onManuaUpdateList();

@@ -81,6 +81,25 @@ void TextElementsWidget::resizeEvent(QResizeEvent *event)
 
 void TextElementsWidget::showEvent(QShowEvent *event)
 {
+    // A first show sizes a window to at most two thirds of the screen, which cut the file row's
+    // button on a 1366 wide screen: take the whole wanted size while the screen has room for it.
+    if (!m_sizedOnce && isWindow()) {
+        m_sizedOnce = true;
+        QSize wanted = sizeHint().expandedTo(size());
+        QRect area;
+        if (const QScreen *shown = screen()) {
+            area = shown->availableGeometry();
+            wanted = wanted.boundedTo(area.size());
+        }
+        // Grown about its centre, where it was placed, and kept on the screen.
+        QRect r(QPoint(), wanted);
+        r.moveCenter(geometry().center());
+        if (area.isValid()) {
+            r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() - r.width() + 1)));
+            r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() - r.height() + 1)));
+        }
+        setGeometry(r);
+    }
     QWidget::showEvent(event);
 }
 

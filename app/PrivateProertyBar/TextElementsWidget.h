@@ -131,4 +131,5 @@ private:
     int elementIndex = -1;
     int lastSerialCurrent = 0;
     QString openedFilePath;
+    bool m_sizedOnce = false;
 };

@@ -68,16 +68,32 @@ VariableTextWidget::VariableTextWidget(QWidget *parent)
     ui->AdvancedBtn->setEnabled(false);
     if (lib)
         connect(lib, &Gravcore::itemSelected, this, &VariableTextWidget::onItemSelected);
-    if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
-        if (settings->Get(QStringLiteral("System"), QStringLiteral("currentLanguage")).toInt() == 0) {
-            for (QPushButton *b : {ui->AddBtn, ui->DeleteBtn, ui->MoveForwardBtn, ui->BackBtn, ui->LineWrappingBtn,
-                                   ui->ModificationBtn})
-                b->setFixedWidth(70);
-        }
-    }
+    fitButtonColumn();
     connect(elementsDialog, &TextElementsWidget::sendItemName, this, &VariableTextWidget::InsertElement);
     connect(elementsDialog, &TextElementsWidget::sendChangedItemName, this, &VariableTextWidget::onChangedItemName);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &VariableTextWidget::onDoubleClickedItem);
+}
+
+void VariableTextWidget::fitButtonColumn()
+{
+    // One width for the button column: 70, or the widest text's where a translation or the scaled
+    // font runs longer (a fixed 70 once cut "Move down" to "ove dow").
+    const QList<QPushButton *> column{ui->AddBtn, ui->DeleteBtn, ui->MoveForwardBtn, ui->BackBtn, ui->LineWrappingBtn,
+                                      ui->ModificationBtn};
+    int width = 70;
+    for (QPushButton *b : column) {
+        b->setMinimumWidth(0);
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
+        width = std::max(width, b->sizeHint().width());
+    }
+    for (QPushButton *b : column)
+        b->setFixedWidth(width);
+}
+
+void VariableTextWidget::showEvent(QShowEvent *event)
+{
+    fitButtonColumn(); // fonts are scaled after construction
+    QWidget::showEvent(event);
 }
 
 VariableTextWidget::~VariableTextWidget()

@@ -95,7 +95,11 @@ private slots:
     void on_LineWrappingBtn_clicked();
     void on_arrayBtn_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void fitButtonColumn();
     // The selected shape and its record, when it is a text, 2-D code or barcode.
     struct Target
     {

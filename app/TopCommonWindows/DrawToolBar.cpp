@@ -512,8 +512,6 @@ void DrawToolBar::onAddDrawSingleItem(QGraphicsItem *item)
 
 void DrawToolBar::applyScale(double factor)
 {
-    const int width = int(80 * factor);
-    setFixedWidth(width < 56 ? 55 : width);
     m_scale = factor;
     for (QToolButton *button : findChildren<QToolButton *>()) {
         QFont font = button->font();
@@ -523,7 +521,26 @@ void DrawToolBar::applyScale(double factor)
         button->setIconSize(QSize(int(28 * factor), h));
     }
     m_line->setFixedHeight(std::max(1, int(factor)));
+    setFixedWidth(fittedWidth());
     updateOverflow();
+}
+
+namespace {
+// A tool button's size hint holds about this much frame that its label never uses.
+constexpr int kUnusedFrame = 11;
+} // namespace
+
+int DrawToolBar::fittedWidth() const
+{
+    // The scaled design width (at least 55), or more where a button's text needs it: the style
+    // elides a text wider than its button.
+    const int design = int(80 * m_scale.value_or(1.0));
+    int width = design < 56 ? 55 : design;
+    for (QToolButton *button : findChildren<QToolButton *>())
+        if (!button->text().isEmpty() && button->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            width = std::max(width, button->sizeHint().width() - kUnusedFrame);
+        }
+    return width;
 }
 
 void DrawToolBar::updateOverflow()
@@ -672,7 +689,6 @@ void DrawToolBar::showEvent(QShowEvent *event)
     if (!firstShow)
         return;
     firstShow = false;
-    QTimer::singleShot(0, this, [this] {
-        setFixedWidth(std::max(50, int(width() * m_scale.value_or(1.0))));
-    });
+    // Once styled, the buttons' texts are measured again (the scale is applied once, not twice).
+    QTimer::singleShot(0, this, [this] { setFixedWidth(fittedWidth()); });
 }

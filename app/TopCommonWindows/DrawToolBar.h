@@ -38,6 +38,8 @@ public:
     bool addFileToScene(const QString &path);
 
     void applyScale(double factor) override;
+    // Width of the bar: the scaled design width, or what the widest button text needs.
+    int fittedWidth() const;
     void updateOverflow();
     void setFeatureVisible(QWidget *widget, bool visible);
 

@@ -15,8 +15,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QUndoStack>
 
 #include <cmath>
 
@@ -24,6 +29,8 @@ namespace {
 
 const char kSource[] = "TopCommonWindows/ObjectPropertyWidget";
 constexpr int kGroupKind = 18;
+// The widest text a number field must show whole.
+const QString kWidestNumber = QStringLiteral("-8888.888");
 
 bool s_baseSizesRecorded = false;
 
@@ -54,6 +61,10 @@ ObjectPropertyWidget::ObjectPropertyWidget(QWidget *parent)
     m_stride->hide();
     if (m_lib)
         connect(m_lib, &Gravcore::itemSelected, this, &ObjectPropertyWidget::onSelection);
+    // Leaving a field ends its typing session: the next edit there is an undo step of its own.
+    for (QWidget *field : {static_cast<QWidget *>(m_x), static_cast<QWidget *>(m_y)})
+        connect(static_cast<QLineEdit *>(field), &QLineEdit::editingFinished, this, &ObjectPropertyWidget::finishFieldEdit);
+    connect(m_angle, &QDoubleSpinBox::editingFinished, this, &ObjectPropertyWidget::finishFieldEdit);
     EnableControl();
     m_angle->setDecimals(3);
     m_angle->setKeyboardTracking(false);
@@ -74,7 +85,9 @@ void ObjectPropertyWidget::buildForm()
     setObjectName(QStringLiteral("ObjectPropertyWidget"));
     QWidget::resize(667, 74);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(6, 0, 6, 0);
+    row->setContentsMargins(0, 0, 0, 0);
+    // Tight gaps: the strip shares one line with the fill bar and the connection panel at 1366 wide.
+    row->setSpacing(2);
     auto label = [this](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
@@ -90,6 +103,7 @@ void ObjectPropertyWidget::buildForm()
     };
     auto pair = [&](QLabel *l1, QLineEdit *e1, QLabel *u1, QLabel *l2, QLineEdit *e2, QLabel *u2) {
         auto *g = new QGridLayout;
+        g->setHorizontalSpacing(2);
         g->addWidget(l1, 0, 0);
         g->addWidget(e1, 0, 1);
         g->addWidget(u1, 0, 2);
@@ -182,8 +196,31 @@ QPointF ObjectPropertyWidget::calculateNewPosition(int anchor, QPointF pos, doub
     return pos + getOffsetByType(anchor, w, h);
 }
 
+void ObjectPropertyWidget::finishFieldEdit()
+{
+    if (m_lib)
+        m_lib->finishFieldEdit();
+}
+
+void ObjectPropertyWidget::followUndoStack(QUndoStack *stack)
+{
+    if (!stack)
+        return;
+    connect(stack, &QUndoStack::indexChanged, this, [this] {
+        if (m_applying || !m_lib || m_lib->selectedItems().isEmpty())
+            return;
+        updateObjPointF();
+        // Typed text is not the spin box's value until the edit ends: show the value whatever it is.
+        if (!m_angle->hasFocus()) {
+            const QSignalBlocker block(m_angle);
+            m_angle->setValue(m_lib->selectedItems().first().rotate);
+        }
+    });
+}
+
 void ObjectPropertyWidget::onSelection()
 {
+    finishFieldEdit();
     if (m_lib && !m_lib->selectedItems().isEmpty())
         updateObjPointF();
     EnableControl();
@@ -303,6 +340,7 @@ void ObjectPropertyWidget::moveAxis(bool x, const QString &text)
     const s_itemPropety p = selection.first();
     const QPointF offset = getOffsetByType(m_azimuth, p.width, p.height);
     const QSignalBlocker block(m_lib);
+    const QScopedValueRollback applying(m_applying, true);
     if (x) {
         const double centre = value - offset.x();
         qDebug() << kSource << "--- [X Set] ---" << "User Input:" << value << " -> New Center:" << centre
@@ -343,6 +381,8 @@ void ObjectPropertyWidget::resize(bool byWidth)
         return;
     const QSignalBlocker b1(m_width);
     const QSignalBlocker b2(m_height);
+    const QScopedValueRollback applying(m_applying, true);
+    const auto finished = qScopeGuard([this] { finishFieldEdit(); });
     const double current = byWidth ? p.width : p.height;
     const double otherCurrent = byWidth ? p.height : p.width;
     if (p.lock && current > 0 && std::isfinite(otherCurrent)) {
@@ -422,6 +462,7 @@ void ObjectPropertyWidget::rotate(const QString &text)
     if (!m_lib || m_lib->selectedItems().isEmpty())
         return;
     const QSignalBlocker block(m_lib);
+    const QScopedValueRollback applying(m_applying, true);
     m_lib->setItemRotate(value);
 }
 
@@ -477,7 +518,8 @@ void ObjectPropertyWidget::applyScale(double factor)
         if (maxH >= 1 && maxH <= 9999)
             w->setMaximumHeight(int(maxH * factor));
     }
-    const int side = int(9 * factor);
+    // Narrower than the design's 9: the wider number fields need the room at 1366 wide.
+    const int side = int(4 * factor);
     m_anchorGrid->setContentsMargins(side, 0, side, 0);
     updateAdaptiveStyle();
 }
@@ -510,6 +552,21 @@ void ObjectPropertyWidget::updateAdaptiveStyle()
             .arg(r(28 * sx))
             .arg(r(28 * sy))
             .arg(r(6 * sx)));
+    // Every number field shows a sign, four integer digits and three decimals whole, whatever the
+    // scale and the font: at least the scaled width, more where the text needs it.
+    for (QLineEdit *e : {m_x, m_y, m_width, m_height}) {
+        e->ensurePolished();
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins margins = e->textMargins();
+        const QSize text(e->fontMetrics().horizontalAdvance(kWidestNumber) + 4 + margins.left() + margins.right(),
+                         e->fontMetrics().height());
+        const int need = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
+        e->setFixedWidth(std::max(need, e->minimumWidth()));
+    }
+    m_angle->ensurePolished();
+    m_angle->setFixedWidth(std::max(m_angle->sizeHint().width(), m_angle->minimumWidth()));
     const int d = r(14 * std::min(sx, sy));
     for (QRadioButton *b : m_anchors) {
         b->setStyleSheet(QStringLiteral("QRadioButton::indicator {    width: %1px;    height: %1px;}"

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QShowEvent;
+class QUndoStack;
 
 // Position, size, ratio lock and rotation of the selected object. X and Y refer to one of nine
 // anchor points of its bounding box (setting "azimuth"); all lengths are millimetres.
@@ -30,6 +31,8 @@ public:
     void InitLineEdit();
     void applyScale(double factor) override;
     void updateAdaptiveStyle();
+    // Shows the selection's real values again whenever the stack undoes or redoes a step.
+    void followUndoStack(QUndoStack *stack);
 
     static QPointF getOffsetByType(int anchor, double w, double h);
     static QMap<int, QPointF> getOffsetMap(double w, double h);
@@ -65,6 +68,7 @@ protected:
 private:
     void buildForm();
     void onSelection();
+    void finishFieldEdit();
     void chooseAnchor(int anchor);
     void moveAxis(bool x, const QString &text);
     void resize(bool byWidth);
@@ -75,6 +79,7 @@ private:
     ConfigSettings *m_settings = nullptr;
     int m_azimuth = 5;
     bool m_isUpdating = false;
+    bool m_applying = false; // the strip's own edit is being pushed: no refresh under the typing
     QPointF m_shownPos{0, 0};
 
     QLineEdit *m_x = nullptr;

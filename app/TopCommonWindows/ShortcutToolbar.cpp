@@ -61,7 +61,9 @@ ShortcutToolbar::ShortcutToolbar(QWidget *parent)
         connect(m_undoStack, &QUndoStack::canRedoChanged, this, &ShortcutToolbar::onCanRedoChanged);
     }
 
-    onCanRedoChanged(false);
+    // The buttons start as the stack stands: a fresh canvas has nothing to undo.
+    onCanUndoChanged(m_undoStack && m_undoStack->canUndo());
+    onCanRedoChanged(m_undoStack && m_undoStack->canRedo());
     CropImgBtn->setEnabled(false);
     VDistributeBtn->setEnabled(false);
     HDistributeBtn->setEnabled(false);
@@ -175,6 +177,7 @@ void ShortcutToolbar::InitWidget()
     auto *content = new QWidget(this);
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_buttonRow = layout;
     auto separator = [content]() {
         auto *line = new QFrame(content);
         line->setFixedSize(1, 18);
@@ -235,7 +238,8 @@ void ShortcutToolbar::InitWidget()
 
     QFile qss(QStringLiteral(":/image/ShortcutToolBar.qss"));
     if (qss.open(QIODevice::ReadOnly)) {
-        setStyleSheet(QString::fromUtf8(qss.readAll()));
+        m_baseSheet = QString::fromUtf8(qss.readAll());
+        setStyleSheet(m_baseSheet);
         qss.close();
     }
 }
@@ -370,8 +374,20 @@ void ShortcutToolbar::applyScale(double factor)
     const QSize size(int(40 * factor), int(24 * factor));
     for (QToolButton *b : findChildren<QToolButton *>())
         b->setIconSize(size);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        setMaximumWidth(screen->availableGeometry().width());
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const int room = screen->availableGeometry().width();
+        setMaximumWidth(room);
+        // The buttons keep their texts whole: on a screen too narrow for the bar with the usual
+        // 5-pixel button margins and row spacing (1366 wide in English), both shrink.
+        setStyleSheet(m_baseSheet);
+        if (m_buttonRow)
+            m_buttonRow->setSpacing(-1);
+        if (sizeHint().width() > room) {
+            setStyleSheet(m_baseSheet + QStringLiteral("QToolButton { margin: 1px; }"));
+            if (m_buttonRow)
+                m_buttonRow->setSpacing(0);
+        }
+    }
 }
 
 // ---- grouping set and selection ----

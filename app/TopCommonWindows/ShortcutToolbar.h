@@ -7,6 +7,8 @@
 #include <QString>
 #include <QToolBar>
 
+class QHBoxLayout;
+
 #include <functional>
 
 class CustMenu;
@@ -164,4 +166,6 @@ private:
     int m_copyKind = -1;
     QGraphicsItem *m_copyGroup = nullptr;
     bool m_pasteReady = false;
+    QString m_baseSheet; // the bar's own style sheet, before any narrow-screen rule
+    QHBoxLayout *m_buttonRow = nullptr;
 };

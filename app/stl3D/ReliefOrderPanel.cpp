@@ -458,7 +458,8 @@ void ReliefOrderPanel::showOrderDetailDialog(const OrderInfo &order)
     layout->addStretch();
     auto *saveRow = new QHBoxLayout;
     auto *save = button("saveGeneratedBtn", tr("下载当前选中图片"), dialog);
-    save->setFixedSize(150, 30);
+    // At least the design width, wider where the translated text needs it.
+    save->setFixedSize(std::max(150, save->sizeHint().width()), 30);
     saveRow->addStretch();
     saveRow->addWidget(save);
     saveRow->addStretch();

@@ -133,6 +133,7 @@ GraphicsQRcode::Grid GraphicsQRcode::encode(const qrCodeParam &p, QString *why)
                             .arg(p.type == 0 ? QStringLiteral("QR") : QStringLiteral("Micro QR"))
                             .arg(QString(QLatin1Char("LMQH"[p.level]))));
         grid.cols = grid.rows = code->width;
+        grid.version = code->version;
         grid.dark.resize(qsizetype(code->width) * code->width);
         for (qsizetype i = 0; i < grid.dark.size(); ++i)
             grid.dark[i] = code->data[i] & 1;
@@ -192,6 +193,10 @@ void GraphicsQRcode::genItemByParam()
     }
     p.width = m_width;
     p.height = m_height;
+    // A QR version is a minimum: content that needs more gets a larger symbol, and the record says
+    // which one is drawn (and marked).
+    if (p.type == 0 && grid.version > p.version)
+        p.version = grid.version;
 
     const int style = m_fill.type;
     const int r = p.reverse ? 1 : 0;

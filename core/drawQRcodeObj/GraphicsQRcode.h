@@ -36,6 +36,7 @@ public:
     {
         int cols = 0;
         int rows = 0;
+        int version = 0; // QR: the version drawn, at least the one asked for
         QList<bool> dark;
         bool at(int x, int y) const
         {

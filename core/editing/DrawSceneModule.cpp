@@ -3,6 +3,7 @@
 #include "commands/CropImageCommand.h"
 #include "drawImgObj/GraphicsImgShape.h"
 
+#include "commands/FieldEditCommand.h"
 #include "commands/ItemStateCommand.h"
 #include "commands/MoveShapeCommand.h"
 #include "commands/SetItemArrayParamCommand.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QtMath>
 
@@ -29,6 +31,8 @@
 #include <algorithm>
 
 namespace {
+// The position bar field an edit comes from.
+enum Field { kFieldX = 1, kFieldY, kFieldXY, kFieldWidth, kFieldHeight, kFieldSize, kFieldAngle };
 const char *kSource = "editing.cpp/DrawSceneModule.cpp";
 
 constexpr double kPasteGap = 20;       // scene units between copied items and their paste
@@ -176,7 +180,9 @@ void DrawSceneModule::edit(const QString &text, const QList<QGraphicsItem *> &it
     change();
     m_busy = false;
     // Moves can be told from no change at all; other edits are pushed as asked for.
-    if (onlyMoves)
+    if (m_field != 0)
+        push(new FieldEditCommand(text, m_field, m_fieldSession, std::move(before), ItemState::captureTree(items)));
+    else if (onlyMoves)
         pushStates(text, std::move(before), ItemState::captureTree(items));
     else
         push(new ItemStateCommand(text, std::move(before), ItemState::captureTree(items)));
@@ -535,6 +541,8 @@ void DrawSceneModule::setSelectedXY(double x, double y, bool useX, bool useY)
     if (selected.isEmpty())
         return;
     QGraphicsItem *first = selected.first();
+    m_field = useX && useY ? kFieldXY : useX ? kFieldX : kFieldY;
+    const auto done = qScopeGuard([this] { m_field = 0; });
     setItemXY(first, x, y, useX, useY, qQNaN());
 }
 
@@ -585,6 +593,8 @@ void DrawSceneModule::setSelectedWH(double width, double height)
         box |= itemBox(item);
     const double sx = keepW || box.width() == 0 ? 1 : CommonApi::metricToDraw(width) / box.width();
     const double sy = keepH || box.height() == 0 ? 1 : CommonApi::metricToDraw(height) / box.height();
+    m_field = keepH ? kFieldWidth : keepW ? kFieldHeight : kFieldSize;
+    const auto done = qScopeGuard([this] { m_field = 0; });
     edit(tr("尺寸"), targets, [&] { resizeAbout(targets, box, sx, sy); });
 }
 
@@ -598,6 +608,8 @@ void DrawSceneModule::setSelectedRotate(double angle)
     GraphicsBaseShape *shape = asShape(selected.first());
     if (!shape || shape->getRotate() == angle)
         return;
+    m_field = kFieldAngle;
+    const auto done = qScopeGuard([this] { m_field = 0; });
     edit(tr("旋转"), {shape}, [&] { shape->setRotate(angle); });
 }
 

@@ -55,6 +55,9 @@ public:
     void setSelectedXY(double x, double y, bool useX, bool useY);
     void setSelectedWH(double width, double height);
     void setSelectedRotate(double angle);
+    // The position bar's fields apply every keystroke: edits of one field in one typing session
+    // are one undo step, until this ends the session.
+    void finishFieldEdit() { ++m_fieldSession; }
     void copySelected();
     // Crops the bitmap by the cutter's outline and takes the cutter out of the scene, as one
     // undoable step. False, with nothing changed, when the crop cannot be made.
@@ -118,6 +121,8 @@ private:
     DrawScene *m_scene;
     QPointer<QUndoStack> m_stack;
     bool m_busy = false;          // our own changes: the scene's signals are not gestures
+    int m_field = 0;              // the position bar field an edit comes from; 0 for none
+    quint64 m_fieldSession = 0;
     QList<ItemState> *m_pressStates = nullptr;
     bool m_gestureDone = false;   // a gesture's command went in already
     bool m_keyRun = false;

@@ -86,6 +86,12 @@ void Gravcore::setItemRotate(double angle)
         d->editing->setSelectedRotate(angle);
 }
 
+void Gravcore::finishFieldEdit()
+{
+    if (d->editing)
+        d->editing->finishFieldEdit();
+}
+
 void Gravcore::itemCopy()
 {
     if (d->editing)

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -163,7 +164,11 @@ VisualCorrection::~VisualCorrection() = default;
 void VisualCorrection::buildForm()
 {
     setObjectName("VisualCorrection");
-    resize(1202, 884);
+    // The design size, or the screen's work area where that is smaller (1366 x 768).
+    QSize size(1202, 884);
+    if (const QScreen *shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size());
+    resize(size);
     setStyleSheet(kStyle);
     auto named = [](QWidget *w, const char *name) {
         w->setObjectName(name);
@@ -242,7 +247,8 @@ void VisualCorrection::buildForm()
     methodGrid->addWidget(radio("visDetectRBtn", QT_TR_NOOP("视觉识别")), 0, 2);
     methodGrid->addWidget(radio("radioButton_rotate", QT_TR_NOOP("图像旋转")), 0, 3);
     auto *reset = button("ResetBtn", QT_TR_NOOP("重置"));
-    reset->setMinimumWidth(45);
+    // At least 45, and the text with the style sheet's 8-pixel padding on each side.
+    reset->setMinimumWidth(std::max(45, reset->fontMetrics().horizontalAdvance(reset->text()) + 2 * 8 + 2));
     methodGrid->addWidget(reset, 0, 4);
     column->addWidget(method, 1, 0);
 
@@ -307,15 +313,17 @@ void VisualCorrection::buildForm()
                 grid->addWidget(edit, i, 1 + c);
             }
         }
+        // The side column sets the page's height: compact enough for a 1366 x 768 screen.
         auto *side = new QVBoxLayout;
+        side->setSpacing(2);
         auto *helpLabel = label(help, QString());
-        helpLabel->setMinimumSize(150, 150);
+        helpLabel->setMinimumSize(150, 110);
         helpLabel->setAlignment(Qt::AlignCenter);
         side->addWidget(helpLabel);
         for (const auto &b : buttons)
             side->addWidget(button(b.first, b.second));
         side->addStretch();
-        grid->addLayout(side, 1, 3, 9, 1);
+        grid->addLayout(side, 0, 3, 10, 1);
         stacked2->addWidget(p);
     };
     entryPage("page_3", "label_2", "X", "label_3", "Y", QString(), -1, "label_Help",

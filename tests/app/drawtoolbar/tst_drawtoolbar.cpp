@@ -120,6 +120,8 @@ private slots:
 
     void scaleSetsWidth_data();
     void scaleSetsWidth();
+    void firstShowKeepsTheScaledWidthAndWholeTexts_data();
+    void firstShowKeepsTheScaledWidthAndWholeTexts();
     void overflowKeepsBarOrderAndHiddenFeatures_data();
     void overflowKeepsBarOrderAndHiddenFeatures();
     void capabilitiesShowOptionalButtons_data();
@@ -541,8 +543,37 @@ void TestDrawToolBar::scaleSetsWidth()
     QFETCH(double, scale);
     QFETCH(int, width);
     m_bar->applyScale(scale);
-    QCOMPARE(m_bar->minimumWidth(), width);
-    QCOMPARE(m_bar->maximumWidth(), width);
+    // The scaled design width, or more where a button's text needs it.
+    QVERIFY(m_bar->minimumWidth() >= width);
+    QVERIFY(m_bar->minimumWidth() <= std::max(width, 1 + int(100 * scale)));
+    QCOMPARE(m_bar->maximumWidth(), m_bar->minimumWidth());
+}
+
+void TestDrawToolBar::firstShowKeepsTheScaledWidthAndWholeTexts_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1366 wide") << 1366.0 / 1920.0;
+    QTest::newRow("1920 wide") << 1.0;
+}
+
+// The first show scaled the width a second time: 56 at 1366 wide became 50, and "Picture", "条形码"
+// were cut to "Pi…re".
+void TestDrawToolBar::firstShowKeepsTheScaledWidthAndWholeTexts()
+{
+    QFETCH(double, scale);
+    QWidget host;
+    host.resize(200, 1400);
+    m_bar->setParent(&host);
+    const auto unparent = qScopeGuard([this] { m_bar->setParent(nullptr); });
+    m_bar->applyScale(scale);
+    const int scaled = m_bar->width();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCoreApplication::processEvents(); // the first show's deferred width
+    QVERIFY(m_bar->width() >= scaled);
+    for (QToolButton *b : m_bar->findChildren<QToolButton *>())
+        if (b->isVisibleTo(m_bar.get()) && !b->text().isEmpty())
+            QVERIFY2(b->sizeHint().width() - 11 <= m_bar->width(), qPrintable(b->text())); // the hint holds ~10 px of unused frame
 }
 
 void TestDrawToolBar::overflowKeepsBarOrderAndHiddenFeatures_data()

@@ -383,8 +383,9 @@ void TestMarkPanelParams::typedPowerReachesTheShapeOnly()
 
     // Nothing selected: neither the slider nor any shape changes.
     m_core->setSelected(nullptr, false);
+    const int shown = m_panel->powerSlider()->GetLowerValue();
     m_panel->powerEdit()->setText(QStringLiteral("90"));
-    QCOMPARE(m_panel->powerSlider()->GetLowerValue(), 41);
+    QCOMPARE(m_panel->powerSlider()->GetLowerValue(), shown);
     QCOMPARE(m_core->getBaseParam(shape).powerMin, 41.0);
 }
 

@@ -81,6 +81,7 @@ private slots:
     void capabilityMaskHidesBatchControls_data();
     void capabilityMaskHidesBatchControls();
     void controlsFollowTheSelection();
+    void nothingSelectedShowsNoShapesValues();
     void progressDialogCloseIsACancel();
     void grabShowsEnabledRowsOnlyWithASelection();
 
@@ -372,6 +373,31 @@ void TestMarkSettingsWidget::capabilityMaskHidesBatchControls()
     QCOMPARE(ui->comboBox->findText(QStringLiteral("批量打标")) >= 0, batchEntry);
     QCOMPARE(ui->BulkPaddingLabel->isVisible(), batchFill);
     QCOMPARE(ui->BulkPaddingBtn->isVisible(), batchFill);
+}
+
+// With nothing selected the panel kept the last shape's layer and values, greyed out.
+void TestMarkSettingsWidget::nothingSelectedShowsNoShapesValues()
+{
+    const auto ui = m_panel->form();
+    QGraphicsItem *square = addSquare();
+    MARK_PARAM p = m_core->getBaseParam(square);
+    p.freq = 55;
+    p.speed = 3600;
+    p.pluse = 350;
+    m_core->setBaseParam(square, p);
+    m_core->setSelected(square, true);
+    QCOMPARE(ui->SpeedEdit->text(), QStringLiteral("3600"));
+    QCOMPARE(ui->frequencyLineEdit->text(), QStringLiteral("55"));
+    m_core->setSelected(nullptr, false);
+    QCOMPARE(ui->comboBox_2->currentIndex(), 0);
+    QCOMPARE(ui->SpeedEdit->text(), QStringLiteral("1000"));
+    QCOMPARE(ui->frequencyLineEdit->text(), QStringLiteral("30"));
+    QCOMPARE(ui->SpeedSlider->value(), 1000);
+    // Showing is not writing: the shape keeps its own values.
+    QCOMPARE(m_core->getBaseParam(square).speed, 3600.0);
+    QCOMPARE(m_core->getBaseParam(square).freq, 55.0);
+    m_core->setSelected(square, true);
+    QCOMPARE(ui->SpeedEdit->text(), QStringLiteral("3600"));
 }
 
 void TestMarkSettingsWidget::controlsFollowTheSelection()

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -36,6 +38,10 @@ private slots:
     void selectingALockedGroupLeavesItsLeavesAlone();
     void emptySelectionEmptiesAndDisablesTheFields();
     void typedAngleRotatesOnlyOnNumbers();
+    void numberFieldsShowTheWidestNumberWhole_data();
+    void numberFieldsShowTheWidestNumberWhole();
+    void oneTypedEditIsOneUndoStep_data();
+    void oneTypedEditIsOneUndoStep();
 
 private:
     QGraphicsItem *square(double x, double y, double w, double h);
@@ -45,6 +51,7 @@ private:
     s_itemPropety record(QGraphicsItem *item) const { return m_core->getItemPropety(item); }
 
     Gravcore *m_core = nullptr;
+    QUndoStack *m_stack = nullptr;
     ConfigSettings *m_settings = nullptr;
     std::unique_ptr<ObjectPropertyWidget> m_bar;
 };
@@ -53,7 +60,8 @@ void TestObjectPropertyWidget::initTestCase()
 {
     m_core = new Gravcore(this);
     m_core->CreateGraphicsView();
-    m_core->setUndoStack(new QUndoStack(this));
+    m_stack = new QUndoStack(this);
+    m_core->setUndoStack(m_stack);
     ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
     m_settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
     ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
@@ -64,6 +72,7 @@ void TestObjectPropertyWidget::init()
     m_core->newProject();
     azimuth = 5;
     m_bar = std::make_unique<ObjectPropertyWidget>();
+    m_bar->followUndoStack(m_stack);
 }
 
 void TestObjectPropertyWidget::cleanup()
@@ -276,3 +285,85 @@ void TestObjectPropertyWidget::typedAngleRotatesOnlyOnNumbers()
 
 VARNEX_TEST_MAIN(TestObjectPropertyWidget)
 #include "tst_objectpropertywidget.moc"
+
+void TestObjectPropertyWidget::oneTypedEditIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shownBefore");
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("X") << "XpLineEdit" << "-110" << "10.000" << "-110.000";
+    QTest::newRow("Y") << "YpLineEdit" << "-56.818" << "20.000" << "-56.818";
+    QTest::newRow("angle") << "AngleDoubleSpinBox" << "-12.5" << "0.000" << "-12.500";
+}
+
+// Typing "-110" into X once left three undo steps (-1, -11, -110), and Undo left the typed
+// value in the field.
+void TestObjectPropertyWidget::oneTypedEditIsOneUndoStep()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QGraphicsItem *item = square(10, 20, 4, 6);
+    select({item});
+    // Keys go to the field (a spin box hands them to its edit); the text is read from the edit.
+    QWidget *target = m_bar->findChild<QWidget *>(field);
+    QLineEdit *e = qobject_cast<QLineEdit *>(target);
+    if (!e)
+        e = target->findChild<QLineEdit *>();
+    QVERIFY(e);
+    const auto shown = [&] { return e->text(); };
+    QTEST(shown(), "shownBefore");
+    const int steps = m_stack->count();
+    e->selectAll();
+    QTest::keyClicks(target, typed);
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(m_stack->count(), steps + 1);
+    const s_itemPropety edited = record(item);
+    QVERIFY(edited.x != 10.0 || edited.y != 20.0 || edited.rotate != 0.0);
+
+    m_stack->undo();
+    QCOMPARE(record(item).x, 10.0);
+    QCOMPARE(record(item).y, 20.0);
+    QCOMPARE(record(item).rotate, 0.0);
+    QTEST(shown(), "shownBefore");
+    m_stack->redo();
+    QTEST(shown(), "shownAfter");
+
+    // A second edit of the same field after the first one ended is a step of its own.
+    e->selectAll();
+    QTest::keyClicks(target, QStringLiteral("5"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(m_stack->count(), steps + 2);
+    m_stack->undo();
+    QTEST(shown(), "shownAfter");
+}
+
+void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1920 wide") << 1.0;
+    QTest::newRow("1366 wide") << 1366.0 / 1920.0;
+}
+
+// The fields were 61 pixels wide: X = -56.818 showed "6.818", a width of 47.3285 ".3285".
+void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole()
+{
+    QFETCH(double, scale);
+    m_bar->applyScale(scale);
+    m_bar->show();
+    for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
+        QLineEdit *e = edit(name);
+        const QSignalBlocker quiet(e);
+        e->setText(QStringLiteral("-8888.888"));
+        // The room the style leaves for text, less the edit's own two pixels a side.
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+        const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 4
+            - e->textMargins().left() - e->textMargins().right();
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= room, name);
+    }
+    auto *angle = m_bar->findChild<QDoubleSpinBox *>(QStringLiteral("AngleDoubleSpinBox"));
+    angle->setValue(-360);
+    QVERIFY(angle->width() >= angle->sizeHint().width());
+}

@@ -33,6 +33,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <qrencode.h>
+
 #include <limits>
 #include <memory>
 
@@ -118,6 +120,8 @@ private slots:
     void everyListedNumberIsZintsSymbologyOfThatName();
     void switchingTheCodeKindResetsVersionAndLevel();
     void codeSetThroughThePageDecodesToTheTypedContent();
+    void contentNeedingALargerSymbolShowsItsVersion_data();
+    void contentNeedingALargerSymbolShowsItsVersion();
     void editsWithNothingSelectedWriteNothing();
     void contrastIsWrittenOnceOnRelease();
     void stepDepthFollowsTheDeviceStepSize_data();
@@ -736,6 +740,39 @@ void TestObjPrivatePropertyBar::codeSetThroughThePageDecodesToTheTypedContent()
     QVERIFY(decoded.valid);
     QCOMPARE(decoded.text, QStringLiteral("Varnex 42"));
 #endif
+}
+
+void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("fits the chosen version") << 3 << "Varnex";
+    QTest::newRow("needs more than version 1") << 1 << "https://example.org/parts/0042/serial/ABCDEFGH";
+    QTest::newRow("needs more than version 2") << 2 << QString(120, QLatin1Char('7'));
+}
+
+// The page kept "V1(21 x 21)" after the content had forced a larger symbol.
+void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
+{
+    QFETCH(int, chosen);
+    QFETCH(QString, content);
+    QGraphicsItem *item = add(10);
+    select(item);
+    m_bar->getObjTypeToShow(10);
+    auto *version = child<QComboBox>("CodeVersionCB");
+    version->setCurrentIndex(chosen - 1);
+    child<QTextEdit>("CodeTextEdit")->setPlainText(content);
+    // The version the encoder itself draws for this content, level and minimum version.
+    const QByteArray data = content.toUtf8();
+    QRcode *code = QRcode_encodeString(data.constData(), chosen, QRecLevel(m_core->getQRParam(item)->level), QR_MODE_8, 1);
+    QVERIFY(code);
+    const int drawn = code->version;
+    QRcode_free(code);
+    QCOMPARE(m_core->getQRParam(item)->version, drawn);
+    QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
+    // Showing the code again shows the same.
+    m_bar->getObjTypeToShow(10);
+    QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
 }
 
 void TestObjPrivatePropertyBar::editsWithNothingSelectedWriteNothing()

@@ -148,6 +148,9 @@ QString TestShortcutToolbar::states() const
 void TestShortcutToolbar::startsWithOnlyApplicableButtonsEnabled()
 {
     QCOMPARE(states(), QStringLiteral("0000000 0000"));
+    // Undo was enabled on a fresh, empty canvas: nothing to undo.
+    QVERIFY(!m_stack->canUndo());
+    QVERIFY(!m_bar->UndoBtn->isEnabled());
     QVERIFY(!m_bar->RedoBtn->isEnabled());
     for (QToolButton *b : {m_bar->CopyBtn, m_bar->PasteBtn, m_bar->DeleteBtn, m_bar->CenterBtn, m_bar->AlignBtn,
                            m_bar->MirrorBtn, m_bar->ManualUpdateBtn, m_bar->NewBtn, m_bar->OpenBtn, m_bar->SaveBtn})

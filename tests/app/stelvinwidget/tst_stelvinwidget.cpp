@@ -39,6 +39,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUndoStack>
+#include <QTextEdit>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <optional>
@@ -138,6 +140,7 @@ private slots:
     void libraryToggleAndOutsideClick();
     void reliefMenuOpensTheWindowsReliefPage();
     void undoActionsFollowTheStack();
+    void codeContentSizeReachesThePositionBar();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
@@ -719,6 +722,27 @@ void TestStelvinWidget::undoActionsFollowTheStack()
     QVERIFY(w->formAction("redoAction")->isEnabled());
     w->formAction("redoAction")->trigger();
     QCOMPARE(w->gravcore()->getGraphicsItems().size(), before + 1);
+}
+
+// The position bar kept 20 x 20 mm after the content had forced a larger QR symbol.
+void TestStelvinWidget::codeContentSizeReachesThePositionBar()
+{
+    Gravcore *lib = w->gravcore();
+    QGraphicsItem *code = nullptr;
+    const auto link = connect(lib, &Gravcore::itemAdded, this, [&code](QGraphicsItem *added) { code = added; });
+    lib->addQRToScene(QStringLiteral("V1"));
+    disconnect(link);
+    QVERIFY(code);
+    lib->setSelected(code, true);
+    w->privatePropertyBar()->getObjTypeToShow(10);
+    auto *width = w->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
+    const QString small = width->text();
+    QCOMPARE(small, QString::number(lib->getItemPropety(code).width, 'g', 6));
+    w->privatePropertyBar()->findChild<QTextEdit *>(QStringLiteral("CodeTextEdit"))
+        ->setPlainText(QStringLiteral("https://example.org/parts/0042/serial/ABCDEFGH"));
+    QVERIFY(lib->getItemPropety(code).width > small.toDouble());
+    QCOMPARE(width->text(), QString::number(lib->getItemPropety(code).width, 'g', 6));
+    lib->setSelected(nullptr, false);
 }
 
 void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()

@@ -73,6 +73,7 @@ private slots:
     void lineBreakIsAppendedOrReplacesAPlainText();
     void typedTextChangesOnlyAPlainText();
     void rulesOfAnEarlierShapeNeverReachTheSelectedOne();
+    void buttonColumnHoldsItsLongestText();
     void changedElementIsTakenBackIntoTheRow();
     void doubleClickOpensTheDialogForTheElement();
     void moveItemMovesOrSwaps();
@@ -449,6 +450,20 @@ void TestVariableTextWidget::unsavedArrayStartsAfreshNextTime()
     QGraphicsView *next = m_core->CreateItemArray(m_item);
     QVERIFY(next);
     QVERIFY(!next->property("seen").toBool());
+}
+
+// A fixed 70 pixels cut the English "Move down" to "ove dow" and "Line break" to "ine brea".
+void TestVariableTextWidget::buttonColumnHoldsItsLongestText()
+{
+    auto *longest = m_list->findChild<QPushButton *>(QStringLiteral("BackBtn"));
+    longest->setText(QStringLiteral("Move the element down"));
+    m_list->show();
+    const QList<QPushButton *> column{m_list->findChild<QPushButton *>(QStringLiteral("AddBtn")), longest,
+                                      m_list->findChild<QPushButton *>(QStringLiteral("LineWrappingBtn"))};
+    QVERIFY(longest->width() >= longest->sizeHint().width());
+    QVERIFY(longest->width() > 70);
+    for (QPushButton *b : column)
+        QCOMPARE(b->width(), longest->width());
 }
 
 VARNEX_TEST_MAIN(TestVariableTextWidget)

@@ -12,6 +12,8 @@
 #include "ConfigSettings.h"
 #include "DeviceInfo/VisionConfig.h"
 #include "MacCamera.h"
+#include "ServiceManage.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -37,6 +39,7 @@ private slots:
     void preferredCameraFallsBackToTheSystemsFirst();
     void cameraPermissionAnswers_data();
     void cameraPermissionAnswers();
+    void closingAfterTheVisionWindowIsSafe();
 
 private:
     void plug(const QStringList &ids);
@@ -307,6 +310,22 @@ void tst_VisionConfig::cameraPermissionAnswers()
     setMacCameraPermissionAnswers(-1, true);
     QCOMPARE(ran, runs ? 1 : 0);
     QTEST(shownTitle, "title");
+}
+
+// Closing the page once crashed when the vision window sharing its parent had died first, still
+// registered. (The vision window is made once per process: it registers process-wide helpers.)
+void tst_VisionConfig::closingAfterTheVisionWindowIsSafe()
+{
+    auto *owner = new QWidget;
+    auto *vision = new MainWindow(owner);
+    ServiceManage::Register(vision, QStringLiteral("MainWindow"));
+    const auto unregister = qScopeGuard([] { ServiceManage::Delete(QStringLiteral("MainWindow")); });
+    auto *page = new VisionConfig(owner);
+    const QPointer<VisionConfig> watch(page);
+    page->show();
+    delete vision;
+    delete owner;
+    QVERIFY(watch.isNull());
 }
 
 QTEST_MAIN(tst_VisionConfig)

@@ -1,0 +1,60 @@
+#include "WindowPlacement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+const char kPlaced[] = "varnexPlacedOnce";
+} // namespace
+
+WindowPlacement::WindowPlacement(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QRect WindowPlacement::centredOn(const QRect &owner, const QSize &size, const QRect &screen)
+{
+    QRect r(QPoint(), size);
+    r.moveCenter(owner.center());
+    if (screen.isValid()) {
+        r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() - r.width() + 1)));
+        r.moveTop(std::max(screen.top(), std::min(r.top(), screen.bottom() - r.height() + 1)));
+    }
+    return r;
+}
+
+bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    // Show reaches a window before its native window appears: moving it then is not seen.
+    if (event->type() == QEvent::Show && watched->isWidgetType())
+        place(static_cast<QWidget *>(watched));
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowPlacement::place(QWidget *window)
+{
+    if (!window->isWindow() || !window->parentWidget() || window->property(kPlaced).toBool())
+        return;
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool && type != Qt::Sheet)
+        return;
+    if (window->testAttribute(Qt::WA_Moved) || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        window->setProperty(kPlaced, true);
+        return;
+    }
+    // The nearest window up the chain that is on screen; none yet: wait for a later show.
+    QWidget *owner = window->parentWidget()->window();
+    while (owner && !owner->isVisible())
+        owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    window->setProperty(kPlaced, true);
+    const QScreen *screen = owner->screen();
+    // The frame is not known before the first show: centre the window's own rectangle.
+    const QRect target = centredOn(owner->frameGeometry(), window->size(),
+                                   screen ? screen->availableGeometry() : QRect());
+    window->move(target.topLeft());
+}

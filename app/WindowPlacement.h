@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QWidget;
+
+// Opens every window that belongs to another one (dialogs, tool windows, pages shown as windows)
+// centred on that window, kept on its screen. A window placed on purpose (moved before its first
+// show) or a popup stays where it is. Installed once on the application.
+class WindowPlacement : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WindowPlacement(QObject *parent = nullptr);
+
+    // Where a window of this size stands centred on the owner, moved inside the screen's area.
+    static QRect centredOn(const QRect &owner, const QSize &size, const QRect &screen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static void place(QWidget *window);
+};

@@ -1,0 +1,414 @@
+#include "TextInspector.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// The styles' own option set-up is protected; a member pointer named through a subclass reaches it.
+struct PushAccess : QPushButton { using QPushButton::initStyleOption; };
+struct CheckAccess : QCheckBox { using QCheckBox::initStyleOption; };
+struct RadioAccess : QRadioButton { using QRadioButton::initStyleOption; };
+struct GroupAccess : QGroupBox { using QGroupBox::initStyleOption; };
+struct TabAccess : QTabBar { using QTabBar::initStyleOption; };
+struct HeaderAccess : QHeaderView { using QHeaderView::sectionSizeFromContents; };
+struct EditAccess : QLineEdit { using QLineEdit::initStyleOption; };
+
+QString where(const QWidget *w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    else if (const QWidget *p = w->parentWidget(); p && !p->objectName().isEmpty())
+        name += QStringLiteral(" in ") + p->objectName();
+    return name;
+}
+
+// The part of w's rectangle left visible by its ancestors and the screen, in w's coordinates. The
+// viewport of a scroll area does not cut: what it holds can be scrolled into view.
+QRect visibleRect(const QWidget *w)
+{
+    QRect r = w->rect();
+    QPoint offset;
+    const QWidget *child = w;
+    while (!child->isWindow()) {
+        const QWidget *p = child->parentWidget();
+        if (!p)
+            break;
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()); area && area->viewport() == p)
+            return r;
+        offset += child->pos();
+        r = r.intersected(p->rect().translated(-offset));
+        child = p;
+    }
+    if (const QScreen *screen = w->screen())
+        r = r.intersected(QRect(w->mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size()));
+    return r;
+}
+
+QString plainOf(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        return doc.toPlainText();
+    }
+    return text;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QRegularExpression(QStringLiteral("&(?!&)")), QString());
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QStringList shownTexts(QWidget *w, bool withEdits);
+
+class Collector
+{
+public:
+    explicit Collector(QList<TextInspector::Finding> *out) : m_out(out) {}
+
+    // The text's rectangle, aligned in its room, must lie inside what is visible of the room.
+    void fits(const QWidget *w, const QString &text, const QSize &need, const QRect &room, Qt::Alignment align)
+    {
+        const QRect textRect = QStyle::alignedRect(w->layoutDirection(), align, need, room);
+        const QRect shown = visibleRect(w).intersected(room);
+        const int slackX = 1;
+        const int slackY = w->fontMetrics().height() / 2;
+        const bool wide = textRect.left() < shown.left() - slackX || textRect.right() > shown.right() + slackX;
+        const bool tall = textRect.top() < shown.top() - slackY || textRect.bottom() > shown.bottom() + slackY;
+        if (!wide && !tall)
+            return;
+        TextInspector::Finding f;
+        f.where = where(w);
+        f.text = text;
+        f.need = wide ? need.width() : need.height();
+        f.room = std::max(0, wide ? shown.width() : shown.height());
+        m_out->append(f);
+    }
+
+    void label(QLabel *l)
+    {
+        const QString text = l->text();
+        if (text.trimmed().isEmpty() || !l->pixmap().isNull() || l->movie())
+            return;
+        QRect room = l->contentsRect();
+        const int m = l->margin();
+        room.adjust(m, m, -m, -m);
+        QSize need;
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(text);
+            if (l->wordWrap())
+                doc.setTextWidth(room.width());
+            need = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+        } else {
+            const int width = l->wordWrap() ? std::max(1, room.width()) : 1 << 20;
+            const int flags = Qt::TextExpandTabs | (l->wordWrap() ? Qt::TextWordWrap : 0)
+                | (l->buddy() ? Qt::TextShowMnemonic : 0);
+            need = l->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), flags, text).size();
+        }
+        fits(l, plainOf(text, l->textFormat()), need, room, l->alignment());
+    }
+
+    void button(QAbstractButton *b)
+    {
+        const QString text = withoutMnemonic(b->text());
+        if (text.trimmed().isEmpty())
+            return;
+        QSize need = b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+        if (!b->icon().isNull())
+            need.rwidth() += b->iconSize().width() + 4;
+        QStyleOptionButton opt;
+        if (auto *push = qobject_cast<QPushButton *>(b)) {
+            (push->*&PushAccess::initStyleOption)(&opt);
+            if (push->menu())
+                need.rwidth() += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, b);
+            fits(b, text, need, b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b), Qt::AlignCenter);
+        } else if (auto *check = qobject_cast<QCheckBox *>(b)) {
+            (check->*&CheckAccess::initStyleOption)(&opt);
+            fits(b, text, need, b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (auto *radio = qobject_cast<QRadioButton *>(b)) {
+            (radio->*&RadioAccess::initStyleOption)(&opt);
+            fits(b, text, need, b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (auto *tool = qobject_cast<QToolButton *>(b)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                return;
+            // The style's size for this text and icon holds about ten pixels of its own frame that
+            // the label never uses: the text is cut (elided) once the hint exceeds the size by more.
+            const QSize hint = tool->sizeHint();
+            fits(b, text, QSize(hint.width() - 10, std::min(need.height(), b->height())), b->rect(), Qt::AlignCenter);
+        }
+    }
+
+    void group(QGroupBox *g)
+    {
+        if (g->title().trimmed().isEmpty())
+            return;
+        QStyleOptionGroupBox opt;
+        (g->*&GroupAccess::initStyleOption)(&opt);
+        QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        if (g->isCheckable())
+            label = label.united(g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxCheckBox, g));
+        QRect room = g->rect();
+        room.setLeft(std::min(label.left(), room.right()));
+        room.setTop(label.top());
+        room.setHeight(label.height());
+        fits(g, withoutMnemonic(g->title()), label.size(), room, Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void tabs(QTabBar *bar)
+    {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).trimmed().isEmpty())
+                continue;
+            QStyleOptionTab opt;
+            (bar->*&TabAccess::initStyleOption)(&opt, i);
+            const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+            QSize need = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i));
+            const bool vertical = opt.shape == QTabBar::RoundedWest || opt.shape == QTabBar::RoundedEast
+                || opt.shape == QTabBar::TriangularWest || opt.shape == QTabBar::TriangularEast;
+            if (vertical)
+                need.transpose();
+            fits(bar, withoutMnemonic(bar->tabText(i)), need, room, Qt::AlignCenter);
+        }
+    }
+
+    void header(QHeaderView *h)
+    {
+        QAbstractItemModel *model = h->model();
+        if (!model)
+            return;
+        for (int i = 0; i < h->count(); ++i) {
+            const QString text = model->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0 || text.trimmed().isEmpty())
+                continue;
+            const QSize hint = (h->*&HeaderAccess::sectionSizeFromContents)(i);
+            const bool across = h->orientation() == Qt::Horizontal;
+            const int need = across ? hint.width() : hint.width();
+            const int room = across ? h->sectionSize(i) : h->width();
+            if (need <= room + 1)
+                continue;
+            TextInspector::Finding f;
+            f.where = where(h) + QStringLiteral(" section %1").arg(i);
+            f.text = text;
+            f.need = need;
+            f.room = room;
+            m_out->append(f);
+        }
+    }
+
+    // A tool bar too short for its actions moves the last ones behind its extension button, out of
+    // sight: each such widget counts as cut.
+    void toolBar(QToolBar *bar)
+    {
+        auto *extension = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+        if (!extension || !extension->isVisible())
+            return;
+        for (QAction *action : bar->actions()) {
+            QWidget *w = bar->widgetForAction(action);
+            if (!action->isVisible() || !w || w->isVisible())
+                continue;
+            QStringList shown = shownTexts(w, false);
+            for (QWidget *child : w->findChildren<QWidget *>())
+                shown += shownTexts(child, false);
+            TextInspector::Finding f;
+            f.where = where(w) + QStringLiteral(" in tool bar ") + where(bar);
+            f.text = shown.join(QLatin1Char(' '));
+            f.need = w->sizeHint().width();
+            f.room = 0;
+            m_out->append(f);
+        }
+    }
+
+    // Numbers only: a number cut at either end reads as another number.
+    void number(QLineEdit *e)
+    {
+        static const QRegularExpression numeric(QStringLiteral("^\\s*[-+]?\\d*[.,]?\\d+\\s*\\S{0,4}\\s*$"));
+        const QString text = e->displayText();
+        if (e->echoMode() != QLineEdit::Normal || !numeric.match(text).hasMatch())
+            return;
+        QStyleOptionFrame opt;
+        (e->*&EditAccess::initStyleOption)(&opt);
+        QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        const QMargins margins = e->textMargins();
+        room = room.marginsRemoved(margins).adjusted(2, 0, -2, 0); // the edit's own side margins
+        const QSize need(e->fontMetrics().horizontalAdvance(text), std::min(e->fontMetrics().height(), room.height()));
+        fits(e, text, need, room, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+private:
+    QList<TextInspector::Finding> *m_out;
+};
+
+QList<QWidget *> shownWidgets(QWidget *root)
+{
+    QList<QWidget *> all{root};
+    all += root->findChildren<QWidget *>();
+    QList<QWidget *> shown;
+    // A widget held at no size (maximum 0) is hidden by design, not cut.
+    for (QWidget *w : std::as_const(all))
+        if (w->isVisible() && w->maximumWidth() > 0 && w->maximumHeight() > 0
+            && (w == root || w->window() == root->window() || w->window() == root))
+            shown << w;
+    return shown;
+}
+
+// The texts one widget shows, without user data typed into edits.
+QStringList shownTexts(QWidget *w, bool withEdits)
+{
+    QStringList texts;
+    if (w->isWindow() && !w->windowTitle().isEmpty())
+        texts << w->windowTitle();
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        texts << plainOf(l->text(), l->textFormat());
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        texts << withoutMnemonic(b->text());
+    } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        texts << withoutMnemonic(g->title());
+    } else if (auto *bar = qobject_cast<QTabBar *>(w)) {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i))
+                texts << withoutMnemonic(bar->tabText(i));
+    } else if (auto *h = qobject_cast<QHeaderView *>(w)) {
+        if (h->model())
+            for (int i = 0; i < h->count(); ++i)
+                if (!h->isSectionHidden(i))
+                    texts << h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (!c->isEditable())
+            texts << c->currentText();
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (withEdits && e->echoMode() == QLineEdit::Normal)
+            texts << e->text();
+        texts << e->placeholderText();
+    } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
+        texts << t->toPlainText().split(QLatin1Char('\n'));
+    } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
+        texts << t->toPlainText().split(QLatin1Char('\n'));
+    } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+        if (QAbstractItemModel *model = v->model()) {
+            const int rows = std::min(model->rowCount(v->rootIndex()), 200);
+            const int columns = std::min(model->columnCount(v->rootIndex()), 30);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c)
+                    texts << model->index(r, c, v->rootIndex()).data(Qt::DisplayRole).toString();
+        }
+    }
+    texts.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
+    return texts;
+}
+} // namespace
+
+QString TextInspector::Finding::describe() const
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    if (kind == Cjk)
+        return QStringLiteral("cjk %1: \"%2\"").arg(where, quoted);
+    if (kind == Misplaced)
+        return QStringLiteral("misplaced %1: %2").arg(where, quoted);
+    return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
+}
+
+bool TextInspector::hasCjk(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3400 && u <= 0x9fff) || (u >= 0x3000 && u <= 0x303f) || (u >= 0xff00 && u <= 0xffef)
+            || (u >= 0xf900 && u <= 0xfaff))
+            return true;
+    }
+    return false;
+}
+
+QStringList TextInspector::texts(QWidget *root)
+{
+    QStringList lines;
+    for (QWidget *w : shownWidgets(root))
+        for (QString text : shownTexts(w, true))
+            lines << QStringLiteral("%1: %2").arg(where(w), text.replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+    return lines;
+}
+
+QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, bool cjk)
+{
+    QList<Finding> found;
+    Collector collect(&found);
+    const QList<QWidget *> shown = shownWidgets(root);
+    for (QWidget *w : shown) {
+        w->ensurePolished();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            collect.label(l);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            collect.button(b);
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            collect.group(g);
+        else if (auto *bar = qobject_cast<QTabBar *>(w))
+            collect.tabs(bar);
+        else if (auto *h = qobject_cast<QHeaderView *>(w))
+            collect.header(h);
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            collect.number(e);
+        if (auto *bar = qobject_cast<QToolBar *>(w))
+            collect.toolBar(bar);
+    }
+    // A dialog opens centred on the window it belongs to (as far as the screen lets it).
+    if (root->isWindow() && root->parentWidget() && root->windowType() != Qt::Popup && root->windowType() != Qt::ToolTip) {
+        // Centred on the nearest window up the chain that is on screen.
+        const QWidget *owner = root->parentWidget()->window();
+        while (owner->parentWidget() && !owner->isVisible())
+            owner = owner->parentWidget()->window();
+        const QRect parent = owner->frameGeometry();
+        const QRect self = root->frameGeometry();
+        QRect wanted(QPoint(), self.size());
+        wanted.moveCenter(parent.center());
+        if (const QScreen *screen = root->screen()) {
+            const QRect area = screen->availableGeometry();
+            wanted.moveLeft(std::max(area.left(), std::min(wanted.left(), area.right() - wanted.width() + 1)));
+            wanted.moveTop(std::max(area.top(), std::min(wanted.top(), area.bottom() - wanted.height() + 1)));
+        }
+        const QPoint off = self.topLeft() - wanted.topLeft();
+        if (std::abs(off.x()) > 40 || std::abs(off.y()) > 40) {
+            Finding f;
+            f.kind = Finding::Misplaced;
+            f.where = where(root);
+            f.text = QStringLiteral("at (%1, %2), centred would be (%3, %4)")
+                         .arg(self.left()).arg(self.top()).arg(wanted.left()).arg(wanted.top());
+            found << f;
+        }
+    }
+    if (cjk)
+        for (QWidget *w : shown)
+            for (const QString &text : shownTexts(w, false))
+                if (hasCjk(text)) {
+                    Finding f;
+                    f.kind = Finding::Cjk;
+                    f.where = where(w);
+                    f.text = text;
+                    found << f;
+                }
+    return found;
+}
