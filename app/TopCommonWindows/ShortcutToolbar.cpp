@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QUndoStack>
@@ -375,7 +376,9 @@ void ShortcutToolbar::applyScale(double factor)
     for (QToolButton *b : findChildren<QToolButton *>())
         b->setIconSize(size);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const int room = screen->availableGeometry().width();
+        // The tool bar holding the bar frames it: what is left of the screen inside that frame.
+        const int frame = style()->pixelMetric(QStyle::PM_ToolBarFrameWidth) + style()->pixelMetric(QStyle::PM_ToolBarItemMargin);
+        const int room = screen->availableGeometry().width() - 2 * frame;
         setMaximumWidth(room);
         // The buttons keep their texts whole: on a screen too narrow for the bar with the usual
         // 5-pixel button margins and row spacing (1366 wide in English), both shrink.
