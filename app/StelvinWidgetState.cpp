@@ -30,6 +30,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -96,8 +97,20 @@ void StelvinWidget::showEvent(QShowEvent *event)
             w->setAcceptDrops(true);
         }
         QSettings state(splitterStatePath(), QSettings::IniFormat);
-        if (state.value(QStringLiteral("CenterSplitter/State")).toByteArray().isEmpty())
+        if (state.value(QStringLiteral("CenterSplitter/State")).toByteArray().isEmpty()) {
+            // A first layout: the panels get the width their content needs (longer in some
+            // languages than the usual fifth), as long as the canvas keeps a useful part.
+            auto *scroll = m_rightCommonBar ? m_rightCommonBar->findChild<QScrollArea *>() : nullptr;
+            if (scroll && scroll->widget() && m_centerSplitter) {
+                const int need = scroll->widget()->minimumSizeHint().width() + 2 * scroll->frameWidth()
+                                 + scroll->verticalScrollBar()->sizeHint().width();
+                const QList<int> sizes = m_centerSplitter->sizes();
+                const int total = sizes.value(0) + sizes.value(1);
+                if (sizes.size() == 2 && sizes.at(1) < need && need < total / 2)
+                    m_centerSplitter->setSizes({total - need, need});
+            }
             saveSplitterState();
+        }
         updateResLibraryGeometry();
     });
 }
