@@ -19,9 +19,9 @@ inline bool writeLayerIni(const QString &path, const QVariantMap &values)
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Group "Parameter" of an INI file as read by Python's configparser (keys keep their case, values
-// their text); empty when Python failed or the group is missing.
-inline QJsonObject readLayerIni(const QString &path)
+// Every group of an INI file as read by Python's configparser (keys keep their case, values their
+// text), group name -> object; empty when Python failed.
+inline QJsonObject readIniSections(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"),
@@ -30,11 +30,18 @@ inline QJsonObject readLayerIni(const QString &path)
                             "c=configparser.ConfigParser(interpolation=None)\n"
                             "c.optionxform=str\n"
                             "c.read(sys.argv[1],encoding='utf-8')\n"
-                            "print(json.dumps(dict(c['Parameter'])))"),
+                            "print(json.dumps({s:dict(c[s]) for s in c.sections()}))"),
              path});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// Group "Parameter" of an INI file as read by Python's configparser; empty when Python failed or
+// the group is missing.
+inline QJsonObject readLayerIni(const QString &path)
+{
+    return readIniSections(path).value(QStringLiteral("Parameter")).toObject();
 }
 
 inline bool havePython()

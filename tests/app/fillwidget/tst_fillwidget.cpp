@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "LayerIni.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/FillWidget.h"
 
@@ -319,25 +320,6 @@ void TestFillWidget::validatorKeepsSignsAndExtraDecimalsOut()
 }
 
 VARNEX_TEST_MAIN(TestFillWidget)
-namespace {
-// Every section of an INI file as Python's configparser reads it, so the check does not read the
-// file with the code that wrote it; empty when Python failed.
-QJsonObject iniSections(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import configparser,json,sys\n"
-                            "c=configparser.ConfigParser(interpolation=None)\n"
-                            "c.optionxform=str\n"
-                            "c.read(sys.argv[1],encoding='utf-8')\n"
-                            "print(json.dumps({s:dict(c[s]) for s in c.sections()}))"),
-             path});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-} // namespace
 
 // Every item was written to group "Index_0", each save overwriting the one before.
 void TestFillWidget::savedEntriesGoUnderEachItemsFirstColourNumber()
@@ -375,7 +357,7 @@ void TestFillWidget::savedEntriesGoUnderEachItemsFirstColourNumber()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no colour number"));
     m_dialog->saveFillParam();
 
-    const QJsonObject sections = iniSections(path);
+    const QJsonObject sections = readIniSections(path);
     QCOMPARE(QStringList(sections.keys()), (QStringList{QStringLiteral("Index_12"), QStringLiteral("Index_7")}));
     const QJsonObject first = sections.value(QStringLiteral("Index_12")).toObject();
     const QJsonObject second = sections.value(QStringLiteral("Index_7")).toObject();
