@@ -6,10 +6,10 @@ class QLabel;
 class QPushButton;
 
 // Which buttons the message box shows; any other value behaves as MSG_CONFIRM.
-enum MSG_TYPE { MSG_CONFIRM = 0, MSG_CONFIRM_CANCEL = 1 };
+enum MSG_TYPE : int { MSG_CONFIRM = 0, MSG_CONFIRM_CANCEL = 1 };
 
 // Which icon the message box loads; any other value loads no icon.
-enum MSG_TIP_TYPE { MSG_TIP_SUCCESS = 0, MSG_TIP_FAILURE = 1, MSG_TIP_WARNING = 2, MSG_TIP_INFO = 3 };
+enum MSG_TIP_TYPE : int { MSG_TIP_SUCCESS = 0, MSG_TIP_FAILURE = 1, MSG_TIP_WARNING = 2, MSG_TIP_INFO = 3 };
 
 // Application-modal message box: exec() gives 1 for confirm, 2 for cancel, 0 when rejected otherwise.
 class MessageboxDialog : public QDialog

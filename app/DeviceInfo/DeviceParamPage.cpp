@@ -29,7 +29,12 @@ DeviceParamPage::DeviceParamPage(const DeviceParamPageOptions &options, QWidget 
     m_core = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
 }
 
-DeviceParamPage::~DeviceParamPage() = default;
+DeviceParamPage::~DeviceParamPage()
+{
+    // The application's focus signal must not reach a page whose derived part is already gone
+    // (a closing page changes the focus while it is destroyed).
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 QString DeviceParamPage::keyForName(const QString &objectName)
 {
