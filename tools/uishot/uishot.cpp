@@ -182,16 +182,21 @@ bool connectSimulatedBoard(BoardSimulator &board)
     net->connectTelnet(QHostAddress(QHostAddress::LocalHost));
     if (!waitFor([net] { return net->isConnectedTelnet(); }, net))
         return false;
-    QString reply;
-    // Other replies (the window's own dump requests) may come first: wait for the identity.
-    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply](const QString &t) {
-        const qsizetype open = t.indexOf(QLatin1Char('{'));
-        const qsizetype close = t.lastIndexOf(QLatin1Char('}'));
-        if (open >= 0 && close > open && t.contains(QLatin1String("\"ID\"")))
-            reply = t.mid(open, close - open + 1);
+    QString reply, heard;
+    // Other replies (the window's own dump requests) may come first, and a busy machine may hand
+    // the identity over in pieces: gather what arrives until the whole identity is there.
+    const auto connection = QObject::connect(net, &ComNetwork::readTelnet, [&reply, &heard](const QString &t) {
+        heard += t;
+        const qsizetype id = heard.lastIndexOf(QLatin1String("\"ID\""));
+        const qsizetype open = id < 0 ? -1 : heard.lastIndexOf(QLatin1Char('{'), id);
+        const qsizetype close = open < 0 ? -1 : heard.indexOf(QLatin1Char('}'), id);
+        if (open >= 0 && close > open)
+            reply = heard.mid(open, close - open + 1);
     });
     net->sendTelnet("$AI\n");
-    waitFor([&reply] { return !reply.isEmpty(); }, net);
+    // A transfer or data-channel error of the window's own requests does not end this wait; a
+    // command channel that closes does.
+    waitFor([&reply, net] { return !reply.isEmpty() || !net->isConnectedTelnet(); });
     QObject::disconnect(connection);
     const QJsonObject obj = QJsonDocument::fromJson(reply.toUtf8()).object();
     if (obj.isEmpty())
