@@ -649,7 +649,8 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
             placePrivateBar();
         UpdateZoomWidgetPosition();
     }
-    if (onCanvas) {
+    if (onCanvas
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::MiddleButton) {
             m_panning = true;

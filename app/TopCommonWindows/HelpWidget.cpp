@@ -240,10 +240,6 @@ bool HelpWidget::toggleBarcode()
     window->move(at);
     window->show();
     m_barcodeWidget = window;
-    connect(window, &QObject::destroyed, this, [this, window] {
-        if (m_barcodeWidget == window)
-            m_barcodeWidget = nullptr;
-    });
     return true;
 }
 

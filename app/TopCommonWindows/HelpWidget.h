@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 class Gravcore;
@@ -31,6 +32,6 @@ private:
     QImage barcodeImage(const QString &text) const;
 
     Form *ui;
-    QWidget *m_barcodeWidget = nullptr;
+    QPointer<QWidget> m_barcodeWidget; // cleared when the window goes, even while this one is destroyed
     Gravcore *m_lib = nullptr;
 };
