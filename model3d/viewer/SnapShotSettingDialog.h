@@ -7,7 +7,7 @@
 
 #include <optional>
 
-enum ImageFormat { PNG = 0, JPG = 1, TIFF = 2 };
+enum ImageFormat : int { PNG = 0, JPG = 1, TIFF = 2 };
 
 class Ui_SnapShotSettingDialog;
 

@@ -406,7 +406,9 @@ void TestMarkCameraConsole::bulkFillMovesTheLightThenMatches()
     connectBoard();
     QSignalSpy ended(m_vision, &MainWindow::windowHidden);
     qint64 firstEnd = -1;
-    connect(m_vision, &MainWindow::windowHidden, this, [&] {
+    // Scoped to this test: the window is hidden again by cleanup, after firstEnd is gone.
+    QObject scope;
+    connect(m_vision, &MainWindow::windowHidden, &scope, [&] {
         if (firstEnd < 0)
             firstEnd = m_clock.elapsed();
     });
