@@ -49,7 +49,9 @@ void dropAt(CustomListWidget *list, const QPoint &at)
     QMimeData mime;
     mime.setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
     QDropEvent drop(QPointF(at), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    static_cast<DropTarget *>(list)->dropEvent(&drop);
+    // Through a member pointer: the list is not a DropTarget, so no cast to one.
+    void (CustomListWidget::*handler)(QDropEvent *) = &DropTarget::dropEvent;
+    (list->*handler)(&drop);
     QVERIFY(drop.isAccepted());
 }
 
