@@ -11,6 +11,14 @@
 
 namespace {
 
+// The pixels of a picture seen as a matrix of the given type, without a copy.
+cv::Mat viewOf(const QImage &image, int type)
+{
+    return cv::Mat(image.height(), image.width(), type, const_cast<uchar *>(image.constBits()),
+                   size_t(image.bytesPerLine()));
+}
+
+
 const char kSource[] = "TopCommonWindows/RedDotDetector.cpp";
 constexpr double kMinDotArea = 80;
 constexpr double kMaxDotArea = 2000;
@@ -55,24 +63,18 @@ cv::Mat RedDotDetector::qImageToMat(const QImage &image)
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied: {
-        const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
-                           size_t(image.bytesPerLine()));
-        cv::cvtColor(bgra, bgr, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(viewOf(image, CV_8UC4), bgr, cv::COLOR_BGRA2BGR);
         break;
     }
     case QImage::Format_RGB888: {
-        const cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar *>(image.constBits()),
-                          size_t(image.bytesPerLine()));
-        cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
+        cv::cvtColor(viewOf(image, CV_8UC3), bgr, cv::COLOR_RGB2BGR);
         break;
     }
     default: {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
         if (rgb.isNull())
             return {};
-        const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                           size_t(rgb.bytesPerLine()));
-        cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
+        cv::cvtColor(viewOf(rgb, CV_8UC3), bgr, cv::COLOR_RGB2BGR);
         break;
     }
     }
@@ -94,22 +96,17 @@ bool RedDotDetector::toShownRgb(const QImage &image)
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied: {
-        const cv::Mat bgra(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
-                           size_t(image.bytesPerLine()));
-        cv::cvtColor(bgra, m_rgb, cv::COLOR_BGRA2RGB);
+        cv::cvtColor(viewOf(image, CV_8UC4), m_rgb, cv::COLOR_BGRA2RGB);
         break;
     }
     case QImage::Format_RGB888:
-        cv::Mat(image.height(), image.width(), CV_8UC3, const_cast<uchar *>(image.constBits()),
-                size_t(image.bytesPerLine()))
-            .copyTo(m_rgb);
+        viewOf(image, CV_8UC3).copyTo(m_rgb);
         break;
     default: {
         const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
         if (rgb.isNull())
             return false;
-        cv::Mat(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()), size_t(rgb.bytesPerLine()))
-            .copyTo(m_rgb);
+        viewOf(rgb, CV_8UC3).copyTo(m_rgb);
         break;
     }
     }

@@ -173,6 +173,22 @@ double timed(int runs, const std::function<void()> &f)
     return median(ms);
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The reference: dxflib's parse into an adapter that keeps nothing.
+double bareParse(int runs, const std::string &path)
+{
+    return timed(runs, [&] {
+        DL_CreationAdapter empty;
+        DL_Dxf dxf;
+        dxf.in(path, &empty);
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -197,18 +213,11 @@ int main(int argc, char **argv)
         out << "drawing | pieces | bare dxflib ms | read+convert+weld ms | weld ms | weld us per piece\n";
         for (const bool strewn : {false, true}) {
             for (const int count : std::as_const(counts)) {
-                const QByteArray bytes = scalingDrawing(count, strewn);
                 const QString file = dir.filePath(QStringLiteral("scaling.dxf"));
-                QFile f(file);
-                if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+                if (!writeFile(file, scalingDrawing(count, strewn)))
                     return 1;
-                f.close();
                 const std::string path = file.toStdString();
-                const double bare = timed(runs, [&] {
-                    DL_CreationAdapter empty;
-                    DL_Dxf dxf;
-                    dxf.in(path, &empty);
-                });
+                const double bare = bareParse(runs, path);
                 const double read = timed(runs, [&] {
                     dx_iface iface;
                     QPainterPath p;
@@ -238,16 +247,10 @@ int main(int argc, char **argv)
         {QStringLiteral("%1 MB mixed").arg(bytes / double(1 << 20)), large(bytes)}};
     for (const auto &[name, bytes] : cases) {
         const QString file = dir.filePath(QStringLiteral("bench.dxf"));
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        if (!writeFile(file, bytes))
             return 1;
-        f.close();
         const std::string path = file.toStdString();
-        const double bare = timed(runs, [&] {
-            DL_CreationAdapter empty;
-            DL_Dxf dxf;
-            dxf.in(path, &empty);
-        });
+        const double bare = bareParse(runs, path);
         qint64 points = 0;
         GraphicsDXFShape::Drawing drawing;
         const double ours = timed(runs, [&] {
