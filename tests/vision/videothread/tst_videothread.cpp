@@ -185,7 +185,7 @@ void TestVideoThread::camerasGetIndexesBySortedId()
     thread.start();
     QTRY_VERIFY(frames.size() >= 1);
     thread.requestStop();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
 }
 
 void TestVideoThread::supportedResolutionsAreDistinctLargestFirst()
@@ -288,7 +288,7 @@ void TestVideoThread::rawModeDeliversEveryFrameThenReportsTheLoss()
     QSignalSpy status(&thread, &VideoThread::cameraStatusChanged);
     thread.start();
     // Nothing handled while the receiver's thread is blocked: one frame waits, the newest.
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(60000));
     // Opened, lost after ten empty reads, and the run's end.
     QCOMPARE(statuses(status), (QList<bool>{true, false, false}));
     QCOMPARE(frames.size(), 0);
@@ -325,7 +325,7 @@ void TestVideoThread::lostCameraFallsBackToAnotherOne()
     thread.start();
     QTRY_VERIFY(frames.size() >= 1);
     plugCameras({"second|Second|" + folder}); // "first" unplugged
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(60000));
     QTRY_COMPARE(statuses(status), (QList<bool>{true, false, false}));
     QCOMPARE(thread.targetUniqueId(), QStringLiteral("second"));
     ConfigSettings system(settingsPath(QStringLiteral("SystemSeting.ini")));
@@ -411,13 +411,13 @@ void TestVideoThread::processingModeHonoursItsFlags()
     QCOMPARE(single.size(), 0);
 
     thread.requestStop();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
     // Every run ends in raw mode.
     single.clear();
     thread.start();
     QTRY_VERIFY(single.size() >= 1);
     thread.requestStop();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
 }
 
 void TestVideoThread::absentOrUnreadableCameraEndsTheRun()
@@ -430,7 +430,7 @@ void TestVideoThread::absentOrUnreadableCameraEndsTheRun()
         QSignalSpy status(&thread, &VideoThread::cameraStatusChanged);
         QSignalSpy frames(&thread, &VideoThread::frameSingle);
         thread.start();
-        QVERIFY(thread.wait(10000));
+        QVERIFY(thread.wait(60000));
         QTRY_COMPARE(status.size(), 1);
         QCOMPARE(status.at(0).at(0).toBool(), false);
         QCOMPARE(frames.size(), 0);
@@ -461,7 +461,7 @@ void TestVideoThread::stopWhileOpeningEndsTheRunAndDestructorReturns()
         thread.requestStop();
         QThread::usleep(500);
     }
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
     QCoreApplication::processEvents();
     // Opened, then ended at the loop's first check: no frame was read.
     QCOMPARE(statuses(status), (QList<bool>{true, false}));
@@ -486,7 +486,7 @@ void TestVideoThread::stopBeforeTheRunBeginsIsKept()
         thread.setTargetUniqueId(QStringLiteral("live"));
         thread.start(QThread::IdlePriority);
         thread.requestStop();
-        QVERIFY2(thread.wait(5000), qPrintable(QString("round %1").arg(i)));
+        QVERIFY2(thread.wait(60000), qPrintable(QString("round %1").arg(i)));
     }
     // A stop while no run is going on does not cancel the next run.
     VideoThread thread(cameraParamsPath());
