@@ -140,12 +140,12 @@ const QHash<QString, QPair<const char *, const char *>> kViewerTools{
     {QStringLiteral("previewselector"), {"on_actionPreview_triggered", "PreviewDirectionSelector"}}};
 
 // Lets the windows lay out and paint; pictures only, never a verdict.
+// Sleeps in the event loop rather than spinning on it: several of these run side by side.
 void settle(int milliseconds)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Runs the event loop until done() holds or the link reports an error. The guard only turns a hang
@@ -157,8 +157,11 @@ bool waitFor(const std::function<bool()> &done, ComNetwork *net = nullptr)
     if (net)
         link = QObject::connect(net, &ComNetwork::tcpError, [&failed] { failed = true; });
     QDeadlineTimer guard(std::chrono::minutes(5));
+    // The tick wakes the wait for conditions that change without an event of their own.
+    QTimer tick;
+    tick.start(20);
     while (!done() && !failed && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QObject::disconnect(link);
     return done();
 }
@@ -1931,7 +1934,7 @@ QStringList pageNames()
 // a few at a time. Findings are printed per window; any failing window fails the run.
 int checkAll(const QStringList &forwarded)
 {
-    const int jobs = std::clamp(QThread::idealThreadCount() / 2, 1, 4);
+    const int jobs = std::clamp(QThread::idealThreadCount(), 1, 6);
     QStringList waiting = pageNames();
     QMap<QString, QProcess *> running;
     QMap<QString, QString> reports;
