@@ -5,6 +5,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/FilePacketType.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GlDriverPin.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ModelFileFixtures.h"
@@ -551,6 +552,7 @@ int main(int argc, char **argv)
         args.push_back(nullptr);
         execv("/usr/bin/xvfb-run", args.data());
     }
+    pinGlDriver();
     TestEnvironment::prepare();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
