@@ -17,10 +17,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -182,6 +184,10 @@ void TestRelief3D::pictureSourceSetsSizesAndImageMode()
     const double w = ui->lineEdit_width->text().toDouble(), h = ui->lineEdit_height->text().toDouble();
     QVERIFY(w > 0);
     QCOMPARE(qRound(w / h * 100), 200);
+    // Regression: the scene of the last picture outlived the page.
+    const QPointer<QGraphicsScene> scene(ui->graphicsView->scene());
+    m_page.reset();
+    QVERIFY(scene.isNull());
 }
 
 void TestRelief3D::undecodablePictureLeavesPageUnchanged()
