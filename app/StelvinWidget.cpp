@@ -145,6 +145,20 @@ StelvinWidget::~StelvinWidget()
     // The guarded widgets die after this body, with the window's children.
     for (QObject *guarded : std::as_const(m_wheelGuarded))
         disconnect(guarded, nullptr, this, nullptr);
+    // The undo stack, the device link and the system settings are made without a parent. The
+    // window's other children use them until they are gone, so they become the window's last
+    // children here and go after all others, each taking its registry entry along. Their last
+    // signals must not reach this window, which is gone by then.
+    disconnect(m_undoStack, nullptr, this, nullptr);
+    disconnect(m_undoStack, nullptr, m_undoStack, nullptr);
+    disconnect(m_comNetwork, nullptr, this, nullptr);
+    const std::pair<QObject *, QString> shared[] = {{m_undoStack, QStringLiteral("QUndoStack")},
+                                                    {m_comNetwork, QStringLiteral("ComNetwork")},
+                                                    {m_settings, QStringLiteral("ConfigSettings")}};
+    for (const auto &[object, name] : shared) {
+        connect(object, &QObject::destroyed, [object = object, name = name] { ServiceManage::Delete(name, object); });
+        object->setParent(this);
+    }
     delete ui;
 }
 

@@ -61,7 +61,8 @@ class StelvinWidget : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Language { Chinese = 0, English, Portuguese, Spanish, French, Japanese, German, Italian };
+    // Any int is a Language (languages are read back as numbers); unknown ones have no name.
+    enum Language : int { Chinese = 0, English, Portuguese, Spanish, French, Japanese, German, Italian };
     Q_ENUM(Language)
 
     explicit StelvinWidget(QWidget *parent = nullptr);

@@ -571,7 +571,10 @@ void StelvinWidget::CreateMarkeFolder()
 bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == m_dragHandle && m_objPrivatePropertyBar) {
+    // The handles see every event of theirs (show, paint...); only mouse events are read as such.
+    const bool mouseEvent =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
+    if (mouseEvent && watched == m_dragHandle && m_objPrivatePropertyBar) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_privateBarDragging = true;
@@ -596,7 +599,7 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == m_libraryHandle && m_imgRCLibrary) {
+    if (mouseEvent && watched == m_libraryHandle && m_imgRCLibrary) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_libraryDragging = true;
@@ -649,8 +652,7 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
             placePrivateBar();
         UpdateZoomWidgetPosition();
     }
-    if (onCanvas
-        && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
+    if (onCanvas && mouseEvent) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::MiddleButton) {
             m_panning = true;

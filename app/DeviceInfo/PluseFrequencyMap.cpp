@@ -42,6 +42,12 @@ PluseFrequencyMap::PluseFrequencyMap(QWidget *parent)
     ServiceManage::Register(m_settings, QStringLiteral("ConfigSettings"));
 }
 
+PluseFrequencyMap::~PluseFrequencyMap()
+{
+    // The settings go with the page; the registry must not hand them out after it.
+    ServiceManage::Delete(QStringLiteral("ConfigSettings"), m_settings);
+}
+
 PluseFrequencyMap::PluseFrequencyMap(const QString &settingsPath, QWidget *parent)
     : QWidget(parent)
 {

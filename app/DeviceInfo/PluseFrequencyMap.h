@@ -27,6 +27,7 @@ public:
     explicit PluseFrequencyMap(QWidget *parent = nullptr);
     // Settings file other than the application's (tests).
     PluseFrequencyMap(const QString &settingsPath, QWidget *parent);
+    ~PluseFrequencyMap() override;
 
     // Invoked by name from the laser-source page before it shows this window.
     Q_INVOKABLE void InitTableViewData();

@@ -911,7 +911,7 @@ void Relief3D::displayImageInGraphicsView(QGraphicsView *view, const QString &pa
         return;
     }
     delete view->scene();
-    auto *scene = new QGraphicsScene;
+    auto *scene = new QGraphicsScene(view); // a view does not own its scene
     QGraphicsPixmapItem *item = scene->addPixmap(pixmap);
     view->setScene(scene);
     view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

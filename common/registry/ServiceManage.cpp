@@ -41,6 +41,18 @@ bool ServiceManage::Delete(QString name)
     return true;
 }
 
+bool ServiceManage::Delete(const QString &name, const void *object)
+{
+    QList<Serviceinfo> &list = serviceList();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).object == object && list.at(i).name == name) {
+            list.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 QStringList ServiceManage::Names()
 {
     QStringList names;

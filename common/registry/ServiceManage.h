@@ -13,6 +13,9 @@ void Register(void *object, QString name);
 void *Get(QString name);
 // Removes the first entry of that name; false when there is none.
 bool Delete(QString name);
+// Removes the entry of that name that holds the object, wherever it stands: an owner takes back
+// its own entry without dropping another owner's of the same name. False when there is none.
+bool Delete(const QString &name, const void *object);
 // Every registered name, in order of registration (a name registered twice appears twice).
 QStringList Names();
 

@@ -255,8 +255,11 @@ void ReliefSim::send(QTcpSocket *socket, const Answer &answer, bool keepAlive)
                       + QByteArray::number(total) + "\r\n\r\n");
         QPointer<QTcpSocket> guard(socket);
         auto sent = std::make_shared<qint64>(0);
+        // The pump knows itself only weakly; the pending timer keeps it alive, so it goes with the
+        // last timer (or the socket) instead of holding itself forever.
         auto pump = std::make_shared<std::function<void()>>();
-        *pump = [guard, sent, total, pump] {
+        const std::weak_ptr<std::function<void()>> self = pump;
+        *pump = [guard, sent, total, self] {
             if (!guard || guard->state() != QAbstractSocket::ConnectedState)
                 return;
             while (*sent < total && guard->bytesToWrite() < 4 * 1024 * 1024) {
@@ -264,8 +267,8 @@ void ReliefSim::send(QTcpSocket *socket, const Answer &answer, bool keepAlive)
                 guard->write(QByteArray(n, 'x'));
                 *sent += n;
             }
-            if (*sent < total)
-                QTimer::singleShot(5, guard, *pump);
+            if (const auto next = self.lock(); next && *sent < total)
+                QTimer::singleShot(5, guard, [next] { (*next)(); });
         };
         (*pump)();
         return;

@@ -74,6 +74,11 @@ ConfigParameter::ConfigParameter(QObject *parent)
     InitConfiger();
 }
 
+ConfigParameter::~ConfigParameter()
+{
+    ServiceManage::Delete("ConfigSettings", m_settings);
+}
+
 bool ConfigParameter::CreateCorrectionDirFile()
 {
     m_fileList.clear();
@@ -97,7 +102,7 @@ bool ConfigParameter::CreateCorrectionDirFile()
 
 void ConfigParameter::InitConfiger()
 {
-    m_settings = new ConfigSettings(baseFolder() + "/MarkConfig" + "/" + "VisionSeting" + ".ini");
+    m_settings = new ConfigSettings(baseFolder() + "/MarkConfig" + "/" + "VisionSeting" + ".ini", this);
     ServiceManage::Register(m_settings, "ConfigSettings");
 }
 

@@ -14,6 +14,7 @@ class ConfigParameter : public QObject
     Q_OBJECT
 public:
     explicit ConfigParameter(QObject *parent = nullptr);
+    ~ConfigParameter() override;
 
     bool CreateCorrectionDirFile();
     void InitConfiger();

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <utility>
+
 #include "matcher/MatchConversion.h"
 
 namespace {
@@ -16,8 +18,18 @@ QMutex g_mutex;
 QHash<QString, std::function<cv::Mat()>> g_pictures; // drawn only when asked for: most runs have no window
 QHash<QString, QPointer<QLabel>> g_windows; // GUI thread only
 
+// The windows have no parent: they go as the application ends, while widgets may still be deleted.
+void closeWindows()
+{
+    const QHash<QString, QPointer<QLabel>> windows = std::exchange(g_windows, {});
+    for (const QPointer<QLabel> &window : windows)
+        delete window.data();
+}
+
 void showOnGuiThread(const QString &name, const QImage &picture, QSize size)
 {
+    if (g_windows.isEmpty())
+        qAddPostRoutine(closeWindows);
     QPointer<QLabel> &window = g_windows[name];
     if (!window) {
         window = new QLabel;

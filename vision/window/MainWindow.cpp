@@ -157,6 +157,7 @@ MainWindow::MainWindow(QWidget *parent)
                       + QStringLiteral(".ini");
     m_systemIniPath = dataFolder() + QStringLiteral("/MarkConfig/SystemSeting.ini");
     m_config = new ConfigSettings(m_visionIniPath, this);
+    m_ownConfig = m_config;
     ServiceManage::Register(m_config, QStringLiteral("ConfigSettings"));
 
     for (QWidget *w : {static_cast<QWidget *>(ui->label_7), static_cast<QWidget *>(ui->comboROIType),
@@ -209,9 +210,17 @@ MainWindow::~MainWindow()
         QMutexLocker lock(&m_edgeLock);
         m_edgeMatcher.reset();
     }
+    // The helpers this window shares through the registry leave the registry with the window.
+    ServiceManage::Delete(QStringLiteral("VideoThread"), m_videoThread);
+    ServiceManage::Delete(QStringLiteral("ConfigSettings"), m_ownConfig);
+    ServiceManage::Delete(QStringLiteral("template_matching"), m_matcher.get());
+    m_matcher.reset();
+    ServiceManage::Delete(QStringLiteral("NinePointsCorrection"), m_ninePoints.get());
+    m_ninePoints.reset();
+    if (m_ownVisualCorrection)
+        ServiceManage::Delete(QStringLiteral("VisualCorrection"), m_ownVisualCorrection);
     delete ui;
     ui = nullptr;
-    // The matcher and the engine are shared through the registry for the life of the process.
 }
 
 void MainWindow::initWidget()
@@ -240,8 +249,8 @@ void MainWindow::initWidget()
     connect(ui->graphicsView, &ROIGraphicsView::templateChanged, this, &MainWindow::onTemplateChanged);
 
     m_configParameter = new ConfigParameter(this);
-    m_ninePoints = new NinePointsCorrection();
-    ServiceManage::Register(m_ninePoints, QStringLiteral("NinePointsCorrection"));
+    m_ninePoints = std::make_unique<NinePointsCorrection>();
+    ServiceManage::Register(m_ninePoints.get(), QStringLiteral("NinePointsCorrection"));
     InitConfigSetting();
 
     m_videoThread = new VideoThread(m_cameraParamsPath, this);
@@ -272,6 +281,7 @@ void MainWindow::initWidget()
         auto *visual = new VisualCorrection(this);
         visual->setWindowFlags(Qt::Window);
         ServiceManage::Register(visual, QStringLiteral("VisualCorrection"));
+        m_ownVisualCorrection = visual;
     }
 
     ui->comboROIType->addItem(tr("矩形"), 0);
@@ -331,8 +341,8 @@ void MainWindow::initMatcher()
     m_matcherParam.toleranceAngle = 180.0;
     m_matcherParam.topLevelMinArea = 256.0;
     qDebug() << kLog << "initiating...";
-    m_matcher = new template_matching::PatternMatcher(m_matcherParam);
-    ServiceManage::Register(m_matcher, QStringLiteral("template_matching"));
+    m_matcher = std::make_unique<template_matching::PatternMatcher>(m_matcherParam);
+    ServiceManage::Register(m_matcher.get(), QStringLiteral("template_matching"));
     qDebug() << kLog << "initialized.";
 }
 

@@ -131,7 +131,7 @@ public:
     // 2 picture and mask; and whether its picture was binarised.
     int lastTemplateCall() const { return m_lastTemplateCall; }
     bool lastTemplateBinary() const { return m_lastTemplateBinary; }
-    template_matching::PatternMatcher *patternMatcher() const { return m_matcher; }
+    template_matching::PatternMatcher *patternMatcher() const { return m_matcher.get(); }
     // The longest time the GUI thread waited for one pool task since the last reset, in ms.
     bool saveTemplateFile(const QString &path);
     bool readTemplateFile(const QString &path);
@@ -257,6 +257,9 @@ private:
 
     Ui_MainWindow *ui;
     ConfigSettings *m_config = nullptr;
+    // What this window registered and owns, taken back from the registry as it goes.
+    ConfigSettings *m_ownConfig = nullptr;
+    QObject *m_ownVisualCorrection = nullptr;
     QString m_visionIniPath;
     QString m_systemIniPath;
     QString m_cameraParamsPath;
@@ -266,9 +269,9 @@ private:
     QLabel *m_grayLabel = nullptr;
     QLabel *m_sizeLabel = nullptr;
     USBCameraWidget *m_cameraWidget = nullptr;
-    NinePointsCorrection *m_ninePoints = nullptr;
+    std::unique_ptr<NinePointsCorrection> m_ninePoints;
     VideoThread *m_videoThread = nullptr;
-    template_matching::PatternMatcher *m_matcher = nullptr;
+    std::unique_ptr<template_matching::PatternMatcher> m_matcher;
     template_matching::MatcherParam m_matcherParam;
     std::vector<template_matching::MatchResult> m_matchResults;
     bool m_trained = false;

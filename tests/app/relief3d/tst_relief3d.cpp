@@ -5,6 +5,7 @@
 #include "Device/ComNetwork.h"
 #include "Device/FilePacketType.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GlDriverPin.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ModelFileFixtures.h"
@@ -16,10 +17,12 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -181,6 +184,10 @@ void TestRelief3D::pictureSourceSetsSizesAndImageMode()
     const double w = ui->lineEdit_width->text().toDouble(), h = ui->lineEdit_height->text().toDouble();
     QVERIFY(w > 0);
     QCOMPARE(qRound(w / h * 100), 200);
+    // Regression: the scene of the last picture outlived the page.
+    const QPointer<QGraphicsScene> scene(ui->graphicsView->scene());
+    m_page.reset();
+    QVERIFY(scene.isNull());
 }
 
 void TestRelief3D::undecodablePictureLeavesPageUnchanged()
@@ -551,6 +558,7 @@ int main(int argc, char **argv)
         args.push_back(nullptr);
         execv("/usr/bin/xvfb-run", args.data());
     }
+    pinGlDriver();
     TestEnvironment::prepare();
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

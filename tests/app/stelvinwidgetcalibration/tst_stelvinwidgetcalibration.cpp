@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "ConfigSettings.h"
 #include "DeviceWordDecoder.h"
 #include "Device/ComNetwork.h"
 #include "Globals.h"
@@ -13,7 +14,9 @@
 #include "window/MainWindow.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -81,7 +84,14 @@ void TestStelvinWidgetCalibration::initTestCase()
 
 void TestStelvinWidgetCalibration::cleanupTestCase()
 {
+    const QList<QPointer<QObject>> shared{w->undoStack(), m_net, w->settings()};
     delete w;
+    // Regression: the undo stack, the device link and the system settings outlived the window,
+    // still registered.
+    for (const QPointer<QObject> &object : shared)
+        QVERIFY(object.isNull());
+    for (const char *name : {"QUndoStack", "ComNetwork", "ConfigSettings"})
+        QVERIFY2(!ServiceManage::Get(name), name);
 }
 
 void TestStelvinWidgetCalibration::init()

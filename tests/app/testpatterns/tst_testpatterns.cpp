@@ -8,6 +8,8 @@
 #include <QGraphicsItem>
 #include <QtTest>
 
+#include <memory>
+
 using namespace TestPatterns;
 
 class TestTestPatterns : public QObject
@@ -129,7 +131,9 @@ void TestTestPatterns::circleIsAShapeOfTheSize()
     in.speed = "500";
     in.power = "50";
     in.tab = 0;  // the circle reads the blue table whatever the tab
-    QGraphicsItem *shape = circle(in, *m_link.core, m_tables);
+    // The receiver of the circle owns it; here that is the test.
+    const std::unique_ptr<QGraphicsItem> owned(circle(in, *m_link.core, m_tables));
+    QGraphicsItem *shape = owned.get();
     QVERIFY(shape);
     QVERIFY(!shape->scene());  // handed to the mark panel, not added to the canvas
     const QRectF box = shape->shape().boundingRect();

@@ -12,6 +12,7 @@ private slots:
     void firstRegistrationWinsUntilDeleted();
     void namesAreExact();
     void oneObjectUnderSeveralNames();
+    void ownerTakesBackItsOwnEntry();
 };
 
 void TestServiceManage::emptyRegistryFindsNothing()
@@ -58,6 +59,26 @@ void TestServiceManage::oneObjectUnderSeveralNames()
     QCOMPARE(ServiceManage::Get(QStringLiteral("B")), &x);
     QVERIFY(ServiceManage::Delete(QStringLiteral("B")));
     QCOMPARE(ServiceManage::Get(QStringLiteral("B")), nullptr);
+}
+
+void TestServiceManage::ownerTakesBackItsOwnEntry()
+{
+    const QStringList before = ServiceManage::Names();
+    int first = 0, second = 0, other = 0;
+    ServiceManage::Register(&first, QStringLiteral("ConfigSettings"));
+    ServiceManage::Register(&other, QStringLiteral("VideoThread"));
+    ServiceManage::Register(&second, QStringLiteral("ConfigSettings"));
+    // The later owner leaves first: the earlier entry keeps answering.
+    QVERIFY(ServiceManage::Delete(QStringLiteral("ConfigSettings"), &second));
+    QCOMPARE(ServiceManage::Get(QStringLiteral("ConfigSettings")), &first);
+    QVERIFY(!ServiceManage::Delete(QStringLiteral("ConfigSettings"), &second));
+    // Neither another name of the object nor another object of the name is taken.
+    QVERIFY(!ServiceManage::Delete(QStringLiteral("VideoThread"), &first));
+    QVERIFY(!ServiceManage::Delete(QStringLiteral("ConfigSettings"), &other));
+    QCOMPARE(ServiceManage::Names(), (before + QStringList{QStringLiteral("ConfigSettings"), QStringLiteral("VideoThread")}));
+    QVERIFY(ServiceManage::Delete(QStringLiteral("ConfigSettings"), &first));
+    QVERIFY(ServiceManage::Delete(QStringLiteral("VideoThread"), &other));
+    QCOMPARE(ServiceManage::Names(), before);
 }
 
 VARNEX_TEST_MAIN(TestServiceManage)

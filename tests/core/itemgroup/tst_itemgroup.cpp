@@ -175,7 +175,9 @@ void TestItemGroup::duplicateCopiesMembersAbove()
     QCOMPARE(copy->type(), int(GraphicsItemGroup::Type));
     QCOMPARE(copy->zValue(), 5.1);
     QCOMPARE(copy->property("keep").toBool(), true);
-    QCOMPARE(copy->duplicateItems().size(), 2);
+    const QList<QGraphicsItem *> members = copy->duplicateItems();
+    const auto freeMembers = qScopeGuard([&members] { qDeleteAll(members); });
+    QCOMPARE(members.size(), 2);
     QCOMPARE(copy->boundingRect(), g->boundingRect());
     QVERIFY(!copy->scene());
     delete copy;

@@ -1,3 +1,4 @@
+#include "GlDriverPin.h"
 #include "ModelFileFixtures.h"
 #include "TestEnvironment.h"
 
@@ -195,6 +196,7 @@ int main(int argc, char **argv)
         args.push_back(nullptr);
         execv("/usr/bin/xvfb-run", args.data());
     }
+    pinGlDriver();
     QApplication app(argc, argv);
     TestModelDisplayer test;
     return QTest::qExec(&test, argc, argv);

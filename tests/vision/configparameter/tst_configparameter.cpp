@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include "ConfigSettings.h"
@@ -67,6 +68,7 @@ private slots:
     void badExportChangesNoFile_data();
     void badExportChangesNoFile();
     void exportFailsWhenAListedFileIsGone();
+    void settingsGoWithTheirOwner();
 };
 
 void TestConfigParameter::initTestCase()
@@ -188,6 +190,19 @@ void TestConfigParameter::exportFailsWhenAListedFileIsGone()
     QVERIFY(capturedLines.contains("导出矫正文件失败"));
     QVERIFY(!QFile::exists(exported));
     writeFile(expectedFiles()[2], QByteArray());
+}
+
+void TestConfigParameter::settingsGoWithTheirOwner()
+{
+    // Regression: the settings were made without an owner and outlived it, still registered.
+    QPointer<ConfigSettings> settings;
+    {
+        ConfigParameter config;
+        settings = config.settings();
+        QCOMPARE(ServiceManage::Get("ConfigSettings"), static_cast<void *>(settings.data()));
+    }
+    QVERIFY(settings.isNull());
+    QCOMPARE(ServiceManage::Get("ConfigSettings"), nullptr);
 }
 
 VARNEX_TEST_MAIN(TestConfigParameter)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 
 #include "TestEnvironment.h"
@@ -78,13 +79,13 @@ private slots:
     void regularGridHasNoSpacingOrStraightnessError();
 
 private:
-    NinePointsCorrection *m_engine = nullptr;
+    std::unique_ptr<NinePointsCorrection> m_engine;
 };
 
 void TestGridOrdering::initTestCase()
 {
     // The orderings and reports need no stored correction; the engine then works in memory.
-    m_engine = new NinePointsCorrection;
+    m_engine = std::make_unique<NinePointsCorrection>();
 }
 
 void TestGridOrdering::shuffledGridComesOutRowMajor_data()

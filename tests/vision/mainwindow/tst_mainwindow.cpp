@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
 #include "capture/VideoThread.h"
+#include "gridcorrection/NinePointsCorrection.h"
 #include "roi/AdvancedWidget.h"
 #include "window/MainWindow.h"
 #include "camerawizard/CameraMirrorCorrection.h"
@@ -170,8 +172,15 @@ void TestMainWindow::cleanupTestCase()
     w->CloseCamera();
     auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
     QTRY_VERIFY_WITH_TIMEOUT(!thread->isRunning(), 10000);
+    const QPointer<QObject> engine(static_cast<NinePointsCorrection *>(ServiceManage::Get("NinePointsCorrection")));
+    QVERIFY(engine);
     delete w;
     VisionPrompt::setHandler({});
+    // Regression: the matcher and the correction engine outlived the window, registered and never
+    // freed, and the registry kept handing out the window's dead settings and capture thread.
+    QVERIFY(engine.isNull());
+    for (const char *name : {"ConfigSettings", "NinePointsCorrection", "VideoThread", "template_matching"})
+        QVERIFY2(!ServiceManage::Get(name), name);
 }
 
 void TestMainWindow::constructionWritesDefaultsAndShowsSettings()

@@ -6,15 +6,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "MatchSceneFixture.h"
 #include "MatchTypes.h"
+#include "Matcher.h"
 #include "TestEnvironment.h"
 
 namespace {
 
-using MatcherFn = void *(*)(int, float, float, float, float);
-using SetTemplateFn = int (*)(void *, unsigned char *, int, int, int);
-using MatchFn = int (*)(void *, unsigned char *, int, int, int, template_matching::MatchResult *, int);
+// The C interface has no release: the test deletes a handle through its class's virtual
+// destructor, which lives in the loaded copy. Only the copy holds the class's type information,
+// which the sanitizer's type check of the deletion would look up in the test program.
+struct ReleaseMatcher
+{
+    __attribute__((no_sanitize("vptr"))) void operator()(Matcher *handle) const { delete handle; }
+};
+using OwnedMatcher = std::unique_ptr<Matcher, ReleaseMatcher>;
+
+// The exact types of the library's functions: a call through any other type is undefined.
+using MatcherFn = Matcher *(*)(int, float, float, float, float);
+using SetTemplateFn = int (*)(Matcher *, unsigned char *, int, int, int);
+using MatchFn = int (*)(Matcher *, unsigned char *, int, int, int, template_matching::MatchResult *, int);
 
 // The C interface of one copy of the vision library, loaded from its own folder.
 struct Interface
@@ -89,8 +102,9 @@ void TestOutsideMatcher::libraryBesideTheVisionLibraryMatches()
     const Interface api = installCopy(dir, OUTSIDE_MATCHER_FILE, kOwnerOnly);
     QVERIFY(api.matcher && api.setTemplate && api.match);
 
-    void *handle = nullptr;
+    Matcher *handle = nullptr;
     const QString errors = standardErrorOf([&] { handle = api.matcher(20, 0.85f, 0.2f, 180.0f, 256.0f); });
+    const OwnedMatcher owned(handle);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
     QVERIFY(handle);
 
@@ -135,8 +149,9 @@ void TestOutsideMatcher::unusableLibraryIsReported()
     QTemporaryDir dir;
     const Interface api = installCopy(dir, source, worldWritable ? kOwnerOnly | QFile::WriteOther : kOwnerOnly);
     QVERIFY(api.matcher);
-    void *handle = nullptr;
+    Matcher *handle = nullptr;
     const QString errors = standardErrorOf([&] { handle = api.matcher(20, 0.85f, 0.2f, 180.0f, 256.0f); });
+    const OwnedMatcher owned(handle);
     for (const QString &line : lines)
         QVERIFY2(errors.contains(line), qPrintable(errors));
     QCOMPARE(errors.count('\n'), lines.size());
@@ -158,8 +173,9 @@ void TestOutsideMatcher::libraryOnlyOnTheSearchPathIsNotLoaded()
     // ...but the wrapper looks only beside its own library.
     QTemporaryDir dir;
     const Interface api = installCopy(dir, QString(), kOwnerOnly);
-    void *handle = nullptr;
+    Matcher *handle = nullptr;
     standardErrorOf([&] { handle = api.matcher(20, 0.85f, 0.2f, 180.0f, 256.0f); });
+    const OwnedMatcher owned(handle);
     unsigned char pixels[64] = {};
     QCOMPARE(api.setTemplate(handle, pixels, 8, 8, 1), -4);
 }
@@ -191,10 +207,11 @@ void TestOutsideMatcher::badBuffersAreRefused()
 
     QTemporaryDir dir;
     const Interface api = installCopy(dir, OUTSIDE_MATCHER_FILE, kOwnerOnly);
-    void *handle = api.matcher(20, 0.85f, 0.2f, 180.0f, 256.0f);
+    Matcher *handle = api.matcher(20, 0.85f, 0.2f, 180.0f, 256.0f);
+    const OwnedMatcher owned(handle);
     unsigned char pixels[3 * 64] = {};
     template_matching::MatchResult results[2];
-    void *h = nullHandle ? nullptr : handle;
+    Matcher *h = nullHandle ? nullptr : handle;
     unsigned char *data = nullData ? nullptr : pixels;
     int rc = 0;
     QString errors = standardErrorOf([&] { rc = api.setTemplate(h, data, width, height, channels); });
