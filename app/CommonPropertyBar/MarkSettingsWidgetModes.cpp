@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -314,6 +315,10 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
 {
     if (!item)
         return;
+    // A shape in no scene (the correction page's test circle) is ours: it goes once its job is copied.
+    std::shared_ptr<QGraphicsItem> owned;
+    if (!item->scene())
+        owned.reset(item);
     const int t = ui->comboBox->currentData().toInt();
     const double d = diameter;
     ui->progressBar->setValue(0);
@@ -331,7 +336,7 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
             m_network->sendTelnet(QStringLiteral("$SF=%1,%2\n").arg(t).arg(clamp).toUtf8());
         // The item may leave the scene before the delayed generation runs.
         QPointer<QObject> guard(dynamic_cast<QObject *>(item));
-        QTimer::singleShot(kCircleDelayMs, this, [this, r, items, guard] {
+        QTimer::singleShot(kCircleDelayMs, this, [this, r, items, guard, owned] {
             if (!guard)
                 return;
             staticPreview = true;

@@ -1000,6 +1000,21 @@ void TestMarkSettingsWidget::circlePreviewReachesTheBoard()
     QCOMPARE(events({"cmd:$SF", "frame:", "done:"}).mid(0, 3),
              (QList<QByteArray>{"cmd:$SF=2,66", "frame:1", "done:1"}));
     QCOMPARE(m_panel->dataType(), 1);
+
+    // The correction page's circle is in no scene: it leaked once per click.
+    QPainterPath ring;
+    ring.addEllipse(QRectF(0, 0, 500, 500));
+    QPointer<QObject> circle(dynamic_cast<QObject *>(m_core->addScenePathItem(ring, false)));
+    QVERIFY(circle);
+    m_events.clear();
+    m_panel->MarkCircle(dynamic_cast<QGraphicsItem *>(circle.data()));
+    QTRY_VERIFY_WITH_TIMEOUT(events({"done:"}).contains("done:1"), 10000);
+    QTRY_VERIFY(!circle);
+    autoSend = false;
+    circle = dynamic_cast<QObject *>(m_core->addScenePathItem(ring, false));
+    m_panel->MarkCircle(dynamic_cast<QGraphicsItem *>(circle.data()));
+    QVERIFY(!circle);
+    staticPreview = false;
 }
 
 void TestMarkSettingsWidget::generationWithoutDataTellsWhyAndSendsNothing_data()
