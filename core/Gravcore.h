@@ -69,6 +69,10 @@ public:
     // The objType of getItemPropety(item) without building the rest of the record.
     int itemKind(QGraphicsItem *item) const;
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
+    // The items of allGraphicsItems, bottom first, without building their records.
+    QList<QGraphicsItem *> topLevelObjects() const;
+    // Whether getGraphicsItems() lists anything; neither lists nor orders the scene to find out.
+    bool hasGraphicsItems() const;
     QList<QGraphicsItem *> getGraphicsItems() const;
     QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;

@@ -281,7 +281,7 @@ void MarkSettingsWidget::genPreviewData()
         MSW_LOG.debug() << "当前没有对象可以进行预览";
         return;
     }
-    if (m_lib->getGraphicsItems().isEmpty()) {
+    if (!m_lib->hasGraphicsItems()) {
         QMessageBox::information(this, tr("提示"), tr("沒有对象可以进行预览"), QMessageBox::Ok);
         return;
     }
@@ -314,7 +314,7 @@ void MarkSettingsWidget::genWorkData()
         if (m_selectivedFlag)
             return;
         const QList<QGraphicsItem *> all = list->getAllItems();
-        if (m_lib->getGraphicsItems().isEmpty()) {
+        if (!m_lib->hasGraphicsItems()) {
             QMessageBox::information(this, tr("提示"), tr("沒有对象进行加工"), QMessageBox::Ok);
             return;
         }

@@ -317,10 +317,13 @@ void ObjListWidget::onOpenProject()
 {
     m_listWidget->clear();
     if (m_gravcore) {
-        const auto all = m_gravcore->allGraphicsItems();
-        for (const auto &entry : all) {
-            QGraphicsItem *o = entry.firstKey();
-            m_listWidget->addItem(makeRow(o, entry.first().objType, rowSource(o, entry.first())));
+        // A row needs the kind and the light only: the full record of every shape is what made a
+        // large project's list slow to fill.
+        const QList<QGraphicsItem *> objects = m_gravcore->topLevelObjects();
+        for (QGraphicsItem *o : objects) {
+            const int kind = m_gravcore->itemKind(o);
+            const int source = kind == kGroupKind ? rowSource(o) : lightOfParam(m_gravcore->getBaseParam(o));
+            m_listWidget->addItem(makeRow(o, kind, source));
         }
     }
     m_listWidget->clearSelection();
@@ -433,22 +436,25 @@ QList<QGraphicsItem *> ObjListWidget::getListItmes() const
     QList<QGraphicsItem *> result;
     if (!m_gravcore)
         return result;
-    const auto all = m_gravcore->allGraphicsItems();
-    qDebug() << "场景列表个数：" << all.size();
-    // Member -> its temporary group, from one look at the scene.
-    QHash<QGraphicsItem *, QGraphicsItem *> groupOf;
-    for (const auto &entry : all) {
-        const s_itemPropety &p = entry.first();
-        if (p.objType == kGroupKind && !p.keep)
-            for (QGraphicsItem *m : m_gravcore->getGroupItems(entry.firstKey()))
-                groupOf.insert(m, entry.firstKey());
-    }
+    // A row of a member of the temporary group (a multiple selection) stands for that group. The
+    // group is found from the member: ordering the whole scene to list its groups cost more than
+    // the rest of a save's first step.
+    QHash<QGraphicsItem *, bool> temporary; // top-level group -> not kept
+    const auto entryOf = [this, &temporary](QGraphicsItem *o) {
+        QGraphicsItem *group = o->parentItem();
+        if (!group || group->parentItem() || !group->scene() || m_gravcore->itemKind(group) != kGroupKind)
+            return o;
+        auto it = temporary.find(group);
+        if (it == temporary.end())
+            it = temporary.insert(group, !m_gravcore->getItemPropety(group).keep);
+        return it.value() ? group : o;
+    };
     QSet<QGraphicsItem *> added;
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QGraphicsItem *o = objectOf(m_listWidget->item(r));
         if (!o)
             continue;
-        QGraphicsItem *entry = groupOf.value(o, o);
+        QGraphicsItem *entry = entryOf(o);
         if (!added.contains(entry)) {
             result.append(entry);
             added.insert(entry);

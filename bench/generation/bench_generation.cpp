@@ -110,9 +110,17 @@ void runFacade(int count, int runs)
         fill.angle = 45;
         core.setFillParam(item, fill, true, 1);
     }
-    double facade = 1e300, alone = 1e300;
+    double facade = 1e300, alone = 1e300, copy = 1e300;
     qsizetype words = 0;
     for (int r = 0; r < runs; ++r) {
+        {
+            // What a request copies on the GUI thread so that the worker never reads a live item.
+            const QList<QGraphicsItem *> items = core.getGraphicsItems();
+            QElapsedTimer timer;
+            timer.start();
+            const QList<ShapeSnapshot> taken = ShapeSnapshot::fromItems(items);
+            copy = std::min(copy, timer.nsecsElapsed() / 1e9);
+        }
         QEventLoop loop;
         QObject::connect(&core, &Gravcore::genMDataFinish, &loop, &QEventLoop::quit);
         QObject::connect(&core, &Gravcore::genMDataFailed, &loop, &QEventLoop::quit);
@@ -135,9 +143,9 @@ void runFacade(int count, int runs)
                         qlonglong(alone1.size()));
     }
     std::printf("%-34s %9lld words  facade %8.3f s  %6.2f Mwords/s  generator alone %8.3f s  %6.2f Mwords/s  "
-                "facade/generator %.2f\n",
+                "facade/generator %.2f  shape copy %.1f ms\n",
                 qPrintable(QStringLiteral("%1 filled 2 mm squares").arg(count)), qlonglong(words), facade,
-                words / facade / 1e6, alone, words / alone / 1e6, facade / alone);
+                words / facade / 1e6, alone, words / alone / 1e6, facade / alone, copy * 1e3);
     delete view;
 }
 

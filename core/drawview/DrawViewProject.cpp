@@ -20,6 +20,8 @@
 #include <QXmlStreamReader>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 #include <malloc.h>
 
 // What a load hands to the GUI thread: the built project and the folder its files were unpacked
@@ -47,7 +49,8 @@ struct SaveSnapshot
 {
     QList<QGraphicsItem *> items;
     QList<QGraphicsItem *> sceneItems; // the scene's items when the snapshot began, unsorted
-    bool allInScene = false;           // items came from the scene itself
+    bool given = false;                // items came from a given list, not from the scene itself
+    bool allInScene = false;           // every item was in the scene when the snapshot began
     QSet<QGraphicsItem *> inScene;     // otherwise: those of items that were in the scene then
     qsizetype written = 0;
     std::unique_ptr<ProjectDocument::Writer> writer;
@@ -244,10 +247,17 @@ void DrawView::beginSnapshot()
 {
     auto snapshot = std::make_shared<SaveSnapshot>();
     snapshot->documentName = ProjectContainer::documentName(m_pendingFile);
-    snapshot->items = ProjectDocument::itemsToWrite(scene(), m_resultItems);
+    // Taken again after given items were deleted: what is left of the list, even nothing.
+    snapshot->given = !m_resultItems.isEmpty() || (m_snapshot && m_snapshot->given);
+    if (!snapshot->given || !m_resultItems.isEmpty())
+        snapshot->items = ProjectDocument::itemsToWrite(scene(), m_resultItems);
     snapshot->sceneItems = unsortedItems(scene());
     // The scene's own items need no set: on a large scene, building it was a third of the stall.
-    snapshot->allInScene = m_resultItems.isEmpty();
+    // Neither do given items that are all in the scene, as the object list's are.
+    QGraphicsScene *own = scene();
+    snapshot->allInScene = !snapshot->given
+                           || std::all_of(snapshot->items.cbegin(), snapshot->items.cend(),
+                                          [own](const QGraphicsItem *item) { return item->scene() == own; });
     if (!snapshot->allInScene) {
         for (QGraphicsItem *item : std::as_const(snapshot->items)) {
             if (item->scene() && item->scene() == scene())
@@ -274,12 +284,21 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
     const QList<QGraphicsItem *> now = unsortedItems(scene());
     if (now != snapshot->sceneItems) {
         const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
-        for (qsizetype i = snapshot->written; i < snapshot->items.size(); ++i) {
+        QSet<QGraphicsItem *> gone;
+        bool unwrittenGone = false;
+        for (qsizetype i = 0; i < snapshot->items.size(); ++i) {
             QGraphicsItem *item = snapshot->items.at(i);
             if ((snapshot->allInScene || snapshot->inScene.contains(item)) && !present.contains(item)) {
-                beginSnapshot();
-                return false;
+                gone.insert(item);
+                unwrittenGone = unwrittenGone || i >= snapshot->written;
             }
+        }
+        // The given list names them too, written or not: no later snapshot may read them.
+        if (!gone.isEmpty())
+            m_resultItems.removeIf([&gone](QGraphicsItem *item) { return gone.contains(item); });
+        if (unwrittenGone) {
+            beginSnapshot();
+            return false;
         }
         snapshot->sceneItems = now;
     }

@@ -241,6 +241,29 @@ QList<QMap<QGraphicsItem *, s_itemPropety>> Gravcore::allGraphicsItems() const
     return out;
 }
 
+QList<QGraphicsItem *> Gravcore::topLevelObjects() const
+{
+    return d->topLevelItems();
+}
+
+bool Gravcore::hasGraphicsItems() const
+{
+    if (!d->scene)
+        return false;
+    // A shape counts when it is top-level or every item above it is a group, as getGraphicsItems walks.
+    const QList<QGraphicsItem *> items = d->scene->items(Qt::SortOrder(-1));
+    for (QGraphicsItem *item : items) {
+        if (item->type() != GraphicsItem::Type || !shapeOfGraphicsItem(item))
+            continue;
+        const QGraphicsItem *above = item->parentItem();
+        while (above && GravcorePrivate::isGroup(above))
+            above = above->parentItem();
+        if (!above)
+            return true;
+    }
+    return false;
+}
+
 QList<QGraphicsItem *> Gravcore::getGraphicsItems() const
 {
     return GravcorePrivate::leafShapes(d->topLevelItems());

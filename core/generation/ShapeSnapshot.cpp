@@ -5,10 +5,14 @@
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/GraphicsItem.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "records/DrawShape.h"
 
 #include <QPainterPath>
+
+#include <typeindex>
+#include <typeinfo>
 
 namespace {
 
@@ -52,16 +56,44 @@ void place(ShapeSnapshot &s, const QTransform &local)
     s.height = box.height();
 }
 
-} // namespace
+// The classes whose shapes carry fields of their own in a snapshot.
+enum Extra : unsigned { ImageExtra = 1, ModelExtra = 2, DelayExtra = 4, QrExtra = 8, TextExtra = 16 };
 
-ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
+// Which of them a shape is, known per class: a failed dynamic_cast walks the whole class tree, and
+// five of them for every shape were a quarter of a large job's copy.
+unsigned extrasOf(const GraphicsBaseShape *shape)
 {
-    ShapeSnapshot s;
-    if (!item || item->type() != QGraphicsItem::UserType + 1)
-        return s;
-    const auto *shape = dynamic_cast<const GraphicsBaseShape *>(item);
+    thread_local QList<std::pair<std::type_index, unsigned>> known;
+    const std::type_index type(typeid(*shape));
+    for (const auto &[seen, extras] : std::as_const(known)) {
+        if (seen == type)
+            return extras;
+    }
+    unsigned extras = 0;
+    if (dynamic_cast<const GraphicsImgShape *>(shape))
+        extras |= ImageExtra;
+    if (dynamic_cast<const Graphics3DShape *>(shape))
+        extras |= ModelExtra;
+    if (dynamic_cast<const GraphicsDelayShape *>(shape))
+        extras |= DelayExtra;
+    if (dynamic_cast<const GraphicsQRcode *>(shape))
+        extras |= QrExtra;
+    if (dynamic_cast<const GraphicsTextItem *>(shape))
+        extras |= TextExtra;
+    known.append({type, extras});
+    return extras;
+}
+
+// Fills a default snapshot in place: the large record is neither moved nor copied.
+void take(ShapeSnapshot &s, const QGraphicsItem *item)
+{
+    if (!item || item->type() != GraphicsItem::Type)
+        return;
+    // Only GraphicsItem reports its type, and it tells a shape from a bare rectangle itself.
+    const GraphicsBaseShape *shape = const_cast<GraphicsItem *>(static_cast<const GraphicsItem *>(item))->baseShape();
     if (!shape)
-        return s;
+        return;
+    const unsigned extras = extrasOf(shape);
 
     s.isShape = true;
     s.kind = shape->kind();
@@ -89,28 +121,28 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
         if (!s.frame.isEmpty() && !s.frame.isClosed())
             s.frame.append(s.frame.first());
     }
-    if (const auto *img = dynamic_cast<const GraphicsImgShape *>(shape)) {
+    if (const auto *img = extras & ImageExtra ? static_cast<const GraphicsImgShape *>(shape) : nullptr) {
         s.image = img->image();
         s.loadedImage = img->loadedImage();
         s.imageFrame = img->frameTransform();
         s.cropPath = img->cropPath();
         s.imgParam = img->getImgParam();
     }
-    if (const auto *model = dynamic_cast<const Graphics3DShape *>(shape)) {
+    if (const auto *model = extras & ModelExtra ? static_cast<const Graphics3DShape *>(shape) : nullptr) {
         s.layers3D = model->done_contours();
         s.spaces3D = model->spaces();
         s.param3D = model->getM_3DParam();
     }
-    if (const auto *delay = dynamic_cast<const GraphicsDelayShape *>(shape)) {
+    if (const auto *delay = extras & DelayExtra ? static_cast<const GraphicsDelayShape *>(shape) : nullptr) {
         s.delayTime = delay->delayTime();
         s.delayType = delay->getType();
     }
-    if (const auto *code = dynamic_cast<const GraphicsQRcode *>(shape)) {
+    if (const auto *code = extras & QrExtra ? static_cast<const GraphicsQRcode *>(shape) : nullptr) {
         const s_textAdditional &caption = code->pCodeParam()->textParam;
         s.qrcodeLen = code->qrcodeLen();
         s.qrCaptionOutline = (caption.type == 0 || caption.type == 2) && caption.enableText;
     }
-    if (const auto *text = dynamic_cast<const GraphicsTextItem *>(shape)) {
+    if (const auto *text = extras & TextExtra ? static_cast<const GraphicsTextItem *>(shape) : nullptr) {
         const s_textParam *p = text->getPTextParam();
         s.glyphwise = p->type == 1;
         s.arcText = p->arcenable;
@@ -126,14 +158,21 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
         // The job image is the picture seen through this frame: it turns with its groups too.
         s.imageFrame = s.imageFrame * local;
     }
+}
+
+} // namespace
+
+ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
+{
+    ShapeSnapshot s;
+    take(s, item);
     return s;
 }
 
 QList<ShapeSnapshot> ShapeSnapshot::fromItems(const QList<QGraphicsItem *> &items)
 {
-    QList<ShapeSnapshot> out;
-    out.reserve(items.size());
-    for (const QGraphicsItem *item : items)
-        out.append(fromItem(item));
+    QList<ShapeSnapshot> out(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        take(out[i], items.at(i));
     return out;
 }

@@ -68,7 +68,17 @@ QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, cons
                 items.append(stacked.at(i));
         return items;
     }
-    // The caller's order is the job's order (the object list's rows): it is kept as given.
+    // The caller's order is the job's order (the object list's rows): it is kept as given. Lists
+    // without repeats (the object list's) need no set to drop them.
+    std::vector<QGraphicsItem *> sorted(resultItems.cbegin(), resultItems.cend());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend()) {
+        items.reserve(resultItems.size());
+        for (QGraphicsItem *item : resultItems)
+            if (isTopLevel(item))
+                items.append(item);
+        return items;
+    }
     QSet<QGraphicsItem *> placed;
     for (QGraphicsItem *item : resultItems) {
         if (!placed.contains(item) && isTopLevel(item)) {

@@ -107,6 +107,7 @@ private slots:
     void selectAllSendsTheFirstRowsLight();
     void lightSourceOfTheSelection();
     // rebuilds
+    void openRowsTakeTheKindAndLightOfEachRecord();
     void groupRowSourcesSurviveOpenUndoAndRedo();
     void undoRedoKeepsTheRememberedOrder();
     void newProjectForgetsTheRememberedOrder();
@@ -517,6 +518,24 @@ void TestObjListWidget::lightSourceOfTheSelection()
 }
 
 // ---- rebuilds -----------------------------------------------------------------------------------
+
+// Rows of an opened project are made without the full records: the records are the oracle.
+void TestObjListWidget::openRowsTakeTheKindAndLightOfEachRecord()
+{
+    const Items s = build({0, 3, 1, 0, 1});
+    group({s[3], s[4]}, true);
+    m_core->addDelayToScene(200);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    const auto records = m_core->allGraphicsItems();
+    QCOMPARE(list()->count(), records.size());
+    for (int r = 0; r < list()->count(); ++r) {
+        const s_itemPropety &p = records.at(r).first();
+        QCOMPARE(objectOf(list()->item(r)), records.at(r).firstKey());
+        QCOMPARE(list()->item(r)->data(KindRole).toInt(), p.objType);
+    }
+    QCOMPARE(rowSources(), (QList<int>{0, 1, 1, 2, 1}));
+}
 
 void TestObjListWidget::groupRowSourcesSurviveOpenUndoAndRedo()
 {

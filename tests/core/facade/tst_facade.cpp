@@ -142,6 +142,8 @@ private slots:
     void addedShapeIsSelectedRecordedAndUndoable();
     void undoneShapeIsDeletedWithItsCommand();
     void placedShapesReportTheirKinds();
+    void shapePresenceAgreesWithTheListedShapes_data();
+    void shapePresenceAgreesWithTheListedShapes();
     void pathItemWithoutCanvasStaysOutsideTheScene();
     void recordCallsChangeOnlyShapes();
     void groupRecordTakesFirstMemberValues();
@@ -229,6 +231,53 @@ void TestFacade::undoneShapeIsDeletedWithItsCommand()
     QVERIFY(!keptGuard);
     m_core->newProject();
     QCOMPARE(m_stack->count(), 0);
+}
+
+// Whether there is anything to mark, asked before every job without listing the shapes; the
+// listed shapes are the oracle.
+void TestFacade::shapePresenceAgreesWithTheListedShapes_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("a shape") << "shape" << true;
+    QTest::newRow("only inside a kept group") << "group" << true;
+    QTest::newRow("only inside a nested group") << "nested" << true;
+    QTest::newRow("only a bare rectangle") << "rectangle" << false;
+    QTest::newRow("only under a rectangle") << "under" << false;
+}
+
+void TestFacade::shapePresenceAgreesWithTheListedShapes()
+{
+    QFETCH(QString, scene);
+    QFETCH(bool, expected);
+    QGraphicsScene *s = m_view->scene();
+    const auto grouped = [this](const QList<QGraphicsItem *> &items) {
+        m_core->setSelected(nullptr, false);
+        for (QGraphicsItem *i : items)
+            i->setSelected(true);
+        m_core->sceneItemToGroup(true);
+        return m_core->selectedItems().firstKey();
+    };
+    if (scene == QLatin1String("shape")) {
+        m_core->addScenePathItem(rectPath(100, 100), true);
+    } else if (scene == QLatin1String("group") || scene == QLatin1String("nested")) {
+        QGraphicsItem *a = m_core->addScenePathItem(rectPath(100, 100), true);
+        QGraphicsItem *b = m_core->addScenePathItem(rectPath(50, 50), true);
+        QGraphicsItem *g = grouped({a, b});
+        if (scene == QLatin1String("nested")) {
+            QGraphicsItem *c = m_core->addScenePathItem(rectPath(70, 70), true);
+            grouped({g, c});
+        }
+    } else if (scene == QLatin1String("rectangle")) {
+        s->addRect(0, 0, 10, 10);
+    } else if (scene == QLatin1String("under")) {
+        QGraphicsItem *shape = m_core->addScenePathItem(rectPath(100, 100), true);
+        shape->setParentItem(s->addRect(0, 0, 10, 10));
+    }
+    m_core->setSelected(nullptr, false);
+    QCOMPARE(!m_core->getGraphicsItems().isEmpty(), expected);
+    QCOMPARE(m_core->hasGraphicsItems(), expected);
 }
 
 void TestFacade::placedShapesReportTheirKinds()

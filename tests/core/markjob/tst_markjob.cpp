@@ -4,6 +4,7 @@
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
+#include "generation/ShapeSnapshot.h"
 #include "records/DrawShape.h"
 
 #include <QRandomGenerator>
@@ -33,6 +34,7 @@ private slots:
     void customEntryOfNextShapeIsEmittedAgain();
     void shapePowerIsNotOverwritten();
     void delayShapesWriteTheirCounts();
+    void mixedListTakesEachClassesOwnFields();
     void zeroConveyorSettingsGiveZeroCount();
     void hatchOnlyShapeRangeSharesSeamWithNext();
     void mergedRangesRunTheSameWords_data();
@@ -361,6 +363,32 @@ void TestMarkJob::delayShapesWriteTheirCounts()
     QCOMPARE(d.size(), 1);
     QCOMPARE(d[0].delayType, quint64(1));
     QCOMPARE(d[0].delayCount, quint64(10240));
+}
+
+// A job's copy knows each shape's class once per class: in any order of the list, a delay keeps
+// its time and type, and a path shape or a bare rectangle never takes a delay's.
+void TestMarkJob::mixedListTakesEachClassesOwnFields()
+{
+    auto a = GenFixtures::pathShape(GenFixtures::squarePath(10));
+    auto b = GenFixtures::pathShape(GenFixtures::squarePath(20));
+    GraphicsDelayShape first(250, true);
+    first.setType(1);
+    GraphicsDelayShape second(40, true);
+    QGraphicsRectItem plain(0, 0, 10, 10);
+    const QList<QGraphicsItem *> items{&first, a.get(), nullptr, &second, &plain, b.get(), &first};
+    const QList<ShapeSnapshot> taken = ShapeSnapshot::fromItems(items);
+    QCOMPARE(taken.size(), items.size());
+    const QList<bool> isShape{true, true, false, true, false, true, true};
+    const QList<int> times{250, 0, 0, 40, 0, 0, 250};
+    const QList<int> types{1, 0, 0, second.getType(), 0, 0, 1};
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QCOMPARE(taken[i].isShape, isShape[i]);
+        QCOMPARE(taken[i].delayTime, times[i]);
+        QCOMPARE(taken[i].delayType, types[i]);
+        QCOMPARE(taken[i].polygons, ShapeSnapshot::fromItem(items[i]).polygons);
+    }
+    QCOMPARE(taken[1].polygons, a->getListPolygon());
+    QCOMPARE(taken[5].fillPoints, b->fillPoints());
 }
 
 void TestMarkJob::zeroConveyorSettingsGiveZeroCount()

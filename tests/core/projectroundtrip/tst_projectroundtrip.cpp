@@ -174,6 +174,9 @@ private slots:
     void workDoneDuringASaveStaysUnsaved();
     void slicedSaveWritesWhatOnePassWriterWrites();
     void largeGroupIsWrittenOverSlicesAsInOnePass();
+    void givenItemsAreWrittenInTheirOrderOnce_data();
+    void givenItemsAreWrittenInTheirOrderOnce();
+    void givenItemDeletedBetweenSlicesIsLeftOut();
     void viewClosedWhileItsDocumentIsTakenStillSavesIt();
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
     void canvasIsPaintedOnceTheProjectHasJoined();
@@ -874,6 +877,93 @@ void TestProjectRoundTrip::slicedSaveWritesWhatOnePassWriterWrites()
     QVERIFY(deleted);
     QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), items.size() - 20);
     QCOMPARE(documentIn(cut), onePassDocument(*m_view, *m_scene));
+}
+
+// The given list (the object list's rows) is written in its own order, each item once; a group
+// member or a hover rectangle in it is not a top-level item and is left out.
+void TestProjectRoundTrip::givenItemsAreWrittenInTheirOrderOnce_data()
+{
+    QTest::addColumn<QList<int>>("given"); // indexes into: four shapes, a group, a group member, a rectangle
+    QTest::addColumn<QList<int>>("written");
+    QTest::newRow("all, reversed") << QList<int>{4, 3, 2, 1, 0} << QList<int>{4, 3, 2, 1, 0};
+    QTest::newRow("repeats keep the first place") << QList<int>{2, 0, 2, 4, 0, 1} << QList<int>{2, 0, 4, 1};
+    QTest::newRow("member and rectangle dropped") << QList<int>{5, 1, 6, 0} << QList<int>{1, 0};
+    QTest::newRow("repeated member dropped") << QList<int>{5, 3, 5, 3} << QList<int>{3};
+}
+
+void TestProjectRoundTrip::givenItemsAreWrittenInTheirOrderOnce()
+{
+    QFETCH(QList<int>, given);
+    QFETCH(QList<int>, written);
+    QList<QGraphicsItem *> pool;
+    for (int i = 0; i < 4; ++i) {
+        auto *shape = pathShape(DrawShape::rect, rectPath(100 + 10 * i, 50), {500.0 + 400 * i, 500});
+        m_scene->addItem(shape);
+        pool << shape;
+    }
+    auto *a = pathShape(DrawShape::ellipse, rectPath(70, 70), {500, 1500});
+    auto *b = pathShape(DrawShape::ellipse, rectPath(90, 90), {900, 1500});
+    m_scene->addItem(a);
+    m_scene->addItem(b);
+    pool << m_scene->createGroup({a, b}, true) << a;
+    auto *hover = new QGraphicsRectItem(0, 0, 10, 10);
+    m_scene->addItem(hover);
+    pool << hover;
+
+    QList<QGraphicsItem *> givenItems, expected;
+    for (int i : std::as_const(given))
+        givenItems << pool.at(i);
+    for (int i : std::as_const(written))
+        expected << pool.at(i);
+    QCOMPARE(ProjectDocument::itemsToWrite(m_scene, givenItems), expected);
+
+    // Saved as the object list saves: the container holds those items, in that order.
+    m_view->setResultItems(givenItems);
+    const QString path = m_dir.filePath(QStringLiteral("given.pty"));
+    QVERIFY2(saved(*m_view, path), qPrintable(m_view->lastError()));
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = m_scene->sceneRect();
+    canvas.planeType = m_view->getPlaneType();
+    canvas.plate = m_view->getBPlate();
+    canvas.plateDiam = m_view->getBPlateDiam();
+    QCOMPARE(documentIn(path), ProjectDocument::write(expected, canvas));
+    m_view->setResultItems({});
+}
+
+void TestProjectRoundTrip::givenItemDeletedBetweenSlicesIsLeftOut()
+{
+    // A given item deleted while the document was taken was read again when the document was taken
+    // anew. Given items in the scene are watched as the scene's own are: one deleted then starts
+    // the document again without it, and the first one written and deleted is not read either.
+    buildMany(*m_scene, 3000);
+    QList<QGraphicsItem *> given = ProjectDocument::itemsToWrite(m_scene, {});
+    std::reverse(given.begin(), given.end());
+    QGraphicsItem *written = given.first();
+    QGraphicsItem *unwritten = given.last();
+    m_view->setResultItems(given);
+    bool deleted = false;
+    QSignalSpy done(m_view, &DrawView::saveFinished);
+    connect(m_view, &DrawView::projectProgress, this, [&](int) {
+        if (std::exchange(deleted, true))
+            return;
+        delete written;
+        delete unwritten;
+    });
+    const QString path = m_dir.filePath(QStringLiteral("given-cut.pty"));
+    QVERIFY(m_view->saveFile(path));
+    QVERIFY(done.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(done.first().first().toBool());
+    QVERIFY(deleted);
+    given.removeFirst();
+    given.removeLast();
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = m_scene->sceneRect();
+    canvas.planeType = m_view->getPlaneType();
+    canvas.plate = m_view->getBPlate();
+    canvas.plateDiam = m_view->getBPlateDiam();
+    QCOMPARE(documentIn(path), ProjectDocument::write(given, canvas));
+    m_view->setResultItems({});
 }
 
 void TestProjectRoundTrip::largeGroupIsWrittenOverSlicesAsInOnePass()
