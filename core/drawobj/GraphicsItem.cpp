@@ -133,6 +133,36 @@ QColor GraphicsItem::layerColor(const QString &layer)
     return colors.at(n - 1);
 }
 
+bool GraphicsItem::paintTiny(QPainter *painter, const QRectF &box, const QColor &color)
+{
+    // A box without area is a line: drawn as one, it keeps its pixel.
+    if (box.isEmpty())
+        return false;
+    const QRectF device = painter->worldTransform().mapRect(box);
+    if (!(device.width() <= kTinyPixels && device.height() <= kTinyPixels))
+        return false;
+    paintSolid(painter, QPolygonF(box), color, color);
+    return true;
+}
+
+void GraphicsItem::paintSolid(QPainter *painter, const QPolygonF &outline, const QColor &color, const QColor &outlinePen)
+{
+    // The pen is the lines' own cosmetic pen, so the edge pixels are the ones the lines reach.
+    painter->setPen(QPen(QBrush(outlinePen.isValid() ? outlinePen : color), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(color);
+    const QRectF box = outline.boundingRect();
+    bool axisRect = outline.size() == 4 || (outline.size() == 5 && outline.first() == outline.last());
+    for (qsizetype i = 0; axisRect && i < outline.size(); ++i) {
+        const QPointF &p = outline.at(i);
+        axisRect = (p.x() == box.left() || p.x() == box.right()) && (p.y() == box.top() || p.y() == box.bottom());
+    }
+    if (axisRect)
+        painter->drawRect(box);
+    else
+        painter->drawPolygon(outline);
+    painter->setBrush(Qt::NoBrush);
+}
+
 void GraphicsItem::drawHatchLines(QPainter *painter, const QLineF *lines, qsizetype count)
 {
     constexpr qsizetype kMinLinesToThin = 64;

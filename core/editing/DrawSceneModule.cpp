@@ -23,6 +23,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUndoStack>
 #include <QtMath>
 
@@ -137,11 +138,13 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
     QList<QGraphicsItem *> out;
+    QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
             for (QGraphicsItem *member : ItemState::members(item))
                 add(member);
-        } else if (ItemState::isShapeOrGroup(item) && !out.contains(item)) {
+        } else if (ItemState::isShapeOrGroup(item) && !seen.contains(item)) {
+            seen.insert(item);
             out.append(item);
         }
     };
@@ -259,7 +262,7 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     }
     if (items.isEmpty())
         return nullptr;
-    QList<ItemState> places = ItemState::captureTree(items, ItemState::Stacking::Record);
+    QList<ItemState> places = ItemState::captureStacking(items);
     m_busy = true;
     GraphicsItemGroup *group = m_scene->createGroup(items, true);
     m_busy = false;

@@ -323,23 +323,36 @@ private slots:
     void denseHatchPaintsTheSameArea_data()
     {
         QTest::addColumn<double>("scale");
-        QTest::newRow("lines wider apart than a pixel") << 1.0;
-        QTest::newRow("ten lines per pixel") << 0.1;
-        QTest::newRow("hundred lines per pixel") << 0.01;
+        QTest::addColumn<bool>("ellipse");
+        QTest::addColumn<bool>("outline");
+        QTest::newRow("lines wider apart than a pixel") << 1.0 << false << false;
+        QTest::newRow("ten lines per pixel") << 0.1 << false << false;
+        QTest::newRow("hundred lines per pixel") << 0.01 << false << false;
+        QTest::newRow("two pixels wide") << 0.002 << false << false;
+        QTest::newRow("ellipse, ten lines per pixel") << 0.1 << true << false;
+        QTest::newRow("ellipse with outline, ten lines per pixel") << 0.1 << true << true;
+        QTest::newRow("rectangle with outline, ten lines per pixel") << 0.1 << false << true;
+        QTest::newRow("ellipse with outline, lines wider apart than a pixel") << 1.0 << true << true;
     }
 
     void denseHatchPaintsTheSameArea()
     {
-        // Zoomed out, only a sample of dense hatch lines is drawn: the pixels must be the ones all
-        // the lines cover.
+        // Zoomed out, only a sample of dense hatch lines is drawn, or the area they hatch is filled
+        // (a shape of a few pixels, a hatch of more lines than pixels): the pixels must be the ones
+        // all the lines cover.
         QFETCH(double, scale);
+        QFETCH(bool, ellipse);
+        QFETCH(bool, outline);
         QPainterPath p;
-        p.addRect(QRectF(0, 0, 1000, 500));
+        if (ellipse)
+            p.addEllipse(QRectF(0, 0, 1000, 500));
+        else
+            p.addRect(QRectF(0, 0, 1000, 500));
         GraphicsPLTShape shape(QString(), true, p);
         QList<fillParam> f = shape.getFillParams();
         f[0].enableFill = true;
         f[0].dist = 1;
-        f[0].enableOutline = false;
+        f[0].enableOutline = outline;
         shape.setFillParams(f);
         shape.setIndexlayer(QStringLiteral("1"));
         shape.genItemByParam();
