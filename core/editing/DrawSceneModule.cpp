@@ -263,8 +263,16 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     if (items.isEmpty())
         return nullptr;
     QList<ItemState> places = ItemState::captureStacking(items);
+    // Bottom first: members of equal size keep the document's order in the group.
+    QHash<QGraphicsItem *, qsizetype> rank;
+    for (const ItemState &s : std::as_const(places))
+        rank.insert(s.item(), s.stackRank());
+    QList<QGraphicsItem *> ordered = items;
+    std::stable_sort(ordered.begin(), ordered.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
+        return rank.value(a, -1) < rank.value(b, -1);
+    });
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(items, true);
+    GraphicsItemGroup *group = m_scene->createGroup(ordered, true);
     m_busy = false;
     group->setProperty("keep", false);
     m_gathered.insert(group, std::move(places));
