@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 DrawScene::ToolDispatch DrawScene::s_toolDispatch;
 
@@ -247,17 +248,27 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
 
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd)
 {
-    QList<QGraphicsItem *> images;
-    QList<QGraphicsItem *> others;
+    // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
+    // measured once, not once a comparison.
+    struct Ranked
+    {
+        bool image;
+        double area;
+        QGraphicsItem *item;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(size_t(items.size()));
     for (QGraphicsItem *item : items) {
         auto *shape = item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsItem *>(item) : nullptr;
-        (shape && shape->kind() == 12 ? images : others).append(item);
+        ranked.push_back({shape && shape->kind() == 12, area(item), item});
     }
-    // Equal boxes keep the caller's order.
-    const auto larger = [](QGraphicsItem *a, QGraphicsItem *b) { return area(a) > area(b); };
-    std::stable_sort(images.begin(), images.end(), larger);
-    std::stable_sort(others.begin(), others.end(), larger);
-    const QList<QGraphicsItem *> order = images + others;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        return a.image != b.image ? a.image : a.area > b.area;
+    });
+    QList<QGraphicsItem *> order;
+    order.reserve(items.size());
+    for (const Ranked &r : ranked)
+        order.append(r.item);
 
     QGraphicsItem *parent = nullptr;
     if (!items.isEmpty()) {
