@@ -70,6 +70,8 @@ public:
     int itemKind(QGraphicsItem *item) const;
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
     QList<QGraphicsItem *> getGraphicsItems() const;
+    // Whether getGraphicsItems() would list any, without putting the scene in order.
+    bool hasGraphicsItems() const;
     QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
     // getBaseParam, edit, setBaseParam for each leaf of getGroupSingleItems(item), in one pass.

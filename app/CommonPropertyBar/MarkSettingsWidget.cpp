@@ -320,7 +320,7 @@ void MarkSettingsWidget::EnableControl()
         ui->redLightBtn->setEnabled(false);
     if (!m_hasBlueLight)
         ui->blueLightBtn->setEnabled(false);
-    if (m_lib->getGraphicsItems().isEmpty())
+    if (!m_lib->hasGraphicsItems())
         ui->EditModelBtn->setEnabled(false);
 }
 

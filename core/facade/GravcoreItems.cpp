@@ -15,9 +15,11 @@
 #include <QGraphicsRectItem>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -244,6 +246,21 @@ QList<QMap<QGraphicsItem *, s_itemPropety>> Gravcore::allGraphicsItems() const
 QList<QGraphicsItem *> Gravcore::getGraphicsItems() const
 {
     return GravcorePrivate::leafShapes(d->topLevelItems());
+}
+
+bool Gravcore::hasGraphicsItems() const
+{
+    if (!d->scene)
+        return false;
+    std::function<bool(QGraphicsItem *)> hasShape = [&](QGraphicsItem *item) {
+        if (item->type() == GraphicsItemGroup::Type) {
+            const QList<QGraphicsItem *> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), hasShape);
+        }
+        return item->type() == GraphicsItem::Type && shapeOfGraphicsItem(item) != nullptr;
+    };
+    const QList<QGraphicsItem *> items = d->scene->items(Qt::SortOrder(-1));
+    return std::any_of(items.cbegin(), items.cend(), [&](QGraphicsItem *item) { return !item->parentItem() && hasShape(item); });
 }
 
 QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const

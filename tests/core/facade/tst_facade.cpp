@@ -146,6 +146,8 @@ private slots:
     void recordCallsChangeOnlyShapes();
     void groupRecordTakesFirstMemberValues();
     void setSelectedLeavesOnlyThatItemSelected();
+    void hasGraphicsItemsAgreesWithTheList_data();
+    void hasGraphicsItemsAgreesWithTheList();
     void dragModeClearsSelectionAndSetsViewMode();
     void laserSourcesFollowTheTypeMask_data();
     void laserSourcesFollowTheTypeMask();
@@ -420,6 +422,43 @@ void TestFacade::setSelectedLeavesOnlyThatItemSelected()
     m_core->setSelected(a, true);
     m_core->blockSignals(false);
     QCOMPARE(selected.count(), 2);
+}
+
+void TestFacade::hasGraphicsItemsAgreesWithTheList_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("a plain rectangle item only") << "plain" << false;
+    QTest::newRow("one shape") << "shape" << true;
+    QTest::newRow("an added shape undone") << "undone" << false;
+    QTest::newRow("two shapes gathered by a selection") << "gathered" << true;
+    QTest::newRow("a user group") << "group" << true;
+}
+
+void TestFacade::hasGraphicsItemsAgreesWithTheList()
+{
+    QFETCH(QString, scene);
+    QFETCH(bool, expected);
+    QGraphicsScene *canvas = m_view->scene();
+    if (scene == QLatin1String("plain")) {
+        canvas->addRect(QRectF(0, 0, 100, 100));
+    } else if (scene == QLatin1String("shape")) {
+        m_core->addScenePathItem(rectPath(100, 100), true);
+    } else if (scene == QLatin1String("undone")) {
+        m_core->addScenePathItem(rectPath(100, 100), true);
+        m_stack->undo();
+    } else if (scene == QLatin1String("gathered") || scene == QLatin1String("group")) {
+        QGraphicsItem *a = m_core->addScenePathItem(rectPath(100, 100), true);
+        QGraphicsItem *b = m_core->addScenePathItem(rectPath(200, 100), true);
+        m_core->selectObjects({a, b}, true);
+        if (scene == QLatin1String("group"))
+            m_core->sceneItemToGroup(true);
+        QCOMPARE(a->parentItem(), b->parentItem());
+        QVERIFY(a->parentItem());
+    }
+    QCOMPARE(m_core->hasGraphicsItems(), expected);
+    QCOMPARE(m_core->hasGraphicsItems(), !m_core->getGraphicsItems().isEmpty());
 }
 
 void TestFacade::dragModeClearsSelectionAndSetsViewMode()
