@@ -313,7 +313,34 @@ void DrawSceneModule::deleteSelected()
 
 void DrawSceneModule::groupSelected(bool keep)
 {
-    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    groupItems(m_scene->selectedItems(), keep);
+}
+
+void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
+{
+    // Selecting thousands of shapes only for the gathering to take the selection off them again
+    // costs two passes of Qt's selection bookkeeping.
+    QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    QSet<QGraphicsItem *> seen(selected.cbegin(), selected.cend());
+    for (QGraphicsItem *item : items) {
+        if (item && item->scene() == m_scene && (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
+            && item->isVisible() && !seen.contains(item)) {
+            seen.insert(item);
+            selected.append(item);
+        }
+    }
+    if (selected.size() < 2) {
+        // Nothing to gather: what stays selected is what selecting leaves selected.
+        for (QGraphicsItem *item : items)
+            item->setSelected(true);
+        groupSelected(false);
+        return;
+    }
+    groupItems(selected, false);
+}
+
+void DrawSceneModule::groupItems(const QList<QGraphicsItem *> &selected, bool keep)
+{
     if (selected.isEmpty()) {
         dissolveTemporaryGroups();
         m_scene->clearSelection();
