@@ -307,14 +307,16 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         addItem(group);
         removeItem(group);
         for (auto it = items.crbegin(); it != items.crend(); ++it) {
-            (*it)->setSelected(false);
+            if ((*it)->isSelected())
+                (*it)->setSelected(false);
             removeItem(*it);
         }
     } else if (!parent && isAdd) {
         addItem(group);
     }
     for (QGraphicsItem *item : order) {
-        item->setSelected(false);
+        if (item->isSelected())
+            item->setSelected(false);
         if (!item->parentItem() || !isGroup(item->parentItem()))
             group->addMember(item);
     }
