@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 
 static_assert(HpglReader::kMaxCoordinate == GraphicsItem::kMaxFileCoordinate,
@@ -187,8 +188,12 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     if (single && !m_isResizing && !m_bRotating && (m_fill.enableOutline || !runs.isEmpty())) {
         // Zoomed out far enough, the outline and hatch cover every pixel of the shape: filling it
         // looks the same and costs one call instead of one a line.
+        // An open outline stays a line, however small.
+        const bool closed = !runs.isEmpty() || std::all_of(m_listPolygon.cbegin(), m_listPolygon.cend(), [](const QPolygonF &p) {
+                                return p.size() > 2 && p.isClosed();
+                            });
         const QString &layer = m_fill.enableOutline || runs.isEmpty() ? m_indexlayer : runs.first().layer;
-        bool drawn = paintTiny(painter, rect(), layerColor(layer));
+        bool drawn = closed && paintTiny(painter, rect(), layerColor(layer));
         if (!drawn && runs.size() == 1 && m_listPolygon.size() == 1 && runs.first().looksSolid(painter->worldTransform())) {
             paintSolid(painter, m_listPolygon.first(), layerColor(runs.first().layer),
                        m_fill.enableOutline ? layerColor(m_indexlayer) : QColor());

@@ -396,6 +396,54 @@ private slots:
         else
             QVERIFY2(differing * 50 <= covered, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(covered)));
     }
+
+    void tinyOpenOutlineStaysALine()
+    {
+        // A shape of a few pixels is drawn as its filled box, but only where it encloses an area.
+        QPainterPath p;
+        p.moveTo(0, 0);
+        p.lineTo(1000, 1000);
+        p.lineTo(1000, 0);
+        GraphicsPLTShape shape(QString(), true, p);
+        QList<fillParam> f = shape.getFillParams();
+        f[0].enableFill = false;
+        f[0].enableOutline = true;
+        shape.setFillParams(f);
+        shape.genItemByParam();
+        QVERIFY(!shape.getListPolygon().isEmpty());
+        QVERIFY(!shape.getListPolygon().first().isClosed());
+        const QRectF box = shape.boundingRect();
+        const double scale = 0.002; // the outline spans 2 pixels
+        const auto render = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(4, 4);
+            painter.scale(scale, scale);
+            painter.translate(-box.topLeft());
+            painter.setPen(QPen(Qt::black, 0));
+            draw(painter);
+            return image;
+        };
+        const QImage drawn = render([&](QPainter &painter) {
+            QStyleOptionGraphicsItem option;
+            shape.paint(&painter, &option, nullptr);
+        });
+        const QImage lines = render([&](QPainter &painter) {
+            for (const QPolygonF &outline : shape.getListPolygon())
+                painter.drawPolyline(outline);
+        });
+        const auto dark = [](const QImage &image) {
+            QList<QPoint> out;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        out.append(QPoint(x, y));
+            return out;
+        };
+        QVERIFY(!dark(lines).isEmpty());
+        QCOMPARE(dark(drawn), dark(lines));
+    }
 };
 
 VARNEX_TEST_MAIN(TestPltShape)
