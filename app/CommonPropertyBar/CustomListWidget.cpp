@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -398,9 +399,12 @@ void CustomListWidget::selectAllRows()
     }
     {
         BlockFacade block(m_gravcore);
+        // One repaint of the rows instead of two model notices a row.
+        const QSignalBlocker quiet(model());
         for (QListWidgetItem *r : selectedItems())
             setSelectedItemStyle(r);
     }
+    viewport()->update();
     const QList<QListWidgetItem *> rows = sortedSelection();
     if (!rows.isEmpty())
         sendLightOfRow(rows.first());

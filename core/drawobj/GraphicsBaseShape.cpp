@@ -166,9 +166,10 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
 
 void GraphicsBaseShape::updateCoordinate(bool force)
 {
-    const QPainterPath scenePath = mapToScene(m_displayPath);
+    // A member keeps its place in its group: nothing to do, and mapping the path costs.
     if (parentItem() && !force)
         return;
+    const QPainterPath scenePath = mapToScene(m_displayPath);
 
     const QRectF outlineBox = m_path.boundingRect();
     const double sx = qAbs(m_localRect.width()) > 0.001 && outlineBox.width() != 0

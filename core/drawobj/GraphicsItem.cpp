@@ -133,6 +133,45 @@ QColor GraphicsItem::layerColor(const QString &layer)
     return colors.at(n - 1);
 }
 
+bool GraphicsItem::paintTiny(QPainter *painter, const QRectF &box, const QColor &color)
+{
+    // A box without area is a line: drawn as one, it keeps its pixel.
+    if (box.isEmpty())
+        return false;
+    const QRectF device = painter->worldTransform().mapRect(box);
+    if (!(device.width() <= kTinyPixels && device.height() <= kTinyPixels))
+        return false;
+    paintSolid(painter, QPolygonF(box), color, color);
+    return true;
+}
+
+void GraphicsItem::paintSolid(QPainter *painter, const QPolygonF &outline, const QColor &color, const QColor &outlinePen)
+{
+    const QRectF box = outline.boundingRect();
+    bool axisRect = outline.size() == 4 || (outline.size() == 5 && outline.first() == outline.last());
+    for (qsizetype i = 0; axisRect && i < outline.size(); ++i) {
+        const QPointF &p = outline.at(i);
+        axisRect = (p.x() == box.left() || p.x() == box.right()) && (p.y() == box.top() || p.y() == box.bottom());
+    }
+    const QTransform &toDevice = painter->worldTransform();
+    const bool onePen = !outlinePen.isValid() || outlinePen == color;
+    if (axisRect && onePen && toDevice.type() <= QTransform::TxScale && toDevice.m11() != 0 && toDevice.m22() != 0) {
+        // A cosmetic pen reaches half a pixel beyond the lines: so does the filled box. Filling
+        // costs a fraction of stroking the box's edge.
+        const double dx = 0.5 / std::abs(toDevice.m11()), dy = 0.5 / std::abs(toDevice.m22());
+        painter->fillRect(box.adjusted(-dx, -dy, dx, dy), color);
+        return;
+    }
+    // The pen is the lines' own cosmetic pen, so the edge pixels are the ones the lines reach.
+    painter->setPen(QPen(QBrush(onePen ? color : outlinePen), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(color);
+    if (axisRect)
+        painter->drawRect(box);
+    else
+        painter->drawPolygon(outline);
+    painter->setBrush(Qt::NoBrush);
+}
+
 void GraphicsItem::drawHatchLines(QPainter *painter, const QLineF *lines, qsizetype count)
 {
     constexpr qsizetype kMinLinesToThin = 64;

@@ -86,6 +86,14 @@ public:
     // (a zoomed-out job of thousands of filled shapes) only an even sample of them is drawn: the
     // area looks the same and a repaint costs what the pixels cost, not what the lines cost.
     static void drawHatchLines(QPainter *painter, const QLineF *lines, qsizetype count);
+    // Fills the box with the colour when it spans no more than kTinyPixels device pixels either
+    // way, and tells whether it did: outline and hatch lines of a shape that small cover those
+    // pixels anyway, at many times the cost (a zoomed-out job of tens of thousands of shapes).
+    static constexpr double kTinyPixels = 3;
+    static bool paintTiny(QPainter *painter, const QRectF &box, const QColor &color);
+    // Fills the closed outline with the colour, for a hatch dense enough to look filled, and draws
+    // it with a cosmetic pen of the outline colour (of the fill colour where that is invalid).
+    static void paintSolid(QPainter *painter, const QPolygonF &outline, const QColor &color, const QColor &outlinePen);
 
     int kind() const { return m_kind; }
     void setKind(int kind) { m_kind = kind; }

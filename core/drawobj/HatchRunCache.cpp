@@ -3,6 +3,34 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "services/CommonApi.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kSolidLinesPerPixel = 1.5;
+
+QRectF lineBounds(const QList<QLineF> &lines)
+{
+    if (lines.isEmpty())
+        return QRectF();
+    double left = lines.first().x1(), right = left, top = lines.first().y1(), bottom = top;
+    for (const QLineF &l : lines) {
+        left = std::min({left, l.x1(), l.x2()});
+        right = std::max({right, l.x1(), l.x2()});
+        top = std::min({top, l.y1(), l.y2()});
+        bottom = std::max({bottom, l.y1(), l.y2()});
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+} // namespace
+
+bool HatchRunCache::Run::looksSolid(const QTransform &toDevice) const
+{
+    const QRectF device = toDevice.mapRect(bounds);
+    const double extent = std::max(device.width(), device.height());
+    return std::isfinite(extent) && double(lines.size()) >= kSolidLinesPerPixel * extent;
+}
+
 bool HatchRunCache::isCurrent(const QString &layer) const
 {
     return m_valid && m_layer == layer && m_colorCount == CommonApi::GlobalItemColor.size();
@@ -26,15 +54,19 @@ void HatchRunCache::rebuild(const QList<QPointF> &points, const QMap<int, QStrin
             const QString next = GraphicsBaseShape::getCustomLayer(limits, names, int(k), current, fills);
             if (next != current && next.toInt() <= colorCount) {
                 current = next;
-                if (!run.lines.isEmpty())
+                if (!run.lines.isEmpty()) {
+                    run.bounds = lineBounds(run.lines);
                     m_runs.append(run);
+                }
                 run = Run{current, {}};
             }
         }
         run.lines.append(QLineF(points.at(k), points.at(k + 1)));
     }
-    if (!run.lines.isEmpty())
+    if (!run.lines.isEmpty()) {
+        run.bounds = lineBounds(run.lines);
         m_runs.append(run);
+    }
     m_layer = layer;
     m_colorCount = colorCount;
     m_valid = true;

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
 
 // Hatch lines of a shape grouped in runs of one layer, so that painting sets a pen per run, not per
 // line. Rebuilt only when the fill, the shape's layer or the colour table changes.
@@ -17,6 +19,10 @@ public:
     {
         QString layer;
         QList<QLineF> lines;
+        QRectF bounds; // of the lines' ends
+        // Whether the lines lie so dense under this transform (about two a device pixel or more)
+        // that the area they hatch looks filled.
+        bool looksSolid(const QTransform &toDevice) const;
     };
 
     // True when the runs were built for this layer and the colour table as it is now.

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 DrawScene::ToolDispatch DrawScene::s_toolDispatch;
 
@@ -247,16 +248,27 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
 
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd)
 {
-    QList<QGraphicsItem *> images;
-    QList<QGraphicsItem *> others;
+    // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
+    // measured once, not once a comparison.
+    struct Ranked
+    {
+        bool image;
+        double area;
+        QGraphicsItem *item;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(size_t(items.size()));
     for (QGraphicsItem *item : items) {
         auto *shape = item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsItem *>(item) : nullptr;
-        (shape && shape->kind() == 12 ? images : others).append(item);
+        ranked.push_back({shape && shape->kind() == 12, area(item), item});
     }
-    const auto larger = [](QGraphicsItem *a, QGraphicsItem *b) { return area(a) > area(b); };
-    std::sort(images.begin(), images.end(), larger);
-    std::sort(others.begin(), others.end(), larger);
-    const QList<QGraphicsItem *> order = images + others;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+        return a.image != b.image ? a.image : a.area > b.area;
+    });
+    QList<QGraphicsItem *> order;
+    order.reserve(items.size());
+    for (const Ranked &r : ranked)
+        order.append(r.item);
 
     QGraphicsItem *parent = nullptr;
     if (!items.isEmpty()) {
@@ -282,13 +294,34 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     }
 
     auto *group = new GraphicsItemGroup(parent);
-    if (!parent && isAdd)
+    // Many top-level items are gathered outside the scene: Qt takes an item off the top level in
+    // constant time only when it is the last one there, and the group would have joined last;
+    // otherwise it searches and shifts the whole top-level list for each, quadratic in the items.
+    // They leave last first (callers give them bottom first), then join again with the group.
+    bool offScene = !parent && isAdd && items.size() >= kBulkGather;
+    for (qsizetype i = 0; offScene && i < items.size(); ++i)
+        offScene = !items.at(i)->parentItem() && items.at(i)->scene() == this;
+    if (offScene) {
+        // Joining puts Qt's top-level list back in insertion order, which a paint may have
+        // sorted; the empty group leaves at once, from the end.
         addItem(group);
+        removeItem(group);
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            if ((*it)->isSelected())
+                (*it)->setSelected(false);
+            removeItem(*it);
+        }
+    } else if (!parent && isAdd) {
+        addItem(group);
+    }
     for (QGraphicsItem *item : order) {
-        item->setSelected(false);
+        if (item->isSelected())
+            item->setSelected(false);
         if (!item->parentItem() || !isGroup(item->parentItem()))
             group->addMember(item);
     }
+    if (offScene)
+        addItem(group);
     // Only the new level is brought up to date: nested groups already are, and walking them at
     // every level would make building a deep nest quadratic.
     const QList<QGraphicsItem *> members = memberChildren(group);

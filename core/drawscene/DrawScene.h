@@ -34,7 +34,10 @@ public:
     void align(AlignType alignType);
     // The scene's own mouse handling, for the selection tool's rubber band and item drags.
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
+    // Members of equal size keep the order given; top-level items given bottom first leave the
+    // top level cheaply.
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true);
+    static constexpr qsizetype kBulkGather = 64;
     void destroyGroup(QGraphicsItemGroup *group);
     void destroyGroup(QGraphicsItemGroup *group, bool unused);
     void removeAddItems(GraphicsItemGroup *group, QList<QGraphicsItem *> items);

@@ -23,6 +23,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QSet>
 #include <QUndoStack>
 #include <QtMath>
 
@@ -137,11 +138,13 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
     QList<QGraphicsItem *> out;
+    QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
             for (QGraphicsItem *member : ItemState::members(item))
                 add(member);
-        } else if (ItemState::isShapeOrGroup(item) && !out.contains(item)) {
+        } else if (ItemState::isShapeOrGroup(item) && !seen.contains(item)) {
+            seen.insert(item);
             out.append(item);
         }
     };
@@ -259,9 +262,17 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     }
     if (items.isEmpty())
         return nullptr;
-    QList<ItemState> places = ItemState::captureTree(items, ItemState::Stacking::Record);
+    QList<ItemState> places = ItemState::captureStacking(items);
+    // Bottom first: members of equal size keep the document's order in the group.
+    QHash<QGraphicsItem *, qsizetype> rank;
+    for (const ItemState &s : std::as_const(places))
+        rank.insert(s.item(), s.stackRank());
+    QList<QGraphicsItem *> ordered = items;
+    std::stable_sort(ordered.begin(), ordered.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
+        return rank.value(a, -1) < rank.value(b, -1);
+    });
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(items, true);
+    GraphicsItemGroup *group = m_scene->createGroup(ordered, true);
     m_busy = false;
     group->setProperty("keep", false);
     m_gathered.insert(group, std::move(places));
@@ -302,7 +313,34 @@ void DrawSceneModule::deleteSelected()
 
 void DrawSceneModule::groupSelected(bool keep)
 {
-    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    groupItems(m_scene->selectedItems(), keep);
+}
+
+void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
+{
+    // Selecting thousands of shapes only for the gathering to take the selection off them again
+    // costs two passes of Qt's selection bookkeeping.
+    QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    QSet<QGraphicsItem *> seen(selected.cbegin(), selected.cend());
+    for (QGraphicsItem *item : items) {
+        if (item && item->scene() == m_scene && (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
+            && item->isVisible() && !seen.contains(item)) {
+            seen.insert(item);
+            selected.append(item);
+        }
+    }
+    if (selected.size() < 2) {
+        // Nothing to gather: what stays selected is what selecting leaves selected.
+        for (QGraphicsItem *item : items)
+            item->setSelected(true);
+        groupSelected(false);
+        return;
+    }
+    groupItems(selected, false);
+}
+
+void DrawSceneModule::groupItems(const QList<QGraphicsItem *> &selected, bool keep)
+{
     if (selected.isEmpty()) {
         dissolveTemporaryGroups();
         m_scene->clearSelection();

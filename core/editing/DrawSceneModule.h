@@ -44,6 +44,8 @@ public:
     // Selection edits.
     void deleteSelected();
     void groupSelected(bool keep);
+    // As selecting the items, then groupSelected(false), without selecting each item on the way.
+    void selectAndGather(const QList<QGraphicsItem *> &items);
     void ungroupSelected();
     void dissolveTemporaryGroups();
     void dissolveSelectedTemporaryGroups();
@@ -115,6 +117,7 @@ private:
     static void copyState(QGraphicsItem *from, QGraphicsItem *to);
 
     void onItemMoved(QGraphicsItem *item, const QPointF &delta);
+    void groupItems(const QList<QGraphicsItem *> &selected, bool keep);
     void onItemRotate(QGraphicsItem *item, double angle);
     void onMouseRelease();
 

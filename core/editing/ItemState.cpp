@@ -110,7 +110,7 @@ QList<QGraphicsItem *> ItemState::members(const QGraphicsItem *group)
 
 struct ItemStateAccess
 {
-    static ItemState make(QGraphicsItem *item, QGraphicsItem *above, qsizetype rank = -1)
+    static ItemState make(QGraphicsItem *item, QGraphicsItem *above, qsizetype rank = -1, bool edits = true)
     {
         ItemState s;
         s.m_item = item;
@@ -132,6 +132,8 @@ struct ItemStateAccess
         s.m_z = item->zValue();
         s.m_rotation = item->rotation();
         s.m_transform = item->transform();
+        if (!edits)
+            return s;
         if (GraphicsBaseShape *shape = asShape(item)) {
             auto state = std::make_shared<ShapeEditState>();
             shape->saveEditState(*state);
@@ -173,18 +175,33 @@ ItemState ItemState::outOfScene(QGraphicsItem *item)
     return s;
 }
 
+namespace {
+QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits);
+}
+
 QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Stacking stacking)
+{
+    return captureTreeWith(items, stacking, true);
+}
+
+QList<ItemState> ItemState::captureStacking(const QList<QGraphicsItem *> &items)
+{
+    return captureTreeWith(items, Stacking::Record, false);
+}
+
+namespace {
+QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits)
 {
     QList<QGraphicsItem *> all;
     std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
         all.append(item);
         if (item->type() == GraphicsItemGroup::Type) {
-            for (QGraphicsItem *member : members(item))
+            for (QGraphicsItem *member : ItemState::members(item))
                 visit(member);
         }
     };
     for (QGraphicsItem *item : items) {
-        if (isShapeOrGroup(item))
+        if (ItemState::isShapeOrGroup(item))
             visit(item);
     }
 
@@ -193,7 +210,7 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Sta
     QList<QGraphicsScene *> scenesDone;
     QSet<QGraphicsItem *> parentsDone;
     for (QGraphicsItem *item : std::as_const(all)) {
-        if (stacking == Stacking::Skip)
+        if (stacking == ItemState::Stacking::Skip)
             break;
         QGraphicsItem *parent = item->parentItem();
         if (parent) {
@@ -211,9 +228,10 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Sta
     QList<ItemState> out;
     out.reserve(all.size());
     for (QGraphicsItem *item : std::as_const(all))
-        out.append(ItemStateAccess::make(item, above.value(item), rank.value(item, -1)));
+        out.append(ItemStateAccess::make(item, above.value(item), rank.value(item, -1), edits));
     return out;
 }
+} // namespace
 
 bool ItemState::sameAs(const ItemState &other) const
 {

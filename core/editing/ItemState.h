@@ -41,6 +41,10 @@ public:
     enum class Stacking { Skip, Record };
     // States of the items and every member of the groups among them (handles left out).
     static QList<ItemState> captureTree(const QList<QGraphicsItem *> &items, Stacking stacking = Stacking::Skip);
+    // The same states with the stacking recorded but without the shapes' edited fields, for
+    // restoreStacking only (never for restore): what a temporary selection group keeps of its
+    // members, where copying every shape's geometry would cost more than the gathering itself.
+    static QList<ItemState> captureStacking(const QList<QGraphicsItem *> &items);
     // Puts the items back into these states; members join groups in list order.
     static void restore(const QList<ItemState> &states);
     // Puts the items back at their recorded places in the stacking order only.

@@ -6,6 +6,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
@@ -15,9 +16,11 @@
 #include <QGraphicsRectItem>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -315,6 +318,10 @@ void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 {
     const GraphicsItem::HandleBatch batch;
+    if (group && d->editing) {
+        d->editing->selectAndGather(items);
+        return;
+    }
     {
         const QSignalBlocker quiet(this);
         for (QGraphicsItem *item : items)

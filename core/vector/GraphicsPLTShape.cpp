@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 
 static_assert(HpglReader::kMaxCoordinate == GraphicsItem::kMaxFileCoordinate,
@@ -182,6 +183,29 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     if (!m_hatchRuns.isCurrent(m_indexlayer))
         m_hatchRuns.rebuild(m_listPoints, m_pointsMap, m_fillParams, m_indexlayer);
 
+    const QList<HatchRunCache::Run> &runs = m_hatchRuns.runs();
+    const bool single = m_array_cols <= 1 && m_array_rows <= 1;
+    if (single && !m_isResizing && !m_bRotating && (m_fill.enableOutline || !runs.isEmpty())) {
+        // Zoomed out far enough, the outline and hatch cover every pixel of the shape: filling it
+        // looks the same and costs one call instead of one a line.
+        // An open outline stays a line, however small.
+        const bool closed = !runs.isEmpty() || std::all_of(m_listPolygon.cbegin(), m_listPolygon.cend(), [](const QPolygonF &p) {
+                                return p.size() > 2 && p.isClosed();
+                            });
+        const QString &layer = m_fill.enableOutline || runs.isEmpty() ? m_indexlayer : runs.first().layer;
+        bool drawn = closed && paintTiny(painter, rect(), layerColor(layer));
+        if (!drawn && runs.size() == 1 && m_listPolygon.size() == 1 && runs.first().looksSolid(painter->worldTransform())) {
+            paintSolid(painter, m_listPolygon.first(), layerColor(runs.first().layer),
+                       m_fill.enableOutline ? layerColor(m_indexlayer) : QColor());
+            drawn = true;
+        }
+        if (drawn) {
+            if (option && (option->state & QStyle::State_Selected))
+                graphicsItem_highlightSelected(this, painter, option);
+            return;
+        }
+    }
+
     painter->save();
     QPen pen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
@@ -190,7 +214,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         for (const QPolygonF &poly : std::as_const(m_listPolygon))
             painter->drawPolyline(poly);
     }
-    for (const HatchRunCache::Run &run : m_hatchRuns.runs()) {
+    for (const HatchRunCache::Run &run : runs) {
         pen.setColor(layerColor(run.layer));
         painter->setPen(pen);
         drawHatchLines(painter, run.lines.constData(), run.lines.size());

@@ -388,6 +388,8 @@ void TestObjListWidget::delayNeverSharesASelection()
              (QSet<QGraphicsItem *>{shapes[0], shapes[1]}));
     QVERIFY(!list()->item(delayRow)->isSelected());
     QCOMPARE(list()->selectedItems().size(), 2);
+    for (QListWidgetItem *row : list()->selectedItems())
+        QCOMPARE(row->background().color(), QColor(21, 140, 197));
 }
 
 void TestObjListWidget::sceneSelectionSelectsTheRows()

@@ -19,6 +19,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -79,6 +80,8 @@ private slots:
     void writtenOrderFollowsStackingAfterDeletes();
     void fieldSizeIsClamped_data();
     void fieldSizeIsClamped();
+    void everythingSelectedMovesByOneStep_data();
+    void everythingSelectedMovesByOneStep();
 
 private:
     // The writer's document of the scene as saved: temporary groups seen through.
@@ -751,6 +754,89 @@ void TestEditing::fieldSizeIsClamped()
     m_core->setGlobaDevParam({{QStringLiteral("$130"), field}});
     QCOMPARE(m_scene->workAreaRect().width(), double(width));
     QVERIFY(m_scene->workAreaRect().left() >= 0);
+}
+
+void TestEditing::everythingSelectedMovesByOneStep_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QPointF>("step");
+    QTest::addColumn<bool>("onlySquares"); // all of one size: the group keeps the document's order
+    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false;
+    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true;
+    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false;
+    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true;
+}
+
+// Ctrl+A in the object list on a large drawing, then an arrow key: every shape moves by exactly
+// one step as one undo step, and the drawing keeps its order throughout (a save while everything
+// was selected wrote shapes of one size in a scrambled order).
+void TestEditing::everythingSelectedMovesByOneStep()
+{
+    QFETCH(int, key);
+    QFETCH(QPointF, step);
+    QFETCH(bool, onlySquares);
+    if (onlySquares) {
+        const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
+        for (QGraphicsItem *item : fixture) {
+            m_scene->removeItem(item);
+            delete item;
+        }
+        m_rect = nullptr;
+        m_ellipse = nullptr;
+        m_polygon = nullptr;
+        m_combined = nullptr;
+        m_group = nullptr;
+    }
+    // Overlapping squares, enough to be gathered the way large selections are.
+    const int count = int(DrawScene::kBulkGather) * 3;
+    const QPointF origin = m_scene->workAreaRect().center();
+    for (int i = 0; i < count; ++i) {
+        auto *square = pathShape(14, rectPath({0, 0, 100, 100}), origin + QPointF(i % 20 * 30, i / 20 * 30));
+        hatch(square, 10);
+        m_scene->addItem(square);
+    }
+    const QList<QGraphicsItem *> all = ProjectDocument::itemsToWrite(m_scene, {});
+    QHash<QGraphicsItem *, QPointF> start;
+    for (QGraphicsItem *item : all)
+        start.insert(item, item->scenePos());
+    const QByteArray before = document();
+    const auto movedBy = [&](const QPointF &d) {
+        for (QGraphicsItem *item : all)
+            if (item->scenePos() != start.value(item) + d)
+                return false;
+        return true;
+    };
+
+    // The list hands over its rows in its own order, not the drawing's.
+    QList<QGraphicsItem *> rows = all;
+    std::reverse(rows.begin(), rows.end());
+    m_core->selectObjects(rows, true);
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QVERIFY(ItemState::isTemporaryGroup(selected.first()));
+    QCOMPARE(ItemState::members(selected.first()).size(), all.size());
+    QVERIFY(movedBy(QPointF()));
+    if (onlySquares)
+        QCOMPARE(document(), before); // what a save while everything is selected writes
+
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_scene, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_scene, &release);
+    QCOMPARE(m_stack->count(), 1);
+    QVERIFY(movedBy(step));
+    const QRectF box = m_scene->selectedItems().first()->sceneBoundingRect();
+    QVERIFY(box.isValid());
+
+    m_stack->undo();
+    QVERIFY(movedBy(QPointF()));
+    m_stack->redo();
+    QVERIFY(movedBy(step));
+    m_stack->undo();
+    QCOMPARE(settledDocument(), before);
+    QVERIFY(movedBy(QPointF()));
+    m_stack->redo();
+    QVERIFY(movedBy(step));
 }
 
 VARNEX_TEST_MAIN(TestEditing)

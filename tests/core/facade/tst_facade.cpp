@@ -245,6 +245,8 @@ void TestFacade::shapePresenceAgreesWithTheListedShapes_data()
     QTest::newRow("only inside a nested group") << "nested" << true;
     QTest::newRow("only a bare rectangle") << "rectangle" << false;
     QTest::newRow("only under a rectangle") << "under" << false;
+    QTest::newRow("an added shape undone") << "undone" << false;
+    QTest::newRow("two shapes gathered by a selection") << "gathered" << true;
 }
 
 void TestFacade::shapePresenceAgreesWithTheListedShapes()
@@ -274,6 +276,18 @@ void TestFacade::shapePresenceAgreesWithTheListedShapes()
     } else if (scene == QLatin1String("under")) {
         QGraphicsItem *shape = m_core->addScenePathItem(rectPath(100, 100), true);
         shape->setParentItem(s->addRect(0, 0, 10, 10));
+    } else if (scene == QLatin1String("undone")) {
+        m_core->addScenePathItem(rectPath(100, 100), true);
+        m_stack->undo();
+    } else if (scene == QLatin1String("gathered")) {
+        QGraphicsItem *a = m_core->addScenePathItem(rectPath(100, 100), true);
+        QGraphicsItem *b = m_core->addScenePathItem(rectPath(200, 100), true);
+        m_core->selectObjects({a, b}, true);
+        QCOMPARE(a->parentItem(), b->parentItem());
+        QVERIFY(a->parentItem());
+        // Asked while the selection still holds them together.
+        QCOMPARE(m_core->hasGraphicsItems(), expected);
+        QCOMPARE(!m_core->getGraphicsItems().isEmpty(), expected);
     }
     m_core->setSelected(nullptr, false);
     QCOMPARE(!m_core->getGraphicsItems().isEmpty(), expected);
@@ -470,6 +484,7 @@ void TestFacade::setSelectedLeavesOnlyThatItemSelected()
     m_core->blockSignals(false);
     QCOMPARE(selected.count(), 2);
 }
+
 
 void TestFacade::dragModeClearsSelectionAndSetsViewMode()
 {

@@ -323,23 +323,36 @@ private slots:
     void denseHatchPaintsTheSameArea_data()
     {
         QTest::addColumn<double>("scale");
-        QTest::newRow("lines wider apart than a pixel") << 1.0;
-        QTest::newRow("ten lines per pixel") << 0.1;
-        QTest::newRow("hundred lines per pixel") << 0.01;
+        QTest::addColumn<bool>("ellipse");
+        QTest::addColumn<bool>("outline");
+        QTest::newRow("lines wider apart than a pixel") << 1.0 << false << false;
+        QTest::newRow("ten lines per pixel") << 0.1 << false << false;
+        QTest::newRow("hundred lines per pixel") << 0.01 << false << false;
+        QTest::newRow("two pixels wide") << 0.002 << false << false;
+        QTest::newRow("ellipse, ten lines per pixel") << 0.1 << true << false;
+        QTest::newRow("ellipse with outline, ten lines per pixel") << 0.1 << true << true;
+        QTest::newRow("rectangle with outline, ten lines per pixel") << 0.1 << false << true;
+        QTest::newRow("ellipse with outline, lines wider apart than a pixel") << 1.0 << true << true;
     }
 
     void denseHatchPaintsTheSameArea()
     {
-        // Zoomed out, only a sample of dense hatch lines is drawn: the pixels must be the ones all
-        // the lines cover.
+        // Zoomed out, only a sample of dense hatch lines is drawn, or the area they hatch is filled
+        // (a shape of a few pixels, a hatch of more lines than pixels): the pixels must be the ones
+        // all the lines cover.
         QFETCH(double, scale);
+        QFETCH(bool, ellipse);
+        QFETCH(bool, outline);
         QPainterPath p;
-        p.addRect(QRectF(0, 0, 1000, 500));
+        if (ellipse)
+            p.addEllipse(QRectF(0, 0, 1000, 500));
+        else
+            p.addRect(QRectF(0, 0, 1000, 500));
         GraphicsPLTShape shape(QString(), true, p);
         QList<fillParam> f = shape.getFillParams();
         f[0].enableFill = true;
         f[0].dist = 1;
-        f[0].enableOutline = false;
+        f[0].enableOutline = outline;
         shape.setFillParams(f);
         shape.setIndexlayer(QStringLiteral("1"));
         shape.genItemByParam();
@@ -382,6 +395,54 @@ private slots:
             QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(covered)));
         else
             QVERIFY2(differing * 50 <= covered, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(covered)));
+    }
+
+    void tinyOpenOutlineStaysALine()
+    {
+        // A shape of a few pixels is drawn as its filled box, but only where it encloses an area.
+        QPainterPath p;
+        p.moveTo(0, 0);
+        p.lineTo(1000, 1000);
+        p.lineTo(1000, 0);
+        GraphicsPLTShape shape(QString(), true, p);
+        QList<fillParam> f = shape.getFillParams();
+        f[0].enableFill = false;
+        f[0].enableOutline = true;
+        shape.setFillParams(f);
+        shape.genItemByParam();
+        QVERIFY(!shape.getListPolygon().isEmpty());
+        QVERIFY(!shape.getListPolygon().first().isClosed());
+        const QRectF box = shape.boundingRect();
+        const double scale = 0.002; // the outline spans 2 pixels
+        const auto render = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(16, 16, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(4, 4);
+            painter.scale(scale, scale);
+            painter.translate(-box.topLeft());
+            painter.setPen(QPen(Qt::black, 0));
+            draw(painter);
+            return image;
+        };
+        const QImage drawn = render([&](QPainter &painter) {
+            QStyleOptionGraphicsItem option;
+            shape.paint(&painter, &option, nullptr);
+        });
+        const QImage lines = render([&](QPainter &painter) {
+            for (const QPolygonF &outline : shape.getListPolygon())
+                painter.drawPolyline(outline);
+        });
+        const auto dark = [](const QImage &image) {
+            QList<QPoint> out;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        out.append(QPoint(x, y));
+            return out;
+        };
+        QVERIFY(!dark(lines).isEmpty());
+        QCOMPARE(dark(drawn), dark(lines));
     }
 };
 
