@@ -61,7 +61,7 @@ QStringList numericFields(const QString &xml)
             continue;
         for (const QXmlStreamAttribute &a : r.attributes()) {
             bool ok = false;
-            a.value().toDouble(&ok);
+            (void)a.value().toDouble(&ok);
             if (ok)
                 fields << r.name().toString() + QLatin1Char('/') + a.name().toString();
         }
@@ -82,7 +82,7 @@ QString withValue(const QString &xml, int n, const QString &value)
             w.writeStartElement(r.name().toString());
             for (const QXmlStreamAttribute &a : r.attributes()) {
                 bool ok = false;
-                a.value().toDouble(&ok);
+                (void)a.value().toDouble(&ok);
                 const bool hit = ok && seen++ == n;
                 w.writeAttribute(a.name().toString(), hit ? value : a.value().toString());
             }
