@@ -214,6 +214,7 @@ private:
     void onSelectionChanged();
     void hidePrivateBarIfShown();
     void placePrivateBar();
+    void fitTopPropertyBar();
     void onPauseText(const QString &text);
     void onVisionWindowHidden();
     // Calibration patterns and field-correction coefficients.

@@ -23,6 +23,8 @@
 #include <QGuiApplication>
 #include <QListView>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -294,9 +296,37 @@ void ObjPrivatePropertyBar::setWidgetShape()
     shadow->setColor(QColor(38, 78, 119, 127));
     shadow->setBlurRadius(80);
     setGraphicsEffect(shadow);
-    QSizePolicy policy = ui->stackedWidget->sizePolicy();
+
+    // The bar is as tall as the canvas leaves it: on a low screen its pages scroll, so the lowest
+    // buttons stay within reach.
+    m_pageScroll = new QScrollArea(this);
+    m_pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    m_pageScroll->setFrameShape(QFrame::NoFrame);
+    m_pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pageScroll->setWidgetResizable(true);
+    ui->gridLayout_7->replaceWidget(ui->stackedWidget, m_pageScroll);
+    m_pageScroll->setWidget(ui->stackedWidget);
+    m_pageScroll->viewport()->setAutoFillBackground(false);
+    ui->stackedWidget->setAutoFillBackground(false);
+    // The bar's width is the operator's (drag handle): the pages take it, as they did unscrolled.
+    QSizePolicy across = ui->stackedWidget->sizePolicy();
+    across.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui->stackedWidget->setSizePolicy(across);
+    QSizePolicy policy = m_pageScroll->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
-    ui->stackedWidget->setSizePolicy(policy);
+    m_pageScroll->setSizePolicy(policy);
+    // Only the page shown asks for height, else every page scrolls as far as the tallest.
+    const auto fitShownPage = [this](int current) {
+        for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+            QWidget *page = ui->stackedWidget->widget(i);
+            QSizePolicy p = page->sizePolicy();
+            p.setVerticalPolicy(i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+            page->setSizePolicy(p);
+        }
+        ui->stackedWidget->updateGeometry();
+    };
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, fitShownPage);
+    fitShownPage(ui->stackedWidget->currentIndex());
 }
 
 // ---- Fonts -------------------------------------------------------------------------------
@@ -497,6 +527,7 @@ void ObjPrivatePropertyBar::InitQrCodeLevel()
 
 void ObjPrivatePropertyBar::InitHideBtn()
 {
+    m_pageScroll->setVisible(autoPopupPrivateWidget);
     ui->stackedWidget->setVisible(autoPopupPrivateWidget);
     if (auto *handle = static_cast<QWidget *>(ServiceManage::Get(QStringLiteral("m_dragHandle"))))
         handle->setVisible(autoPopupPrivateWidget);
