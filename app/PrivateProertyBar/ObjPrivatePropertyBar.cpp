@@ -315,18 +315,18 @@ void ObjPrivatePropertyBar::setWidgetShape()
     QSizePolicy policy = m_pageScroll->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     m_pageScroll->setSizePolicy(policy);
-    // Only the page shown asks for height, else every page scrolls as far as the tallest.
-    const auto fitShownPage = [this](int current) {
-        for (int i = 0; i < ui->stackedWidget->count(); ++i) {
-            QWidget *page = ui->stackedWidget->widget(i);
-            QSizePolicy p = page->sizePolicy();
-            p.setVerticalPolicy(i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-            page->setSizePolicy(p);
+    // The bar's own margin keeps the pages off its edge; the scroll bar takes the pages' right one.
+    for (int i = 0; i < ui->stackedWidget->count(); ++i)
+        if (QLayout *page = ui->stackedWidget->widget(i)->layout()) {
+            QMargins margins = page->contentsMargins();
+            margins.setRight(0);
+            page->setContentsMargins(margins);
         }
-        ui->stackedWidget->updateGeometry();
-    };
-    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, fitShownPage);
-    fitShownPage(ui->stackedWidget->currentIndex());
+    // Field names and page titles of several words wrap in the longer languages rather than lose
+    // their ends. Only at spaces: a label that wraps would break Chinese between any two characters.
+    for (QLabel *label : ui->stackedWidget->findChildren<QLabel *>())
+        if (label->text().trimmed().contains(QLatin1Char(' ')))
+            label->setWordWrap(true);
 }
 
 // ---- Fonts -------------------------------------------------------------------------------

@@ -61,6 +61,8 @@ private slots:
     void focusingNeedsTheCommandLink();
     void styleValuesFollowTheScreen_data();
     void styleValuesFollowTheScreen();
+    void narrowRowKeepsEveryButtonOutOfTheOverflow_data();
+    void narrowRowKeepsEveryButtonOutOfTheOverflow();
 
 private:
     QGraphicsItem *added(const std::function<void()> &add);
@@ -385,6 +387,37 @@ void TestTopPropertyBar::styleValuesFollowTheScreen()
     QCOMPARE(TopPropertyBar::styleValues(screen.width(), screen.height()), values);
     m_bar->applyScale(1.0);
     QCOMPARE(m_bar->iconSize(), QSize(40, 14));
+}
+
+void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow_data()
+{
+    // The room the row leaves, as a share of what the bar asks for in its full style.
+    QTest::addColumn<double>("share");
+    QTest::addColumn<bool>("smallerFont");
+    QTest::newRow("room for the full style") << 1.0 << false;
+    QTest::newRow("a little short: tighter margins") << 0.97 << false;
+    QTest::newRow("much shorter: a smaller font") << 0.7 << true;
+}
+
+void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
+{
+    QFETCH(double, share);
+    QFETCH(bool, smallerFont);
+    m_bar->applyScale(1.0);
+    m_bar->show();
+    auto *fill = m_bar->findChild<QToolButton *>(QStringLiteral("FillBtn"));
+    const double points = fill->font().pointSizeF();
+    const int room = int(m_bar->sizeHint().width() * share);
+    m_bar->fitWidth(room);
+    QVERIFY(m_bar->sizeHint().width() <= room);
+    QCOMPARE(fill->font().pointSizeF() < points, smallerFont);
+    QVERIFY(fill->font().pointSizeF() >= 8);
+    m_bar->resize(room, m_bar->sizeHint().height());
+    for (const char *name : {"FillBtn", "ArrayBtn", "OutlineBtn"})
+        QTRY_VERIFY2(m_bar->findChild<QToolButton *>(QLatin1String(name))->isVisible(), name);
+    // A wide row again: the full style and font come back.
+    m_bar->fitWidth(0);
+    QCOMPARE(fill->font().pointSizeF(), points);
 }
 
 // Red dot placed at (dx, dy) from the blue one; "none" leaves the red dot out, "coincident" puts a
