@@ -4139,7 +4139,7 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
     </message>
     <message>
         <source>保留透明区域</source>
-        <translation>Conservar zonas transparentes</translation>
+        <translation>Mantener transparencia</translation>
     </message>
     <message>
         <source>对比度</source>
