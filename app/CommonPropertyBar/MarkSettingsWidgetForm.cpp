@@ -163,23 +163,19 @@ void Ui::MarkSettingsWidget::setupUi(QWidget *panel)
     comboBox_2->setMinimumHeight(27);
     comboBox_2->setMaximumHeight(27);
     comboBox_2->addItem(QString());
-    // Layer names may be long: the list shows them whole, the box gives way to the row's captions.
-    comboBox_2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    comboBox_2->setMinimumContentsLength(6);
     checkBox_isUseLayers = make<QCheckBox>(g, "checkBox_isUseLayers");
     AdvancedBtn = make<QPushButton>(g, "AdvancedBtn");
     AdvancedBtn->setMinimumSize(51, 28);
-    // Never narrower than its caption and icon: the layer box beside it gives way instead.
-    AdvancedBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    AdvancedBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     AdvancedBtn->setIcon(QIcon(QStringLiteral(":/image/other/setting-white.png")));
     AdvancedBtn->setStyleSheet(QStringLiteral(
-        "QPushButton#AdvancedBtn { border: none; border-radius: 3px; color: white; background-color: #158cc5;"
-        " padding: 0 8px; }"
+        "QPushButton#AdvancedBtn { border: none; border-radius: 3px; color: white; background-color: #158cc5; }"
         "QPushButton#AdvancedBtn:hover { background-color: #02b5ec; }"
         "QPushButton#AdvancedBtn:pressed { background-color: #106c96; }"));
+    // Equal shares: the button's caption and icon keep their room in the longer languages.
     horizontalLayout->addWidget(comboBox_2, 1);
-    horizontalLayout->addWidget(checkBox_isUseLayers);
-    horizontalLayout->addWidget(AdvancedBtn);
+    horizontalLayout->addWidget(checkBox_isUseLayers, 1);
+    horizontalLayout->addWidget(AdvancedBtn, 1);
     gridLayout_6->addWidget(label_3, 1, 0);
     gridLayout_6->addLayout(horizontalLayout, 1, 1);
     gridLayout_6->setColumnStretch(1, 3);
