@@ -50,9 +50,6 @@ public:
         pair(11, "label_6", "ditherCoefficient", label_6, ditherCoefficient);
         pair(12, "label_7", "mergeCoefficient", label_7, mergeCoefficient);
         retranslateUi(dialog);
-        // Longer names wrap at their spaces and hyphens; the values beside them keep their room.
-        for (QLabel *label : layoutWidget->findChildren<QLabel *>())
-            label->setWordWrap(label->text().contains(QLatin1Char(' ')) || label->text().contains(QLatin1Char('-')));
         QMetaObject::connectSlotsByName(dialog);
     }
 
