@@ -1,5 +1,6 @@
 #include "MessageboxDialog.h"
 
+#include <algorithm>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,8 @@ struct MessageboxDialog::Form
         TipLabel = new QLabel(dialog);
         TipLabel->setObjectName(QStringLiteral("TipLabel"));
         TipLabel->setMinimumSize(50, 30);
-        TipLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        TipLabel->setWordWrap(true);
+        TipLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         tipRow->addWidget(TipLabel);
         tipRow->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         column->addLayout(tipRow);
@@ -99,6 +101,17 @@ void MessageboxDialog::setIcon()
 void MessageboxDialog::setTips(const QString &text)
 {
     ui->TipLabel->setText(text);
+}
+
+void MessageboxDialog::showEvent(QShowEvent *event)
+{
+    // The question on one line where a box up to 480 wide holds it, on more lines beyond; measured
+    // now, with the font the box is shown in.
+    QLabel *tip = ui->TipLabel;
+    tip->ensurePolished();
+    const int line = tip->fontMetrics().horizontalAdvance(tip->text()) + 2 * tip->margin() + 2;
+    tip->setMinimumWidth(std::clamp(line, 50, 480));
+    QDialog::showEvent(event);
 }
 
 void MessageboxDialog::InitTitleWidget()

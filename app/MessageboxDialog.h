@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QShowEvent;
 
 // Which buttons the message box shows; any other value behaves as MSG_CONFIRM.
 enum MSG_TYPE : int { MSG_CONFIRM = 0, MSG_CONFIRM_CANCEL = 1 };
@@ -23,6 +24,9 @@ public:
     void setIcon();
     void setTips(const QString &text);
     void InitTitleWidget();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_ConfirmBtn_clicked();

@@ -215,6 +215,7 @@ private:
     void onSelectionChanged();
     void hidePrivateBarIfShown();
     void placePrivateBar();
+    void fitTopPropertyBar();
     void onPauseText(const QString &text);
     void onVisionWindowHidden();
     // Calibration patterns and field-correction coefficients.

@@ -13,6 +13,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 #include "TopCommonWindows/TopPropertyBar.h"
@@ -379,9 +380,26 @@ void StelvinWidget::updatePrivateBarSize()
         return;
     const QRect area = screen->availableGeometry();
     const double s = std::min(area.width() / 1920.0, area.height() / 1080.0);
-    const QSize minimum(int(268 * s), int(1043 * s));
+    // No taller than the canvas it hangs in (5 px above its top): its pages scroll instead.
+    const int height = std::min(int(1043 * s), m_view->height() + 5);
+    const QSize minimum(int(268 * s), height);
     if (m_objPrivatePropertyBar->minimumSize() != minimum)
         m_objPrivatePropertyBar->setMinimumSize(minimum);
+    if (m_objPrivatePropertyBar->maximumHeight() != height)
+        m_objPrivatePropertyBar->setMaximumHeight(height);
+    if (m_dragHandle->height() != height)
+        m_dragHandle->setFixedHeight(height);
+}
+
+void StelvinWidget::fitTopPropertyBar()
+{
+    // The fill bar shares its row with the object's position bar and the connection panel, which
+    // keep their widths: it takes what they leave, its buttons whole instead of behind an overflow.
+    if (!m_topPropertyBar || !m_connectDevicesWidget)
+        return;
+    const int frame = ui->topToolBar_2->sizeHint().width() - m_topPropertyBar->sizeHint().width();
+    m_topPropertyBar->fitWidth(width() - ui->topToolBar->sizeHint().width()
+                               - m_connectDevicesWidget->minimumSizeHint().width() - frame);
 }
 
 void StelvinWidget::placePrivateBar()
@@ -399,6 +417,7 @@ void StelvinWidget::placePrivateBar()
 void StelvinWidget::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    fitTopPropertyBar();
     if (m_objPrivatePropertyBar)
         placePrivateBar();
     updateResLibraryGeometry();
@@ -409,6 +428,7 @@ void StelvinWidget::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     updatePrivateBarSize();
+    fitTopPropertyBar();
     // Only moves that change something: a paint must not start another layout pass.
     if (m_privateBarShown) {
         const int w = m_objPrivatePropertyBar->width();

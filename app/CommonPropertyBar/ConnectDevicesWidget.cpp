@@ -113,11 +113,13 @@ void ConnectDevicesWidget::buildForm()
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setMinimumSize(341, 16);
     m_label->setMaximumSize(16677215, 16677215);
+    // A failure names its channel and port: on two lines where one is too short.
+    m_label->setWordWrap(true);
     m_statusLabel = new QLabel(m_groupBox);
     m_statusLabel->setObjectName(QStringLiteral("StatusLabel"));
     m_statusLabel->setMinimumSize(131, 20);
     m_statusLabel->setStyleSheet(QStringLiteral("border: 0px;"));
-    first->addWidget(m_label);
+    first->addWidget(m_label, 1);
     first->addWidget(m_statusLabel);
     rows->addLayout(first);
 

@@ -10,12 +10,14 @@
 #include "ServiceManage.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #define CDW_LOG QMessageLogger("CommonPropertyBar.cpp/ConnectDevicesWidgetStatus.cpp", __LINE__, Q_FUNC_INFO)
@@ -273,6 +275,11 @@ void ConnectDevicesWidget::updateAdaptiveStyle()
         m_methodCombo->setFixedHeight(v.comboHeight);
     }
     fitDeviceCombo();
+    // The buttons' captions stay whole in every language, whatever the scaled design width.
+    for (QPushButton *b : {m_searchBtn, m_connectBtn}) {
+        b->ensurePolished();
+        b->setMinimumWidth(std::max(b->minimumWidth(), b->fontMetrics().horizontalAdvance(b->text()) + 2 * v.padding + 4));
+    }
 }
 
 void ConnectDevicesWidget::fitDeviceCombo()

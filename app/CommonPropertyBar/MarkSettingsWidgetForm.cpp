@@ -172,7 +172,8 @@ void Ui::MarkSettingsWidget::setupUi(QWidget *panel)
         "QPushButton#AdvancedBtn { border: none; border-radius: 3px; color: white; background-color: #158cc5; }"
         "QPushButton#AdvancedBtn:hover { background-color: #02b5ec; }"
         "QPushButton#AdvancedBtn:pressed { background-color: #106c96; }"));
-    horizontalLayout->addWidget(comboBox_2, 2);
+    // Equal shares: the button's caption and icon keep their room in the longer languages.
+    horizontalLayout->addWidget(comboBox_2, 1);
     horizontalLayout->addWidget(checkBox_isUseLayers, 1);
     horizontalLayout->addWidget(AdvancedBtn, 1);
     gridLayout_6->addWidget(label_3, 1, 0);

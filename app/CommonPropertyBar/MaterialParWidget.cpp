@@ -11,6 +11,7 @@
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -65,6 +66,12 @@ const std::array<Source, 7> kSources{{{0, QT_TRANSLATE_NOOP("MaterialParWidget",
                                       {7, QT_TRANSLATE_NOOP("MaterialParWidget", "UV1(紫外)"), QT_TRANSLATE_NOOP("MaterialParWidget", "UV1(紫外)")}}};
 
 const int kColumnWidths[6] = {80, 180, 80, 120, 80, 90};
+
+// A column as wide as asked, or as its translated title needs.
+void setColumnWidthAtLeastTitle(QTableWidget *table, int column, int width)
+{
+    table->setColumnWidth(column, std::max(width, table->horizontalHeader()->sectionSizeHint(column)));
+}
 
 QString modeText(int type)
 {
@@ -338,7 +345,7 @@ void MaterialParWidget::InitTableWidget()
         {tr("笔号"), tr("名称"), tr("模式"), tr("加工次数"), tr("功率"), tr("光源"), QString()});
     QHeaderView *header = m_table->horizontalHeader();
     for (int c = 0; c < 6; ++c)
-        m_table->setColumnWidth(c, kColumnWidths[c]);
+        setColumnWidthAtLeastTitle(m_table, c, kColumnWidths[c]);
     // The empty last column may shrink to nothing (the stretch keeps the size it starts from as its
     // least): no horizontal scroll bar at the window's width.
     header->setMinimumSectionSize(1);
@@ -974,7 +981,7 @@ void MaterialParWidget::updateDisplay()
     }
     for (int c = 0; c < widths.size(); ++c) {
         if (widths[c] > 0)
-            m_table->setColumnWidth(c, widths[c]);
+            setColumnWidthAtLeastTitle(m_table, c, widths[c]);
         m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
     }
     if (!widths.isEmpty())
@@ -1004,7 +1011,7 @@ void MaterialParWidget::applyScale(double factor)
     for (int row = 0; row < kRows; ++row)
         m_table->setRowHeight(row, m_rowHeight);
     for (int c = 0; c < 6; ++c)
-        m_table->setColumnWidth(c, int(kColumnWidths[c] * factor));
+        setColumnWidthAtLeastTitle(m_table, c, int(kColumnWidths[c] * factor));
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMinimumSize(int(661 * factor), int(261 * factor));
     if (m_baseSize.width() > 0) {

@@ -178,7 +178,8 @@ void AmplifyWidget::buildForm()
 
     auto *reset = new QPushButton(tr("重置"), this);
     reset->setObjectName(QStringLiteral("resetBtn"));
-    reset->setFixedWidth(50);
+    // At least the design width, wider where the caption needs it.
+    reset->setMinimumWidth(50);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(reset);
     bottom->addStretch(1);

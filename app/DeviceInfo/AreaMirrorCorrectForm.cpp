@@ -212,6 +212,8 @@ void Ui_AreaMirrorCorrect::setupUi(QWidget *page)
         auto *edit = named<QLineEdit>(inner, QString::fromLatin1(row.edit));
         edit->setText(QString::fromLatin1(row.text));
         edit->setAlignment(Qt::AlignCenter);
+        // Room for a five-digit value beside the longer translated names.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
         grid->addWidget(named<QLabel>(inner, QString::fromLatin1(row.label)), r, 0);
         grid->addWidget(edit, r, 1);
         grid->addWidget(named<QLabel>(inner, QString::fromLatin1(row.unitName)), r, 2);

@@ -106,7 +106,8 @@ void DeviceInformationWidget::buildForm()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(frame);
-    resize(360, 420);
+    // Wider where the translated captions need it.
+    resize(QSize(360, 420).expandedTo(sizeHint()));
 }
 
 void DeviceInformationWidget::updataStatus()

@@ -203,7 +203,9 @@ QWidget *LaserSources::sourceTab(int source)
             auto *edit = new QLineEdit(mopa);
             edit->setObjectName(QLatin1String(name));
             const int r = mopaGrid->rowCount();
-            mopaGrid->addWidget(new QLabel(label, mopa), r, 0);
+            auto *caption = new QLabel(label, mopa);
+            caption->setWordWrap(true);
+            mopaGrid->addWidget(caption, r, 0);
             mopaGrid->addWidget(edit, r, 1);
         }
         auto *table = new QPushButton(tr("脉宽频率参数表"), mopa);
@@ -211,7 +213,7 @@ QWidget *LaserSources::sourceTab(int source)
         QSizePolicy policy = table->sizePolicy();
         policy.setRetainSizeWhenHidden(false);
         table->setSizePolicy(policy);
-        mopaGrid->addWidget(table, mopaGrid->rowCount(), 1, Qt::AlignRight);
+        mopaGrid->addWidget(table, mopaGrid->rowCount(), 0, 1, 2, Qt::AlignRight);
         auto *state = new QGroupBox(tr("激光器状态输入"), tab);
         auto *stateColumn = new QVBoxLayout(state);
         stateColumn->addWidget(bitBox(state, "cbLaserStateEnable", tr("使能"), QStringLiteral("$LSI00"), 0));

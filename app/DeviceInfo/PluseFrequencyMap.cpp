@@ -9,6 +9,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -83,7 +84,8 @@ void PluseFrequencyMap::buildForm()
     auto add = [&](const char *name, const QString &text, void (PluseFrequencyMap::*slot)()) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumSize(75, 31);
+        // The design width, wider where the translated caption needs it.
+        b->setMinimumSize(std::max(75, b->fontMetrics().horizontalAdvance(text) + 16), 31);
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };

@@ -23,6 +23,8 @@
 #include <QGuiApplication>
 #include <QListView>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -294,9 +296,37 @@ void ObjPrivatePropertyBar::setWidgetShape()
     shadow->setColor(QColor(38, 78, 119, 127));
     shadow->setBlurRadius(80);
     setGraphicsEffect(shadow);
-    QSizePolicy policy = ui->stackedWidget->sizePolicy();
+
+    // The bar is as tall as the canvas leaves it: on a low screen its pages scroll, so the lowest
+    // buttons stay within reach.
+    m_pageScroll = new QScrollArea(this);
+    m_pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    m_pageScroll->setFrameShape(QFrame::NoFrame);
+    m_pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pageScroll->setWidgetResizable(true);
+    ui->gridLayout_7->replaceWidget(ui->stackedWidget, m_pageScroll);
+    m_pageScroll->setWidget(ui->stackedWidget);
+    m_pageScroll->viewport()->setAutoFillBackground(false);
+    ui->stackedWidget->setAutoFillBackground(false);
+    // The bar's width is the operator's (drag handle): the pages take it, as they did unscrolled.
+    QSizePolicy across = ui->stackedWidget->sizePolicy();
+    across.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui->stackedWidget->setSizePolicy(across);
+    QSizePolicy policy = m_pageScroll->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
-    ui->stackedWidget->setSizePolicy(policy);
+    m_pageScroll->setSizePolicy(policy);
+    // The bar's own margin keeps the pages off its edge; the scroll bar takes the pages' right one.
+    for (int i = 0; i < ui->stackedWidget->count(); ++i)
+        if (QLayout *page = ui->stackedWidget->widget(i)->layout()) {
+            QMargins margins = page->contentsMargins();
+            margins.setRight(0);
+            page->setContentsMargins(margins);
+        }
+    // Field names and page titles of several words wrap in the longer languages rather than lose
+    // their ends. Only at spaces: a label that wraps would break Chinese between any two characters.
+    for (QLabel *label : ui->stackedWidget->findChildren<QLabel *>())
+        if (label->text().trimmed().contains(QLatin1Char(' ')))
+            label->setWordWrap(true);
 }
 
 // ---- Fonts -------------------------------------------------------------------------------
@@ -497,6 +527,7 @@ void ObjPrivatePropertyBar::InitQrCodeLevel()
 
 void ObjPrivatePropertyBar::InitHideBtn()
 {
+    m_pageScroll->setVisible(autoPopupPrivateWidget);
     ui->stackedWidget->setVisible(autoPopupPrivateWidget);
     if (auto *handle = static_cast<QWidget *>(ServiceManage::Get(QStringLiteral("m_dragHandle"))))
         handle->setVisible(autoPopupPrivateWidget);

@@ -12,6 +12,7 @@ class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
 class QRegularExpressionValidator;
+class QScrollArea;
 class QTextEdit;
 class VariableTextWidget;
 
@@ -159,6 +160,7 @@ private:
     void showPage(int index, const char *labelName, const QString &title);
 
     Ui::ObjPrivatePropertyBar *ui = nullptr;
+    QScrollArea *m_pageScroll = nullptr;
     Gravcore *m_lib = nullptr;
     ComNetwork *m_comNetwork = nullptr;
     QGraphicsItem *m_curItem = nullptr;

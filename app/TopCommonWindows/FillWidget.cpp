@@ -153,6 +153,10 @@ void FillWidget::buildForm()
     outer->addWidget(cancel, 1, 2);
     setStyleSheet(QLatin1String(kStyle));
     QMetaObject::connectSlotsByName(this);
+    // Wider where the translated captions need it (the style sheets set the fonts first).
+    for (QWidget *w : findChildren<QWidget *>())
+        w->ensurePolished();
+    resize(size().expandedTo(sizeHint()));
 }
 
 void FillWidget::InitLineEdit()

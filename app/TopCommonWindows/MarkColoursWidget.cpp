@@ -200,7 +200,9 @@ void MarkColoursWidget::buildUi()
     side->addLayout(buttons);
     auto *sideBox = new QWidget(this);
     sideBox->setLayout(side);
-    sideBox->setFixedWidth(240);
+    // The design width, wider where the translated captions need it.
+    sideBox->setMinimumWidth(240);
+    sideBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *top = new QHBoxLayout(this);
     top->addLayout(views, 1);

@@ -131,6 +131,7 @@ void ModifyColorsParameters::buildForm()
     for (int r = 0; r < fillRows.size(); ++r) {
         auto *caption = new QLabel(fillRows[r].first.second, group);
         caption->setObjectName(QLatin1String(fillRows[r].first.first));
+        caption->setWordWrap(true);
         fillGrid->addWidget(caption, r + 1, 0);
         fillGrid->addWidget(fillRows[r].second, r + 1, 1);
     }
@@ -149,6 +150,10 @@ void ModifyColorsParameters::buildForm()
     buttons->addStretch(1);
     buttons->addWidget(CancleBtn);
     top->addLayout(buttons);
+    // Wider where the translated captions need it (the style sheets set the fonts first).
+    for (QWidget *w : findChildren<QWidget *>())
+        w->ensurePolished();
+    resize(size().expandedTo(sizeHint()));
 }
 
 QString ModifyColorsParameters::formatNumber(double value)

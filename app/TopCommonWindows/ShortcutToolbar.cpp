@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -38,6 +39,23 @@ bool isCropShape(int kind)
 }
 
 bool firstClassScale = true;
+// The smallest point size the labels shrink to on a narrow screen.
+constexpr double kLabelFloor = 8.0;
+
+// The label on two lines, broken at the space that leaves the narrower block; one word stays whole.
+QString twoLines(const QString &text, const QFontMetrics &metrics)
+{
+    qsizetype best = -1;
+    int narrowest = metrics.horizontalAdvance(text);
+    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        const int wide = std::max(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
+        if (wide < narrowest) {
+            narrowest = wide;
+            best = i;
+        }
+    }
+    return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
 } // namespace
 
 ShortcutToolbar::ShortcutToolbar(QWidget *parent)
@@ -380,17 +398,59 @@ void ShortcutToolbar::applyScale(double factor)
         const int frame = style()->pixelMetric(QStyle::PM_ToolBarFrameWidth) + style()->pixelMetric(QStyle::PM_ToolBarItemMargin);
         const int room = screen->availableGeometry().width() - 2 * frame;
         setMaximumWidth(room);
-        // The buttons keep their texts whole: on a screen too narrow for the bar with the usual
-        // 5-pixel button margins and row spacing (1366 wide in English), both shrink.
-        setStyleSheet(m_baseSheet);
+        fitButtonRow(room);
+    }
+}
+
+void ShortcutToolbar::fitButtonRow(int room)
+{
+    // The buttons keep their texts whole. On a screen too narrow for the bar (1366 wide in English),
+    // step by step: the 5-pixel button margins and the row spacing shrink; labels of several words
+    // go on two lines under their icons; the menu arrows move beside the icons; last the labels'
+    // font shrinks, half a point at a time, to a floor that still reads.
+    const QList<QToolButton *> buttons =
+        m_buttonRow ? m_buttonRow->parentWidget()->findChildren<QToolButton *>() : QList<QToolButton *>();
+    for (QToolButton *b : buttons) {
+        // A text set from outside since the last fitting is the new whole label.
+        if (b->text() != b->property("shownText").toString())
+            b->setProperty("fullText", b->text());
+        b->setText(b->property("fullText").toString());
+    }
+    const auto needed = [this] {
         if (m_buttonRow)
-            m_buttonRow->setSpacing(-1);
-        if (sizeHint().width() > room) {
-            setStyleSheet(m_baseSheet + QStringLiteral("QToolButton { margin: 1px; }"));
-            if (m_buttonRow)
-                m_buttonRow->setSpacing(0);
+            m_buttonRow->invalidate();
+        if (layout())
+            layout()->invalidate();
+        return sizeHint().width();
+    };
+    const QString tight = QStringLiteral("QToolButton { margin: 1px; }");
+    setStyleSheet(m_baseSheet);
+    if (m_buttonRow)
+        m_buttonRow->setSpacing(-1);
+    if (needed() > room) {
+        setStyleSheet(m_baseSheet + tight);
+        if (m_buttonRow)
+            m_buttonRow->setSpacing(0);
+    }
+    if (needed() > room)
+        for (QToolButton *b : buttons)
+            b->setText(twoLines(b->text(), b->fontMetrics()));
+    if (needed() > room)
+        setStyleSheet(m_baseSheet + tight
+                      + QStringLiteral("QToolButton[popupMode=\"2\"] { padding-right: 0px; }"
+                                       "QToolButton::menu-indicator { subcontrol-origin: padding;"
+                                       " subcontrol-position: top right; }"));
+    for (double points = buttons.isEmpty() ? 0 : buttons.first()->font().pointSizeF() - 0.5;
+         points >= kLabelFloor && needed() > room; points -= 0.5) {
+        for (QToolButton *b : buttons) {
+            QFont f = b->font();
+            f.setPointSizeF(points);
+            b->setFont(f);
+            b->setText(twoLines(b->property("fullText").toString(), b->fontMetrics()));
         }
     }
+    for (QToolButton *b : buttons)
+        b->setProperty("shownText", b->text());
 }
 
 // ---- grouping set and selection ----

@@ -153,6 +153,8 @@ private:
     void setGroupingSet(bool group, bool ungroup, bool combine, bool split);
     void setDistributionActions(bool on);
     void align(int code);
+    // Fits the button row into room pixels, the labels whole.
+    void fitButtonRow(int room);
     void onSelectionChanged();
     void onCanUndoChanged(bool can);
     void onCanRedoChanged(bool can);

@@ -227,17 +227,59 @@ void TopPropertyBar::updateAdaptiveStyle()
         return;
     const QRect area = screen->availableGeometry();
     const QList<int> v = styleValues(area.width(), area.height());
-    setStyleSheet(QStringLiteral("QToolButton{   padding-left:%1px;   padding-right:%1px;   margin-left: %2px;   "
-                                 "margin-right:%3px;   border-radius: %4px;   text-align: center;}"
-                                 "QToolButton:enabled { color: black; }QToolButton:disabled { color: #808080; }"
-                                 "QToolButton:hover { background-color: #cceefa; }"
-                                 "QToolButton:pressed { background-color: #bbe8f1; }"
-                                 "QToolBar{   border-right: %5px solid rgb(240, 240, 240);}")
-                      .arg(v[0])
-                      .arg(v[1])
-                      .arg(v[2])
-                      .arg(v[3])
-                      .arg(v[4]));
+    const auto sheet = [&v](int padding, int left, int right) {
+        return QStringLiteral("QToolButton{   padding-left:%1px;   padding-right:%1px;   margin-left: %2px;   "
+                              "margin-right:%3px;   border-radius: %4px;   text-align: center;}"
+                              "QToolButton:enabled { color: black; }QToolButton:disabled { color: #808080; }"
+                              "QToolButton:hover { background-color: #cceefa; }"
+                              "QToolButton:pressed { background-color: #bbe8f1; }"
+                              "QToolBar{   border-right: %5px solid rgb(240, 240, 240);}")
+            .arg(padding)
+            .arg(left)
+            .arg(right)
+            .arg(v[3])
+            .arg(v[4]);
+    };
+    QList<QToolButton *> buttons = findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+    buttons.removeIf([](const QToolButton *b) { return b->objectName() == QLatin1String("qt_toolbar_ext_button"); });
+    for (QToolButton *b : buttons) {
+        // A font set from outside since the last fitting is the full one.
+        const QVariant fitted = b->property("fittedFont");
+        if (!fitted.isValid() || b->font() != fitted.value<QFont>())
+            b->setProperty("fullFont", b->font());
+        b->setFont(b->property("fullFont").value<QFont>());
+    }
+    setStyleSheet(sheet(v[0], v[1], v[2]));
+    if (layout())
+        layout()->setSpacing(-1);
+    const auto needed = [this] {
+        if (layout())
+            layout()->invalidate();
+        return sizeHint().width();
+    };
+    if (m_fitWidth > 0 && needed() > m_fitWidth) {
+        setStyleSheet(sheet(1, 1, 1));
+        if (layout())
+            layout()->setSpacing(0);
+    }
+    const double start = buttons.isEmpty() ? 0 : buttons.first()->font().pointSizeF();
+    constexpr double floor = 8.0;
+    for (double points = start - 0.5; m_fitWidth > 0 && points >= floor && needed() > m_fitWidth; points -= 0.5)
+        for (QToolButton *b : buttons) {
+            QFont f = b->font();
+            f.setPointSizeF(points);
+            b->setFont(f);
+        }
+    for (QToolButton *b : buttons)
+        b->setProperty("fittedFont", b->font());
+}
+
+void TopPropertyBar::fitWidth(int width)
+{
+    if (width == m_fitWidth)
+        return;
+    m_fitWidth = width;
+    updateAdaptiveStyle();
 }
 
 void TopPropertyBar::applyScale(double factor)

@@ -29,6 +29,9 @@ public:
     void enabledBtn();
     void updateAdaptiveStyle();
     void applyScale(double factor) override;
+    // Fits the bar's buttons, their labels whole, into width pixels (what the window's row leaves
+    // it): tighter margins first, then a smaller label font down to a floor. 0 gives the full style.
+    void fitWidth(int width);
     // One laser-dot measurement: distance in pixels and relative direction of the two dots.
     bool getRBpointsDistance(QImage image, double &distance, int &direction);
 
@@ -64,6 +67,7 @@ private:
     void setButtonsEnabled(bool on);
 
     double m_scale = 1.0;
+    int m_fitWidth = 0;
     FillWidget *m_fillWidget = nullptr;
     OutlineParamWidget *m_outlineWidget = nullptr;
     QToolButton *m_fillBtn = nullptr;

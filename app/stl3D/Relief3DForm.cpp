@@ -1,5 +1,6 @@
 #include "stl3D/Relief3DForm.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -192,6 +193,9 @@ void Ui_Relief3D::setupUi(QWidget *top)
     lineEdit_width = edit(groupBox, "lineEdit_width", "0", 61);
     label_13 = make<QLabel>(groupBox, "label_13");
     lineEdit_height = edit(groupBox, "lineEdit_height", "0", 61);
+    // The size fields hold millimetres with two decimals whole (the style pads 10 a side).
+    for (QLineEdit *size : {lineEdit_width, lineEdit_height})
+        size->setMinimumWidth(std::max(61, size->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 20));
     label_5 = make<QLabel>(groupBox, "label_5");
     lineEdit_StepNumber = edit(groupBox, "lineEdit_StepNumber", "0", 61);
     label_6 = make<QLabel>(groupBox, "label_6");

@@ -8,6 +8,7 @@
 #include "ServiceManage.h"
 #include "Translations.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
@@ -171,7 +172,8 @@ void ReliefOrderPanel::initOrderListDialog()
     m_startTimeEdit->setDateTime(QDateTime::currentDateTime().addDays(-30));
     m_endTimeEdit->setDateTime(QDateTime::currentDateTime());
     auto *query = button("queryBtn", tr("查询"), m_orderListDialog);
-    query->setFixedWidth(80);
+    // The design width, wider where the translated caption needs it.
+    query->setFixedWidth(std::max(80, query->fontMetrics().horizontalAdvance(query->text()) + 16));
     for (QWidget *w : std::initializer_list<QWidget *>{m_pageSpinBox, m_pageSizeSpinBox, query})
         w->setMinimumHeight(25);
     grid->addWidget(new QLabel(tr("页码:"), m_orderListDialog), 0, 0);

@@ -922,7 +922,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>层合并阈值</source>
-        <translation>Schicht-Zusammenfassungsschwelle</translation>
+        <translation>Zusammenfassungsschwelle</translation>
     </message>
     <message>
         <source>0.1~0.0001</source>

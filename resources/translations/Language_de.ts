@@ -4139,7 +4139,7 @@ Davon wurden %1 lokale Ebenen gleichen Namens überschrieben; die alte Konfigura
     </message>
     <message>
         <source>保留透明区域</source>
-        <translation>Transparente Bereiche behalten</translation>
+        <translation>Transparenz behalten</translation>
     </message>
     <message>
         <source>对比度</source>

@@ -4139,7 +4139,7 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
     </message>
     <message>
         <source>保留透明区域</source>
-        <translation>Conservar zonas transparentes</translation>
+        <translation>Mantener transparencia</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4319,11 +4319,11 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation>Desplazamiento X</translation>
+        <translation>Despl. X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation>Desplazamiento Y</translation>
+        <translation>Despl. Y</translation>
     </message>
     <message>
         <source>二维码内容</source>

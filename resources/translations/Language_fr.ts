@@ -4139,7 +4139,7 @@ Parmi elles, %1 calques locaux de même nom ont été écrasés ; l&apos;ancienn
     </message>
     <message>
         <source>保留透明区域</source>
-        <translation>Conserver les zones transparentes</translation>
+        <translation>Garder la transparence</translation>
     </message>
     <message>
         <source>对比度</source>

@@ -6745,7 +6745,7 @@ Il programma userà la nuova lingua dopo il riavvio.</translation>
     <name>TopPropertyBar</name>
     <message>
         <source>填充</source>
-        <translation>Riempimento</translation>
+        <translation>Riempi</translation>
     </message>
     <message>
         <source>阵列</source>

@@ -4195,7 +4195,7 @@
     </message>
     <message>
         <source>填充方式</source>
-        <translation>塗りつぶしモード</translation>
+        <translation>塗りつぶし方式</translation>
     </message>
     <message>
         <source>平面浮雕</source>
@@ -4295,7 +4295,7 @@
     </message>
     <message>
         <source>字体类型</source>
-        <translation>フォントの種類</translation>
+        <translation>フォント種類</translation>
     </message>
     <message>
         <source>字高(mm)</source>

@@ -4319,11 +4319,11 @@ Destas, %1 camadas locais com o mesmo nome foram sobrescritas; a configuração 
     </message>
     <message>
         <source>X方向偏移</source>
-        <translation>Deslocamento X</translation>
+        <translation>Desloc. X</translation>
     </message>
     <message>
         <source>Y方向偏移</source>
-        <translation>Deslocamento Y</translation>
+        <translation>Desloc. Y</translation>
     </message>
     <message>
         <source>二维码内容</source>

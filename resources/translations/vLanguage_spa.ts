@@ -752,7 +752,7 @@ Arrastrar con el derecho borra (negro)</translation>
     </message>
     <message>
         <source>XY交换</source>
-        <translation>Intercambiar XY</translation>
+        <translation>Permutar XY</translation>
     </message>
     <message>
         <source>X反向</source>

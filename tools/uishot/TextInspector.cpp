@@ -305,9 +305,12 @@ QStringList shownTexts(QWidget *w, bool withEdits)
             texts << e->text();
         texts << e->placeholderText();
     } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
-        texts << t->toPlainText().split(QLatin1Char('\n'));
+        // What an operator types is theirs; what the program writes (logs, notes) is its own text.
+        if (withEdits || t->isReadOnly())
+            texts << t->toPlainText().split(QLatin1Char('\n'));
     } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
-        texts << t->toPlainText().split(QLatin1Char('\n'));
+        if (withEdits || t->isReadOnly())
+            texts << t->toPlainText().split(QLatin1Char('\n'));
     } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
         if (QAbstractItemModel *model = v->model()) {
             const int rows = std::min(model->rowCount(v->rootIndex()), 200);

@@ -119,6 +119,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QStandardItemModel>
@@ -479,7 +480,8 @@ bool messageBox(Run &run)
     StelvinWidget &window = run.window;
     QPixmap &shot = run.shot;
     MessageboxDialog box(&window, MSG_CONFIRM_CANCEL, MSG_TIP_WARNING);
-    box.setTips(MessageboxDialog::tr("是否删除当前图层？"));
+    // A question the program asks (the tool's own texts are not in the translations).
+    box.setTips(QCoreApplication::translate("MaterialDepotWidget", "确定要删除该描述项吗？"));
     shot = run.take(&box);
     return true;
 }
@@ -494,8 +496,11 @@ bool reliefAccount(Run &run)
     panel.resize(420, 560);
     panel.findChild<QLineEdit *>(QStringLiteral("m_accountEdit"))->setText(QStringLiteral("wang.li"));
     panel.findChild<QLineEdit *>(QStringLiteral("m_pwdEdit"))->setText(QStringLiteral("secret"));
-    panel.appendLog(QStringLiteral("发起请求：登录，账号：wang.li"));
-    panel.appendLog(QStringLiteral("接口 [login] 调用失败：鉴权模块未初始化或正在初始化中"), true);
+    // Signed in as an operator does it: the log gets the request and, with no service set up, its refusal.
+    auto *log = panel.findChild<QTextEdit *>(QStringLiteral("m_logTextEdit"));
+    panel.findChild<QPushButton *>(QStringLiteral("m_loginBtn"))->click();
+    if (!waitFor([log] { return log->document()->blockCount() >= 2; }))
+        return run.fail(QStringLiteral("the sign-in was never refused"));
     if (run.name == QLatin1String("reliefregister"))
         panel.findChild<QPushButton *>(QStringLiteral("userRegistrationBtn"))->click();
     shot = run.take(&panel);
@@ -813,7 +818,7 @@ bool titleBar(Run &run)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(bar);
     layout->addWidget(new QLabel(QStringLiteral("    "), &dialog));
-    dialog.setWindowTitle(QDialog::tr("高级设置"));
+    dialog.setWindowTitle(QCoreApplication::translate("MarkColoursAdvanceWidget", "高级"));
     dialog.resize(420, 120);
     GeneralTitleWidget plain(&window);
     plain.setWindowFlags(Qt::Window);
@@ -835,7 +840,8 @@ bool inputDialog(Run &run)
 {
     StelvinWidget &window = run.window;
     QPixmap &shot = run.shot;
-    GeneralSettingWidget input(GeneralSettingWidget::tr("重命名"), GeneralSettingWidget::tr("对象名称："), &window);
+    GeneralSettingWidget input(QCoreApplication::translate("CustomListWidget", "设置对象名称"),
+                               QCoreApplication::translate("CustomListWidget", "对象名称"), &window);
     input.SetLineEditContent(QStringLiteral("Text_1"));
     shot = run.take(&input);
     return true;

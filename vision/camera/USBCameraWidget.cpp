@@ -90,7 +90,6 @@ void Ui_USBCameraWidget::setupUi(QWidget *widget)
     GrabImgBtn->setObjectName("GrabImgBtn");
     for (QPushButton *b : {StartGrabBtn, StopGrabBtn, GrabImgBtn}) {
         b->setMinimumHeight(41);
-        b->setMaximumWidth(111);
         buttons->addWidget(b);
     }
     right->addLayout(buttons);
@@ -112,6 +111,8 @@ void Ui_USBCameraWidget::setupUi(QWidget *widget)
     label_3 = new QLabel(groupBox);
     label_3->setObjectName("label_3");
     label_3->setMinimumWidth(25);
+    for (QLabel *name : {label, label_2, label_3})
+        name->setWordWrap(true);
     SliderFrame = slider(groupBox, "SliderFrame", 0, 60, 30);
     lineEditFrame = valueEdit(groupBox, "lineEditFrame");
     grid->addWidget(label, 0, 0);
@@ -191,7 +192,7 @@ void USBCameraWidget::InitCamera(QString cameraParamsPath)
     for (QPushButton *b : {ui->StartGrabBtn, ui->StopGrabBtn, ui->GrabImgBtn}) {
         b->setStyleSheet(g_generalActionButtonStyle);
         // The sheet drops the native padding: keep every (translated) caption clear of the edges.
-        b->setMinimumWidth(std::min(111, b->fontMetrics().horizontalAdvance(b->text()) + 14));
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
     }
     for (QSlider *s : {ui->SliderExposure, ui->SliderGain, ui->SliderFrame})
         s->setStyleSheet(g_generalSliderStyle);

@@ -1,5 +1,6 @@
 #include "CameraMirrorCorrection.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -234,6 +235,8 @@ void Ui_CameraMirrorCorrection::setupUi(QWidget *wizard)
     fillPage(page5, {skipCameraBtn, visionCorrectionBtn});
 
     retranslateUi(wizard);
+    // The design width, wider where the translated caption needs it (the sheet pads 10 a side).
+    FocusBtn->setMinimumWidth(std::max(95, FocusBtn->fontMetrics().horizontalAdvance(FocusBtn->text()) + 24));
     stackedWidget->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(wizard);
 }

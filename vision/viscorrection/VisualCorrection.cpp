@@ -260,11 +260,15 @@ void VisualCorrection::buildForm()
     detectGrid->addWidget(radius, 0, 1);
     detectGrid->addWidget(label("label_27", "mm"), 0, 2);
     auto *advance = button("advanceBtn", QT_TR_NOOP("高级"));
-    advance->setMinimumWidth(45);
+    const auto whole = [](QPushButton *b, int least) {
+        // At least the design width, and the text with the style sheet's 8-pixel padding on each side.
+        b->setMinimumWidth(std::max(least, b->fontMetrics().horizontalAdvance(b->text()) + 2 * 8 + 2));
+    };
+    whole(advance, 45);
     detectGrid->addWidget(advance, 0, 3);
     detectGrid->setColumnStretch(4, 1);
     auto *circles = button("GenerateCirclesArrayBtn", QT_TR_NOOP("标刻测试图案（圆形）"));
-    circles->setMinimumWidth(151);
+    whole(circles, 151);
     detectGrid->addWidget(circles, 0, 5);
     column->addWidget(detect, 2, 0);
 

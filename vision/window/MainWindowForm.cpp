@@ -169,6 +169,12 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     comboBox_matchingMethod->addItem(QString());
     comboBox_matchingMethod->addItem(QString());
     comboBox_matchingMethod->setMinimumHeight(25);
+    // The method names are long in some languages: the list shows them whole, the box need not
+    // take the room of the parameter names beside it.
+    comboBox_matchingMethod->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    comboBox_matchingMethod->setMinimumContentsLength(12);
+    for (QLabel *name : {label_3, label_4, label_5, label_6})
+        name->setWordWrap(true);
     gridLayout_6->addWidget(label_9, 4, 0);
     gridLayout_6->addWidget(comboBox_matchingMethod, 4, 1, 1, 2);
     checkBox = new QCheckBox(groupBox);

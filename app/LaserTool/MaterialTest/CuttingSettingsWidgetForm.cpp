@@ -225,6 +225,10 @@ void Ui_CuttingSettingsWidget::setupUi(QDialog *dialog)
     retranslateUi(dialog);
     stackedWidget_2->setCurrentIndex(0);
     QMetaObject::connectSlotsByName(dialog);
+    // Wider where the translated captions need it (the style sheets set the fonts first).
+    for (QWidget *w : dialog->findChildren<QWidget *>())
+        w->ensurePolished();
+    dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
 }
 
 void Ui_CuttingSettingsWidget::retranslateUi(QDialog *)

@@ -40,6 +40,8 @@ private slots:
     void messageBoxResults_data();
     void messageBoxResults();
     void messageBoxWithParentIsItsOwnWindow();
+    void messageBoxShowsTheWholeQuestion_data();
+    void messageBoxShowsTheWholeQuestion();
     void messageBoxIconFallsBackToNothing_data();
     void messageBoxIconFallsBackToNothing();
     void titleBarFollowsWindowTitleWhileHidden();
@@ -117,6 +119,33 @@ void TestCommonDialogs::messageBoxWithParentIsItsOwnWindow()
     QVERIFY(box.isWindow());
     QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(box.windowFlags() & Qt::WindowMinMaxButtonsHint));
+}
+
+void TestCommonDialogs::messageBoxShowsTheWholeQuestion_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("short") << QStringLiteral("Diese Beschreibung löschen?") << true;
+    QTest::newRow("longer than the box") << QStringLiteral("Diese Beschreibung und alle ihre Einträge werden "
+                                                           "endgültig gelöscht. Wirklich fortfahren?")
+                                         << false;
+}
+
+void TestCommonDialogs::messageBoxShowsTheWholeQuestion()
+{
+    // The question shows whole: on one line where the box holds it, on more lines beyond.
+    QFETCH(QString, question);
+    QFETCH(bool, oneLine);
+    MessageboxDialog box(nullptr, MSG_CONFIRM_CANCEL);
+    box.setTips(question);
+    box.show();
+    auto *tip = box.findChild<QLabel *>(QStringLiteral("TipLabel"));
+    box.layout()->activate();
+    const QRect need = tip->fontMetrics().boundingRect(QRect(0, 0, tip->contentsRect().width(), 1 << 20),
+                                                       Qt::TextWordWrap, question);
+    QVERIFY(need.width() <= tip->contentsRect().width());
+    QVERIFY(need.height() <= tip->contentsRect().height());
+    QCOMPARE(need.height() <= tip->fontMetrics().lineSpacing(), oneLine);
 }
 
 void TestCommonDialogs::messageBoxIconFallsBackToNothing_data()

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +132,8 @@ private slots:
     void delayIsKeptInRange_data();
     void delayIsKeptInRange();
     void hideButtonTogglesAndSavesTheState();
+    void lowBarScrollsToTheLowestFieldOfItsPage_data();
+    void lowBarScrollsToTheLowestFieldOfItsPage();
     void boardFinishRefreshesTheShownText_data();
     void boardFinishRefreshesTheShownText();
     void repeatedScalingDoesNotCompound();
@@ -906,6 +910,50 @@ void TestObjPrivatePropertyBar::hideButtonTogglesAndSavesTheState()
     QVERIFY(!pages->isHidden());
     QCOMPARE(settings->Get(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget")).toBool(), true);
     QCOMPARE(m_bar->width(), 300);
+}
+
+void TestObjPrivatePropertyBar::lowBarScrollsToTheLowestFieldOfItsPage_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("lowest");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("text with its element list") << 9 << "AdvancedBtn" << true;
+    // Shown after the tall text page: a short page must not scroll as far as the tallest.
+    QTest::newRow("delay after the text page") << 15 << "DelayTimeLineEdit" << false;
+}
+
+void TestObjPrivatePropertyBar::lowBarScrollsToTheLowestFieldOfItsPage()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, lowest);
+    QFETCH(bool, scrolls);
+    autoPopupPrivateWidget = true;
+    m_bar = std::make_unique<ObjPrivatePropertyBar>();
+    m_bar->resize(300, 420);
+    m_bar->show();
+    QGraphicsItem *text = add(9);
+    QVERIFY(text);
+    select(text);
+    QVERIFY(m_bar->getObjTypeToShow(9));
+    child<QCheckBox>("EnableTextCheckBox")->setChecked(true);
+    if (kind != 9) {
+        QGraphicsItem *item = add(kind);
+        QVERIFY(item);
+        select(item);
+        QVERIFY(m_bar->getObjTypeToShow(kind));
+    }
+    auto *area = child<QScrollArea>("pageScroll");
+    // The text page's own element list (the code page has one too).
+    QWidget *page = kind == 9 ? static_cast<QWidget *>(m_bar->textVariableList()) : m_bar.get();
+    auto *field = page->findChild<QWidget *>(lowest);
+    QVERIFY(field);
+    QTRY_VERIFY(field->isVisible());
+    QTRY_COMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
+    QVERIFY(m_bar->rect().contains(area->geometry()));
+    area->ensureWidgetVisible(field, 0, 0);
+    const QRect shown(field->mapTo(area->viewport(), QPoint()), field->size());
+    QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(lowest).arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
 }
 
 void TestObjPrivatePropertyBar::boardFinishRefreshesTheShownText_data()

@@ -59,6 +59,9 @@ private slots:
     void openReportsEachFailureAndAnnouncesSuccess();
     void scalingSetsFontsIconsAndLimits_data();
     void scalingSetsFontsIconsAndLimits();
+    void narrowScreenKeepsLabelsWhole_data();
+    void narrowScreenKeepsLabelsWhole();
+    void labelsSetAfterFittingAreTakenWhole();
 
 private:
     QGraphicsItem *polygon(double x, double y, double size);
@@ -544,6 +547,72 @@ void TestShortcutToolbar::scalingSetsFontsIconsAndLimits()
     QCOMPARE(m_bar->CopyBtn->font().pointSize(), points);
     QCOMPARE(m_bar->GroupBtn->iconSize(), icon);
     QCOMPARE(m_bar->CopyBtn->maximumWidth(), QWIDGETSIZE_MAX);
+}
+
+namespace {
+QList<QToolButton *> rowButtons(ShortcutToolbar *bar)
+{
+    QList<QToolButton *> shown;
+    for (QToolButton *b : bar->findChildren<QToolButton *>())
+        if (!b->isHidden())
+            shown << b;
+    return shown;
+}
+} // namespace
+
+void TestShortcutToolbar::narrowScreenKeepsLabelsWhole_data()
+{
+    // Twenty buttons at 12 points on a 1920-pixel screen: the label decides which steps are needed.
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<bool>("shrunk");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short labels as they are") << QStringLiteral("Go") << false << false << true;
+    QTest::newRow("several words on two lines") << QStringLiteral("Move it left") << true << false << true;
+    QTest::newRow("two lines and a smaller font") << QStringLiteral("Horizontally distribute") << true << true << true;
+    QTest::newRow("one long word stops at the floor") << QStringLiteral("Incomprehensibilities") << false << true
+                                                      << false;
+}
+
+void TestShortcutToolbar::narrowScreenKeepsLabelsWhole()
+{
+    QFETCH(QString, label);
+    QFETCH(bool, wrapped);
+    QFETCH(bool, shrunk);
+    QFETCH(bool, fits);
+    const QList<QToolButton *> buttons = rowButtons(m_bar.get());
+    QCOMPARE(buttons.size(), 20);
+    for (QToolButton *b : buttons) {
+        b->setProperty("baseFontSize", 12);
+        b->setText(label);
+    }
+    m_bar->applyScale(1.0);
+    for (QToolButton *b : buttons) {
+        QCOMPARE(b->text().contains(QLatin1Char('\n')), wrapped);
+        QCOMPARE(b->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), label);
+        QCOMPARE(b->font().pointSizeF() < 12, shrunk);
+        QVERIFY(b->font().pointSizeF() >= 8);
+    }
+    // The bar's wish is what a screen-wide tool bar grants: every button gets its whole label.
+    QCOMPARE(m_bar->sizeHint().width() <= m_bar->maximumWidth(), fits);
+}
+
+void TestShortcutToolbar::labelsSetAfterFittingAreTakenWhole()
+{
+    const QList<QToolButton *> buttons = rowButtons(m_bar.get());
+    for (QToolButton *b : buttons) {
+        b->setProperty("baseFontSize", 12);
+        b->setText(QStringLiteral("Horizontally distribute"));
+    }
+    m_bar->applyScale(1.0);
+    QVERIFY(buttons.first()->text().contains(QLatin1Char('\n')));
+    for (QToolButton *b : buttons)
+        b->setText(QStringLiteral("Go"));
+    m_bar->applyScale(1.0);
+    for (QToolButton *b : buttons) {
+        QCOMPARE(b->text(), QStringLiteral("Go"));
+        QCOMPARE(b->font().pointSizeF(), 12.0);
+    }
 }
 
 VARNEX_TEST_MAIN(TestShortcutToolbar)

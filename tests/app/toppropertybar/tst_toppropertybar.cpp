@@ -61,6 +61,8 @@ private slots:
     void focusingNeedsTheCommandLink();
     void styleValuesFollowTheScreen_data();
     void styleValuesFollowTheScreen();
+    void narrowRowKeepsEveryButtonOutOfTheOverflow_data();
+    void narrowRowKeepsEveryButtonOutOfTheOverflow();
 
 private:
     QGraphicsItem *added(const std::function<void()> &add);
@@ -385,6 +387,49 @@ void TestTopPropertyBar::styleValuesFollowTheScreen()
     QCOMPARE(TopPropertyBar::styleValues(screen.width(), screen.height()), values);
     m_bar->applyScale(1.0);
     QCOMPARE(m_bar->iconSize(), QSize(40, 14));
+}
+
+void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("smallerFont");
+    QTest::newRow("room for the full style") << 0 << false;
+    QTest::newRow("a pixel short: tighter margins") << 1 << false;
+    QTest::newRow("shorter than tight margins give: a smaller font") << 2 << true;
+}
+
+void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
+{
+    QFETCH(int, step);
+    QFETCH(bool, smallerFont);
+    m_bar->applyScale(1.0);
+    m_bar->show();
+    auto *fill = m_bar->findChild<QToolButton *>(QStringLiteral("FillBtn"));
+    // Captions wider than the icons, as in the longer languages.
+    fill->setText(QStringLiteral("Remplissage"));
+    m_bar->findChild<QToolButton *>(QStringLiteral("ArrayBtn"))->setText(QStringLiteral("Matrice"));
+    m_bar->findChild<QToolButton *>(QStringLiteral("OutlineBtn"))->setText(QStringLiteral("Contour"));
+    const double points = fill->font().pointSizeF();
+    // The bar's wishes in its full style, with tight margins, and at its smallest font.
+    const int full = m_bar->sizeHint().width();
+    m_bar->fitWidth(full - 1);
+    const int tight = m_bar->sizeHint().width();
+    m_bar->fitWidth(1);
+    const int smallest = m_bar->sizeHint().width();
+    m_bar->fitWidth(0);
+    QVERIFY(smallest < tight && tight < full);
+    const int room = QList<int>{full, full - 1, (tight + smallest) / 2}.at(step);
+    m_bar->fitWidth(room);
+    QVERIFY(m_bar->sizeHint().width() <= room);
+    QCOMPARE(fill->font().pointSizeF() < points, smallerFont);
+    QVERIFY(fill->font().pointSizeF() >= 8);
+    m_bar->resize(room, m_bar->sizeHint().height());
+    for (const char *name : {"FillBtn", "ArrayBtn", "OutlineBtn"})
+        QTRY_VERIFY2(m_bar->findChild<QToolButton *>(QLatin1String(name))->isVisible(), name);
+    // A wide row again: the full style and font come back.
+    m_bar->fitWidth(0);
+    QCOMPARE(fill->font().pointSizeF(), points);
+    QCOMPARE(m_bar->sizeHint().width(), full);
 }
 
 // Red dot placed at (dx, dy) from the blue one; "none" leaves the red dot out, "coincident" puts a
