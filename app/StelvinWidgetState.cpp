@@ -379,9 +379,15 @@ void StelvinWidget::updatePrivateBarSize()
         return;
     const QRect area = screen->availableGeometry();
     const double s = std::min(area.width() / 1920.0, area.height() / 1080.0);
-    const QSize minimum(int(268 * s), int(1043 * s));
+    // The bar sits 5 px above the canvas and ends at its bottom; its pages scroll within.
+    const int room = m_view->height() + 5;
+    const QSize minimum(int(268 * s), std::min(int(1043 * s), room));
     if (m_objPrivatePropertyBar->minimumSize() != minimum)
         m_objPrivatePropertyBar->setMinimumSize(minimum);
+    if (m_objPrivatePropertyBar->height() != room) {
+        m_objPrivatePropertyBar->resize(m_objPrivatePropertyBar->width(), room);
+        m_dragHandle->setFixedHeight(room);
+    }
 }
 
 void StelvinWidget::placePrivateBar()

@@ -24,6 +24,8 @@
 #include <QListView>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -155,6 +157,7 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     , ui(new Ui::ObjPrivatePropertyBar)
 {
     ui->setupUi(this);
+    wrapPagesInScrollArea();
     ui->stackedWidget->setCurrentIndex(3);
     m_lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
     m_comNetwork = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
@@ -285,6 +288,71 @@ void ObjPrivatePropertyBar::LookTextContent()
             content += element.first();
     }
     qDebug() << kSource << "文本构成内容" << content;
+}
+
+void ObjPrivatePropertyBar::wrapPagesInScrollArea()
+{
+    // On a small screen the bar is lower than a page (the text page with its variable-text list
+    // needs about 740 px): the pages scroll inside the bar instead of running off the canvas.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pageScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    delete ui->gridLayout_7->replaceWidget(ui->stackedWidget, scroll);
+    // The pages take the bar's width as they did in its layout; only their height scrolls.
+    QSizePolicy pagesPolicy = ui->stackedWidget->sizePolicy();
+    pagesPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui->stackedWidget->setSizePolicy(pagesPolicy);
+    scroll->setWidget(ui->stackedWidget);
+    // The scroll bar runs in the bar's right margin instead of taking its width from the page.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollBar *inner = scroll->verticalScrollBar();
+    m_pageScrollBar = new QScrollBar(Qt::Vertical, this);
+    m_pageScrollBar->setObjectName(QStringLiteral("pageScrollBar"));
+    m_pageScrollBar->hide();
+    connect(inner, &QScrollBar::rangeChanged, m_pageScrollBar, [this, inner](int min, int max) {
+        m_pageScrollBar->setRange(min, max);
+        m_pageScrollBar->setPageStep(inner->pageStep());
+        m_pageScrollBar->setVisible(max > min);
+        placePageScrollBar();
+    });
+    connect(inner, &QScrollBar::valueChanged, m_pageScrollBar, &QScrollBar::setValue);
+    connect(m_pageScrollBar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+    scroll->installEventFilter(this);
+    m_pageScroll = scroll;
+    // Only the page on show asks for room, so a short page does not scroll by the tallest one.
+    const auto fitPage = [this](int current) {
+        for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+            QWidget *page = ui->stackedWidget->widget(i);
+            const QSizePolicy::Policy p = i == current ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            page->setSizePolicy(p, p);
+        }
+        ui->stackedWidget->updateGeometry();
+    };
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, fitPage);
+    fitPage(ui->stackedWidget->currentIndex());
+}
+
+void ObjPrivatePropertyBar::placePageScrollBar()
+{
+    if (!m_pageScroll || !m_pageScrollBar)
+        return;
+    const QRect area = m_pageScroll->geometry();
+    const int left = area.right() + 1;
+    const int room = width() - left;
+    m_pageScrollBar->setGeometry(left + std::max(0, room - 10) / 2, area.top(), std::min(10, std::max(room, 4)),
+                                 area.height());
+    m_pageScrollBar->raise();
+}
+
+bool ObjPrivatePropertyBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pageScroll && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placePageScrollBar();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ObjPrivatePropertyBar::setWidgetShape()

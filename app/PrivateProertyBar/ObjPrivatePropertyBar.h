@@ -12,6 +12,8 @@ class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
 class QRegularExpressionValidator;
+class QScrollArea;
+class QScrollBar;
 class QTextEdit;
 class VariableTextWidget;
 
@@ -128,8 +130,13 @@ private slots:
     void on_DelayTimeLineEdit_textEdited(const QString &text);
     void on_HideBtn_clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onItemSelected();
+    void wrapPagesInScrollArea();
+    void placePageScrollBar();
     void setWidgetShape();
     void InitVariableTextWidget();
     void initFontSizeComboBox();
@@ -172,6 +179,8 @@ private:
     QStringList m_codeModeList;
     double m_scale = 1.0;
     int m_barWidth = 0;
+    QScrollArea *m_pageScroll = nullptr;
+    QScrollBar *m_pageScrollBar = nullptr;
     bool m_barWidthSet = false;
     bool m_alphaPressed = false;
     bool m_deltaPressed = false;
