@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -195,6 +196,30 @@ AreaMirrorCorrect::~AreaMirrorCorrect()
     // The queue hands the facade what was confirmed; pending lines are dropped with the page.
     m_queue->cancel();
     delete m_ui;
+}
+
+void AreaMirrorCorrect::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitTestColumn();
+}
+
+void AreaMirrorCorrect::fitTestColumn()
+{
+    // The form sized the test column before any style sheet reached it and before the board's
+    // buttons were chosen; once shown, its captions have their real width.
+    QScrollArea *scroll = m_ui->scrollArea;
+    QWidget *inner = scroll ? scroll->widget() : nullptr;
+    if (!inner)
+        return;
+    inner->ensurePolished();
+    const int need = inner->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    if (scroll->minimumWidth() >= need)
+        return;
+    scroll->setMinimumWidth(need);
+    const int grown = minimumSizeHint().width() - width();
+    if (grown > 0)
+        setGeometry(x() - grown / 2, y(), width() + grown, height());
 }
 
 ComNetwork *AreaMirrorCorrect::link() const
