@@ -166,7 +166,6 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
     setStyleSheet(QString::fromLatin1(kStyle));
     m_ui->scrollArea->setFrameShape(QFrame::NoFrame);
     updatePulseFreqVisibility();
-
     if (auto *pulse = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")))) {
         QString current, maximum;
         if (pulse->getFrequencyByPulseWidth(200, current, maximum) && !current.isEmpty())
@@ -198,10 +197,17 @@ AreaMirrorCorrect::~AreaMirrorCorrect()
     delete m_ui;
 }
 
-void AreaMirrorCorrect::showEvent(QShowEvent *event)
+void AreaMirrorCorrect::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    fitTestColumn();
+    // Sized before the system places the window, so it is centred with its final size.
+    if (visible && !isVisible()) {
+        ensurePolished();
+        fitTestColumn();
+    }
+    QWidget::setVisible(visible);
+    // What only settles once shown (a style the parent hands down) is caught up after it.
+    if (visible)
+        QMetaObject::invokeMethod(this, [this] { fitTestColumn(); }, Qt::QueuedConnection);
 }
 
 void AreaMirrorCorrect::fitTestColumn()
@@ -216,10 +222,16 @@ void AreaMirrorCorrect::fitTestColumn()
     const int need = inner->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
     if (scroll->minimumWidth() >= need)
         return;
+    // Wider about the same centre, so a page placed over the main window stays centred on it. The
+    // sizes are worked out here: a shown window reports its new size only once the system has it.
+    const QRect before = geometry();
+    const int grown = std::max(0, need - std::max(scroll->minimumWidth(), scroll->width()));
     scroll->setMinimumWidth(need);
-    const int grown = minimumSizeHint().width() - width();
-    if (grown > 0)
-        setGeometry(x() - grown / 2, y(), width() + grown, height());
+    QRect after = before;
+    after.setWidth(before.width() + grown);
+    if (isVisible())
+        after.moveCenter(before.center());
+    setGeometry(after);
 }
 
 ComNetwork *AreaMirrorCorrect::link() const

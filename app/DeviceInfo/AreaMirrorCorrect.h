@@ -92,8 +92,8 @@ public slots:
     void on_MirrorCorrectionBtn_clicked();
     void on_checkBox_VisualCorrection_stateChanged(int state);
 
-protected:
-    void showEvent(QShowEvent *event) override;
+public:
+    void setVisible(bool visible) override;
 
 private:
     void fitTestColumn();
