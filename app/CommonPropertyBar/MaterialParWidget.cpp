@@ -613,7 +613,12 @@ void MaterialParWidget::showSelectedLaser(const QString &name)
     for (int row = 0; row < kRows; ++row) {
         QTableWidgetItem *item = m_table->item(row, 1);
         if (anyDefault ? item->text().contains(QStringLiteral(" Default")) : item->text() == name) {
+            const int before = m_table->currentRow();
             emit m_table->itemClicked(item);
+            // On the row already current the click changes no selection, so nothing loaded its
+            // file: the editors would go on showing what they held before.
+            if (before == row)
+                onItemSelectionChanged();
             if (!anyDefault)
                 m_currentLayerName = name;
             return;

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -165,7 +166,6 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
     setStyleSheet(QString::fromLatin1(kStyle));
     m_ui->scrollArea->setFrameShape(QFrame::NoFrame);
     updatePulseFreqVisibility();
-
     if (auto *pulse = static_cast<PluseFrequencyMap *>(ServiceManage::Get(QStringLiteral("PluseFrequencyMap")))) {
         QString current, maximum;
         if (pulse->getFrequencyByPulseWidth(200, current, maximum) && !current.isEmpty())
@@ -195,6 +195,43 @@ AreaMirrorCorrect::~AreaMirrorCorrect()
     // The queue hands the facade what was confirmed; pending lines are dropped with the page.
     m_queue->cancel();
     delete m_ui;
+}
+
+void AreaMirrorCorrect::setVisible(bool visible)
+{
+    // Sized before the system places the window, so it is centred with its final size.
+    if (visible && !isVisible()) {
+        ensurePolished();
+        fitTestColumn();
+    }
+    QWidget::setVisible(visible);
+    // What only settles once shown (a style the parent hands down) is caught up after it.
+    if (visible)
+        QMetaObject::invokeMethod(this, [this] { fitTestColumn(); }, Qt::QueuedConnection);
+}
+
+void AreaMirrorCorrect::fitTestColumn()
+{
+    // The form sized the test column before any style sheet reached it and before the board's
+    // buttons were chosen; once shown, its captions have their real width.
+    QScrollArea *scroll = m_ui->scrollArea;
+    QWidget *inner = scroll ? scroll->widget() : nullptr;
+    if (!inner)
+        return;
+    inner->ensurePolished();
+    const int need = inner->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
+    if (scroll->minimumWidth() >= need)
+        return;
+    // Wider about the same centre, so a page placed over the main window stays centred on it. The
+    // sizes are worked out here: a shown window reports its new size only once the system has it.
+    const QRect before = geometry();
+    const int grown = std::max(0, need - std::max(scroll->minimumWidth(), scroll->width()));
+    scroll->setMinimumWidth(need);
+    QRect after = before;
+    after.setWidth(before.width() + grown);
+    if (isVisible())
+        after.moveCenter(before.center());
+    setGeometry(after);
 }
 
 ComNetwork *AreaMirrorCorrect::link() const

@@ -92,7 +92,11 @@ public slots:
     void on_MirrorCorrectionBtn_clicked();
     void on_checkBox_VisualCorrection_stateChanged(int state);
 
+public:
+    void setVisible(bool visible) override;
+
 private:
+    void fitTestColumn();
     void initLineEdit();
     void IsSingleBlue();
     void IsDoubleMirror();

@@ -71,6 +71,7 @@ WifiConfig::WifiConfig(QWidget *parent)
     m_ssid->setMinimumHeight(30);
     m_password = new QLineEdit(center);
     m_password->setObjectName(QStringLiteral("lineEdit_wifiPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
     m_password->setMinimumHeight(30);
     m_connect = new QPushButton(tr("连接"), center);
     m_connect->setObjectName(QStringLiteral("connetBtn"));

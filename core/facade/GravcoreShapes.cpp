@@ -35,6 +35,8 @@ void Gravcore::placeWithTool(int kind)
     if (d->view)
         d->view->setEnabled(false);
     DrawTool::c_drawShape = DrawShape(kind);
+    // The placed shape becomes the selection on its own, as a click on the canvas would make it.
+    d->scene->clearSelection();
     QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
     press.setButton(Qt::LeftButton);
     press.setButtons(Qt::LeftButton);
@@ -47,6 +49,8 @@ void Gravcore::placeWithTool(int kind)
     DrawTool::c_drawShape = DrawShape::select;
     if (d->view)
         d->view->setEnabled(enabled);
+    // The tools are driven here without the scene's release signal, so the panels hear of it here.
+    emit itemSelected();
 }
 
 QGraphicsItem *Gravcore::addScenePathItem(const QPainterPath &path, bool select)

@@ -1,3 +1,4 @@
+#include "AppStyle.h"
 #include "CommonApi.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/CalMirrorRotia.h"
@@ -15,9 +16,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
 #include <QGraphicsItem>
 #include "records/MARK_PARAM.h"
 #include <QtTest>
@@ -118,6 +122,8 @@ private slots:
     void focusLossSendsOnlyThePagesOwnFields();
     void axisBoxesSendTheirBits();
     void visualCorrectionFollowsTheBoard();
+    void testColumnShowsEveryCaptionWhole_data();
+    void testColumnShowsEveryCaptionWhole();
     void lensSwitchTellsTheBoardBeforeTheSuccessBox();
     void lensSwitchWithoutLinkChangesNothing();
     void figuresAndStopWithoutLinkTellTheOperator();
@@ -457,6 +463,59 @@ void TestAreaMirrorCorrect::visualCorrectionFollowsTheBoard()
     box->click();
     QTRY_COMPARE(CommonApi::GlobaDevParam.value("$CF00").toString(), QString("7"));
     QCOMPARE(reset.size(), 1);
+}
+
+void TestAreaMirrorCorrect::testColumnShowsEveryCaptionWhole_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// With a board connected and no camera, "振镜矫正" joins the test column after its width was
+// fixed and the style sheet made every caption wider: "mm/s" read "mı", "Galvo correcti".
+void TestAreaMirrorCorrect::testColumnShowsEveryCaptionWhole()
+{
+    QFETCH(bool, english);
+    // The program's own font and style: the captions' widths depend on them.
+    const QFont font = QApplication::font();
+    const QString sheet = qApp->styleSheet();
+    const auto restore = qScopeGuard([&] {
+        qApp->setStyleSheet(sheet);
+        QApplication::setFont(font);
+    });
+    applyApplicationStyle(qApp);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QVERIFY(connectQuiet(m_link));
+    CommonApi::GlobaDevParam.insert("$FUN0", "0");
+    // The main window opens it as its child: the window's style reaches the page only when it is
+    // shown, after the form had fixed the test column's width.
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { font-size: 18px; }"));
+    auto *page = new AreaMirrorCorrect(0, &window);
+    page->setWindowFlag(Qt::Window);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    auto *galvo = page->findChild<QPushButton *>("MirrorCorrectionBtn");
+    QVERIFY(galvo && galvo->isVisible());
+    // Nothing of the test column may run past the right edge of its scroll area, nor be cut itself.
+    auto *scroll = page->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QWidget *viewport = scroll->viewport();
+    for (QWidget *w : scroll->widget()->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(page) || w->parentWidget() != scroll->widget())
+            continue;
+        const int right = w->mapTo(viewport, QPoint(w->width() - 1, 0)).x();
+        QVERIFY2(right < viewport->width(), qPrintable(w->objectName()));
+        if (auto *b = qobject_cast<QPushButton *>(w))
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) <= b->contentsRect().width(), qPrintable(b->text()));
+        if (auto *l = qobject_cast<QLabel *>(w))
+            QVERIFY2(l->width() >= l->minimumSizeHint().width(), qPrintable(l->text()));
+    }
 }
 
 void TestAreaMirrorCorrect::lensSwitchTellsTheBoardBeforeTheSuccessBox()

@@ -56,6 +56,8 @@ private slots:
     void penIndexAndNameLookups();
     void selectingDefaultPicksFirstUnnamedRow();
     void selectingRowLoadsFileOrDefaults();
+    void openingOnTheCurrentRowShowsItsFile_data();
+    void openingOnTheCurrentRowShowsItsFile();
 
     void editorDefaults();
     void pulseWidthValidator_data();
@@ -281,6 +283,28 @@ void TestMaterialParWidget::selectingRowLoadsFileOrDefaults()
     QCOMPARE(w->SerialNumberLineEdit->text(), QStringLiteral("6"));
     QCOMPARE(w->comboBox_source->currentData().toInt(), 1);
     QCOMPARE(w->MaterialNameLineEdit->text(), QStringLiteral("6 Default"));
+}
+
+void TestMaterialParWidget::openingOnTheCurrentRowShowsItsFile_data()
+{
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("the layer by name") << QStringLiteral("0 Default");
+    QTest::newRow("the default layer") << QStringLiteral("默认");
+}
+
+// Opened on the row already current, the editors kept the defaults: the table read power 70.00
+// for layer 0 and the power field beside it 60.
+void TestMaterialParWidget::openingOnTheCurrentRowShowsItsFile()
+{
+    QFETCH(QString, layer);
+    QVERIFY(writeLayerIni(layerPath("0 Default"), {{"SerialNumber", 0}, {"PowerSpeed", 70}, {"Frequence", 45}}));
+    MaterialParWidget *w = make();
+    w->table()->setCurrentCell(0, 1);
+    w->showSelectedLaser(layer);
+    QCOMPARE(w->table()->currentRow(), 0);
+    QCOMPARE(w->table()->item(0, 4)->text(), QStringLiteral("70.00"));
+    QCOMPARE(w->PowerSpinBox->value(), 70.0);
+    QCOMPARE(w->FrequanceSpinBox->value(), 45.0);
 }
 
 void TestMaterialParWidget::editorDefaults()

@@ -42,6 +42,8 @@ private slots:
     void numberFieldsShowTheWidestNumberWhole();
     void oneTypedEditIsOneUndoStep_data();
     void oneTypedEditIsOneUndoStep();
+    void placedShapeIsTheSelectionTheFieldsShow_data();
+    void placedShapeIsTheSelectionTheFieldsShow();
 
 private:
     QGraphicsItem *square(double x, double y, double w, double h);
@@ -366,4 +368,40 @@ void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole()
     auto *angle = m_bar->findChild<QDoubleSpinBox *>(QStringLiteral("AngleDoubleSpinBox"));
     angle->setValue(-360);
     QVERIFY(angle->width() >= angle->sizeHint().width());
+}
+
+void TestObjectPropertyWidget::placedShapeIsTheSelectionTheFieldsShow_data()
+{
+    QTest::addColumn<int>("corners");
+    QTest::newRow("rectangle") << 4;
+    QTest::newRow("pentagon") << 5;
+    QTest::newRow("QR code") << 0;
+}
+
+// A rectangle placed from the draw menu while another shape was selected kept the fields (and
+// every other panel) on the old shape, and left the old one selected beside the new one.
+void TestObjectPropertyWidget::placedShapeIsTheSelectionTheFieldsShow()
+{
+    QFETCH(int, corners);
+    QGraphicsItem *old = square(-56.818, 20, 47.3285, 47.3285);
+    select({old});
+    QCOMPARE(edit("XpLineEdit")->text(), QStringLiteral("-56.818"));
+
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    QSignalSpy selected(m_core, &Gravcore::itemSelected);
+    if (corners > 0)
+        m_core->addPolygonToScene(false, corners);
+    else
+        m_core->addQRToScene(QStringLiteral("HELLO"));
+    QCOMPARE(added.count(), 1);
+    auto *placed = added.value(0).value(0).value<QGraphicsItem *>();
+    QVERIFY(placed);
+    QVERIFY(placed->isSelected());
+    QVERIFY(!old->isSelected());
+    QVERIFY(selected.count() > 0);
+
+    const s_itemPropety shown = record(placed);
+    QCOMPARE(edit("XpLineEdit")->text(), QString::number(shown.x + 0.0, 'f', 3));
+    QCOMPARE(edit("WidthlineEdit")->text(), QString::number(shown.width, 'g', 6));
+    QCOMPARE(edit("HeightLineEdit")->text(), QString::number(shown.height, 'g', 6));
 }

@@ -17,6 +17,7 @@
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileOpenEvent>
 #include <QGraphicsView>
@@ -30,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -141,6 +143,7 @@ private slots:
     void reliefMenuOpensTheWindowsReliefPage();
     void undoActionsFollowTheStack();
     void codeContentSizeReachesThePositionBar();
+    void privatePageButtonsCanBeReachedOnASmallScreen();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
@@ -743,6 +746,54 @@ void TestStelvinWidget::codeContentSizeReachesThePositionBar()
     QVERIFY(lib->getItemPropety(code).width > small.toDouble());
     QCOMPARE(width->text(), QString::number(lib->getItemPropety(code).width, 'g', 6));
     lib->setSelected(nullptr, false);
+}
+
+// At 1366 x 768 the text page with variable text reached below the canvas: "换行", "修改", "阵列"
+// and "高级" could not be seen or clicked.
+void TestStelvinWidget::privatePageButtonsCanBeReachedOnASmallScreen()
+{
+    const QSize before = w->size();
+    w->resize(1366, 738);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    Gravcore *lib = w->gravcore();
+    QGraphicsItem *text = nullptr;
+    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
+    lib->addTextToScene(QStringLiteral("HELLO"));
+    disconnect(link);
+    QVERIFY(text);
+    lib->setSelected(text, true);
+    ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    bar->getObjTypeToShow(9);
+    QVERIFY(w->privateBarShown());
+    bar->findChild<QCheckBox *>(QStringLiteral("EnableTextCheckBox"))->setChecked(true);
+    w->repaint();
+    QCoreApplication::processEvents();
+
+    const QRect canvas = w->view()->rect();
+    QVERIFY2(bar->geometry().bottom() <= canvas.bottom() + 1, "the bar reaches below the canvas");
+    auto *scroll = bar->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    for (const char *name : {"AddBtn", "LineWrappingBtn", "ModificationBtn", "arrayBtn", "AdvancedBtn"}) {
+        // The text page and the code page each hold a list; the text page's is the one on show.
+        QPushButton *button = nullptr;
+        for (QPushButton *b : bar->findChildren<QPushButton *>(QLatin1String(name)))
+            if (b->isVisibleTo(bar))
+                button = b;
+        QVERIFY2(button, name);
+        scroll->ensureWidgetVisible(button);
+        QCoreApplication::processEvents();
+        const QRect shown(button->mapTo(w->view(), QPoint(0, 0)), button->size());
+        QVERIFY2(canvas.contains(shown), name);
+        QVERIFY2(scroll->viewport()->rect().contains(QRect(button->mapTo(scroll->viewport(), QPoint(0, 0)),
+                                                           button->size())),
+                 name);
+        QVERIFY2(button->height() >= std::min(button->maximumHeight(), button->minimumSizeHint().height()), name);
+    }
+    bar->findChild<QCheckBox *>(QStringLiteral("EnableTextCheckBox"))->setChecked(false);
+    lib->setSelected(nullptr, false);
+    w->resize(before);
 }
 
 void TestStelvinWidget::menuPagesOpenAsWindowsOfTheirOwn()

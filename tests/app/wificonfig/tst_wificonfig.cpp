@@ -121,7 +121,11 @@ void TestWifiConfig::passwordReachesTheBoardButNoLog()
     CommonApi::GlobalDevInfo.wifi = "STA";
     WifiConfig page;
     page.findChild<QLineEdit *>("lineEdit_wifiSSID")->setText("workshop");
-    page.findChild<QLineEdit *>("lineEdit_wifiPassword")->setText("s3cret-Pw");
+    auto *password = page.findChild<QLineEdit *>("lineEdit_wifiPassword");
+    password->setText("s3cret-Pw");
+    // The page showed the typed password in the clear to anyone beside the machine.
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QVERIFY(!password->displayText().contains("s3cret"));
     g_log.clear();
     page.findChild<QPushButton *>("connetBtn")->click();
     QVERIFY(m_link.settle());
