@@ -587,7 +587,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>网络重连，请重试</source>
-        <translation>Network reconnecting, please retry</translation>
+        <translation>Network reconnect failed, please try again</translation>
     </message>
     <message>
         <source>网络已断开，请重新连接</source>
