@@ -1,5 +1,7 @@
 #include "dxf/dx_iface.h"
 
+#include "services/CommonApi.h"
+
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -379,7 +381,10 @@ QByteArray sanitized(const QByteArray &bytes)
 }
 } // namespace
 
-dx_iface::dx_iface() : m_data(std::make_unique<dx_data>()) {}
+dx_iface::dx_iface()
+    : m_data(std::make_unique<dx_data>()), m_placed(CommonApi::metricToDraw(kMaxDrawingCoordinate))
+{
+}
 
 dx_iface::~dx_iface() = default;
 
@@ -467,6 +472,8 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_depth = 0;
     m_dropped = 0;
     m_crowded = 0;
+    m_repeats = 0;
+    m_outsideCopies = 0;
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
@@ -476,6 +483,8 @@ bool dx_iface::finishRead(QPainterPath &path)
     addWeldedContours(m_data->mBlock.entities, drawn);
     m_reading = false;
     m_texts.clear();
+    m_recordings.clear();
+    m_placed.release();
     m_blocksByName.clear();
     report(kConvertEnd);
     QStringList notes;
