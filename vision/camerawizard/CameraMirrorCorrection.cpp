@@ -583,7 +583,8 @@ CameraMirrorCorrection::ErrorRead CameraMirrorCorrection::readReprojectionError(
             error = value;
         fs.release();
         return real ? ErrorRead::Read : ErrorRead::Missing;
-    } catch (const cv::Exception &e) {
+    } catch (const std::exception &e) {
+        // OpenCV's parser also lets standard exceptions out (a length error on damaged YAML).
         if (exceptionText)
             *exceptionText = QString::fromStdString(e.what());
         return ErrorRead::Failed;
