@@ -776,6 +776,10 @@ private slots:
         QTest::newRow("huge spline counts")
             << dxfText("0\nSPLINE\n8\n0\n70\n0\n71\n3\n72\n2000000000\n73\n2000000000\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n")
             << true << 1;
+        // Broke: a count with bytes after its digits escaped the cap, and dxflib reserved for all of it.
+        QTest::newRow("huge count with trailing bytes")
+            << dxfText("0\nSPLINE\n8\n0\n70\n0\n71\n3\n72\n2000000000\xb5\n73\n2000000000 x\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n")
+            << true << 1;
         QTest::newRow("codes out of order")
             << dxfText("0\nLINE\n21\n5\n11\n5\n20\n0\n10\n0\n8\n0\n") << true << 1;
         QTest::newRow("block without model space")
