@@ -159,6 +159,15 @@ private:
     qint64 m_outsideCopies = 0; // copies left out for a point beyond the coordinate bound
     dx_recording m_scratch;
     std::unordered_map<const dx_entity *, dx_recording> m_recordings; // during a read
+    // Where an insert puts a block: the map of its first copy and the steps of its array.
+    struct Placement
+    {
+        QTransform placed;
+        QPointF column;
+        QPointF row;
+    };
+    Placement placement(const dx_insert *e, const dx_ifaceBlock *block);
+    std::unordered_map<const dx_insert *, std::vector<std::pair<const dx_ifaceBlock *, Placement>>> m_placements; // during a read
     bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
     std::unordered_map<const dx_text *, TextLayout> m_texts;
     std::unordered_map<std::string, std::vector<const dx_ifaceBlock *>> m_blocksByName; // during a read

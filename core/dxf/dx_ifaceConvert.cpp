@@ -597,18 +597,10 @@ void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
         // A block inside its own expansion would never end: it draws nothing more there.
         if (std::find(m_expanding.begin(), m_expanding.end(), block) != m_expanding.end() || !usable(block->base))
             continue;
-        QTransform t;
-        t.translate(toScene(e->point.x), toScene(e->point.y));
-        t.rotateRadians(e->angle);
-        t.scale(e->xScale, e->yScale);
-        t.translate(-toScene(block->base.x), -toScene(block->base.y));
-        const QTransform ocs = sceneOcs(e->extrusion, e->point.z);
-        const QTransform placed = t * ocs;
-        // The copies of an array are the first one moved: columns along the turned x axis and rows
-        // along the turned y axis, spaced in drawing units whatever the scale, in the insert's plane.
-        const QTransform turn = QTransform().rotateRadians(e->angle) * ocs;
-        const QPointF column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
-        const QPointF row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
+        const Placement where = placement(e, block);
+        const QTransform &placed = where.placed;
+        const QPointF &column = where.column;
+        const QPointF &row = where.row;
         m_expanding.push_back(block);
         ++m_depth;
         // The first copy is drawn; the others are it moved, unless what it left out depends on
@@ -690,6 +682,34 @@ void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
         m_expanding.pop_back();
         m_linePath = nullptr;
     }
+}
+
+dx_iface::Placement dx_iface::placement(const dx_insert *e, const dx_ifaceBlock *block)
+{
+    std::vector<std::pair<const dx_ifaceBlock *, Placement>> *known = nullptr;
+    if (m_reading) {
+        known = &m_placements[e];
+        for (const auto &[b, p] : *known) {
+            if (b == block)
+                return p;
+        }
+    }
+    Placement p;
+    QTransform t;
+    t.translate(toScene(e->point.x), toScene(e->point.y));
+    t.rotateRadians(e->angle);
+    t.scale(e->xScale, e->yScale);
+    t.translate(-toScene(block->base.x), -toScene(block->base.y));
+    const QTransform ocs = sceneOcs(e->extrusion, e->point.z);
+    p.placed = t * ocs;
+    // The copies of an array are the first one moved: columns along the turned x axis and rows
+    // along the turned y axis, spaced in drawing units whatever the scale, in the insert's plane.
+    const QTransform turn = QTransform().rotateRadians(e->angle) * ocs;
+    p.column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
+    p.row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
+    if (known)
+        known->emplace_back(block, p);
+    return p;
 }
 
 void dx_iface::drawBlock(const dx_ifaceBlock *block)

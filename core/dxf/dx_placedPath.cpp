@@ -1,6 +1,5 @@
 #include "dxf/dx_placedPath.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -124,9 +123,11 @@ dx_placedPath::Ending dx_placedPath::repeat(const QTransform &toParent, const QP
 
 void dx_placedPath::appendTo(QPainterPath &target)
 {
-    target.reserve(target.elementCount() + int(std::min<size_t>(m_elements.size(), size_t(INT_MAX / 2))));
     // The elements go in one by one; where QPainterPath would merge or drop one (a repeated point,
     // a second move), it is made to take it as the copy holds it.
+    // Room is made only in an empty path: reserving in a growing one would copy it every time.
+    if (target.elementCount() == 0)
+        target.reserve(int(std::min<size_t>(m_elements.size(), size_t(1) << 30)));
     bool first = true;
     QPointF move, last;
     for (size_t i = 0; i < m_elements.size(); ++i) {
