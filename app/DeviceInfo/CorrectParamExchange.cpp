@@ -184,7 +184,8 @@ ParamList parseCameraParameters(const QByteArray &yaml, int lens)
             values << dist.at<double>(0, i);
         for (int i = 0; i < keys.size(); ++i)
             out << qMakePair(keys.at(i), values.at(i));
-    } catch (const cv::Exception &e) {
+    } catch (const std::exception &e) {
+        // OpenCV's parser also lets standard exceptions out (a length error on damaged YAML).
         CPE_LOG.warning() << "OpenCV exception:" << QString::fromStdString(e.what()).left(200);
         out.clear();
     }

@@ -125,6 +125,28 @@ QByteArray large(qsizetype bytes = 20 << 20)
     return document(body);
 }
 
+// Blocks inserting blocks: a leaf of a circle and a bulged polyline, then `levels` blocks each
+// inserting the one below as a turned 2 x 2 array, every other level mirrored and facing down:
+// 4^levels placed leaves, the drawing a nested-insert import has to compose.
+QByteArray nestedInserts(int levels)
+{
+    QByteArray blocks = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nL0\n70\n0\n10\n0\n20\n0\n";
+    blocks += "0\nCIRCLE\n8\n0\n10\n0.5\n20\n0.5\n40\n0.4\n";
+    blocks += "0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n10\n0\n20\n0\n42\n0.4\n10\n1\n20\n0\n10\n1\n20\n1\n10\n0\n20\n1\n";
+    blocks += "0\nENDBLK\n";
+    for (int level = 1; level <= levels; ++level) {
+        const double spacing = 2 * std::pow(2.2, level - 1);
+        blocks += "0\nBLOCK\n8\n0\n2\nL" + QByteArray::number(level) + "\n70\n0\n10\n0\n20\n0\n";
+        blocks += "0\nINSERT\n8\n0\n2\nL" + QByteArray::number(level - 1) + "\n10\n0.25\n20\n0.5\n50\n3\n70\n2\n71\n2\n44\n"
+                  + num(spacing) + "\n45\n" + num(spacing) + "\n";
+        if (level % 2 == 0)
+            blocks += "41\n-1\n210\n0\n220\n0\n230\n-1\n";
+        blocks += "0\nENDBLK\n";
+    }
+    blocks += "0\nENDSEC\n";
+    return blocks + document("0\nINSERT\n8\n0\n2\nL" + QByteArray::number(levels) + "\n10\n0\n20\n0\n");
+}
+
 // Loose pieces for the weld's scaling: count pieces, either slots of four lines and an arc on a
 // grid that grows with the count, or short lines strewn over a fixed 200 x 200 mm field (the
 // density grows with the count).
@@ -200,6 +222,7 @@ int main(int argc, char **argv)
     const double share = !scaling && argc > 2 ? std::clamp(atof(argv[2]), 0.001, 1.0) : 1.0;
     const int cells = std::max(1, int(40000 * share));
     const qsizetype bytes = std::max<qsizetype>(4096, qsizetype((20 << 20) * share));
+    const int levels = share < 0.5 ? 3 : 7;
     QTemporaryDir dir;
     QTextStream out(stdout);
     if (scaling) {
@@ -244,7 +267,8 @@ int main(int argc, char **argv)
            " | longest GUI stall ms | paint ms | pan strip paint ms\n";
     const QList<std::pair<QString, QByteArray>> cases = {
         {QStringLiteral("exploded %1k pieces").arg(cells * 5 / 1000.0), exploded(cells)},
-        {QStringLiteral("%1 MB mixed").arg(bytes / double(1 << 20)), large(bytes)}};
+        {QStringLiteral("%1 MB mixed").arg(bytes / double(1 << 20)), large(bytes)},
+        {QStringLiteral("nested inserts %1 levels").arg(levels), nestedInserts(levels)}};
     for (const auto &[name, bytes] : cases) {
         const QString file = dir.filePath(QStringLiteral("bench.dxf"));
         if (!writeFile(file, bytes))

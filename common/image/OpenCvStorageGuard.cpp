@@ -1,5 +1,7 @@
 #include "OpenCvStorageGuard.h"
 
+#include <QXmlStreamReader>
+
 #include <string>
 
 namespace {
@@ -29,6 +31,14 @@ bool OpenCvStorageGuard::plainText(const QByteArray &text, qint64 maxBytes)
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+            return false;
+    }
+    // Its XML reader follows null pointers on a broken declaration or tag: XML must be well formed.
+    if (text.trimmed().startsWith('<')) {
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd() && !xml.hasError())
+            xml.readNext();
+        if (xml.hasError())
             return false;
     }
     return true;

@@ -11,7 +11,8 @@
 class OpenCvStorageGuard
 {
 public:
-    // Text the reader may have: at most maxBytes, no control bytes but tab, line feed and return.
+    // Text the reader may have: at most maxBytes, no control bytes but tab, line feed and return;
+    // XML only when well formed.
     static bool plainText(const QByteArray &text, qint64 maxBytes);
     // The matrix of the node ("!!opencv-matrix": rows, cols, dt, data), sized from the values
     // present; empty when it is absent, not a one-channel matrix of at most maxElements numbers,

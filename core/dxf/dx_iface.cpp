@@ -1,5 +1,7 @@
 #include "dxf/dx_iface.h"
 
+#include "services/CommonApi.h"
+
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -274,15 +277,6 @@ private:
     std::function<void(qint64)> m_consumed;
 };
 
-QByteArrayView trimmed(const char *begin, const char *end)
-{
-    while (begin < end && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\r' || end[-1] == '\t'))
-        --end;
-    return QByteArrayView(begin, end - begin);
-}
-
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -302,6 +296,23 @@ int leadingNumber(const char *begin, const char *end)
     for (; begin < end && *begin >= '0' && *begin <= '9' && v < 100000; ++begin)
         v = v * 10 + (*begin - '0');
     return negative ? -1 : v;
+}
+
+// A count as dxflib reads it (strtol): white space, a sign and the digits at the start, whatever
+// follows them ("605555555?" is 605555555); ok is false when there are no digits. Large values
+// stay large.
+qint64 leadingCount(const char *begin, const char *end, bool *ok)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    bool negative = false;
+    if (begin < end && (*begin == '-' || *begin == '+'))
+        negative = *begin++ == '-';
+    *ok = begin < end && *begin >= '0' && *begin <= '9';
+    qint64 v = 0;
+    for (; begin < end && *begin >= '0' && *begin <= '9'; ++begin)
+        v = std::min<qint64>(v * 10 + (*begin - '0'), qint64(1) << 40);
+    return negative ? -v : v;
 }
 
 // A value that holds no characters to read a number from: only white space, or a string that a
@@ -351,12 +362,11 @@ QByteArray sanitized(const QByteArray &bytes)
         if (codeLine) {
             code = leadingNumber(line, stop);
         } else if (code >= 0) {
-            const QByteArrayView value = trimmed(line, stop);
             if (isNumberCode(code) && blank(line, stop)) {
                 fixes.append({line - d, stop - line, 0});
             } else if (isCountCode(code)) {
                 bool ok = false;
-                const qint64 v = value.toLongLong(&ok);
+                const qint64 v = leadingCount(line, stop, &ok);
                 if (ok && (v > limit || v < 0))
                     fixes.append({line - d, stop - line, v < 0 ? 0 : limit});
             }
@@ -379,7 +389,10 @@ QByteArray sanitized(const QByteArray &bytes)
 }
 } // namespace
 
-dx_iface::dx_iface() : m_data(std::make_unique<dx_data>()) {}
+dx_iface::dx_iface()
+    : m_data(std::make_unique<dx_data>()), m_placed(CommonApi::metricToDraw(kMaxDrawingCoordinate))
+{
+}
 
 dx_iface::~dx_iface() = default;
 
@@ -467,6 +480,8 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_depth = 0;
     m_dropped = 0;
     m_crowded = 0;
+    m_repeats = 0;
+    m_outsideCopies = 0;
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
@@ -476,6 +491,9 @@ bool dx_iface::finishRead(QPainterPath &path)
     addWeldedContours(m_data->mBlock.entities, drawn);
     m_reading = false;
     m_texts.clear();
+    m_recordings.clear();
+    m_placements.clear();
+    m_placed.release();
     m_blocksByName.clear();
     report(kConvertEnd);
     QStringList notes;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dxf/dx_data.h"
+#include "dxf/dx_placedPath.h"
+#include "dxf/dx_recording.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
@@ -93,9 +95,36 @@ private:
     }
     // Reserves room for points; false (and the drawing marked as cut short) past kMaxPoints.
     bool budget(qint64 points);
-    // Counts an entity left out for unusable data.
+    // Counts an entity left out for unusable data (once per block expansion, not per array copy).
     void drop(const char *why);
-    void addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw);
+    // Notes the points a converter is about to draw; false when they would not fit into what is
+    // left of the budget, so that no work is done for points that cannot be drawn.
+    bool charge(dx_recording &out, qint64 points);
+    static void drop(dx_recording &out, const char *why);
+
+    // The converters of the entities that do not depend on what was drawn before them; they
+    // record what they draw (in the entity's coordinates, scene units).
+    void record(const dx_entity *e, dx_recording &out);
+    void recordCircle(const dx_arc *e, dx_recording &out);
+    void recordArc(const dx_arc *e, dx_recording &out);
+    void recordEllipse(const dx_ellipse *e, dx_recording &out);
+    void recordPolyline(const dx_polyline *e, dx_recording &out, bool lw);
+    void recordSpline(const dx_spline *e, dx_recording &out);
+    void recordText(const dx_text *e, dx_recording &out);
+    void recordMText(const dx_text *e, dx_recording &out);
+    void recordSolid(const dx_solid *e, dx_recording &out);
+    // Draws e's recording into path, charging its points as it goes.
+    void replay(const dx_recording &r, QPainterPath &path);
+    void replay(const dx_recording &r, dx_placedPath &path);
+    // The recording of a block entity, kept for the rest of a read.
+    const dx_recording &recording(const dx_entity *e);
+    void recordAndReplay(const dx_entity *e, QPainterPath &path);
+
+    // Draws the copies of an insert: into target for the outermost one, else into the placed
+    // copy being drawn, each point mapped once through the transforms composed on the way down.
+    void expandInsert(const dx_insert *e, QPainterPath *target);
+    void drawBlock(const dx_ifaceBlock *block);
+    void placeLine(const dx_line *e);
     // The outlines of a TEXT (one) or MTEXT (a line each, placed about its insertion point, y
     // up); usable is false where a height is no size, after the lines laid out before it.
     struct TextLayout
@@ -125,6 +154,20 @@ private:
     int m_lineChecked = 0;
     int m_lineMove = -1;
     std::vector<const dx_ifaceBlock *> m_expanding; // the blocks being expanded, outermost first
+    dx_placedPath m_placed;
+    int m_repeats = 0;         // copies being drawn that are not the first of their array
+    qint64 m_outsideCopies = 0; // copies left out for a point beyond the coordinate bound
+    dx_recording m_scratch;
+    std::unordered_map<const dx_entity *, dx_recording> m_recordings; // during a read
+    // Where an insert puts a block: the map of its first copy and the steps of its array.
+    struct Placement
+    {
+        QTransform placed;
+        QPointF column;
+        QPointF row;
+    };
+    Placement placement(const dx_insert *e, const dx_ifaceBlock *block);
+    std::unordered_map<const dx_insert *, std::vector<std::pair<const dx_ifaceBlock *, Placement>>> m_placements; // during a read
     bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
     std::unordered_map<const dx_text *, TextLayout> m_texts;
     std::unordered_map<std::string, std::vector<const dx_ifaceBlock *>> m_blocksByName; // during a read

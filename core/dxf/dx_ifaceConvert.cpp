@@ -116,8 +116,90 @@ bool dx_iface::budget(qint64 points)
 
 void dx_iface::drop(const char *why)
 {
-    ++m_dropped;
+    // The other copies of an array repeat the first one's: their entities are not counted again.
+    if (m_repeats == 0)
+        ++m_dropped;
     qCDebug(lcDxf) << "dx_iface: entity left out:" << why;
+}
+
+bool dx_iface::charge(dx_recording &out, qint64 points)
+{
+    out.charge(points);
+    return !m_truncated && m_points + out.charged <= m_pointLimit;
+}
+
+void dx_iface::drop(dx_recording &out, const char *why)
+{
+    out.drop();
+    qCDebug(lcDxf) << "dx_iface: entity left out:" << why;
+}
+
+void dx_iface::record(const dx_entity *e, dx_recording &out)
+{
+    switch (e->eType) {
+    case dx_type::Arc: recordArc(static_cast<const dx_arc *>(e), out); break;
+    case dx_type::Circle: recordCircle(static_cast<const dx_arc *>(e), out); break;
+    case dx_type::Ellipse: recordEllipse(static_cast<const dx_ellipse *>(e), out); break;
+    case dx_type::LWPolyline: recordPolyline(static_cast<const dx_polyline *>(e), out, true); break;
+    case dx_type::Polyline: recordPolyline(static_cast<const dx_polyline *>(e), out, false); break;
+    case dx_type::Spline: recordSpline(static_cast<const dx_spline *>(e), out); break;
+    case dx_type::Text: recordText(static_cast<const dx_text *>(e), out); break;
+    case dx_type::MText: recordMText(static_cast<const dx_text *>(e), out); break;
+    case dx_type::Solid: recordSolid(static_cast<const dx_solid *>(e), out); break;
+    default: break;
+    }
+}
+
+namespace {
+template<typename Path, typename Charge, typename Drop>
+void replayInto(const dx_recording &r, Path &path, Charge &&charge, Drop &&drop)
+{
+    for (const dx_recording::Op &op : r.ops) {
+        switch (op.kind) {
+        case dx_recording::Charge:
+            if (!charge(qint64(op.x)))
+                return;
+            break;
+        case dx_recording::Drop: drop(); break;
+        case dx_recording::MoveTo: path.moveTo(QPointF(op.x, op.y)); break;
+        case dx_recording::LineTo: path.lineTo(QPointF(op.x, op.y)); break;
+        case dx_recording::Close: path.closeSubpath(); break;
+        case dx_recording::AddPath: path.addPath(r.paths[size_t(op.x)]); break;
+        }
+    }
+}
+} // namespace
+
+void dx_iface::replay(const dx_recording &r, QPainterPath &path)
+{
+    replayInto(r, path, [this](qint64 n) { return budget(n); }, [this] { m_dropped += m_repeats == 0; });
+}
+
+void dx_iface::replay(const dx_recording &r, dx_placedPath &path)
+{
+    replayInto(r, path, [this](qint64 n) { return budget(n); }, [this] { m_dropped += m_repeats == 0; });
+}
+
+const dx_recording &dx_iface::recording(const dx_entity *e)
+{
+    if (!m_reading) {
+        m_scratch.clear();
+        record(e, m_scratch);
+        return m_scratch;
+    }
+    auto it = m_recordings.find(e);
+    if (it == m_recordings.end()) {
+        it = m_recordings.emplace(e, dx_recording()).first;
+        record(e, it->second);
+    }
+    return it->second;
+}
+
+void dx_iface::recordAndReplay(const dx_entity *e, QPainterPath &path)
+{
+    m_scratch.clear();
+    record(e, m_scratch);
+    replay(m_scratch, path);
 }
 
 void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
@@ -125,40 +207,41 @@ void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
     qCDebug(lcDxf) << "hte->eType:" << int(e->eType);
     switch (e->eType) {
     case dx_type::Line: addLine(static_cast<const dx_line *>(e), path); break;
-    case dx_type::Arc: addArc(static_cast<const dx_arc *>(e), path); break;
-    case dx_type::Circle: {
-        const auto *c = static_cast<const dx_arc *>(e);
-        // CAD readers take a negative radius by its size.
-        const double r = std::abs(c->radius);
-        const QTransform ocs = objectToWorld(c->extrusion, c->centre.z);
-        if (!usable(c->centre) || !usable(ocs.map(QPointF(c->centre.x, c->centre.y))) || !usable(r) || r <= 0) {
-            drop("circle");
-            break;
-        }
-        // Sampled like the arcs, one segment per degree: Qt's curves flatten too coarsely to mark.
-        if (!budget(361))
-            break;
-        const auto at = [&](double t) {
-            return scenePoint(ocs.map(QPointF(c->centre.x + r * std::cos(t), c->centre.y + r * std::sin(t))));
-        };
-        path.moveTo(at(0));
-        for (int k = 1; k < 360; ++k)
-            path.lineTo(at(k * M_PI / 180));
-        path.closeSubpath();
-        break;
-    }
-    case dx_type::Ellipse: addEllipse(static_cast<const dx_ellipse *>(e), path); break;
-    case dx_type::LWPolyline: addWPolyline(static_cast<const dx_polyline *>(e), path); break;
-    case dx_type::Polyline: addPolyline(static_cast<const dx_polyline *>(e), path); break;
-    case dx_type::Spline: addSpline(static_cast<const dx_spline *>(e), path); break;
     case dx_type::Insert: addInsert(static_cast<const dx_insert *>(e), path); break;
-    case dx_type::Text: addText(static_cast<const dx_text *>(e), path); break;
-    case dx_type::MText: addMText(static_cast<const dx_text *>(e), path); break;
-    case dx_type::Solid: addSolid(static_cast<const dx_solid *>(e), path); break;
+    case dx_type::Arc:
+    case dx_type::Circle:
+    case dx_type::Ellipse:
+    case dx_type::LWPolyline:
+    case dx_type::Polyline:
+    case dx_type::Spline:
+    case dx_type::Text:
+    case dx_type::MText:
+    case dx_type::Solid: recordAndReplay(e, path); break;
     case dx_type::Image: qCDebug(lcDxf) << "e->eType" << "DRW::IMAGE"; break;
     case dx_type::Leader: qCDebug(lcDxf) << "e->eType" << "DRW::LEADER"; break;
     default: break;
     }
+}
+
+void dx_iface::recordCircle(const dx_arc *c, dx_recording &out)
+{
+    // CAD readers take a negative radius by its size.
+    const double r = std::abs(c->radius);
+    const QTransform ocs = objectToWorld(c->extrusion, c->centre.z);
+    if (!usable(c->centre) || !usable(ocs.map(QPointF(c->centre.x, c->centre.y))) || !usable(r) || r <= 0) {
+        drop(out, "circle");
+        return;
+    }
+    // Sampled like the arcs, one segment per degree: Qt's curves flatten too coarsely to mark.
+    if (!charge(out, 361))
+        return;
+    const auto at = [&](double t) {
+        return scenePoint(ocs.map(QPointF(c->centre.x + r * std::cos(t), c->centre.y + r * std::sin(t))));
+    };
+    out.moveTo(at(0));
+    for (int k = 1; k < 360; ++k)
+        out.lineTo(at(k * M_PI / 180));
+    out.closeSubpath();
 }
 
 void dx_iface::addLine(const dx_line *e, QPainterPath &path)
@@ -204,10 +287,15 @@ void dx_iface::addLine(const dx_line *e, QPainterPath &path)
 
 void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
 {
+    recordAndReplay(e, path);
+}
+
+void dx_iface::recordArc(const dx_arc *e, dx_recording &out)
+{
     const QTransform ocs = objectToWorld(e->extrusion, e->centre.z);
     if (!usable(e->centre) || !usable(ocs.map(QPointF(e->centre.x, e->centre.y))) || !usable(e->radius)
         || e->radius <= 0 || !std::isfinite(e->startAngle) || !std::isfinite(e->endAngle)) {
-        drop("arc");
+        drop(out, "arc");
         return;
     }
     // Counter-clockwise in its own plane from the start to the end angle (clockwise seen from
@@ -222,21 +310,26 @@ void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
     int n = int(std::min(360.0, std::ceil(sweep * 180 / M_PI - 1e-9)));
     if (n < 5)
         n = 4;
-    if (!budget(n + 1))
+    if (!charge(out, n + 1))
         return;
     const auto at = [&](double t) {
         return scenePoint(ocs.map(QPointF(e->centre.x + e->radius * std::cos(t), e->centre.y + e->radius * std::sin(t))));
     };
-    path.moveTo(at(e->startAngle));
+    out.moveTo(at(e->startAngle));
     for (int k = 1; k <= n; ++k)
-        path.lineTo(at(e->startAngle + k * sweep / n));
+        out.lineTo(at(e->startAngle + k * sweep / n));
 }
 
 void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
 {
+    recordAndReplay(e, path);
+}
+
+void dx_iface::recordEllipse(const dx_ellipse *e, dx_recording &out)
+{
     if (!usable(e->centre) || !usable(e->majorAxis) || !std::isfinite(e->ratio) || std::abs(e->ratio) > 1e6
         || !std::isfinite(e->startParam) || !std::isfinite(e->endParam)) {
-        drop("ellipse");
+        drop(out, "ellipse");
         return;
     }
     double start = e->startParam;
@@ -247,7 +340,7 @@ void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
         sweep += full;
     const bool closed = std::abs(sweep - full) < 1e-9;
     const int parts = closed ? 128 : qMax(1, int(std::ceil(128 * sweep / full - 1e-9)));
-    if (!budget(parts + 1))
+    if (!charge(out, parts + 1))
         return;
     // The minor axis runs along N x M (N the extrusion), seen from above.
     const double mx = e->majorAxis.x, my = e->majorAxis.y;
@@ -276,46 +369,51 @@ void dx_iface::addEllipse(const dx_ellipse *e, QPainterPath &path)
         poly.append(QPointF(toScene(x), toScene(y)));
     }
     // Only a full ellipse closes: an elliptic arc keeps its ends open.
-    path.moveTo(poly.first());
+    out.moveTo(poly.first());
     for (int k = 1; k < poly.size(); ++k)
-        path.lineTo(poly.at(k));
+        out.lineTo(poly.at(k));
     if (closed)
-        path.closeSubpath();
+        out.closeSubpath();
 }
 
 void dx_iface::addSolid(const dx_solid *e, QPainterPath &path)
+{
+    recordAndReplay(e, path);
+}
+
+void dx_iface::recordSolid(const dx_solid *e, dx_recording &out)
 {
     QPointF world[4];
     for (int i = 0; i < 4; ++i) {
         const dx_coord &c = e->corner[i];
         world[i] = objectToWorld(e->extrusion, c.z).map(QPointF(c.x, c.y));
         if (!usable(c) || !usable(world[i])) {
-            drop("solid");
+            drop(out, "solid");
             return;
         }
     }
-    if (!budget(5))
+    if (!charge(out, 5))
         return;
-    path.moveTo(scenePoint(world[0]));
-    path.lineTo(scenePoint(world[1]));
-    path.lineTo(scenePoint(world[3]));
-    path.lineTo(scenePoint(world[2]));
-    path.closeSubpath();
+    out.moveTo(scenePoint(world[0]));
+    out.lineTo(scenePoint(world[1]));
+    out.lineTo(scenePoint(world[3]));
+    out.lineTo(scenePoint(world[2]));
+    out.closeSubpath();
 }
 
 void dx_iface::addWPolyline(const dx_polyline *e, QPainterPath &path)
 {
-    addPolylineImpl(e, path, true);
+    recordAndReplay(e, path);
 }
 
 void dx_iface::addPolyline(const dx_polyline *e, QPainterPath &path)
 {
-    addPolylineImpl(e, path, false);
+    recordAndReplay(e, path);
 }
 
 // Bulge arcs are sampled in drawing units and end exactly on their vertex; the result is scaled by
 // 50 scene units per drawing unit.
-void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw)
+void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
 {
     const std::vector<dx_vertex> &v = e->vertices;
     if (v.empty()) {
@@ -324,7 +422,7 @@ void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw
     }
     for (const dx_vertex &p : v) {
         if (!usable(p.x) || !usable(p.y) || !std::isfinite(p.bulge)) {
-            drop("polyline");
+            drop(out, "polyline");
             return;
         }
     }
@@ -347,7 +445,7 @@ void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw
         }
         const double bulge = a.bulge;
         if (std::abs(bulge) < 1e-6) {
-            if (!budget(1))
+            if (!charge(out, 1))
                 return;
             local.lineTo(pb);
             ++points;
@@ -361,7 +459,7 @@ void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw
         const double a0 = std::atan2(pa.y() - centre.y(), pa.x() - centre.x());
         const double theta = 4 * std::atan(std::abs(bulge));
         if (r > 1000000 || theta < 1e-5 || !std::isfinite(r)) {
-            if (!budget(1))
+            if (!charge(out, 1))
                 return;
             local.lineTo(pb);
             ++points;
@@ -371,7 +469,7 @@ void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw
         int m = int(std::abs(sweep * 180 / M_PI) / 5);
         if (m < 9)
             m = 8;
-        if (!budget(m))
+        if (!charge(out, m))
             return;
         for (int j = 1; j < m; ++j) {
             const double t = a0 + j * sweep / m;
@@ -386,15 +484,15 @@ void dx_iface::addPolylineImpl(const dx_polyline *e, QPainterPath &path, bool lw
         return;
     // 3-D polylines and meshes are drawn in world coordinates; the rest lie in their own plane.
     if ((e->flags & (8 | 16 | 64)) || isWorld(e->extrusion)) {
-        path.addPath(QTransform::fromScale(50, 50).map(local));
+        out.addPath(QTransform::fromScale(50, 50).map(local));
         return;
     }
     const QPainterPath placed = (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
     if (!std::isfinite(e->elevation) || !sceneBounded(placed.boundingRect())) {
-        drop("polyline");
+        drop(out, "polyline");
         return;
     }
-    path.addPath(placed);
+    out.addPath(placed);
 }
 
 std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s)
@@ -426,31 +524,41 @@ std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s)
 
 void dx_iface::addSpline(const dx_spline *e, QPainterPath &path)
 {
+    recordAndReplay(e, path);
+}
+
+void dx_iface::recordSpline(const dx_spline *e, dx_recording &out)
+{
     const bool curve = e->degree > 0 && size_t(e->degree) < e->controlPoints.size()
                        && e->knots.size() >= e->controlPoints.size() + size_t(e->degree) + 1
                        && e->degree <= kMaxSplineDegree;
     // The sample count is known before sampling: a spline too large for the budget is not sampled.
     const qint64 expected = curve ? (16 * qint64(e->controlPoints.size()) < 65 ? 64 : 16 * qint64(e->controlPoints.size())) + 1
                                   : qint64(e->controlPoints.empty() ? e->fitPoints.size() : e->controlPoints.size());
-    if (expected == 0 || !budget(expected))
+    if (expected == 0 || !charge(out, expected))
         return;
     const std::vector<dx_coord> points = splinePoints(*e);
     if (points.empty())
         return;
     for (const dx_coord &c : points) {
         if (!usable(c)) {
-            drop("spline");
+            drop(out, "spline");
             return;
         }
     }
-    path.moveTo(scenePoint(points.front()));
+    out.moveTo(scenePoint(points.front()));
     for (size_t i = 1; i < points.size(); ++i)
-        path.lineTo(scenePoint(points[i]));
+        out.lineTo(scenePoint(points[i]));
     if (curve && (e->flags & 2))
-        path.closeSubpath();
+        out.closeSubpath();
 }
 
 void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
+{
+    expandInsert(e, &path);
+}
+
+void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
 {
     const int columns = std::max(1, e->columns);
     const int rows = std::max(1, e->rows);
@@ -480,61 +588,181 @@ void dx_iface::addInsert(const dx_insert *e, QPainterPath &path)
                 scanned.push_back(block.get());
         }
     }
+    // Where the copies go: the target's coordinates for the outermost insert, else those of the
+    // copy being drawn.
+    const QTransform parentToTarget = target ? QTransform() : m_placed.toTarget();
     for (const dx_ifaceBlock *block : *named) {
+        if (m_truncated)
+            break;
         // A block inside its own expansion would never end: it draws nothing more there.
         if (std::find(m_expanding.begin(), m_expanding.end(), block) != m_expanding.end() || !usable(block->base))
             continue;
+        const Placement where = placement(e, block);
+        const QTransform &placed = where.placed;
+        const QPointF &column = where.column;
+        const QPointF &row = where.row;
         m_expanding.push_back(block);
         ++m_depth;
-        QPainterPath local;
-        for (const auto &entity : block->entities) {
-            if (m_truncated)
+        // The first copy is drawn; the others are it moved, unless what it left out depends on
+        // where it lies (parts beyond the coordinate bound).
+        bool reuse = false;
+        qint64 copyPoints = 0;
+        QPainterPath first, copy;
+        QPointF at(0, 0);
+        qint64 moves = 0;
+        const QPointF origin = parentToTarget.map(QPointF(0, 0));
+        for (int r = 0; r < rows && !m_truncated; ++r) {
+            bool done = false;
+            for (int c = 0; c < columns && !m_truncated; ++c) {
+                const QPointF offset = double(c) * column + double(r) * row;
+                const QTransform toParent = placed * QTransform::fromTranslate(offset.x(), offset.y());
+                const bool repeat = r > 0 || c > 0;
+                dx_placedPath::Ending ending;
+                // A copy that no longer fits whole is drawn entity by entity, up to the limit.
+                if (repeat && reuse && m_points + copyPoints <= m_pointLimit) {
+                    budget(copyPoints);
+                    const QPointF moved = parentToTarget.map(offset) - origin;
+                    if (target) {
+                        if (!m_placed.templateInside(moved)) {
+                            ending = dx_placedPath::Ending::Outside;
+                        } else {
+                            // One path is moved from copy to copy (a path per copy would cost an
+                            // allocation each); it starts again from the first copy now and then
+                            // so that rounding cannot gather.
+                            if (++moves % 1024 == 0) {
+                                copy = first;
+                                at = QPointF(0, 0);
+                            }
+                            copy.translate(moved - at);
+                            at = moved;
+                            target->addPath(copy);
+                            ending = dx_placedPath::Ending::Kept;
+                        }
+                    } else {
+                        ending = m_placed.repeat(toParent, moved);
+                    }
+                } else {
+                    const qint64 outsideBefore = m_outsideCopies;
+                    const qint64 pointsBefore = m_points;
+                    m_repeats += repeat;
+                    m_placed.begin(toParent, toParent * parentToTarget);
+                    drawBlock(block);
+                    ending = m_placed.end(!repeat);
+                    m_repeats -= repeat;
+                    // Drawing it drew other templates over the first copy's.
+                    if (repeat)
+                        reuse = false;
+                    else
+                        reuse = array && ending == dx_placedPath::Ending::Kept && m_outsideCopies == outsideBefore && !m_truncated;
+                    copyPoints = std::max<qint64>(1, m_points - pointsBefore);
+                    if (ending == dx_placedPath::Ending::Kept && target) {
+                        if (reuse) {
+                            m_placed.appendTo(first);
+                            target->addPath(first);
+                            copy = first;
+                        } else {
+                            m_placed.appendTo(*target);
+                        }
+                    }
+                    // Where the first copy draws nothing, wherever it lies, neither does any other.
+                    if (!repeat && ending == dx_placedPath::Ending::Empty && m_outsideCopies == outsideBefore) {
+                        done = true;
+                        break;
+                    }
+                }
+                if (ending == dx_placedPath::Ending::Outside) {
+                    ++m_outsideCopies;
+                    drop("insert placed beyond the coordinate bound");
+                }
+            }
+            if (done)
                 break;
-            addObject(entity.get(), local);
         }
         --m_depth;
         m_expanding.pop_back();
         m_linePath = nullptr;
-        if (local.isEmpty())
-            continue;
-        QTransform t;
-        t.translate(toScene(e->point.x), toScene(e->point.y));
-        t.rotateRadians(e->angle);
-        t.scale(e->xScale, e->yScale);
-        t.translate(-toScene(block->base.x), -toScene(block->base.y));
-        const QTransform ocs = sceneOcs(e->extrusion, e->point.z);
-        const QPainterPath placed = (t * ocs).map(local);
-        const QRectF box = placed.boundingRect();
-        // The copies of an array are the first one moved: columns along the turned x axis and rows
-        // along the turned y axis, spaced in drawing units whatever the scale, in the insert's plane.
-        const QTransform turn = QTransform().rotateRadians(e->angle) * ocs;
-        const QPointF column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
-        const QPointF row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
-        const qint64 copyPoints = placed.elementCount();
-        // One path is moved from copy to copy (a path per copy would cost an allocation each);
-        // it starts again from the first copy now and then so that rounding cannot gather.
-        QPainterPath copy = placed;
-        QPointF at(0, 0);
-        qint64 moves = 0;
-        for (int r = 0; r < rows && !m_truncated; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                if ((r > 0 || c > 0) && !budget(copyPoints))
-                    break;
-                const QPointF offset = double(c) * column + double(r) * row;
-                if (!sceneBounded(box.translated(offset))) {
-                    drop("insert placed beyond the coordinate bound");
-                    continue;
-                }
-                if (++moves % 1024 == 0) {
-                    copy = placed;
-                    at = QPointF(0, 0);
-                }
-                copy.translate(offset - at);
-                at = offset;
-                path.addPath(copy);
-            }
+    }
+}
+
+dx_iface::Placement dx_iface::placement(const dx_insert *e, const dx_ifaceBlock *block)
+{
+    std::vector<std::pair<const dx_ifaceBlock *, Placement>> *known = nullptr;
+    if (m_reading) {
+        known = &m_placements[e];
+        for (const auto &[b, p] : *known) {
+            if (b == block)
+                return p;
         }
     }
+    Placement p;
+    QTransform t;
+    t.translate(toScene(e->point.x), toScene(e->point.y));
+    t.rotateRadians(e->angle);
+    t.scale(e->xScale, e->yScale);
+    t.translate(-toScene(block->base.x), -toScene(block->base.y));
+    const QTransform ocs = sceneOcs(e->extrusion, e->point.z);
+    p.placed = t * ocs;
+    // The copies of an array are the first one moved: columns along the turned x axis and rows
+    // along the turned y axis, spaced in drawing units whatever the scale, in the insert's plane.
+    const QTransform turn = QTransform().rotateRadians(e->angle) * ocs;
+    p.column = turn.map(QPointF(toScene(e->columnSpacing), 0)) - turn.map(QPointF(0, 0));
+    p.row = turn.map(QPointF(0, toScene(e->rowSpacing))) - turn.map(QPointF(0, 0));
+    if (known)
+        known->emplace_back(block, p);
+    return p;
+}
+
+void dx_iface::drawBlock(const dx_ifaceBlock *block)
+{
+    for (const auto &owned : block->entities) {
+        if (m_truncated || m_placed.outside())
+            return;
+        const dx_entity *e = owned.get();
+        switch (e->eType) {
+        case dx_type::Line: placeLine(static_cast<const dx_line *>(e)); break;
+        case dx_type::Insert: expandInsert(static_cast<const dx_insert *>(e), nullptr); break;
+        case dx_type::Arc:
+        case dx_type::Circle:
+        case dx_type::Ellipse:
+        case dx_type::LWPolyline:
+        case dx_type::Polyline:
+        case dx_type::Spline:
+        case dx_type::Text:
+        case dx_type::MText:
+        case dx_type::Solid: replay(recording(e), m_placed); break;
+        default: break;
+        }
+    }
+}
+
+// As addLine, on the copy being placed: lines join where one ends at the current position, and
+// close their subpath where they come back to its start.
+void dx_iface::placeLine(const dx_line *e)
+{
+    if (!usable(e->p1) || !usable(e->p2)) {
+        drop("line");
+        return;
+    }
+    if (!budget(2))
+        return;
+    const QPointF p1 = scenePoint(e->p1);
+    const QPointF p2 = scenePoint(e->p2);
+    const QPointF c = m_placed.currentPosition();
+    const QPointF s = m_placed.hasElements() ? m_placed.subpathStart() : c;
+    QPointF q;
+    if (near(p1, c)) {
+        m_placed.lineTo(p2);
+        q = p2;
+    } else if (near(p2, c)) {
+        m_placed.lineTo(p1);
+        q = p1;
+    } else {
+        m_placed.moveTo(p1);
+        m_placed.lineTo(p2);
+        return;
+    }
+    if (near(q, s))
+        m_placed.closeSubpath();
 }
 
 QString dx_iface::decodeText(const std::string &bytes)
@@ -634,20 +862,25 @@ const dx_iface::TextLayout &dx_iface::textLayout(const dx_text *e)
 
 void dx_iface::addText(const dx_text *e, QPainterPath &path)
 {
+    recordAndReplay(e, path);
+}
+
+void dx_iface::recordText(const dx_text *e, dx_recording &out)
+{
     if (!usable(e->point) || !usable(objectToWorld(e->extrusion, e->point.z).map(QPointF(e->point.x, e->point.y)))
         || !std::isfinite(e->angle)) {
-        drop("text");
+        drop(out, "text");
         return;
     }
     const TextLayout &layout = textLayout(e);
     if (!layout.usable) {
-        drop("text height");
+        drop(out, "text height");
         return;
     }
     if (layout.lines.empty())
         return;
     const QPainterPath &glyphs = layout.lines.front();
-    if (!budget(pointCount(glyphs)))
+    if (!charge(out, pointCount(glyphs)))
         return;
     // Mirrored so that it reads upright with y pointing up, turned about its insertion point, in
     // the text's own plane.
@@ -655,25 +888,30 @@ void dx_iface::addText(const dx_text *e, QPainterPath &path)
     t.translate(toScene(e->point.x), toScene(e->point.y));
     t.rotateRadians(e->angle);
     t.scale(1, -1);
-    path.addPath((t * sceneOcs(e->extrusion, e->point.z)).map(glyphs));
+    out.addPath((t * sceneOcs(e->extrusion, e->point.z)).map(glyphs));
 }
 
 void dx_iface::addMText(const dx_text *e, QPainterPath &path)
 {
+    recordAndReplay(e, path);
+}
+
+void dx_iface::recordMText(const dx_text *e, dx_recording &out)
+{
     if (!usable(e->point) || !usable(e->height)) {
-        drop("mtext");
+        drop(out, "mtext");
         return;
     }
     const TextLayout &layout = textLayout(e);
     const double X = toScene(e->point.x);
     const double Y = toScene(e->point.y);
     for (const QPainterPath &line : layout.lines) {
-        if (!budget(pointCount(line)))
+        if (!charge(out, pointCount(line)))
             return;
-        path.addPath(line.translated(X, Y));
+        out.addPath(line.translated(X, Y));
     }
     if (!layout.usable)
-        drop("mtext height");
+        drop(out, "mtext height");
 }
 
 QString dx_iface::toNativeString(const QString &text)

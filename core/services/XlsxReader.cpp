@@ -18,6 +18,13 @@ constexpr qint64 kMaxPartSize = 256 * 1024 * 1024;
 constexpr qsizetype kMaxCellChars = 32767;
 constexpr qint64 kMaxSharedChars = 64ll * 1024 * 1024;
 
+// Whether there is more to read. A part whose unpacking fails leaves the reader at a premature
+// end without reaching the end of its device: it would ask for more forever.
+bool more(const QXmlStreamReader &xml)
+{
+    return !xml.atEnd() && !xml.hasError();
+}
+
 bool readEntry(QuaZip &zip, const QString &name, QByteArray *out)
 {
     if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
@@ -74,7 +81,7 @@ QString readRichText(QXmlStreamReader &xml, bool *tooLong)
     QString text;
     int phonetic = 0;
     int inText = 0;
-    while (!xml.atEnd()) {
+    while (more(xml)) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("rPh"))
@@ -106,7 +113,7 @@ QString readPlainText(QXmlStreamReader &xml, bool *tooLong)
 {
     QString text;
     int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
+    while (depth > 0 && more(xml)) {
         xml.readNext();
         if (xml.isStartElement()) {
             ++depth;
@@ -190,7 +197,7 @@ bool XlsxReader::load(const QString &path)
     QString sheetRel;
     {
         QXmlStreamReader xml(data);
-        while (!xml.atEnd()) {
+        while (more(xml)) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
                 for (const QXmlStreamAttribute &a : xml.attributes()) {
@@ -204,7 +211,7 @@ bool XlsxReader::load(const QString &path)
     QString sheetPart = QStringLiteral("xl/worksheets/sheet1.xml");
     if (!sheetRel.isEmpty() && readEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &data)) {
         QXmlStreamReader xml(data);
-        while (!xml.atEnd()) {
+        while (more(xml)) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")
                 && xml.attributes().value(QLatin1String("Id")) == sheetRel) {
@@ -228,7 +235,7 @@ bool XlsxReader::load(const QString &path)
         QXmlStreamReader xml(file.get());
         qint64 chars = 0;
         bool tooLong = false;
-        while (!xml.atEnd()) {
+        while (more(xml)) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
                 shared.append(readRichText(xml, &tooLong));
@@ -255,7 +262,7 @@ bool XlsxReader::load(const QString &path)
     qint64 named = 0, rowsNamed = 0;
     int currentRow = 0;
     int lastColumn = 0;
-    while (!xml.atEnd()) {
+    while (more(xml)) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
@@ -282,7 +289,7 @@ bool XlsxReader::load(const QString &path)
             const QString type = attrs.value(QLatin1String("t")).toString();
             QString value;
             QString inlineText;
-            while (!xml.atEnd()) {
+            while (more(xml)) {
                 xml.readNext();
                 if (xml.isStartElement()) {
                     if (xml.name() == QLatin1String("v")) {

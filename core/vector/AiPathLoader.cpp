@@ -159,7 +159,8 @@ qsizetype safeCut(const QByteArray &text)
 
 // Inflates a zlib stream with at most *budget bytes of output (lowered by what it produced),
 // handing the text to parse in pieces cut by safeCut, so that the whole text is never held.
-// 1 at the stream's end, 0 for a damaged or truncated stream, -1 when the budget ran out.
+// 1 at the stream's end, 0 for a damaged or truncated stream, -1 when the budget ran out, 2 when
+// parse asked to stop (by returning false).
 template<typename Parse>
 int inflateInPieces(QByteArrayView data, qint64 *budget, Parse parse)
 {
@@ -186,9 +187,7 @@ int inflateInPieces(QByteArrayView data, qint64 *budget, Parse parse)
         text.resize(before + produced);
         *budget -= produced;
         if (ret == Z_STREAM_END) {
-            if (!text.isEmpty())
-                parse(text);
-            outcome = 1;
+            outcome = text.isEmpty() || parse(text) ? 1 : 2;
             break;
         }
         if (ret != Z_OK && ret != Z_BUF_ERROR)
@@ -196,7 +195,10 @@ int inflateInPieces(QByteArrayView data, qint64 *budget, Parse parse)
         if (produced == 0 && (zs.avail_in == 0 || ret == Z_BUF_ERROR))
             break; // the input ended before the stream did
         if (const qsizetype cut = safeCut(text); cut > 0) {
-            parse(text.first(cut));
+            if (!parse(text.first(cut))) {
+                outcome = 2;
+                break;
+            }
             text.remove(0, cut);
         }
     }
@@ -351,7 +353,43 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
     // Each object is looked for once: a list naming one object (or a missing one) many times
     // would otherwise scan the file once per mention.
     QHash<int, qsizetype> headers; // object number -> end of its header, -1 when absent
+    // A stream adds the same points and outlines wherever it is named: once one reading of it is
+    // known, the mentions still to come tell whether the page can stay within the caps.
+    struct Yield
+    {
+        qsizetype points = 0;
+        qsizetype paths = 0;
+        qsizetype mentionsLeft = 0;
+        bool known = false;
+    };
+    QHash<int, Yield> yields;
+    for (const int number : std::as_const(objects))
+        ++yields[number].mentionsLeft;
+    qsizetype pointsToCome = 0, pathsToCome = 0; // of the known streams' mentions still to come
+    const auto account = [&](int number, qsizetype pointsBefore, qsizetype pathsBefore) {
+        Yield &y = yields[number];
+        if (!y.known) {
+            y.known = true;
+            y.points = state.points - pointsBefore;
+            y.paths = state.paths - pathsBefore;
+            pointsToCome += y.points * y.mentionsLeft;
+            pathsToCome += y.paths * y.mentionsLeft;
+        }
+        if (state.points + pointsToCome > AiPsParser::kMaxPathPoints || state.paths + pathsToCome > AiPsParser::kMaxPaths) {
+            m_errorString = AiPsParser::tooManyPathsError();
+            qWarning().noquote() << kSource << "parsePdfFromData:" << m_errorString;
+            return false;
+        }
+        return true;
+    };
     for (const int number : std::as_const(objects)) {
+        Yield &mention = yields[number];
+        --mention.mentionsLeft;
+        if (mention.known) {
+            pointsToCome -= mention.points;
+            pathsToCome -= mention.paths;
+        }
+        const qsizetype pointsBefore = state.points, pathsBefore = state.paths;
         auto known = headers.constFind(number);
         if (known == headers.constEnd()) {
             qsizetype end = -1;
@@ -383,9 +421,10 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
             // A stream counts only when it inflates whole: its pieces are read into a trial state.
             ContentState trial = state;
             QList<ParsedPath> found;
+            // Inflating stops at a refusal: what is left could only be thrown away.
             const int outcome = inflateInPieces(content, &budget, [&](const QByteArray &piece) {
-                if (!trial.refused)
-                    parseContent(piece, trial, found);
+                parseContent(piece, trial, found);
+                return !trial.refused;
             });
             if (trial.refused)
                 return {};
@@ -397,6 +436,8 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
             if (outcome > 0) {
                 state = std::move(trial);
                 result.append(std::move(found));
+                if (!account(number, pointsBefore, pathsBefore))
+                    return {};
             }
             continue;
         } else {
@@ -408,7 +449,7 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
         // Each stream is read as it comes (tokens do not run across streams), so no page holds
         // more than one stream's text at a time.
         parseContent(content, state, result);
-        if (state.refused)
+        if (state.refused || !account(number, pointsBefore, pathsBefore))
             return {};
     }
     pruneTiny(result);

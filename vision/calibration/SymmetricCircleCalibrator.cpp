@@ -415,7 +415,8 @@ void SymmetricCircleCalibrator::loadParameters(const std::string &path)
         if (errorNode.isReal() || errorNode.isInt())
             error = double(errorNode);
         fs.release();
-    } catch (const cv::Exception &e) {
+    } catch (const std::exception &e) {
+        // OpenCV's parser also lets standard exceptions out (a length error on damaged YAML).
         qWarning() << "calibration/SymmetricCircleCalibrator.cpp loadParameters: 相机参数文件无法解析"
                    << QString::fromStdString(path) << e.what();
         return;
@@ -467,7 +468,7 @@ bool SymmetricCircleCalibrator::deserializeParameters(QByteArray &in)
             distCoeffs = OpenCvStorageGuard::readMatrix(fs["dist_coeffs"], kMaxMatrixElements);
             inversePerspective = OpenCvStorageGuard::readMatrix(fs["inversePerspective"], kMaxMatrixElements);
         }
-    } catch (const cv::Exception &e) {
+    } catch (const std::exception &e) {
         qWarning() << "calibration/SymmetricCircleCalibrator.cpp deserializeParameters:" << e.what();
         cameraMatrix.release();
     }

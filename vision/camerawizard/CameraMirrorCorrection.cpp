@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLabel>
@@ -26,6 +27,7 @@
 
 #include "CameraDevices.h"
 #include "ConfigSettings.h"
+#include "OpenCvStorageGuard.h"
 #include "ServiceManage.h"
 #include "calibration/CalibrationImageCapturer.h"
 #include "calibration/SymmetricCircleCalibrator.h"
@@ -571,8 +573,20 @@ CameraMirrorCorrection::ErrorRead CameraMirrorCorrection::readReprojectionError(
     // OpenCV reports a missing file on the standard error stream; ours goes to the log.
     if (!QFileInfo(path).isFile())
         return ErrorRead::Unopened;
+    // OpenCV's reader crashes or spins on control bytes: only plain text of a parameter file's
+    // size is handed to it.
+    constexpr qint64 kMaxBytes = 1 << 20;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ErrorRead::Unopened;
+    const QByteArray text = file.read(kMaxBytes + 1);
+    if (!OpenCvStorageGuard::plainText(text, kMaxBytes)) {
+        if (exceptionText)
+            *exceptionText = QStringLiteral("not a plain text parameter file of at most 1 MiB");
+        return ErrorRead::Failed;
+    }
     try {
-        cv::FileStorage fs(path.toStdString(), cv::FileStorage::READ);
+        cv::FileStorage fs(text.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY);
         if (!fs.isOpened())
             return ErrorRead::Unopened;
         const cv::FileNode node = fs["reprojection_error"];
@@ -583,7 +597,8 @@ CameraMirrorCorrection::ErrorRead CameraMirrorCorrection::readReprojectionError(
             error = value;
         fs.release();
         return real ? ErrorRead::Read : ErrorRead::Missing;
-    } catch (const cv::Exception &e) {
+    } catch (const std::exception &e) {
+        // OpenCV's parser also lets standard exceptions out (a length error on damaged YAML).
         if (exceptionText)
             *exceptionText = QString::fromStdString(e.what());
         return ErrorRead::Failed;

@@ -191,6 +191,11 @@ QString fileBase(const QString &name, bool replaceColon)
     }
     if (base.startsWith(QLatin1Char('.')))
         base[0] = QLatin1Char('-');
+    // A file name holds at most 255 bytes: the base leaves room for a clash suffix and ".ini" (the
+    // full name stays in the file).
+    constexpr qsizetype kMaxBaseBytes = 200;
+    while (base.toUtf8().size() > kMaxBaseBytes)
+        base.chop(base.size() >= 2 && base.at(base.size() - 1).isLowSurrogate() ? 2 : 1);
     return base;
 }
 

@@ -25,7 +25,8 @@ QStringList builtinNames();
 
 // One plain file name for a preset name: "/", "\", control characters and a leading "." become "-"
 // (a name can neither leave the folder nor hide itself); saving from the window also turns ":" into
-// "-". Empty when the name is empty after trimming.
+// "-". Cut to 200 bytes of UTF-8, so that the file name fits the file system. Empty when the name
+// is empty after trimming.
 QString fileBase(const QString &name, bool replaceColon);
 
 // The name shown for a preset file: "General/DisplayName", or the base name with a trailing time

@@ -165,6 +165,8 @@ void TestMaterialPresetFiles::fileNamesStayInsideThePresetFolder_data()
     QTest::newRow("colon kept on import") << "12:30 test" << false << "12:30 test";
     QTest::newRow("colon on save") << "12:30 test" << true << "12-30 test";
     QTest::newRow("blank") << "   " << true << "";
+    // Broke: a name past the file system's 255 bytes could not be imported at all.
+    QTest::newRow("name longer than a file name may be") << QString(300, QChar(0x6728)) << false << QString(66, QChar(0x6728));
 }
 
 void TestMaterialPresetFiles::fileNamesStayInsideThePresetFolder()

@@ -136,7 +136,80 @@ std::vector<std::unique_ptr<dx_entity>> lineEntities(const QList<QLineF> &lines)
     }
     return out;
 }
+
+// An INSERT of a block as the DXF codes give it, and its copies worked out by hand.
+struct Insert
+{
+    QByteArray name;
+    double x = 0, y = 0;
+    double sx = 1, sy = 1;
+    double angle = 0; // degrees
+    int columns = 1, rows = 1;
+    double columnSpacing = 0, rowSpacing = 0;
+    bool down = false; // extrusion (0, 0, -1)
+
+    QByteArray text() const
+    {
+        QByteArray t = "0\nINSERT\n8\n0\n2\n" + name + "\n";
+        t += QStringLiteral("10\n%1\n20\n%2\n30\n0\n41\n%3\n42\n%4\n50\n%5\n")
+                 .arg(x, 0, 'g', 17).arg(y, 0, 'g', 17).arg(sx, 0, 'g', 17).arg(sy, 0, 'g', 17).arg(angle, 0, 'g', 17)
+                 .toLatin1();
+        if (columns > 1 || rows > 1)
+            t += QStringLiteral("70\n%1\n71\n%2\n44\n%3\n45\n%4\n")
+                     .arg(columns).arg(rows).arg(columnSpacing, 0, 'g', 17).arg(rowSpacing, 0, 'g', 17).toLatin1();
+        if (down)
+            t += "210\n0\n220\n0\n230\n-1\n";
+        return t;
+    }
+    // Maps of the block's coordinates onto those of where it is inserted, one per copy in array
+    // order (rows, then columns). QTransform multiplies row vectors: the left factor applies first.
+    QList<QTransform> copies(const QPointF &base) const
+    {
+        // Seen from above, a plane facing down has its x axis mirrored.
+        const QTransform plane = down ? QTransform(-1, 0, 0, 1, 0, 0) : QTransform();
+        QList<QTransform> out;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QPointF along = QTransform().rotate(angle).map(QPointF(c * columnSpacing, r * rowSpacing));
+                out << QTransform::fromTranslate(-base.x(), -base.y()) * QTransform::fromScale(sx, sy)
+                           * QTransform().rotate(angle) * QTransform::fromTranslate(x + along.x(), y + along.y()) * plane;
+            }
+        }
+        return out;
+    }
+};
+
+QByteArray blockText(const QByteArray &name, const QPointF &base, const QByteArray &entities)
+{
+    return QStringLiteral("0\nBLOCK\n8\n0\n2\n%1\n70\n0\n10\n%2\n20\n%3\n30\n0\n")
+               .arg(QString::fromLatin1(name)).arg(base.x(), 0, 'g', 17).arg(base.y(), 0, 'g', 17).toLatin1()
+           + entities + "0\nENDBLK\n";
+}
+
+QByteArray closedPolyline(const QPolygonF &points)
+{
+    QByteArray t = QStringLiteral("0\nLWPOLYLINE\n8\n0\n90\n%1\n70\n1\n").arg(points.size()).toLatin1();
+    for (const QPointF &p : points)
+        t += QStringLiteral("10\n%1\n20\n%2\n").arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17).toLatin1();
+    return t;
+}
+
+// A triangle block "T" (base at its corner) inserted as a 2 x 2 array, four levels deep: 256 triangles.
+QByteArray nestedTriangles()
+{
+    QByteArray blocks = blockText("T", QPointF(0, 0), closedPolyline({{0, 0}, {1, 0}, {0, 1}}));
+    QByteArray inner = "T";
+    for (int level = 0; level < 4; ++level) {
+        Insert grid{inner, 0, 0, 1, 1, 0, 2, 2, 3 * std::pow(2.0, level), 3 * std::pow(2.0, level)};
+        const QByteArray name = "N" + QByteArray::number(level);
+        blocks += blockText(name, QPointF(0, 0), grid.text());
+        inner = name;
+    }
+    return dxfText(Insert{inner}.text(), blocks);
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Insert)
 
 class TestDxfIface : public QObject
 {
@@ -703,6 +776,10 @@ private slots:
         QTest::newRow("huge spline counts")
             << dxfText("0\nSPLINE\n8\n0\n70\n0\n71\n3\n72\n2000000000\n73\n2000000000\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n")
             << true << 1;
+        // Broke: a count with bytes after its digits escaped the cap, and dxflib reserved for all of it.
+        QTest::newRow("huge count with trailing bytes")
+            << dxfText("0\nSPLINE\n8\n0\n70\n0\n71\n3\n72\n2000000000\xb5\n73\n2000000000 x\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n")
+            << true << 1;
         QTest::newRow("codes out of order")
             << dxfText("0\nLINE\n21\n5\n11\n5\n20\n0\n10\n0\n8\n0\n") << true << 1;
         QTest::newRow("block without model space")
@@ -820,6 +897,107 @@ private slots:
         QVERIFY(arrays.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n30000\n71\n30000\n44\n1\n45\n1\n", block), copies));
         QCOMPARE(copies.toSubpathPolygons().size(), 500);
         QVERIFY(!arrays.warningString().isEmpty());
+    }
+
+    void nestedInsertsMatchTheComposedTransforms()
+    {
+        // A leaf block (an open chain of two lines and a closed triangle) inserted into a middle
+        // block as a turned, mirrored 3 x 2 array and once facing down; the middle block inserted
+        // into the model space as a turned, mirrored 2 x 1 array and once facing down.
+        const QPointF leafBase(0.5, 0.25), middleBase(1, -1);
+        const QPolygonF chain{{3, 0}, {4, 1}, {5, 0.5}};
+        const QPolygonF triangle{{0, 0}, {2, 0}, {0, 1}, {0, 0}};
+        const QList<Insert> leaves{{"LEAF", 1, 2, 1.5, -0.5, 30, 3, 2, 4, 3},
+                                   {"LEAF", -3, 1, 1, 1, 45, 1, 1, 0, 0, true}};
+        const QList<Insert> middles{{"MID", 10, 5, -1, 2, 90, 2, 1, 20, 0},
+                                    {"MID", -40, 10, 0.5, 0.5, 0, 1, 1, 0, 0, true}};
+        QByteArray blocks = blockText("LEAF", leafBase, line(3, 0, 4, 1) + line(4, 1, 5, 0.5) + closedPolyline(triangle.mid(0, 3)));
+        QByteArray middle, model;
+        for (const Insert &i : leaves)
+            middle += i.text();
+        for (const Insert &i : middles)
+            model += i.text();
+        blocks += blockText("MID", middleBase, middle);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(model, blocks), path));
+        QVERIFY(iface.warningString().isEmpty());
+
+        QList<QPolygonF> expected;
+        for (const Insert &m : middles) {
+            for (const QTransform &outer : m.copies(middleBase)) {
+                for (const Insert &l : leaves) {
+                    for (const QTransform &inner : l.copies(leafBase)) {
+                        expected << (inner * outer).map(chain) << (inner * outer).map(triangle);
+                    }
+                }
+            }
+        }
+        const QList<QPolygonF> ours = inMillimetres(path);
+        QCOMPARE(ours.size(), expected.size());
+        for (qsizetype i = 0; i < ours.size(); ++i) {
+            QCOMPARE(ours[i].size(), expected[i].size());
+            for (qsizetype k = 0; k < ours[i].size(); ++k) {
+                const QPointF d = ours[i][k] - expected[i][k];
+                QVERIFY2(std::hypot(d.x(), d.y()) < 1e-9,
+                         qPrintable(QStringLiteral("subpath %1 point %2: (%3, %4), expected (%5, %6)")
+                                        .arg(i).arg(k).arg(ours[i][k].x()).arg(ours[i][k].y())
+                                        .arg(expected[i][k].x()).arg(expected[i][k].y())));
+            }
+        }
+    }
+
+    void nestedInsertsPastThePointLimitKeepWhatCameFirst()
+    {
+        // Broke: a limit reached inside nested inserts threw away the whole outermost insert.
+        const QByteArray doc = nestedTriangles();
+        dx_iface full, limited;
+        QPainterPath all, cut;
+        QVERIFY(full.readBytes(doc, all));
+        QVERIFY(full.warningString().isEmpty());
+        const QList<QPolygonF> every = inMillimetres(all);
+        QCOMPARE(every.size(), 256);
+        // A triangle is three points: room for 133 of them.
+        limited.setPointLimit(400);
+        QVERIFY(limited.readBytes(doc, cut));
+        QVERIFY(!limited.warningString().isEmpty());
+        const QList<QPolygonF> kept = inMillimetres(cut);
+        QVERIFY2(kept.size() > 66 && kept.size() <= 133, qPrintable(QString::number(kept.size())));
+        QCOMPARE(kept, every.mid(0, kept.size()));
+    }
+
+    void copiesBeyondTheCoordinateBoundAreLeftOutWhereTheyLie_data()
+    {
+        // A triangle block inside a middle block inside the model space; copies whose points lie
+        // beyond 1e6 drawing units in the drawing are left out, the others kept.
+        QTest::addColumn<Insert>("inner");
+        QTest::addColumn<Insert>("outer");
+        QTest::addColumn<QList<double>>("kept"); // x of each kept triangle's corner
+        QTest::newRow("inner array crossing the bound only once placed")
+            << Insert{"T", 0, 0, 1, 1, 0, 5, 1, 4e5, 0} << Insert{"MID", 3e5, 0}
+            << QList<double>{3e5, 7e5};
+        QTest::newRow("outer array crossing the bound")
+            << Insert{"T", 1, 0} << Insert{"MID", 0, 0, 1, 1, 0, 4, 1, 4e5, 0}
+            << QList<double>{1, 4e5 + 1, 8e5 + 1};
+        QTest::newRow("inner array far out, brought back by the outer scale")
+            << Insert{"T", 0, 0, 1, 1, 0, 3, 1, 1e6, 0} << Insert{"MID", 0, 0, 0.25, 0.25}
+            << QList<double>{0, 2.5e5, 5e5};
+    }
+    void copiesBeyondTheCoordinateBoundAreLeftOutWhereTheyLie()
+    {
+        QFETCH(Insert, inner);
+        QFETCH(Insert, outer);
+        QFETCH(QList<double>, kept);
+        const QByteArray blocks = blockText("T", QPointF(0, 0), closedPolyline({{0, 0}, {1, 0}, {0, 1}}))
+                                  + blockText("MID", QPointF(0, 0), inner.text());
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(outer.text(), blocks), path));
+        QList<double> corners;
+        for (const QPolygonF &p : inMillimetres(path))
+            corners << std::round(p.first().x() * 1e6) / 1e6;
+        QCOMPARE(corners, kept);
+        QCOMPARE(iface.warningString().isEmpty(), kept.size() == inner.columns * outer.columns);
     }
 
     void imagesKeepTheirFileAndDrawNothing()

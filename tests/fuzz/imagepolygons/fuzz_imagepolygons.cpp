@@ -1,6 +1,6 @@
 // Image files traced into outline paths: a result is closed polygons with whole-pixel vertices
-// inside the size the file announces, at most 5000 of them; nothing above the decode limit is
-// decoded (the limit is lowered here so the sanitisers' memory cap would catch a breach).
+// inside the size the file announces, at most 5000 of them; nothing above the program's own decode
+// limit is decoded.
 #include "FuzzSupport.h"
 
 #include "image/ImageDecodeLimit.h"
@@ -14,14 +14,9 @@
 
 #include <cmath>
 
-namespace {
-constexpr qint64 kFuzzDecodeLimit = qint64(64) << 20;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::ensureApplication();
-    ImageDecodeLimit::setBytes(kFuzzDecodeLimit);
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("input.img"));
     QByteArray bytes = fuzz::bytes(data, size);

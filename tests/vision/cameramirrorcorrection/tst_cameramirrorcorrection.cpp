@@ -496,6 +496,11 @@ void tst_CameraMirrorCorrection::reprojectionErrorReadBack_data()
     QTest::newRow("negative") << QByteArray("%YAML:1.0\n---\nreprojection_error: -0.5\n") << int(CameraMirrorCorrection::ErrorRead::Missing) << -1.0;
     QTest::newRow("no file") << QByteArray() << int(CameraMirrorCorrection::ErrorRead::Unopened) << -1.0;
     QTest::newRow("unreadable") << QByteArray("%YAML:1.0\n---\n{ [ reprojection_error: \n") << int(CameraMirrorCorrection::ErrorRead::Failed) << -1.0;
+    QTest::newRow("xml") << QByteArray("<?xml version=\"1.0\"?>\n<opencv_storage>\n<reprojection_error>0.75</reprojection_error>\n</opencv_storage>\n")
+                         << int(CameraMirrorCorrection::ErrorRead::Read) << 0.75;
+    // Broke: a NUL in the XML declaration crashed OpenCV's reader.
+    QTest::newRow("control bytes") << QByteArray("<?xml version=\0\0\"1.0\"?>\n<opencv_storage>\n<reprojection_error>0.75</reprojection_error>\n</opencv_storage>\n", 105)
+                                   << int(CameraMirrorCorrection::ErrorRead::Failed) << -1.0;
 }
 
 void tst_CameraMirrorCorrection::reprojectionErrorReadBack()
