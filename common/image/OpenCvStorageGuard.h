@@ -12,7 +12,7 @@ class OpenCvStorageGuard
 {
 public:
     // Text the reader may have: at most maxBytes, no control bytes but tab, line feed and return;
-    // XML only when well formed.
+    // XML only when well formed, YAML only when each line has a shape the reader takes.
     static bool plainText(const QByteArray &text, qint64 maxBytes);
     // The matrix of the node ("!!opencv-matrix": rows, cols, dt, data), sized from the values
     // present; empty when it is absent, not a one-channel matrix of at most maxElements numbers,

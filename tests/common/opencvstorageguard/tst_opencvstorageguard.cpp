@@ -15,6 +15,18 @@ QByteArray matrixText(const QByteArray &rows, const QByteArray &cols, const QByt
            + "\n   data: [ " + data + " ]\n";
 }
 
+// What OpenCV's own writer makes of matrices, nested maps, sequences and texts with marks in them.
+QByteArray writtenByOpenCv()
+{
+    cv::FileStorage fs(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+    fs << "camera_matrix" << cv::Mat(cv::Matx33d(1000.5, 0, 320, 0, 1000.5, 240, 0, 0, 1));
+    fs << "dist_coeffs" << cv::Mat(cv::Mat::ones(1, 12, CV_64F) * -0.125);
+    fs << "name" << "lens: [12] {a}";
+    fs << "sizes" << "[" << 1 << 2.5 << "x: y" << "]";
+    fs << "nested" << "{" << "inner" << "{" << "a" << 1 << "b" << "[" << "{" << "k" << 3 << "}" << "]" << "}" << "}";
+    return QByteArray::fromStdString(fs.releaseAndGetString());
+}
+
 } // namespace
 
 class TestOpenCvStorageGuard : public QObject
@@ -73,6 +85,13 @@ private slots:
         QTest::newRow("NUL") << QByteArray("a: 1\0 2\n", 8) << false;
         QTest::newRow("other control byte") << QByteArray("a: \x02\n") << false;
         QTest::newRow("over the size") << QByteArray(1025, ' ') << false;
+        QTest::newRow("written by OpenCV") << writtenByOpenCv() << true;
+        QTest::newRow("json") << QByteArray("{ \"a\": [1, 2] }") << true;
+        // The reader looped for ever on these 40 bytes.
+        QTest::newRow("stray line under a key-less indent") << QByteArray("%YAML:1.0\n   rows: z\ncv]-matrix\n   r: 3\n") << false;
+        QTest::newRow("line of no key") << QByteArray("%YAML:1.0\na: 1\nb\n") << false;
+        QTest::newRow("bracket never closed") << QByteArray("%YAML:1.0\na: [1, 2\n") << false;
+        QTest::newRow("bracket closed twice") << QByteArray("%YAML:1.0\na: [1] ]\n") << false;
     }
 
     void onlyPlainTextOfBoundedSizeIsHandedOn()
