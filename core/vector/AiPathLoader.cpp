@@ -382,8 +382,20 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
         }
         return true;
     };
+    // Text of streams read again: a page naming its streams thousands of times would have the
+    // whole output limit parsed (seconds of work from a small file) without a path past the caps.
+    qint64 repeated = 0;
+    const auto repeatsTooLong = [&](bool again, qint64 spent) {
+        if (!again || (repeated += spent) <= kMaxRepeatedText)
+            return false;
+        m_errorString = QStringLiteral("content streams named again exceed %1 MiB").arg(kMaxRepeatedText / (1024 * 1024));
+        qWarning().noquote() << kSource << "parsePdfFromData:" << m_errorString;
+        return true;
+    };
     for (const int number : std::as_const(objects)) {
         Yield &mention = yields[number];
+        const bool again = mention.known;
+        const qint64 budgetBefore = budget;
         --mention.mentionsLeft;
         if (mention.known) {
             pointsToCome -= mention.points;
@@ -428,6 +440,8 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
             });
             if (trial.refused)
                 return {};
+            if (repeatsTooLong(again, budgetBefore - budget))
+                break;
             if (outcome < 0) {
                 m_errorString = QStringLiteral("decompressed data exceeds %1 MiB").arg(m_outputLimit / (1024 * 1024));
                 qWarning().noquote() << kSource << "parsePdfFromData:" << m_errorString;
@@ -443,7 +457,7 @@ QList<ParsedPath> AiPathLoader::parsePdfFromData(const QByteArray &data)
         } else {
             // Raw content counts against the same bound: a page may name one stream many times.
             budget -= content.size();
-            if (budget < 0)
+            if (budget < 0 || repeatsTooLong(again, content.size()))
                 break;
         }
         // Each stream is read as it comes (tokens do not run across streams), so no page holds

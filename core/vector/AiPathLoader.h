@@ -13,6 +13,9 @@ class AiPathLoader
 public:
     AiPathLoader() = default;
 
+    // Text of a page's streams read again, past their first mention, before the page is refused.
+    static constexpr qint64 kMaxRepeatedText = qint64(32) << 20;
+
     QList<ParsedPath> load(const QString &path);
     QList<ParsedPath> loadData(const QByteArray &contents);
     QList<ParsedPath> extractPsPaths(const QByteArray &contents);

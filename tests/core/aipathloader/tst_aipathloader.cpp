@@ -234,6 +234,17 @@ private slots:
         QVERIFY(loader.loadData(bomb).isEmpty());
         QVERIFY2(loader.errorString().contains(QLatin1String("exceeds")), qPrintable(loader.errorString()));
         QVERIFY(loader.loadData(missing).isEmpty());
+
+        // At the program's own limit the same page had 512 MiB parsed, 15 s of work from 150 KB:
+        // streams read again stop at their own bound.
+        AiPathLoader fullLimit;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("named again exceed 32 MiB"));
+        const qsizetype read = fullLimit.loadData(repeated).size();
+        QVERIFY2(read > 1 && read <= 1 + AiPathLoader::kMaxRepeatedText / big.size(), qPrintable(QString::number(read)));
+        QVERIFY2(fullLimit.errorString().contains(QLatin1String("named again")), qPrintable(fullLimit.errorString()));
+        // A stream named a few times is read each time.
+        const QByteArray thrice = pdf(withCatalog({{3, page("[4 0 R 4 0 R 4 0 R]"), {}}, {4, "", big}}));
+        QCOMPARE(fullLimit.loadData(thrice).size(), 3);
     }
 
     // A Flate stream is read in pieces as it inflates: strings, hex strings and comments that
