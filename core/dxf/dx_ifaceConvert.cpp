@@ -73,6 +73,28 @@ bool near(const QPointF &a, const QPointF &b)
 {
     return std::abs(a.x() - b.x()) < 0.001 && std::abs(a.y() - b.y()) < 0.001;
 }
+
+// Draws the line p1-p2 into path: joined where one end is at the current position c, closing the
+// subpath when it comes back to its start s; a line of its own otherwise.
+template <class Path>
+void joinLine(Path &path, const QPointF &p1, const QPointF &p2, const QPointF &c, const QPointF &s)
+{
+    QPointF q;
+    if (near(p1, c)) {
+        path.lineTo(p2);
+        q = p2;
+    } else if (near(p2, c)) {
+        path.lineTo(p1);
+        q = p1;
+    } else {
+        path.moveTo(p1);
+        path.lineTo(p2);
+        return;
+    }
+    if (near(q, s))
+        path.closeSubpath();
+}
+
 } // namespace
 
 QTransform dx_iface::objectToWorld(const dx_coord &extrusion, double z)
@@ -269,20 +291,7 @@ void dx_iface::addLine(const dx_line *e, QPainterPath &path)
     }
     m_lineChecked = path.elementCount();
     const QPointF s = m_lineMove >= 0 ? QPointF(path.elementAt(m_lineMove)) : c;
-    QPointF q;
-    if (near(p1, c)) {
-        path.lineTo(p2);
-        q = p2;
-    } else if (near(p2, c)) {
-        path.lineTo(p1);
-        q = p1;
-    } else {
-        path.moveTo(p1);
-        path.lineTo(p2);
-        return;
-    }
-    if (near(q, s))
-        path.closeSubpath();
+    joinLine(path, p1, p2, c, s);
 }
 
 void dx_iface::addArc(const dx_arc *e, QPainterPath &path)
@@ -749,20 +758,7 @@ void dx_iface::placeLine(const dx_line *e)
     const QPointF p2 = scenePoint(e->p2);
     const QPointF c = m_placed.currentPosition();
     const QPointF s = m_placed.hasElements() ? m_placed.subpathStart() : c;
-    QPointF q;
-    if (near(p1, c)) {
-        m_placed.lineTo(p2);
-        q = p2;
-    } else if (near(p2, c)) {
-        m_placed.lineTo(p1);
-        q = p1;
-    } else {
-        m_placed.moveTo(p1);
-        m_placed.lineTo(p2);
-        return;
-    }
-    if (near(q, s))
-        m_placed.closeSubpath();
+    joinLine(m_placed, p1, p2, c, s);
 }
 
 QString dx_iface::decodeText(const std::string &bytes)
