@@ -15,6 +15,21 @@
 #include <polyclipping/clipper.hpp>
 
 namespace {
+// What draw paints of box at scale, 4 px in from the corner of a white picture of size, with a
+// black cosmetic pen.
+QImage drawn(const QSize &size, double scale, const QRectF &box, const std::function<void(QPainter &)> &draw)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(4, 4);
+    painter.scale(scale, scale);
+    painter.translate(-box.topLeft());
+    painter.setPen(QPen(Qt::black, 0));
+    draw(painter);
+    return image;
+}
+
 QPolygonF poly(std::initializer_list<QPointF> pts)
 {
     return QPolygonF(QList<QPointF>(pts));
@@ -361,17 +376,7 @@ private slots:
 
         const QRectF box = shape.boundingRect();
         const QSize size(int(box.width() * scale) + 8, int(box.height() * scale) + 8);
-        const auto render = [&](const std::function<void(QPainter &)> &draw) {
-            QImage image(size, QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.translate(4, 4);
-            painter.scale(scale, scale);
-            painter.translate(-box.topLeft());
-            painter.setPen(QPen(Qt::black, 0));
-            draw(painter);
-            return image;
-        };
+        const auto render = [&](const std::function<void(QPainter &)> &draw) { return drawn(size, scale, box, draw); };
         const QImage thinned = render([&](QPainter &painter) {
             QStyleOptionGraphicsItem option;
             shape.paint(&painter, &option, nullptr);
@@ -415,17 +420,9 @@ private slots:
         const QRectF box = shape.boundingRect();
         const double scale = 0.002; // the outline spans 2 pixels
         const auto render = [&](const std::function<void(QPainter &)> &draw) {
-            QImage image(16, 16, QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.translate(4, 4);
-            painter.scale(scale, scale);
-            painter.translate(-box.topLeft());
-            painter.setPen(QPen(Qt::black, 0));
-            draw(painter);
-            return image;
+            return drawn(QSize(16, 16), scale, box, draw);
         };
-        const QImage drawn = render([&](QPainter &painter) {
+        const QImage painted = render([&](QPainter &painter) {
             QStyleOptionGraphicsItem option;
             shape.paint(&painter, &option, nullptr);
         });
@@ -442,7 +439,7 @@ private slots:
             return out;
         };
         QVERIFY(!dark(lines).isEmpty());
-        QCOMPARE(dark(drawn), dark(lines));
+        QCOMPARE(dark(painted), dark(lines));
     }
 };
 
