@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 
+#include <cctype>
 #include <string>
 
 namespace {
@@ -66,7 +67,7 @@ bool yamlShaped(const QByteArray &text)
         const bool indented = line.at(0) == ' ' || line.at(0) == '\t';
         if (body.startsWith('%') && !indented && !content)
             continue;
-        if (body == "---" || body.startsWith("--- ") || body == "...")
+        if (body == "---" || body == "...")
             continue;
         // An indented line needs a key or item above it to belong to.
         if (indented && !content)
@@ -96,8 +97,14 @@ bool yamlShaped(const QByteArray &text)
         }
         if (colon < 0 && item)
             continue; // a plain scalar item
-        if (colon <= 0)
-            return false; // a scalar where a key belongs, or a key with no name
+        // Names as OpenCV's writer allows them: a letter or "_", then letters, digits, "_" and "-".
+        if (colon <= 0 || !(std::isalpha(static_cast<unsigned char>(body.at(0))) || body.at(0) == '_'))
+            return false;
+        for (int i = 1; i < colon; ++i) {
+            const auto c = static_cast<unsigned char>(body.at(i));
+            if (!std::isalnum(c) && c != '_' && c != '-')
+                return false;
+        }
         if (!scan(body.mid(colon + 1)))
             return false;
     }

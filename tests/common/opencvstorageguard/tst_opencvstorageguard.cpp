@@ -90,6 +90,10 @@ private slots:
         // The reader looped for ever on these 40 bytes.
         QTest::newRow("stray line under a key-less indent") << QByteArray("%YAML:1.0\n   rows: z\ncv]-matrix\n   r: 3\n") << false;
         QTest::newRow("line of no key") << QByteArray("%YAML:1.0\na: 1\nb\n") << false;
+        // 201 bytes the reader looped on: text after the document marker, keys no writer makes.
+        QTest::newRow("text after the marker") << QByteArray("%YAML:1.0\n--- GG-matrix\na: 1\n") << false;
+        QTest::newRow("key of other marks") << QByteArray("%YAML:1.0\n---- G+coeffs: 1\n") << false;
+        QTest::newRow("key of a digit first") << QByteArray("%YAML:1.0\n1a: 1\n") << false;
         QTest::newRow("bracket never closed") << QByteArray("%YAML:1.0\na: [1, 2\n") << false;
         QTest::newRow("bracket closed twice") << QByteArray("%YAML:1.0\na: [1] ]\n") << false;
     }
