@@ -14,7 +14,7 @@ public:
     AiPathLoader() = default;
 
     // Text of a page's streams read again, past their first mention, before the page is refused.
-    static constexpr qint64 kMaxRepeatedText = qint64(32) << 20;
+    static constexpr qint64 kMaxRepeatedText = qint64(4) << 20;
 
     QList<ParsedPath> load(const QString &path);
     QList<ParsedPath> loadData(const QByteArray &contents);

@@ -227,10 +227,11 @@ private slots:
             missingRefs += "99 0 R ";
         const QByteArray missing = pdf(withCatalog({{3, page("[" + missingRefs + "]"), {}}, {4, "", QByteArray(4 * 1024 * 1024, ' ')}}));
         AiPathLoader loader;
-        loader.setOutputLimit(8 * 1024 * 1024);
-        // Seven of the 1 MiB streams fit the limit; the rest of the 2000 mentions are not read.
-        QCOMPARE(loader.loadData(repeated).size(), 7);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds 8 MiB"));
+        // Below the bound of streams read again: two of the 1 MiB streams fit the output limit, the
+        // rest of the 2000 mentions are not read.
+        loader.setOutputLimit(3 * 1024 * 1024);
+        QCOMPARE(loader.loadData(repeated).size(), 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds 3 MiB"));
         QVERIFY(loader.loadData(bomb).isEmpty());
         QVERIFY2(loader.errorString().contains(QLatin1String("exceeds")), qPrintable(loader.errorString()));
         QVERIFY(loader.loadData(missing).isEmpty());
@@ -238,7 +239,7 @@ private slots:
         // At the program's own limit the same page had 512 MiB parsed, 15 s of work from 150 KB:
         // streams read again stop at their own bound.
         AiPathLoader fullLimit;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("named again exceed 32 MiB"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("named again exceed 4 MiB"));
         const qsizetype read = fullLimit.loadData(repeated).size();
         QVERIFY2(read > 1 && read <= 1 + AiPathLoader::kMaxRepeatedText / big.size(), qPrintable(QString::number(read)));
         QVERIFY2(fullLimit.errorString().contains(QLatin1String("named again")), qPrintable(fullLimit.errorString()));
