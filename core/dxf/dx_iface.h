@@ -125,6 +125,8 @@ private:
     void expandInsert(const dx_insert *e, QPainterPath *target);
     void drawBlock(const dx_ifaceBlock *block);
     void placeLine(const dx_line *e);
+    // The line's ends in the scene; false (and counted as dropped or over budget) when not drawn.
+    bool lineEnds(const dx_line *e, QPointF *p1, QPointF *p2);
     // The outlines of a TEXT (one) or MTEXT (a line each, placed about its insertion point, y
     // up); usable is false where a height is no size, after the lines laid out before it.
     struct TextLayout

@@ -266,16 +266,24 @@ void dx_iface::recordCircle(const dx_arc *c, dx_recording &out)
     out.closeSubpath();
 }
 
-void dx_iface::addLine(const dx_line *e, QPainterPath &path)
+bool dx_iface::lineEnds(const dx_line *e, QPointF *p1, QPointF *p2)
 {
     if (!usable(e->p1) || !usable(e->p2)) {
         drop("line");
-        return;
+        return false;
     }
     if (!budget(2))
+        return false;
+    *p1 = scenePoint(e->p1);
+    *p2 = scenePoint(e->p2);
+    return true;
+}
+
+void dx_iface::addLine(const dx_line *e, QPainterPath &path)
+{
+    QPointF p1, p2;
+    if (!lineEnds(e, &p1, &p2))
         return;
-    const QPointF p1 = scenePoint(e->p1);
-    const QPointF p2 = scenePoint(e->p2);
     const QPointF c = path.currentPosition();
     // The subpath's start: the last move of the path, found from where the previous call looked.
     if (m_linePath != &path || m_lineChecked > path.elementCount()) {
@@ -748,14 +756,9 @@ void dx_iface::drawBlock(const dx_ifaceBlock *block)
 // close their subpath where they come back to its start.
 void dx_iface::placeLine(const dx_line *e)
 {
-    if (!usable(e->p1) || !usable(e->p2)) {
-        drop("line");
+    QPointF p1, p2;
+    if (!lineEnds(e, &p1, &p2))
         return;
-    }
-    if (!budget(2))
-        return;
-    const QPointF p1 = scenePoint(e->p1);
-    const QPointF p2 = scenePoint(e->p2);
     const QPointF c = m_placed.currentPosition();
     const QPointF s = m_placed.hasElements() ? m_placed.subpathStart() : c;
     joinLine(m_placed, p1, p2, c, s);
