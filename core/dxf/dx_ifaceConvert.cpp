@@ -74,6 +74,23 @@ bool near(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) < 0.001 && std::abs(a.y() - b.y()) < 0.001;
 }
 
+// The entities drawn from a recording of their outline, made once and replayed at each place.
+bool replayable(dx_type type)
+{
+    switch (type) {
+    case dx_type::Arc:
+    case dx_type::Circle:
+    case dx_type::Ellipse:
+    case dx_type::LWPolyline:
+    case dx_type::Polyline:
+    case dx_type::Spline:
+    case dx_type::Text:
+    case dx_type::MText:
+    case dx_type::Solid: return true;
+    default: return false;
+    }
+}
+
 // Draws the line p1-p2 into path: joined where one end is at the current position c, closing the
 // subpath when it comes back to its start s; a line of its own otherwise.
 template <class Path>
@@ -230,18 +247,12 @@ void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
     switch (e->eType) {
     case dx_type::Line: addLine(static_cast<const dx_line *>(e), path); break;
     case dx_type::Insert: addInsert(static_cast<const dx_insert *>(e), path); break;
-    case dx_type::Arc:
-    case dx_type::Circle:
-    case dx_type::Ellipse:
-    case dx_type::LWPolyline:
-    case dx_type::Polyline:
-    case dx_type::Spline:
-    case dx_type::Text:
-    case dx_type::MText:
-    case dx_type::Solid: recordAndReplay(e, path); break;
     case dx_type::Image: qCDebug(lcDxf) << "e->eType" << "DRW::IMAGE"; break;
     case dx_type::Leader: qCDebug(lcDxf) << "e->eType" << "DRW::LEADER"; break;
-    default: break;
+    default:
+        if (replayable(e->eType))
+            recordAndReplay(e, path);
+        break;
     }
 }
 
@@ -738,16 +749,10 @@ void dx_iface::drawBlock(const dx_ifaceBlock *block)
         switch (e->eType) {
         case dx_type::Line: placeLine(static_cast<const dx_line *>(e)); break;
         case dx_type::Insert: expandInsert(static_cast<const dx_insert *>(e), nullptr); break;
-        case dx_type::Arc:
-        case dx_type::Circle:
-        case dx_type::Ellipse:
-        case dx_type::LWPolyline:
-        case dx_type::Polyline:
-        case dx_type::Spline:
-        case dx_type::Text:
-        case dx_type::MText:
-        case dx_type::Solid: replay(recording(e), m_placed); break;
-        default: break;
+        default:
+            if (replayable(e->eType))
+                replay(recording(e), m_placed);
+            break;
         }
     }
 }
