@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsItem.h"
+#include "drawobj/SceneStructure.h"
 #include "drawobj/GraphicsItemGroup.h"
 
 #include "services/CommonApi.h"
@@ -63,7 +64,10 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
     setAcceptHoverEvents(true);
 }
 
-GraphicsItem::~GraphicsItem() = default;
+GraphicsItem::~GraphicsItem()
+{
+    SceneStructure::itemDied();
+}
 
 void GraphicsItem::ensureHandles() const
 {
@@ -218,6 +222,9 @@ QPixmap GraphicsItem::image()
 
 QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == QGraphicsItem::ItemSceneHasChanged || change == QGraphicsItem::ItemParentHasChanged
+        || change == QGraphicsItem::ItemZValueHasChanged)
+        SceneStructure::itemRestacked();
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
         QGraphicsItem *parent = parentItem();
         if (parent && dynamic_cast<QGraphicsItemGroup *>(parent)) {

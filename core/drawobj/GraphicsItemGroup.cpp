@@ -1,5 +1,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 
+#include "drawobj/SceneStructure.h"
+
 #include "drawobj/GraphicsBaseShape.h"
 
 #include <QCoreApplication>
@@ -80,6 +82,7 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
 
 GraphicsItemGroup::~GraphicsItemGroup()
 {
+    SceneStructure::itemDied();
     // The members die in the base destructor, when this object is no longer a group.
     for (QGraphicsItem *child : childItems()) {
         if (auto *object = isMember(child) ? dynamic_cast<QObject *>(child) : nullptr)
@@ -432,6 +435,9 @@ void GraphicsItemGroup::updatehandles()
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == QGraphicsItem::ItemSceneHasChanged || change == QGraphicsItem::ItemParentHasChanged
+        || change == QGraphicsItem::ItemZValueHasChanged)
+        SceneStructure::itemRestacked();
     if (movesMember(change) && parentItem() && parentItem()->type() == kGroupType)
         static_cast<GraphicsItemGroup *>(parentItem())->invalidateBox();
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {

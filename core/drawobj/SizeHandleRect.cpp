@@ -1,5 +1,7 @@
 #include "drawobj/SizeHandleRect.h"
 
+#include "drawobj/SceneStructure.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
@@ -22,6 +24,11 @@ void SizeHandleRect::followZoom(const QTransform &device)
         prepareGeometryChange();
         m_scale = factor;
     }
+}
+
+SizeHandleRect::~SizeHandleRect()
+{
+    SceneStructure::itemDied();
 }
 
 SizeHandleRect::SizeHandleRect(QGraphicsItem *parent, int d, int pointHandle)

@@ -11,6 +11,7 @@ class SizeHandleRect : public QGraphicsRectItem
 {
 public:
     SizeHandleRect(QGraphicsItem *parent, int d, int pointHandle = 0);
+    ~SizeHandleRect() override;
 
     int dir() const { return m_dir; }
     bool isPointHandle() const { return m_pointHandle != 0; }

@@ -2,6 +2,7 @@
 
 #include "drawobj/QtCornerBox.h"
 #include "drawobj/QtRuleBar.h"
+#include "drawview/SlicedItemPainter.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionRubberBand>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -25,6 +28,7 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     m_vruler = new QtRuleBar(Qt::Vertical, this, this);
     m_box = new QtCornerBox(this);
     setViewport(new QWidget);
+    m_itemPainter = new SlicedItemPainter(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_isUntitled = true;
     m_modified = false;
@@ -162,6 +166,38 @@ void DrawView::scrollContentsBy(int dx, int dy)
 {
     QGraphicsView::scrollContentsBy(dx, dy);
     updateRuler();
+}
+
+void DrawView::paintEvent(QPaintEvent *event)
+{
+    if (!m_itemPainter->takesOver()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    // As the view paints, with the last finished picture of the items in their place.
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    const QTransform toView = viewportTransform();
+    const QRectF exposed = mapToScene(event->rect()).boundingRect();
+    painter.setWorldTransform(toView);
+    painter.save();
+    drawBackground(&painter, exposed);
+    painter.restore();
+    m_itemPainter->drawPicture(&painter);
+    painter.setWorldTransform(toView);
+    drawForeground(&painter, exposed);
+    const QRect band = rubberBandRect();
+    if (!band.isEmpty()) {
+        painter.resetTransform();
+        QStyleOptionRubberBand option;
+        option.initFrom(viewport());
+        option.rect = band;
+        option.shape = QRubberBand::Rectangle;
+        QStyleHintReturnMask mask;
+        if (viewport()->style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+            painter.setClipRegion(mask.region, Qt::IntersectClip);
+        viewport()->style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
+    }
 }
 
 void DrawView::showEvent(QShowEvent *event)

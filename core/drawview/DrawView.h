@@ -21,6 +21,7 @@ struct SaveSnapshot;
 class QXmlStreamReader;
 class QtCornerBox;
 class QtRuleBar;
+class SlicedItemPainter;
 
 // The canvas view: rulers that follow zoom and scrolling, wheel zoom about the cursor, fitting of
 // the work area, and the bookkeeping of the current project file and its job values.
@@ -104,6 +105,9 @@ public:
     // Folder the open project's files were unpacked into; empty when none was opened.
     QString projectFolder() const;
 
+    // Paints the items of large scenes in slices.
+    SlicedItemPainter *itemPainter() const { return m_itemPainter; }
+
     QtRuleBar *horizontalRuler() const { return m_hruler; }
     QtRuleBar *verticalRuler() const { return m_vruler; }
 
@@ -125,6 +129,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void scaleAbout(const QPointF &scenePoint, const QPoint &viewPoint, double factor);
@@ -132,6 +137,7 @@ private:
     QtRuleBar *m_hruler = nullptr;
     QtRuleBar *m_vruler = nullptr;
     QtCornerBox *m_box = nullptr;
+    SlicedItemPainter *m_itemPainter = nullptr;
     QString m_curFile;
     // What the unsaved-changes question calls a project that has no file yet.
     QString m_untitledName;

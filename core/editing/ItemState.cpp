@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeEditState.h"
 
 #include <QGraphicsScene>
@@ -275,6 +276,7 @@ void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphi
         if (next.value(item) == above)
             return;
         item->stackBefore(above);
+        SceneStructure::itemRestacked();
         QGraphicsItem *p = previous.take(item);
         QGraphicsItem *n = next.take(item);
         if (p)
@@ -321,6 +323,7 @@ void ItemState::restoreStacking(const QList<ItemState> &states)
         if (const ItemState *next = members.value(s.m_above))
             place(*next);
         s.m_item->stackBefore(s.m_above);
+        SceneStructure::itemRestacked();
     };
     for (const ItemState &s : states) {
         if (members.contains(s.m_item))

@@ -4,10 +4,10 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "editing/DrawSceneModule.h"
-#include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 #include "vector/GraphicsPLTShape.h"
@@ -146,10 +146,7 @@ QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
-    const QList<QGraphicsItem *> items = ItemState::stackingOrder(scene);
-    for (QGraphicsItem *item : items) {
-        if (item->parentItem())
-            continue;
+    for (QGraphicsItem *item : SceneStructure::topLevelItems(scene)) {
         if (item->type() == GraphicsItem::Type || item->type() == GraphicsItemGroup::Type)
             out.append(item);
     }

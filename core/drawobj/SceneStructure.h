@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+
+class QGraphicsItem;
+class QGraphicsScene;
+
+// Counts changes of which canvas items exist and how they are stacked (an item dies, joins or
+// leaves a scene or a parent, or moves in the stacking order), so that work spread over several
+// turns of the event loop can tell whether the items it listed are still there and in that order.
+class SceneStructure
+{
+public:
+    // Bumped when a canvas item is deleted.
+    static quint64 deaths();
+    // Bumped on every change counted here, deaths included.
+    static quint64 changes();
+    static void itemDied();
+    static void itemRestacked();
+
+    // The scene's top-level items, bottom first. Finding the order walks every item with its box;
+    // the last answer is kept while nothing counted here happened and the scene holds as many
+    // items.
+    static QList<QGraphicsItem *> topLevelItems(QGraphicsScene *scene);
+};

@@ -1,0 +1,209 @@
+#include "TestEnvironment.h"
+
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawscene/DrawScene.h"
+#include "drawview/DrawView.h"
+#include "drawview/SlicedItemPainter.h"
+#include "services/CommonApi.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QPainterPath>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+GraphicsPLTShape *hatchedShape(int i)
+{
+    QPainterPath p;
+    if (i % 2)
+        p.addEllipse(QRectF(0, 0, 70, 50));
+    else
+        p.addRect(QRectF(0, 0, 80, 60));
+    auto *s = new GraphicsPLTShape(QString(), true, p);
+    QList<fillParam> fills = s->getFillParams();
+    fills[0].enableFill = true;
+    fills[0].dist = 8.0f;
+    fills[0].angle = (i * 30) % 180;
+    s->setFillParams(fills);
+    s->setIndexlayer(QString::number(1 + i % 3));
+    s->genItemByParam();
+    return s;
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int worst = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                              std::abs(qBlue(p[col]) - qBlue(q[col]))});
+        }
+    }
+    return worst;
+}
+
+struct Canvas
+{
+    DrawScene scene;
+    DrawView *view = nullptr;
+    QList<GraphicsPLTShape *> shapes;
+
+    explicit Canvas(int count)
+    {
+        scene.setSceneRect(0, 0, 2000, 2000);
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        for (int i = 0; i < count; ++i) {
+            GraphicsPLTShape *s = hatchedShape(i);
+            s->setPos(40 + (i % 8) * 70, 40 + (i / 8) * 60); // neighbours overlap
+            scene.addItem(s);
+            shapes.append(s);
+        }
+        view = new DrawView(&scene);
+        view->setAttribute(Qt::WA_DeleteOnClose, false);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->resize(700, 500);
+        view->resetTransform();
+        view->centerOn(320, 200);
+        view->show();
+    }
+    ~Canvas() { delete view; }
+
+    // The viewport as the view paints it itself.
+    QImage ownPainting()
+    {
+        view->itemPainter()->setThreshold(1 << 30);
+        return view->viewport()->grab().toImage();
+    }
+    // The viewport once a sliced picture of the scene as it is now is finished.
+    QImage slicedPainting()
+    {
+        SlicedItemPainter *p = view->itemPainter();
+        p->setThreshold(1);
+        QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
+        QCoreApplication::processEvents(); // the scene tells of its changes from the event loop
+        view->viewport()->grab();          // asks for a picture
+        while (p->isPainting())
+            if (!finished.wait(10000))
+                return QImage();
+        return view->viewport()->grab().toImage();
+    }
+};
+} // namespace
+
+class TestSlicedPaint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pictureIsTheViewsOwn();
+    void slicesLetTheEventLoopRun();
+    void deletedItemsAreSkipped();
+    void leavingShapesAreRepainted();
+    void smallScenesAreLeftToTheView();
+};
+
+void TestSlicedPaint::initTestCase()
+{
+    CommonApi::GlobalItemColor = {Qt::black, Qt::red, Qt::darkGreen, Qt::blue};
+}
+
+// Stacking (z above insertion), hidden shapes, half-transparent shapes and a selected group with
+// its frame and handles look as the view paints them.
+void TestSlicedPaint::pictureIsTheViewsOwn()
+{
+    Canvas c(40);
+    c.shapes.at(3)->setZValue(5);
+    c.shapes.at(9)->setVisible(false);
+    c.shapes.at(12)->setOpacity(0.4);
+    GraphicsItemGroup *group = c.scene.createGroup({c.shapes.at(20), c.shapes.at(21), c.shapes.at(28)});
+    group->setSelected(true);
+    c.shapes.at(30)->setSelected(true);
+
+    const QImage own = c.ownPainting();
+    const QImage sliced = c.slicedPainting();
+    QCOMPARE(sliced.size(), own.size());
+    QVERIFY2(largestDifference(own, sliced) <= 2, "the sliced picture differs from the view's own");
+
+    // A move shows in the next picture.
+    group->moveBy(15, 25);
+    QVERIFY(largestDifference(c.ownPainting(), c.slicedPainting()) <= 2);
+}
+
+// With no time to spare, each slice paints a few shapes and the event loop runs between them:
+// what was posted meanwhile is delivered before the picture is finished.
+void TestSlicedPaint::slicesLetTheEventLoopRun()
+{
+    Canvas c(200);
+    SlicedItemPainter *p = c.view->itemPainter();
+    p->setThreshold(1);
+    p->setSliceBudget(0);
+    QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
+    c.view->viewport()->grab();
+    QVERIFY(p->isPainting());
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = p->isPainting(); });
+    QVERIFY(finished.wait(10000));
+    QVERIFY(delivered);
+    p->setSliceBudget(12);
+    QVERIFY(largestDifference(c.ownPainting(), c.slicedPainting()) <= 2);
+}
+
+// Shapes deleted while a picture is painted are not touched (AddressSanitizer would tell); the
+// picture after the change shows the scene without them.
+void TestSlicedPaint::deletedItemsAreSkipped()
+{
+    Canvas c(120);
+    SlicedItemPainter *p = c.view->itemPainter();
+    p->setThreshold(1);
+    p->setSliceBudget(0);
+    c.view->viewport()->grab();
+    QVERIFY(p->isPainting());
+    QTimer::singleShot(0, [&] {
+        for (int i = 60; i < 120; ++i)
+            delete c.shapes.at(i);
+        c.shapes.resize(60);
+    });
+    QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
+    while (finished.isEmpty() || p->isPainting())
+        QVERIFY(finished.wait(10000));
+    p->setSliceBudget(12);
+    QVERIFY(largestDifference(c.ownPainting(), c.slicedPainting()) <= 2);
+}
+
+// Qt repaints where a leaving item was last painted, which a sliced picture never told it: shapes
+// taken out or deleted while nothing is painted still bring a new picture about by themselves.
+void TestSlicedPaint::leavingShapesAreRepainted()
+{
+    Canvas c(60);
+    SlicedItemPainter *p = c.view->itemPainter();
+    const QImage before = c.slicedPainting();
+    const int pictures = p->picturesFinished();
+    QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
+    c.scene.removeItem(c.shapes.at(5));
+    delete c.shapes.at(5);
+    delete c.shapes.at(6);
+    while (p->picturesFinished() == pictures || p->isPainting())
+        QVERIFY(finished.wait(10000));
+    const QImage after = c.view->viewport()->grab().toImage();
+    QVERIFY(largestDifference(before, after) > 100);
+    QVERIFY(largestDifference(c.ownPainting(), after) <= 2);
+}
+
+void TestSlicedPaint::smallScenesAreLeftToTheView()
+{
+    Canvas c(10);
+    SlicedItemPainter *p = c.view->itemPainter();
+    p->setThreshold(c.scene.items().size() + 1);
+    QVERIFY(!p->takesOver());
+    c.view->viewport()->grab();
+    QVERIFY(!p->isPainting());
+    QCOMPARE(p->picturesFinished(), 0);
+}
+
+VARNEX_TEST_MAIN(TestSlicedPaint)
+#include "tst_slicedpaint.moc"
