@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -84,7 +85,7 @@ int main(int argc, char *argv[])
         {"timeout", "Longest wait of one step, seconds.", "s", "60"},
     });
     parser.addPositionalArgument(QStringLiteral("steps"), QStringLiteral("click:NAME set:NAME=TEXT select:all|R1,R2 "
-                                                                         "key:Left|Right|Up|Down save:FILE.pty wait:MS until:sent|TEXT grab:FILE.png"));
+                                                                         "key:Left|Right|Up|Down save:FILE.pty wait:MS until:sent|TEXT paint:N grab:FILE.png"));
     parser.process(app);
     const int timeoutMs = qMax(1, parser.value("timeout").toInt()) * 1000;
 
@@ -114,19 +115,27 @@ int main(int argc, char *argv[])
     });
     ticker.start(5);
 
-    // Message boxes are answered with their default button.
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
-                out(QStringLiteral("message: %1").arg(box->text()));
-                if (QAbstractButton *b = box->defaultButton())
-                    b->click();
-                else
-                    box->done(QMessageBox::Ok);
-            }
-    });
-    answerer.start(10);
+    // Message boxes are answered with their default button, once shown (a watch on the shown
+    // event: polling the top-level widgets costs the GUI thread a millisecond every time).
+    struct BoxAnswerer : QObject
+    {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *box = event->type() == QEvent::Show ? qobject_cast<QMessageBox *>(watched) : nullptr;
+            if (box)
+                QTimer::singleShot(0, box, [box] {
+                    if (!box->isVisible())
+                        return;
+                    out(QStringLiteral("message: %1").arg(box->text()));
+                    if (QAbstractButton *b = box->defaultButton())
+                        b->click();
+                    else
+                        box->done(QMessageBox::Ok);
+                });
+            return false;
+        }
+    } answerer;
+    app.installEventFilter(&answerer);
 
     auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     ConnectDevicesWidget *panel = window.connectDevicesWidget();
@@ -314,6 +323,22 @@ int main(int argc, char *argv[])
                 };
                 if (!waitFor(seen, timeoutMs))
                     why = QStringLiteral("no reply with %1 in time").arg(arg);
+            }
+        } else if (verb == QLatin1String("paint")) {
+            // The canvas painted N times over, each frame whole: the fastest and slowest frame.
+            QGraphicsView *view = window.view();
+            if (!view) {
+                why = QStringLiteral("no canvas");
+            } else {
+                qint64 fastest = std::numeric_limits<qint64>::max(), slowest = 0;
+                for (int i = 0, n = qMax(1, arg.toInt()); i < n; ++i) {
+                    QElapsedTimer frame;
+                    frame.start();
+                    view->viewport()->repaint();
+                    fastest = std::min(fastest, frame.elapsed());
+                    slowest = std::max(slowest, frame.elapsed());
+                }
+                out(QStringLiteral("paint frame-ms=%1..%2").arg(fastest).arg(slowest));
             }
         } else if (verb == QLatin1String("grab")) {
             if (!window.grab().save(arg))
