@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QPointer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -33,16 +34,39 @@ void SceneStructure::itemRestacked()
     g_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
+namespace {
+struct Kept
+{
+    QPointer<QGraphicsScene> scene;
+    quint64 changes = 0;
+    qsizetype count = -1;
+    QList<QGraphicsItem *> items;
+};
+Kept kept;
+} // namespace
+
+void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &items)
+{
+    if (!scene)
+        return;
+    const QList<QGraphicsItem *> all = scene->items();
+    qsizetype topLevel = 0;
+    for (QGraphicsItem *item : all)
+        topLevel += item->parentItem() == nullptr;
+    for (QGraphicsItem *item : items) {
+        if (item->scene() != scene || item->parentItem())
+            return;
+    }
+    if (topLevel != items.size())
+        return; // others are there too: their place is not known here
+    QList<QGraphicsItem *> order = items;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    kept = {scene, changes(), all.size(), order};
+}
+
 QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)
 {
-    struct Kept
-    {
-        QPointer<QGraphicsScene> scene;
-        quint64 changes = 0;
-        qsizetype count = -1;
-        QList<QGraphicsItem *> items;
-    };
-    static Kept kept;
     if (!scene)
         return {};
     const qsizetype count = scene->items().size();

@@ -22,4 +22,7 @@ public:
     // the last answer is kept while nothing counted here happened and the scene holds as many
     // items.
     static QList<QGraphicsItem *> topLevelItems(QGraphicsScene *scene);
+    // Items that joined an empty scene as its top level, in the order they joined: their
+    // stacking order is known without the walk (Z values first, then that order).
+    static void joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &items);
 };

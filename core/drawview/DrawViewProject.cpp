@@ -1,6 +1,7 @@
 #include "drawview/DrawView.h"
 
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
 #include "project/ProjectContainer.h"
@@ -526,6 +527,7 @@ void DrawView::joinStep()
         return;
     }
     m_joinTimer.stop();
+    SceneStructure::joinedInOrder(drawScene, result.items);
     result.items.clear();
     loaded->joined = 0;
     m_joining.reset();

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "drawview/SlicedItemPainter.h"
@@ -105,6 +106,7 @@ private slots:
     void deletedItemsAreSkipped();
     void leavingShapesAreRepainted();
     void smallScenesAreLeftToTheView();
+    void keptStackingOrderIsTheScenes();
 };
 
 void TestSlicedPaint::initTestCase()
@@ -203,6 +205,47 @@ void TestSlicedPaint::smallScenesAreLeftToTheView()
     c.view->viewport()->grab();
     QVERIFY(!p->isPainting());
     QCOMPARE(p->picturesFinished(), 0);
+}
+
+// The top-level order kept between walks, and the one told by items joining an empty scene, is
+// the order a region query of the scene gives, through Z values, restacking, deaths and joins.
+void TestSlicedPaint::keptStackingOrderIsTheScenes()
+{
+    static const QRectF everywhere(-1e12, -1e12, 2e12, 2e12);
+    DrawScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    const auto queried = [&] {
+        QList<QGraphicsItem *> out;
+        for (QGraphicsItem *item : scene.items(everywhere, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
+            if (!item->parentItem())
+                out.append(item);
+        return out;
+    };
+    QList<QGraphicsItem *> joined;
+    for (int i = 0; i < 30; ++i) {
+        GraphicsPLTShape *s = hatchedShape(i);
+        s->setZValue(i % 7 == 3 ? 2 : (i % 5 == 1 ? -1 : 0));
+        scene.addItem(s);
+        joined.append(s);
+    }
+    SceneStructure::joinedInOrder(&scene, joined);
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+
+    joined.at(4)->setZValue(9);
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+    GraphicsItemGroup *group = scene.createGroup({joined.at(10), joined.at(2), joined.at(20)});
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+    scene.destroyGroup(group);
+    delete group;
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+    delete joined.at(7);
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+
+    // Others in the scene already: the joined ones alone do not tell the order.
+    GraphicsPLTShape *late = hatchedShape(99);
+    scene.addItem(late);
+    SceneStructure::joinedInOrder(&scene, {late});
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
 }
 
 VARNEX_TEST_MAIN(TestSlicedPaint)
