@@ -14,7 +14,7 @@
 namespace {
 // While the scene keeps changing, a picture under way is finished, not begun again, once the
 // shown one is this old: a drag of many shapes still shows where they are.
-constexpr qint64 kLongestRestartingMs = 300;
+constexpr qint64 kLongestRestartingMs = 150;
 
 QSize pixelSize(const QWidget *widget)
 {
