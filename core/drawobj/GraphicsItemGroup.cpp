@@ -203,10 +203,25 @@ void GraphicsItemGroup::invalidateBox()
     }
 }
 
+bool GraphicsItemGroup::placedAsScene() const
+{
+    return !parentItem() && pos().isNull() && rotation() == 0 && scale() == 1 && transform().isIdentity()
+           && transformations().isEmpty();
+}
+
 void GraphicsItemGroup::addMember(QGraphicsItem *item)
 {
     if (!item || item == this)
         return;
+    // Mapped into a group placed as the scene, a top-level item's own untransformed placement
+    // comes out unchanged: only its parent changes.
+    if (!item->parentItem() && item->rotation() == 0 && item->scale() == 1
+        && item->transform().isIdentity() && item->transformations().isEmpty() && placedAsScene()) {
+        item->setParentItem(this);
+        invalidateBox();
+        update();
+        return;
+    }
     // As QGraphicsItemGroup::addToGroup, without its measuring of the member's whole subtree.
     bool ok = false;
     const QTransform itemTransform = item->itemTransform(this, &ok);

@@ -66,6 +66,8 @@ protected:
 
 private:
     void addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const;
+    // At the scene's origin, unturned and unscaled, with no parent.
+    bool placedAsScene() const;
     QRectF measureBox() const;
 
     mutable QRectF m_box;

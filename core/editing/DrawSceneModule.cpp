@@ -30,6 +30,8 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 // The position bar field an edit comes from.
@@ -262,17 +264,22 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     }
     if (items.isEmpty())
         return nullptr;
-    QList<ItemState> places = ItemState::captureStacking(items);
+    // One pass over the scene's stacking serves the record and the gathering.
+    const QList<QGraphicsItem *> topLevel = ItemState::topLevelStacking(m_scene);
+    QList<qsizetype> ranks;
+    QList<ItemState> places = ItemState::captureStacking(items, &topLevel, &ranks);
     // Bottom first: members of equal size keep the document's order in the group.
-    QHash<QGraphicsItem *, qsizetype> rank;
-    for (const ItemState &s : std::as_const(places))
-        rank.insert(s.item(), s.stackRank());
-    QList<QGraphicsItem *> ordered = items;
-    std::stable_sort(ordered.begin(), ordered.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
-        return rank.value(a, -1) < rank.value(b, -1);
-    });
+    std::vector<std::pair<qsizetype, QGraphicsItem *>> ranked;
+    ranked.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ranked.emplace_back(ranks.at(i), items.at(i));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QGraphicsItem *> ordered;
+    ordered.reserve(items.size());
+    for (const auto &r : ranked)
+        ordered.append(r.second);
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(ordered, true);
+    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel);
     m_busy = false;
     group->setProperty("keep", false);
     m_gathered.insert(group, std::move(places));

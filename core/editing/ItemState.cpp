@@ -9,6 +9,8 @@
 #include <QSet>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 GraphicsBaseShape *asShape(QGraphicsItem *item)
@@ -29,23 +31,6 @@ QObject *asObject(QGraphicsItem *item)
 
 // The sibling right above each item, for the items' own parents.
 using AboveMap = QHash<QGraphicsItem *, QGraphicsItem *>;
-
-using RankMap = QHash<QGraphicsItem *, qsizetype>;
-
-void addSiblings(const QList<QGraphicsItem *> &ordered, AboveMap &above, RankMap *rank = nullptr)
-{
-    QGraphicsItem *previous = nullptr;
-    qsizetype n = 0;
-    for (QGraphicsItem *item : ordered) {
-        if (!ItemState::isShapeOrGroup(item))
-            continue;
-        if (previous)
-            above.insert(previous, item);
-        if (rank)
-            rank->insert(item, n++);
-        previous = item;
-    }
-}
 } // namespace
 
 QList<QGraphicsItem *> ItemState::stackingOrder(QGraphicsScene *scene)
@@ -128,12 +113,12 @@ struct ItemStateAccess
             s.m_aboveGuard = asObject(above);
             s.m_rank = rank;
         }
+        if (!edits)
+            return s;
         s.m_pos = item->pos();
         s.m_z = item->zValue();
         s.m_rotation = item->rotation();
         s.m_transform = item->transform();
-        if (!edits)
-            return s;
         if (GraphicsBaseShape *shape = asShape(item)) {
             auto state = std::make_shared<ShapeEditState>();
             shape->saveEditState(*state);
@@ -158,6 +143,11 @@ QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
 }
 } // namespace
 
+QList<QGraphicsItem *> ItemState::topLevelStacking(QGraphicsScene *scene)
+{
+    return scene ? topLevelOrder(scene) : QList<QGraphicsItem *>();
+}
+
 ItemState ItemState::capture(QGraphicsItem *item)
 {
     if (!isShapeOrGroup(item))
@@ -176,7 +166,8 @@ ItemState ItemState::outOfScene(QGraphicsItem *item)
 }
 
 namespace {
-QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits);
+QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits,
+                                 const QList<QGraphicsItem *> *topLevel = nullptr, QList<qsizetype> *ranks = nullptr);
 }
 
 QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Stacking stacking)
@@ -184,15 +175,20 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Sta
     return captureTreeWith(items, stacking, true);
 }
 
-QList<ItemState> ItemState::captureStacking(const QList<QGraphicsItem *> &items)
+QList<ItemState> ItemState::captureStacking(const QList<QGraphicsItem *> &items, const QList<QGraphicsItem *> *topLevel,
+                                            QList<qsizetype> *ranks)
 {
-    return captureTreeWith(items, Stacking::Record, false);
+    return captureTreeWith(items, Stacking::Record, false, topLevel, ranks);
 }
 
 namespace {
-QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits)
+QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits,
+                                 const QList<QGraphicsItem *> *topLevel, QList<qsizetype> *ranks)
 {
     QList<QGraphicsItem *> all;
+    all.reserve(items.size());
+    QList<qsizetype> roots; // where each of the items is in all, -1 when it is not captured
+    roots.reserve(items.size());
     std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
         all.append(item);
         if (item->type() == GraphicsItemGroup::Type) {
@@ -201,12 +197,31 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
         }
     };
     for (QGraphicsItem *item : items) {
-        if (ItemState::isShapeOrGroup(item))
+        if (ItemState::isShapeOrGroup(item)) {
+            roots.append(all.size());
             visit(item);
+        } else {
+            roots.append(-1);
+        }
     }
 
-    AboveMap above;
-    RankMap rank;
+    // The shapes and groups of each sibling list met, bottom first, and where each one is in its
+    // list: its rank, and the sibling above it next in the list.
+    std::vector<QList<QGraphicsItem *>> lists;
+    QHash<QGraphicsItem *, std::pair<qsizetype, qsizetype>> place;
+    const auto addList = [&](const QList<QGraphicsItem *> &ordered) {
+        QList<QGraphicsItem *> kept;
+        kept.reserve(ordered.size());
+        for (QGraphicsItem *item : ordered) {
+            if (ItemState::isShapeOrGroup(item))
+                kept.append(item);
+        }
+        const auto id = qsizetype(lists.size());
+        place.reserve(place.size() + kept.size());
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            place.insert(kept.at(i), {id, i});
+        lists.push_back(std::move(kept));
+    };
     QList<QGraphicsScene *> scenesDone;
     QSet<QGraphicsItem *> parentsDone;
     for (QGraphicsItem *item : std::as_const(all)) {
@@ -216,19 +231,35 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
         if (parent) {
             if (!parentsDone.contains(parent)) {
                 parentsDone.insert(parent);
-                addSiblings(parent->childItems(), above, &rank);
+                addList(parent->childItems());
             }
         } else if (QGraphicsScene *scene = item->scene()) {
             if (!scenesDone.contains(scene)) {
                 scenesDone.append(scene);
-                addSiblings(topLevelOrder(scene), above, &rank);
+                const bool given = topLevel && !topLevel->isEmpty() && topLevel->first()->scene() == scene;
+                addList(given ? *topLevel : topLevelOrder(scene));
             }
         }
     }
     QList<ItemState> out;
     out.reserve(all.size());
-    for (QGraphicsItem *item : std::as_const(all))
-        out.append(ItemStateAccess::make(item, above.value(item), rank.value(item, -1), edits));
+    for (QGraphicsItem *item : std::as_const(all)) {
+        const auto it = place.constFind(item);
+        QGraphicsItem *above = nullptr;
+        qsizetype rank = -1;
+        if (it != place.cend()) {
+            const QList<QGraphicsItem *> &siblings = lists[size_t(it->first)];
+            rank = it->second;
+            above = rank + 1 < siblings.size() ? siblings.at(rank + 1) : nullptr;
+        }
+        out.append(ItemStateAccess::make(item, above, rank, edits));
+    }
+    if (ranks) {
+        ranks->clear();
+        ranks->reserve(roots.size());
+        for (qsizetype at : std::as_const(roots))
+            ranks->append(at < 0 ? -1 : out.at(at).stackRank());
+    }
     return out;
 }
 } // namespace
