@@ -209,6 +209,25 @@ bool GraphicsItemGroup::placedAsScene() const
            && transformations().isEmpty();
 }
 
+void GraphicsItemGroup::shiftMembers(const QPointF &offset)
+{
+    const bool kept = m_boxValid && !m_isResizing;
+    const QRectF box = m_box;
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *item : children) {
+        if (isMember(item))
+            item->setPos(item->pos() + offset);
+    }
+    setPos(pos() - offset);
+    if (kept && !m_boxValid) {
+        // The walk up has already found this box stale, and the ones above it; only this one
+        // comes back.
+        prepareGeometryChange();
+        m_box = box.translated(offset);
+        m_boxValid = true;
+    }
+}
+
 void GraphicsItemGroup::addMember(QGraphicsItem *item)
 {
     if (!item || item == this)

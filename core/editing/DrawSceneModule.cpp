@@ -140,17 +140,22 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
     QList<QGraphicsItem *> out;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    // Below one selected item every item is met once: only several can meet the same one.
+    const bool once = selected.size() == 1;
     QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
-            for (QGraphicsItem *member : ItemState::members(item))
+            const QList<QGraphicsItem *> members = ItemState::members(item);
+            out.reserve(out.size() + members.size());
+            for (QGraphicsItem *member : members)
                 add(member);
-        } else if (ItemState::isShapeOrGroup(item) && !seen.contains(item)) {
-            seen.insert(item);
+        } else if (ItemState::isShapeOrGroup(item) && (once || !seen.contains(item))) {
+            if (!once)
+                seen.insert(item);
             out.append(item);
         }
     };
-    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     for (QGraphicsItem *item : selected)
         add(item);
     return out;
@@ -199,9 +204,7 @@ void DrawSceneModule::normalise(QGraphicsItem *group)
     if (!ItemState::isTemporaryGroup(group) || group->pos().isNull())
         return;
     const QPointF offset = group->pos();
-    for (QGraphicsItem *member : ItemState::members(group))
-        member->setPos(member->pos() + offset);
-    group->setPos(0, 0);
+    asGroup(group)->shiftMembers(offset);
     // The box stays where it is in the scene, so in the group it moved by the offset: the handles
     // follow without measuring every member again.
     for (SizeHandleRect *handle : asGroup(group)->handles())

@@ -846,6 +846,11 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QVERIFY(movedBy(step));
     const QRectF box = m_scene->selectedItems().first()->sceneBoundingRect();
     QVERIFY(box.isValid());
+    // The box the group kept through the move is the one its members give.
+    auto *group = static_cast<GraphicsItemGroup *>(m_scene->selectedItems().first());
+    const QRectF kept = group->boundingRect();
+    group->invalidateBox();
+    QCOMPARE(kept, group->boundingRect());
 
     m_stack->undo();
     QVERIFY(movedBy(QPointF()));
