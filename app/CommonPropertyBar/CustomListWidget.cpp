@@ -147,6 +147,23 @@ QList<QListWidgetItem *> CustomListWidget::sortedSelection() const
     return rows;
 }
 
+QListWidgetItem *CustomListWidget::firstSelectedRow() const
+{
+    int first = -1;
+    const QItemSelection ranges = selectionModel()->selection();
+    for (const QItemSelectionRange &range : ranges) {
+        // A range may span rows that cannot be selected; the selection's rows leave them out.
+        for (int r = range.top(); r <= range.bottom() && (first < 0 || r < first); ++r) {
+            const QListWidgetItem *row = item(r);
+            if (row && (row->flags() & Qt::ItemIsSelectable) && (row->flags() & Qt::ItemIsEnabled)) {
+                first = r;
+                break;
+            }
+        }
+    }
+    return first < 0 ? nullptr : item(first);
+}
+
 void CustomListWidget::UnselectAllObjects()
 {
     const QList<QListWidgetItem *> rows = selectedItems();
@@ -405,9 +422,8 @@ void CustomListWidget::selectAllRows()
             setSelectedItemStyle(r);
     }
     viewport()->update();
-    const QList<QListWidgetItem *> rows = sortedSelection();
-    if (!rows.isEmpty())
-        sendLightOfRow(rows.first());
+    if (QListWidgetItem *first = firstSelectedRow())
+        sendLightOfRow(first);
 }
 
 void CustomListWidget::sendLightOfRow(QListWidgetItem *row)

@@ -80,11 +80,10 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
 
 GraphicsItemGroup::~GraphicsItemGroup()
 {
-    // The members die in the base destructor, when this object is no longer a group.
-    for (QGraphicsItem *child : childItems()) {
-        if (auto *object = isMember(child) ? dynamic_cast<QObject *>(child) : nullptr)
-            disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
-    }
+    // As a shape's end: a group deleted inside a scene leaves its parent group untold. Its own
+    // members die in the base destructor, when this object is no longer a group for them to tell.
+    if (QGraphicsItem *parent = parentItem(); parent && parent->type() == kGroupType)
+        static_cast<GraphicsItemGroup *>(parent)->invalidateBox();
 }
 
 void GraphicsItemGroup::initHandles()
@@ -471,18 +470,8 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
         // Also for children still being built, whose type cannot be told yet (a group made inside
         // a group): the box above must not stay valid while theirs is not.
+        // A member deleted inside a scene leaves without this notice: its own destructor tells.
         invalidateBox();
-        QGraphicsItem *child = value.value<QGraphicsItem *>();
-        if (child && isMember(child)) {
-            // A member deleted inside a scene leaves without this notice; its QObject end still tells.
-            if (auto *object = dynamic_cast<QObject *>(child)) {
-                if (change == QGraphicsItem::ItemChildAddedChange)
-                    connect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox,
-                            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-                else
-                    disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
-            }
-        }
     }
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
         if (dynamic_cast<QGraphicsItemGroup *>(parentItem())) {
