@@ -100,16 +100,21 @@ void CustomListWidget::setSelectedItemStyle(QListWidgetItem *row)
 {
     if (!row)
         return;
-    row->setData(Qt::BackgroundRole, QBrush(QColor(21, 140, 197)));
-    row->setData(Qt::ForegroundRole, QBrush(Qt::white));
+    // Shared brushes: styling every row of a large selection made two brushes a row.
+    static const QBrush background(QColor(21, 140, 197));
+    static const QBrush foreground(Qt::white);
+    row->setData(Qt::BackgroundRole, background);
+    row->setData(Qt::ForegroundRole, foreground);
 }
 
 void CustomListWidget::setDefaultItemStyle(QListWidgetItem *row)
 {
     if (!row)
         return;
-    row->setData(Qt::BackgroundRole, QBrush(Qt::white));
-    row->setData(Qt::ForegroundRole, QBrush(Qt::black));
+    static const QBrush background(Qt::white);
+    static const QBrush foreground(Qt::black);
+    row->setData(Qt::BackgroundRole, background);
+    row->setData(Qt::ForegroundRole, foreground);
 }
 
 void CustomListWidget::selectSingleObject(QListWidgetItem *row)
