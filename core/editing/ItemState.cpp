@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -205,10 +206,9 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
         }
     }
 
-    // The shapes and groups of each sibling list met, bottom first, and where each one is in its
-    // list: its rank, and the sibling above it next in the list.
+    // The shapes and groups of each sibling list met, bottom first; each item's rank is its index
+    // in its list, and the sibling above it is the next one there.
     std::vector<QList<QGraphicsItem *>> lists;
-    QHash<QGraphicsItem *, std::pair<qsizetype, qsizetype>> place;
     const auto addList = [&](const QList<QGraphicsItem *> &ordered) {
         QList<QGraphicsItem *> kept;
         kept.reserve(ordered.size());
@@ -216,10 +216,6 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
             if (ItemState::isShapeOrGroup(item))
                 kept.append(item);
         }
-        const auto id = qsizetype(lists.size());
-        place.reserve(place.size() + kept.size());
-        for (qsizetype i = 0; i < kept.size(); ++i)
-            place.insert(kept.at(i), {id, i});
         lists.push_back(std::move(kept));
     };
     QList<QGraphicsScene *> scenesDone;
@@ -241,17 +237,38 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
             }
         }
     }
+    // Items that are one whole sibling list, in its order or the other way round (the object
+    // list's, top first), are placed by their index alone; others are looked up.
+    int direction = 0;
+    if (lists.size() == 1 && lists.front().size() == all.size()) {
+        const QList<QGraphicsItem *> &only = lists.front();
+        direction = std::equal(all.cbegin(), all.cend(), only.cbegin()) ? 1
+                    : std::equal(all.cbegin(), all.cend(), only.crbegin()) ? -1
+                                                                              : 0;
+    }
+    QHash<QGraphicsItem *, std::pair<qsizetype, qsizetype>> place;
+    if (direction == 0) {
+        for (size_t id = 0; id < lists.size(); ++id) {
+            const QList<QGraphicsItem *> &kept = lists[id];
+            place.reserve(place.size() + kept.size());
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                place.insert(kept.at(i), {qsizetype(id), i});
+        }
+    }
     QList<ItemState> out;
     out.reserve(all.size());
-    for (QGraphicsItem *item : std::as_const(all)) {
-        const auto it = place.constFind(item);
-        QGraphicsItem *above = nullptr;
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        QGraphicsItem *item = all.at(at);
+        const QList<QGraphicsItem *> *siblings = nullptr;
         qsizetype rank = -1;
-        if (it != place.cend()) {
-            const QList<QGraphicsItem *> &siblings = lists[size_t(it->first)];
+        if (direction != 0) {
+            siblings = &lists.front();
+            rank = direction > 0 ? at : all.size() - 1 - at;
+        } else if (const auto it = place.constFind(item); it != place.cend()) {
+            siblings = &lists[size_t(it->first)];
             rank = it->second;
-            above = rank + 1 < siblings.size() ? siblings.at(rank + 1) : nullptr;
         }
+        QGraphicsItem *above = siblings && rank + 1 < siblings->size() ? siblings->at(rank + 1) : nullptr;
         out.append(ItemStateAccess::make(item, above, rank, edits));
     }
     if (ranks) {

@@ -763,13 +763,16 @@ void TestEditing::everythingSelectedMovesByOneStep_data()
     QTest::addColumn<bool>("onlySquares"); // all of one size: the group keeps the document's order
     QTest::addColumn<bool>("cleared");     // as an opened project leaves it: no helper item below the shapes
     QTest::addColumn<int>("turnEvery");    // every n-th square turned (0: none)
-    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0;
-    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true << false << 0;
-    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false << false << 0;
-    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true << false << 0;
-    QTest::newRow("right, squares only, opened") << int(Qt::Key_Right) << QPointF(1, 0) << true << true << 0;
-    QTest::newRow("down, squares and the fixture, opened") << int(Qt::Key_Down) << QPointF(0, 1) << false << true << 0;
-    QTest::newRow("left, some squares turned, opened") << int(Qt::Key_Left) << QPointF(-1, 0) << true << true << 7;
+    QTest::addColumn<bool>("topFirst");    // the rows handed over top first, as the list shows them
+    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << true;
+    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true << false << 0 << true;
+    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false << false << 0 << true;
+    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true << false << 0 << true;
+    QTest::newRow("right, squares only, opened") << int(Qt::Key_Right) << QPointF(1, 0) << true << true << 0 << true;
+    QTest::newRow("down, squares and the fixture, opened") << int(Qt::Key_Down) << QPointF(0, 1) << false << true << 0 << true;
+    QTest::newRow("left, some squares turned, opened") << int(Qt::Key_Left) << QPointF(-1, 0) << true << true << 7 << true;
+    QTest::newRow("up, squares only, opened, bottom first") << int(Qt::Key_Up) << QPointF(0, -1) << true << true << 0 << false;
+    QTest::newRow("right, squares and the fixture, bottom first") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << false;
 }
 
 // Ctrl+A in the object list on a large drawing, then an arrow key: every shape moves by exactly
@@ -782,6 +785,7 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QFETCH(bool, onlySquares);
     QFETCH(bool, cleared);
     QFETCH(int, turnEvery);
+    QFETCH(bool, topFirst);
     if (cleared) {
         // Opening a project empties the canvas, its own helper items included; the fixture
         // comes back on top of nothing.
@@ -826,9 +830,10 @@ void TestEditing::everythingSelectedMovesByOneStep()
         return true;
     };
 
-    // The list hands over its rows in its own order, not the drawing's.
+    // The list hands over its rows in its own order, not necessarily the drawing's.
     QList<QGraphicsItem *> rows = all;
-    std::reverse(rows.begin(), rows.end());
+    if (topFirst)
+        std::reverse(rows.begin(), rows.end());
     m_core->selectObjects(rows, true);
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     QCOMPARE(selected.size(), 1);
