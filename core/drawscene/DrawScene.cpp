@@ -286,7 +286,7 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     std::vector<Ranked> ranked;
     ranked.reserve(size_t(items.size()));
     for (QGraphicsItem *item : items) {
-        auto *shape = item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsItem *>(item) : nullptr;
+        auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
         ranked.push_back({shape && shape->kind() == 12, area(item), item});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {

@@ -331,7 +331,11 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
     // Selecting thousands of shapes only for the gathering to take the selection off them again
     // costs two passes of Qt's selection bookkeeping.
     QList<QGraphicsItem *> selected = m_scene->selectedItems();
-    QSet<QGraphicsItem *> seen(selected.cbegin(), selected.cend());
+    QSet<QGraphicsItem *> seen;
+    seen.reserve(selected.size() + items.size());
+    for (QGraphicsItem *item : std::as_const(selected))
+        seen.insert(item);
+    selected.reserve(selected.size() + items.size());
     for (QGraphicsItem *item : items) {
         if (item && item->scene() == m_scene && (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
             && item->isVisible() && !seen.contains(item)) {
