@@ -117,7 +117,7 @@ void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath 
                 const QRectF d = shape->displayPath().boundingRect();
                 w = d.width();
                 h = d.height();
-            } else if (auto *base = dynamic_cast<GraphicsBaseShape *>(shape)) {
+            } else if (GraphicsBaseShape *base = shape->baseShape()) {
                 w = base->realBoundRect().width();
                 h = base->realBoundRect().height();
             } else {
@@ -154,7 +154,7 @@ QRectF GraphicsItemGroup::measureBox() const
         if (item->type() == kShapeType) {
             auto *shape = static_cast<GraphicsItem *>(item);
             double w, h;
-            if (auto *base = dynamic_cast<GraphicsBaseShape *>(shape)) {
+            if (GraphicsBaseShape *base = shape->baseShape()) {
                 w = base->realBoundRect().width();
                 h = base->realBoundRect().height();
             } else {
