@@ -80,7 +80,7 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
 
 GraphicsItemGroup::~GraphicsItemGroup()
 {
-    // As a shape's end: a group deleted inside a scene leaves its parent group untold. Its own
+    // As a shape's end: a group deleted inside a scene may leave its parent group untold. Its own
     // members die in the base destructor, when this object is no longer a group for them to tell.
     if (QGraphicsItem *parent = parentItem(); parent && parent->type() == kGroupType)
         static_cast<GraphicsItemGroup *>(parent)->invalidateBox();
@@ -470,7 +470,7 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
         // Also for children still being built, whose type cannot be told yet (a group made inside
         // a group): the box above must not stay valid while theirs is not.
-        // A member deleted inside a scene leaves without this notice: its own destructor tells.
+        // A member deleted inside a scene may leave without this notice: its own destructor tells.
         invalidateBox();
     }
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
