@@ -100,16 +100,21 @@ void CustomListWidget::setSelectedItemStyle(QListWidgetItem *row)
 {
     if (!row)
         return;
-    row->setData(Qt::BackgroundRole, QBrush(QColor(21, 140, 197)));
-    row->setData(Qt::ForegroundRole, QBrush(Qt::white));
+    // Shared brushes: styling every row of a large selection made two brushes a row.
+    static const QBrush background(QColor(21, 140, 197));
+    static const QBrush foreground(Qt::white);
+    row->setData(Qt::BackgroundRole, background);
+    row->setData(Qt::ForegroundRole, foreground);
 }
 
 void CustomListWidget::setDefaultItemStyle(QListWidgetItem *row)
 {
     if (!row)
         return;
-    row->setData(Qt::BackgroundRole, QBrush(Qt::white));
-    row->setData(Qt::ForegroundRole, QBrush(Qt::black));
+    static const QBrush background(Qt::white);
+    static const QBrush foreground(Qt::black);
+    row->setData(Qt::BackgroundRole, background);
+    row->setData(Qt::ForegroundRole, foreground);
 }
 
 void CustomListWidget::selectSingleObject(QListWidgetItem *row)
@@ -145,6 +150,23 @@ QList<QListWidgetItem *> CustomListWidget::sortedSelection() const
     for (int r : std::as_const(numbers))
         rows.append(item(r));
     return rows;
+}
+
+QListWidgetItem *CustomListWidget::firstSelectedRow() const
+{
+    int first = -1;
+    const QItemSelection ranges = selectionModel()->selection();
+    for (const QItemSelectionRange &range : ranges) {
+        // A range may span rows that cannot be selected; the selection's rows leave them out.
+        for (int r = range.top(); r <= range.bottom() && (first < 0 || r < first); ++r) {
+            const QListWidgetItem *row = item(r);
+            if (row && (row->flags() & Qt::ItemIsSelectable) && (row->flags() & Qt::ItemIsEnabled)) {
+                first = r;
+                break;
+            }
+        }
+    }
+    return first < 0 ? nullptr : item(first);
 }
 
 void CustomListWidget::UnselectAllObjects()
@@ -405,9 +427,8 @@ void CustomListWidget::selectAllRows()
             setSelectedItemStyle(r);
     }
     viewport()->update();
-    const QList<QListWidgetItem *> rows = sortedSelection();
-    if (!rows.isEmpty())
-        sendLightOfRow(rows.first());
+    if (QListWidgetItem *first = firstSelectedRow())
+        sendLightOfRow(first);
 }
 
 void CustomListWidget::sendLightOfRow(QListWidgetItem *row)

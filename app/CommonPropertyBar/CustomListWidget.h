@@ -37,6 +37,8 @@ public:
 
     // Selected rows, top first.
     QList<QListWidgetItem *> sortedSelection() const;
+    // The topmost selected row, found from the selection's ranges (one after Ctrl+A), not its rows.
+    QListWidgetItem *firstSelectedRow() const;
     QList<QListWidgetItem *> dragItems() const { return m_dragItems; }
     QListWidgetItem *renameTarget() const { return m_renameTarget; }
     bool isDragging() const { return m_isDragging; }

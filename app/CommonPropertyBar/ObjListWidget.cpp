@@ -198,6 +198,7 @@ void ObjListWidget::SetSelectedObj()
         m_listWidget->clearSelection();
         row->setSelected(true);
         emit sendSourceLight(sourceOf(row), first);
+        break; // an object has one row
     }
 }
 
@@ -239,10 +240,9 @@ int ObjListWidget::getLightSource()
         qDebug() << "SourceLineValue" << m_lightSource;
         return m_lightSource;
     }
-    const QList<QListWidgetItem *> rows = sortedSelectedRows();
-    if (rows.isEmpty())
+    QListWidgetItem *top = m_listWidget->firstSelectedRow();
+    if (!top)
         return -1;
-    QListWidgetItem *top = rows.first();
     QGraphicsItem *obj = objectOf(top);
     if (!obj) {
         qDebug() << "SourceLineValue" << m_lightSource;
@@ -511,10 +511,10 @@ QList<QGraphicsItem *> ObjListWidget::getListObj() const
 
 QGraphicsItem *ObjListWidget::getFirstSelectedObj() const
 {
-    const QList<QListWidgetItem *> rows = sortedSelectedRows();
-    if (rows.isEmpty())
+    QListWidgetItem *top = m_listWidget->firstSelectedRow();
+    if (!top)
         return nullptr;
-    return getFirstRealObject(objectOf(rows.first()));
+    return getFirstRealObject(objectOf(top));
 }
 
 QGraphicsItem *ObjListWidget::getFirstRealObject(QGraphicsItem *item) const

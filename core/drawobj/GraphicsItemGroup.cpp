@@ -83,11 +83,10 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
 GraphicsItemGroup::~GraphicsItemGroup()
 {
     SceneStructure::itemDied();
-    // The members die in the base destructor, when this object is no longer a group.
-    for (QGraphicsItem *child : childItems()) {
-        if (auto *object = isMember(child) ? dynamic_cast<QObject *>(child) : nullptr)
-            disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
-    }
+    // As a shape's end: a group deleted inside a scene may leave its parent group untold. Its own
+    // members die in the base destructor, when this object is no longer a group for them to tell.
+    if (QGraphicsItem *parent = parentItem(); parent && parent->type() == kGroupType)
+        static_cast<GraphicsItemGroup *>(parent)->invalidateBox();
 }
 
 void GraphicsItemGroup::initHandles()
@@ -121,7 +120,7 @@ void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath 
                 const QRectF d = shape->displayPath().boundingRect();
                 w = d.width();
                 h = d.height();
-            } else if (auto *base = dynamic_cast<GraphicsBaseShape *>(shape)) {
+            } else if (GraphicsBaseShape *base = shape->baseShape()) {
                 w = base->realBoundRect().width();
                 h = base->realBoundRect().height();
             } else {
@@ -158,7 +157,7 @@ QRectF GraphicsItemGroup::measureBox() const
         if (item->type() == kShapeType) {
             auto *shape = static_cast<GraphicsItem *>(item);
             double w, h;
-            if (auto *base = dynamic_cast<GraphicsBaseShape *>(shape)) {
+            if (GraphicsBaseShape *base = shape->baseShape()) {
                 w = base->realBoundRect().width();
                 h = base->realBoundRect().height();
             } else {
@@ -206,10 +205,44 @@ void GraphicsItemGroup::invalidateBox()
     }
 }
 
+bool GraphicsItemGroup::placedAsScene() const
+{
+    return !parentItem() && pos().isNull() && rotation() == 0 && scale() == 1 && transform().isIdentity()
+           && transformations().isEmpty();
+}
+
+void GraphicsItemGroup::shiftMembers(const QPointF &offset)
+{
+    const bool kept = m_boxValid && !m_isResizing;
+    const QRectF box = m_box;
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *item : children) {
+        if (isMember(item))
+            item->setPos(item->pos() + offset);
+    }
+    setPos(pos() - offset);
+    if (kept && !m_boxValid) {
+        // The walk up has already found this box stale, and the ones above it; only this one
+        // comes back.
+        prepareGeometryChange();
+        m_box = box.translated(offset);
+        m_boxValid = true;
+    }
+}
+
 void GraphicsItemGroup::addMember(QGraphicsItem *item)
 {
     if (!item || item == this)
         return;
+    // Mapped into a group placed as the scene, a top-level item's own untransformed placement
+    // comes out unchanged: only its parent changes.
+    if (!item->parentItem() && item->rotation() == 0 && item->scale() == 1
+        && item->transform().isIdentity() && item->transformations().isEmpty() && placedAsScene()) {
+        item->setParentItem(this);
+        invalidateBox();
+        update();
+        return;
+    }
     // As QGraphicsItemGroup::addToGroup, without its measuring of the member's whole subtree.
     bool ok = false;
     const QTransform itemTransform = item->itemTransform(this, &ok);
@@ -443,18 +476,8 @@ QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
         // Also for children still being built, whose type cannot be told yet (a group made inside
         // a group): the box above must not stay valid while theirs is not.
+        // A member deleted inside a scene may leave without this notice: its own destructor tells.
         invalidateBox();
-        QGraphicsItem *child = value.value<QGraphicsItem *>();
-        if (child && isMember(child)) {
-            // A member deleted inside a scene leaves without this notice; its QObject end still tells.
-            if (auto *object = dynamic_cast<QObject *>(child)) {
-                if (change == QGraphicsItem::ItemChildAddedChange)
-                    connect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox,
-                            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-                else
-                    disconnect(object, &QObject::destroyed, this, &GraphicsItemGroup::invalidateBox);
-            }
-        }
     }
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
         if (dynamic_cast<QGraphicsItemGroup *>(parentItem())) {

@@ -50,6 +50,10 @@ public:
     // Call after editing a member other than through the group: the boxes of this group and of the
     // groups around it are measured again when next asked for.
     void invalidateBox();
+    // Moves every member by the offset (in this group's coordinates) and the group back by it, so
+    // that nothing moves in the scene: the kept box moves with the members instead of being
+    // measured again.
+    void shiftMembers(const QPointF &offset);
     // Changes of a member's placement after which the boxes above it are measured anew.
     static bool movesMember(GraphicsItemChange change)
     {
@@ -66,6 +70,8 @@ protected:
 
 private:
     void addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const;
+    // At the scene's origin, unturned and unscaled, with no parent.
+    bool placedAsScene() const;
     QRectF measureBox() const;
 
     mutable QRectF m_box;

@@ -39,6 +39,32 @@ QList<QGraphicsItem *> memberChildren(QGraphicsItem *group)
     return out;
 }
 
+// Whether the items, bottom first, are the bottom of the scene's top level (given bottom first)
+// in Qt's own order of its top-level list: that order is the stacking order where every
+// top-level item has the same z value, and only when the given list holds every top-level item.
+bool bottomOfTopLevel(const QList<QGraphicsItem *> &items, const QList<QGraphicsItem *> &topLevel)
+{
+    if (items.isEmpty() || topLevel.size() < items.size())
+        return false;
+    QGraphicsScene *scene = items.first()->scene();
+    const double z = topLevel.first()->zValue();
+    for (qsizetype i = 0; i < topLevel.size(); ++i) {
+        QGraphicsItem *item = topLevel.at(i);
+        if (item->zValue() != z || item->parentItem() || item->scene() != scene)
+            return false;
+        if (i < items.size() && items.at(i) != item)
+            return false;
+    }
+    // The stacking query leaves hidden items out.
+    qsizetype count = 0;
+    const QList<QGraphicsItem *> all = scene->items();
+    for (QGraphicsItem *item : all) {
+        if (!item->parentItem())
+            ++count;
+    }
+    return count == topLevel.size();
+}
+
 double area(const QGraphicsItem *item)
 {
     const QRectF r = item->boundingRect();
@@ -246,7 +272,8 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
         QGraphicsScene::mouseDoubleClickEvent(mouseEvent);
 }
 
-GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd)
+GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd,
+                                          const QList<QGraphicsItem *> &topLevel)
 {
     // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
     // measured once, not once a comparison.
@@ -259,7 +286,7 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     std::vector<Ranked> ranked;
     ranked.reserve(size_t(items.size()));
     for (QGraphicsItem *item : items) {
-        auto *shape = item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsItem *>(item) : nullptr;
+        auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
         ranked.push_back({shape && shape->kind() == 12, area(item), item});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
@@ -301,7 +328,20 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     bool offScene = !parent && isAdd && items.size() >= kBulkGather;
     for (qsizetype i = 0; offScene && i < items.size(); ++i)
         offScene = !items.at(i)->parentItem() && items.at(i)->scene() == this;
-    if (offScene) {
+    // Leaving the scene costs Qt a search and shift of its item list for each member, and joining
+    // again re-adds each one. Members that are the bottom of the top level and join in that order
+    // stay in the scene instead: each is then first in Qt's top-level list when it leaves it.
+    const bool inPlace = offScene && order == items && bottomOfTopLevel(items, topLevel);
+    if (inPlace) {
+        // Joining puts Qt's top-level list back in insertion order, which a paint may have sorted.
+        addItem(group);
+        for (QGraphicsItem *item : items) {
+            if (item->isSelected())
+                item->setSelected(false);
+        }
+        for (QGraphicsItem *item : items)
+            group->addMember(item);
+    } else if (offScene) {
         // Joining puts Qt's top-level list back in insertion order, which a paint may have
         // sorted; the empty group leaves at once, from the end.
         addItem(group);
@@ -311,17 +351,20 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
                 (*it)->setSelected(false);
             removeItem(*it);
         }
-    } else if (!parent && isAdd) {
-        addItem(group);
-    }
-    for (QGraphicsItem *item : order) {
-        if (item->isSelected())
-            item->setSelected(false);
-        if (!item->parentItem() || !isGroup(item->parentItem()))
+        // Off the scene, and none selected any more.
+        for (QGraphicsItem *item : order)
             group->addMember(item);
-    }
-    if (offScene)
         addItem(group);
+    } else {
+        if (!parent && isAdd)
+            addItem(group);
+        for (QGraphicsItem *item : order) {
+            if (item->isSelected())
+                item->setSelected(false);
+            if (!item->parentItem() || !isGroup(item->parentItem()))
+                group->addMember(item);
+        }
+    }
     // Only the new level is brought up to date: nested groups already are, and walking them at
     // every level would make building a deep nest quadratic.
     const QList<QGraphicsItem *> members = memberChildren(group);

@@ -35,8 +35,11 @@ public:
     // The scene's own mouse handling, for the selection tool's rubber band and item drags.
     void mouseEvent(QGraphicsSceneMouseEvent *mouseEvent);
     // Members of equal size keep the order given; top-level items given bottom first leave the
-    // top level cheaply.
-    GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true);
+    // top level cheaply. topLevel, when the caller has it, is the scene's top level bottom first
+    // (ItemState::topLevelStacking): with it, the bottom-most top-level items can join without
+    // leaving the scene.
+    GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true,
+                                   const QList<QGraphicsItem *> &topLevel = {});
     static constexpr qsizetype kBulkGather = 64;
     void destroyGroup(QGraphicsItemGroup *group);
     void destroyGroup(QGraphicsItemGroup *group, bool unused);

@@ -30,6 +30,8 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 // The position bar field an edit comes from.
@@ -138,17 +140,22 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
     QList<QGraphicsItem *> out;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    // Below one selected item every item is met once: only several can meet the same one.
+    const bool once = selected.size() == 1;
     QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
-            for (QGraphicsItem *member : ItemState::members(item))
+            const QList<QGraphicsItem *> members = ItemState::members(item);
+            out.reserve(out.size() + members.size());
+            for (QGraphicsItem *member : members)
                 add(member);
-        } else if (ItemState::isShapeOrGroup(item) && !seen.contains(item)) {
-            seen.insert(item);
+        } else if (ItemState::isShapeOrGroup(item) && (once || !seen.contains(item))) {
+            if (!once)
+                seen.insert(item);
             out.append(item);
         }
     };
-    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     for (QGraphicsItem *item : selected)
         add(item);
     return out;
@@ -197,9 +204,7 @@ void DrawSceneModule::normalise(QGraphicsItem *group)
     if (!ItemState::isTemporaryGroup(group) || group->pos().isNull())
         return;
     const QPointF offset = group->pos();
-    for (QGraphicsItem *member : ItemState::members(group))
-        member->setPos(member->pos() + offset);
-    group->setPos(0, 0);
+    asGroup(group)->shiftMembers(offset);
     // The box stays where it is in the scene, so in the group it moved by the offset: the handles
     // follow without measuring every member again.
     for (SizeHandleRect *handle : asGroup(group)->handles())
@@ -262,17 +267,22 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     }
     if (items.isEmpty())
         return nullptr;
-    QList<ItemState> places = ItemState::captureStacking(items);
+    // One pass over the scene's stacking serves the record and the gathering.
+    const QList<QGraphicsItem *> topLevel = ItemState::topLevelStacking(m_scene);
+    QList<qsizetype> ranks;
+    QList<ItemState> places = ItemState::captureStacking(items, &topLevel, &ranks);
     // Bottom first: members of equal size keep the document's order in the group.
-    QHash<QGraphicsItem *, qsizetype> rank;
-    for (const ItemState &s : std::as_const(places))
-        rank.insert(s.item(), s.stackRank());
-    QList<QGraphicsItem *> ordered = items;
-    std::stable_sort(ordered.begin(), ordered.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
-        return rank.value(a, -1) < rank.value(b, -1);
-    });
+    std::vector<std::pair<qsizetype, QGraphicsItem *>> ranked;
+    ranked.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ranked.emplace_back(ranks.at(i), items.at(i));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QGraphicsItem *> ordered;
+    ordered.reserve(items.size());
+    for (const auto &r : ranked)
+        ordered.append(r.second);
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(ordered, true);
+    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel);
     m_busy = false;
     group->setProperty("keep", false);
     m_gathered.insert(group, std::move(places));
@@ -321,7 +331,11 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
     // Selecting thousands of shapes only for the gathering to take the selection off them again
     // costs two passes of Qt's selection bookkeeping.
     QList<QGraphicsItem *> selected = m_scene->selectedItems();
-    QSet<QGraphicsItem *> seen(selected.cbegin(), selected.cend());
+    QSet<QGraphicsItem *> seen;
+    seen.reserve(selected.size() + items.size());
+    for (QGraphicsItem *item : std::as_const(selected))
+        seen.insert(item);
+    selected.reserve(selected.size() + items.size());
     for (QGraphicsItem *item : items) {
         if (item && item->scene() == m_scene && (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
             && item->isVisible() && !seen.contains(item)) {

@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 GraphicsBaseShape *asShape(QGraphicsItem *item)
@@ -30,23 +33,6 @@ QObject *asObject(QGraphicsItem *item)
 
 // The sibling right above each item, for the items' own parents.
 using AboveMap = QHash<QGraphicsItem *, QGraphicsItem *>;
-
-using RankMap = QHash<QGraphicsItem *, qsizetype>;
-
-void addSiblings(const QList<QGraphicsItem *> &ordered, AboveMap &above, RankMap *rank = nullptr)
-{
-    QGraphicsItem *previous = nullptr;
-    qsizetype n = 0;
-    for (QGraphicsItem *item : ordered) {
-        if (!ItemState::isShapeOrGroup(item))
-            continue;
-        if (previous)
-            above.insert(previous, item);
-        if (rank)
-            rank->insert(item, n++);
-        previous = item;
-    }
-}
 } // namespace
 
 QList<QGraphicsItem *> ItemState::stackingOrder(QGraphicsScene *scene)
@@ -129,12 +115,12 @@ struct ItemStateAccess
             s.m_aboveGuard = asObject(above);
             s.m_rank = rank;
         }
+        if (!edits)
+            return s;
         s.m_pos = item->pos();
         s.m_z = item->zValue();
         s.m_rotation = item->rotation();
         s.m_transform = item->transform();
-        if (!edits)
-            return s;
         if (GraphicsBaseShape *shape = asShape(item)) {
             auto state = std::make_shared<ShapeEditState>();
             shape->saveEditState(*state);
@@ -159,6 +145,11 @@ QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
 }
 } // namespace
 
+QList<QGraphicsItem *> ItemState::topLevelStacking(QGraphicsScene *scene)
+{
+    return scene ? topLevelOrder(scene) : QList<QGraphicsItem *>();
+}
+
 ItemState ItemState::capture(QGraphicsItem *item)
 {
     if (!isShapeOrGroup(item))
@@ -177,7 +168,8 @@ ItemState ItemState::outOfScene(QGraphicsItem *item)
 }
 
 namespace {
-QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits);
+QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits,
+                                 const QList<QGraphicsItem *> *topLevel = nullptr, QList<qsizetype> *ranks = nullptr);
 }
 
 QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Stacking stacking)
@@ -185,15 +177,20 @@ QList<ItemState> ItemState::captureTree(const QList<QGraphicsItem *> &items, Sta
     return captureTreeWith(items, stacking, true);
 }
 
-QList<ItemState> ItemState::captureStacking(const QList<QGraphicsItem *> &items)
+QList<ItemState> ItemState::captureStacking(const QList<QGraphicsItem *> &items, const QList<QGraphicsItem *> *topLevel,
+                                            QList<qsizetype> *ranks)
 {
-    return captureTreeWith(items, Stacking::Record, false);
+    return captureTreeWith(items, Stacking::Record, false, topLevel, ranks);
 }
 
 namespace {
-QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits)
+QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState::Stacking stacking, bool edits,
+                                 const QList<QGraphicsItem *> *topLevel, QList<qsizetype> *ranks)
 {
     QList<QGraphicsItem *> all;
+    all.reserve(items.size());
+    QList<qsizetype> roots; // where each of the items is in all, -1 when it is not captured
+    roots.reserve(items.size());
     std::function<void(QGraphicsItem *)> visit = [&](QGraphicsItem *item) {
         all.append(item);
         if (item->type() == GraphicsItemGroup::Type) {
@@ -202,12 +199,26 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
         }
     };
     for (QGraphicsItem *item : items) {
-        if (ItemState::isShapeOrGroup(item))
+        if (ItemState::isShapeOrGroup(item)) {
+            roots.append(all.size());
             visit(item);
+        } else {
+            roots.append(-1);
+        }
     }
 
-    AboveMap above;
-    RankMap rank;
+    // The shapes and groups of each sibling list met, bottom first; each item's rank is its index
+    // in its list, and the sibling above it is the next one there.
+    std::vector<QList<QGraphicsItem *>> lists;
+    const auto addList = [&](const QList<QGraphicsItem *> &ordered) {
+        QList<QGraphicsItem *> kept;
+        kept.reserve(ordered.size());
+        for (QGraphicsItem *item : ordered) {
+            if (ItemState::isShapeOrGroup(item))
+                kept.append(item);
+        }
+        lists.push_back(std::move(kept));
+    };
     QList<QGraphicsScene *> scenesDone;
     QSet<QGraphicsItem *> parentsDone;
     for (QGraphicsItem *item : std::as_const(all)) {
@@ -217,19 +228,56 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
         if (parent) {
             if (!parentsDone.contains(parent)) {
                 parentsDone.insert(parent);
-                addSiblings(parent->childItems(), above, &rank);
+                addList(parent->childItems());
             }
         } else if (QGraphicsScene *scene = item->scene()) {
             if (!scenesDone.contains(scene)) {
                 scenesDone.append(scene);
-                addSiblings(topLevelOrder(scene), above, &rank);
+                const bool given = topLevel && !topLevel->isEmpty() && topLevel->first()->scene() == scene;
+                addList(given ? *topLevel : topLevelOrder(scene));
             }
+        }
+    }
+    // Items that are one whole sibling list, in its order or the other way round (the object
+    // list's, top first), are placed by their index alone; others are looked up.
+    int direction = 0;
+    if (lists.size() == 1 && lists.front().size() == all.size()) {
+        const QList<QGraphicsItem *> &only = lists.front();
+        direction = std::equal(all.cbegin(), all.cend(), only.cbegin()) ? 1
+                    : std::equal(all.cbegin(), all.cend(), only.crbegin()) ? -1
+                                                                              : 0;
+    }
+    QHash<QGraphicsItem *, std::pair<qsizetype, qsizetype>> place;
+    if (direction == 0) {
+        for (size_t id = 0; id < lists.size(); ++id) {
+            const QList<QGraphicsItem *> &kept = lists[id];
+            place.reserve(place.size() + kept.size());
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                place.insert(kept.at(i), {qsizetype(id), i});
         }
     }
     QList<ItemState> out;
     out.reserve(all.size());
-    for (QGraphicsItem *item : std::as_const(all))
-        out.append(ItemStateAccess::make(item, above.value(item), rank.value(item, -1), edits));
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        QGraphicsItem *item = all.at(at);
+        const QList<QGraphicsItem *> *siblings = nullptr;
+        qsizetype rank = -1;
+        if (direction != 0) {
+            siblings = &lists.front();
+            rank = direction > 0 ? at : all.size() - 1 - at;
+        } else if (const auto it = place.constFind(item); it != place.cend()) {
+            siblings = &lists[size_t(it->first)];
+            rank = it->second;
+        }
+        QGraphicsItem *above = siblings && rank + 1 < siblings->size() ? siblings->at(rank + 1) : nullptr;
+        out.append(ItemStateAccess::make(item, above, rank, edits));
+    }
+    if (ranks) {
+        ranks->clear();
+        ranks->reserve(roots.size());
+        for (qsizetype at : std::as_const(roots))
+            ranks->append(at < 0 ? -1 : out.at(at).stackRank());
+    }
     return out;
 }
 } // namespace

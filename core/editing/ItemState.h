@@ -41,10 +41,14 @@ public:
     enum class Stacking { Skip, Record };
     // States of the items and every member of the groups among them (handles left out).
     static QList<ItemState> captureTree(const QList<QGraphicsItem *> &items, Stacking stacking = Stacking::Skip);
-    // The same states with the stacking recorded but without the shapes' edited fields, for
-    // restoreStacking only (never for restore): what a temporary selection group keeps of its
-    // members, where copying every shape's geometry would cost more than the gathering itself.
-    static QList<ItemState> captureStacking(const QList<QGraphicsItem *> &items);
+    // The same states with the stacking recorded but without placement and the shapes' edited
+    // fields, for restoreStacking only (never for restore): what a temporary selection group keeps
+    // of its members, where copying every shape's geometry would cost more than the gathering
+    // itself. topLevel, when given, is the scene's topLevelStacking (saves a pass over the scene);
+    // ranks, when given, receives the stackRank of each of the items (-1 for the others).
+    static QList<ItemState> captureStacking(const QList<QGraphicsItem *> &items,
+                                            const QList<QGraphicsItem *> *topLevel = nullptr,
+                                            QList<qsizetype> *ranks = nullptr);
     // Puts the items back into these states; members join groups in list order.
     static void restore(const QList<ItemState> &states);
     // Puts the items back at their recorded places in the stacking order only.
@@ -52,6 +56,8 @@ public:
 
     // Every item of the scene in stacking order, bottom first (parents before their children).
     static QList<QGraphicsItem *> stackingOrder(QGraphicsScene *scene);
+    // The top-level items of the scene only, in stacking order, bottom first.
+    static QList<QGraphicsItem *> topLevelStacking(QGraphicsScene *scene);
     static bool isTemporaryGroup(const QGraphicsItem *item);
     static bool isShapeOrGroup(const QGraphicsItem *item);
     // Takes the items out of their groups onto the top level of their scene, keeping where they

@@ -761,10 +761,18 @@ void TestEditing::everythingSelectedMovesByOneStep_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QPointF>("step");
     QTest::addColumn<bool>("onlySquares"); // all of one size: the group keeps the document's order
-    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false;
-    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true;
-    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false;
-    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true;
+    QTest::addColumn<bool>("cleared");     // as an opened project leaves it: no helper item below the shapes
+    QTest::addColumn<int>("turnEvery");    // every n-th square turned (0: none)
+    QTest::addColumn<bool>("topFirst");    // the rows handed over top first, as the list shows them
+    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << true;
+    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true << false << 0 << true;
+    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false << false << 0 << true;
+    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true << false << 0 << true;
+    QTest::newRow("right, squares only, opened") << int(Qt::Key_Right) << QPointF(1, 0) << true << true << 0 << true;
+    QTest::newRow("down, squares and the fixture, opened") << int(Qt::Key_Down) << QPointF(0, 1) << false << true << 0 << true;
+    QTest::newRow("left, some squares turned, opened") << int(Qt::Key_Left) << QPointF(-1, 0) << true << true << 7 << true;
+    QTest::newRow("up, squares only, opened, bottom first") << int(Qt::Key_Up) << QPointF(0, -1) << true << true << 0 << false;
+    QTest::newRow("right, squares and the fixture, bottom first") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << false;
 }
 
 // Ctrl+A in the object list on a large drawing, then an arrow key: every shape moves by exactly
@@ -775,6 +783,19 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QFETCH(int, key);
     QFETCH(QPointF, step);
     QFETCH(bool, onlySquares);
+    QFETCH(bool, cleared);
+    QFETCH(int, turnEvery);
+    QFETCH(bool, topFirst);
+    if (cleared) {
+        // Opening a project empties the canvas, its own helper items included; the fixture
+        // comes back on top of nothing.
+        const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
+        for (QGraphicsItem *item : fixture)
+            m_scene->removeItem(item);
+        m_scene->clear();
+        for (QGraphicsItem *item : fixture)
+            m_scene->addItem(item);
+    }
     if (onlySquares) {
         const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
         for (QGraphicsItem *item : fixture) {
@@ -793,6 +814,8 @@ void TestEditing::everythingSelectedMovesByOneStep()
     for (int i = 0; i < count; ++i) {
         auto *square = pathShape(14, rectPath({0, 0, 100, 100}), origin + QPointF(i % 20 * 30, i / 20 * 30));
         hatch(square, 10);
+        if (turnEvery && i % turnEvery == 0)
+            square->setRotation(30);
         m_scene->addItem(square);
     }
     const QList<QGraphicsItem *> all = ProjectDocument::itemsToWrite(m_scene, {});
@@ -807,9 +830,10 @@ void TestEditing::everythingSelectedMovesByOneStep()
         return true;
     };
 
-    // The list hands over its rows in its own order, not the drawing's.
+    // The list hands over its rows in its own order, not necessarily the drawing's.
     QList<QGraphicsItem *> rows = all;
-    std::reverse(rows.begin(), rows.end());
+    if (topFirst)
+        std::reverse(rows.begin(), rows.end());
     m_core->selectObjects(rows, true);
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     QCOMPARE(selected.size(), 1);
@@ -827,6 +851,11 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QVERIFY(movedBy(step));
     const QRectF box = m_scene->selectedItems().first()->sceneBoundingRect();
     QVERIFY(box.isValid());
+    // The box the group kept through the move is the one its members give.
+    auto *group = static_cast<GraphicsItemGroup *>(m_scene->selectedItems().first());
+    const QRectF kept = group->boundingRect();
+    group->invalidateBox();
+    QCOMPARE(kept, group->boundingRect());
 
     m_stack->undo();
     QVERIFY(movedBy(QPointF()));

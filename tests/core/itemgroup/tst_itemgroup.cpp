@@ -27,6 +27,8 @@ private slots:
     void emptyGroupHasEmptyBox();
     void nestedGroupHasMemberBox();
     void nestedBoxFollowsMembersJoiningMovingAndLeaving();
+    void joiningKeepsWhereTheMemberIsShown_data();
+    void joiningKeepsWhereTheMemberIsShown();
     void stretchOfGroupStretchesEachMember();
     void createGroupLeavesGroupedItemsAlone();
     void duplicateCopiesMembersAbove();
@@ -107,6 +109,55 @@ void TestItemGroup::nestedBoxFollowsMembersJoiningMovingAndLeaving()
     auto *made = new GraphicsItemGroup(outer);
     made->addMember(c);
     QCOMPARE(outer->boundingRect(), QRectF(-60, -10, 20, 215));
+}
+
+void TestItemGroup::joiningKeepsWhereTheMemberIsShown_data()
+{
+    QTest::addColumn<QPointF>("groupPos");
+    QTest::addColumn<double>("groupTurn");
+    QTest::addColumn<double>("memberTurn");
+    QTest::addColumn<bool>("inScene");
+    QTest::newRow("group at the origin") << QPointF() << 0.0 << 0.0 << true;
+    QTest::newRow("group at the origin, off the scene") << QPointF() << 0.0 << 0.0 << false;
+    QTest::newRow("group at the origin, member turned") << QPointF() << 0.0 << 30.0 << true;
+    QTest::newRow("group moved") << QPointF(40, -25) << 0.0 << 0.0 << true;
+    QTest::newRow("group turned") << QPointF() << 45.0 << 0.0 << true;
+    QTest::newRow("group moved and turned, member turned") << QPointF(-7, 12) << -20.0 << 30.0 << false;
+}
+
+// However the group and the member are placed, a member joins where it is shown.
+void TestItemGroup::joiningKeepsWhereTheMemberIsShown()
+{
+    QFETCH(QPointF, groupPos);
+    QFETCH(double, groupTurn);
+    QFETCH(double, memberTurn);
+    QFETCH(bool, inScene);
+    QGraphicsScene scene;
+    TestShape *a = square(20, QPointF(130, 70));
+    a->setTransformOriginPoint(5, 5);
+    a->setRotation(memberTurn);
+    auto *g = new GraphicsItemGroup;
+    g->setPos(groupPos);
+    g->setRotation(groupTurn);
+    if (inScene) {
+        scene.addItem(a);
+        scene.addItem(g);
+    }
+    const QTransform shown = a->sceneTransform();
+    g->addMember(a);
+    QCOMPARE(a->parentItem(), g);
+    const QTransform now = a->sceneTransform();
+    for (const QPointF &p : {QPointF(0, 0), QPointF(20, 0), QPointF(0, 20)}) {
+        const QPointF d = now.map(p) - shown.map(p);
+        QVERIFY2(qAbs(d.x()) < 1e-9 && qAbs(d.y()) < 1e-9, qPrintable(QStringLiteral("corner %1,%2").arg(p.x()).arg(p.y())));
+    }
+    if (groupPos.isNull() && groupTurn == 0 && memberTurn == 0) {
+        // Nothing to map: the member keeps its own placement as it was.
+        QCOMPARE(a->pos(), QPointF(130, 70));
+        QVERIFY(a->transform().isIdentity());
+    }
+    if (!inScene)
+        delete g; // and its member
 }
 
 void TestItemGroup::stretchOfGroupStretchesEachMember()
