@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
+#include <vector>
 
 namespace {
 // Items are built and dropped on worker threads too (a project read on the pool).
@@ -49,19 +51,29 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
 {
     if (!scene)
         return;
+    // Each item is read once (reads miss the cache on a large project): its place and its Z value.
+    std::vector<std::pair<double, qsizetype>> keyed;
+    keyed.reserve(size_t(items.size()));
+    bool oneZ = true;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QGraphicsItem *item = items.at(i);
+        if (item->scene() != scene || item->parentItem())
+            return;
+        keyed.emplace_back(item->zValue(), i);
+        oneZ = oneZ && keyed.back().first == keyed.front().first;
+    }
     const QList<QGraphicsItem *> all = scene->items();
     qsizetype topLevel = 0;
     for (QGraphicsItem *item : all)
         topLevel += item->parentItem() == nullptr;
-    for (QGraphicsItem *item : items) {
-        if (item->scene() != scene || item->parentItem())
-            return;
-    }
     if (topLevel != items.size())
         return; // others are there too: their place is not known here
     QList<QGraphicsItem *> order = items;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    if (!oneZ) {
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < order.size(); ++i)
+            order[i] = items.at(keyed[size_t(i)].second);
+    }
     kept = {scene, changes(), all.size(), order};
 }
 
