@@ -171,6 +171,7 @@ void DrawView::scrollContentsBy(int dx, int dy)
 void DrawView::paintEvent(QPaintEvent *event)
 {
     if (!m_itemPainter->takesOver()) {
+        m_itemPainter->forget();
         QGraphicsView::paintEvent(event);
         return;
     }

@@ -46,6 +46,18 @@ bool SlicedItemPainter::takesOver() const
     return scene && scene->itemIndexMethod() == QGraphicsScene::NoIndex && scene->items().size() >= m_threshold;
 }
 
+void SlicedItemPainter::forget()
+{
+    if (m_shown.isNull() && !isPainting())
+        return;
+    m_timer.stop();
+    m_nextPainter.reset();
+    m_levels.clear();
+    m_painting = false;
+    m_next = QImage();
+    m_shown = QImage();
+}
+
 void SlicedItemPainter::drawPicture(QPainter *painter)
 {
     const bool changed = std::exchange(m_sceneChanged, false);

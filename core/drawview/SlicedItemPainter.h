@@ -36,6 +36,9 @@ public:
 
     // Whether the view's next paint leaves its items to drawPicture.
     bool takesOver() const;
+    // Drops the pictures, for a scene the view paints itself again: growing large once more, it
+    // must not show a picture of long ago.
+    void forget();
     // Draws the last finished picture of the items, moved to the view's transform as it is now;
     // begins a new picture when the scene changed or the view moved since it was begun.
     void drawPicture(QPainter *painter);

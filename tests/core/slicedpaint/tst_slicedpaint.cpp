@@ -196,6 +196,7 @@ void TestSlicedPaint::leavingShapesAreRepainted()
     QVERIFY(largestDifference(c.ownPainting(), after) <= 2);
 }
 
+// Below the threshold the view paints; a scene that grows large again shows no picture of before.
 void TestSlicedPaint::smallScenesAreLeftToTheView()
 {
     Canvas c(10);
@@ -205,6 +206,20 @@ void TestSlicedPaint::smallScenesAreLeftToTheView()
     c.view->viewport()->grab();
     QVERIFY(!p->isPainting());
     QCOMPARE(p->picturesFinished(), 0);
+
+    p->setThreshold(1);
+    const QImage large = c.slicedPainting();
+    p->setThreshold(c.scene.items().size() + 1);
+    c.shapes.at(0)->moveBy(200, 150);
+    QVERIFY(largestDifference(c.view->viewport()->grab().toImage(), large) > 100);
+    p->setThreshold(1);
+    QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
+    QCoreApplication::processEvents();
+    // Large again, the first paint shows no items rather than the picture of before.
+    const QImage first = c.view->viewport()->grab().toImage();
+    QVERIFY(largestDifference(first, large) > 100);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(largestDifference(c.ownPainting(), c.slicedPainting()) <= 2);
 }
 
 // The top-level order kept between walks, and the one told by items joining an empty scene, is
