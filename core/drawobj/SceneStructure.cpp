@@ -41,7 +41,6 @@ struct Kept
 {
     QPointer<QGraphicsScene> scene;
     quint64 changes = 0;
-    qsizetype count = -1;
     QList<QGraphicsItem *> items;
 };
 Kept kept;
@@ -74,15 +73,14 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
         for (qsizetype i = 0; i < order.size(); ++i)
             order[i] = items.at(keyed[size_t(i)].second);
     }
-    kept = {scene, changes(), all.size(), order};
+    kept = {scene, changes(), order};
 }
 
 QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)
 {
     if (!scene)
         return {};
-    const qsizetype count = scene->items().size();
-    if (kept.scene == scene && kept.changes == changes() && kept.count == count)
+    if (kept.scene == scene && kept.changes == changes())
         return kept.items;
     // Without an index the plain item list is in no stacking order; a region query sorts by it.
     static const QRectF everywhere(-1e12, -1e12, 2e12, 2e12);
@@ -91,6 +89,6 @@ QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)
         if (!item->parentItem())
             out.append(item);
     }
-    kept = {scene, changes(), count, out};
+    kept = {scene, changes(), out};
     return out;
 }

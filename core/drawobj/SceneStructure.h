@@ -19,8 +19,9 @@ public:
     static void itemRestacked();
 
     // The scene's top-level items, bottom first. Finding the order walks every item with its box;
-    // the last answer is kept while nothing counted here happened and the scene holds as many
-    // items.
+    // the last answer is kept while nothing counted here happened. Only the canvas's own item
+    // types are counted (shapes, groups, their handles): a scene with other items at its top
+    // level must not be asked.
     static QList<QGraphicsItem *> topLevelItems(QGraphicsScene *scene);
     // Items that joined an empty scene as its top level, in the order they joined: their
     // stacking order is known without the walk (Z values first, then that order).

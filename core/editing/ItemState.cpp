@@ -136,12 +136,7 @@ namespace {
 
 QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
 {
-    QList<QGraphicsItem *> out;
-    for (QGraphicsItem *item : ItemState::stackingOrder(scene)) {
-        if (!item->parentItem())
-            out.append(item);
-    }
-    return out;
+    return SceneStructure::topLevelItems(scene);
 }
 } // namespace
 
