@@ -56,16 +56,13 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
     bool oneZ = true;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QGraphicsItem *item = items.at(i);
-        if (item->scene() != scene || item->parentItem())
+        // The walk leaves hidden and boxless items out: with any of them the order is the walk's.
+        if (item->scene() != scene || item->parentItem() || !item->isVisible() || item->boundingRect().isEmpty())
             return;
         keyed.emplace_back(item->zValue(), i);
         oneZ = oneZ && keyed.back().first == keyed.front().first;
     }
-    const QList<QGraphicsItem *> all = scene->items();
-    qsizetype topLevel = 0;
-    for (QGraphicsItem *item : all)
-        topLevel += item->parentItem() == nullptr;
-    if (topLevel != items.size())
+    if (topLevelCount(scene) != items.size())
         return; // others are there too: their place is not known here
     QList<QGraphicsItem *> order = items;
     if (!oneZ) {
@@ -74,6 +71,17 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
             order[i] = items.at(keyed[size_t(i)].second);
     }
     kept = {scene, changes(), order};
+}
+
+qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
+{
+    qsizetype count = 0;
+    if (scene) {
+        const QList<QGraphicsItem *> all = scene->items();
+        for (const QGraphicsItem *item : all)
+            count += item->parentItem() == nullptr;
+    }
+    return count;
 }
 
 QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)

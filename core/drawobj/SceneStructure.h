@@ -26,4 +26,6 @@ public:
     // Items that joined an empty scene as its top level, in the order they joined: their
     // stacking order is known without the walk (Z values first, then that order).
     static void joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &items);
+    // How many of the scene's items have no parent (hidden ones too): a pass over every item.
+    static qsizetype topLevelCount(QGraphicsScene *scene);
 };

@@ -5,6 +5,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "drawview/SlicedItemPainter.h"
+#include "editing/ItemState.h"
 #include "services/CommonApi.h"
 #include "vector/GraphicsPLTShape.h"
 
@@ -226,12 +227,11 @@ void TestSlicedPaint::smallScenesAreLeftToTheView()
 // the order a region query of the scene gives, through Z values, restacking, deaths and joins.
 void TestSlicedPaint::keptStackingOrderIsTheScenes()
 {
-    static const QRectF everywhere(-1e12, -1e12, 2e12, 2e12);
     DrawScene scene;
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     const auto queried = [&] {
         QList<QGraphicsItem *> out;
-        for (QGraphicsItem *item : scene.items(everywhere, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder))
+        for (QGraphicsItem *item : ItemState::stackingOrder(&scene))
             if (!item->parentItem())
                 out.append(item);
         return out;
@@ -261,6 +261,18 @@ void TestSlicedPaint::keptStackingOrderIsTheScenes()
     scene.addItem(late);
     SceneStructure::joinedInOrder(&scene, {late});
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+
+    // A hidden shape among those joining is left out, as the scene's own query leaves it out.
+    scene.clear();
+    joined.clear();
+    for (int i = 0; i < 4; ++i) {
+        joined.append(hatchedShape(i));
+        joined.last()->setVisible(i != 2);
+        scene.addItem(joined.last());
+    }
+    SceneStructure::joinedInOrder(&scene, joined);
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+    QCOMPARE(SceneStructure::topLevelItems(&scene).size(), 3);
 }
 
 VARNEX_TEST_MAIN(TestSlicedPaint)
