@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/BBoxSort.h"
 #include "drawscene/GridTool.h"
 #include "services/CommonApi.h"
@@ -56,13 +57,7 @@ bool bottomOfTopLevel(const QList<QGraphicsItem *> &items, const QList<QGraphics
             return false;
     }
     // The stacking query leaves hidden items out.
-    qsizetype count = 0;
-    const QList<QGraphicsItem *> all = scene->items();
-    for (QGraphicsItem *item : all) {
-        if (!item->parentItem())
-            ++count;
-    }
-    return count == topLevel.size();
+    return SceneStructure::topLevelCount(scene) == topLevel.size();
 }
 
 double area(const QGraphicsItem *item)

@@ -46,14 +46,19 @@ bool SlicedItemPainter::takesOver() const
     return scene && scene->itemIndexMethod() == QGraphicsScene::NoIndex && scene->items().size() >= m_threshold;
 }
 
+void SlicedItemPainter::stopWalk()
+{
+    m_nextPainter.reset();
+    m_levels.clear();
+    m_painting = false;
+}
+
 void SlicedItemPainter::forget()
 {
     if (m_shown.isNull() && !isPainting())
         return;
     m_timer.stop();
-    m_nextPainter.reset();
-    m_levels.clear();
-    m_painting = false;
+    stopWalk();
     m_next = QImage();
     m_shown = QImage();
 }
@@ -80,10 +85,8 @@ void SlicedItemPainter::drawPicture(QPainter *painter)
 void SlicedItemPainter::begin()
 {
     QGraphicsScene *scene = m_view->scene();
-    m_nextPainter.reset();
-    m_levels.clear();
+    stopWalk();
     m_changed = false;
-    m_painting = false;
     if (!scene)
         return;
     m_deaths = SceneStructure::deaths();
@@ -124,9 +127,7 @@ void SlicedItemPainter::step()
             return;
         }
     }
-    m_nextPainter.reset();
-    m_levels.clear();
-    m_painting = false;
+    stopWalk();
     ++m_finished;
     m_shown = std::exchange(m_next, QImage());
     m_shownTransform = m_nextTransform;

@@ -65,6 +65,7 @@ private:
         bool itemPainted;
     };
 
+    void stopWalk();
     void begin();
     void step();
     bool walkOne(QWidget *widget);

@@ -132,17 +132,9 @@ struct ItemStateAccess
     }
 };
 
-namespace {
-
-QList<QGraphicsItem *> topLevelOrder(QGraphicsScene *scene)
-{
-    return SceneStructure::topLevelItems(scene);
-}
-} // namespace
-
 QList<QGraphicsItem *> ItemState::topLevelStacking(QGraphicsScene *scene)
 {
-    return scene ? topLevelOrder(scene) : QList<QGraphicsItem *>();
+    return SceneStructure::topLevelItems(scene);
 }
 
 ItemState ItemState::capture(QGraphicsItem *item)
@@ -229,7 +221,7 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
             if (!scenesDone.contains(scene)) {
                 scenesDone.append(scene);
                 const bool given = topLevel && !topLevel->isEmpty() && topLevel->first()->scene() == scene;
-                addList(given ? *topLevel : topLevelOrder(scene));
+                addList(given ? *topLevel : ItemState::topLevelStacking(scene));
             }
         }
     }
@@ -297,7 +289,7 @@ void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphi
 {
     AboveMap next;
     AboveMap previous;
-    const QList<QGraphicsItem *> order = topLevelOrder(scene);
+    const QList<QGraphicsItem *> order = ItemState::topLevelStacking(scene);
     QGraphicsItem *last = nullptr;
     for (QGraphicsItem *item : order) {
         if (!ItemState::isShapeOrGroup(item))
