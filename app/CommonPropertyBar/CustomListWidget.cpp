@@ -90,6 +90,21 @@ void CustomListWidget::forgetRows(int first, int last)
     }
 }
 
+void CustomListWidget::fillEmpty(const QList<QListWidgetItem *> &rows)
+{
+    Q_ASSERT(count() == 0);
+    if (rows.isEmpty())
+        return;
+    {
+        // An empty list has no selection, hover or current row that the insertions would move.
+        const QSignalBlocker quiet(model());
+        for (QListWidgetItem *row : rows)
+            addItem(row);
+    }
+    // What the view does when a model resets: forget its layout and lay every row out again.
+    reset();
+}
+
 void CustomListWidget::forgetAllRows()
 {
     m_dragItems.clear();

@@ -24,6 +24,9 @@ public:
     void setDefaultItemStyle(QListWidgetItem *row);
     void selectSingleObject(QListWidgetItem *row);
     void UnselectAllObjects();
+    // Fills the list, which must be empty: the view lays the rows out once instead of hearing of
+    // each insertion.
+    void fillEmpty(const QList<QListWidgetItem *> &rows);
 
     // Insertion row for a drop at a viewport point over `row` (none: the row count).
     int calculateTargetRow(const QPoint &pos, QListWidgetItem *row) const;

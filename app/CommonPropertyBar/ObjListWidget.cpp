@@ -320,11 +320,14 @@ void ObjListWidget::onOpenProject()
         // A row needs the kind and the light only: the full record of every shape is what made a
         // large project's list slow to fill.
         const QList<QGraphicsItem *> objects = m_gravcore->topLevelObjects();
+        QList<QListWidgetItem *> rows;
+        rows.reserve(objects.size());
         for (QGraphicsItem *o : objects) {
             const int kind = m_gravcore->itemKind(o);
             const int source = kind == kGroupKind ? rowSource(o) : lightOfParam(m_gravcore->getBaseParam(o));
-            m_listWidget->addItem(makeRow(o, kind, source));
+            rows.append(makeRow(o, kind, source));
         }
+        m_listWidget->fillEmpty(rows);
     }
     m_listWidget->clearSelection();
     LastObjList = getListObj();

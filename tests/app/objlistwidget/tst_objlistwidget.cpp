@@ -537,6 +537,12 @@ void TestObjListWidget::openRowsTakeTheKindAndLightOfEachRecord()
         QCOMPARE(list()->item(r)->data(KindRole).toInt(), p.objType);
     }
     QCOMPARE(rowSources(), (QList<int>{0, 1, 1, 2, 1}));
+    // The filled list is laid out: one row height apart, and the last row reachable by a click.
+    const QRect first = list()->visualItemRect(list()->item(0));
+    const QRect last = list()->visualItemRect(list()->item(4));
+    QVERIFY(first.height() > 0);
+    QCOMPARE(last.top() - first.top(), 4 * first.height());
+    QCOMPARE(list()->itemAt(last.center()), list()->item(4));
 }
 
 void TestObjListWidget::groupRowSourcesSurviveOpenUndoAndRedo()
