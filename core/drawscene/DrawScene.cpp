@@ -361,10 +361,10 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         }
     }
     // Only the new level is brought up to date: nested groups already are, and walking them at
-    // every level would make building a deep nest quadratic.
-    const QList<QGraphicsItem *> members = memberChildren(group);
-    for (QGraphicsItem *item : members) {
-        if (item->type() == GraphicsItem::Type)
+    // every level would make building a deep nest quadratic. The members joined in this order,
+    // which is their order among the group's children.
+    for (QGraphicsItem *item : std::as_const(order)) {
+        if (item->type() == GraphicsItem::Type && item->parentItem() == group)
             static_cast<GraphicsItem *>(item)->updateCoordinate(false);
     }
     group->updatehandles();

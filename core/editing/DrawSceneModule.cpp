@@ -249,10 +249,11 @@ void DrawSceneModule::dissolveSelectedTemporaryGroups()
 
 void DrawSceneModule::dissolveTemporaryGroups()
 {
-    const QList<QGraphicsItem *> items = m_scene->items();
+    // Only top-level ones are dissolved: the kept stacking order lists those without a walk.
+    const QList<QGraphicsItem *> items = ItemState::topLevelStacking(m_scene);
     QList<QGraphicsItem *> groups;
     for (QGraphicsItem *item : items) {
-        if (!item->parentItem() && ItemState::isTemporaryGroup(item))
+        if (ItemState::isTemporaryGroup(item))
             groups.append(item);
     }
     for (QGraphicsItem *group : std::as_const(groups))
