@@ -132,6 +132,25 @@ void CustomListWidget::setDefaultItemStyle(QListWidgetItem *row)
     row->setData(Qt::ForegroundRole, foreground);
 }
 
+void CustomListWidget::deselectRows(const QList<QListWidgetItem *> &rows)
+{
+    bool objects = false;
+    {
+        // One repaint of the rows instead of two model notices a row.
+        const QSignalBlocker quiet(model());
+        for (QListWidgetItem *r : rows) {
+            if (r->isSelected())
+                r->setSelected(false);
+            setDefaultItemStyle(r);
+            objects = objects || objectOf(r);
+        }
+    }
+    viewport()->update();
+    // Deselecting one object deselects every selected one.
+    if (objects && m_gravcore)
+        m_gravcore->setSelected(nullptr, false);
+}
+
 void CustomListWidget::selectSingleObject(QListWidgetItem *row)
 {
     if (!row)
@@ -236,12 +255,7 @@ void CustomListWidget::mousePressEvent(QMouseEvent *event)
                 BlockFacade block(m_gravcore);
                 if (selectedItems().size() > 1 && m_gravcore)
                     m_gravcore->selectedUnGroup();
-                for (QListWidgetItem *r : std::as_const(m_dragItems)) {
-                    r->setSelected(false);
-                    setDefaultItemStyle(r);
-                    if (QGraphicsItem *obj = objectOf(r); obj && m_gravcore)
-                        m_gravcore->setSelected(obj, false);
-                }
+                deselectRows(m_dragItems);
             }
             selectSingleObject(row);
             m_dragItems = {row};
@@ -269,12 +283,9 @@ void CustomListWidget::mousePressEvent(QMouseEvent *event)
         m_dragItems.clear();
     }
 
-    if (m_isDragging && !m_dragItems.isEmpty()) {
-        QRect bounds;
-        for (QListWidgetItem *r : std::as_const(m_dragItems))
-            bounds |= visualItemRect(r);
-        m_dragHotSpot = event->globalPosition().toPoint() - viewport()->mapToGlobal(bounds.topLeft());
-    }
+    // The drag's hot spot is measured when a drag starts: measuring every selected row at each
+    // press took long with thousands selected.
+    m_pressScroll = QPoint(horizontalOffset(), verticalOffset());
 }
 
 void CustomListWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -355,12 +366,7 @@ void CustomListWidget::mouseReleaseEvent(QMouseEvent *event)
                 BlockFacade block(m_gravcore);
                 if (several && m_gravcore)
                     m_gravcore->selectedUnGroup();
-                for (QListWidgetItem *r : std::as_const(m_dragItems)) {
-                    r->setSelected(false);
-                    setDefaultItemStyle(r);
-                    if (QGraphicsItem *obj = objectOf(r); obj && m_gravcore)
-                        m_gravcore->setSelected(obj, false);
-                }
+                deselectRows(m_dragItems);
             }
             selectSingleObject(row);
             m_dragItems = {row};
@@ -554,6 +560,8 @@ void CustomListWidget::mouseMoveEvent(QMouseEvent *event)
     QRect bounds;
     for (QListWidgetItem *r : std::as_const(m_dragItems))
         bounds |= visualItemRect(r);
+    // Where the press was on the rows, had the list not scrolled since.
+    const QPoint hotSpot = m_pressPos - bounds.topLeft() - (QPoint(horizontalOffset(), verticalOffset()) - m_pressScroll);
     QPixmap image(bounds.size().expandedTo(QSize(1, 1)));
     image.fill(Qt::transparent);
     {
@@ -568,7 +576,7 @@ void CustomListWidget::mouseMoveEvent(QMouseEvent *event)
     mime->setData(QStringLiteral("application/x-qabstractitemmodeldatalist"), QByteArray());
     drag->setMimeData(mime);
     drag->setPixmap(image);
-    drag->setHotSpot(m_dragHotSpot);
+    drag->setHotSpot(hotSpot);
     drag->exec(Qt::MoveAction);
     m_isDragging = false;
     m_autoScrollTimer->stop();

@@ -73,6 +73,9 @@ protected:
 private:
     void PopUpMenu(QMouseEvent *event);
     void selectAllRows();
+    // Takes the selection and its look off the rows, and the selection off the canvas when any
+    // of them stands for an object.
+    void deselectRows(const QList<QListWidgetItem *> &rows);
     void sendLightOfRow(QListWidgetItem *row);
     bool temporaryGroupSelected() const;
     void forgetRows(int first, int last);
@@ -81,7 +84,7 @@ private:
     Gravcore *m_gravcore = nullptr;
     QPoint m_pressPos;
     QList<QListWidgetItem *> m_dragItems;
-    QPoint m_dragHotSpot;
+    QPoint m_pressScroll; // the scroll offsets at the press
     bool m_isDragging = false;
     bool m_movingRows = false;
     QTimer *m_autoScrollTimer = nullptr;

@@ -370,6 +370,12 @@ QGraphicsItem *GraphicsItemGroup::duplicate() const
     return group;
 }
 
+void GraphicsItemGroup::dropHandles()
+{
+    qDeleteAll(m_handles);
+    m_handles.clear();
+}
+
 GraphicsItemGroup *GraphicsItemGroup::createGroup(const QList<QGraphicsItem *> &items)
 {
     QGraphicsItem *common = nullptr;

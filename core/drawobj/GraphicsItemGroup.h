@@ -62,6 +62,10 @@ public:
     }
 
     void initHandles();
+    // For a group that is dissolved and deleted: its handles are its first children, and each
+    // member leaving from behind them shifts every later member in Qt's child list. Without them
+    // members leaving in the group's order leave from its front.
+    void dropHandles();
     QList<QGraphicsItem *> duplicateItems() const;
     static GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items);
 

@@ -268,7 +268,7 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
 }
 
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd,
-                                          const QList<QGraphicsItem *> &topLevel)
+                                          const QList<QGraphicsItem *> &topLevel, bool refresh)
 {
     // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
     // measured once, not once a comparison.
@@ -363,6 +363,8 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     // Only the new level is brought up to date: nested groups already are, and walking them at
     // every level would make building a deep nest quadratic. The members joined in this order,
     // which is their order among the group's children.
+    if (!refresh)
+        return group;
     for (QGraphicsItem *item : std::as_const(order)) {
         if (item->type() == GraphicsItem::Type && item->parentItem() == group)
             static_cast<GraphicsItem *>(item)->updateCoordinate(false);

@@ -37,9 +37,10 @@ public:
     // Members of equal size keep the order given; top-level items given bottom first leave the
     // top level cheaply. topLevel, when the caller has it, is the scene's top level bottom first
     // (ItemState::topLevelStacking): with it, the bottom-most top-level items can join without
-    // leaving the scene.
+    // leaving the scene. refresh false leaves the members and the box as they joined, for a
+    // caller that selects the group at once: selecting a group brings them up to date.
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true,
-                                   const QList<QGraphicsItem *> &topLevel = {});
+                                   const QList<QGraphicsItem *> &topLevel = {}, bool refresh = true);
     static constexpr qsizetype kBulkGather = 64;
     void destroyGroup(QGraphicsItemGroup *group);
     void destroyGroup(QGraphicsItemGroup *group, bool unused);

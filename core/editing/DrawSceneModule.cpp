@@ -226,6 +226,7 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
         return rank.value(a, -1) < rank.value(b, -1);
     });
+    asGroup(group)->dropHandles(); // the group is deleted below
     release(group, members);
     ItemState::restoreStacking(places);
     asGroup(group)->deleteLater();
@@ -283,11 +284,11 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     for (const auto &r : ranked)
         ordered.append(r.second);
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel);
+    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel, false);
     m_busy = false;
     group->setProperty("keep", false);
     m_gathered.insert(group, std::move(places));
-    group->setSelected(true);
+    group->setSelected(true); // brings the members and the box up to date
     return group;
 }
 

@@ -274,11 +274,18 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
     QList<QGraphicsItem *> out;
     if (!GravcorePrivate::isGroup(item))
         return out;
+    const quint64 now = SceneStructure::changes();
+    if (item == d->listedGroup && now == d->listedAt)
+        return d->listedMembers;
     const QList<QGraphicsItem *> children = item->childItems();
+    out.reserve(children.size());
     for (QGraphicsItem *child : children) {
         if (child->type() != QGraphicsRectItem::Type)
             out.append(child);
     }
+    d->listedGroup = item;
+    d->listedAt = now;
+    d->listedMembers = out;
     return out;
 }
 

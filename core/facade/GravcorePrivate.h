@@ -110,6 +110,11 @@ struct GravcorePrivate
     bool importingDrawing = false;
     double markSeconds = 0;
     QString lastError;
+    // The last group whose members were listed, kept while the canvas structure is unchanged:
+    // every panel asks for the members of a new selection.
+    mutable QGraphicsItem *listedGroup = nullptr;
+    mutable quint64 listedAt = 0;
+    mutable QList<QGraphicsItem *> listedMembers;
     // What getTextParam hands out for an item that is no text shape.
     s_textParam defaultTextParam;
     s_barCodeParam defaultBCParam;
