@@ -73,6 +73,38 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
     kept = {scene, changes(), order};
 }
 
+bool SceneStructure::isKept(QGraphicsScene *scene)
+{
+    return scene && kept.scene == scene && kept.changes == changes();
+}
+
+void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before, QGraphicsItem *left,
+                                     const QList<QGraphicsItem *> &joined)
+{
+    if (!scene || (left && left->scene() == scene))
+        return;
+    std::vector<std::pair<double, QGraphicsItem *>> keyed;
+    keyed.reserve(size_t(before.size() + joined.size()));
+    for (QGraphicsItem *item : before) {
+        if (item != left)
+            keyed.emplace_back(item->zValue(), item);
+    }
+    for (QGraphicsItem *item : joined) {
+        // As in joinedInOrder: the walk would leave hidden and boxless items out.
+        if (item->scene() != scene || item->parentItem() || !item->isVisible() || item->boundingRect().isEmpty())
+            return;
+        keyed.emplace_back(item->zValue(), item);
+    }
+    // The items that stayed keep their places, the joined ones come after them: Qt's own order of
+    // its top-level list where Z values are equal.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QGraphicsItem *> order;
+    order.reserve(qsizetype(keyed.size()));
+    for (const auto &k : keyed)
+        order.append(k.second);
+    kept = {scene, changes(), order};
+}
+
 qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
 {
     qsizetype count = 0;

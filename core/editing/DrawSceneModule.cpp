@@ -10,6 +10,7 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/ShapeEditState.h"
+#include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeMimeData.h"
 #include "drawscene/DrawScene.h"
 #include "editing/ArrayEditor.h"
@@ -226,8 +227,14 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
         return rank.value(a, -1) < rank.value(b, -1);
     });
+    // A known top-level order follows the members out, so that restoring their stacking needs no
+    // walk of every item.
+    const bool known = SceneStructure::isKept(m_scene);
+    const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
     asGroup(group)->dropHandles(); // the group is deleted below
     release(group, members);
+    if (known)
+        SceneStructure::replacedInOrder(m_scene, before, group, members);
     ItemState::restoreStacking(places);
     asGroup(group)->deleteLater();
 }

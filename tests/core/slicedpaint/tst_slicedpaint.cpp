@@ -5,6 +5,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "drawview/SlicedItemPainter.h"
+#include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "services/CommonApi.h"
 #include "vector/GraphicsPLTShape.h"
@@ -108,6 +109,8 @@ private slots:
     void leavingShapesAreRepainted();
     void smallScenesAreLeftToTheView();
     void keptStackingOrderIsTheScenes();
+    void dissolvedGatheringKeepsTheOrderKnown_data();
+    void dissolvedGatheringKeepsTheOrderKnown();
 };
 
 void TestSlicedPaint::initTestCase()
@@ -273,6 +276,66 @@ void TestSlicedPaint::keptStackingOrderIsTheScenes()
     SceneStructure::joinedInOrder(&scene, joined);
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     QCOMPARE(SceneStructure::topLevelItems(&scene).size(), 3);
+}
+
+void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown_data()
+{
+    QTest::addColumn<QList<int>>("gathered"); // indexes into the shapes, bottom first
+    QTest::addColumn<QList<int>>("zValues");  // Z value of each shape (one value: all of them)
+    QTest::addColumn<int>("hidden");          // a shape hidden while gathered, or -1
+    QTest::addColumn<bool>("kept");           // whether the order is still known afterwards
+
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("everything") << all << QList<int>{0} << -1 << true;
+    QTest::newRow("from the middle") << QList<int>{3, 4, 6} << QList<int>{0} << -1 << false; // restacked
+    QTest::newRow("mixed Z") << all << QList<int>{0, 2, 0, -1, 0, 2, 1, 0, 0, 0} << -1 << true;
+    QTest::newRow("a member hidden") << all << QList<int>{0} << 4 << false;
+}
+
+// A dissolved temporary group hands on the known top-level order: it must be the order the
+// scene's own query gives, or not be kept at all.
+void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
+{
+    QFETCH(QList<int>, gathered);
+    QFETCH(QList<int>, zValues);
+    QFETCH(int, hidden);
+    QFETCH(bool, kept);
+
+    DrawScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    DrawSceneModule module(&scene);
+    QList<QGraphicsItem *> shapes;
+    for (int i = 0; i < 10; ++i) {
+        GraphicsPLTShape *s = hatchedShape(i);
+        s->setZValue(zValues.value(i, zValues.first()));
+        s->setPos(i * 30, 0);
+        scene.addItem(s);
+        shapes.append(s);
+    }
+    QList<QGraphicsItem *> items;
+    for (int i : gathered)
+        items.append(shapes.at(i));
+    const QList<QGraphicsItem *> bottomFirst = ItemState::stackingOrder(&scene);
+
+    module.selectAndGather(items);
+    QVERIFY(ItemState::isTemporaryGroup(scene.selectedItems().value(0)));
+    if (hidden >= 0)
+        shapes.at(hidden)->setVisible(false);
+    SceneStructure::topLevelItems(&scene); // as a picture asks
+    QVERIFY(SceneStructure::isKept(&scene));
+    module.dissolveTemporaryGroups();
+
+    QCOMPARE(SceneStructure::isKept(&scene), kept);
+    QList<QGraphicsItem *> queried;
+    for (QGraphicsItem *item : ItemState::stackingOrder(&scene))
+        if (!item->parentItem())
+            queried.append(item);
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried);
+    // And the members are back where they were.
+    QList<QGraphicsItem *> expected = bottomFirst;
+    if (hidden >= 0)
+        expected.removeOne(shapes.at(hidden));
+    QCOMPARE(queried, expected);
 }
 
 VARNEX_TEST_MAIN(TestSlicedPaint)
