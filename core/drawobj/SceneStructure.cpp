@@ -3,6 +3,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -78,15 +79,16 @@ bool SceneStructure::isKept(QGraphicsScene *scene)
     return scene && kept.scene == scene && kept.changes == changes();
 }
 
-void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before, QGraphicsItem *left,
-                                     const QList<QGraphicsItem *> &joined)
+void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before,
+                                     const QList<QGraphicsItem *> &left, const QList<QGraphicsItem *> &joined)
 {
-    if (!scene || (left && left->scene() == scene))
+    if (!scene)
         return;
+    const QSet<QGraphicsItem *> gone(left.cbegin(), left.cend());
     std::vector<std::pair<double, QGraphicsItem *>> keyed;
     keyed.reserve(size_t(before.size() + joined.size()));
     for (QGraphicsItem *item : before) {
-        if (item != left)
+        if (!gone.contains(item))
             keyed.emplace_back(item->zValue(), item);
     }
     for (QGraphicsItem *item : joined) {

@@ -28,10 +28,10 @@ public:
     static void joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &items);
     // Whether the scene's top-level order is known without the walk.
     static bool isKept(QGraphicsScene *scene);
-    // The known order `before` (topLevelItems while isKept) once `left` has left the top level
+    // The known order `before` (topLevelItems while isKept) once `left` have left the top level
     // and `joined` have joined it, in that order: Z values first, then the order of joining.
-    static void replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before, QGraphicsItem *left,
-                                const QList<QGraphicsItem *> &joined);
+    static void replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before,
+                                const QList<QGraphicsItem *> &left, const QList<QGraphicsItem *> &joined);
     // How many of the scene's items have no parent (hidden ones too): a pass over every item.
     static qsizetype topLevelCount(QGraphicsScene *scene);
 };

@@ -234,7 +234,7 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     asGroup(group)->dropHandles(); // the group is deleted below
     release(group, members);
     if (known)
-        SceneStructure::replacedInOrder(m_scene, before, group, members);
+        SceneStructure::replacedInOrder(m_scene, before, {group}, members);
     ItemState::restoreStacking(places);
     asGroup(group)->deleteLater();
 }
@@ -296,6 +296,8 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     group->setProperty("keep", false);
     m_gathered.insert(group, std::move(places));
     group->setSelected(true); // brings the members and the box up to date
+    // The order asked for above, with the members gone and the group on top of its Z value.
+    SceneStructure::replacedInOrder(m_scene, topLevel, items, {group});
     return group;
 }
 

@@ -292,8 +292,8 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown_data()
     QTest::newRow("a member hidden") << all << QList<int>{0} << 4 << false;
 }
 
-// A dissolved temporary group hands on the known top-level order: it must be the order the
-// scene's own query gives, or not be kept at all.
+// Gathering and dissolving a temporary group hand on the known top-level order: it must be the
+// order the scene's own query gives, or not be kept at all.
 void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
 {
     QFETCH(QList<int>, gathered);
@@ -317,8 +317,18 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
         items.append(shapes.at(i));
     const QList<QGraphicsItem *> bottomFirst = ItemState::stackingOrder(&scene);
 
+    const auto queried = [&] {
+        QList<QGraphicsItem *> out;
+        for (QGraphicsItem *item : ItemState::stackingOrder(&scene))
+            if (!item->parentItem())
+                out.append(item);
+        return out;
+    };
+    SceneStructure::topLevelItems(&scene);
     module.selectAndGather(items);
     QVERIFY(ItemState::isTemporaryGroup(scene.selectedItems().value(0)));
+    QVERIFY(SceneStructure::isKept(&scene));
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     if (hidden >= 0)
         shapes.at(hidden)->setVisible(false);
     SceneStructure::topLevelItems(&scene); // as a picture asks
@@ -326,16 +336,12 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     module.dissolveTemporaryGroups();
 
     QCOMPARE(SceneStructure::isKept(&scene), kept);
-    QList<QGraphicsItem *> queried;
-    for (QGraphicsItem *item : ItemState::stackingOrder(&scene))
-        if (!item->parentItem())
-            queried.append(item);
-    QCOMPARE(SceneStructure::topLevelItems(&scene), queried);
+    QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     // And the members are back where they were.
     QList<QGraphicsItem *> expected = bottomFirst;
     if (hidden >= 0)
         expected.removeOne(shapes.at(hidden));
-    QCOMPARE(queried, expected);
+    QCOMPARE(queried(), expected);
 }
 
 VARNEX_TEST_MAIN(TestSlicedPaint)
