@@ -35,15 +35,7 @@ inline int sourceOf(const QListWidgetItem *row)
 }
 
 // A row with an empty text and the four roles every new row carries.
-inline QListWidgetItem *makeRow(QGraphicsItem *item, int kind, int source)
-{
-    auto *row = new QListWidgetItem;
-    row->setSizeHint(QSize(100, 28));
-    row->setData(ObjectRole, QVariant::fromValue(item));
-    row->setData(KindRole, kind);
-    row->setData(SourceRole, source);
-    return row;
-}
+QListWidgetItem *makeRow(QGraphicsItem *item, int kind, int source);
 
 // "$DL=" digit for a row source or light value: 1 shows the blue pointer, 0 the red one.
 inline QByteArray lightCommand(int source)
