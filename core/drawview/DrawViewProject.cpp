@@ -34,6 +34,7 @@ struct LoadedProject
     qsizetype assembled = 0; // nodes built so far
     qsizetype joined = 0;    // items of result.items already in the scene, which owns them now
     bool joining = false;    // the scene was cleared for this project
+    bool allJoined = false;  // every item is in the scene: the panels are told next
 
     void discard()
     {
@@ -75,6 +76,7 @@ constexpr int ReadEnd = 80;
 constexpr int AssembleEnd = 90;
 // The GUI thread builds and adds shapes for at most this long before it runs its event loop again.
 constexpr int SliceMs = 15;
+constexpr qsizetype kLargeProject = 2000; // items; the panels of a larger one are told in a slice of their own
 // Shares of a save's progress: taking the document, then writing the container.
 constexpr int SnapshotShare = 40;
 
@@ -476,7 +478,8 @@ void DrawView::joinStep()
     const QString fileName = m_pendingFile;
     ProjectLoader::Result &result = loaded->result;
     auto *drawScene = qobject_cast<DrawScene *>(scene());
-    if (m_stopLoad || !drawScene) {
+    // Once every item has joined the project is opened: only telling of it is left.
+    if ((m_stopLoad && !loaded->allJoined) || !drawScene) {
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
@@ -526,10 +529,21 @@ void DrawView::joinStep()
             m_joinTimer.start();
         return;
     }
+    if (!loaded->allJoined) {
+        loaded->allJoined = true;
+        SceneStructure::joinedInOrder(drawScene, result.items);
+        const bool large = result.items.size() >= kLargeProject;
+        result.items.clear();
+        loaded->joined = 0;
+        if (large) {
+            // The panels hear of a large project in a turn of its own: listing its shapes takes
+            // about as long as the last joins.
+            if (!m_joinTimer.isActive())
+                m_joinTimer.start();
+            return;
+        }
+    }
     m_joinTimer.stop();
-    SceneStructure::joinedInOrder(drawScene, result.items);
-    result.items.clear();
-    loaded->joined = 0;
     m_joining.reset();
     m_loading = false;
     viewport()->setUpdatesEnabled(true);
