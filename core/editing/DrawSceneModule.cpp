@@ -220,13 +220,21 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     // Members leave in the order they were stacked in before the group gathered them, so that
     // few need restacking afterwards.
     const QList<ItemState> places = m_gathered.take(group);
+    const QList<QGraphicsItem *> level = m_gatheredLevel.take(group);
     QList<QGraphicsItem *> members = ItemState::members(group);
-    QHash<QGraphicsItem *, qsizetype> rank;
-    for (qsizetype i = 0; i < places.size(); ++i)
-        rank.insert(places.at(i).item(), places.at(i).stackRank());
-    std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
-        return rank.value(a, -1) < rank.value(b, -1);
-    });
+    // Members that were the whole top level are in place once they leave in its order: nothing
+    // was above them. The order is compared by identity only (some may have died since).
+    if (members != level) {
+        QHash<QGraphicsItem *, qsizetype> rank;
+        rank.reserve(places.size() + level.size());
+        for (qsizetype i = 0; i < places.size(); ++i)
+            rank.insert(places.at(i).item(), places.at(i).stackRank());
+        for (qsizetype i = 0; i < level.size(); ++i)
+            rank.insert(level.at(i), i);
+        std::stable_sort(members.begin(), members.end(), [&](QGraphicsItem *a, QGraphicsItem *b) {
+            return rank.value(a, -1) < rank.value(b, -1);
+        });
+    }
     // A known top-level order follows the members out, so that restoring their stacking needs no
     // walk of every item.
     const bool known = SceneStructure::isKept(m_scene);
@@ -278,23 +286,35 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
         return nullptr;
     // One pass over the scene's stacking serves the record and the gathering.
     const QList<QGraphicsItem *> topLevel = ItemState::topLevelStacking(m_scene);
-    QList<qsizetype> ranks;
-    QList<ItemState> places = ItemState::captureStacking(items, &topLevel, &ranks);
-    // Bottom first: members of equal size keep the document's order in the group.
-    std::vector<std::pair<qsizetype, QGraphicsItem *>> ranked;
-    ranked.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        ranked.emplace_back(ranks.at(i), items.at(i));
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    // The whole top level (the object list gives it top first) is recorded by its order alone.
+    const bool wholeLevel = items.size() == topLevel.size()
+                            && (std::equal(items.cbegin(), items.cend(), topLevel.cbegin())
+                                || std::equal(items.cbegin(), items.cend(), topLevel.crbegin()));
+    QList<ItemState> places;
     QList<QGraphicsItem *> ordered;
-    ordered.reserve(items.size());
-    for (const auto &r : ranked)
-        ordered.append(r.second);
+    if (wholeLevel) {
+        ordered = topLevel;
+    } else {
+        QList<qsizetype> ranks;
+        places = ItemState::captureStacking(items, &topLevel, &ranks);
+        // Bottom first: members of equal size keep the document's order in the group.
+        std::vector<std::pair<qsizetype, QGraphicsItem *>> ranked;
+        ranked.reserve(size_t(items.size()));
+        for (qsizetype i = 0; i < items.size(); ++i)
+            ranked.emplace_back(ranks.at(i), items.at(i));
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        ordered.reserve(items.size());
+        for (const auto &r : ranked)
+            ordered.append(r.second);
+    }
     m_busy = true;
     GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel, false);
     m_busy = false;
     group->setProperty("keep", false);
-    m_gathered.insert(group, std::move(places));
+    if (wholeLevel)
+        m_gatheredLevel.insert(group, ordered);
+    else
+        m_gathered.insert(group, std::move(places));
     group->setSelected(true); // brings the members and the box up to date
     // The order asked for above, with the members gone and the group on top of its Z value.
     SceneStructure::replacedInOrder(m_scene, topLevel, items, {group});

@@ -136,4 +136,6 @@ private:
     // Where the members of each temporary group stood in the stack before it gathered them: a
     // selection must not change the stacking (and marking) order.
     QHash<QGraphicsItem *, QList<ItemState>> m_gathered;
+    // A temporary group that took the whole top level needs no more than its order, bottom first.
+    QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_gatheredLevel;
 };

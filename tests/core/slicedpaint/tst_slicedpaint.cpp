@@ -284,12 +284,18 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown_data()
     QTest::addColumn<QList<int>>("zValues");  // Z value of each shape (one value: all of them)
     QTest::addColumn<int>("hidden");          // a shape hidden while gathered, or -1
     QTest::addColumn<bool>("kept");           // whether the order is still known afterwards
+    QTest::addColumn<bool>("oneSize");        // all shapes alike: they join the group in place
+    QTest::addColumn<int>("deleted");         // a shape deleted while gathered, or -1
 
     const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    QTest::newRow("everything") << all << QList<int>{0} << -1 << true;
-    QTest::newRow("from the middle") << QList<int>{3, 4, 6} << QList<int>{0} << -1 << false; // restacked
-    QTest::newRow("mixed Z") << all << QList<int>{0, 2, 0, -1, 0, 2, 1, 0, 0, 0} << -1 << true;
-    QTest::newRow("a member hidden") << all << QList<int>{0} << 4 << false;
+    const QList<int> zero{0};
+    QTest::newRow("everything") << all << zero << -1 << true << false << -1;
+    QTest::newRow("everything, top first") << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << zero << -1 << true << false << -1;
+    QTest::newRow("everything, one size") << all << zero << -1 << true << true << -1;
+    QTest::newRow("one size, one deleted") << all << zero << -1 << true << true << 5;
+    QTest::newRow("from the middle") << QList<int>{3, 4, 6} << zero << -1 << false << true << -1; // restacked
+    QTest::newRow("mixed Z") << all << QList<int>{0, 2, 0, -1, 0, 2, 1, 0, 0, 0} << -1 << true << false << -1;
+    QTest::newRow("a member hidden") << all << zero << 4 << false << false << -1;
 }
 
 // Gathering and dissolving a temporary group hand on the known top-level order: it must be the
@@ -300,13 +306,15 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     QFETCH(QList<int>, zValues);
     QFETCH(int, hidden);
     QFETCH(bool, kept);
+    QFETCH(bool, oneSize);
+    QFETCH(int, deleted);
 
     DrawScene scene;
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     DrawSceneModule module(&scene);
     QList<QGraphicsItem *> shapes;
     for (int i = 0; i < 10; ++i) {
-        GraphicsPLTShape *s = hatchedShape(i);
+        GraphicsPLTShape *s = hatchedShape(oneSize ? 0 : i);
         s->setZValue(zValues.value(i, zValues.first()));
         s->setPos(i * 30, 0);
         scene.addItem(s);
@@ -331,6 +339,11 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     if (hidden >= 0)
         shapes.at(hidden)->setVisible(false);
+    QList<QGraphicsItem *> expected = bottomFirst;
+    if (deleted >= 0) {
+        expected.removeOne(shapes.at(deleted));
+        delete shapes.at(deleted);
+    }
     SceneStructure::topLevelItems(&scene); // as a picture asks
     QVERIFY(SceneStructure::isKept(&scene));
     module.dissolveTemporaryGroups();
@@ -338,7 +351,6 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     QCOMPARE(SceneStructure::isKept(&scene), kept);
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     // And the members are back where they were.
-    QList<QGraphicsItem *> expected = bottomFirst;
     if (hidden >= 0)
         expected.removeOne(shapes.at(hidden));
     QCOMPARE(queried(), expected);
