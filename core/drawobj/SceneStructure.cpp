@@ -84,12 +84,18 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
 {
     if (!scene)
         return;
-    const QSet<QGraphicsItem *> gone(left.cbegin(), left.cend());
     std::vector<std::pair<double, QGraphicsItem *>> keyed;
     keyed.reserve(size_t(before.size() + joined.size()));
-    for (QGraphicsItem *item : before) {
-        if (!gone.contains(item))
-            keyed.emplace_back(item->zValue(), item);
+    // All of them leaving (a selection of everything, either way round) needs no lookups.
+    const bool allLeft = left.size() == before.size()
+                         && (std::equal(left.cbegin(), left.cend(), before.cbegin())
+                             || std::equal(left.cbegin(), left.cend(), before.crbegin()));
+    if (!allLeft) {
+        const QSet<QGraphicsItem *> gone(left.cbegin(), left.cend());
+        for (QGraphicsItem *item : before) {
+            if (!gone.contains(item))
+                keyed.emplace_back(item->zValue(), item);
+        }
     }
     for (QGraphicsItem *item : joined) {
         // As in joinedInOrder: the walk would leave hidden and boxless items out.
