@@ -92,8 +92,7 @@ GraphicsItemGroup::~GraphicsItemGroup()
 void GraphicsItemGroup::initHandles()
 {
     // Handles are child items; the old ones go with their parent only, so delete them here.
-    qDeleteAll(m_handles);
-    m_handles.clear();
+    dropHandles();
     for (int i = 1; i <= 9; ++i) {
         auto *h = new SizeHandleRect(this, i, 0);
         if (i == 8)

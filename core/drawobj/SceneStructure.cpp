@@ -74,6 +74,12 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
     kept = {scene, changes(), order};
 }
 
+bool SceneStructure::sameItems(const QList<QGraphicsItem *> &a, const QList<QGraphicsItem *> &b)
+{
+    return a.size() == b.size()
+           && (std::equal(a.cbegin(), a.cend(), b.cbegin()) || std::equal(a.cbegin(), a.cend(), b.crbegin()));
+}
+
 bool SceneStructure::isKept(QGraphicsScene *scene)
 {
     return scene && kept.scene == scene && kept.changes == changes();
@@ -87,10 +93,7 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
     std::vector<std::pair<double, QGraphicsItem *>> keyed;
     keyed.reserve(size_t(before.size() + joined.size()));
     // All of them leaving (a selection of everything, either way round) needs no lookups.
-    const bool allLeft = left.size() == before.size()
-                         && (std::equal(left.cbegin(), left.cend(), before.cbegin())
-                             || std::equal(left.cbegin(), left.cend(), before.crbegin()));
-    if (!allLeft) {
+    if (!sameItems(left, before)) {
         const QSet<QGraphicsItem *> gone(left.cbegin(), left.cend());
         for (QGraphicsItem *item : before) {
             if (!gone.contains(item))

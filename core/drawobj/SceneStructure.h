@@ -26,6 +26,8 @@ public:
     // Items that joined an empty scene as its top level, in the order they joined: their
     // stacking order is known without the walk (Z values first, then that order).
     static void joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &items);
+    // Whether two lists hold the same items in the same order or the other way round.
+    static bool sameItems(const QList<QGraphicsItem *> &a, const QList<QGraphicsItem *> &b);
     // Whether the scene's top-level order is known without the walk.
     static bool isKept(QGraphicsScene *scene);
     // The known order `before` (topLevelItems while isKept) once `left` have left the top level

@@ -287,9 +287,7 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     // One pass over the scene's stacking serves the record and the gathering.
     const QList<QGraphicsItem *> topLevel = ItemState::topLevelStacking(m_scene);
     // The whole top level (the object list gives it top first) is recorded by its order alone.
-    const bool wholeLevel = items.size() == topLevel.size()
-                            && (std::equal(items.cbegin(), items.cend(), topLevel.cbegin())
-                                || std::equal(items.cbegin(), items.cend(), topLevel.crbegin()));
+    const bool wholeLevel = SceneStructure::sameItems(items, topLevel);
     QList<ItemState> places;
     QList<QGraphicsItem *> ordered;
     if (wholeLevel) {

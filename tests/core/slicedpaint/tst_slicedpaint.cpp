@@ -50,6 +50,16 @@ int largestDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
+// The scene's top level, bottom first, as its own region query gives it.
+QList<QGraphicsItem *> queriedTopLevel(QGraphicsScene *scene)
+{
+    QList<QGraphicsItem *> out;
+    for (QGraphicsItem *item : ItemState::stackingOrder(scene))
+        if (!item->parentItem())
+            out.append(item);
+    return out;
+}
+
 struct Canvas
 {
     DrawScene scene;
@@ -81,6 +91,15 @@ struct Canvas
     {
         view->itemPainter()->setThreshold(1 << 30);
         return view->viewport()->grab().toImage();
+    }
+    // Asks for a sliced picture that paints a few shapes a slice: it is still under way after.
+    SlicedItemPainter *startSlowPicture()
+    {
+        SlicedItemPainter *p = view->itemPainter();
+        p->setThreshold(1);
+        p->setSliceBudget(0);
+        view->viewport()->grab();
+        return p;
     }
     // The viewport once a sliced picture of the scene as it is now is finished.
     QImage slicedPainting()
@@ -145,11 +164,8 @@ void TestSlicedPaint::pictureIsTheViewsOwn()
 void TestSlicedPaint::slicesLetTheEventLoopRun()
 {
     Canvas c(200);
-    SlicedItemPainter *p = c.view->itemPainter();
-    p->setThreshold(1);
-    p->setSliceBudget(0);
+    SlicedItemPainter *p = c.startSlowPicture();
     QSignalSpy finished(p, &SlicedItemPainter::pictureFinished);
-    c.view->viewport()->grab();
     QVERIFY(p->isPainting());
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = p->isPainting(); });
@@ -164,10 +180,7 @@ void TestSlicedPaint::slicesLetTheEventLoopRun()
 void TestSlicedPaint::deletedItemsAreSkipped()
 {
     Canvas c(120);
-    SlicedItemPainter *p = c.view->itemPainter();
-    p->setThreshold(1);
-    p->setSliceBudget(0);
-    c.view->viewport()->grab();
+    SlicedItemPainter *p = c.startSlowPicture();
     QVERIFY(p->isPainting());
     QTimer::singleShot(0, [&] {
         for (int i = 60; i < 120; ++i)
@@ -232,13 +245,7 @@ void TestSlicedPaint::keptStackingOrderIsTheScenes()
 {
     DrawScene scene;
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-    const auto queried = [&] {
-        QList<QGraphicsItem *> out;
-        for (QGraphicsItem *item : ItemState::stackingOrder(&scene))
-            if (!item->parentItem())
-                out.append(item);
-        return out;
-    };
+    const auto queried = [&] { return queriedTopLevel(&scene); };
     QList<QGraphicsItem *> joined;
     for (int i = 0; i < 30; ++i) {
         GraphicsPLTShape *s = hatchedShape(i);
@@ -325,13 +332,7 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
         items.append(shapes.at(i));
     const QList<QGraphicsItem *> bottomFirst = ItemState::stackingOrder(&scene);
 
-    const auto queried = [&] {
-        QList<QGraphicsItem *> out;
-        for (QGraphicsItem *item : ItemState::stackingOrder(&scene))
-            if (!item->parentItem())
-                out.append(item);
-        return out;
-    };
+    const auto queried = [&] { return queriedTopLevel(&scene); };
     SceneStructure::topLevelItems(&scene);
     module.selectAndGather(items);
     QVERIFY(ItemState::isTemporaryGroup(scene.selectedItems().value(0)));
