@@ -76,6 +76,8 @@ public:
     QList<QGraphicsItem *> getGraphicsItems() const;
     QList<QGraphicsItem *> getGroupItems(QGraphicsItem *item) const;
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
+    // itemKind of each of getGroupSingleItems(item), in one pass.
+    QList<int> getGroupSingleKinds(QGraphicsItem *item) const;
     // getBaseParam, edit, setBaseParam for each leaf of getGroupSingleItems(item), in one pass.
     void editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit);
     void setSelected(QGraphicsItem *item, bool selected);

@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/CustomListWidget.h"
 
 #include "CommonPropertyBar/ListItemDelegate.h"
+#include "CommonPropertyBar/ObjListRow.h"
 #include "CommonPropertyBar/ObjListRows.h"
 #include "Device/ComNetwork.h"
 #include "GeneralSettingWidget.h"
@@ -113,23 +114,31 @@ void CustomListWidget::forgetAllRows()
 
 void CustomListWidget::setSelectedItemStyle(QListWidgetItem *row)
 {
-    if (!row)
-        return;
-    // Shared brushes: styling every row of a large selection made two brushes a row.
-    static const QBrush background(QColor(21, 140, 197));
-    static const QBrush foreground(Qt::white);
-    row->setData(Qt::BackgroundRole, background);
-    row->setData(Qt::ForegroundRole, foreground);
+    setRowLook(row, true);
 }
 
 void CustomListWidget::setDefaultItemStyle(QListWidgetItem *row)
 {
+    setRowLook(row, false);
+}
+
+void CustomListWidget::setRowLook(QListWidgetItem *row, bool selected)
+{
     if (!row)
         return;
-    static const QBrush background(Qt::white);
-    static const QBrush foreground(Qt::black);
-    row->setData(Qt::BackgroundRole, background);
-    row->setData(Qt::ForegroundRole, foreground);
+    if (row->type() == ObjListRow::Type) {
+        // A row whose look changes with the model quiet is repainted by the caller.
+        if (static_cast<ObjListRow *>(row)->setLook(selected ? ObjListRow::Look::Selected : ObjListRow::Look::Plain)
+            && !model()->signalsBlocked() && row->listWidget() == this)
+            viewport()->update(visualItemRect(row));
+        return;
+    }
+    static const QBrush selectedBackground(QColor(21, 140, 197));
+    static const QBrush selectedForeground(Qt::white);
+    static const QBrush plainBackground(Qt::white);
+    static const QBrush plainForeground(Qt::black);
+    row->setData(Qt::BackgroundRole, selected ? selectedBackground : plainBackground);
+    row->setData(Qt::ForegroundRole, selected ? selectedForeground : plainForeground);
 }
 
 void CustomListWidget::deselectRows(const QList<QListWidgetItem *> &rows)
@@ -420,17 +429,21 @@ void CustomListWidget::selectAllRows()
         m_gravcore->selectedUnGroup();
     selectAll();
     if (m_gravcore) {
+        // Listing a large selection's rows is a pass over all of them: it is done once here.
+        const QList<QListWidgetItem *> rows = selectedItems();
+        qsizetype stillSelected = rows.size();
         QList<QGraphicsItem *> picked;
         {
             // One report for the whole selection (the grouping below), not one per object.
             BlockFacade block(m_gravcore);
-            for (QListWidgetItem *r : selectedItems()) {
+            for (QListWidgetItem *r : rows) {
                 QGraphicsItem *obj = objectOf(r);
                 if (!obj)
                     continue;
                 // The row's kind: an object never changes its kind, and reading the record costs.
                 if (r->data(KindRole).toInt() == kDelayKind) {
                     r->setSelected(false);
+                    --stillSelected;
                     setDefaultItemStyle(r);
                     obj->setSelected(false);
                 } else {
@@ -438,7 +451,7 @@ void CustomListWidget::selectAllRows()
                 }
             }
         }
-        m_gravcore->selectObjects(picked, selectedItems().size() > 1);
+        m_gravcore->selectObjects(picked, stillSelected > 1);
     }
     {
         BlockFacade block(m_gravcore);

@@ -71,6 +71,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void setRowLook(QListWidgetItem *row, bool selected);
     void PopUpMenu(QMouseEvent *event);
     void selectAllRows();
     // Takes the selection and its look off the rows, and the selection off the canvas when any

@@ -2,13 +2,33 @@
 
 #include "CommonPropertyBar/ObjListRows.h"
 
+#include <QBrush>
+
 ObjListRow::ObjListRow(QGraphicsItem *object, int kind, int source)
-    : m_object(object), m_kind(kind), m_source(source)
+    : QListWidgetItem(nullptr, Type), m_object(object), m_kind(kind), m_source(source)
 {
+}
+
+bool ObjListRow::setLook(Look look)
+{
+    if (m_look == look)
+        return false;
+    m_look = look;
+    return true;
 }
 
 QVariant ObjListRow::data(int role) const
 {
+    if (m_look != Look::Unset && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
+        static const QBrush selectedBackground(QColor(21, 140, 197));
+        static const QBrush selectedForeground(Qt::white);
+        static const QBrush plainBackground(Qt::white);
+        static const QBrush plainForeground(Qt::black);
+        const bool selected = m_look == Look::Selected;
+        if (role == Qt::BackgroundRole)
+            return selected ? selectedBackground : plainBackground;
+        return selected ? selectedForeground : plainForeground;
+    }
     const QVariant set = QListWidgetItem::data(role);
     if (set.isValid())
         return set;

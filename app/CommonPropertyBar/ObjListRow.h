@@ -6,16 +6,24 @@ class QGraphicsItem;
 
 // An object-list row that holds its object, kind, light source and size itself: a large project's
 // rows are made without giving each of them four values one by one. A value set on the row
-// afterwards takes the place of the one it was made with.
+// afterwards takes the place of the one it was made with; its colours are its look.
 class ObjListRow : public QListWidgetItem
 {
 public:
+    enum { Type = QListWidgetItem::UserType + 1 };
+    // Its colours: the list's own, the plain ones, or those of a selected row. Setting them costs
+    // no value stored on the row, which matters when a whole list is selected.
+    enum class Look : quint8 { Unset, Plain, Selected };
+
     ObjListRow(QGraphicsItem *object, int kind, int source);
 
     QVariant data(int role) const override;
+    // Whether the look changed. The model is not told: the caller repaints the row.
+    bool setLook(Look look);
 
 private:
     QGraphicsItem *m_object;
     int m_kind;
     int m_source;
+    Look m_look = Look::Unset;
 };

@@ -207,13 +207,19 @@ void ObjListWidget::SetMoreSelectedObj()
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
+    // Rows are only added to the selection here: with all of them selected (Ctrl+A in the list)
+    // there is nothing to add.
+    const int n = m_listWidget->count();
+    for (const QItemSelectionRange &range : m_listWidget->selectionModel()->selection()) {
+        if (range.top() == 0 && range.bottom() == n - 1)
+            return;
+    }
     const QList<QGraphicsItem *> list = m_gravcore->getGroupItems(sel.firstKey());
     const QSet<QGraphicsItem *> members(list.cbegin(), list.cend());
     // Selected as runs of rows in one step: row by row the selection model merges every time.
     QItemSelection rows;
     QAbstractItemModel *model = m_listWidget->model();
     int runStart = -1;
-    const int n = m_listWidget->count();
     for (int r = 0; r <= n; ++r) {
         QGraphicsItem *o = r < n ? objectOf(m_listWidget->item(r)) : nullptr;
         const bool member = o && members.contains(o);

@@ -71,8 +71,7 @@ QList<QGraphicsItem *> openedTopLevel(Gravcore *g, const QList<QMap<QGraphicsIte
 
 void ObjListWidget::setGroupColours(QListWidgetItem *row)
 {
-    row->setData(Qt::BackgroundRole, QBrush(QColor(21, 140, 197)));
-    row->setData(Qt::ForegroundRole, QBrush(Qt::white));
+    m_listWidget->setSelectedItemStyle(row);
 }
 
 QString ObjListWidget::laserName(int layer) const

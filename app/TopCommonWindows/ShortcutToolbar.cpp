@@ -497,10 +497,7 @@ void ShortcutToolbar::onSelectionChanged()
     const s_itemPropety p = selection.first();
     if (p.objType == kGroup && !p.keep) {
         qDebug() << "当前选中对象是临时群组";
-        const QList<QGraphicsItem *> members = m_lib->getGroupSingleItems(item);
-        QList<int> kinds;
-        for (QGraphicsItem *m : members)
-            kinds << m_lib->itemKind(m);
+        const QList<int> kinds = m_lib->getGroupSingleKinds(item);
         bool crop = false;
         if (kinds.size() == 2)
             crop = std::any_of(kinds.begin(), kinds.end(), [](int k) { return k == kImage; })

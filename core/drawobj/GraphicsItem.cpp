@@ -224,11 +224,27 @@ QPixmap GraphicsItem::image()
     return pixmap;
 }
 
+void GraphicsItem::prefetch(const QGraphicsItem *item)
+{
+    if (!item || item->type() != Type)
+        return;
+    const auto *shape = static_cast<const GraphicsItem *>(item);
+    const char *d = reinterpret_cast<const char *>(shape->QGraphicsItem::d_ptr.data());
+    for (int line = 0; line < 5; ++line)
+        __builtin_prefetch(d + 64 * line);
+    // What its box is made of.
+    __builtin_prefetch(&shape->m_kind);
+    __builtin_prefetch(&shape->m_localRect);
+}
+
 QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == QGraphicsItem::ItemSceneHasChanged || change == QGraphicsItem::ItemParentHasChanged
-        || change == QGraphicsItem::ItemZValueHasChanged)
+    if (change == QGraphicsItem::ItemSceneHasChanged)
+        SceneStructure::itemChangedScene(value.value<QGraphicsScene *>() == nullptr);
+    if (change == QGraphicsItem::ItemParentHasChanged || change == QGraphicsItem::ItemZValueHasChanged)
         SceneStructure::itemRestacked();
+    if (GraphicsItemGroup::restacksChild(change, value))
+        GraphicsItemGroup::childRestacked(this);
     if (change == QGraphicsItem::ItemSelectedHasChanged) {
         QGraphicsItem *parent = parentItem();
         if (parent && dynamic_cast<QGraphicsItemGroup *>(parent)) {

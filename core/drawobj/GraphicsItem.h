@@ -107,6 +107,18 @@ public:
     QPolygonF baseFrame() const { return m_baseFrame; }
     // Whether the base frame spans an area (width and height not 0), kept with the frame: the
     // bounding rectangle asks on every scene query.
+    // In a pass over many items, asks for the memory that Qt and the shape read of the items a
+    // little ahead of item i: a large project's items lie pages apart, and a pass that waits for
+    // each in turn spends most of its time waiting.
+    static void prefetchAhead(const QList<QGraphicsItem *> &items, qsizetype i)
+    {
+        if (i + 2 * kPrefetchAhead < items.size())
+            __builtin_prefetch(items.at(i + 2 * kPrefetchAhead));
+        if (i + kPrefetchAhead < items.size())
+            prefetch(items.at(i + kPrefetchAhead));
+    }
+    static void prefetch(const QGraphicsItem *item);
+    static constexpr qsizetype kPrefetchAhead = 16;
     bool baseFrameHasArea() const { return m_baseFrameHasArea; }
     bool lockWH() const { return m_bLockWH; }
     void setLockWH(bool on) { m_bLockWH = on; }

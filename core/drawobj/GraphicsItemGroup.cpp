@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QGraphicsScene>
 #include <QGraphicsTransform>
 #include <QMatrix4x4>
 #include <QPainter>
@@ -67,7 +68,7 @@ QString exactReal(double value)
 }
 
 GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
-    : QObject(nullptr), AbstractShapeType<QGraphicsItemGroup>(parent)
+    : QObject(nullptr), AbstractShapeType<QGraphicsItemGroup>(parent), m_stackedAt(SceneStructure::departures())
 {
     initHandles();
     setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -101,9 +102,71 @@ void GraphicsItemGroup::initHandles()
     }
 }
 
+bool GraphicsItemGroup::restacksChild(GraphicsItemChange change, const QVariant &value)
+{
+    return change == ItemZValueHasChanged
+           || (change == ItemFlagsHaveChanged && (value.toUInt() & QGraphicsItem::ItemStacksBehindParent));
+}
+
+void GraphicsItemGroup::childRestacked(QGraphicsItem *child)
+{
+    if (QGraphicsItem *parent = child ? child->parentItem() : nullptr; parent && parent->type() == kGroupType)
+        static_cast<GraphicsItemGroup *>(parent)->m_stackedKnown = false;
+}
+
+void GraphicsItemGroup::childJoined(QGraphicsItem *child)
+{
+    if (!m_stackedKnown || !child)
+        return;
+    // Qt stacks a child that joins last above its siblings of the same Z value.
+    const bool onTop = !(child->flags() & QGraphicsItem::ItemStacksBehindParent)
+                       && (m_stacked.isEmpty() || child->zValue() >= m_stacked.constLast()->zValue());
+    if (onTop)
+        m_stacked.append(child);
+    else
+        m_stackedKnown = false;
+}
+
+void GraphicsItemGroup::childLeft(QGraphicsItem *child)
+{
+    if (!m_stackedKnown)
+        return;
+    // Members leaving in their order leave from either end.
+    if (!m_stacked.isEmpty() && m_stacked.constFirst() == child)
+        m_stacked.removeFirst();
+    else if (!m_stacked.isEmpty() && m_stacked.constLast() == child)
+        m_stacked.removeLast();
+    else
+        m_stackedKnown = false;
+}
+
+QList<QGraphicsItem *> GraphicsItemGroup::stackedChildren() const
+{
+    if (!m_stackedKnown || m_stackedAt != SceneStructure::departures()) {
+        m_stacked = childItems();
+        m_stackedKnown = true;
+        m_stackedAt = SceneStructure::departures();
+    }
+    return m_stacked;
+}
+
+void GraphicsItemGroup::keepStackedOrder()
+{
+    m_stackedAt = SceneStructure::departures();
+}
+
+QList<QGraphicsItem *> GraphicsItemGroup::childrenOf(const QGraphicsItem *item)
+{
+    if (!item)
+        return {};
+    if (item->type() == kGroupType)
+        return static_cast<const GraphicsItemGroup *>(item)->stackedChildren();
+    return item->childItems();
+}
+
 void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const
 {
-    const QList<QGraphicsItem *> children = group->childItems();
+    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(group);
     for (QGraphicsItem *item : children) {
         if (item->type() == kShapeType) {
             auto *shape = static_cast<GraphicsItem *>(item);
@@ -151,8 +214,10 @@ QRectF GraphicsItemGroup::measureBox() const
         right = std::max(right, r.right());
         bottom = std::max(bottom, r.bottom());
     };
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
+    const QList<QGraphicsItem *> children = stackedChildren();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        GraphicsItem::prefetchAhead(children, i);
+        QGraphicsItem *item = children.at(i);
         if (item->type() == kShapeType) {
             auto *shape = static_cast<GraphicsItem *>(item);
             double w, h;
@@ -214,7 +279,7 @@ void GraphicsItemGroup::shiftMembers(const QPointF &offset)
 {
     const bool kept = m_boxValid && !m_isResizing;
     const QRectF box = m_box;
-    const QList<QGraphicsItem *> children = childItems();
+    const QList<QGraphicsItem *> children = stackedChildren();
     for (QGraphicsItem *item : children) {
         if (isMember(item))
             item->setPos(item->pos() + offset);
@@ -322,7 +387,7 @@ void GraphicsItemGroup::saveStartToXml(QXmlStreamWriter *xml)
 bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)
 {
     saveStartToXml(xml);
-    const QList<QGraphicsItem *> children = childItems();
+    const QList<QGraphicsItem *> children = stackedChildren();
     for (QGraphicsItem *item : children)
         saveMemberToXml(item, xml);
     xml->writeEndElement();
@@ -340,7 +405,7 @@ void GraphicsItemGroup::saveMemberToXml(QGraphicsItem *item, QXmlStreamWriter *x
 QList<QGraphicsItem *> GraphicsItemGroup::duplicateItems() const
 {
     QList<QGraphicsItem *> copies;
-    const QList<QGraphicsItem *> children = childItems();
+    const QList<QGraphicsItem *> children = stackedChildren();
     for (QGraphicsItem *item : children) {
         QGraphicsItem *copy = nullptr;
         if (item->type() == kShapeType)
@@ -425,7 +490,7 @@ void GraphicsItemGroup::stretch(int handle, double sx, double sy, const QPointF 
         sx = 1;
     else if (handle == 4 || handle == 9)
         sy = 1;
-    const QList<QGraphicsItem *> children = childItems();
+    const QList<QGraphicsItem *> children = stackedChildren();
     for (QGraphicsItem *item : children) {
         if (item->type() == kShapeType) {
             auto *shape = static_cast<GraphicsItem *>(item);
@@ -444,8 +509,10 @@ void GraphicsItemGroup::stretch(int handle, double sx, double sy, const QPointF 
 void GraphicsItemGroup::updateCoordinate(bool force)
 {
     invalidateBox();
-    const QList<QGraphicsItem *> children = childItems();
-    for (QGraphicsItem *item : children) {
+    const QList<QGraphicsItem *> children = stackedChildren();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        GraphicsItem::prefetchAhead(children, i);
+        QGraphicsItem *item = children.at(i);
         if (item->type() == kShapeType)
             static_cast<GraphicsItem *>(item)->updateCoordinate(force);
         else if (item->type() == kGroupType)
@@ -473,11 +540,18 @@ void GraphicsItemGroup::updatehandles()
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == QGraphicsItem::ItemSceneHasChanged || change == QGraphicsItem::ItemParentHasChanged
-        || change == QGraphicsItem::ItemZValueHasChanged)
+    if (change == QGraphicsItem::ItemSceneHasChanged)
+        SceneStructure::itemChangedScene(value.value<QGraphicsScene *>() == nullptr);
+    if (change == QGraphicsItem::ItemParentHasChanged || change == QGraphicsItem::ItemZValueHasChanged)
         SceneStructure::itemRestacked();
+    if (restacksChild(change, value))
+        childRestacked(this);
     if (movesMember(change) && parentItem() && parentItem()->type() == kGroupType)
         static_cast<GraphicsItemGroup *>(parentItem())->invalidateBox();
+    if (change == QGraphicsItem::ItemChildAddedChange)
+        childJoined(value.value<QGraphicsItem *>());
+    else if (change == QGraphicsItem::ItemChildRemovedChange)
+        childLeft(value.value<QGraphicsItem *>());
     if (change == QGraphicsItem::ItemChildAddedChange || change == QGraphicsItem::ItemChildRemovedChange) {
         // Also for children still being built, whose type cannot be told yet (a group made inside
         // a group): the box above must not stay valid while theirs is not.

@@ -61,6 +61,21 @@ public:
                || change == ItemScaleHasChanged;
     }
 
+    // The children in Qt's stacking order, bottom first, as childItems() lists them. Qt sorts a
+    // group's children when they are next asked for after one joined, a pass of cache misses per
+    // level of the sort with tens of thousands of members: the order they joined in is kept
+    // instead while none is restacked, dies, or joins or leaves a scene.
+    QList<QGraphicsItem *> stackedChildren() const;
+    // stackedChildren of a group, Qt's childItems of any other item.
+    static QList<QGraphicsItem *> childrenOf(const QGraphicsItem *item);
+    // For a group built with its members joining it off the scene or before it joined one: their
+    // joining the scene took none of them away.
+    void keepStackedOrder();
+    // Whether a child's change may move it among its siblings without Qt telling the parent.
+    static bool restacksChild(GraphicsItemChange change, const QVariant &value);
+    // A child's place among its siblings may have changed (its Z value, or Qt's stackBefore).
+    static void childRestacked(QGraphicsItem *child);
+
     void initHandles();
     // For a group that is dissolved and deleted: its handles are its first children, and each
     // member leaving from behind them shifts every later member in Qt's child list. Without them
@@ -78,6 +93,12 @@ private:
     bool placedAsScene() const;
     QRectF measureBox() const;
 
+    void childJoined(QGraphicsItem *child);
+    void childLeft(QGraphicsItem *child);
+
+    mutable QList<QGraphicsItem *> m_stacked;
+    mutable quint64 m_stackedAt = 0;
+    mutable bool m_stackedKnown = true; // no children yet: the empty order
     mutable QRectF m_box;
     mutable bool m_boxValid = false;
     mutable bool m_boxHasMembers = false;

@@ -14,6 +14,7 @@ namespace {
 // Items are built and dropped on worker threads too (a project read on the pool).
 std::atomic<quint64> g_deaths{0};
 std::atomic<quint64> g_changes{0};
+std::atomic<quint64> g_departures{0};
 } // namespace
 
 quint64 SceneStructure::deaths()
@@ -26,9 +27,22 @@ quint64 SceneStructure::changes()
     return g_changes.load(std::memory_order_relaxed);
 }
 
+quint64 SceneStructure::departures()
+{
+    return g_departures.load(std::memory_order_relaxed);
+}
+
 void SceneStructure::itemDied()
 {
     g_deaths.fetch_add(1, std::memory_order_relaxed);
+    g_departures.fetch_add(1, std::memory_order_relaxed);
+    g_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+void SceneStructure::itemChangedScene(bool left)
+{
+    if (left)
+        g_departures.fetch_add(1, std::memory_order_relaxed);
     g_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -43,6 +57,8 @@ struct Kept
     QPointer<QGraphicsScene> scene;
     quint64 changes = 0;
     QList<QGraphicsItem *> items;
+    bool whole = false; // every top-level item is listed
+    bool oneZ = false;
 };
 Kept kept;
 } // namespace
@@ -71,7 +87,7 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
         for (qsizetype i = 0; i < order.size(); ++i)
             order[i] = items.at(keyed[size_t(i)].second);
     }
-    kept = {scene, changes(), order};
+    kept = {scene, changes(), order, true, oneZ};
 }
 
 bool SceneStructure::sameItems(const QList<QGraphicsItem *> &a, const QList<QGraphicsItem *> &b)
@@ -85,11 +101,20 @@ bool SceneStructure::isKept(QGraphicsScene *scene)
     return scene && kept.scene == scene && kept.changes == changes();
 }
 
+bool SceneStructure::isWholeLevelOfOneZ(QGraphicsScene *scene, const QList<QGraphicsItem *> &order)
+{
+    return isKept(scene) && kept.whole && kept.oneZ && sameItems(order, kept.items);
+}
+
 void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before,
                                      const QList<QGraphicsItem *> &left, const QList<QGraphicsItem *> &joined)
 {
     if (!scene)
         return;
+    // `before` was the kept order when the change began (a copy of that very list): whether it held
+    // every top-level item was known with it.
+    const bool wasWhole = kept.scene == scene && kept.whole && before.size() == kept.items.size()
+                          && before.constData() == kept.items.constData();
     std::vector<std::pair<double, QGraphicsItem *>> keyed;
     keyed.reserve(size_t(before.size() + joined.size()));
     // All of them leaving (a selection of everything, either way round) needs no lookups.
@@ -111,9 +136,12 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QGraphicsItem *> order;
     order.reserve(qsizetype(keyed.size()));
-    for (const auto &k : keyed)
+    bool oneZ = true;
+    for (const auto &k : keyed) {
         order.append(k.second);
-    kept = {scene, changes(), order};
+        oneZ = oneZ && k.first == keyed.front().first;
+    }
+    kept = {scene, changes(), order, wasWhole, oneZ};
 }
 
 qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
@@ -140,6 +168,6 @@ QList<QGraphicsItem *> SceneStructure::topLevelItems(QGraphicsScene *scene)
         if (!item->parentItem())
             out.append(item);
     }
-    kept = {scene, changes(), out};
+    kept = {scene, changes(), out, false, false};
     return out;
 }

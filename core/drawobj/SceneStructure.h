@@ -15,8 +15,13 @@ public:
     static quint64 deaths();
     // Bumped on every change counted here, deaths included.
     static quint64 changes();
+    // Bumped when a canvas item is deleted or leaves its scene: Qt may then take it off its
+    // parent without telling the parent.
+    static quint64 departures();
     static void itemDied();
     static void itemRestacked();
+    // An item joined a scene, or left it when `left`.
+    static void itemChangedScene(bool left);
 
     // The scene's top-level items, bottom first. Finding the order walks every item with its box;
     // the last answer is kept while nothing counted here happened. Only the canvas's own item
@@ -30,6 +35,10 @@ public:
     static bool sameItems(const QList<QGraphicsItem *> &a, const QList<QGraphicsItem *> &b);
     // Whether the scene's top-level order is known without the walk.
     static bool isKept(QGraphicsScene *scene);
+    // Whether `order` is the scene's known top-level order (the same list, either way round) and
+    // is known to hold every top-level item, hidden ones too, all with one Z value: then it is
+    // also the order of Qt's own top-level list, and none of them needs reading to tell.
+    static bool isWholeLevelOfOneZ(QGraphicsScene *scene, const QList<QGraphicsItem *> &order);
     // The known order `before` (topLevelItems while isKept) once `left` have left the top level
     // and `joined` have joined it, in that order: Z values first, then the order of joining.
     static void replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before,

@@ -32,7 +32,7 @@ bool isGroup(QGraphicsItem *item)
 QList<QGraphicsItem *> memberChildren(QGraphicsItem *group)
 {
     QList<QGraphicsItem *> out;
-    const QList<QGraphicsItem *> children = group->childItems();
+    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(group);
     for (QGraphicsItem *c : children) {
         if (isMember(c))
             out.append(c);
@@ -48,6 +48,8 @@ bool bottomOfTopLevel(const QList<QGraphicsItem *> &items, const QList<QGraphics
     if (items.isEmpty() || topLevel.size() < items.size())
         return false;
     QGraphicsScene *scene = items.first()->scene();
+    if (items.size() == topLevel.size() && SceneStructure::isWholeLevelOfOneZ(scene, topLevel))
+        return SceneStructure::sameItems(items, topLevel) && items.constFirst() == topLevel.constFirst();
     const double z = topLevel.first()->zValue();
     for (qsizetype i = 0; i < topLevel.size(); ++i) {
         QGraphicsItem *item = topLevel.at(i);
@@ -280,7 +282,9 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     };
     std::vector<Ranked> ranked;
     ranked.reserve(size_t(items.size()));
-    for (QGraphicsItem *item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        GraphicsItem::prefetchAhead(items, i);
+        QGraphicsItem *item = items.at(i);
         auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
         ranked.push_back({shape && shape->kind() == 12, area(item), item});
     }
@@ -321,7 +325,9 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     // otherwise it searches and shifts the whole top-level list for each, quadratic in the items.
     // They leave last first (callers give them bottom first), then join again with the group.
     bool offScene = !parent && isAdd && items.size() >= kBulkGather;
-    for (qsizetype i = 0; offScene && i < items.size(); ++i)
+    // The whole known top level needs no reading to tell.
+    const bool wholeLevel = offScene && SceneStructure::isWholeLevelOfOneZ(this, items);
+    for (qsizetype i = 0; offScene && !wholeLevel && i < items.size(); ++i)
         offScene = !items.at(i)->parentItem() && items.at(i)->scene() == this;
     // Leaving the scene costs Qt a search and shift of its item list for each member, and joining
     // again re-adds each one. Members that are the bottom of the top level and join in that order
@@ -330,12 +336,14 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     if (inPlace) {
         // Joining puts Qt's top-level list back in insertion order, which a paint may have sorted.
         addItem(group);
-        for (QGraphicsItem *item : items) {
+        // One pass: each member is read while it is at hand.
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            QGraphicsItem *item = items.at(i);
             if (item->isSelected())
                 item->setSelected(false);
-        }
-        for (QGraphicsItem *item : items)
             group->addMember(item);
+        }
     } else if (offScene) {
         // Joining puts Qt's top-level list back in insertion order, which a paint may have
         // sorted; the empty group leaves at once, from the end.
@@ -360,6 +368,8 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
                 group->addMember(item);
         }
     }
+    // Members that left the scene above did so before they joined: no child of the group left.
+    group->keepStackedOrder();
     // Only the new level is brought up to date: nested groups already are, and walking them at
     // every level would make building a deep nest quadratic. The members joined in this order,
     // which is their order among the group's children.

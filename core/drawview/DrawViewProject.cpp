@@ -307,7 +307,7 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
     }
     // The group being written is still there (checked above, as the item at written): its
     // members must be those it had when its element was opened.
-    if (snapshot->group && snapshot->group->childItems() != snapshot->members) {
+    if (snapshot->group && snapshot->group->stackedChildren() != snapshot->members) {
         beginSnapshot();
         return false;
     }
@@ -325,7 +325,7 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
                 continue;
             }
             snapshot->group = group;
-            snapshot->members = group->childItems();
+            snapshot->members = group->stackedChildren();
             snapshot->membersWritten = 0;
             snapshot->writer->beginGroup(group);
         }

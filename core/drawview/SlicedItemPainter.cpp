@@ -1,5 +1,7 @@
 #include "drawview/SlicedItemPainter.h"
 
+#include "drawobj/GraphicsItemGroup.h"
+
 #include "drawobj/SceneStructure.h"
 
 #include <QGraphicsItem>
@@ -198,7 +200,7 @@ bool SlicedItemPainter::walkOne(QWidget *widget)
 
 void SlicedItemPainter::enter(QGraphicsItem *item, double parentOpacity, QWidget *widget)
 {
-    QList<QGraphicsItem *> children = item->childItems(); // in stacking order
+    QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item); // in stacking order
     const double opacity = ownOpacity(item, parentOpacity);
     if (children.isEmpty()) {
         if (hasContents(item) && opacity > 0.0)
@@ -239,7 +241,7 @@ void SlicedItemPainter::paintTree(QPainter *painter, QGraphicsItem *item, const 
         return;
     const double opacity = ownOpacity(item, parentOpacity);
     const double childOpacity = opacityForChildren(item, parentOpacity);
-    const QList<QGraphicsItem *> children = item->childItems();
+    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
     const bool clips = clipsChildren(item) && !children.isEmpty();
     if (clips) {
         painter->save();

@@ -41,6 +41,7 @@ const char *kSource = "editing.cpp/DrawSceneModule.cpp";
 
 constexpr double kPasteGap = 20;       // scene units between copied items and their paste
 constexpr double kClipperScale = 1000; // Clipper works on integers: 1/1000 scene unit
+constexpr qsizetype kFewSelected = 16; // selected items looked up one by one
 
 GraphicsBaseShape *asShape(QGraphicsItem *item)
 {
@@ -360,6 +361,8 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
     // Selecting thousands of shapes only for the gathering to take the selection off them again
     // costs two passes of Qt's selection bookkeeping.
     QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (gatherWholeLevel(selected, items))
+        return;
     QSet<QGraphicsItem *> seen;
     seen.reserve(selected.size() + items.size());
     for (QGraphicsItem *item : std::as_const(selected))
@@ -380,6 +383,37 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
         return;
     }
     groupItems(selected, false);
+}
+
+bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, const QList<QGraphicsItem *> &items)
+{
+    // The whole known top level (Ctrl+A in the object list): no item is listed twice and none has
+    // a parent, so one pass over them finds what the general way finds in three. What is selected
+    // already goes first there: it must be the first of them here too (the current row, say).
+    if (items.size() < 2 || selected.size() > kFewSelected || !SceneStructure::isKept(m_scene)
+        || !SceneStructure::sameItems(items, ItemState::topLevelStacking(m_scene)))
+        return false;
+    const QList<QGraphicsItem *> first = items.first(std::min(selected.size(), items.size()));
+    for (QGraphicsItem *item : selected) {
+        if (!first.contains(item))
+            return false;
+    }
+    QList<QGraphicsItem *> picked;
+    picked.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        GraphicsItem::prefetchAhead(items, i);
+        QGraphicsItem *item = items.at(i);
+        if (ItemState::isTemporaryGroup(item))
+            return false; // dissolved first, the general way
+        if ((item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled() && item->isVisible()
+            && ItemState::isShapeOrGroup(item))
+            picked.append(item);
+    }
+    if (picked.size() < 2)
+        return false;
+    gatherTemporary(picked);
+    emit selectionChanged();
+    return true;
 }
 
 void DrawSceneModule::groupItems(const QList<QGraphicsItem *> &selected, bool keep)

@@ -110,6 +110,8 @@ private:
     void dissolve(QGraphicsItem *group);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
     QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items);
+    // selectAndGather of the whole top level, given what is selected: false when it is not that.
+    bool gatherWholeLevel(const QList<QGraphicsItem *> &selected, const QList<QGraphicsItem *> &items);
     QPointF workCentre() const;
     void moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta);
     void resizeAbout(const QList<QGraphicsItem *> &items, const QRectF &box, double sx, double sy);

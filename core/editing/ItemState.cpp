@@ -87,7 +87,7 @@ QList<QGraphicsItem *> ItemState::members(const QGraphicsItem *group)
     QList<QGraphicsItem *> out;
     if (!group)
         return out;
-    const QList<QGraphicsItem *> children = group->childItems();
+    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(group);
     for (QGraphicsItem *child : children) {
         if (isShapeOrGroup(child))
             out.append(child);
@@ -215,7 +215,7 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
         if (parent) {
             if (!parentsDone.contains(parent)) {
                 parentsDone.insert(parent);
-                addList(parent->childItems());
+                addList(GraphicsItemGroup::childrenOf(parent));
             }
         } else if (QGraphicsScene *scene = item->scene()) {
             if (!scenesDone.contains(scene)) {
@@ -312,6 +312,7 @@ void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphi
             return;
         item->stackBefore(above);
         SceneStructure::itemRestacked();
+        GraphicsItemGroup::childRestacked(item);
         QGraphicsItem *p = previous.take(item);
         QGraphicsItem *n = next.take(item);
         if (p)
@@ -359,6 +360,7 @@ void ItemState::restoreStacking(const QList<ItemState> &states)
             place(*next);
         s.m_item->stackBefore(s.m_above);
         SceneStructure::itemRestacked();
+        GraphicsItemGroup::childRestacked(s.m_item);
     };
     for (const ItemState &s : states) {
         if (members.contains(s.m_item))

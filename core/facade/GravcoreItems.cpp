@@ -98,19 +98,16 @@ bool GravcorePrivate::isGroup(const QGraphicsItem *item)
 template<typename Visit>
 void GravcorePrivate::forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit)
 {
-    // A parameter edit walks every leaf of a large group: the walk waits on memory, so the items a
-    // few places ahead are fetched while one is looked at, and each type is asked once.
-    constexpr qsizetype kAhead = 8;
+    // A parameter edit walks every leaf of a large group: each type is asked once.
     const qsizetype count = items.size();
     for (qsizetype i = 0; i < count; ++i) {
-        if (i + kAhead < count)
-            __builtin_prefetch(items.at(i + kAhead));
+        GraphicsItem::prefetchAhead(items, i);
         QGraphicsItem *item = items.at(i);
         if (!item)
             continue;
         const int type = item->type();
         if (type == GraphicsItemGroup::Type) {
-            forEachLeafShape(item->childItems(), visit);
+            forEachLeafShape(GraphicsItemGroup::childrenOf(item), visit);
         } else if (type == GraphicsItem::Type) {
             if (GraphicsBaseShape *shape = shapeOfGraphicsItem(item))
                 visit(item, shape);
@@ -132,7 +129,7 @@ GraphicsBaseShape *GravcorePrivate::firstLeafShape(const QList<QGraphicsItem *> 
         if (!item)
             continue;
         if (isGroup(item)) {
-            if (GraphicsBaseShape *shape = firstLeafShape(item->childItems()))
+            if (GraphicsBaseShape *shape = firstLeafShape(GraphicsItemGroup::childrenOf(item)))
                 return shape;
         } else if (GraphicsBaseShape *shape = shapeOf(item)) {
             return shape;
@@ -193,7 +190,7 @@ s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
         p.width = recordValue(box.width());
         p.height = recordValue(box.height());
         // The first leaf's values stand for the group; a large group is not walked for them.
-        if (GraphicsBaseShape *first = GravcorePrivate::firstLeafShape(item->childItems())) {
+        if (GraphicsBaseShape *first = GravcorePrivate::firstLeafShape(GraphicsItemGroup::childrenOf(item))) {
             p.layer = first->getIndexlayer();
             p.lock = first->lockWH();
             p.fill = first->getFillParams().value(0, fillParam::newShapeDefault());
@@ -277,7 +274,7 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
     const quint64 now = SceneStructure::changes();
     if (item == d->listedGroup && now == d->listedAt)
         return d->listedMembers;
-    const QList<QGraphicsItem *> children = item->childItems();
+    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
     out.reserve(children.size());
     for (QGraphicsItem *child : children) {
         if (child->type() != QGraphicsRectItem::Type)
@@ -293,14 +290,24 @@ QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
 {
     if (!GravcorePrivate::isGroup(item))
         return {};
-    return GravcorePrivate::leafShapes(item->childItems());
+    return GravcorePrivate::leafShapes(GraphicsItemGroup::childrenOf(item));
+}
+
+QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
+{
+    QList<int> kinds;
+    if (!GravcorePrivate::isGroup(item))
+        return kinds;
+    GravcorePrivate::forEachLeafShape(GraphicsItemGroup::childrenOf(item),
+                                      [&kinds](QGraphicsItem *, GraphicsBaseShape *shape) { kinds.append(shape->kind()); });
+    return kinds;
 }
 
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
 {
     if (!GravcorePrivate::isGroup(item) || !edit)
         return;
-    GravcorePrivate::forEachLeafShape(item->childItems(), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
+    GravcorePrivate::forEachLeafShape(GraphicsItemGroup::childrenOf(item), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
         MARK_PARAM p = shape->getBaseParam();
         edit(p);
         shape->setBaseParam(p);

@@ -94,7 +94,7 @@ void ProjectDocument::collectFiles(QGraphicsItem *item, QStringList &files)
     if (!item)
         return;
     if (item->type() == GraphicsItemGroup::Type) {
-        const QList<QGraphicsItem *> children = item->childItems();
+        const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
         for (QGraphicsItem *child : children)
             collectFiles(child, files);
     } else if (item->type() == GraphicsItem::Type) {

@@ -99,6 +99,7 @@ private slots:
     void ctrlClickOnTheOnlySelectedRowEmptiesTheScene();
     void delayNeverSharesASelection();
     void sceneSelectionSelectsTheRows();
+    void rowColoursFollowTheSelection();
     void pressOnOneOfSeveralSelectedRowsKeepsThemUntilRelease();
     // light
     void lightCommandFollowsTheSelection_data();
@@ -467,6 +468,26 @@ void TestObjListWidget::selectAllSendsTheFirstRowsLight_data()
     QTest::newRow("blue first") << QList<int>{0, 1} << QByteArray("$DL=1");
     QTest::newRow("red first") << QList<int>{1, 0} << QByteArray("$DL=0");
     QTest::newRow("red and blue first") << QList<int>{2, 0} << QByteArray("$DL=0");
+}
+
+void TestObjListWidget::rowColoursFollowTheSelection()
+{
+    build({1, 1, 1});
+    const auto background = [&](int r) { return list()->item(r)->data(Qt::BackgroundRole).value<QBrush>().color(); };
+    const auto foreground = [&](int r) { return list()->item(r)->data(Qt::ForegroundRole).value<QBrush>().color(); };
+    const QColor selected(21, 140, 197);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(background(r), selected);
+        QCOMPARE(foreground(r), QColor(Qt::white));
+    }
+    clickRow(1);
+    QCOMPARE(background(1), selected);
+    for (int r : {0, 2}) {
+        QCOMPARE(background(r), QColor(Qt::white));
+        QCOMPARE(foreground(r), QColor(Qt::black));
+    }
 }
 
 void TestObjListWidget::selectAllSendsTheFirstRowsLight()

@@ -36,6 +36,8 @@ private slots:
     void nestedGroupIsNeverSelected();
     void savesGroupElement();
     void mimeDataCopiesShapesAndGroupsOnly();
+    void stackedChildrenAreQtsOrder_data();
+    void stackedChildrenAreQtsOrder();
 };
 
 void TestItemGroup::boxCoversMembers()
@@ -315,4 +317,70 @@ void TestItemGroup::mimeDataCopiesShapesAndGroupsOnly()
 }
 
 VARNEX_TEST_MAIN(TestItemGroup)
+// The kept order of a group's children must be the one Qt sorts them into, whatever happened
+// to them since they joined.
+void TestItemGroup::stackedChildrenAreQtsOrder_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"none", "z raised", "z lowered", "left the scene", "deleted", "first leaves",
+                               "last leaves", "middle leaves", "joins below", "joins on top", "stacks behind",
+                               "handles made again", "gathered off the scene", "inner group restacked"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TestItemGroup::stackedChildrenAreQtsOrder()
+{
+    QFETCH(QString, change);
+    QGraphicsScene scene;
+    QList<QGraphicsItem *> members;
+    for (int i = 0; i < 5; ++i) {
+        members.append(square(10, QPointF(20 * i, 0)));
+        if (change != QLatin1String("gathered off the scene"))
+            scene.addItem(members.last());
+    }
+    GraphicsItemGroup *inner = nullptr;
+    if (change == QLatin1String("inner group restacked")) {
+        inner = GraphicsItemGroup::createGroup({members.at(3), members.at(4)});
+        scene.addItem(inner);
+        QCOMPARE(inner->stackedChildren(), inner->childItems());
+        members = {members.at(0), members.at(1), inner, members.at(2)};
+    }
+    GraphicsItemGroup *group = GraphicsItemGroup::createGroup(members);
+    scene.addItem(group);
+    QCOMPARE(group->stackedChildren().size(), 9 + members.size()); // its handles first
+
+    if (change == QLatin1String("z raised")) {
+        members.at(1)->setZValue(5);
+    } else if (change == QLatin1String("z lowered")) {
+        members.last()->setZValue(-1);
+    } else if (change == QLatin1String("left the scene")) {
+        scene.removeItem(members.at(2)); // Qt takes it off the group without telling the group
+        QVERIFY(!group->childItems().contains(members.at(2)));
+    } else if (change == QLatin1String("deleted")) {
+        delete members.at(2);
+    } else if (change == QLatin1String("first leaves")) {
+        group->removeMember(members.first());
+    } else if (change == QLatin1String("last leaves")) {
+        group->removeMember(members.last());
+    } else if (change == QLatin1String("middle leaves")) {
+        group->removeMember(members.at(2));
+    } else if (change == QLatin1String("joins below") || change == QLatin1String("joins on top")) {
+        TestShape *extra = square(10, QPointF(0, 40));
+        extra->setZValue(change == QLatin1String("joins below") ? -1 : 0);
+        scene.addItem(extra);
+        group->addMember(extra);
+    } else if (change == QLatin1String("stacks behind")) {
+        members.at(3)->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    } else if (change == QLatin1String("handles made again")) {
+        group->initHandles();
+    } else if (inner) {
+        inner->childItems().first()->setZValue(2);
+        inner->childItems().last()->setZValue(1);
+        QCOMPARE(inner->stackedChildren(), inner->childItems());
+        inner->setZValue(-1);
+    }
+    QCOMPARE(group->stackedChildren(), group->childItems());
+    QCOMPARE(GraphicsItemGroup::childrenOf(group), group->childItems());
+}
+
 #include "tst_itemgroup.moc"

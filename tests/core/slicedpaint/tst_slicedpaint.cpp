@@ -293,16 +293,20 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown_data()
     QTest::addColumn<bool>("kept");           // whether the order is still known afterwards
     QTest::addColumn<bool>("oneSize");        // all shapes alike: they join the group in place
     QTest::addColumn<int>("deleted");         // a shape deleted while gathered, or -1
+    QTest::addColumn<int>("preselected");     // a shape selected before, or -1
 
     const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const QList<int> zero{0};
-    QTest::newRow("everything") << all << zero << -1 << true << false << -1;
-    QTest::newRow("everything, top first") << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << zero << -1 << true << false << -1;
-    QTest::newRow("everything, one size") << all << zero << -1 << true << true << -1;
-    QTest::newRow("one size, one deleted") << all << zero << -1 << true << true << 5;
-    QTest::newRow("from the middle") << QList<int>{3, 4, 6} << zero << -1 << false << true << -1; // restacked
-    QTest::newRow("mixed Z") << all << QList<int>{0, 2, 0, -1, 0, 2, 1, 0, 0, 0} << -1 << true << false << -1;
-    QTest::newRow("a member hidden") << all << zero << 4 << false << false << -1;
+    QTest::newRow("everything") << all << zero << -1 << true << false << -1 << -1;
+    QTest::newRow("everything, top first") << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << zero << -1 << true << false << -1 << -1;
+    QTest::newRow("everything, one size") << all << zero << -1 << true << true << -1 << -1;
+    QTest::newRow("one size, one deleted") << all << zero << -1 << true << true << 5 << -1;
+    QTest::newRow("one size, first selected") << all << zero << -1 << true << true << -1 << 0;
+    QTest::newRow("one size, one inside selected") << all << zero << -1 << true << true << -1 << 6;
+    QTest::newRow("from the middle") << QList<int>{3, 4, 6} << zero << -1 << false << true << -1 << -1; // restacked
+    QTest::newRow("mixed Z") << all << QList<int>{0, 2, 0, -1, 0, 2, 1, 0, 0, 0} << -1 << true << false << -1 << -1;
+    QTest::newRow("mixed Z, one size") << all << QList<int>{0, 2, 0, -1, 0, 2, 1, 0, 0, 0} << -1 << true << true << -1 << -1;
+    QTest::newRow("a member hidden") << all << zero << 4 << false << false << -1 << -1;
 }
 
 // Gathering and dissolving a temporary group hand on the known top-level order: it must be the
@@ -315,6 +319,7 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     QFETCH(bool, kept);
     QFETCH(bool, oneSize);
     QFETCH(int, deleted);
+    QFETCH(int, preselected);
 
     DrawScene scene;
     scene.setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -334,8 +339,15 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
 
     const auto queried = [&] { return queriedTopLevel(&scene); };
     SceneStructure::topLevelItems(&scene);
+    if (preselected >= 0)
+        shapes.at(preselected)->setSelected(true);
     module.selectAndGather(items);
+    QCOMPARE(scene.selectedItems().size(), 1);
     QVERIFY(ItemState::isTemporaryGroup(scene.selectedItems().value(0)));
+    QCOMPARE(ItemState::members(scene.selectedItems().value(0)).size(), items.size());
+    // The group's kept order of its children is Qt's.
+    auto *group = static_cast<GraphicsItemGroup *>(scene.selectedItems().value(0));
+    QCOMPARE(group->stackedChildren(), group->childItems());
     QVERIFY(SceneStructure::isKept(&scene));
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     if (hidden >= 0)
