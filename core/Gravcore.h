@@ -78,6 +78,8 @@ public:
     QList<QGraphicsItem *> getGroupSingleItems(QGraphicsItem *item) const;
     // itemKind of each of getGroupSingleItems(item), in one pass.
     QList<int> getGroupSingleKinds(QGraphicsItem *item) const;
+    // getBaseParam, edit, setBaseParam for each of the items that is a shape (groups are left alone).
+    void editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit);
     // getBaseParam, edit, setBaseParam for each leaf of getGroupSingleItems(item), in one pass.
     void editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit);
     void setSelected(QGraphicsItem *item, bool selected);

@@ -309,6 +309,10 @@ void MarkSettingsWidget::genWorkData()
     const auto selected = m_lib->selectedItems();
     if (!selected.isEmpty())
         MSW_LOG.debug() << "SelectivedFlag：" << (m_selectivedFlag ? "true" : "false");
+    // Without a colour image among the rows their objects are the job as they are: a large
+    // project's objects are not asked one by one what they are.
+    const bool colourImages = list->listsKind(kColourImageKind);
+    const auto jobOf = [&](const QList<QGraphicsItem *> &items) { return colourImages ? dealColorImg(items) : items; };
 
     if (selected.isEmpty()) {
         if (m_selectivedFlag)
@@ -321,7 +325,7 @@ void MarkSettingsWidget::genWorkData()
         if (!printable(all))
             return;
         SetListItemMarkParam(all, freq, pulse);
-        const QList<QGraphicsItem *> job = dealColorImg(all);
+        const QList<QGraphicsItem *> job = jobOf(all);
         if (!job.isEmpty() || all.isEmpty()) // empty from items: a colour image failed
             generateJob(r, job);
         return;
@@ -349,15 +353,17 @@ void MarkSettingsWidget::genWorkData()
         return;
     }
 
-    const QList<QGraphicsItem *> all = dealColorImg(list->getAllItems());
+    const QList<QGraphicsItem *> rows = list->getAllItems();
+    const QList<QGraphicsItem *> all = jobOf(rows);
     if (!printable(all)) {
         MSW_LOG.debug() << "无有效参数";
         return;
     }
     if (plainGroup) {
-        QList<QGraphicsItem *> fresh = list->getAllItems();
+        // Rebuilt colour images are other objects: the rows are read again.
+        QList<QGraphicsItem *> fresh = colourImages ? list->getAllItems() : rows;
         SetListItemMarkParam(fresh, freq, pulse);
-        const QList<QGraphicsItem *> job = dealColorImg(fresh);
+        const QList<QGraphicsItem *> job = jobOf(fresh);
         if (!job.isEmpty() || fresh.isEmpty()) // empty from items: a colour image failed
             generateJob(r, job);
         return;
@@ -399,12 +405,10 @@ void MarkSettingsWidget::SetListItemMarkParam(const QList<QGraphicsItem *> &list
     const QList<int> sources = m_lib->getLaserSources();
     if (sources.contains(1) || sources.contains(2) || sources.contains(4))
         return;
-    for (QGraphicsItem *item : list) {
-        MARK_PARAM p = m_lib->getBaseParam(item);
+    m_lib->editBaseParams(list, [freq, pulse](MARK_PARAM &p) {
         p.freq = freq;
         p.pluse = pulse;
-        m_lib->setBaseParam(item, p);
-    }
+    });
 }
 
 // ---- tip dialogs ----

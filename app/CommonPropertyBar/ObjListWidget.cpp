@@ -489,6 +489,21 @@ QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
     return result;
 }
 
+bool ObjListWidget::listsKind(int kind) const
+{
+    for (int r = 0; r < m_listWidget->count(); ++r) {
+        QListWidgetItem *row = m_listWidget->item(r);
+        const int rowKind = row->data(KindRole).toInt();
+        if (rowKind == kind)
+            return true;
+        QGraphicsItem *o = objectOf(row);
+        if (o && rowKind == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep
+            && m_gravcore->getGroupSingleKinds(o).contains(kind))
+            return true;
+    }
+    return false;
+}
+
 QList<QGraphicsItem *> ObjListWidget::getAllItems() const
 {
     QList<QGraphicsItem *> result;

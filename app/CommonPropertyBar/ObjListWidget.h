@@ -36,6 +36,8 @@ public:
     QList<QGraphicsItem *> getSelectedItem() const;
     // Shapes of all rows (permanent groups opened), in row order.
     QList<QGraphicsItem *> getAllItems() const;
+    // Whether an object of the kind is among getAllItems: a row's own, or a leaf of a kept group's.
+    bool listsKind(int kind) const;
     // Objects of all rows in row order, groups unopened.
     QList<QGraphicsItem *> getListObj() const;
     QGraphicsItem *getFirstSelectedObj() const;

@@ -12,7 +12,9 @@ MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QP
     , m_delta(delta)
 {
     m_entries.reserve(items.size());
-    for (QGraphicsItem *item : items) {
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        GraphicsItem::prefetchAhead(items, i);
+        QGraphicsItem *item = items.at(i);
         QObject *guard = nullptr;
         if (item->type() == GraphicsItem::Type)
             guard = static_cast<GraphicsItem *>(item);

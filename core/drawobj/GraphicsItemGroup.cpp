@@ -280,7 +280,9 @@ void GraphicsItemGroup::shiftMembers(const QPointF &offset)
     const bool kept = m_boxValid && !m_isResizing;
     const QRectF box = m_box;
     const QList<QGraphicsItem *> children = stackedChildren();
-    for (QGraphicsItem *item : children) {
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        GraphicsItem::prefetchAhead(children, i);
+        QGraphicsItem *item = children.at(i);
         if (isMember(item))
             item->setPos(item->pos() + offset);
     }

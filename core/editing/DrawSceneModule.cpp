@@ -148,10 +148,14 @@ QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
     QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
-            const QList<QGraphicsItem *> members = ItemState::members(item);
-            out.reserve(out.size() + members.size());
-            for (QGraphicsItem *member : members)
-                add(member);
+            // Its members, each read once.
+            const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
+            out.reserve(out.size() + children.size());
+            for (qsizetype i = 0; i < children.size(); ++i) {
+                GraphicsItem::prefetchAhead(children, i);
+                if (ItemState::isShapeOrGroup(children.at(i)))
+                    add(children.at(i));
+            }
         } else if (ItemState::isShapeOrGroup(item) && (once || !seen.contains(item))) {
             if (!once)
                 seen.insert(item);

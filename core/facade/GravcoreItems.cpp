@@ -303,6 +303,20 @@ QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
     return kinds;
 }
 
+void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit)
+{
+    if (!edit)
+        return;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        GraphicsItem::prefetchAhead(items, i);
+        if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i))) {
+            MARK_PARAM p = shape->getBaseParam();
+            edit(p);
+            shape->setBaseParam(p);
+        }
+    }
+}
+
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
 {
     if (!GravcorePrivate::isGroup(item) || !edit)

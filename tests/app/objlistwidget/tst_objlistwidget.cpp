@@ -100,6 +100,7 @@ private slots:
     void delayNeverSharesASelection();
     void sceneSelectionSelectsTheRows();
     void rowColoursFollowTheSelection();
+    void listedKindsReachIntoKeptGroups();
     void pressOnOneOfSeveralSelectedRowsKeepsThemUntilRelease();
     // light
     void lightCommandFollowsTheSelection_data();
@@ -488,6 +489,20 @@ void TestObjListWidget::rowColoursFollowTheSelection()
         QCOMPARE(background(r), QColor(Qt::white));
         QCOMPARE(foreground(r), QColor(Qt::black));
     }
+}
+
+void TestObjListWidget::listedKindsReachIntoKeptGroups()
+{
+    const Items items = build({1, 1});
+    const int square = m_core->itemKind(items[0]);
+    QVERIFY(m_panel->listsKind(square));
+    QVERIFY(!m_panel->listsKind(20));
+    group(items, true);
+    m_panel->onGroupObj({});
+    QCOMPARE(list()->count(), 1);
+    QVERIFY(m_panel->listsKind(18));     // the group's row
+    QVERIFY(m_panel->listsKind(square)); // its members
+    QVERIFY(!m_panel->listsKind(20));
 }
 
 void TestObjListWidget::selectAllSendsTheFirstRowsLight()
