@@ -9,6 +9,14 @@ ObjListRow::ObjListRow(QGraphicsItem *object, int kind, int source)
 {
 }
 
+QListWidgetItem *ObjListRow::clone() const
+{
+    auto *copy = new ObjListRow(m_object, m_kind, m_source);
+    static_cast<QListWidgetItem &>(*copy) = *this; // its values and flags
+    copy->m_look = m_look;
+    return copy;
+}
+
 bool ObjListRow::setLook(Look look)
 {
     if (m_look == look)

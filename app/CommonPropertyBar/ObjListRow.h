@@ -18,6 +18,8 @@ public:
     ObjListRow(QGraphicsItem *object, int kind, int source);
 
     QVariant data(int role) const override;
+    // A copy is a row of this kind too, of this type (Qt's copy of a row leaves the type out).
+    QListWidgetItem *clone() const override;
     // Whether the look changed. The model is not told: the caller repaints the row.
     bool setLook(Look look);
 

@@ -489,6 +489,11 @@ void TestObjListWidget::rowColoursFollowTheSelection()
         QCOMPARE(background(r), QColor(Qt::white));
         QCOMPARE(foreground(r), QColor(Qt::black));
     }
+    // A copy of a row is the same kind of row, with its object and look.
+    const std::unique_ptr<QListWidgetItem> copy(list()->item(1)->clone());
+    QCOMPARE(copy->type(), list()->item(1)->type());
+    QCOMPARE(objectOf(copy.get()), objectOf(list()->item(1)));
+    QCOMPARE(copy->data(Qt::BackgroundRole).value<QBrush>().color(), selected);
 }
 
 void TestObjListWidget::listedKindsReachIntoKeptGroups()
