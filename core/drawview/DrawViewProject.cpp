@@ -518,6 +518,8 @@ void DrawView::joinStep()
         m_projectFolder = std::move(loaded->folder);
     }
     const QList<QGraphicsItem *> &items = result.items;
+    const bool large = items.size() >= kLargeProject;
+    const qsizetype joinedBefore = loaded->joined;
     while (loaded->joined < items.size()) {
         drawScene->addItem(items.at(loaded->joined++));
         if (deadline.hasExpired())
@@ -530,9 +532,14 @@ void DrawView::joinStep()
         return;
     }
     if (!loaded->allJoined) {
+        // A large project's order is noted in a turn of its own: it reads every item once more.
+        if (large && loaded->joined != joinedBefore) {
+            if (!m_joinTimer.isActive())
+                m_joinTimer.start();
+            return;
+        }
         loaded->allJoined = true;
         SceneStructure::joinedInOrder(drawScene, result.items);
-        const bool large = result.items.size() >= kLargeProject;
         result.items.clear();
         loaded->joined = 0;
         if (large) {
