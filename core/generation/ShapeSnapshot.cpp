@@ -171,12 +171,8 @@ ShapeSnapshot ShapeSnapshot::fromItem(const QGraphicsItem *item)
 
 QList<ShapeSnapshot> ShapeSnapshot::fromItems(const QList<QGraphicsItem *> &items)
 {
-    // Each record is made where it stays and filled at once: one pass over fresh memory, not two.
-    QList<ShapeSnapshot> out;
-    out.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        GraphicsItem::prefetchAhead(items, i);
-        take(out.emplaceBack(), items.at(i));
-    }
+    QList<ShapeSnapshot> out(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        take(out[i], items.at(i));
     return out;
 }
