@@ -206,9 +206,18 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
         return;
     }
 
+    // A named layer sets the panel alike for every member: its file is read once, not once a member.
+    if (named) {
+        const int index = m_materialParWidget ? m_materialParWidget->getLaserIndex(text) : 0;
+        MSW_LOG.debug() << "设置的图层索引号：" << index;
+        ReadConfigFile(text);
+        m_lib->setIndexLayer(index + 2);
+        setBox(true);
+        updateMarkControler();
+    }
     for (QGraphicsItem *member : m_lib->getGroupItems(entry.item)) {
-        const s_itemPropety memberProp = m_lib->getItemPropety(member);
         if (!named) {
+            const s_itemPropety memberProp = m_lib->getItemPropety(member);
             InitWorkParam();
             if (memberProp.objType == kGroupKind && memberProp.keep) {
                 for (QGraphicsItem *leaf : m_lib->getGroupSingleItems(member)) {
@@ -227,21 +236,17 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
             }
             m_lib->setUseLayer(member, false);
             setBox(false);
+            updateMarkControler();
         } else {
-            const int index = m_materialParWidget ? m_materialParWidget->getLaserIndex(text) : 0;
-            MSW_LOG.debug() << "设置的图层索引号：" << index;
-            ReadConfigFile(text);
-            m_lib->setIndexLayer(index + 2);
             m_lib->setUseLayer(member, true);
-            setBox(true);
         }
-        updateMarkControler();
         MARK_PARAM p = m_lib->getBaseParam(member);
         replaceFromControls(p, "单个对象设置打标总次数：");
         m_lib->setBaseParam(member, p);
         m_lib->setFillParam(member, record, true, 1);
-        updateFillWidgetShow();
     }
+    // The fill shown is the selection's: once, when every member has its layer.
+    updateFillWidgetShow();
 }
 
 void MarkSettingsWidget::on_checkBox_isUseLayers_stateChanged(int state)

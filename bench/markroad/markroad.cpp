@@ -4,6 +4,8 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/CustomListWidget.h"
+#include "CommonPropertyBar/LayerFile.h"
+#include "CommonPropertyBar/MaterialParWidget.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
@@ -85,7 +87,7 @@ int main(int argc, char *argv[])
         {"timeout", "Longest wait of one step, seconds.", "s", "60"},
     });
     parser.addPositionalArgument(QStringLiteral("steps"), QStringLiteral("click:NAME set:NAME=TEXT select:all|R1,R2 "
-                                                                         "key:Left|Right|Up|Down save:FILE.pty wait:MS until:sent|TEXT paint:N grab:FILE.png"));
+                                                                         "key:Left|Right|Up|Down layer:NAME save:FILE.pty wait:MS until:sent|TEXT paint:N grab:FILE.png"));
     parser.process(app);
     const int timeoutMs = qMax(1, parser.value("timeout").toInt()) * 1000;
 
@@ -339,6 +341,27 @@ int main(int argc, char *argv[])
                     slowest = std::max(slowest, frame.elapsed());
                 }
                 out(QStringLiteral("paint frame-ms=%1..%2").arg(fastest).arg(slowest));
+            }
+        } else if (verb == QLatin1String("layer")) {
+            // A saved layer of that name, picked in the marking panel's layer list for the
+            // selection as the operator picks one.
+            auto *panel = static_cast<QWidget *>(ServiceManage::Get(QStringLiteral("MarkSettingsWidget")));
+            auto *library = static_cast<MaterialParWidget *>(ServiceManage::Get(QStringLiteral("MaterialParWidget")));
+            QComboBox *layers = panel ? panel->findChild<QComboBox *>(QStringLiteral("comboBox_2")) : nullptr;
+            if (!layers || !library)
+                why = QStringLiteral("no layer list");
+            // A hatched layer, lines 0.2 mm apart: about as many as the benchmark's squares have.
+            else if (!LayerFile::ensureFolder()
+                     || !LayerFile::write(arg, {{QStringLiteral("SerialNumber"), 1}, {QStringLiteral("Type"), 1},
+                                                {QStringLiteral("FillSpace"), 0.2}}))
+                why = QStringLiteral("cannot write the layer %1").arg(arg);
+            if (why.isEmpty()) {
+                emit library->needRefreshLayerList();
+                const int index = layers->findText(arg);
+                if (index < 0)
+                    why = QStringLiteral("no layer %1 in the list").arg(arg);
+                else
+                    layers->setCurrentIndex(index);
             }
         } else if (verb == QLatin1String("grab")) {
             if (!window.grab().save(arg))

@@ -102,6 +102,7 @@ private slots:
 
     // Layers.
     void layerChoiceAppliesTheFileToTheShape();
+    void layerChoiceAppliesTheFileToEveryMemberOfASelection();
     void defaultLayerFollowsTheChannel_data();
     void defaultLayerFollowsTheChannel();
     void panelAndObjectListReadALayerAlike();
@@ -667,6 +668,34 @@ void TestMarkPanelParams::layerChoiceAppliesTheFileToTheShape()
     QCOMPARE(m_core->getBaseParam(shape).speed, 1000.0);
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/wood.ini")));
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/bare.ini")));
+}
+
+void TestMarkPanelParams::layerChoiceAppliesTheFileToEveryMemberOfASelection()
+{
+    BoxAnswerer boxes;
+    QVERIFY(writeLayer(QStringLiteral("oak"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                                               {QStringLiteral("Type"), QStringLiteral("1")},
+                                               {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
+                                               {QStringLiteral("Frequence"), QStringLiteral("25")},
+                                               {QStringLiteral("CodingSpeed"), QStringLiteral("700")},
+                                               {QStringLiteral("PowerSpeed"), QStringLiteral("35")}}));
+    m_panel->refreshLayerComboBox();
+    const QList<QGraphicsItem *> squares{addSquare(false), addSquare(false), addSquare(false)};
+    m_core->selectObjects(squares, true); // one temporary group
+    QCOMPARE(m_core->selectedItems().first().objType, 18);
+    m_panel->form()->comboBox_2->setCurrentText(QStringLiteral("oak"));
+    for (QGraphicsItem *square : squares) {
+        const MARK_PARAM p = m_core->getBaseParam(square);
+        const s_itemPropety record = m_core->getItemPropety(square);
+        QCOMPARE(p.freq, 25.0);
+        QCOMPARE(p.speed, 700.0);
+        QCOMPARE(p.powerMin, 35.0);
+        QVERIFY(record.useLayer);
+        QVERIFY(record.fill.enableFill);
+    }
+    QVERIFY(m_panel->form()->checkBox_isUseLayers->isChecked());
+    QVERIFY(!m_panel->form()->SpeedEdit->isEnabled()); // the layer's values, not the panel's
+    QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/oak.ini")));
 }
 
 void TestMarkPanelParams::chosenLayerReachesTheBoardsJob()
