@@ -170,6 +170,16 @@ void MarkSettingsWidget::replaceFromControls(MARK_PARAM &p, const char *countLog
     p.pluse = numberOf(ui->pluseLineEdit->text());
 }
 
+void MarkSettingsWidget::copyControlledValues(MARK_PARAM &to, const MARK_PARAM &from) const
+{
+    to.freq = from.freq;
+    to.powerMin = from.powerMin;
+    to.speed = from.speed;
+    if (isKqD() || isKqL())
+        to.repeat = from.repeat;
+    to.pluse = from.pluse;
+}
+
 void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
 {
     const bool named = text != tr("默认");
@@ -206,7 +216,9 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
         return;
     }
 
-    // A named layer sets the panel alike for every member: its file is read once, not once a member.
+    // A named layer sets the panel alike for every member: its file and the panel's values are read
+    // once, not once a member.
+    MARK_PARAM panel;
     if (named) {
         const int index = m_materialParWidget ? m_materialParWidget->getLaserIndex(text) : 0;
         MSW_LOG.debug() << "设置的图层索引号：" << index;
@@ -214,6 +226,7 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
         m_lib->setIndexLayer(index + 2);
         setBox(true);
         updateMarkControler();
+        replaceFromControls(panel, "单个对象设置打标总次数：");
     }
     for (QGraphicsItem *member : m_lib->getGroupItems(entry.item)) {
         if (!named) {
@@ -241,7 +254,10 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
             m_lib->setUseLayer(member, true);
         }
         MARK_PARAM p = m_lib->getBaseParam(member);
-        replaceFromControls(p, "单个对象设置打标总次数：");
+        if (named)
+            copyControlledValues(p, panel);
+        else
+            replaceFromControls(p, "单个对象设置打标总次数：");
         m_lib->setBaseParam(member, p);
         m_lib->setFillParam(member, record, true, 1);
     }
