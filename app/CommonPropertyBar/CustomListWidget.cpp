@@ -133,12 +133,8 @@ void CustomListWidget::setRowLook(QListWidgetItem *row, bool selected)
             viewport()->update(visualItemRect(row));
         return;
     }
-    static const QBrush selectedBackground(QColor(21, 140, 197));
-    static const QBrush selectedForeground(Qt::white);
-    static const QBrush plainBackground(Qt::white);
-    static const QBrush plainForeground(Qt::black);
-    row->setData(Qt::BackgroundRole, selected ? selectedBackground : plainBackground);
-    row->setData(Qt::ForegroundRole, selected ? selectedForeground : plainForeground);
+    row->setData(Qt::BackgroundRole, ObjListRow::lookBrush(selected, Qt::BackgroundRole));
+    row->setData(Qt::ForegroundRole, ObjListRow::lookBrush(selected, Qt::ForegroundRole));
 }
 
 void CustomListWidget::deselectRows(const QList<QListWidgetItem *> &rows)

@@ -17,6 +17,17 @@ QListWidgetItem *ObjListRow::clone() const
     return copy;
 }
 
+const QBrush &ObjListRow::lookBrush(bool selected, int role)
+{
+    static const QBrush selectedBackground(QColor(21, 140, 197));
+    static const QBrush selectedForeground(Qt::white);
+    static const QBrush plainBackground(Qt::white);
+    static const QBrush plainForeground(Qt::black);
+    if (role == Qt::BackgroundRole)
+        return selected ? selectedBackground : plainBackground;
+    return selected ? selectedForeground : plainForeground;
+}
+
 bool ObjListRow::setLook(Look look)
 {
     if (m_look == look)
@@ -27,16 +38,8 @@ bool ObjListRow::setLook(Look look)
 
 QVariant ObjListRow::data(int role) const
 {
-    if (m_look != Look::Unset && (role == Qt::BackgroundRole || role == Qt::ForegroundRole)) {
-        static const QBrush selectedBackground(QColor(21, 140, 197));
-        static const QBrush selectedForeground(Qt::white);
-        static const QBrush plainBackground(Qt::white);
-        static const QBrush plainForeground(Qt::black);
-        const bool selected = m_look == Look::Selected;
-        if (role == Qt::BackgroundRole)
-            return selected ? selectedBackground : plainBackground;
-        return selected ? selectedForeground : plainForeground;
-    }
+    if (m_look != Look::Unset && (role == Qt::BackgroundRole || role == Qt::ForegroundRole))
+        return lookBrush(m_look == Look::Selected, role);
     const QVariant set = QListWidgetItem::data(role);
     if (set.isValid())
         return set;

@@ -2,6 +2,7 @@
 
 #include <QListWidgetItem>
 
+class QBrush;
 class QGraphicsItem;
 
 // An object-list row that holds its object, kind, light source and size itself: a large project's
@@ -22,6 +23,8 @@ public:
     QListWidgetItem *clone() const override;
     // Whether the look changed. The model is not told: the caller repaints the row.
     bool setLook(Look look);
+    // The brush of a look for Qt::BackgroundRole or Qt::ForegroundRole.
+    static const QBrush &lookBrush(bool selected, int role);
 
 private:
     QGraphicsItem *m_object;

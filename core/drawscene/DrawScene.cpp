@@ -49,7 +49,7 @@ bool bottomOfTopLevel(const QList<QGraphicsItem *> &items, const QList<QGraphics
         return false;
     QGraphicsScene *scene = items.first()->scene();
     if (items.size() == topLevel.size() && SceneStructure::isWholeLevelOfOneZ(scene, topLevel))
-        return SceneStructure::sameItems(items, topLevel) && items.constFirst() == topLevel.constFirst();
+        return items == topLevel;
     const double z = topLevel.first()->zValue();
     for (qsizetype i = 0; i < topLevel.size(); ++i) {
         QGraphicsItem *item = topLevel.at(i);

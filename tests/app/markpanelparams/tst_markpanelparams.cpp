@@ -52,6 +52,17 @@ bool writeLayer(const QString &name, const QMap<QString, QString> &keys)
     return p.waitForFinished(30000) && p.exitCode() == 0;
 }
 
+// A hatched layer (lines 0.25 mm apart) with the given frequency, speed and power.
+bool writeHatchedLayer(const QString &name, const QString &frequency, const QString &speed, const QString &power)
+{
+    return writeLayer(name, {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
+                             {QStringLiteral("Type"), QStringLiteral("1")},
+                             {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
+                             {QStringLiteral("Frequence"), frequency},
+                             {QStringLiteral("CodingSpeed"), speed},
+                             {QStringLiteral("PowerSpeed"), power}});
+}
+
 // A value of the settings file as Python's configparser reads it ("" when missing).
 QString readIniWithPython(const QString &path, const QString &group, const QString &key)
 {
@@ -673,12 +684,7 @@ void TestMarkPanelParams::layerChoiceAppliesTheFileToTheShape()
 void TestMarkPanelParams::layerChoiceAppliesTheFileToEveryMemberOfASelection()
 {
     BoxAnswerer boxes;
-    QVERIFY(writeLayer(QStringLiteral("oak"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
-                                               {QStringLiteral("Type"), QStringLiteral("1")},
-                                               {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
-                                               {QStringLiteral("Frequence"), QStringLiteral("25")},
-                                               {QStringLiteral("CodingSpeed"), QStringLiteral("700")},
-                                               {QStringLiteral("PowerSpeed"), QStringLiteral("35")}}));
+    QVERIFY(writeHatchedLayer(QStringLiteral("oak"), QStringLiteral("25"), QStringLiteral("700"), QStringLiteral("35")));
     m_panel->refreshLayerComboBox();
     const QList<QGraphicsItem *> squares{addSquare(false), addSquare(false), addSquare(false)};
     m_core->selectObjects(squares, true); // one temporary group
@@ -701,12 +707,7 @@ void TestMarkPanelParams::layerChoiceAppliesTheFileToEveryMemberOfASelection()
 void TestMarkPanelParams::chosenLayerReachesTheBoardsJob()
 {
     BoxAnswerer boxes;
-    QVERIFY(writeLayer(QStringLiteral("hatch"), {{QStringLiteral("SerialNumber"), QStringLiteral("0")},
-                                                 {QStringLiteral("Type"), QStringLiteral("1")},
-                                                 {QStringLiteral("FillSpace"), QStringLiteral("0.25")},
-                                                 {QStringLiteral("Frequence"), QStringLiteral("20")},
-                                                 {QStringLiteral("CodingSpeed"), QStringLiteral("500")},
-                                                 {QStringLiteral("PowerSpeed"), QStringLiteral("40")}}));
+    QVERIFY(writeHatchedLayer(QStringLiteral("hatch"), QStringLiteral("20"), QStringLiteral("500"), QStringLiteral("40")));
     connectBoard(QStringLiteral("KQ-D"));
     // The board's parameter dump (field and lens values) is merged before anything is generated.
     QTRY_VERIFY_WITH_TIMEOUT(CommonApi::GlobaDevParam.contains(QStringLiteral("$CF00")), 10000);
