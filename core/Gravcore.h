@@ -94,6 +94,13 @@ public:
     void setBaseParam(MARK_PARAM param);
     QList<fillParam> getFillParam() const;
     void setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer);
+    // setFillParam(item, param, true, layer) for every item, their geometry made again together.
+    void setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer);
+    // A named layer given to many items at once: each shape follows its layer (useLayer), its marking
+    // values pass through editParam, and its fill entry layer becomes param; then their geometry is
+    // made again together. editParam may run off the GUI thread: it must read only what it holds.
+    void setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
+                    const fillParam &param, int layer);
     void setIndexLayer(QGraphicsItem *item, int layer);
     void setIndexLayer(int layer);
     void setUseLayer(QGraphicsItem *item, bool on);

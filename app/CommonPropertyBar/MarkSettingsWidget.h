@@ -342,7 +342,7 @@ private:
     fillParam layerFillRecord(const QString &name, bool named) const;
     void replaceFromControls(MARK_PARAM &p, const char *countLog) const;
     // The values replaceFromControls sets, taken from another record that it filled.
-    void copyControlledValues(MARK_PARAM &to, const MARK_PARAM &from) const;
+    static void copyControlledValues(MARK_PARAM &to, const MARK_PARAM &from, bool withRepeat);
     void onThicknessRetryTick();
 
     Ui::MarkSettingsWidget *ui = nullptr;

@@ -170,12 +170,12 @@ void MarkSettingsWidget::replaceFromControls(MARK_PARAM &p, const char *countLog
     p.pluse = numberOf(ui->pluseLineEdit->text());
 }
 
-void MarkSettingsWidget::copyControlledValues(MARK_PARAM &to, const MARK_PARAM &from) const
+void MarkSettingsWidget::copyControlledValues(MARK_PARAM &to, const MARK_PARAM &from, bool withRepeat)
 {
     to.freq = from.freq;
     to.powerMin = from.powerMin;
     to.speed = from.speed;
-    if (isKqD() || isKqL())
+    if (withRepeat)
         to.repeat = from.repeat;
     to.pluse = from.pluse;
 }
@@ -216,9 +216,9 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
         return;
     }
 
+    const QList<QGraphicsItem *> members = m_lib->getGroupItems(entry.item);
     // A named layer sets the panel alike for every member: its file and the panel's values are read
-    // once, not once a member.
-    MARK_PARAM panel;
+    // once, and the members take them in one pass, with their fill.
     if (named) {
         const int index = m_materialParWidget ? m_materialParWidget->getLaserIndex(text) : 0;
         MSW_LOG.debug() << "设置的图层索引号：" << index;
@@ -226,41 +226,42 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
         m_lib->setIndexLayer(index + 2);
         setBox(true);
         updateMarkControler();
+        MARK_PARAM panel;
         replaceFromControls(panel, "单个对象设置打标总次数：");
+        const bool withRepeat = isKqD() || isKqL();
+        m_lib->setLayerOf(
+            members, [panel, withRepeat](MARK_PARAM &p) { copyControlledValues(p, panel, withRepeat); }, record, 1);
+        updateFillWidgetShow();
+        return;
     }
-    for (QGraphicsItem *member : m_lib->getGroupItems(entry.item)) {
-        if (!named) {
-            const s_itemPropety memberProp = m_lib->getItemPropety(member);
-            InitWorkParam();
-            if (memberProp.objType == kGroupKind && memberProp.keep) {
-                for (QGraphicsItem *leaf : m_lib->getGroupSingleItems(member)) {
-                    MARK_PARAM p = m_lib->getBaseParam(leaf);
-                    m_lib->setIndexLayer(leaf, channelLayer(p));
-                    replaceFromControls(p, "群组对象设置图层标刻总次数：");
-                    m_lib->setBaseParam(leaf, p);
-                    m_lib->setFillParam(leaf, record, true, 1);
-                    m_lib->setUseLayer(leaf, false);
-                }
-                setBox(false);
-                updateMarkControler();
-                updateFillWidgetShow();
-            } else {
-                m_lib->setIndexLayer(member, channelLayer(memberProp.markParam));
+    // The members' fill is made again at the end, all together.
+    QList<QGraphicsItem *> filled = members;
+    for (QGraphicsItem *member : members) {
+        const s_itemPropety memberProp = m_lib->getItemPropety(member);
+        InitWorkParam();
+        if (memberProp.objType == kGroupKind && memberProp.keep) {
+            for (QGraphicsItem *leaf : m_lib->getGroupSingleItems(member)) {
+                MARK_PARAM p = m_lib->getBaseParam(leaf);
+                m_lib->setIndexLayer(leaf, channelLayer(p));
+                replaceFromControls(p, "群组对象设置图层标刻总次数：");
+                m_lib->setBaseParam(leaf, p);
+                filled.append(leaf);
+                m_lib->setUseLayer(leaf, false);
             }
-            m_lib->setUseLayer(member, false);
             setBox(false);
             updateMarkControler();
+            updateFillWidgetShow();
         } else {
-            m_lib->setUseLayer(member, true);
+            m_lib->setIndexLayer(member, channelLayer(memberProp.markParam));
         }
+        m_lib->setUseLayer(member, false);
+        setBox(false);
+        updateMarkControler();
         MARK_PARAM p = m_lib->getBaseParam(member);
-        if (named)
-            copyControlledValues(p, panel);
-        else
-            replaceFromControls(p, "单个对象设置打标总次数：");
+        replaceFromControls(p, "单个对象设置打标总次数：");
         m_lib->setBaseParam(member, p);
-        m_lib->setFillParam(member, record, true, 1);
     }
+    m_lib->setFillParam(filled, record, 1);
     // The fill shown is the selection's: once, when every member has its layer.
     updateFillWidgetShow();
 }

@@ -24,6 +24,9 @@ public:
     // Hatch lines and the connectors between neighbouring lines that the paint draws.
     QList<QLineF> hatchPaintLines() const;
 
+protected:
+    bool regeneratesOffThread() const override { return true; }
+
 private:
     QPainterPath templatePath();
     void rebuild(bool fillFirstTurnOnly);

@@ -23,6 +23,9 @@ public:
     int rounding() const { return m_round; }
     void setRounding(int percent) { m_round = percent; }
 
+protected:
+    bool regeneratesOffThread() const override { return true; }
+
 private:
     QPainterPath templatePath(double side) const;
 

@@ -154,7 +154,7 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
 
     fillPolygon();
 
-    prepareGeometryChange();
+    geometryWillChange();
     m_localRect = m_knownPathBounds ? *m_knownPathBounds : m_path.boundingRect();
     m_width = qAbs(m_localRect.width()) < kTiny ? 0 : m_localRect.width();
     m_height = qAbs(m_localRect.height()) < kTiny ? 0 : m_localRect.height();
@@ -355,6 +355,8 @@ void GraphicsBaseShape::control(int dir, const QPointF &delta)
 
 void GraphicsBaseShape::updatehandles()
 {
+    if (sceneCallsHeld())
+        return;
     GraphicsItem::updatehandles();
     for (SizeHandleRect *h : std::as_const(m_handles)) {
         if (h->dir() == 8) {

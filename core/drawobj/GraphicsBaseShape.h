@@ -26,6 +26,9 @@ class QXmlStreamAttributes;
 class GraphicsBaseShape : public GraphicsRectItem
 {
     Q_OBJECT
+    // Whether the shape marks with its layer's values: a declared property, so that setting it on
+    // many shapes is a plain write.
+    Q_PROPERTY(bool useLayer READ useLayer WRITE setUseLayer)
 public:
     explicit GraphicsBaseShape(QGraphicsItem *parent = nullptr, const QRect &rect = QRect(0, 0, 1, 1));
 
@@ -57,6 +60,8 @@ public:
     QList<QPolygonF> getTransformedPolygons() const;
     MARK_PARAM getBaseParam() const { return m_param; }
     void setBaseParam(const MARK_PARAM &param) { m_param = param; }
+    bool useLayer() const { return m_useLayer; }
+    void setUseLayer(bool on) { m_useLayer = on; }
     QString getIndexlayer() const { return m_indexlayer; }
     void setIndexlayer(const QString &layer);
     QRectF realBoundRect() const { return QRectF(0, 0, m_width, m_height); }
@@ -97,6 +102,13 @@ public:
     // Replaces the three fill entries; the current fill follows entry 0, with fill and outline on
     // when any entry has them on.
     void setFillParams(const QList<fillParam> &entries);
+    // Replaces fill entry index (0 to 2) in place: setFillParams with that one entry changed.
+    void setFillEntry(int index, const fillParam &entry);
+    // edit (when given), genItemByParam and a repaint of every shape. With many shapes, the kinds
+    // that may be made off the GUI thread are edited and made on the pool, the scene told on this
+    // thread before and after: edit must then touch the shape's own data only.
+    static void genItemsByParam(const QList<GraphicsBaseShape *> &shapes,
+                                const std::function<void(GraphicsBaseShape *)> &edit = {});
 
     // Element blocks of the project file shared by the shape kinds (GraphicsBaseShapeXml.cpp).
     // Readers take the reader on the block's start tag and leave it on the block's end tag.
@@ -154,6 +166,14 @@ public:
     void setBserialAdd(bool on) { m_bserialAdd = on; }
 
 protected:
+    // True for kinds whose genItemByParam reads and writes the shape's own data only and tells the
+    // scene through geometryWillChange and updatehandles alone: genItemsByParam may run it on the pool.
+    virtual bool regeneratesOffThread() const { return false; }
+    // prepareGeometryChange, unless this thread is making shapes for genItemsByParam.
+    void geometryWillChange();
+    // Whether this thread is making shapes for genItemsByParam: the scene is not told meanwhile.
+    static bool sceneCallsHeld();
+
     // Copies the transform state (mirror, rotation, shear, rotation centre) and the array layout
     // into a duplicate of this shape.
     void copyTransformAndArrayTo(GraphicsBaseShape *copy) const;
@@ -187,6 +207,7 @@ protected:
     bool buildLoadedGeometry(const std::function<void()> &buildSingleCopy);
 
     MARK_PARAM m_param;
+    bool m_useLayer = false;
     bool m_bserialAdd = false;
     int m_repeatCount = 1;
     QString m_fillError;

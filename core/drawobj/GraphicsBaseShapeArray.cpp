@@ -81,7 +81,7 @@ void GraphicsBaseShape::genArray()
         m_arrayWidth = m_width;
         m_arrayHeight = m_height;
     }
-    prepareGeometryChange();
+    geometryWillChange();
     m_arrayPath = arrayPath;
 
     if (!points.isEmpty()) {
@@ -152,7 +152,7 @@ void GraphicsBaseShape::genArray(QList<QList<QPolygonF>> &groups, QList<QList<QP
         m_arrayWidth = m_width;
         m_arrayHeight = m_height;
     }
-    prepareGeometryChange();
+    geometryWillChange();
     m_arrayPath = arrayPath;
 
     if (!points.isEmpty())

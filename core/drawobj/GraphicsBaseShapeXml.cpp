@@ -451,3 +451,24 @@ void GraphicsBaseShape::setFillParams(const QList<fillParam> &entries)
     m_fill.enableOutline = m_fillParams.at(0).enableOutline || m_fillParams.at(1).enableOutline
                            || m_fillParams.at(2).enableOutline;
 }
+
+void GraphicsBaseShape::setFillEntry(int index, const fillParam &entry)
+{
+    if (index < 0 || index > 2)
+        return;
+    if (m_fillParams.size() != 3) {
+        QList<fillParam> entries = m_fillParams;
+        while (entries.size() <= index)
+            entries.append(fillParam::newShapeDefault());
+        entries[index] = entry;
+        setFillParams(entries);
+        return;
+    }
+    m_fillParams[index] = entry;
+    const bool fill = m_fillParams.at(0).enableFill || m_fillParams.at(1).enableFill || m_fillParams.at(2).enableFill;
+    const bool outline = m_fillParams.at(0).enableOutline || m_fillParams.at(1).enableOutline
+                         || m_fillParams.at(2).enableOutline;
+    m_fill = m_fillParams.at(0);
+    m_fill.enableFill = fill;
+    m_fill.enableOutline = outline;
+}

@@ -110,7 +110,8 @@ public:
     // In a pass over many items, asks for the memory that Qt and the shape read of the items a
     // little ahead of item i: a large project's items lie pages apart, and a pass that waits for
     // each in turn spends most of its time waiting.
-    static void prefetchAhead(const QList<QGraphicsItem *> &items, qsizetype i)
+    template<typename Item>
+    static void prefetchAhead(const QList<Item *> &items, qsizetype i)
     {
         if (i + 2 * kPrefetchAhead < items.size())
             __builtin_prefetch(items.at(i + 2 * kPrefetchAhead));

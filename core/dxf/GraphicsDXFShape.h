@@ -52,6 +52,9 @@ public:
     SourceStatus sourceStatus() const { return m_status; }
     QString sourceError() const { return m_statusText; }
 
+protected:
+    bool regeneratesOffThread() const override { return true; }
+
 private:
     void readFile();
     void report(SourceStatus status, const QString &text);

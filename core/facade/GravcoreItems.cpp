@@ -175,7 +175,7 @@ s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
         p.rotate = shape->getRotate();
         p.lock = shape->lockWH();
         p.bPrint = shape->isPrint();
-        p.useLayer = shape->property("useLayer").toBool();
+        p.useLayer = shape->useLayer();
         p.bVarText = shape->isVarText();
         p.fill = shape->getFillParams().value(0, fillParam::newShapeDefault());
         p.markParam = shape->getBaseParam();
@@ -422,6 +422,44 @@ void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, 
     shape->update();
 }
 
+namespace {
+// Fill entry layer of every shape among items becomes param, after alsoEach (when given) has edited
+// the shape; then the shapes' geometry is made again together, on the pool where that pays.
+void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
+                  const std::function<void(GraphicsBaseShape *)> &alsoEach)
+{
+    QList<GraphicsBaseShape *> shapes;
+    shapes.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        GraphicsItem::prefetchAhead(items, i);
+        if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i)))
+            shapes.append(shape);
+    }
+    GraphicsBaseShape::genItemsByParam(shapes, [&](GraphicsBaseShape *shape) {
+        if (alsoEach)
+            alsoEach(shape);
+        if (layer >= 1 && layer <= 3)
+            shape->setFillEntry(layer - 1, param);
+    });
+}
+} // namespace
+
+void Gravcore::setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer)
+{
+    refillShapes(items, param, layer, {});
+}
+
+void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
+                          const fillParam &param, int layer)
+{
+    refillShapes(items, param, layer, [&](GraphicsBaseShape *shape) {
+        shape->setUseLayer(true);
+        MARK_PARAM p = shape->getBaseParam();
+        editParam(p);
+        shape->setBaseParam(p);
+    });
+}
+
 void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 {
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
@@ -440,7 +478,7 @@ void Gravcore::setIndexLayer(int layer)
 void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 {
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
-        shape->setProperty("useLayer", on);
+        shape->setUseLayer(on);
 }
 
 void Gravcore::setPrint(QGraphicsItem *item, bool on)

@@ -58,6 +58,9 @@ public:
     // Element name of the project file for a shape kind.
     static QString elementName(int kind);
 
+protected:
+    bool regeneratesOffThread() const override { return true; }
+
 private:
     void buildFromSource(const QString &name, const QPainterPath &path);
     void setFromVectorFile(const VectorFileResult &result);

@@ -113,6 +113,7 @@ private slots:
 
     // Layers.
     void layerChoiceAppliesTheFileToTheShape();
+    void layerChoiceAppliesTheFileToEveryMemberOfASelection_data();
     void layerChoiceAppliesTheFileToEveryMemberOfASelection();
     void defaultLayerFollowsTheChannel_data();
     void defaultLayerFollowsTheChannel();
@@ -681,12 +682,22 @@ void TestMarkPanelParams::layerChoiceAppliesTheFileToTheShape()
     QVERIFY(QFile::remove(LayerFile::folder() + QStringLiteral("/bare.ini")));
 }
 
+void TestMarkPanelParams::layerChoiceAppliesTheFileToEveryMemberOfASelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("three") << 3;
+    QTest::newRow("enough for the pool") << 100;
+}
+
 void TestMarkPanelParams::layerChoiceAppliesTheFileToEveryMemberOfASelection()
 {
+    QFETCH(int, count);
     BoxAnswerer boxes;
     QVERIFY(writeHatchedLayer(QStringLiteral("oak"), QStringLiteral("25"), QStringLiteral("700"), QStringLiteral("35")));
     m_panel->refreshLayerComboBox();
-    const QList<QGraphicsItem *> squares{addSquare(false), addSquare(false), addSquare(false)};
+    QList<QGraphicsItem *> squares;
+    for (int k = 0; k < count; ++k)
+        squares.append(addSquare(false));
     m_core->selectObjects(squares, true); // one temporary group
     QCOMPARE(m_core->selectedItems().first().objType, 18);
     m_panel->form()->comboBox_2->setCurrentText(QStringLiteral("oak"));
