@@ -1,9 +1,9 @@
 #include "drawobj/GraphicsBaseShape.h"
 
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -59,9 +59,10 @@ void GraphicsBaseShape::genItemsByParam(const QList<GraphicsBaseShape *> &shapes
     }
     if (offThread.isEmpty())
         return;
+    // Workers and this thread take chunks in turn. A worker is only asked for where the pool has a
+    // thread free now: this thread does what no worker takes, and never waits for a busy pool.
     std::atomic<qsizetype> next{0};
-    QList<int> workers(std::min<qsizetype>(pool->maxThreadCount(), (offThread.size() + kChunk - 1) / kChunk));
-    QtConcurrent::blockingMap(pool, workers, [&](int) {
+    const auto work = [&] {
         const SceneCallsHold hold;
         for (qsizetype from = next.fetch_add(kChunk); from < offThread.size(); from = next.fetch_add(kChunk)) {
             const qsizetype to = std::min(from + kChunk, offThread.size());
@@ -72,7 +73,26 @@ void GraphicsBaseShape::genItemsByParam(const QList<GraphicsBaseShape *> &shapes
                 shape->genItemByParam();
             }
         }
-    });
+    };
+    // Counts the workers still running; held by each of them too, as the last one wakes this
+    // thread after its count is down.
+    const auto busy = std::make_shared<std::atomic<int>>(0);
+    const qsizetype wanted = std::min<qsizetype>(pool->maxThreadCount() - 1, offThread.size() / kChunk);
+    for (qsizetype k = 0; k < wanted; ++k) {
+        busy->fetch_add(1);
+        const bool started = pool->tryStart([&work, busy] {
+            work();
+            if (busy->fetch_sub(1, std::memory_order_acq_rel) == 1)
+                busy->notify_all();
+        });
+        if (!started) {
+            busy->fetch_sub(1);
+            break;
+        }
+    }
+    work();
+    for (int left = busy->load(std::memory_order_acquire); left != 0; left = busy->load(std::memory_order_acquire))
+        busy->wait(left, std::memory_order_acquire);
     // updatehandles repaints the shape too.
     for (qsizetype i = 0; i < offThread.size(); ++i) {
         prefetchAhead(offThread, i);
