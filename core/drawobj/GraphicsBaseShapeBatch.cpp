@@ -1,9 +1,10 @@
 #include "drawobj/GraphicsBaseShape.h"
 
+#include "services/PoolWork.h"
+
 #include <QThreadPool>
 
 #include <atomic>
-#include <memory>
 
 namespace {
 
@@ -59,8 +60,7 @@ void GraphicsBaseShape::genItemsByParam(const QList<GraphicsBaseShape *> &shapes
     }
     if (offThread.isEmpty())
         return;
-    // Workers and this thread take chunks in turn. A worker is only asked for where the pool has a
-    // thread free now: this thread does what no worker takes, and never waits for a busy pool.
+    // This thread and the free pool threads take chunks in turn.
     std::atomic<qsizetype> next{0};
     const auto work = [&] {
         const SceneCallsHold hold;
@@ -74,25 +74,7 @@ void GraphicsBaseShape::genItemsByParam(const QList<GraphicsBaseShape *> &shapes
             }
         }
     };
-    // Counts the workers still running; held by each of them too, as the last one wakes this
-    // thread after its count is down.
-    const auto busy = std::make_shared<std::atomic<int>>(0);
-    const qsizetype wanted = std::min<qsizetype>(pool->maxThreadCount() - 1, offThread.size() / kChunk);
-    for (qsizetype k = 0; k < wanted; ++k) {
-        busy->fetch_add(1);
-        const bool started = pool->tryStart([&work, busy] {
-            work();
-            if (busy->fetch_sub(1, std::memory_order_acq_rel) == 1)
-                busy->notify_all();
-        });
-        if (!started) {
-            busy->fetch_sub(1);
-            break;
-        }
-    }
-    work();
-    for (int left = busy->load(std::memory_order_acquire); left != 0; left = busy->load(std::memory_order_acquire))
-        busy->wait(left, std::memory_order_acquire);
+    PoolWork::alongside(PoolWork::helpersFor(offThread.size(), kChunk), work);
     // updatehandles repaints the shape too.
     for (qsizetype i = 0; i < offThread.size(); ++i) {
         prefetchAhead(offThread, i);

@@ -95,7 +95,7 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
     r.device = DeviceParamSnapshot::current();
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
     // Read on the GUI thread: the worker never touches a live item.
-    r.shapes = ShapeSnapshot::fromItems(leafShapes(chosen));
+    r.shapeParts = ShapeSnapshot::partsFromItems(leafShapesForSnapshot(chosen), true);
     if (running) {
         pending = std::move(r);
         hasPending = true;
@@ -142,6 +142,7 @@ GravcorePrivate::Outcome GravcorePrivate::run(Request r, const std::atomic<int> 
     }
     report(0);
 
+    r.shapes = ShapeSnapshot::joined(r.shapeParts);
     DataGeneration gen;
     gen.setDeviceParams(std::move(r.device));
     gen.setMode(generatorMode(r.param.planeType));

@@ -34,6 +34,8 @@ struct GravcorePrivate
         JobKind kind = JobKind::MarkData;
         s_genDataParam param;
         QList<ShapeSnapshot> shapes;
+        // The shapes as the GUI thread copied them, in parts: joined into shapes on the worker.
+        QList<QList<ShapeSnapshot>> shapeParts;
         bool outline = false;
         double widthRatio = 1.0; // the library's field scale, read on the GUI thread
         DeviceParamSnapshot device; // the device values, read on the GUI thread
@@ -58,6 +60,9 @@ struct GravcorePrivate
     static bool isGroup(const QGraphicsItem *item);
     // Leaf shapes of the items, groups opened, nulls and other items left out.
     static QList<QGraphicsItem *> leafShapes(const QList<QGraphicsItem *> &items);
+    // leafShapes, with their groups' scene transforms brought up to date on the way
+    // (ShapeSnapshot::updateGroupsOf).
+    static QList<QGraphicsItem *> leafShapesForSnapshot(const QList<QGraphicsItem *> &items);
     // Calls visit(item, shape) for each of leafShapes(items), in the same order, in one pass.
     template<typename Visit>
     static void forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit);

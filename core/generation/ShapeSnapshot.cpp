@@ -8,8 +8,12 @@
 #include "drawobj/GraphicsItem.h"
 #include "drawTextObj/GraphicsTextItem.h"
 #include "records/DrawShape.h"
+#include "services/PoolWork.h"
 
 #include <QPainterPath>
+
+#include <algorithm>
+#include <atomic>
 
 #include <typeindex>
 #include <typeinfo>
@@ -113,7 +117,9 @@ void take(ShapeSnapshot &s, const QGraphicsItem *item)
     s.fillError = shape->fillError();
     s.arrayCols = shape->arrayCols();
     s.arrayRows = shape->arrayRows();
-    s.arrayBounds = shape->arrayPath().boundingRect();
+    // Read for arrays only: the box of another shape's path is worked out (and kept) when first asked.
+    if (s.arrayCols >= 2 || s.arrayRows >= 2)
+        s.arrayBounds = shape->arrayPath().boundingRect();
     if (s.kind == int(DrawShape::barcode))
         s.outlinePathPolygons = subPathPolygons(shape->outlinePath());
     if (s.kind == int(DrawShape::img)) {
@@ -174,5 +180,65 @@ QList<ShapeSnapshot> ShapeSnapshot::fromItems(const QList<QGraphicsItem *> &item
     QList<ShapeSnapshot> out(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
         take(out[i], items.at(i));
+    return out;
+}
+
+void ShapeSnapshot::updateGroupsOf(const QGraphicsItem *item, const QGraphicsItem *&checked)
+{
+    // A shape's scene transform is worked out from its groups', which Qt brings up to date (and
+    // with them every child's flag) when a child asks: that is done here, once a group.
+    const QGraphicsItem *parent = item ? item->parentItem() : nullptr;
+    if (!parent || parent == checked)
+        return;
+    for (const QGraphicsItem *group = parent; group; group = group->parentItem())
+        group->sceneTransform();
+    checked = parent;
+}
+
+QList<QList<ShapeSnapshot>> ShapeSnapshot::partsFromItems(const QList<QGraphicsItem *> &items, bool groupsUpdated)
+{
+    // Items a part holds: the workers build their parts' memory themselves, in parallel.
+    constexpr qsizetype kPart = 512;
+    const qsizetype count = items.size();
+    QList<QList<ShapeSnapshot>> parts((count + kPart - 1) / kPart);
+    const qsizetype helpers = PoolWork::helpersFor(count, kPart);
+    if (helpers == 0) {
+        for (qsizetype p = 0; p < parts.size(); ++p)
+            parts[p] = fromItems(items.mid(p * kPart, kPart));
+        return parts;
+    }
+    if (!groupsUpdated) {
+        const QGraphicsItem *checked = nullptr;
+        for (const QGraphicsItem *item : items)
+            updateGroupsOf(item, checked);
+    }
+    QList<ShapeSnapshot> *out = parts.data();
+    std::atomic<qsizetype> next{0};
+    PoolWork::alongside(helpers, [&] {
+        for (qsizetype p = next++; p < parts.size(); p = next++) {
+            const qsizetype from = p * kPart;
+            const qsizetype to = std::min(from + kPart, count);
+            QList<ShapeSnapshot> part(to - from);
+            for (qsizetype i = from; i < to; ++i)
+                take(part[i - from], items.at(i));
+            out[p] = std::move(part);
+        }
+    });
+    return parts;
+}
+
+QList<ShapeSnapshot> ShapeSnapshot::joined(QList<QList<ShapeSnapshot>> &parts)
+{
+    qsizetype count = 0;
+    for (const QList<ShapeSnapshot> &part : std::as_const(parts))
+        count += part.size();
+    QList<ShapeSnapshot> out;
+    out.reserve(count);
+    for (QList<ShapeSnapshot> &part : parts) {
+        for (ShapeSnapshot &s : part)
+            out.append(std::move(s));
+        part = {};
+    }
+    parts.clear();
     return out;
 }

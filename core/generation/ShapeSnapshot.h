@@ -77,4 +77,14 @@ struct ShapeSnapshot
     // Reads an item. Call on the thread that owns the scene.
     static ShapeSnapshot fromItem(const QGraphicsItem *item);
     static QList<ShapeSnapshot> fromItems(const QList<QGraphicsItem *> &items);
+    // fromItems(items) in consecutive parts, made on the pool where there are many items. The
+    // items' groups are brought up to date on this thread first (unless the caller did, with
+    // updateGroupsOf for every item): the workers only read items.
+    static QList<QList<ShapeSnapshot>> partsFromItems(const QList<QGraphicsItem *> &items,
+                                                      bool groupsUpdated = false);
+    // Brings the scene transforms of item's groups up to date, unless its parent is checked; its
+    // parent is checked afterwards.
+    static void updateGroupsOf(const QGraphicsItem *item, const QGraphicsItem *&checked);
+    // The parts in one list, in order; the parts are emptied as they are taken.
+    static QList<ShapeSnapshot> joined(QList<QList<ShapeSnapshot>> &parts);
 };

@@ -2,11 +2,14 @@
 #include "TestEnvironment.h"
 
 #include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
 #include "generation/ShapeSnapshot.h"
 #include "records/DrawShape.h"
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -35,6 +38,8 @@ private slots:
     void shapePowerIsNotOverwritten();
     void delayShapesWriteTheirCounts();
     void mixedListTakesEachClassesOwnFields();
+    void copyInPartsIsTheCopyAtOnce_data();
+    void copyInPartsIsTheCopyAtOnce();
     void zeroConveyorSettingsGiveZeroCount();
     void hatchOnlyShapeRangeSharesSeamWithNext();
     void mergedRangesRunTheSameWords_data();
@@ -389,6 +394,76 @@ void TestMarkJob::mixedListTakesEachClassesOwnFields()
     }
     QCOMPARE(taken[1].polygons, a->getListPolygon());
     QCOMPARE(taken[5].fillPoints, b->fillPoints());
+}
+
+void TestMarkJob::copyInPartsIsTheCopyAtOnce_data()
+{
+    QTest::addColumn<bool>("groupsUpdated");
+    QTest::newRow("groups brought up to date by the copy") << false;
+    QTest::newRow("groups brought up to date by the caller") << true;
+}
+
+// The copy made in parts on the pool, joined, is the copy made at once on this thread: shapes in
+// a group turned and moved after they joined (their scene transforms out of date until asked),
+// loose shapes with arrays and fills, a delay, a bare rectangle and a null among them.
+void TestMarkJob::copyInPartsIsTheCopyAtOnce()
+{
+    QFETCH(bool, groupsUpdated);
+    QGraphicsScene scene;
+    auto *group = new GraphicsItemGroup;
+    scene.addItem(group);
+    QList<QGraphicsItem *> items;
+    for (int k = 0; k < 1500; ++k) {
+        auto shape = GenFixtures::pathShape(GenFixtures::squarePath(2 + k % 7));
+        if (k % 5 == 0)
+            GenFixtures::setFillEntry(*shape, 0, GenFixtures::hatch(0.5, 15 * (k % 4)));
+        if (k % 97 == 0) {
+            shape->setArrayGrid(2, 3, 40, 30, 0);
+            shape->genItemByParam();
+        }
+        shape->setPos(GenFixtures::sceneAt(100 + k % 50 * 8, 100 + k / 50 * 8));
+        QGraphicsItem *item = shape.release();
+        scene.addItem(item);
+        if (k % 3 == 0)
+            group->addMember(item);
+        items.append(item);
+    }
+    auto *pause = new GraphicsDelayShape(120, true);
+    scene.addItem(pause);
+    auto *plain = new QGraphicsRectItem(0, 0, 10, 10);
+    scene.addItem(plain);
+    items.insert(700, pause);
+    items.insert(900, plain);
+    items.insert(1100, nullptr);
+    group->setRotation(30);
+    group->setPos(group->pos() + QPointF(55, -20));
+
+    QList<QList<ShapeSnapshot>> parts;
+    if (groupsUpdated) {
+        const QGraphicsItem *checked = nullptr;
+        for (const QGraphicsItem *item : std::as_const(items))
+            ShapeSnapshot::updateGroupsOf(item, checked);
+    }
+    parts = ShapeSnapshot::partsFromItems(items, groupsUpdated);
+    QVERIFY(parts.size() > 1);
+    const QList<ShapeSnapshot> joined = ShapeSnapshot::joined(parts);
+    QVERIFY(parts.isEmpty());
+    const QList<ShapeSnapshot> once = ShapeSnapshot::fromItems(items);
+    QCOMPARE(joined.size(), once.size());
+    for (qsizetype i = 0; i < once.size(); ++i) {
+        const ShapeSnapshot &a = joined.at(i);
+        const ShapeSnapshot &b = once.at(i);
+        QCOMPARE(a.isShape, b.isShape);
+        QCOMPARE(a.pos, b.pos);
+        QCOMPARE(a.width, b.width);
+        QCOMPARE(a.polygons, b.polygons);
+        QCOMPARE(a.fillPoints, b.fillPoints);
+        QCOMPARE(a.arrayBounds, b.arrayBounds);
+        QCOMPARE(a.delayTime, b.delayTime);
+    }
+    // Members are placed by their turned group.
+    QCOMPARE(once.first().pos, items.first()->sceneTransform().map(QPointF()));
+    QVERIFY(once.first().pos != items.first()->pos());
 }
 
 void TestMarkJob::zeroConveyorSettingsGiveZeroCount()
