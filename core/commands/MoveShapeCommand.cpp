@@ -56,6 +56,8 @@ void MoveShapeCommand::place(bool after)
             group->updatehandles();
         }
     }
+    if (!m_entries.isEmpty() && !m_entries.first().guard.isNull())
+        GraphicsItem::changedMany(m_entries.first().item->scene(), m_entries.size());
 }
 
 void MoveShapeCommand::undo()

@@ -104,10 +104,10 @@ public:
     void setFillParams(const QList<fillParam> &entries);
     // Replaces fill entry index (0 to 2) in place: setFillParams with that one entry changed.
     void setFillEntry(int index, const fillParam &entry);
-    // edit (when given), genItemByParam and a repaint of every shape. With many shapes, the kinds
-    // that may be made off the GUI thread are edited and made on the pool, the scene told on this
-    // thread before and after: edit must then touch the shape's own data only.
-    static void genItemsByParam(const QList<GraphicsBaseShape *> &shapes,
+    // edit (when given), genItemByParam and a repaint of every shape among items (of one scene).
+    // With many, the kinds that may be made off the GUI thread are edited and made on the pool, the
+    // scene told on this thread: edit must then touch the shape's own data only.
+    static void genItemsByParam(const QList<QGraphicsItem *> &items,
                                 const std::function<void(GraphicsBaseShape *)> &edit = {});
 
     // Element blocks of the project file shared by the shape kinds (GraphicsBaseShapeXml.cpp).

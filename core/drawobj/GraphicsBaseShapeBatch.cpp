@@ -2,9 +2,11 @@
 
 #include "services/PoolWork.h"
 
-#include <QThreadPool>
+#include <QGraphicsScene>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -36,48 +38,90 @@ void GraphicsBaseShape::geometryWillChange()
         prepareGeometryChange();
 }
 
-void GraphicsBaseShape::genItemsByParam(const QList<GraphicsBaseShape *> &shapes,
+void GraphicsBaseShape::genItemsByParam(const QList<QGraphicsItem *> &items,
                                         const std::function<void(GraphicsBaseShape *)> &edit)
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const bool pooled = shapes.size() >= kPoolFrom && pool->maxThreadCount() > 1;
-    QList<GraphicsBaseShape *> offThread;
-    if (pooled)
-        offThread.reserve(shapes.size());
-    for (qsizetype i = 0; i < shapes.size(); ++i) {
-        prefetchAhead(shapes, i);
-        GraphicsBaseShape *shape = shapes.at(i);
-        if (pooled && shape->regeneratesOffThread()) {
-            // The scene reads the old geometry now; the workers change it while this thread waits.
-            shape->prepareGeometryChange();
-            offThread.append(shape);
-        } else {
-            if (edit)
-                edit(shape);
-            shape->genItemByParam();
-            shape->update();
+    const auto shapeOf = [](QGraphicsItem *item) -> GraphicsBaseShape * {
+        return item && item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item)->baseShape() : nullptr;
+    };
+    const auto alone = [&edit](GraphicsBaseShape *shape) {
+        if (edit)
+            edit(shape);
+        shape->genItemByParam();
+        shape->update();
+    };
+    const qsizetype count = items.size();
+    if (count < kPoolFrom || PoolWork::helpersFor(count, kChunk) == 0) {
+        for (QGraphicsItem *item : items) {
+            if (GraphicsBaseShape *shape = shapeOf(item))
+                alone(shape);
+        }
+        return;
+    }
+    const auto first = std::find_if(items.cbegin(), items.cend(), [](const QGraphicsItem *item) { return item; });
+    QGraphicsScene *scene = first != items.cend() ? (*first)->scene() : nullptr;
+    // An unindexed scene keeps no box of an item: it is told of a changed box afterwards, and only
+    // where the box did change (a new fill keeps it); the rest is repainted with the scene, at
+    // once. An indexed scene reads each old box first.
+    const bool toldBefore = scene && scene->itemIndexMethod() != QGraphicsScene::NoIndex;
+    enum State : quint8 { None, Left, Kept, Moved, Told };
+    std::vector<State> states(count, None);
+    std::vector<GraphicsBaseShape *> shapes(count, nullptr);
+    if (toldBefore) {
+        for (qsizetype i = 0; i < count; ++i) {
+            prefetchAhead(items, i);
+            if (GraphicsBaseShape *shape = shapeOf(items.at(i))) {
+                shapes[i] = shape;
+                states[i] = shape->regeneratesOffThread() ? Told : Left;
+                if (states[i] == Told)
+                    shape->prepareGeometryChange();
+            }
         }
     }
-    if (offThread.isEmpty())
-        return;
     // This thread and the free pool threads take chunks in turn.
     std::atomic<qsizetype> next{0};
-    const auto work = [&] {
+    PoolWork::alongside(PoolWork::helpersFor(count, kChunk), [&] {
         const SceneCallsHold hold;
-        for (qsizetype from = next.fetch_add(kChunk); from < offThread.size(); from = next.fetch_add(kChunk)) {
-            const qsizetype to = std::min(from + kChunk, offThread.size());
+        for (qsizetype from = next.fetch_add(kChunk); from < count; from = next.fetch_add(kChunk)) {
+            const qsizetype to = std::min(from + kChunk, count);
             for (qsizetype i = from; i < to; ++i) {
-                GraphicsBaseShape *shape = offThread.at(i);
+                if (!toldBefore) {
+                    shapes[i] = shapeOf(items.at(i));
+                    if (shapes[i])
+                        states[i] = shapes[i]->regeneratesOffThread() ? Kept : Left;
+                }
+                if (states[i] != Kept && states[i] != Told)
+                    continue;
+                GraphicsBaseShape *shape = shapes[i];
+                const QRectF before = shape->boundingRect();
                 if (edit)
                     edit(shape);
                 shape->genItemByParam();
+                if (states[i] == Kept && shape->boundingRect() != before)
+                    states[i] = Moved;
             }
         }
-    };
-    PoolWork::alongside(PoolWork::helpersFor(offThread.size(), kChunk), work);
-    // updatehandles repaints the shape too.
-    for (qsizetype i = 0; i < offThread.size(); ++i) {
-        prefetchAhead(offThread, i);
-        offThread.at(i)->updatehandles();
+    });
+    bool repaint = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        GraphicsBaseShape *shape = shapes[i];
+        switch (states[i]) {
+        case None:
+            break;
+        case Left:
+            alone(shape);
+            break;
+        case Kept:
+            repaint = true;
+            break;
+        case Moved:
+            shape->prepareGeometryChange();
+            [[fallthrough]];
+        case Told:
+            shape->updatehandles(); // and repaints the shape
+            break;
+        }
     }
+    if (repaint && scene)
+        scene->update();
 }

@@ -224,6 +224,12 @@ QPixmap GraphicsItem::image()
     return pixmap;
 }
 
+void GraphicsItem::changedMany(QGraphicsScene *scene, qsizetype count)
+{
+    if (scene && count >= kRepaintWholeFrom)
+        scene->update();
+}
+
 void GraphicsItem::prefetch(const QGraphicsItem *item)
 {
     if (!item || item->type() != Type)

@@ -250,6 +250,7 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
         SceneStructure::replacedInOrder(m_scene, before, {group}, members);
     ItemState::restoreStacking(places);
     asGroup(group)->deleteLater();
+    GraphicsItem::changedMany(m_scene, members.size());
 }
 
 // The scene's own dissolving, in time linear in the members.
@@ -321,6 +322,7 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     group->setSelected(true); // brings the members and the box up to date
     // The order asked for above, with the members gone and the group on top of its Z value.
     SceneStructure::replacedInOrder(m_scene, topLevel, items, {group});
+    GraphicsItem::changedMany(m_scene, ordered.size());
     return group;
 }
 

@@ -441,14 +441,7 @@ namespace {
 void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
                   const std::function<void(GraphicsBaseShape *)> &alsoEach)
 {
-    QList<GraphicsBaseShape *> shapes;
-    shapes.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        GraphicsItem::prefetchAhead(items, i);
-        if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i)))
-            shapes.append(shape);
-    }
-    GraphicsBaseShape::genItemsByParam(shapes, [&](GraphicsBaseShape *shape) {
+    GraphicsBaseShape::genItemsByParam(items, [&](GraphicsBaseShape *shape) {
         if (alsoEach)
             alsoEach(shape);
         if (layer >= 1 && layer <= 3)

@@ -69,31 +69,48 @@ void TestRefillMany::manyShapesComeOutAsOneAtATime_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("grouped");
     QTest::addColumn<bool>("arrays");
-    QTest::newRow("a few, on this thread") << 9 << false << false;
-    QTest::newRow("many, on the pool") << 300 << false << false;
-    QTest::newRow("many in a group") << 300 << true << false;
-    QTest::newRow("many with arrays") << 150 << false << true;
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<bool>("grow");
+    QTest::newRow("a few, on this thread") << 9 << false << false << false << false;
+    QTest::newRow("many, on the pool") << 300 << false << false << false << false;
+    QTest::newRow("many in a group") << 300 << true << false << false << false;
+    QTest::newRow("many with arrays") << 150 << false << true << false << false;
+    QTest::newRow("boxes grow") << 300 << false << false << false << true;
+    QTest::newRow("boxes grow in an indexed scene") << 300 << false << false << true << true;
+    QTest::newRow("boxes grow in a group of an indexed scene") << 300 << true << false << true << true;
 }
 
 // The same shapes made again one at a time and all together (on the pool where there are many)
-// come out alike, each with its own edit.
+// come out alike, each with its own edit; where the edit grows a shape's box, the scene finds the
+// shape in its new box.
 void TestRefillMany::manyShapesComeOutAsOneAtATime()
 {
     QFETCH(int, count);
     QFETCH(bool, grouped);
     QFETCH(bool, arrays);
+    QFETCH(bool, indexed);
+    QFETCH(bool, grow);
     QGraphicsScene scene;
-    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene.setItemIndexMethod(indexed ? QGraphicsScene::BspTreeIndex : QGraphicsScene::NoIndex);
     const QList<GraphicsBaseShape *> single = makeShapes(scene, count, grouped, arrays);
     const QList<GraphicsBaseShape *> together = makeShapes(scene, count, grouped, arrays);
+    // Read the index once, so that it holds every shape's old box.
+    QVERIFY(!scene.items(scene.itemsBoundingRect()).isEmpty());
     const fillParam entry = hatchEntry();
+    // Every fourth shape becomes a row of three copies when asked to grow.
+    const auto change = [&](GraphicsBaseShape *shape, int k) {
+        shape->setFillEntry(0, entry);
+        if (grow && k % 4 == 0)
+            shape->setArrayGrid(3, 1, 200, 0, 0);
+    };
 
-    for (GraphicsBaseShape *shape : single) {
-        shape->setFillEntry(0, entry);
-        shape->genItemByParam();
+    for (int k = 0; k < count; ++k) {
+        change(single.at(k), k);
+        single.at(k)->genItemByParam();
     }
-    GraphicsBaseShape::genItemsByParam(together, [&entry](GraphicsBaseShape *shape) {
-        shape->setFillEntry(0, entry);
+    const QList<QGraphicsItem *> items(together.cbegin(), together.cend());
+    GraphicsBaseShape::genItemsByParam(items, [&](GraphicsBaseShape *shape) {
+        change(shape, int(together.indexOf(shape)));
         shape->setUseLayer(true);
     });
 
@@ -108,7 +125,16 @@ void TestRefillMany::manyShapesComeOutAsOneAtATime()
         QVERIFY(b->getFillParams().at(0).enableFill);
         QVERIFY(b->useLayer());
         QVERIFY(!a->useLayer());
+        if (grow && k % 4 == 0) {
+            // The far end of the row, outside the old box: found there only if the scene heard.
+            const QRectF box = b->sceneBoundingRect();
+            const QRectF farEnd(box.right() - 20, box.center().y() - 1, 2, 2);
+            QVERIFY2(scene.items(farEnd, Qt::IntersectsItemBoundingRect).contains(const_cast<GraphicsBaseShape *>(b)),
+                     qPrintable(QString::number(k)));
+        }
     }
+    if (grouped)
+        QCOMPARE(together.first()->parentItem()->boundingRect(), single.first()->parentItem()->boundingRect());
     // The declared property is the one the project file and undo read.
     QCOMPARE(together.first()->property("useLayer"), QVariant(true));
 }
