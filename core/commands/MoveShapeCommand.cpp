@@ -27,6 +27,8 @@ MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QP
 
 void MoveShapeCommand::place(bool after)
 {
+    if (!m_entries.isEmpty() && !m_entries.first().guard.isNull())
+        GraphicsItem::changedMany(m_entries.first().item->scene(), m_entries.size());
     QGraphicsItem *lastParent = nullptr;
     QList<GraphicsItemGroup *> groups;
     QHash<GraphicsItemGroup *, qsizetype> moved;
@@ -56,8 +58,6 @@ void MoveShapeCommand::place(bool after)
             group->updatehandles();
         }
     }
-    if (!m_entries.isEmpty() && !m_entries.first().guard.isNull())
-        GraphicsItem::changedMany(m_entries.first().item->scene(), m_entries.size());
 }
 
 void MoveShapeCommand::undo()

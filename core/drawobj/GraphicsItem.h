@@ -120,8 +120,9 @@ public:
     }
     static void prefetch(const QGraphicsItem *item);
     static constexpr qsizetype kPrefetchAhead = 16;
-    // After a change of count items of scene: from kRepaintWholeFrom on, the whole scene is
-    // repainted at once, and Qt then records no changed box of each item on its next pass.
+    // Before a change of count items of scene: from kRepaintWholeFrom on, the whole scene is
+    // repainted at once, and Qt records no changed box of each item meanwhile (nor on its next
+    // pass over them).
     static void changedMany(QGraphicsScene *scene, qsizetype count);
     static constexpr qsizetype kRepaintWholeFrom = 2000;
     bool baseFrameHasArea() const { return m_baseFrameHasArea; }

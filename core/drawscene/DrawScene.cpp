@@ -202,12 +202,12 @@ void DrawScene::keyPressEvent(QKeyEvent *event)
         m_bMoved = true;
         m_moved += step;
         const QList<QGraphicsItem *> selected = selectedItems();
-        qsizetype moved = 0;
-        for (QGraphicsItem *item : selected) {
+        qsizetype moving = 0;
+        for (QGraphicsItem *item : selected)
+            moving += item->type() == GraphicsItemGroup::Type ? GraphicsItemGroup::childrenOf(item).size() : 1;
+        GraphicsItem::changedMany(this, moving);
+        for (QGraphicsItem *item : selected)
             moveMember(item, step);
-            moved += item->type() == GraphicsItemGroup::Type ? GraphicsItemGroup::childrenOf(item).size() : 1;
-        }
-        GraphicsItem::changedMany(this, moved);
     }
     QGraphicsScene::keyPressEvent(event);
 }

@@ -210,6 +210,7 @@ void DrawSceneModule::normalise(QGraphicsItem *group)
     if (!ItemState::isTemporaryGroup(group) || group->pos().isNull())
         return;
     const QPointF offset = group->pos();
+    GraphicsItem::changedMany(m_scene, asGroup(group)->stackedChildren().size());
     asGroup(group)->shiftMembers(offset);
     // The box stays where it is in the scene, so in the group it moved by the offset: the handles
     // follow without measuring every member again.
@@ -245,12 +246,12 @@ void DrawSceneModule::dissolve(QGraphicsItem *group)
     const bool known = SceneStructure::isKept(m_scene);
     const QList<QGraphicsItem *> before = known ? ItemState::topLevelStacking(m_scene) : QList<QGraphicsItem *>();
     asGroup(group)->dropHandles(); // the group is deleted below
+    GraphicsItem::changedMany(m_scene, members.size());
     release(group, members);
     if (known)
         SceneStructure::replacedInOrder(m_scene, before, {group}, members);
     ItemState::restoreStacking(places);
     asGroup(group)->deleteLater();
-    GraphicsItem::changedMany(m_scene, members.size());
 }
 
 // The scene's own dissolving, in time linear in the members.
@@ -311,6 +312,7 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
         for (const auto &r : ranked)
             ordered.append(r.second);
     }
+    GraphicsItem::changedMany(m_scene, ordered.size());
     m_busy = true;
     GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel, false);
     m_busy = false;
@@ -322,7 +324,6 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
     group->setSelected(true); // brings the members and the box up to date
     // The order asked for above, with the members gone and the group on top of its Z value.
     SceneStructure::replacedInOrder(m_scene, topLevel, items, {group});
-    GraphicsItem::changedMany(m_scene, ordered.size());
     return group;
 }
 
