@@ -10,6 +10,8 @@
 #include <QXmlStreamWriter>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 TestShape *square(double side, const QPointF &pos)
 {
@@ -349,12 +351,14 @@ void TestItemGroup::stackedChildrenAreQtsOrder()
     scene.addItem(group);
     QCOMPARE(group->stackedChildren().size(), 9 + members.size()); // its handles first
 
+    std::unique_ptr<QGraphicsItem> leftTheScene;
     if (change == QLatin1String("z raised")) {
         members.at(1)->setZValue(5);
     } else if (change == QLatin1String("z lowered")) {
         members.last()->setZValue(-1);
     } else if (change == QLatin1String("left the scene")) {
         scene.removeItem(members.at(2)); // Qt takes it off the group without telling the group
+        leftTheScene.reset(members.at(2));
         QVERIFY(!group->childItems().contains(members.at(2)));
     } else if (change == QLatin1String("deleted")) {
         delete members.at(2);
