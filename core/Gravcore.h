@@ -65,6 +65,8 @@ public:
 
     // ---- Selection and item records: facade/GravcoreItems.cpp ----
     QMap<QGraphicsItem *, s_itemPropety> selectedItems() const;
+    // The temporary groups that gather a multiple selection now (they are what is selected).
+    QList<QGraphicsItem *> temporaryGroups() const;
     s_itemPropety getItemPropety(QGraphicsItem *item) const;
     // The objType of getItemPropety(item) without building the rest of the record.
     int itemKind(QGraphicsItem *item) const;

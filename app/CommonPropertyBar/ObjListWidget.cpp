@@ -445,25 +445,31 @@ QList<QGraphicsItem *> ObjListWidget::getListItmes() const
     QList<QGraphicsItem *> result;
     if (!m_gravcore)
         return result;
-    // A row of a member of the temporary group (a multiple selection) stands for that group. The
-    // group is found from the member: ordering the whole scene to list its groups cost more than
-    // the rest of a save's first step.
-    QHash<QGraphicsItem *, bool> temporary; // top-level group -> not kept
-    const auto entryOf = [this, &temporary](QGraphicsItem *o) {
-        QGraphicsItem *group = o->parentItem();
-        if (!group || group->parentItem() || !group->scene() || m_gravcore->itemKind(group) != kGroupKind)
-            return o;
-        auto it = temporary.find(group);
-        if (it == temporary.end())
-            it = temporary.insert(group, !m_gravcore->getItemPropety(group).keep);
-        return it.value() ? group : o;
-    };
+    // A row of a member of a temporary group (a multiple selection) stands for that group. The
+    // groups are known from the selection and their members from the groups: no item is read.
+    const QList<QGraphicsItem *> temporary = m_gravcore->temporaryGroups();
+    // Without one, every row stands for its own object, which no other row holds.
+    if (temporary.isEmpty()) {
+        result.reserve(m_listWidget->count());
+        for (int r = 0; r < m_listWidget->count(); ++r) {
+            if (QGraphicsItem *o = objectOf(m_listWidget->item(r)))
+                result.append(o);
+        }
+        return result;
+    }
+    QHash<QGraphicsItem *, QGraphicsItem *> groupOf;
+    for (QGraphicsItem *group : temporary) {
+        const QList<QGraphicsItem *> members = m_gravcore->getGroupItems(group);
+        groupOf.reserve(groupOf.size() + members.size());
+        for (QGraphicsItem *member : members)
+            groupOf.insert(member, group);
+    }
     QSet<QGraphicsItem *> added;
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QGraphicsItem *o = objectOf(m_listWidget->item(r));
         if (!o)
             continue;
-        QGraphicsItem *entry = entryOf(o);
+        QGraphicsItem *entry = groupOf.value(o, o);
         if (!added.contains(entry)) {
             result.append(entry);
             added.insert(entry);

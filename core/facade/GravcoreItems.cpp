@@ -8,6 +8,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "editing/DrawSceneModule.h"
+#include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
 #include "generation/ShapeSnapshot.h"
 #include "services/CommonApi.h"
@@ -236,6 +237,16 @@ QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
     const bool topShape = GravcorePrivate::shapeOf(first) && !GravcorePrivate::isGroup(first->parentItem());
     if (topShape || GravcorePrivate::isGroup(first))
         out.insert(first, getItemPropety(first));
+    return out;
+}
+
+QList<QGraphicsItem *> Gravcore::temporaryGroups() const
+{
+    QList<QGraphicsItem *> out;
+    if (!d->scene)
+        return out;
+    const QList<QGraphicsItem *> selected = d->scene->selectedItems();
+    std::copy_if(selected.cbegin(), selected.cend(), std::back_inserter(out), ItemState::isTemporaryGroup);
     return out;
 }
 

@@ -74,9 +74,11 @@ QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, cons
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.cbegin(), sorted.cend()) == sorted.cend()) {
         items.reserve(resultItems.size());
-        for (QGraphicsItem *item : resultItems)
-            if (isTopLevel(item))
-                items.append(item);
+        for (qsizetype i = 0; i < resultItems.size(); ++i) {
+            GraphicsItem::prefetchAhead(resultItems, i);
+            if (isTopLevel(resultItems.at(i)))
+                items.append(resultItems.at(i));
+        }
         return items;
     }
     QSet<QGraphicsItem *> placed;
