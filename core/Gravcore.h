@@ -81,6 +81,7 @@ public:
     // itemKind of each of getGroupSingleItems(item), in one pass.
     QList<int> getGroupSingleKinds(QGraphicsItem *item) const;
     // getBaseParam, edit, setBaseParam for each of the items that is a shape (groups are left alone).
+    // With many items edit runs on pool threads too: it must read only what it holds.
     void editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit);
     // getBaseParam, edit, setBaseParam for each leaf of getGroupSingleItems(item), in one pass.
     void editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit);

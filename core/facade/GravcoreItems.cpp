@@ -12,6 +12,7 @@
 #include "facade/GravcorePrivate.h"
 #include "generation/ShapeSnapshot.h"
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QDebug>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -331,14 +333,22 @@ void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::fu
 {
     if (!edit)
         return;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        GraphicsItem::prefetchAhead(items, i);
-        if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i))) {
-            MARK_PARAM p = shape->getBaseParam();
-            edit(p);
-            shape->setBaseParam(p);
+    // Values of the shapes' own records only: a large list is shared with the free pool threads.
+    constexpr qsizetype kChunk = 256;
+    std::atomic<qsizetype> next{0};
+    PoolWork::alongside(PoolWork::helpersFor(items.size(), kChunk), [&] {
+        for (qsizetype from = next.fetch_add(kChunk); from < items.size(); from = next.fetch_add(kChunk)) {
+            const qsizetype to = std::min(from + kChunk, items.size());
+            for (qsizetype i = from; i < to; ++i) {
+                GraphicsItem::prefetchAhead(items, i);
+                if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i))) {
+                    MARK_PARAM p = shape->getBaseParam();
+                    edit(p);
+                    shape->setBaseParam(p);
+                }
+            }
         }
-    }
+    });
 }
 
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)

@@ -146,6 +146,8 @@ private slots:
     void shapePresenceAgreesWithTheListedShapes();
     void pathItemWithoutCanvasStaysOutsideTheScene();
     void recordCallsChangeOnlyShapes();
+    void manyRecordsTakeTheirEdits_data();
+    void manyRecordsTakeTheirEdits();
     void groupRecordTakesFirstMemberValues();
     void setSelectedLeavesOnlyThatItemSelected();
     void dragModeClearsSelectionAndSetsViewMode();
@@ -340,6 +342,51 @@ void TestFacade::pathItemWithoutCanvasStaysOutsideTheScene()
     QCOMPARE(added.count(), 0);
     QCOMPARE(item->pos(), m_view->scene()->sceneRect().center());
     delete item;
+}
+
+void TestFacade::manyRecordsTakeTheirEdits_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("a few, on this thread") << 3;
+    QTest::newRow("many, shared with the pool") << 600;
+}
+
+// Marking values edited for many shapes, and a layer given to many, reach every shape's record
+// and leave the group among them alone, however the work is shared out.
+void TestFacade::manyRecordsTakeTheirEdits()
+{
+    QFETCH(int, count);
+    QList<QGraphicsItem *> items;
+    for (int k = 0; k < count; ++k)
+        items.append(m_core->addScenePathItem(rectPath(1000 + k, 1000), true));
+    m_core->setSelected(nullptr, false);
+    items.at(0)->setSelected(true);
+    items.at(1)->setSelected(true);
+    m_core->sceneItemToGroup(true);
+    QCOMPARE(m_core->selectedItems().size(), 1);
+    QGraphicsItem *group = m_core->selectedItems().firstKey();
+    QCOMPARE(m_core->getItemPropety(group).objType, 18);
+    const MARK_PARAM groupBefore = m_core->getItemPropety(group).markParam;
+    QList<QGraphicsItem *> listed = items.mid(2);
+    listed.insert(listed.size() / 2, group);
+
+    m_core->editBaseParams(listed, [](MARK_PARAM &p) { p.freq = 77; });
+    fillParam f = fillParam::newShapeDefault();
+    f.enableFill = true;
+    f.dist = 40;
+    m_core->setLayerOf(listed, [](MARK_PARAM &p) { p.speed = 432; }, f, 1);
+    for (QGraphicsItem *item : items.mid(2)) {
+        const s_itemPropety p = m_core->getItemPropety(item);
+        QCOMPARE(p.markParam.freq, 77.0);
+        QCOMPARE(p.markParam.speed, 432.0);
+        QVERIFY(p.useLayer);
+        QVERIFY(p.fill.enableFill);
+        QCOMPARE(p.fill.dist, 40.0f);
+    }
+    for (QGraphicsItem *member : {items.at(0), items.at(1)}) {
+        QCOMPARE(m_core->getItemPropety(member).markParam.freq, groupBefore.freq);
+        QVERIFY(!m_core->getItemPropety(member).useLayer);
+    }
 }
 
 void TestFacade::recordCallsChangeOnlyShapes()
