@@ -437,7 +437,7 @@ void CustomListWidget::selectAllRows()
                 if (!obj)
                     continue;
                 // The row's kind: an object never changes its kind, and reading the record costs.
-                if (r->data(KindRole).toInt() == kDelayKind) {
+                if (kindOf(r) == kDelayKind) {
                     r->setSelected(false);
                     --stillSelected;
                     setDefaultItemStyle(r);

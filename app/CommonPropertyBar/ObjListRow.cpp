@@ -14,7 +14,31 @@ QListWidgetItem *ObjListRow::clone() const
     auto *copy = new ObjListRow(m_object, m_kind, m_source);
     static_cast<QListWidgetItem &>(*copy) = *this; // its values and flags
     copy->m_look = m_look;
+    copy->m_objectSet = m_objectSet;
+    copy->m_kindSet = m_kindSet;
     return copy;
+}
+
+void ObjListRow::setData(int role, const QVariant &value)
+{
+    if (role == ObjListRows::ObjectRole)
+        m_objectSet = true;
+    else if (role == ObjListRows::KindRole)
+        m_kindSet = true;
+    QListWidgetItem::setData(role, value);
+}
+
+QGraphicsItem *ObjListRow::object() const
+{
+    if (!m_objectSet)
+        return m_object;
+    const QVariant v = data(ObjListRows::ObjectRole);
+    return v.isValid() && v.canConvert<QGraphicsItem *>() ? v.value<QGraphicsItem *>() : nullptr;
+}
+
+int ObjListRow::kind() const
+{
+    return m_kindSet ? data(ObjListRows::KindRole).toInt() : m_kind;
 }
 
 const QBrush &ObjListRow::lookBrush(bool selected, int role)

@@ -19,6 +19,11 @@ public:
     ObjListRow(QGraphicsItem *object, int kind, int source);
 
     QVariant data(int role) const override;
+    void setData(int role, const QVariant &value) override;
+    // The object and the kind data() gives, read without a QVariant unless a value was set over
+    // the one the row was made with (a pass over a large list reads them for every row).
+    QGraphicsItem *object() const;
+    int kind() const;
     // A copy is a row of this kind too, of this type (Qt's copy of a row leaves the type out).
     QListWidgetItem *clone() const override;
     // Whether the look changed. The model is not told: the caller repaints the row.
@@ -31,4 +36,6 @@ private:
     int m_kind;
     int m_source;
     Look m_look = Look::Unset;
+    bool m_objectSet = false;
+    bool m_kindSet = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommonPropertyBar/ObjListRow.h"
+
 #include <QGraphicsItem>
 #include <QListWidgetItem>
 #include <QMetaType>
@@ -21,12 +23,23 @@ inline QGraphicsItem *objectOf(const QListWidgetItem *row)
 {
     if (!row)
         return nullptr;
+    if (row->type() == ObjListRow::Type)
+        return static_cast<const ObjListRow *>(row)->object();
     const QVariant v = row->data(ObjectRole);
     if (!v.isValid())
         return nullptr;
     if (v.canConvert<QGraphicsItem *>())
         return v.value<QGraphicsItem *>();
     return nullptr;
+}
+
+inline int kindOf(const QListWidgetItem *row)
+{
+    if (!row)
+        return 0;
+    if (row->type() == ObjListRow::Type)
+        return static_cast<const ObjListRow *>(row)->kind();
+    return row->data(KindRole).toInt();
 }
 
 inline int sourceOf(const QListWidgetItem *row)

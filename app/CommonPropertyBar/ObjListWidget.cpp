@@ -487,7 +487,7 @@ QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
         if (!o)
             continue;
         qDebug() << "当前选中的列表项的行数" << m_listWidget->row(row);
-        if (row->data(KindRole).toInt() == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep)
+        if (kindOf(row) == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep)
             result += m_gravcore->getGroupSingleItems(o);
         else
             result.append(o);
@@ -499,7 +499,7 @@ bool ObjListWidget::listsKind(int kind) const
 {
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
-        const int rowKind = row->data(KindRole).toInt();
+        const int rowKind = kindOf(row);
         if (rowKind == kind)
             return true;
         QGraphicsItem *o = objectOf(row);
@@ -521,7 +521,7 @@ QList<QGraphicsItem *> ObjListWidget::getAllItems() const
             qDebug() << "列表项数据不合理";
             continue;
         }
-        if (row->data(KindRole).toInt() == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep)
+        if (kindOf(row) == kGroupKind && m_gravcore && m_gravcore->getItemPropety(o).keep)
             result += m_gravcore->getGroupSingleItems(o);
         else
             result.append(o);

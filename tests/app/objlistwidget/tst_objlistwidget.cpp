@@ -101,6 +101,7 @@ private slots:
     void sceneSelectionSelectsTheRows();
     void rowColoursFollowTheSelection();
     void listedKindsReachIntoKeptGroups();
+    void valuesSetOverARowAreTheOnesRead();
     void pressOnOneOfSeveralSelectedRowsKeepsThemUntilRelease();
     // light
     void lightCommandFollowsTheSelection_data();
@@ -494,6 +495,28 @@ void TestObjListWidget::rowColoursFollowTheSelection()
     QCOMPARE(copy->type(), list()->item(1)->type());
     QCOMPARE(objectOf(copy.get()), objectOf(list()->item(1)));
     QCOMPARE(copy->data(Qt::BackgroundRole).value<QBrush>().color(), selected);
+}
+
+// A row reads its object and kind without data() unless a value was set over them: then the value
+// set is the one read, on the row and on its copy, as on a plain row.
+void TestObjListWidget::valuesSetOverARowAreTheOnesRead()
+{
+    QGraphicsRectItem a, b;
+    const std::unique_ptr<QListWidgetItem> row(makeRow(&a, 3, 1));
+    QCOMPARE(objectOf(row.get()), &a);
+    QCOMPARE(kindOf(row.get()), 3);
+    row->setData(ObjectRole, QVariant::fromValue<QGraphicsItem *>(&b));
+    row->setData(KindRole, 18);
+    QCOMPARE(objectOf(row.get()), &b);
+    QCOMPARE(kindOf(row.get()), 18);
+    const std::unique_ptr<QListWidgetItem> copy(row->clone());
+    QCOMPARE(objectOf(copy.get()), &b);
+    QCOMPARE(kindOf(copy.get()), 18);
+    QListWidgetItem plain;
+    plain.setData(ObjectRole, QVariant::fromValue<QGraphicsItem *>(&a));
+    plain.setData(KindRole, 5);
+    QCOMPARE(objectOf(&plain), &a);
+    QCOMPARE(kindOf(&plain), 5);
 }
 
 void TestObjListWidget::listedKindsReachIntoKeptGroups()
