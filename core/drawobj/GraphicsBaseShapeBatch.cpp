@@ -5,7 +5,6 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
-#include <atomic>
 #include <vector>
 
 namespace {
@@ -78,28 +77,23 @@ void GraphicsBaseShape::genItemsByParam(const QList<QGraphicsItem *> &items,
             }
         }
     }
-    // This thread and the free pool threads take chunks in turn.
-    std::atomic<qsizetype> next{0};
-    PoolWork::alongside(PoolWork::helpersFor(count, kChunk), [&] {
+    PoolWork::forChunks(count, kChunk, [&](qsizetype from, qsizetype to) {
         const SceneCallsHold hold;
-        for (qsizetype from = next.fetch_add(kChunk); from < count; from = next.fetch_add(kChunk)) {
-            const qsizetype to = std::min(from + kChunk, count);
-            for (qsizetype i = from; i < to; ++i) {
-                if (!toldBefore) {
-                    shapes[i] = shapeOf(items.at(i));
-                    if (shapes[i])
-                        states[i] = shapes[i]->regeneratesOffThread() ? Kept : Left;
-                }
-                if (states[i] != Kept && states[i] != Told)
-                    continue;
-                GraphicsBaseShape *shape = shapes[i];
-                const QRectF before = shape->boundingRect();
-                if (edit)
-                    edit(shape);
-                shape->genItemByParam();
-                if (states[i] == Kept && shape->boundingRect() != before)
-                    states[i] = Moved;
+        for (qsizetype i = from; i < to; ++i) {
+            if (!toldBefore) {
+                shapes[i] = shapeOf(items.at(i));
+                if (shapes[i])
+                    states[i] = shapes[i]->regeneratesOffThread() ? Kept : Left;
             }
+            if (states[i] != Kept && states[i] != Told)
+                continue;
+            GraphicsBaseShape *shape = shapes[i];
+            const QRectF before = shape->boundingRect();
+            if (edit)
+                edit(shape);
+            shape->genItemByParam();
+            if (states[i] == Kept && shape->boundingRect() != before)
+                states[i] = Moved;
         }
     });
     bool repaint = false;

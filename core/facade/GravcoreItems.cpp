@@ -20,7 +20,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -335,17 +334,13 @@ void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::fu
         return;
     // Values of the shapes' own records only: a large list is shared with the free pool threads.
     constexpr qsizetype kChunk = 256;
-    std::atomic<qsizetype> next{0};
-    PoolWork::alongside(PoolWork::helpersFor(items.size(), kChunk), [&] {
-        for (qsizetype from = next.fetch_add(kChunk); from < items.size(); from = next.fetch_add(kChunk)) {
-            const qsizetype to = std::min(from + kChunk, items.size());
-            for (qsizetype i = from; i < to; ++i) {
-                GraphicsItem::prefetchAhead(items, i);
-                if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i))) {
-                    MARK_PARAM p = shape->getBaseParam();
-                    edit(p);
-                    shape->setBaseParam(p);
-                }
+    PoolWork::forChunks(items.size(), kChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(items.at(i))) {
+                MARK_PARAM p = shape->getBaseParam();
+                edit(p);
+                shape->setBaseParam(p);
             }
         }
     });

@@ -12,9 +12,6 @@
 
 #include <QPainterPath>
 
-#include <algorithm>
-#include <atomic>
-
 #include <typeindex>
 #include <typeinfo>
 
@@ -201,28 +198,17 @@ QList<QList<ShapeSnapshot>> ShapeSnapshot::partsFromItems(const QList<QGraphicsI
     constexpr qsizetype kPart = 512;
     const qsizetype count = items.size();
     QList<QList<ShapeSnapshot>> parts((count + kPart - 1) / kPart);
-    const qsizetype helpers = PoolWork::helpersFor(count, kPart);
-    if (helpers == 0) {
-        for (qsizetype p = 0; p < parts.size(); ++p)
-            parts[p] = fromItems(items.mid(p * kPart, kPart));
-        return parts;
-    }
     if (!groupsUpdated) {
         const QGraphicsItem *checked = nullptr;
         for (const QGraphicsItem *item : items)
             updateGroupsOf(item, checked);
     }
     QList<ShapeSnapshot> *out = parts.data();
-    std::atomic<qsizetype> next{0};
-    PoolWork::alongside(helpers, [&] {
-        for (qsizetype p = next++; p < parts.size(); p = next++) {
-            const qsizetype from = p * kPart;
-            const qsizetype to = std::min(from + kPart, count);
-            QList<ShapeSnapshot> part(to - from);
-            for (qsizetype i = from; i < to; ++i)
-                take(part[i - from], items.at(i));
-            out[p] = std::move(part);
-        }
+    PoolWork::forChunks(count, kPart, [&](qsizetype from, qsizetype to) {
+        QList<ShapeSnapshot> part(to - from);
+        for (qsizetype i = from; i < to; ++i)
+            take(part[i - from], items.at(i));
+        out[from / kPart] = std::move(part);
     });
     return parts;
 }

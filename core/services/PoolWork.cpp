@@ -34,3 +34,12 @@ qsizetype PoolWork::helpersFor(qsizetype n, qsizetype chunk)
     const qsizetype threads = QThreadPool::globalInstance()->maxThreadCount();
     return std::max<qsizetype>(0, std::min(threads - 1, (n + chunk - 1) / chunk - 1));
 }
+
+void PoolWork::forChunks(qsizetype count, qsizetype chunk, const std::function<void(qsizetype, qsizetype)> &fn)
+{
+    std::atomic<qsizetype> next{0};
+    alongside(helpersFor(count, chunk), [&] {
+        for (qsizetype from = next.fetch_add(chunk); from < count; from = next.fetch_add(chunk))
+            fn(from, std::min(from + chunk, count));
+    });
+}

@@ -15,4 +15,7 @@ public:
     // The helpers worth asking for n items when each run takes chunk items at a time: no more
     // than the pool has threads, less one for the calling thread.
     static qsizetype helpersFor(qsizetype n, qsizetype chunk);
+    // fn(from, to) for each stretch [from, to) of at most chunk indices of [0, count), in turns on
+    // this thread and the free pool threads (alongside, with helpersFor(count, chunk) helpers).
+    static void forChunks(qsizetype count, qsizetype chunk, const std::function<void(qsizetype, qsizetype)> &fn);
 };
