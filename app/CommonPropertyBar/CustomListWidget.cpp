@@ -419,15 +419,29 @@ bool CustomListWidget::eventFilter(QObject *watched, QEvent *event)
     return QListWidget::eventFilter(watched, event);
 }
 
+QList<QListWidgetItem *> CustomListWidget::rowsSelectedByAll() const
+{
+    // Every row, when the selection is one range over them: Qt lists a selection's rows from
+    // each of its indexes.
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.size() != 1 || selection.first().top() != 0 || selection.first().bottom() != count() - 1)
+        return selectedItems();
+    QList<QListWidgetItem *> rows;
+    rows.reserve(count());
+    for (int r = 0; r < count(); ++r)
+        rows.append(item(r));
+    return rows;
+}
+
 void CustomListWidget::selectAllRows()
 {
     if (selectedItems().size() > 1 && m_gravcore)
         m_gravcore->selectedUnGroup();
     selectAll();
+    // Listing a large selection's rows is a pass over all of them: it is done once here.
+    const QList<QListWidgetItem *> rows = rowsSelectedByAll();
+    qsizetype stillSelected = rows.size();
     if (m_gravcore) {
-        // Listing a large selection's rows is a pass over all of them: it is done once here.
-        const QList<QListWidgetItem *> rows = selectedItems();
-        qsizetype stillSelected = rows.size();
         QList<QGraphicsItem *> picked;
         {
             // One report for the whole selection (the grouping below), not one per object.
@@ -453,7 +467,7 @@ void CustomListWidget::selectAllRows()
         BlockFacade block(m_gravcore);
         // One repaint of the rows instead of two model notices a row.
         const QSignalBlocker quiet(model());
-        for (QListWidgetItem *r : selectedItems())
+        for (QListWidgetItem *r : stillSelected == rows.size() ? rows : selectedItems())
             setSelectedItemStyle(r);
     }
     viewport()->update();

@@ -74,6 +74,8 @@ private:
     void setRowLook(QListWidgetItem *row, bool selected);
     void PopUpMenu(QMouseEvent *event);
     void selectAllRows();
+    // The rows selected after selectAll(), in their order.
+    QList<QListWidgetItem *> rowsSelectedByAll() const;
     // Takes the selection and its look off the rows, and the selection off the canvas when any
     // of them stands for an object.
     void deselectRows(const QList<QListWidgetItem *> &rows);

@@ -18,6 +18,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     // The code with its caption, which lies outside the code's outline.
     QRectF boundingRect() const override;
+    bool boxReadsFieldsOnly() const override { return m_captionPath.isEmpty() && GraphicsBaseShape::boxReadsFieldsOnly(); }
     QGraphicsItem *duplicate() const override;
     void setFilePTextParam() override;
     void genItemByParam() override;

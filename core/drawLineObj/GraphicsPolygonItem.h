@@ -13,6 +13,7 @@ public:
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
     QRectF boundingRect() const override;
+    bool boxReadsFieldsOnly() const override { return false; }
     QPainterPath shape() const override;
     void control(int dir, const QPointF &delta) override;
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;

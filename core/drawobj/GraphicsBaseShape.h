@@ -36,10 +36,15 @@ public:
 
     void updatehandles() override;
     QRectF boundingRect() const override;
+    bool boxReadsFieldsOnly() const override
+    {
+        return m_array_cols <= 1 && m_array_rows <= 1 && (!(m_kind == 10 || m_kind == 11) || m_knownPathBounds);
+    }
     QPainterPath shape() const override;
     void control(int dir, const QPointF &delta) override;
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;
     void updateCoordinate(bool force = false) override;
+    bool updatesNothingAsMember() const override { return true; }
     virtual void refreshItem();
 
     void createItem(const QPainterPath &path);

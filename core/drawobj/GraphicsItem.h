@@ -30,6 +30,12 @@ public:
     // The shape this item is, or null for a bare item. One virtual call: a cast through the
     // meta-object reads the object's private data, a memory miss for each leaf a group edit walks.
     virtual GraphicsBaseShape *baseShape() { return nullptr; }
+    // Whether boundingRect() reads the item's own fields only, so another thread may read it while
+    // this one waits. Reading a path's box may fill the path's cached box, which copies of a shape
+    // share: a class whose box reads one says false.
+    virtual bool boxReadsFieldsOnly() const { return false; }
+    // Whether updateCoordinate(false) does nothing while the item is in a group.
+    virtual bool updatesNothingAsMember() const { return false; }
     virtual QPixmap image();
     void updatehandles() override;
     // The nine size handles are child items made when first needed (selection, a handle query):

@@ -3,12 +3,14 @@
 #include "drawobj/SceneStructure.h"
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "services/PoolWork.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsTransform>
 #include <QMatrix4x4>
+#include <QMutex>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QThread>
@@ -16,6 +18,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -196,26 +199,37 @@ void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath 
     }
 }
 
-QRectF GraphicsItemGroup::measureBox() const
+void GraphicsItemGroup::Extent::include(const QRectF &r)
 {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool any = false;
-    const auto include = [&](const QRectF &r) {
-        if (!any) {
-            left = r.left();
-            top = r.top();
-            right = r.right();
-            bottom = r.bottom();
-            any = true;
-            return;
-        }
-        left = std::min(left, r.left());
-        top = std::min(top, r.top());
-        right = std::max(right, r.right());
-        bottom = std::max(bottom, r.bottom());
-    };
-    const QList<QGraphicsItem *> children = stackedChildren();
-    for (qsizetype i = 0; i < children.size(); ++i) {
+    if (!any) {
+        left = r.left();
+        top = r.top();
+        right = r.right();
+        bottom = r.bottom();
+        any = true;
+        return;
+    }
+    left = std::min(left, r.left());
+    top = std::min(top, r.top());
+    right = std::max(right, r.right());
+    bottom = std::max(bottom, r.bottom());
+}
+
+void GraphicsItemGroup::Extent::include(const Extent &other)
+{
+    if (other.any)
+        include(QRectF(QPointF(other.left, other.top), QPointF(other.right, other.bottom)));
+}
+
+QRectF GraphicsItemGroup::Extent::rect() const
+{
+    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+GraphicsItemGroup::Extent GraphicsItemGroup::measured(const QList<QGraphicsItem *> &children, qsizetype from, qsizetype to)
+{
+    Extent extent;
+    for (qsizetype i = from; i < to; ++i) {
         GraphicsItem::prefetchAhead(children, i);
         QGraphicsItem *item = children.at(i);
         if (item->type() == kShapeType) {
@@ -229,17 +243,31 @@ QRectF GraphicsItemGroup::measureBox() const
                 h = shape->height();
             }
             const QPointF c = shape->pos();
-            include(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+            extent.include(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
         } else if (item->type() == kGroupType) {
             // A nested group's box is kept in its own coordinates; only the mapping is done here.
             auto *group = static_cast<GraphicsItemGroup *>(item);
             const QRectF box = group->boundingRect();
             if (group->m_boxHasMembers)
-                include(group->mapRectToParent(box));
+                extent.include(group->mapRectToParent(box));
         }
     }
-    m_boxHasMembers = any;
-    return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+    return extent;
+}
+
+QRectF GraphicsItemGroup::measureBox() const
+{
+    // Only reads (a nested group fills its own kept box): the pool shares them.
+    const QList<QGraphicsItem *> children = stackedChildren();
+    Extent all;
+    QMutex lock;
+    PoolWork::forChunks(children.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        const Extent part = measured(children, from, to);
+        const QMutexLocker hold(&lock);
+        all.include(part);
+    });
+    m_boxHasMembers = all.any;
+    return all.rect();
 }
 
 QRectF GraphicsItemGroup::boundingRect() const
@@ -512,8 +540,40 @@ void GraphicsItemGroup::updateCoordinate(bool force)
 {
     invalidateBox();
     const QList<QGraphicsItem *> children = stackedChildren();
+    // Unforced, most members have nothing to do: one pass on the pool finds those that have,
+    // and measures the box, which stands when none has.
+    std::vector<char> due(size_t(children.size()), char(force));
+    if (!force) {
+        std::atomic<bool> anyDue{false};
+        Extent all;
+        QMutex lock;
+        PoolWork::forChunks(children.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+            bool partDue = false;
+            for (qsizetype i = from; i < to; ++i) {
+                GraphicsItem::prefetchAhead(children, i);
+                const QGraphicsItem *item = children.at(i);
+                due[size_t(i)] = item->type() == kGroupType
+                                 || (item->type() == kShapeType
+                                     && !static_cast<const GraphicsItem *>(item)->updatesNothingAsMember());
+                partDue = partDue || due[size_t(i)];
+            }
+            if (partDue) {
+                anyDue = true;
+                return;
+            }
+            const Extent part = measured(children, from, to);
+            const QMutexLocker hold(&lock);
+            all.include(part);
+        });
+        if (!anyDue) {
+            m_box = all.rect();
+            m_boxHasMembers = all.any;
+            m_boxValid = true;
+        }
+    }
     for (qsizetype i = 0; i < children.size(); ++i) {
-        GraphicsItem::prefetchAhead(children, i);
+        if (!due[size_t(i)])
+            continue;
         QGraphicsItem *item = children.at(i);
         if (item->type() == kShapeType)
             static_cast<GraphicsItem *>(item)->updateCoordinate(force);

@@ -92,6 +92,17 @@ private:
     // At the scene's origin, unturned and unscaled, with no parent.
     bool placedAsScene() const;
     QRectF measureBox() const;
+    // The union of boxes, kept as its edges.
+    struct Extent
+    {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+        void include(const QRectF &r);
+        void include(const Extent &other);
+        QRectF rect() const;
+    };
+    // The box of children [from, to), in this group's coordinates.
+    static Extent measured(const QList<QGraphicsItem *> &children, qsizetype from, qsizetype to);
 
     void childJoined(QGraphicsItem *child);
     void childLeft(QGraphicsItem *child);

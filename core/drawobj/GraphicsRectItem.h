@@ -14,6 +14,7 @@ public:
     GraphicsRectItem(const QRect &rect, bool isRound = false, QGraphicsItem *parent = nullptr);
 
     QRectF boundingRect() const override;
+    bool boxReadsFieldsOnly() const override { return true; }
     QPainterPath shape() const override;
     void control(int dir, const QPointF &delta) override;
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;

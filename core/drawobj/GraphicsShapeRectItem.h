@@ -17,6 +17,7 @@ public:
     void stretch(int handle, double sx, double sy, const QPointF &origin) override;
     QRectF rect() const override { return m_localRect; }
     void updateCoordinate(bool force = false) override;
+    bool updatesNothingAsMember() const override { return false; }
     void move(const QPointF &point) override;
     QGraphicsItem *duplicate() const override;
     QString displayName() const override;

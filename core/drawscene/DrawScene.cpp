@@ -6,11 +6,13 @@
 #include "drawscene/BBoxSort.h"
 #include "drawscene/GridTool.h"
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMutex>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -284,14 +286,29 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         double area;
         QGraphicsItem *item;
     };
-    std::vector<Ranked> ranked;
-    ranked.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        GraphicsItem::prefetchAhead(items, i);
-        QGraphicsItem *item = items.at(i);
-        auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
-        ranked.push_back({shape && shape->kind() == 12, area(item), item});
-    }
+    // Only reads: the pool shares them. A box that is not read from the item's own fields is
+    // measured here afterwards.
+    std::vector<Ranked> ranked(size_t(items.size()));
+    std::vector<qsizetype> measureHere;
+    QMutex measureHereLock;
+    PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        QList<qsizetype> here;
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            QGraphicsItem *item = items.at(i);
+            auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
+            const bool anywhere = shape ? shape->boxReadsFieldsOnly() : item->type() == GraphicsItemGroup::Type;
+            ranked[size_t(i)] = {shape && shape->kind() == 12, anywhere ? area(item) : 0, item};
+            if (!anywhere)
+                here.append(i);
+        }
+        if (!here.isEmpty()) {
+            const QMutexLocker lock(&measureHereLock);
+            measureHere.insert(measureHere.end(), here.cbegin(), here.cend());
+        }
+    });
+    for (qsizetype i : measureHere)
+        ranked[size_t(i)].area = area(items.at(i));
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
         return a.image != b.image ? a.image : a.area > b.area;
     });
@@ -337,9 +354,13 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     // again re-adds each one. Members that are the bottom of the top level and join in that order
     // stay in the scene instead: each is then first in Qt's top-level list when it leaves it.
     const bool inPlace = offScene && order == items && bottomOfTopLevel(items, topLevel);
+    // Qt marks every child of a group whose scene transform it brings up to date: that is done
+    // before any joins.
+    const auto placeGroup = [group] { group->sceneTransform(); };
     if (inPlace) {
         // Joining puts Qt's top-level list back in insertion order, which a paint may have sorted.
         addItem(group);
+        placeGroup();
         // One pass: each member is read while it is at hand.
         for (qsizetype i = 0; i < items.size(); ++i) {
             GraphicsItem::prefetchAhead(items, i);
@@ -359,12 +380,14 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
             removeItem(*it);
         }
         // Off the scene, and none selected any more.
+        placeGroup();
         for (QGraphicsItem *item : order)
             group->addMember(item);
         addItem(group);
     } else {
         if (!parent && isAdd)
             addItem(group);
+        placeGroup();
         for (QGraphicsItem *item : order) {
             if (item->isSelected())
                 item->setSelected(false);

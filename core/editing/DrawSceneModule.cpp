@@ -16,6 +16,7 @@
 #include "editing/ArrayEditor.h"
 #include "editing/ItemState.h"
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -405,17 +407,23 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
         if (!first.contains(item))
             return false;
     }
-    QList<QGraphicsItem *> picked;
-    picked.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        GraphicsItem::prefetchAhead(items, i);
-        QGraphicsItem *item = items.at(i);
-        if (ItemState::isTemporaryGroup(item))
-            return false; // dissolved first, the general way
-        if ((item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled() && item->isVisible()
-            && ItemState::isShapeOrGroup(item))
-            picked.append(item);
-    }
+    // Only reads: the pool shares it, as each item's memory is met for the first time in a while.
+    std::atomic<bool> temporary{false};
+    const QList<QGraphicsItem *> picked = PoolWork::collect<QGraphicsItem *>(
+        items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &out) {
+            out.reserve(to - from);
+            for (qsizetype i = from; i < to && !temporary.load(std::memory_order_relaxed); ++i) {
+                GraphicsItem::prefetchAhead(items, i);
+                QGraphicsItem *item = items.at(i);
+                if (ItemState::isTemporaryGroup(item))
+                    temporary = true; // dissolved first, the general way
+                else if ((item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled() && item->isVisible()
+                         && ItemState::isShapeOrGroup(item))
+                    out.append(item);
+            }
+        });
+    if (temporary)
+        return false;
     if (picked.size() < 2)
         return false;
     gatherTemporary(picked);

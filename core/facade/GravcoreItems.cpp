@@ -299,12 +299,17 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
     const quint64 now = SceneStructure::changes();
     if (item == d->listedGroup && now == d->listedAt)
         return d->listedMembers;
+    // Only reads: the pool shares a large group's.
     const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
-    out.reserve(children.size());
-    for (QGraphicsItem *child : children) {
-        if (child->type() != QGraphicsRectItem::Type)
-            out.append(child);
-    }
+    out = PoolWork::collect<QGraphicsItem *>(children.size(), PoolWork::kItemReadChunk,
+                                             [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &part) {
+                                                 part.reserve(to - from);
+                                                 for (qsizetype i = from; i < to; ++i) {
+                                                     GraphicsItem::prefetchAhead(children, i);
+                                                     if (children.at(i)->type() != QGraphicsRectItem::Type)
+                                                         part.append(children.at(i));
+                                                 }
+                                             });
     d->listedGroup = item;
     d->listedAt = now;
     d->listedMembers = out;
@@ -320,12 +325,17 @@ QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
 
 QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 {
-    QList<int> kinds;
     if (!GravcorePrivate::isGroup(item))
-        return kinds;
-    GravcorePrivate::forEachLeafShape(GraphicsItemGroup::childrenOf(item),
-                                      [&kinds](QGraphicsItem *, GraphicsBaseShape *shape) { kinds.append(shape->kind()); });
-    return kinds;
+        return {};
+    // Only reads: the pool shares a large group's.
+    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
+    return PoolWork::collect<int>(children.size(), PoolWork::kItemReadChunk,
+                                  [&](qsizetype from, qsizetype to, QList<int> &kinds) {
+                                      GravcorePrivate::forEachLeafShape(children.mid(from, to - from),
+                                                                        [&kinds](QGraphicsItem *, GraphicsBaseShape *shape) {
+                                                                            kinds.append(shape->kind());
+                                                                        });
+                                  });
 }
 
 void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QList>
 
 #include <functional>
+#include <vector>
 
 // Work shared between the calling thread and the pool threads free at the time of the call.
 class PoolWork
@@ -18,4 +19,25 @@ public:
     // fn(from, to) for each stretch [from, to) of at most chunk indices of [0, count), in turns on
     // this thread and the free pool threads (alongside, with helpersFor(count, chunk) helpers).
     static void forChunks(qsizetype count, qsizetype chunk, const std::function<void(qsizetype, qsizetype)> &fn);
+    // Items a turn in a pass that only reads scene items (their flags, boxes, places): far fewer
+    // items than that are read faster on this thread alone.
+    static constexpr qsizetype kItemReadChunk = 2048;
+    // What fn(from, to, out) appends to out for each stretch (as forChunks), joined in the order
+    // of the indices.
+    template<typename T>
+    static QList<T> collect(qsizetype count, qsizetype chunk, const std::function<void(qsizetype, qsizetype, QList<T> &)> &fn)
+    {
+        std::vector<QList<T>> parts(size_t((count + chunk - 1) / chunk));
+        forChunks(count, chunk, [&](qsizetype from, qsizetype to) { fn(from, to, parts[size_t(from / chunk)]); });
+        if (parts.size() == 1)
+            return std::move(parts.front());
+        qsizetype size = 0;
+        for (const QList<T> &part : parts)
+            size += part.size();
+        QList<T> out;
+        out.reserve(size);
+        for (const QList<T> &part : parts)
+            out += part;
+        return out;
+    }
 };
