@@ -3,6 +3,7 @@
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "editing/ItemState.h"
+#include "services/PoolWork.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -11,18 +12,22 @@ MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QP
     : QUndoCommand(QCoreApplication::translate("MoveShapeCommand", "移动"), parent)
     , m_delta(delta)
 {
-    m_entries.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        GraphicsItem::prefetchAhead(items, i);
-        QGraphicsItem *item = items.at(i);
-        QObject *guard = nullptr;
-        if (item->type() == GraphicsItem::Type)
-            guard = static_cast<GraphicsItem *>(item);
-        else if (item->type() == GraphicsItemGroup::Type)
-            guard = static_cast<GraphicsItemGroup *>(item);
-        if (guard)
-            m_entries.append({item, guard, item->pos() - delta, item->pos()});
-    }
+    // Reads of the items, and a guard each (made safely from any thread): the pool shares them.
+    m_entries = PoolWork::collect<Entry>(items.size(), PoolWork::kItemReadChunk,
+                                         [&](qsizetype from, qsizetype to, QList<Entry> &part) {
+                                             part.reserve(to - from);
+                                             for (qsizetype i = from; i < to; ++i) {
+                                                 GraphicsItem::prefetchAhead(items, i);
+                                                 QGraphicsItem *item = items.at(i);
+                                                 QObject *guard = nullptr;
+                                                 if (item->type() == GraphicsItem::Type)
+                                                     guard = static_cast<GraphicsItem *>(item);
+                                                 else if (item->type() == GraphicsItemGroup::Type)
+                                                     guard = static_cast<GraphicsItemGroup *>(item);
+                                                 if (guard)
+                                                     part.append({item, guard, item->pos() - delta, item->pos()});
+                                             }
+                                         });
 }
 
 void MoveShapeCommand::place(bool after)

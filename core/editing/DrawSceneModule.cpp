@@ -151,12 +151,31 @@ QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
             // Its members, each read once.
+            // Its members, each read once: the pool shares a large group's. A gathered group
+            // inside it (none is made) would be walked in turn.
             const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
-            out.reserve(out.size() + children.size());
-            for (qsizetype i = 0; i < children.size(); ++i) {
-                GraphicsItem::prefetchAhead(children, i);
-                if (ItemState::isShapeOrGroup(children.at(i)))
-                    add(children.at(i));
+            std::atomic<bool> nested{false};
+            const QList<QGraphicsItem *> members = PoolWork::collect<QGraphicsItem *>(
+                children.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &part) {
+                    part.reserve(to - from);
+                    for (qsizetype i = from; i < to; ++i) {
+                        GraphicsItem::prefetchAhead(children, i);
+                        if (ItemState::isTemporaryGroup(children.at(i)))
+                            nested = true;
+                        if (ItemState::isShapeOrGroup(children.at(i)))
+                            part.append(children.at(i));
+                    }
+                });
+            out.reserve(out.size() + members.size());
+            for (QGraphicsItem *member : members) {
+                if (nested)
+                    add(member);
+                else if (once)
+                    out.append(member);
+                else if (!seen.contains(member)) {
+                    seen.insert(member);
+                    out.append(member);
+                }
             }
         } else if (ItemState::isShapeOrGroup(item) && (once || !seen.contains(item))) {
             if (!once)

@@ -36,8 +36,8 @@ public:
             size += part.size();
         QList<T> out;
         out.reserve(size);
-        for (const QList<T> &part : parts)
-            out += part;
+        for (QList<T> &part : parts)
+            out.append(std::move(part));
         return out;
     }
 };
