@@ -309,9 +309,9 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     });
     for (qsizetype i : measureHere)
         ranked[size_t(i)].area = area(items.at(i));
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
-        return a.image != b.image ? a.image : a.area > b.area;
-    });
+    const auto before = [](const Ranked &a, const Ranked &b) { return a.image != b.image ? a.image : a.area > b.area; };
+    if (!std::is_sorted(ranked.begin(), ranked.end(), before))
+        std::stable_sort(ranked.begin(), ranked.end(), before);
     QList<QGraphicsItem *> order;
     order.reserve(items.size());
     for (const Ranked &r : ranked)

@@ -9,6 +9,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
 #include "editing/ItemState.h"
+#include "services/PoolWork.h"
 #include "project/ProjectDocument.h"
 #include "vector/GraphicsPLTShape.h"
 
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QUndoStack>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -764,15 +766,18 @@ void TestEditing::everythingSelectedMovesByOneStep_data()
     QTest::addColumn<bool>("cleared");     // as an opened project leaves it: no helper item below the shapes
     QTest::addColumn<int>("turnEvery");    // every n-th square turned (0: none)
     QTest::addColumn<bool>("topFirst");    // the rows handed over top first, as the list shows them
-    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << true;
-    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true << false << 0 << true;
-    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false << false << 0 << true;
-    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true << false << 0 << true;
-    QTest::newRow("right, squares only, opened") << int(Qt::Key_Right) << QPointF(1, 0) << true << true << 0 << true;
-    QTest::newRow("down, squares and the fixture, opened") << int(Qt::Key_Down) << QPointF(0, 1) << false << true << 0 << true;
-    QTest::newRow("left, some squares turned, opened") << int(Qt::Key_Left) << QPointF(-1, 0) << true << true << 7 << true;
-    QTest::newRow("up, squares only, opened, bottom first") << int(Qt::Key_Up) << QPointF(0, -1) << true << true << 0 << false;
-    QTest::newRow("right, squares and the fixture, bottom first") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << false;
+    QTest::addColumn<bool>("many");        // enough for the pool to share the reads of the squares
+    QTest::newRow("right, squares and the fixture") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << true << false;
+    QTest::newRow("left, squares only") << int(Qt::Key_Left) << QPointF(-1, 0) << true << false << 0 << true << false;
+    QTest::newRow("up, squares and the fixture") << int(Qt::Key_Up) << QPointF(0, -1) << false << false << 0 << true << false;
+    QTest::newRow("down, squares only") << int(Qt::Key_Down) << QPointF(0, 1) << true << false << 0 << true << false;
+    QTest::newRow("right, squares only, opened") << int(Qt::Key_Right) << QPointF(1, 0) << true << true << 0 << true << false;
+    QTest::newRow("down, squares and the fixture, opened") << int(Qt::Key_Down) << QPointF(0, 1) << false << true << 0 << true << false;
+    QTest::newRow("left, some squares turned, opened") << int(Qt::Key_Left) << QPointF(-1, 0) << true << true << 7 << true << false;
+    QTest::newRow("up, squares only, opened, bottom first") << int(Qt::Key_Up) << QPointF(0, -1) << true << true << 0 << false << false;
+    QTest::newRow("right, squares and the fixture, bottom first") << int(Qt::Key_Right) << QPointF(1, 0) << false << false << 0 << false << false;
+    QTest::newRow("right, many squares only, opened") << int(Qt::Key_Right) << QPointF(1, 0) << true << true << 0 << true << true;
+    QTest::newRow("left, many squares and the fixture, some turned") << int(Qt::Key_Left) << QPointF(-1, 0) << false << false << 7 << true << true;
 }
 
 // Ctrl+A in the object list on a large drawing, then an arrow key: every shape moves by exactly
@@ -786,6 +791,7 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QFETCH(bool, cleared);
     QFETCH(int, turnEvery);
     QFETCH(bool, topFirst);
+    QFETCH(bool, many);
     if (cleared) {
         // Opening a project empties the canvas, its own helper items included; the fixture
         // comes back on top of nothing.
@@ -809,10 +815,10 @@ void TestEditing::everythingSelectedMovesByOneStep()
         m_group = nullptr;
     }
     // Overlapping squares, enough to be gathered the way large selections are.
-    const int count = int(DrawScene::kBulkGather) * 3;
+    const int count = many ? int(PoolWork::kItemReadChunk) * 3 + 7 : int(DrawScene::kBulkGather) * 3;
     const QPointF origin = m_scene->workAreaRect().center();
     for (int i = 0; i < count; ++i) {
-        auto *square = pathShape(14, rectPath({0, 0, 100, 100}), origin + QPointF(i % 20 * 30, i / 20 * 30));
+        auto *square = pathShape(14, rectPath({0, 0, 100, 100}), origin + QPointF(i % 60 * 30, i / 60 * 30));
         hatch(square, 10);
         if (turnEvery && i % turnEvery == 0)
             square->setRotation(30);
@@ -839,6 +845,19 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QCOMPARE(selected.size(), 1);
     QVERIFY(ItemState::isTemporaryGroup(selected.first()));
     QCOMPARE(ItemState::members(selected.first()).size(), all.size());
+    // The panels' listings of the members, in the group's order.
+    QCOMPARE(m_core->getGroupItems(selected.first()), ItemState::members(selected.first()));
+    QList<int> leafKinds;
+    const std::function<void(QGraphicsItem *)> walk = [&](QGraphicsItem *item) {
+        if (item->type() == GraphicsItemGroup::Type) {
+            for (QGraphicsItem *member : ItemState::members(item))
+                walk(member);
+        } else if (auto *shape = dynamic_cast<GraphicsBaseShape *>(item)) {
+            leafKinds << shape->kind();
+        }
+    };
+    walk(selected.first());
+    QCOMPARE(m_core->getGroupSingleKinds(selected.first()), leafKinds);
     QVERIFY(movedBy(QPointF()));
     if (onlySquares)
         QCOMPARE(document(), before); // what a save while everything is selected writes
@@ -856,6 +875,15 @@ void TestEditing::everythingSelectedMovesByOneStep()
     const QRectF kept = group->boundingRect();
     group->invalidateBox();
     QCOMPARE(kept, group->boundingRect());
+    {
+        // And the one measured on this thread alone.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        group->invalidateBox();
+        QCOMPARE(group->boundingRect(), kept);
+        pool->setMaxThreadCount(threads);
+    }
 
     m_stack->undo();
     QVERIFY(movedBy(QPointF()));
