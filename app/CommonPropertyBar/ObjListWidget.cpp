@@ -6,6 +6,7 @@
 #include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "services/PoolWork.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 
 #include <QDebug>
@@ -326,12 +327,21 @@ void ObjListWidget::onOpenProject()
         // A row needs the kind and the light only: the full record of every shape is what made a
         // large project's list slow to fill.
         const QList<QGraphicsItem *> objects = m_gravcore->topLevelObjects();
-        QList<QListWidgetItem *> rows;
-        rows.reserve(objects.size());
-        for (QGraphicsItem *o : objects) {
-            const int kind = m_gravcore->itemKind(o);
-            const int source = kind == kGroupKind ? rowSource(o) : lightOfParam(m_gravcore->getBaseParam(o));
-            rows.append(makeRow(o, kind, source));
+        // Shapes' rows are made on the pool too: a row is plain data until the list takes it, and
+        // each shape is read for the first time in a while. A group's row reads its members here.
+        QList<QListWidgetItem *> rows(objects.size(), nullptr);
+        constexpr qsizetype kChunk = 1024;
+        PoolWork::forChunks(objects.size(), kChunk, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i) {
+                QGraphicsItem *o = objects.at(i);
+                const int kind = m_gravcore->itemKind(o);
+                if (kind != kGroupKind)
+                    rows[i] = makeRow(o, kind, lightOfParam(m_gravcore->getBaseParam(o)));
+            }
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!rows.at(i))
+                rows[i] = makeRow(objects.at(i), kGroupKind, rowSource(objects.at(i)));
         }
         m_listWidget->fillEmpty(rows);
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "GravcoreExport.h"
+
 #include <QList>
 
 #include <functional>
 #include <vector>
 
 // Work shared between the calling thread and the pool threads free at the time of the call.
-class PoolWork
+// Exported: the application fills the object list of an opened project with it too.
+class GRAVCORE_EXPORT PoolWork
 {
 public:
     // Runs work on this thread and on up to helpers threads of the global pool, those it has free

@@ -111,6 +111,7 @@ private slots:
     void lightSourceOfTheSelection();
     // rebuilds
     void openRowsTakeTheKindAndLightOfEachRecord();
+    void openRowsOfManyObjectsAreTheirRecords();
     void groupRowSourcesSurviveOpenUndoAndRedo();
     void undoRedoKeepsTheRememberedOrder();
     void newProjectForgetsTheRememberedOrder();
@@ -607,6 +608,42 @@ void TestObjListWidget::openRowsTakeTheKindAndLightOfEachRecord()
     QVERIFY(first.height() > 0);
     QCOMPARE(last.top() - first.top(), 4 * first.height());
     QCOMPARE(list()->itemAt(last.center()), list()->item(4));
+}
+
+// Enough shapes for the pool to make their rows: each row still stands for its own record, in
+// the scene's order, with a group's mixed light among them.
+void TestObjListWidget::openRowsOfManyObjectsAreTheirRecords()
+{
+    constexpr int kCount = 2500;
+    QPainterPath square;
+    square.addRect(0, 0, 50, 50);
+    Items shapes;
+    for (int k = 0; k < kCount; ++k) {
+        QGraphicsItem *item = m_core->addScenePathItem(square, true);
+        MARK_PARAM param = m_core->getBaseParam(item);
+        param.light = k % 3 == 0 ? 0 : k % 3;
+        m_core->setBaseParam(item, param);
+        shapes << item;
+    }
+    group({shapes[1200], shapes[1201]}, true); // lights 0 and 1
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    const auto records = m_core->allGraphicsItems();
+    QCOMPARE(list()->count(), records.size());
+    QCOMPARE(records.size(), kCount - 1);
+    int groups = 0;
+    for (int r = 0; r < list()->count(); ++r) {
+        const s_itemPropety &p = records.at(r).first();
+        QCOMPARE(objectOf(list()->item(r)), records.at(r).firstKey());
+        QCOMPARE(list()->item(r)->data(KindRole).toInt(), p.objType);
+        if (p.objType == 18) {
+            ++groups;
+            QCOMPARE(sourceOf(list()->item(r)), 2);
+        } else {
+            QCOMPARE(sourceOf(list()->item(r)), p.markParam.light == 0 ? 0 : 1);
+        }
+    }
+    QCOMPARE(groups, 1);
 }
 
 void TestObjListWidget::groupRowSourcesSurviveOpenUndoAndRedo()
