@@ -324,14 +324,41 @@ void GraphicsItemGroup::shiftMembers(const QPointF &offset)
     }
 }
 
+namespace {
+// A top-level item whose own placement is its position alone.
+bool placedByPosition(const QGraphicsItem *item)
+{
+    return !item->parentItem() && item->rotation() == 0 && item->scale() == 1 && item->transform().isIdentity()
+           && item->transformations().isEmpty();
+}
+} // namespace
+
+void GraphicsItemGroup::addMembers(const QList<QGraphicsItem *> &items, bool deselect)
+{
+    const bool asScene = placedAsScene();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        GraphicsItem::prefetchAhead(items, i);
+        QGraphicsItem *item = items.at(i);
+        if (!item || item == this)
+            continue;
+        if (deselect && item->isSelected())
+            item->setSelected(false);
+        if (asScene && placedByPosition(item))
+            item->setParentItem(this); // as addMember does
+        else
+            addMember(item);
+    }
+    invalidateBox();
+    update();
+}
+
 void GraphicsItemGroup::addMember(QGraphicsItem *item)
 {
     if (!item || item == this)
         return;
     // Mapped into a group placed as the scene, a top-level item's own untransformed placement
     // comes out unchanged: only its parent changes.
-    if (!item->parentItem() && item->rotation() == 0 && item->scale() == 1
-        && item->transform().isIdentity() && item->transformations().isEmpty() && placedAsScene()) {
+    if (placedByPosition(item) && placedAsScene()) {
         item->setParentItem(this);
         invalidateBox();
         update();

@@ -45,6 +45,9 @@ public:
 
     // addToGroup without re-measuring the member's subtree: the member keeps where it is shown.
     void addMember(QGraphicsItem *item);
+    // addMember for each item in turn, deselected first when asked: the group's own placement is
+    // checked once, and the group repainted once.
+    void addMembers(const QList<QGraphicsItem *> &items, bool deselect);
     // removeFromGroup likewise: the member goes to this group's parent and stays where it is shown.
     void removeMember(QGraphicsItem *item);
     // Call after editing a member other than through the group: the boxes of this group and of the

@@ -362,13 +362,7 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         addItem(group);
         placeGroup();
         // One pass: each member is read while it is at hand.
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            GraphicsItem::prefetchAhead(items, i);
-            QGraphicsItem *item = items.at(i);
-            if (item->isSelected())
-                item->setSelected(false);
-            group->addMember(item);
-        }
+        group->addMembers(items, true);
     } else if (offScene) {
         // Joining puts Qt's top-level list back in insertion order, which a paint may have
         // sorted; the empty group leaves at once, from the end.
@@ -381,8 +375,7 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         }
         // Off the scene, and none selected any more.
         placeGroup();
-        for (QGraphicsItem *item : order)
-            group->addMember(item);
+        group->addMembers(order, false);
         addItem(group);
     } else {
         if (!parent && isAdd)
