@@ -9,24 +9,27 @@
 void PoolWork::alongside(qsizetype helpers, const std::function<void()> &work)
 {
     QThreadPool *pool = QThreadPool::globalInstance();
-    // The helpers still running; each holds the count too, as the last one wakes this thread
-    // after the count is down.
-    const auto busy = std::make_shared<std::atomic<int>>(0);
+    // The helpers inside work, and whether this thread has closed it: a helper that starts after
+    // this thread finished the work (a thread woken late on a busy machine) leaves at once, and
+    // this thread waits only for those inside. The state is shared, as a late helper may still
+    // look at it after this call returned; work is only called by a helper inside.
+    constexpr int kClosed = 1 << 30;
+    const auto inside = std::make_shared<std::atomic<int>>(0);
     for (qsizetype k = 0; k < helpers; ++k) {
-        busy->fetch_add(1);
-        const bool started = pool->tryStart([&work, busy] {
-            work();
-            if (busy->fetch_sub(1, std::memory_order_acq_rel) == 1)
-                busy->notify_all();
+        const bool started = pool->tryStart([&work, inside] {
+            if (!(inside->fetch_add(1, std::memory_order_acq_rel) & kClosed))
+                work();
+            // The last one out after the close wakes this thread, also one that only looked.
+            if (inside->fetch_sub(1, std::memory_order_acq_rel) == (kClosed | 1))
+                inside->notify_all();
         });
-        if (!started) {
-            busy->fetch_sub(1);
+        if (!started)
             break;
-        }
     }
     work();
-    for (int left = busy->load(std::memory_order_acquire); left != 0; left = busy->load(std::memory_order_acquire))
-        busy->wait(left, std::memory_order_acquire);
+    inside->fetch_or(kClosed, std::memory_order_acq_rel);
+    for (int now = inside->load(std::memory_order_acquire); now != kClosed; now = inside->load(std::memory_order_acquire))
+        inside->wait(now, std::memory_order_acquire);
 }
 
 qsizetype PoolWork::helpersFor(qsizetype n, qsizetype chunk)

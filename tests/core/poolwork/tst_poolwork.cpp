@@ -1,0 +1,96 @@
+#include "TestEnvironment.h"
+
+#include "services/PoolWork.h"
+
+#include <QThreadPool>
+#include <QtTest>
+
+#include <atomic>
+#include <numeric>
+#include <vector>
+
+class TestPoolWork : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyIndexOnceAndInOrder_data();
+    void everyIndexOnceAndInOrder();
+    void shortWorkReturnsBeforeLateHelpers();
+};
+
+void TestPoolWork::everyIndexOnceAndInOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("chunk");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("nothing") << 0 << 16 << 4;
+    QTest::newRow("one") << 1 << 16 << 4;
+    QTest::newRow("less than a chunk") << 15 << 16 << 4;
+    QTest::newRow("a chunk") << 16 << 16 << 4;
+    QTest::newRow("many chunks and a rest") << 16 * 40 + 3 << 16 << 4;
+    QTest::newRow("many chunks, one thread") << 16 * 40 + 3 << 16 << 1;
+}
+
+// Each index is handed out exactly once, and the collected parts join in the order of the indices.
+void TestPoolWork::everyIndexOnceAndInOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, chunk);
+    QFETCH(int, threads);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int saved = pool->maxThreadCount();
+    pool->setMaxThreadCount(threads);
+
+    std::vector<std::atomic<int>> seen(static_cast<size_t>(count));
+    std::atomic<bool> badStretch{false};
+    PoolWork::forChunks(count, chunk, [&](qsizetype from, qsizetype to) {
+        if (from >= to || to - from > chunk)
+            badStretch = true;
+        for (qsizetype i = from; i < to; ++i)
+            seen[size_t(i)].fetch_add(1);
+    });
+    QVERIFY(!badStretch);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(seen[size_t(i)].load(), 1);
+
+    const QList<int> joined = PoolWork::collect<int>(count, chunk, [](qsizetype from, qsizetype to, QList<int> &out) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (i % 3 != 1) // some stretches give fewer than they are handed
+                out.append(int(i));
+        }
+    });
+    QList<int> expected;
+    for (int i = 0; i < count; ++i) {
+        if (i % 3 != 1)
+            expected.append(i);
+    }
+    QCOMPARE(joined, expected);
+    pool->setMaxThreadCount(saved);
+}
+
+// Work this short is done before most helpers wake: they must find it closed and leave, and the
+// caller must neither wait for them nor let them run the work after it returned.
+void TestPoolWork::shortWorkReturnsBeforeLateHelpers()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int saved = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(4, saved));
+    for (int round = 0; round < 2000; ++round) {
+        std::atomic<int> calls{0};
+        std::atomic<qsizetype> next{0};
+        qsizetype done = 0;
+        PoolWork::alongside(3, [&] {
+            calls.fetch_add(1);
+            // One item, taken by whoever comes first.
+            if (next.fetch_add(1) == 0)
+                done = 1;
+        });
+        QCOMPARE(done, qsizetype(1));
+        QVERIFY(calls.load() >= 1 && calls.load() <= 4);
+    }
+    pool->waitForDone();
+    pool->setMaxThreadCount(saved);
+}
+
+VARNEX_TEST_MAIN(TestPoolWork)
+#include "tst_poolwork.moc"
