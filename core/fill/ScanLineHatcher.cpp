@@ -242,21 +242,46 @@ qint64 firstLineFrom(const Job &job, qint64 lines, double perSpacing, double y)
 // edges, so that a hatch of millions of lines is split without a count per line. A hatch too small
 // to repay handing it to the pool stays one chunk. With edgeChunk, each edge's chunk is the one
 // that holds its first line (the last for an edge beyond every line).
+// Work (crossings, twice the lines and four times the edges, which a chunk sorts) a chunk holds
+// at least: about a hundred microseconds.
+constexpr double kMinChunkWork = 8192;
+constexpr double kEdgeWork = 4;
+
+// Whether a hatch may hold work for two chunks: not when even every edge crossing every line
+// would not. Most shapes' hatches are far below that, and are then neither planned nor offered to
+// the pool (whose lookup locks a mutex: many small hatches at once on the pool wait for it).
+bool mayHoldTwoChunks(qsizetype edges, qint64 lines)
+{
+    return double(edges) * double(lines) + 2.0 * double(lines) + kEdgeWork * double(edges) >= 2 * kMinChunkWork;
+}
+
 QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads,
                            std::vector<int> *edgeChunk)
 {
-    // Work (crossings, twice the lines and four times the edges, which a chunk sorts) a chunk holds
-    // at least: about a hundred microseconds.
-    constexpr double minWork = 8192;
-    constexpr double edgeWork = 4;
+    constexpr double minWork = kMinChunkWork;
+    constexpr double edgeWork = kEdgeWork;
     constexpr qint64 minLines = 16;
+    const double perSpacing = 1.0 / job.spacing;
+    if (threads <= 1 || !mayHoldTwoChunks(edges.size(), lines)) {
+        // One chunk: only its crossings are counted, as the groups below would sum them.
+        Chunk c;
+        c.last = lines;
+        for (const Edge &e : edges) {
+            const qint64 a = firstLineFrom(job, lines, perSpacing, e.y0);
+            const qint64 b = firstLineFrom(job, lines, perSpacing, e.y1);
+            if (b > a)
+                c.crossings += qsizetype(b - a);
+        }
+        if (edgeChunk)
+            edgeChunk->assign(size_t(edges.size()), 0);
+        return {std::move(c)};
+    }
     const qint64 per = (lines + 4095) / 4096;
     const qint64 groups = (lines + per - 1) / per; // only the last group may be short
     std::vector<double> crossings(size_t(groups), 0.0);
     std::vector<double> starting(size_t(groups), 0.0); // edges whose first line is in the group
     std::vector<double> full(size_t(groups) + 1, 0.0); // difference array of whole groups crossed
     // Lines [a, b) of an edge: those with y0 <= y < y1, exactly as the scan finds them.
-    const double perSpacing = 1.0 / job.spacing;
     auto lineOf = [&job, lines, perSpacing](double y) { return firstLineFrom(job, lines, perSpacing, y); };
     if (edgeChunk)
         edgeChunk->resize(size_t(edges.size()));
@@ -435,12 +460,10 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
     }
     if (edges.size() < 2)
         return true;
-    QThreadPool *pool = QThreadPool::globalInstance();
     // The ordered patterns spend most of their time in the nearest-end walk, which is one thread's
     // work: splitting their scan over the pool and joining the chunks' ends again costs about as
     // much as it saves, and more on many thin spikes, so they stay on the caller's thread.
     const bool ordered = pattern == 3 || pattern == 4;
-    const qint64 threads = ordered ? 1 : std::max(1, pool->maxThreadCount());
     job.edges = &edges;
 
     job.firstY = minY + settings.firstOffset;
@@ -454,6 +477,8 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
         return false;
     }
     const qint64 lines = qint64(span) + 1;
+    QThreadPool *pool = ordered || !mayHoldTwoChunks(edges.size(), lines) ? nullptr : QThreadPool::globalInstance();
+    const qint64 threads = pool ? std::max(1, pool->maxThreadCount()) : 1;
 
     // Chunks of consecutive lines; small hatches stay on the caller's thread.
     std::vector<int> edgeChunk;
