@@ -78,7 +78,31 @@ void GraphicsBaseShape::createItem(const QPainterPath &path)
 
 void GraphicsBaseShape::refreshItem()
 {
-    refreshFrom(m_sourcePath.toSubpathPolygons(m_frameTransform));
+    refreshFrom(m_sourcePath.toSubpathPolygons(m_frameTransform), nullptr, true, nullptr, true);
+}
+
+void GraphicsBaseShape::refill()
+{
+    if (refillsFillAlone() && refillKeepingOutline()) {
+        updateArrayList();
+        return;
+    }
+    genItemByParam();
+}
+
+bool GraphicsBaseShape::refillKeepingOutline()
+{
+    if (!m_outlineMade || m_array_cols > 1 || m_array_rows > 1 || m_knownPathBounds)
+        return false;
+    const OutlineMade &made = *m_outlineMade;
+    if (!(made.source == m_sourcePath) || made.transform != m_frameTransform || !(made.baseFrame == m_baseFrame)
+        || !(made.path == m_path) || !(made.path == m_displayPath) || !(made.curFrame == m_curFrame)
+        || !(made.filled == m_listPolygon))
+        return false;
+    m_listPolygon = made.polygons;
+    fillPolygon();
+    m_outlineMade->filled = m_listPolygon;
+    return true;
 }
 
 void GraphicsBaseShape::refreshFromPolygons(const QList<QPolygonF> &sourcePolygons)
@@ -116,8 +140,9 @@ void GraphicsBaseShape::refreshWithoutPolygons(const QRectF *sourceBounds)
 }
 
 void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys, bool keepPolygons,
-                                    const QRectF *outlineBounds)
+                                    const QRectF *outlineBounds, bool fromSource)
 {
+    m_outlineMade.reset();
     m_knownPathBounds.reset();
     qsizetype points = 0;
     for (const QPolygonF &p : std::as_const(polys))
@@ -151,6 +176,7 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
     } else {
         m_listPolygon = m_path.toSubpathPolygons();
     }
+    const QList<QPolygonF> outlinePolygons = fromSource ? m_listPolygon : QList<QPolygonF>();
 
     fillPolygon();
 
@@ -162,6 +188,8 @@ void GraphicsBaseShape::refreshFrom(QList<QPolygonF> polys, const QPainterPath *
     updatehandles();
 
     storeMatrix(m_frameTransform);
+    if (fromSource)
+        m_outlineMade = OutlineMade{m_sourcePath, m_frameTransform, m_baseFrame, m_path, m_curFrame, outlinePolygons, m_listPolygon};
 }
 
 void GraphicsBaseShape::updateCoordinate(bool force)

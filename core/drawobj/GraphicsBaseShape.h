@@ -109,7 +109,11 @@ public:
     void setFillParams(const QList<fillParam> &entries);
     // Replaces fill entry index (0 to 2) in place: setFillParams with that one entry changed.
     void setFillEntry(int index, const fillParam &entry);
-    // edit (when given), genItemByParam and a repaint of every shape among items (of one scene).
+    // genItemByParam after an edit of the fill or marking values. A kind made by refreshItem and
+    // updateArrayList alone (refillsFillAlone) makes only the fill again, and the array lists,
+    // while the outline is as the last refreshItem left it; the result is the same.
+    void refill();
+    // edit (when given), refill and a repaint of every shape among items (of one scene).
     // With many, the kinds that may be made off the GUI thread are edited and made on the pool, the
     // scene told on this thread: edit must then touch the shape's own data only.
     static void genItemsByParam(const QList<QGraphicsItem *> &items,
@@ -174,6 +178,9 @@ protected:
     // True for kinds whose genItemByParam reads and writes the shape's own data only and tells the
     // scene through geometryWillChange and updatehandles alone: genItemsByParam may run it on the pool.
     virtual bool regeneratesOffThread() const { return false; }
+    // True for kinds whose genItemByParam is refreshItem (this class's, then their own bookkeeping
+    // only) and updateArrayList: refill may keep their outline.
+    virtual bool refillsFillAlone() const { return false; }
     // prepareGeometryChange, unless this thread is making shapes for genItemsByParam.
     void geometryWillChange();
     // Whether this thread is making shapes for genItemsByParam: the scene is not told meanwhile.
@@ -225,6 +232,23 @@ private:
     // The rest of refreshItem, from the source polygons seen through the frame transform;
     // outlineOfPolys, when given, is the path of exactly these polygons, and outlineBounds, when
     // given, that path's bounding rect. Without keepPolygons the polygon list is left empty.
+    // fromSource: the polygons are the source path's through the frame transform (refreshItem),
+    // and what the outline was made from is kept for refill.
     void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr, bool keepPolygons = true,
-                     const QRectF *outlineBounds = nullptr);
+                     const QRectF *outlineBounds = nullptr, bool fromSource = false);
+    // refreshItem's fill alone, when the outline the last refreshItem made stands: its source,
+    // frame and outline are as it left them (copies that share their data, compared at once while
+    // nothing replaced them). False, with nothing done, otherwise.
+    bool refillKeepingOutline();
+    struct OutlineMade
+    {
+        QPainterPath source;
+        QTransform transform;
+        QPolygonF baseFrame;
+        QPainterPath path;
+        QPolygonF curFrame;
+        QList<QPolygonF> polygons; // before the fill (a contour fill replaces the list)
+        QList<QPolygonF> filled;   // after it
+    };
+    std::optional<OutlineMade> m_outlineMade;
 };

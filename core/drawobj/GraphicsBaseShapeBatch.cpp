@@ -46,7 +46,7 @@ void GraphicsBaseShape::genItemsByParam(const QList<QGraphicsItem *> &items,
     const auto alone = [&edit](GraphicsBaseShape *shape) {
         if (edit)
             edit(shape);
-        shape->genItemByParam();
+        shape->refill();
         shape->update();
     };
     const qsizetype count = items.size();
@@ -91,7 +91,7 @@ void GraphicsBaseShape::genItemsByParam(const QList<QGraphicsItem *> &items,
             const QRectF before = shape->boundingRect();
             if (edit)
                 edit(shape);
-            shape->genItemByParam();
+            shape->refill();
             if (states[i] == Kept && shape->boundingRect() != before)
                 states[i] = Moved;
         }

@@ -54,6 +54,7 @@ public:
 
 protected:
     bool regeneratesOffThread() const override { return true; }
+    bool refillsFillAlone() const override { return true; }
 
 private:
     void readFile();

@@ -60,6 +60,7 @@ public:
 
 protected:
     bool regeneratesOffThread() const override { return true; }
+    bool refillsFillAlone() const override { return true; }
 
 private:
     void buildFromSource(const QString &name, const QPainterPath &path);

@@ -62,6 +62,8 @@ class TestRefillMany : public QObject
 private slots:
     void manyShapesComeOutAsOneAtATime_data();
     void manyShapesComeOutAsOneAtATime();
+    void refillIsTheWholeMaking_data();
+    void refillIsTheWholeMaking();
 };
 
 void TestRefillMany::manyShapesComeOutAsOneAtATime_data()
@@ -137,6 +139,80 @@ void TestRefillMany::manyShapesComeOutAsOneAtATime()
         QCOMPARE(together.first()->parentItem()->boundingRect(), single.first()->parentItem()->boundingRect());
     // The declared property is the one the project file and undo read.
     QCOMPARE(together.first()->property("useLayer"), QVariant(true));
+}
+
+void TestRefillMany::refillIsTheWholeMaking_data()
+{
+    QTest::addColumn<int>("before"); // the fill pattern made last (-1: none)
+    QTest::addColumn<int>("after");  // the pattern the edit sets
+    QTest::addColumn<QString>("meanwhile"); // what happened to the shape since it was made
+    // The outline stands, and is kept:
+    QTest::newRow("lines after lines") << 0 << 2 << QString();
+    QTest::newRow("lines after no fill") << -1 << 0 << QString();
+    QTest::newRow("lines after a contour") << 5 << 0 << QString();
+    QTest::newRow("a contour after lines") << 0 << 5 << QString();
+    // It does not, and is made again:
+    QTest::newRow("an array laid out") << 0 << 2 << QStringLiteral("array");
+    QTest::newRow("stretched by a handle, not made yet") << 0 << 2 << QStringLiteral("stretch");
+    QTest::newRow("outline replaced by a new path") << 0 << 2 << QStringLiteral("path");
+}
+
+// A refill after an edit of the fill leaves the shape exactly as making it whole does, whether
+// it keeps the outline (as made from the same source and frame) or has to make it again.
+void TestRefillMany::refillIsTheWholeMaking()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QString, meanwhile);
+    QPainterPath ring;
+    ring.addRect(0, 0, 120, 80);
+    ring.addEllipse(30, 20, 40, 30);
+    QGraphicsScene scene;
+    const auto make = [&] {
+        auto *shape = new GraphicsPLTShape(QString(), true, ring);
+        scene.addItem(shape);
+        if (before >= 0) {
+            fillParam entry = hatchEntry();
+            entry.index = before;
+            shape->setFillEntry(0, entry);
+        }
+        shape->genItemByParam();
+        if (meanwhile == QLatin1String("array"))
+            shape->setArrayGrid(2, 1, 40, 0, 0);
+        else if (meanwhile == QLatin1String("stretch"))
+            shape->stretch(3, 1.5, 1.2, QPointF());
+        else if (meanwhile == QLatin1String("path"))
+            shape->createItem(QPainterPath(QPointF(0, 0)) + ring.translated(10, 5));
+        return shape;
+    };
+    GraphicsBaseShape *refilled = make();
+    GraphicsBaseShape *whole = make();
+    fillParam entry = hatchEntry();
+    entry.index = after;
+    entry.dist = 3.5f;
+    for (GraphicsBaseShape *shape : {refilled, whole})
+        shape->setFillEntry(0, entry);
+    refilled->refill();
+    whole->genItemByParam();
+
+    // A contour fill is rings of the outline, in the polygon list, and no lines.
+    QVERIFY(after == 5 ? whole->getListPolygon().size() > 2 : !whole->fillPoints().isEmpty());
+    QCOMPARE(refilled->fillPoints(), whole->fillPoints());
+    QCOMPARE(refilled->getPointsMap(), whole->getPointsMap());
+    QCOMPARE(refilled->getListPolygon(), whole->getListPolygon());
+    QCOMPARE(refilled->outlinePath(), whole->outlinePath());
+    QCOMPARE(refilled->displayPath(), whole->displayPath());
+    QCOMPARE(refilled->currentFrame(), whole->currentFrame());
+    QCOMPARE(refilled->boundingRect(), whole->boundingRect());
+    // Once more from the refilled state: a second edit still comes out alike.
+    entry.index = 0;
+    entry.angle = 30;
+    for (GraphicsBaseShape *shape : {refilled, whole})
+        shape->setFillEntry(0, entry);
+    refilled->refill();
+    whole->genItemByParam();
+    QCOMPARE(refilled->fillPoints(), whole->fillPoints());
+    QCOMPARE(refilled->getListPolygon(), whole->getListPolygon());
 }
 
 VARNEX_TEST_MAIN(TestRefillMany)
