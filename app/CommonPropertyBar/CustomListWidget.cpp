@@ -8,6 +8,7 @@
 #include "Gravcore.h"
 #include "LeftClickMenu.h"
 #include "ServiceManage.h"
+#include "services/PoolWork.h"
 
 #include <QDebug>
 #include <QDrag>
@@ -23,10 +24,14 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 using namespace ObjListRows;
 
 namespace {
+// Rows a turn in a pass that only reads them or sets their look.
+constexpr qsizetype kRowChunk = 2048;
+
 const char *kMenuStyle = "QMenu {    background-color: #ffffff;    border: 1px solid #e0e0e0;}"
                          "QMenu::item {    background-color: transparent;    min-height: 32px;    padding: 0px 20px 0px 20px;}"
                          "QMenu::item:selected {    background-color:  #158cc5;    color: white;}";
@@ -442,16 +447,27 @@ void CustomListWidget::selectAllRows()
     const QList<QListWidgetItem *> rows = rowsSelectedByAll();
     qsizetype stillSelected = rows.size();
     if (m_gravcore) {
+        // The rows' objects and kinds (an object never changes its kind, and reading the record
+        // costs) are only read: the pool shares a large list's.
+        std::vector<QGraphicsItem *> objects(size_t(rows.size()), nullptr);
+        std::vector<char> delays(size_t(rows.size()), 0);
+        PoolWork::forChunks(rows.size(), kRowChunk, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i) {
+                objects[size_t(i)] = objectOf(rows.at(i));
+                delays[size_t(i)] = objects[size_t(i)] && kindOf(rows.at(i)) == kDelayKind;
+            }
+        });
         QList<QGraphicsItem *> picked;
+        picked.reserve(rows.size());
         {
             // One report for the whole selection (the grouping below), not one per object.
             BlockFacade block(m_gravcore);
-            for (QListWidgetItem *r : rows) {
-                QGraphicsItem *obj = objectOf(r);
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                QGraphicsItem *obj = objects[size_t(i)];
                 if (!obj)
                     continue;
-                // The row's kind: an object never changes its kind, and reading the record costs.
-                if (kindOf(r) == kDelayKind) {
+                if (delays[size_t(i)]) {
+                    QListWidgetItem *r = rows.at(i);
                     r->setSelected(false);
                     --stillSelected;
                     setDefaultItemStyle(r);
@@ -465,9 +481,22 @@ void CustomListWidget::selectAllRows()
     }
     {
         BlockFacade block(m_gravcore);
-        // One repaint of the rows instead of two model notices a row.
+        // One repaint of the rows instead of two model notices a row. With the model quiet, a
+        // row of ours takes its look as plain data, which the pool shares; other rows tell the
+        // model, here.
         const QSignalBlocker quiet(model());
-        for (QListWidgetItem *r : stillSelected == rows.size() ? rows : selectedItems())
+        const QList<QListWidgetItem *> looked = stillSelected == rows.size() ? rows : selectedItems();
+        const QList<QListWidgetItem *> others = PoolWork::collect<QListWidgetItem *>(
+            looked.size(), kRowChunk, [&](qsizetype from, qsizetype to, QList<QListWidgetItem *> &out) {
+                for (qsizetype i = from; i < to; ++i) {
+                    QListWidgetItem *r = looked.at(i);
+                    if (r->type() == ObjListRow::Type)
+                        static_cast<ObjListRow *>(r)->setLook(ObjListRow::Look::Selected);
+                    else
+                        out.append(r);
+                }
+            });
+        for (QListWidgetItem *r : others)
             setSelectedItemStyle(r);
     }
     viewport()->update();

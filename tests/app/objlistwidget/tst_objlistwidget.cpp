@@ -97,6 +97,7 @@ private slots:
     // selection
     void clickSelectsOneObjectAndCtrlClickWrapsATemporaryGroup();
     void ctrlClickOnTheOnlySelectedRowEmptiesTheScene();
+    void delayNeverSharesASelection_data();
     void delayNeverSharesASelection();
     void sceneSelectionSelectsTheRows();
     void rowColoursFollowTheSelection();
@@ -364,14 +365,30 @@ void TestObjListWidget::ctrlClickOnTheOnlySelectedRowEmptiesTheScene()
     QVERIFY(list()->selectedItems().isEmpty());
 }
 
+void TestObjListWidget::delayNeverSharesASelection_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("two shapes") << 2;
+    QTest::newRow("many shapes, rows read on the pool") << 2500;
+}
+
 void TestObjListWidget::delayNeverSharesASelection()
 {
-    const Items shapes = build({1, 1});
+    QFETCH(int, count);
+    Items shapes;
+    if (count == 2) {
+        shapes = build({1, 1});
+    } else {
+        QPainterPath square;
+        square.addRect(0, 0, 50, 50);
+        for (int k = 0; k < count; ++k)
+            shapes << m_core->addScenePathItem(square, true);
+    }
     m_core->addDelayToScene(100);
     m_core->setSelected(nullptr, false);
     m_panel->onOpenProject();
-    QCOMPARE(list()->count(), 3);
-    const int delayRow = 2;
+    QCOMPARE(list()->count(), count + 1);
+    const int delayRow = count;
     QCOMPARE(list()->item(delayRow)->data(KindRole).toInt(), 15);
     QGraphicsItem *delay = objectOf(list()->item(delayRow));
 
@@ -388,12 +405,12 @@ void TestObjListWidget::delayNeverSharesASelection()
 
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(selectionSet(),
-             (QSet<QGraphicsItem *>{shapes[0], shapes[1]}));
+    QCOMPARE(selectionSet(), QSet<QGraphicsItem *>(shapes.cbegin(), shapes.cend()));
     QVERIFY(!list()->item(delayRow)->isSelected());
-    QCOMPARE(list()->selectedItems().size(), 2);
+    QCOMPARE(list()->selectedItems().size(), count);
     for (QListWidgetItem *row : list()->selectedItems())
         QCOMPARE(row->background().color(), QColor(21, 140, 197));
+    QVERIFY(list()->item(delayRow)->background().color() != QColor(21, 140, 197));
 }
 
 void TestObjListWidget::sceneSelectionSelectsTheRows()
