@@ -78,7 +78,8 @@ void GraphicsBaseShape::createItem(const QPainterPath &path)
 
 void GraphicsBaseShape::refreshItem()
 {
-    refreshFrom(m_sourcePath.toSubpathPolygons(m_frameTransform), nullptr, true, nullptr, true);
+    // What the outline is made from is kept only where refill can use it.
+    refreshFrom(m_sourcePath.toSubpathPolygons(m_frameTransform), nullptr, true, nullptr, refillsFillAlone());
 }
 
 void GraphicsBaseShape::refill()

@@ -232,8 +232,8 @@ private:
     // The rest of refreshItem, from the source polygons seen through the frame transform;
     // outlineOfPolys, when given, is the path of exactly these polygons, and outlineBounds, when
     // given, that path's bounding rect. Without keepPolygons the polygon list is left empty.
-    // fromSource: the polygons are the source path's through the frame transform (refreshItem),
-    // and what the outline was made from is kept for refill.
+    // fromSource: the polygons are the source path's through the frame transform (refreshItem of a
+    // kind whose outline refill may keep), and what the outline was made from is kept for refill.
     void refreshFrom(QList<QPolygonF> polys, const QPainterPath *outlineOfPolys = nullptr, bool keepPolygons = true,
                      const QRectF *outlineBounds = nullptr, bool fromSource = false);
     // refreshItem's fill alone, when the outline the last refreshItem made stands: its source,
