@@ -29,9 +29,6 @@
 using namespace ObjListRows;
 
 namespace {
-// Rows a turn in a pass that only reads them or sets their look.
-constexpr qsizetype kRowChunk = 2048;
-
 const char *kMenuStyle = "QMenu {    background-color: #ffffff;    border: 1px solid #e0e0e0;}"
                          "QMenu::item {    background-color: transparent;    min-height: 32px;    padding: 0px 20px 0px 20px;}"
                          "QMenu::item:selected {    background-color:  #158cc5;    color: white;}";
@@ -451,7 +448,7 @@ void CustomListWidget::selectAllRows()
         // costs) are only read: the pool shares a large list's.
         std::vector<QGraphicsItem *> objects(size_t(rows.size()), nullptr);
         std::vector<char> delays(size_t(rows.size()), 0);
-        PoolWork::forChunks(rows.size(), kRowChunk, [&](qsizetype from, qsizetype to) {
+        PoolWork::forChunks(rows.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
             for (qsizetype i = from; i < to; ++i) {
                 objects[size_t(i)] = objectOf(rows.at(i));
                 delays[size_t(i)] = objects[size_t(i)] && kindOf(rows.at(i)) == kDelayKind;
@@ -487,7 +484,7 @@ void CustomListWidget::selectAllRows()
         const QSignalBlocker quiet(model());
         const QList<QListWidgetItem *> looked = stillSelected == rows.size() ? rows : selectedItems();
         const QList<QListWidgetItem *> others = PoolWork::collect<QListWidgetItem *>(
-            looked.size(), kRowChunk, [&](qsizetype from, qsizetype to, QList<QListWidgetItem *> &out) {
+            looked.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to, QList<QListWidgetItem *> &out) {
                 for (qsizetype i = from; i < to; ++i) {
                     QListWidgetItem *r = looked.at(i);
                     if (r->type() == ObjListRow::Type)

@@ -3,6 +3,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -228,6 +229,20 @@ void GraphicsItem::changedMany(QGraphicsScene *scene, qsizetype count)
 {
     if (scene && count >= kRepaintWholeFrom)
         scene->update();
+}
+
+QList<QGraphicsItem *> GraphicsItem::itemsWhere(const QList<QGraphicsItem *> &items,
+                                                const std::function<bool(QGraphicsItem *)> &keep)
+{
+    return PoolWork::collect<QGraphicsItem *>(items.size(), PoolWork::kItemReadChunk,
+                                              [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &part) {
+                                                  part.reserve(to - from);
+                                                  for (qsizetype i = from; i < to; ++i) {
+                                                      prefetchAhead(items, i);
+                                                      if (keep(items.at(i)))
+                                                          part.append(items.at(i));
+                                                  }
+                                              });
 }
 
 void GraphicsItem::prefetch(const QGraphicsItem *item)

@@ -12,6 +12,8 @@
 #include <QQueue>
 #include <QTransform>
 
+#include <functional>
+
 class GraphicsBaseShape;
 
 // State shared by every single shape on the canvas: outline and fill geometry, the transform
@@ -126,6 +128,10 @@ public:
     }
     static void prefetch(const QGraphicsItem *item);
     static constexpr qsizetype kPrefetchAhead = 16;
+    // The items for which keep(item) holds, in their order. keep only reads: the pool shares a
+    // large list's, each stretch asking for its items a little ahead.
+    static QList<QGraphicsItem *> itemsWhere(const QList<QGraphicsItem *> &items,
+                                             const std::function<bool(QGraphicsItem *)> &keep);
     // Before a change of count items of scene: from kRepaintWholeFrom on, the whole scene is
     // repainted at once, and Qt records no changed box of each item meanwhile (nor on its next
     // pass over them).

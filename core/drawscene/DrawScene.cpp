@@ -12,8 +12,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
-#include <QMutex>
 #include <QPainter>
+#include <QtNumeric>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -287,28 +287,21 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
         QGraphicsItem *item;
     };
     // Only reads: the pool shares them. A box that is not read from the item's own fields is
-    // measured here afterwards.
+    // left unknown there and measured here afterwards.
     std::vector<Ranked> ranked(size_t(items.size()));
-    std::vector<qsizetype> measureHere;
-    QMutex measureHereLock;
     PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
-        QList<qsizetype> here;
         for (qsizetype i = from; i < to; ++i) {
             GraphicsItem::prefetchAhead(items, i);
             QGraphicsItem *item = items.at(i);
             auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
             const bool anywhere = shape ? shape->boxReadsFieldsOnly() : item->type() == GraphicsItemGroup::Type;
-            ranked[size_t(i)] = {shape && shape->kind() == 12, anywhere ? area(item) : 0, item};
-            if (!anywhere)
-                here.append(i);
-        }
-        if (!here.isEmpty()) {
-            const QMutexLocker lock(&measureHereLock);
-            measureHere.insert(measureHere.end(), here.cbegin(), here.cend());
+            ranked[size_t(i)] = {shape && shape->kind() == 12, anywhere ? area(item) : qQNaN(), item};
         }
     });
-    for (qsizetype i : measureHere)
-        ranked[size_t(i)].area = area(items.at(i));
+    for (Ranked &r : ranked) {
+        if (qIsNaN(r.area))
+            r.area = area(r.item);
+    }
     const auto before = [](const Ranked &a, const Ranked &b) { return a.image != b.image ? a.image : a.area > b.area; };
     if (!std::is_sorted(ranked.begin(), ranked.end(), before))
         std::stable_sort(ranked.begin(), ranked.end(), before);

@@ -16,7 +16,6 @@
 #include "editing/ArrayEditor.h"
 #include "editing/ItemState.h"
 #include "services/CommonApi.h"
-#include "services/PoolWork.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QClipboard>
@@ -150,21 +149,14 @@ QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
     QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
-            // Its members, each read once.
             // Its members, each read once: the pool shares a large group's. A gathered group
             // inside it (none is made) would be walked in turn.
-            const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
             std::atomic<bool> nested{false};
-            const QList<QGraphicsItem *> members = PoolWork::collect<QGraphicsItem *>(
-                children.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &part) {
-                    part.reserve(to - from);
-                    for (qsizetype i = from; i < to; ++i) {
-                        GraphicsItem::prefetchAhead(children, i);
-                        if (ItemState::isTemporaryGroup(children.at(i)))
-                            nested = true;
-                        if (ItemState::isShapeOrGroup(children.at(i)))
-                            part.append(children.at(i));
-                    }
+            const QList<QGraphicsItem *> members =
+                GraphicsItem::itemsWhere(GraphicsItemGroup::childrenOf(item), [&nested](QGraphicsItem *child) {
+                    if (ItemState::isTemporaryGroup(child))
+                        nested = true;
+                    return ItemState::isShapeOrGroup(child);
                 });
             out.reserve(out.size() + members.size());
             for (QGraphicsItem *member : members) {
@@ -428,19 +420,14 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
     }
     // Only reads: the pool shares it, as each item's memory is met for the first time in a while.
     std::atomic<bool> temporary{false};
-    const QList<QGraphicsItem *> picked = PoolWork::collect<QGraphicsItem *>(
-        items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &out) {
-            out.reserve(to - from);
-            for (qsizetype i = from; i < to && !temporary.load(std::memory_order_relaxed); ++i) {
-                GraphicsItem::prefetchAhead(items, i);
-                QGraphicsItem *item = items.at(i);
-                if (ItemState::isTemporaryGroup(item))
-                    temporary = true; // dissolved first, the general way
-                else if ((item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled() && item->isVisible()
-                         && ItemState::isShapeOrGroup(item))
-                    out.append(item);
-            }
-        });
+    const QList<QGraphicsItem *> picked = GraphicsItem::itemsWhere(items, [&temporary](QGraphicsItem *item) {
+        if (ItemState::isTemporaryGroup(item)) {
+            temporary = true; // dissolved first, the general way
+            return false;
+        }
+        return (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled() && item->isVisible()
+               && ItemState::isShapeOrGroup(item);
+    });
     if (temporary)
         return false;
     if (picked.size() < 2)

@@ -300,16 +300,8 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
     if (item == d->listedGroup && now == d->listedAt)
         return d->listedMembers;
     // Only reads: the pool shares a large group's.
-    const QList<QGraphicsItem *> children = GraphicsItemGroup::childrenOf(item);
-    out = PoolWork::collect<QGraphicsItem *>(children.size(), PoolWork::kItemReadChunk,
-                                             [&](qsizetype from, qsizetype to, QList<QGraphicsItem *> &part) {
-                                                 part.reserve(to - from);
-                                                 for (qsizetype i = from; i < to; ++i) {
-                                                     GraphicsItem::prefetchAhead(children, i);
-                                                     if (children.at(i)->type() != QGraphicsRectItem::Type)
-                                                         part.append(children.at(i));
-                                                 }
-                                             });
+    out = GraphicsItem::itemsWhere(GraphicsItemGroup::childrenOf(item),
+                                   [](QGraphicsItem *child) { return child->type() != QGraphicsRectItem::Type; });
     d->listedGroup = item;
     d->listedAt = now;
     d->listedMembers = out;

@@ -258,8 +258,6 @@ bool mayHoldTwoChunks(qsizetype edges, qint64 lines)
 QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 lines, qint64 threads,
                            std::vector<int> *edgeChunk)
 {
-    constexpr double minWork = kMinChunkWork;
-    constexpr double edgeWork = kEdgeWork;
     constexpr qint64 minLines = 16;
     const double perSpacing = 1.0 / job.spacing;
     if (threads <= 1 || !mayHoldTwoChunks(edges.size(), lines)) {
@@ -310,10 +308,10 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         running += full[size_t(g)];
         crossings[size_t(g)] += running;
         const qint64 inGroup = std::min(lines, (g + 1) * per) - g * per;
-        total += crossings[size_t(g)] + 2.0 * double(inGroup) + edgeWork * starting[size_t(g)];
+        total += crossings[size_t(g)] + 2.0 * double(inGroup) + kEdgeWork * starting[size_t(g)];
     }
     // A few chunks per thread even out what the estimate misses.
-    const qint64 wanted = threads <= 1 ? 1 : std::clamp<qint64>(qint64(total / minWork), 1, threads * 4);
+    const qint64 wanted = threads <= 1 ? 1 : std::clamp<qint64>(qint64(total / kMinChunkWork), 1, threads * 4);
     const double share = total / double(wanted);
     QVector<Chunk> chunks;
     chunks.reserve(wanted);
@@ -324,7 +322,7 @@ QVector<Chunk> splitByWork(const QVector<Edge> &edges, const Job &job, qint64 li
         chunkOfGroup[size_t(g)] = int(chunks.size());
         const qint64 end = std::min(lines, (g + 1) * per);
         held += crossings[size_t(g)];
-        done += crossings[size_t(g)] + 2.0 * double(end - g * per) + edgeWork * starting[size_t(g)];
+        done += crossings[size_t(g)] + 2.0 * double(end - g * per) + kEdgeWork * starting[size_t(g)];
         if (end == lines || (done >= share * double(chunks.size() + 1) && end - c.first >= minLines)) {
             c.last = end;
             c.crossings = qsizetype(held);

@@ -22,8 +22,8 @@ public:
     // fn(from, to) for each stretch [from, to) of at most chunk indices of [0, count), in turns on
     // this thread and the free pool threads (alongside, with helpersFor(count, chunk) helpers).
     static void forChunks(qsizetype count, qsizetype chunk, const std::function<void(qsizetype, qsizetype)> &fn);
-    // Items a turn in a pass that only reads scene items (their flags, boxes, places): far fewer
-    // items than that are read faster on this thread alone.
+    // Items a turn in a pass that only reads scene items (their flags, boxes, places) or list rows,
+    // or marks rows: far fewer items than that are done faster on this thread alone.
     static constexpr qsizetype kItemReadChunk = 2048;
     // What fn(from, to, out) appends to out for each stretch (as forChunks), joined in the order
     // of the indices.
