@@ -8,14 +8,35 @@
 #include <QCoreApplication>
 #include <QHash>
 
+namespace {
+// What an item's parent adds to its position, looked up once for a run of siblings.
+struct ParentOffset
+{
+    QPointF of(const QGraphicsItem *item)
+    {
+        if (QGraphicsItem *p = item->parentItem(); p != parent || !known) {
+            parent = p;
+            offset = GraphicsItemGroup::temporaryOffset(p);
+            known = true;
+        }
+        return offset;
+    }
+    const QGraphicsItem *parent = nullptr;
+    QPointF offset;
+    bool known = false;
+};
+} // namespace
+
 MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QPointF &delta, QUndoCommand *parent)
     : QUndoCommand(QCoreApplication::translate("MoveShapeCommand", "移动"), parent)
     , m_delta(delta)
 {
     // Reads of the items, and a guard each (made safely from any thread): the pool shares them.
+    // Positions are placed ones: a temporary group that moved stays where it went.
     m_entries = PoolWork::collect<Entry>(items.size(), PoolWork::kItemReadChunk,
                                          [&](qsizetype from, qsizetype to, QList<Entry> &part) {
                                              part.reserve(to - from);
+                                             ParentOffset offset;
                                              for (qsizetype i = from; i < to; ++i) {
                                                  GraphicsItem::prefetchAhead(items, i);
                                                  QGraphicsItem *item = items.at(i);
@@ -24,8 +45,10 @@ MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QP
                                                      guard = static_cast<GraphicsItem *>(item);
                                                  else if (item->type() == GraphicsItemGroup::Type)
                                                      guard = static_cast<GraphicsItemGroup *>(item);
-                                                 if (guard)
-                                                     part.append({item, guard, item->pos() - delta, item->pos()});
+                                                 if (!guard)
+                                                     continue;
+                                                 const QPointF at = item->pos() + offset.of(item);
+                                                 part.append({item, guard, at - delta, at});
                                              }
                                          });
 }
@@ -37,12 +60,13 @@ void MoveShapeCommand::place(bool after)
     QGraphicsItem *lastParent = nullptr;
     QList<GraphicsItemGroup *> groups;
     QHash<GraphicsItemGroup *, qsizetype> moved;
+    ParentOffset offset;
     for (const Entry &e : std::as_const(m_entries)) {
         if (e.guard.isNull()) {
             setObsolete(true);
             continue;
         }
-        e.item->setPos(after ? e.to : e.from);
+        e.item->setPos((after ? e.to : e.from) - offset.of(e.item));
         QGraphicsItem *parent = e.item->parentItem();
         if (parent && parent->type() == GraphicsItemGroup::Type) {
             auto *group = static_cast<GraphicsItemGroup *>(parent);

@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/LongTagTable.h"
 
 #include "services/ConfigSettings.h"
@@ -76,8 +77,9 @@ bool GraphicsBaseShape::xmlToFlag(const QXmlStreamAttributes &attrs, const QStri
 void GraphicsBaseShape::writePlacementAttributes(QXmlStreamWriter *xml) const
 {
     xml->writeAttribute(QStringLiteral("rotate"), xmlReal(rotation()));
-    xml->writeAttribute(QStringLiteral("x"), xmlReal(pos().x()));
-    xml->writeAttribute(QStringLiteral("y"), xmlReal(pos().y()));
+    const QPointF at = GraphicsItemGroup::filedPos(this);
+    xml->writeAttribute(QStringLiteral("x"), xmlReal(at.x()));
+    xml->writeAttribute(QStringLiteral("y"), xmlReal(at.y()));
     xml->writeAttribute(QStringLiteral("z"), xmlReal(zValue()));
 }
 

@@ -327,8 +327,9 @@ bool GraphicsItem::saveToXml(QXmlStreamWriter *xml)
 bool GraphicsItem::writeBaseAttributes(QXmlStreamWriter *xml)
 {
     xml->writeAttribute(QStringLiteral("rotate"), realText(rotation()));
-    xml->writeAttribute(QStringLiteral("x"), realText(pos().x()));
-    xml->writeAttribute(QStringLiteral("y"), realText(pos().y()));
+    const QPointF at = GraphicsItemGroup::filedPos(this);
+    xml->writeAttribute(QStringLiteral("x"), realText(at.x()));
+    xml->writeAttribute(QStringLiteral("y"), realText(at.y()));
     xml->writeAttribute(QStringLiteral("z"), realText(zValue()));
     xml->writeAttribute(QStringLiteral("width"), realText(m_width));
     xml->writeAttribute(QStringLiteral("height"), realText(m_height));

@@ -47,11 +47,6 @@ void keepMappedTransform(QGraphicsItem *item, QTransform mapped)
     item->setTransform(mapped);
 }
 
-bool isMember(const QGraphicsItem *item)
-{
-    return item->type() == kShapeType || item->type() == kGroupType;
-}
-
 // Absent reads as 0, as it did before groups were placed; present, it must be a usable number.
 bool placementValue(const QXmlStreamAttributes &attributes, const char *name, double &value)
 {
@@ -165,6 +160,20 @@ QList<QGraphicsItem *> GraphicsItemGroup::childrenOf(const QGraphicsItem *item)
     if (item->type() == kGroupType)
         return static_cast<const GraphicsItemGroup *>(item)->stackedChildren();
     return item->childItems();
+}
+
+QPointF GraphicsItemGroup::temporaryOffset(const QGraphicsItem *parent)
+{
+    if (!parent || parent->type() != kGroupType)
+        return {};
+    const auto *group = static_cast<const GraphicsItemGroup *>(parent);
+    return group->movedOnly() ? group->pos() : QPointF();
+}
+
+bool GraphicsItemGroup::movedOnly() const
+{
+    return !property("keep").toBool() && rotation() == 0 && scale() == 1 && transform().isIdentity()
+           && transformations().isEmpty();
 }
 
 void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const
@@ -303,27 +312,6 @@ bool GraphicsItemGroup::placedAsScene() const
            && transformations().isEmpty();
 }
 
-void GraphicsItemGroup::shiftMembers(const QPointF &offset)
-{
-    const bool kept = m_boxValid && !m_isResizing;
-    const QRectF box = m_box;
-    const QList<QGraphicsItem *> children = stackedChildren();
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        GraphicsItem::prefetchAhead(children, i);
-        QGraphicsItem *item = children.at(i);
-        if (isMember(item))
-            item->setPos(item->pos() + offset);
-    }
-    setPos(pos() - offset);
-    if (kept && !m_boxValid) {
-        // The walk up has already found this box stale, and the ones above it; only this one
-        // comes back.
-        prepareGeometryChange();
-        m_box = box.translated(offset);
-        m_boxValid = true;
-    }
-}
-
 namespace {
 // A top-level item whose own placement is its position alone.
 bool placedByPosition(const QGraphicsItem *item)
@@ -427,7 +415,8 @@ void GraphicsItemGroup::saveStartToXml(QXmlStreamWriter *xml)
     // The element holds a position and an angle only, and the pivot is implied to be the box centre:
     // the position written is the one that turns about that centre to where the group is shown.
     const QPointF centre = boundingRect().center();
-    const QPointF placed = mapToParent(centre) - centre;
+    // A temporary group is written where it was gathered, its moves in its members.
+    const QPointF placed = mapToParent(centre) - centre + temporaryOffset(parentItem()) - temporaryOffset(this);
     const QTransform toParent = parentItem() ? itemTransform(parentItem()) : sceneTransform();
     const QTransform turn = QTransform().rotate(rotation());
     const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9; };

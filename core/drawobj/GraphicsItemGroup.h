@@ -53,10 +53,6 @@ public:
     // Call after editing a member other than through the group: the boxes of this group and of the
     // groups around it are measured again when next asked for.
     void invalidateBox();
-    // Moves every member by the offset (in this group's coordinates) and the group back by it, so
-    // that nothing moves in the scene: the kept box moves with the members instead of being
-    // measured again.
-    void shiftMembers(const QPointF &offset);
     // Changes of a member's placement after which the boxes above it are measured anew.
     static bool movesMember(GraphicsItemChange change)
     {
@@ -71,6 +67,13 @@ public:
     QList<QGraphicsItem *> stackedChildren() const;
     // stackedChildren of a group, Qt's childItems of any other item.
     static QList<QGraphicsItem *> childrenOf(const QGraphicsItem *item);
+    // What a temporary group (one whose "keep" is false), placed by a move only as a selection's
+    // group always is, adds to its members' own positions; none for any other parent. Files
+    // record the members with it and the group without it.
+    static QPointF temporaryOffset(const QGraphicsItem *parent);
+    bool movedOnly() const;
+    // The item's position as a file records it.
+    static QPointF filedPos(const QGraphicsItem *item) { return item->pos() + temporaryOffset(item->parentItem()); }
     // For a group built with its members joining it off the scene or before it joined one: their
     // joining the scene took none of them away.
     void keepStackedOrder();

@@ -13,8 +13,11 @@ ShapeMimeData::ShapeMimeData(const QList<QGraphicsItem *> &items)
             copy = static_cast<GraphicsItem *>(item)->duplicate();
         else if (item->type() == GraphicsItemGroup::Type)
             copy = static_cast<GraphicsItemGroup *>(item)->duplicate();
-        if (copy)
-            m_items.append(copy);
+        if (!copy)
+            continue;
+        // Out of every group: where the item is, its temporary group's move included.
+        copy->setPos(GraphicsItemGroup::filedPos(item));
+        m_items.append(copy);
     }
 }
 

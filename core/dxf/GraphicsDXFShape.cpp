@@ -1,4 +1,5 @@
 #include "dxf/GraphicsDXFShape.h"
+#include "drawobj/GraphicsItemGroup.h"
 
 #include "dxf/dx_iface.h"
 #include "services/CommonApi.h"
@@ -215,8 +216,9 @@ void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 void GraphicsDXFShape::writeBaseAttributes(QXmlStreamWriter *xml)
 {
     xml->writeAttribute(QStringLiteral("rotate"), exact(rotation()));
-    xml->writeAttribute(QStringLiteral("x"), exact(pos().x()));
-    xml->writeAttribute(QStringLiteral("y"), exact(pos().y()));
+    const QPointF at = GraphicsItemGroup::filedPos(this);
+    xml->writeAttribute(QStringLiteral("x"), exact(at.x()));
+    xml->writeAttribute(QStringLiteral("y"), exact(at.y()));
     xml->writeAttribute(QStringLiteral("z"), exact(zValue()));
     xml->writeAttribute(QStringLiteral("DPI"), exact(m_param.dpi));
     xml->writeAttribute(QStringLiteral("SPEED"), exact(m_param.speed));

@@ -218,26 +218,13 @@ void DrawSceneModule::edit(const QString &text, const QList<QGraphicsItem *> &it
     m_scene->update();
 }
 
-void DrawSceneModule::normalise(QGraphicsItem *group)
-{
-    if (!ItemState::isTemporaryGroup(group) || group->pos().isNull())
-        return;
-    const QPointF offset = group->pos();
-    GraphicsItem::changedMany(m_scene, asGroup(group)->stackedChildren().size());
-    asGroup(group)->shiftMembers(offset);
-    // The box stays where it is in the scene, so in the group it moved by the offset: the handles
-    // follow without measuring every member again.
-    for (SizeHandleRect *handle : asGroup(group)->handles())
-        handle->moveBy(offset.x(), offset.y());
-}
-
 void DrawSceneModule::dissolve(QGraphicsItem *group)
 {
     if (!ItemState::isTemporaryGroup(group))
         return;
-    normalise(group);
-    // Members leave in the order they were stacked in before the group gathered them, so that
-    // few need restacking afterwards.
+    // Members leave where they are in the scene, wherever the group was moved to; they leave in
+    // the order they were stacked in before the group gathered them, so that few need restacking
+    // afterwards.
     const QList<ItemState> places = m_gathered.take(group);
     const QList<QGraphicsItem *> level = m_gatheredLevel.take(group);
     QList<QGraphicsItem *> members = ItemState::members(group);
@@ -830,8 +817,10 @@ QGraphicsItem *DrawSceneModule::duplicate(QGraphicsItem *item) const
         copy = shape->duplicate();
     else if (GraphicsItemGroup *group = asGroup(item))
         copy = group->duplicate();
-    if (copy)
+    if (copy) {
         copyState(item, copy);
+        copy->setPos(GraphicsItemGroup::filedPos(item));
+    }
     return copy;
 }
 
@@ -842,8 +831,6 @@ void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool us
     if (!ItemState::isShapeOrGroup(item) || (item->scene() && item->scene() != m_scene))
         return;
     GraphicsBaseShape *shape = asShape(item);
-    if (ItemState::isTemporaryGroup(item))
-        normalise(item);
     const QPointF current = shape ? item->scenePos() : itemBox(item).center();
     const QPointF centre = workCentre();
     QPointF target = current;
@@ -1174,12 +1161,8 @@ bool DrawSceneModule::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (isArrowKey(key->key()) && !key->isAutoRepeat()) {
+        if (isArrowKey(key->key()) && !key->isAutoRepeat())
             m_keyRun = true;
-            const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-            for (QGraphicsItem *item : selected)
-                normalise(item);
-        }
         break;
     }
     case QEvent::KeyRelease: {
@@ -1198,16 +1181,13 @@ void DrawSceneModule::onItemMoved(QGraphicsItem *item, const QPointF &delta)
 {
     if (m_busy || delta.isNull())
         return;
+    // A temporary group stays where it was moved to (its members' own positions would each be
+    // set): the command records where the members are in the scene.
     QList<QGraphicsItem *> moved;
-    if (item) {
+    if (item)
         moved = ItemState::isTemporaryGroup(item) ? ItemState::members(item) : QList<QGraphicsItem *>{item};
-        normalise(item);
-    } else {
-        const QList<QGraphicsItem *> selected = m_scene->selectedItems();
-        for (QGraphicsItem *s : selected)
-            normalise(s);
+    else
         moved = selectionTargets();
-    }
     if (moved.isEmpty())
         return;
     auto *command = new MoveShapeCommand(moved, delta);

@@ -28,8 +28,9 @@ class QUndoStack;
 // of the work area; inside it they are scene units.
 //
 // A temporary group (a group whose "keep" is false) only wraps a multiple selection. It is never
-// recorded by a command and is kept at the identity placement, so that its members' positions are
-// scene positions and an edit made through it stays undoable once it is dissolved.
+// recorded by a command, and it is only ever moved: a drag or a key run leaves it where it went.
+// Commands record its members where they are in the scene, so that an edit made through it stays
+// undoable once it is dissolved.
 class DrawSceneModule : public QObject
 {
     Q_OBJECT
@@ -105,8 +106,6 @@ private:
     void push(QUndoCommand *command);
     void pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after);
     bool ownItem(const QGraphicsItem *item) const;
-    // Moves a temporary group's offset into its members and puts the group back at the origin.
-    void normalise(QGraphicsItem *group);
     void dissolve(QGraphicsItem *group);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
     QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items);

@@ -117,7 +117,7 @@ struct ItemStateAccess
         }
         if (!edits)
             return s;
-        s.m_pos = item->pos();
+        s.m_pos = GraphicsItemGroup::filedPos(item);
         s.m_z = item->zValue();
         s.m_rotation = item->rotation();
         s.m_transform = item->transform();
@@ -408,7 +408,7 @@ void ItemState::restore(const QList<ItemState> &states)
         s.m_item->setTransform(s.m_transform);
         s.m_item->setRotation(s.m_rotation);
         s.m_item->setZValue(s.m_z);
-        s.m_item->setPos(s.m_pos);
+        s.m_item->setPos(s.m_pos - GraphicsItemGroup::temporaryOffset(s.m_item->parentItem()));
         if (s.m_shape) {
             if (GraphicsBaseShape *shape = asShape(s.m_item))
                 shape->restoreEditState(*s.m_shape);

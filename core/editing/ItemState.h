@@ -16,8 +16,9 @@ struct ShapeEditState;
 // placement, stacking and (for shapes) every edited field. Objects are held through guards; a state
 // whose object was deleted elsewhere restores nothing.
 // A temporary selection group is never recorded as a parent: members of one keep whatever parent
-// they have when the state is restored. Temporary groups are kept at the identity placement, so the
-// member's own position is its scene position either way.
+// they have when the state is restored. A temporary group is only ever moved, so a member's
+// position is recorded with the group's own added (GraphicsItemGroup::filedPos): where it is in the
+// scene, whether it stays in the group or leaves it.
 class ItemState
 {
 public:

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QUndoStack>
+#include <QKeyEvent>
 #include <QtTest>
 
 namespace {
@@ -40,6 +41,7 @@ private slots:
     void init();
     void cleanup();
     void everyFieldSurvivesCopyAndPaste();
+    void pastesStepRightAndNeverStack_data();
     void pastesStepRightAndNeverStack();
     void pasteWithGroupMakesSelectedTemporaryGroup();
     void copiedItemBelongsToCaller();
@@ -133,19 +135,36 @@ void TestEditClipboard::everyFieldSurvivesCopyAndPaste()
     QCOMPARE(pasted.rowMargin, 15.0);
 }
 
+void TestEditClipboard::pastesStepRightAndNeverStack_data()
+{
+    QTest::addColumn<int>("keySteps");
+    QTest::newRow("where they were drawn") << 0;
+    // The selection's group stays where the keys moved it: copies are made where its members are.
+    QTest::newRow("after a key move") << 3;
+}
+
 void TestEditClipboard::pastesStepRightAndNeverStack()
 {
+    QFETCH(int, keySteps);
     GraphicsPLTShape *a = addShape({-500, -250, 1000, 500}, {20000, 20000});
     GraphicsPLTShape *b = addShape({-100, -100, 200, 200}, {21000, 22000});
     m_core->setSelected(a, true);
     b->setSelected(true);
     m_core->sceneItemToGroup(false);
+    for (int i = 0; i < keySteps; ++i) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Up, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_scene, &key);
+        }
+    }
+    QCOMPARE(a->scenePos(), QPointF(20000, 20000 - keySteps));
+    const int moves = m_stack->count();
     m_core->itemCopy();
     // Common box: x 19500..21100, 1600 wide; each paste goes 1620 further.
     const double step = 1600 + 20;
     for (int n = 1; n <= 3; ++n) {
         m_core->itemPaste(nullptr);
-        QCOMPARE(m_stack->count(), n);
+        QCOMPARE(m_stack->count(), moves + n);
         const QList<QGraphicsItem *> items = topLevelShapes(m_scene);
         QCOMPARE(items.size(), 2 + 2 * n);
         QCOMPARE(items.at(2 * n)->scenePos(), a->scenePos() + QPointF(step * n, 0));

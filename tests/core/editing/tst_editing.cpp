@@ -61,6 +61,8 @@ private slots:
     void cleanup();
     void undoRestoresTheWrittenDocument_data();
     void undoRestoresTheWrittenDocument();
+    void editThroughAMovedSelectionUndoes_data();
+    void editThroughAMovedSelectionUndoes();
     void tenMixedEditsUndoToTheStart();
     void alignMovesBoxesByTheReference_data();
     void alignMovesBoxesByTheReference();
@@ -286,6 +288,58 @@ void TestEditing::undoRestoresTheWrittenDocument()
     QCOMPARE(settledDocument(), before);
 }
 
+void TestEditing::editThroughAMovedSelectionUndoes_data()
+{
+    undoRestoresTheWrittenDocument_data();
+}
+
+void TestEditing::editThroughAMovedSelectionUndoes()
+{
+    // A key run leaves the selection's group where it went. An edit through it must come undone
+    // and redone to the same places in the scene, with the group still there or dissolved.
+    QFETCH(QString, selection);
+    QFETCH(Edit, edit);
+    const QHash<QChar, QGraphicsItem *> named{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon},
+                                              {'g', m_group}, {'c', m_combined}};
+    QList<QGraphicsItem *> chosen;
+    for (QChar ch : selection)
+        chosen.append(named.value(ch));
+    // Each shape's place in the scene, its kept group and its own record in a file.
+    using Placement = std::tuple<QTransform, QGraphicsItem *, QByteArray>;
+    const auto placements = [this] {
+        QHash<QGraphicsItem *, Placement> out;
+        for (QGraphicsItem *item : ItemState::stackingOrder(m_scene)) {
+            if (item->type() != GraphicsItem::Type)
+                continue;
+            QGraphicsItem *parent = item->parentItem();
+            out.insert(item, {item->sceneTransform(), ItemState::isTemporaryGroup(parent) ? nullptr : parent,
+                              ProjectDocument::write({item}, ProjectDocument::Canvas())});
+        }
+        return out;
+    };
+    if (!chosen.isEmpty())
+        select(chosen);
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_scene, &key);
+    }
+    const QHash<QGraphicsItem *, Placement> before = placements();
+    const int count = m_stack->count();
+    edit(this, m_core);
+    QCOMPARE(m_stack->count(), count + 1);
+    const QHash<QGraphicsItem *, Placement> after = placements();
+    QVERIFY(after != before);
+
+    m_stack->undo();
+    QCOMPARE(placements(), before);
+    m_stack->redo();
+    QCOMPARE(placements(), after);
+    settledDocument();
+    QCOMPARE(placements(), after);
+    m_stack->undo();
+    QCOMPARE(placements(), before);
+}
+
 void TestEditing::tenMixedEditsUndoToTheStart()
 {
     const QByteArray start = settledDocument();
@@ -462,7 +516,6 @@ void TestEditing::moveThroughTemporaryGroupUndoesAfterItIsGone()
     drag(m_rect->scenePos(), m_rect->scenePos() + QPointF(500, 500));
     QCOMPARE(m_stack->count(), 1);
     QCOMPARE(m_rect->scenePos(), rect + QPointF(500, 500));
-    QCOMPARE(temporary->pos(), QPointF(0, 0));
     // The handles sit on the group's box wherever the members went.
     const auto handlesOnBox = [temporary] {
         auto *group = static_cast<GraphicsItemGroup *>(temporary);

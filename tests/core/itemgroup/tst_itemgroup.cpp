@@ -36,6 +36,7 @@ private slots:
     void duplicateCopiesMembersAbove();
     void rotationHandleNeverHits();
     void nestedGroupIsNeverSelected();
+    void savesGroupElement_data();
     void savesGroupElement();
     void mimeDataCopiesShapesAndGroupsOnly();
     void stackedChildrenAreQtsOrder_data();
@@ -268,12 +269,26 @@ void TestItemGroup::nestedGroupIsNeverSelected()
     QVERIFY(!outer->handles().at(7)->isVisible());
 }
 
+void TestItemGroup::savesGroupElement_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QStringList>("attributes");
+    QTest::addColumn<QString>("memberX");
+    QTest::newRow("kept") << true << QStringList({"x=12.5", "y=1234.5678", "rotate=0", "keep=1"}) << "3";
+    // A selection's group is written where it was gathered; its members carry its move.
+    QTest::newRow("temporary") << false << QStringList({"x=0", "y=0", "rotate=0", "keep=0"}) << "15.5";
+}
+
 void TestItemGroup::savesGroupElement()
 {
+    QFETCH(bool, keep);
+    QFETCH(QStringList, attributes);
+    QFETCH(QString, memberX);
     QGraphicsScene scene;
-    TestShape *a = square(10, QPointF(0, 0));
+    TestShape *a = square(10, QPointF(3, 0));
     scene.addItem(a);
     GraphicsItemGroup *g = GraphicsItemGroup::createGroup({a});
+    g->setProperty("keep", keep);
     scene.addItem(g);
     g->setPos(12.5, 1234.5678);
     QString text;
@@ -285,9 +300,10 @@ void TestItemGroup::savesGroupElement()
     QStringList names;
     for (const QXmlStreamAttribute &at : r.attributes())
         names << at.name().toString() + "=" + at.value().toString();
-    QCOMPARE(names, QStringList({"x=12.5", "y=1234.5678", "rotate=0", "keep=0"}));
+    QCOMPARE(names, attributes);
     QVERIFY(r.readNextStartElement());
     QCOMPARE(r.name().toString(), QStringLiteral("rect")); // the member's own element inside
+    QCOMPARE(r.attributes().value(QLatin1String("x")).toString(), memberX);
 }
 
 void TestItemGroup::mimeDataCopiesShapesAndGroupsOnly()
