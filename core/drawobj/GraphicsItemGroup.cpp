@@ -153,6 +153,16 @@ void GraphicsItemGroup::keepStackedOrder()
     m_stackedAt = SceneStructure::departures();
 }
 
+QList<QGraphicsItem *> GraphicsItemGroup::membersAndNested() const
+{
+    QList<QGraphicsItem *> out = stackedChildren();
+    if (m_handles.isEmpty())
+        return out;
+    const QList<QGraphicsItem *> handles(m_handles.cbegin(), m_handles.cend());
+    out.removeIf([&handles](QGraphicsItem *child) { return handles.contains(child); });
+    return out;
+}
+
 QList<QGraphicsItem *> GraphicsItemGroup::childrenOf(const QGraphicsItem *item)
 {
     if (!item)

@@ -67,6 +67,8 @@ public:
     QList<QGraphicsItem *> stackedChildren() const;
     // stackedChildren of a group, Qt's childItems of any other item.
     static QList<QGraphicsItem *> childrenOf(const QGraphicsItem *item);
+    // stackedChildren without the handles, told apart by address: no member's memory is read.
+    QList<QGraphicsItem *> membersAndNested() const;
     // What a temporary group (one whose "keep" is false), placed by a move only as a selection's
     // group always is, adds to its members' own positions; none for any other parent. Files
     // record the members with it and the group without it.

@@ -299,9 +299,8 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
     const quint64 now = SceneStructure::changes();
     if (item == d->listedGroup && now == d->listedAt)
         return d->listedMembers;
-    // Only reads: the pool shares a large group's.
-    out = GraphicsItem::itemsWhere(GraphicsItemGroup::childrenOf(item),
-                                   [](QGraphicsItem *child) { return child->type() != QGraphicsRectItem::Type; });
+    // The group's only children of another kind are its handles.
+    out = static_cast<GraphicsItemGroup *>(item)->membersAndNested();
     d->listedGroup = item;
     d->listedAt = now;
     d->listedMembers = out;
