@@ -3,6 +3,7 @@
 #include "services/PoolWork.h"
 
 #include <QGraphicsScene>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +16,23 @@ constexpr qsizetype kPoolFrom = 64;
 constexpr qsizetype kChunk = 32;
 
 thread_local bool t_sceneCallsHeld = false;
+
+enum State : quint8 { None, Left, Kept, Moved, Told };
+
+// The batch's lists, kept from one batch to the next: freeing a block this large has the allocator
+// gather every small block freed since (a refill frees many), there and then.
+struct BatchLists
+{
+    bool busy = false;
+    std::vector<State> states;
+    std::vector<GraphicsBaseShape *> shapes;
+    void reset(qsizetype count)
+    {
+        states.assign(size_t(count), None);
+        shapes.assign(size_t(count), nullptr);
+    }
+};
+thread_local BatchLists t_lists;
 
 struct SceneCallsHold
 {
@@ -63,9 +81,12 @@ void GraphicsBaseShape::genItemsByParam(const QList<QGraphicsItem *> &items,
     // where the box did change (a new fill keeps it); the rest is repainted with the scene, at
     // once. An indexed scene reads each old box first.
     const bool toldBefore = scene && scene->itemIndexMethod() != QGraphicsScene::NoIndex;
-    enum State : quint8 { None, Left, Kept, Moved, Told };
-    std::vector<State> states(count, None);
-    std::vector<GraphicsBaseShape *> shapes(count, nullptr);
+    BatchLists own; // only should a batch ever run inside another
+    BatchLists &lists = t_lists.busy ? own : t_lists;
+    const QScopedValueRollback<bool> busy(lists.busy, true);
+    lists.reset(count);
+    std::vector<State> &states = lists.states;
+    std::vector<GraphicsBaseShape *> &shapes = lists.shapes;
     if (toldBefore) {
         for (qsizetype i = 0; i < count; ++i) {
             prefetchAhead(items, i);

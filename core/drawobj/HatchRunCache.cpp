@@ -47,10 +47,12 @@ void HatchRunCache::rebuild(const QList<QPointF> &points, const QMap<int, QStrin
     QString current = layer;
     Run run{current, {}};
     run.lines.reserve(points.size() / 2);
-    const QList<int> limits = pointsMap.keys();
-    const QList<QString> names = pointsMap.values();
+    // The limits are only asked for with a custom entry.
+    const bool switches = custom && !pointsMap.isEmpty();
+    const QList<int> limits = switches ? pointsMap.keys() : QList<int>();
+    const QList<QString> names = switches ? pointsMap.values() : QList<QString>();
     for (qsizetype k = 0; k + 1 < points.size(); k += 2) {
-        if (custom && !pointsMap.isEmpty()) {
+        if (switches) {
             const QString next = GraphicsBaseShape::getCustomLayer(limits, names, int(k), current, fills);
             if (next != current && next.toInt() <= colorCount) {
                 current = next;
