@@ -323,13 +323,33 @@ bool GraphicsItemGroup::placedAsScene() const
 }
 
 namespace {
+// An item whose own placement is its position alone.
+bool positionOnly(const QGraphicsItem *item)
+{
+    return item->rotation() == 0 && item->scale() == 1 && item->transform().isIdentity()
+           && item->transformations().isEmpty();
+}
+
 // A top-level item whose own placement is its position alone.
 bool placedByPosition(const QGraphicsItem *item)
 {
-    return !item->parentItem() && item->rotation() == 0 && item->scale() == 1 && item->transform().isIdentity()
-           && item->transformations().isEmpty();
+    return !item->parentItem() && positionOnly(item);
 }
 } // namespace
+
+bool GraphicsItemGroup::leaveByPosition(QGraphicsItem *item)
+{
+    QGraphicsItem *parent = item ? item->parentItem() : nullptr;
+    if (!parent || parent->type() != kGroupType || !placedByPosition(parent) || !positionOnly(item))
+        return false;
+    // Qt's own leaving (and a carrier group's) sets the item's transform, which gives every
+    // item a record of its own for it, read on every later pass.
+    const QPointF at = parent->pos() + item->pos();
+    item->setParentItem(nullptr);
+    if (item->pos() != at)
+        item->setPos(at);
+    return true;
+}
 
 void GraphicsItemGroup::addMembers(const QList<QGraphicsItem *> &items, bool deselect)
 {

@@ -67,6 +67,10 @@ public:
     QList<QGraphicsItem *> stackedChildren() const;
     // stackedChildren of a group, Qt's childItems of any other item.
     static QList<QGraphicsItem *> childrenOf(const QGraphicsItem *item);
+    // Takes a member of a top-level group that is placed by its position alone onto the top
+    // level, where it is, when its own placement is its position too; false, and nothing done,
+    // otherwise.
+    static bool leaveByPosition(QGraphicsItem *item);
     // stackedChildren without the handles, told apart by address: no member's memory is read.
     QList<QGraphicsItem *> membersAndNested() const;
     // What a temporary group (one whose "keep" is false), placed by a move only as a selection's

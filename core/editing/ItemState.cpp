@@ -57,11 +57,15 @@ bool ItemState::isTemporaryGroup(const QGraphicsItem *item)
 
 void ItemState::leaveGroups(const QList<QGraphicsItem *> &items)
 {
-    // Each item passes through a one-member carrier group: joining a group only adds to its
-    // box, and leaving the carrier measures nothing but the carrier.
+    // An item and group placed by their positions alone only change the item's parent. Any other
+    // item passes through a one-member carrier group: joining a group only adds to its box, and
+    // leaving the carrier measures nothing but the carrier.
     QHash<QGraphicsScene *, QGraphicsItemGroup *> carriers;
     for (QGraphicsItem *item : items) {
         if (!item || !dynamic_cast<QGraphicsItemGroup *>(item->parentItem()))
+            continue;
+        item->setSelected(false);
+        if (GraphicsItemGroup::leaveByPosition(item))
             continue;
         QGraphicsScene *scene = item->scene();
         QGraphicsItemGroup *carrier = carriers.value(scene);
@@ -71,7 +75,6 @@ void ItemState::leaveGroups(const QList<QGraphicsItem *> &items)
                 scene->addItem(carrier);
             carriers.insert(scene, carrier);
         }
-        item->setSelected(false);
         carrier->addToGroup(item);
         carrier->removeFromGroup(item);
     }
