@@ -31,6 +31,7 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <limits>
 
@@ -217,8 +218,15 @@ int main(int argc, char *argv[])
     // Stalls are counted over the steps, not over building the window and opening the project.
     maxGap = 0;
     lastTick = clock.elapsed();
+    // Processor time of this thread: what a step cost it, whatever else the machine ran meanwhile.
+    const auto threadCpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    };
     for (const QString &step : parser.positionalArguments()) {
         const qint64 start = clock.elapsed();
+        const double cpuStart = threadCpuMs();
         stepGap = 0;
         const int colon = step.indexOf(QLatin1Char(':'));
         const QString verb = step.left(colon);
@@ -378,7 +386,11 @@ int main(int argc, char *argv[])
         stepGap = std::max(stepGap, now - lastTick);
         maxGap = std::max(maxGap, now - lastTick);
         lastTick = now;
-        out(QStringLiteral("%1 ok %2 gap-ms=%3").arg(step).arg(now - start).arg(stepGap));
+        out(QStringLiteral("%1 ok %2 gap-ms=%3 cpu-ms=%4")
+                .arg(step)
+                .arg(now - start)
+                .arg(stepGap)
+                .arg(threadCpuMs() - cpuStart, 0, 'f', 1));
     }
     out(QStringLiteral("gui-max-gap-ms=%1").arg(maxGap));
     return 0;

@@ -67,7 +67,7 @@ GraphicsItem::GraphicsItem(QGraphicsItem *parent) : QObject(nullptr), AbstractSh
 
 GraphicsItem::~GraphicsItem()
 {
-    SceneStructure::itemDied();
+    SceneStructure::itemDied(scene() || parentItem());
     // Deleted inside a scene, a member may leave its group without the group being told. The
     // group's box is still the kept one here, so marking it stale measures nothing yet.
     if (QGraphicsItem *parent = parentItem(); parent && parent->type() == GraphicsItemGroup::Type)

@@ -81,7 +81,7 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem *parent)
 
 GraphicsItemGroup::~GraphicsItemGroup()
 {
-    SceneStructure::itemDied();
+    SceneStructure::itemDied(scene() || parentItem());
     // As a shape's end: a group deleted inside a scene may leave its parent group untold. Its own
     // members die in the base destructor, when this object is no longer a group for them to tell.
     if (QGraphicsItem *parent = parentItem(); parent && parent->type() == kGroupType)

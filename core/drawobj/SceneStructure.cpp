@@ -32,11 +32,12 @@ quint64 SceneStructure::departures()
     return g_departures.load(std::memory_order_relaxed);
 }
 
-void SceneStructure::itemDied()
+void SceneStructure::itemDied(bool placed)
 {
     g_deaths.fetch_add(1, std::memory_order_relaxed);
     g_departures.fetch_add(1, std::memory_order_relaxed);
-    g_changes.fetch_add(1, std::memory_order_relaxed);
+    if (placed)
+        g_changes.fetch_add(1, std::memory_order_relaxed);
 }
 
 void SceneStructure::itemChangedScene(bool left)

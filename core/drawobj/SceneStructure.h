@@ -18,7 +18,9 @@ public:
     // Bumped when a canvas item is deleted or leaves its scene: Qt may then take it off its
     // parent without telling the parent.
     static quint64 departures();
-    static void itemDied();
+    // An item is deleted; `placed` when it was in a scene or had a parent. One in neither (a
+    // dissolved selection's group, say) changes no scene's structure.
+    static void itemDied(bool placed);
     static void itemRestacked();
     // An item joined a scene, or left it when `left`.
     static void itemChangedScene(bool left);

@@ -28,7 +28,7 @@ void SizeHandleRect::followZoom(const QTransform &device)
 
 SizeHandleRect::~SizeHandleRect()
 {
-    SceneStructure::itemDied();
+    SceneStructure::itemDied(scene() || parentItem());
 }
 
 SizeHandleRect::SizeHandleRect(QGraphicsItem *parent, int d, int pointHandle)

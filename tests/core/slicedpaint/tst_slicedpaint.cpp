@@ -12,6 +12,7 @@
 
 #include <QPainterPath>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -359,8 +360,12 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     }
     SceneStructure::topLevelItems(&scene); // as a picture asks
     QVERIFY(SceneStructure::isKept(&scene));
+    const QPointer<GraphicsItemGroup> dissolved(group);
     module.dissolveTemporaryGroups();
 
+    QCOMPARE(SceneStructure::isKept(&scene), kept);
+    // The group dies later, out of the scene: that changes nothing there.
+    QTRY_VERIFY(dissolved.isNull());
     QCOMPARE(SceneStructure::isKept(&scene), kept);
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     // And the members are back where they were.
