@@ -24,7 +24,9 @@ int wholeDegrees(double angle)
 
 void GraphicsBaseShape::fillPolygon()
 {
-    m_listPoints.clear();
+    // Let go rather than clear: a list shared elsewhere (the hatch's paint cache) would be copied
+    // empty at its old size.
+    m_listPoints = {};
     m_pointsMap.clear();
     m_listFillPolygon.clear();
     m_fillError.clear();
@@ -42,7 +44,7 @@ void GraphicsBaseShape::fillPolygon()
                 continue;
             m_listPolygon = ContourRings::build(m_listPolygon, entry.dist, CommonApi::scene_area_width);
             // The runs of earlier entries are gone, so are their labels: later runs count from 0.
-            m_listPoints.clear();
+            m_listPoints = {};
             m_pointsMap.clear();
             continue;
         }
@@ -58,7 +60,10 @@ void GraphicsBaseShape::fillPolygon()
                                          "than a job can hold, or a point is not a number")
                               .arg(p + 1)
                               .arg(entry.dist);
-        m_listPoints.append(points);
+        if (m_listPoints.isEmpty())
+            m_listPoints = std::move(points);
+        else
+            m_listPoints.append(points);
         if (entry.enbaleindentOutline)
             m_listFillPolygon.append(offsetOutlines.isEmpty() ? m_listPolygon : offsetOutlines);
 

@@ -9,16 +9,16 @@
 namespace {
 constexpr double kSolidLinesPerPixel = 1.5;
 
-QRectF lineBounds(const QList<QLineF> &lines)
+QRectF pairBounds(const QPointF *points, qsizetype count)
 {
-    if (lines.isEmpty())
+    if (count == 0)
         return QRectF();
-    double left = lines.first().x1(), right = left, top = lines.first().y1(), bottom = top;
-    for (const QLineF &l : lines) {
-        left = std::min({left, l.x1(), l.x2()});
-        right = std::max({right, l.x1(), l.x2()});
-        top = std::min({top, l.y1(), l.y2()});
-        bottom = std::max({bottom, l.y1(), l.y2()});
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (qsizetype i = 0; i < count; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
     }
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
@@ -28,7 +28,7 @@ bool HatchRunCache::Run::looksSolid(const QTransform &toDevice) const
 {
     const QRectF device = toDevice.mapRect(bounds);
     const double extent = std::max(device.width(), device.height());
-    return std::isfinite(extent) && double(lines.size()) >= kSolidLinesPerPixel * extent;
+    return std::isfinite(extent) && double(count) >= kSolidLinesPerPixel * extent;
 }
 
 bool HatchRunCache::isCurrent(const QString &layer) const
@@ -40,13 +40,19 @@ void HatchRunCache::rebuild(const QList<QPointF> &points, const QMap<int, QStrin
                             const QList<fillParam> &fills, const QString &layer)
 {
     m_runs.clear();
+    m_points = points;
     const qsizetype colorCount = CommonApi::GlobalItemColor.size();
     bool custom = false;
     for (const fillParam &f : fills)
         custom = custom || f.useCustom;
+    const auto close = [this](Run &run) {
+        if (run.count == 0)
+            return;
+        run.bounds = pairBounds(m_points.constData() + 2 * run.first, 2 * run.count);
+        m_runs.append(run);
+    };
     QString current = layer;
-    Run run{current, {}};
-    run.lines.reserve(points.size() / 2);
+    Run run{current, 0, 0, {}};
     // The limits are only asked for with a custom entry.
     const bool switches = custom && !pointsMap.isEmpty();
     const QList<int> limits = switches ? pointsMap.keys() : QList<int>();
@@ -56,19 +62,13 @@ void HatchRunCache::rebuild(const QList<QPointF> &points, const QMap<int, QStrin
             const QString next = GraphicsBaseShape::getCustomLayer(limits, names, int(k), current, fills);
             if (next != current && next.toInt() <= colorCount) {
                 current = next;
-                if (!run.lines.isEmpty()) {
-                    run.bounds = lineBounds(run.lines);
-                    m_runs.append(run);
-                }
-                run = Run{current, {}};
+                close(run);
+                run = Run{current, k / 2, 0, {}};
             }
         }
-        run.lines.append(QLineF(points.at(k), points.at(k + 1)));
+        ++run.count;
     }
-    if (!run.lines.isEmpty()) {
-        run.bounds = lineBounds(run.lines);
-        m_runs.append(run);
-    }
+    close(run);
     m_layer = layer;
     m_colorCount = colorCount;
     m_valid = true;

@@ -198,7 +198,7 @@ void GraphicsDXFShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     for (const HatchRunCache::Run &run : m_hatchRuns.runs()) {
         pen.setColor(layerColor(run.layer));
         painter->setPen(pen);
-        drawHatchLines(painter, run.lines.constData(), run.lines.size());
+        drawHatchLines(painter, m_hatchRuns.lines(run), run.count);
     }
     painter->restore();
 

@@ -183,7 +183,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     if (!m_hatchRuns.isCurrent(m_indexlayer))
         m_hatchRuns.rebuild(m_listPoints, m_pointsMap, m_fillParams, m_indexlayer);
 
-    const QList<HatchRunCache::Run> &runs = m_hatchRuns.runs();
+    const HatchRunCache::Runs &runs = m_hatchRuns.runs();
     const bool single = m_array_cols <= 1 && m_array_rows <= 1;
     if (single && !m_isResizing && !m_bRotating && (m_fill.enableOutline || !runs.isEmpty())) {
         // Zoomed out far enough, the outline and hatch cover every pixel of the shape: filling it
@@ -192,10 +192,10 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         const bool closed = !runs.isEmpty() || std::all_of(m_listPolygon.cbegin(), m_listPolygon.cend(), [](const QPolygonF &p) {
                                 return p.size() > 2 && p.isClosed();
                             });
-        const QString &layer = m_fill.enableOutline || runs.isEmpty() ? m_indexlayer : runs.first().layer;
+        const QString &layer = m_fill.enableOutline || runs.isEmpty() ? m_indexlayer : runs.front().layer;
         bool drawn = closed && paintTiny(painter, rect(), layerColor(layer));
-        if (!drawn && runs.size() == 1 && m_listPolygon.size() == 1 && runs.first().looksSolid(painter->worldTransform())) {
-            paintSolid(painter, m_listPolygon.first(), layerColor(runs.first().layer),
+        if (!drawn && runs.size() == 1 && m_listPolygon.size() == 1 && runs.front().looksSolid(painter->worldTransform())) {
+            paintSolid(painter, m_listPolygon.first(), layerColor(runs.front().layer),
                        m_fill.enableOutline ? layerColor(m_indexlayer) : QColor());
             drawn = true;
         }
@@ -217,7 +217,7 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     for (const HatchRunCache::Run &run : runs) {
         pen.setColor(layerColor(run.layer));
         painter->setPen(pen);
-        drawHatchLines(painter, run.lines.constData(), run.lines.size());
+        drawHatchLines(painter, m_hatchRuns.lines(run), run.count);
     }
     painter->restore();
 
