@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "services/CommonApi.h"
+#include "drawobj/HatchRunCache.h"
 #include "drawobj/LongTagTable.h"
 #include "vector/GraphicsPLTShape.h"
 #include "vector/HpglReader.h"
@@ -85,6 +86,60 @@ private slots:
     void initTestCase()
     {
         CommonApi::GlobalItemColor = {Qt::black, Qt::red};
+    }
+
+    // The paint's runs are the hatch's point pairs in order, cut where a custom entry's layer
+    // takes over (one beyond the colour table is not taken), each with the box of its own lines.
+    void hatchRunsAreThePointPairsByLayer_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QString>("secondLayer");
+        QTest::addColumn<QStringList>("layers");
+        QTest::newRow("one entry") << false << QString() << QStringList{"1"};
+        QTest::newRow("custom second entry") << true << "2" << QStringList{"1", "2"};
+        QTest::newRow("custom layer beyond the colours") << true << "5" << QStringList{"1"};
+    }
+
+    void hatchRunsAreThePointPairsByLayer()
+    {
+        QFETCH(bool, second);
+        QFETCH(QString, secondLayer);
+        QFETCH(QStringList, layers);
+        QPainterPath square;
+        square.addRect(0, 0, 100, 60);
+        GraphicsPLTShape shape(QString(), true, square);
+        fillParam plain = fillParam::newShapeDefault();
+        plain.enableFill = true;
+        plain.dist = 7;
+        plain.angle = 0;
+        fillParam custom = plain;
+        custom.useCustom = true;
+        custom.angle = 90;
+        custom.fillLayer = secondLayer;
+        shape.setFillParams(second ? QList<fillParam>{plain, custom} : QList<fillParam>{plain});
+        shape.setIndexlayer(QStringLiteral("1"));
+        shape.genItemByParam();
+        const QList<QPointF> points = shape.fillPoints();
+        QVERIFY(points.size() > 8);
+
+        HatchRunCache cache;
+        cache.rebuild(points, shape.getPointsMap(), shape.getFillParams(), shape.getIndexlayer());
+        QStringList got;
+        qsizetype next = 0;
+        for (const HatchRunCache::Run &run : cache.runs()) {
+            got << run.layer;
+            QCOMPARE(run.first, next);
+            QRectF box;
+            for (qsizetype i = 0; i < run.count; ++i) {
+                const QLineF line = cache.lines(run)[i];
+                QCOMPARE(line, QLineF(points.at(2 * (next + i)), points.at(2 * (next + i) + 1)));
+                box |= QRectF(line.p1(), line.p2()).normalized();
+            }
+            QCOMPARE(run.bounds, box);
+            next += run.count;
+        }
+        QCOMPARE(got, layers);
+        QCOMPARE(next, points.size() / 2);
     }
 
     void handDrawnPlotGivesItsPolylines()
