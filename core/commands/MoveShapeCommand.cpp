@@ -32,7 +32,8 @@ MoveShapeCommand::MoveShapeCommand(const QList<QGraphicsItem *> &items, const QP
     , m_delta(delta)
 {
     // Reads of the items, and a guard each (made safely from any thread): the pool shares them.
-    // Positions are placed ones: a temporary group that moved stays where it went.
+    // Positions are where the items are in the scene: a temporary group that moved stays where it
+    // went.
     m_entries = PoolWork::collect<Entry>(items.size(), PoolWork::kItemReadChunk,
                                          [&](qsizetype from, qsizetype to, QList<Entry> &part) {
                                              part.reserve(to - from);

@@ -81,7 +81,7 @@ void GraphicsBaseShape::genItemsByParam(const QList<QGraphicsItem *> &items,
     // where the box did change (a new fill keeps it); the rest is repainted with the scene, at
     // once. An indexed scene reads each old box first.
     const bool toldBefore = scene && scene->itemIndexMethod() != QGraphicsScene::NoIndex;
-    BatchLists own; // only should a batch ever run inside another
+    BatchLists own; // should a batch ever run inside another
     BatchLists &lists = t_lists.busy ? own : t_lists;
     const QScopedValueRollback<bool> busy(lists.busy, true);
     lists.reset(count);

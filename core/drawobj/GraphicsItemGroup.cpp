@@ -47,6 +47,13 @@ void keepMappedTransform(QGraphicsItem *item, QTransform mapped)
     item->setTransform(mapped);
 }
 
+// An item whose own placement is its position alone.
+bool positionOnly(const QGraphicsItem *item)
+{
+    return item->rotation() == 0 && item->scale() == 1 && item->transform().isIdentity()
+           && item->transformations().isEmpty();
+}
+
 // Absent reads as 0, as it did before groups were placed; present, it must be a usable number.
 bool placementValue(const QXmlStreamAttributes &attributes, const char *name, double &value)
 {
@@ -182,8 +189,7 @@ QPointF GraphicsItemGroup::temporaryOffset(const QGraphicsItem *parent)
 
 bool GraphicsItemGroup::movedOnly() const
 {
-    return !property("keep").toBool() && rotation() == 0 && scale() == 1 && transform().isIdentity()
-           && transformations().isEmpty();
+    return !property("keep").toBool() && positionOnly(this);
 }
 
 void GraphicsItemGroup::addMemberBoxes(const QGraphicsItem *group, QPainterPath &path) const
@@ -318,18 +324,10 @@ void GraphicsItemGroup::invalidateBox()
 
 bool GraphicsItemGroup::placedAsScene() const
 {
-    return !parentItem() && pos().isNull() && rotation() == 0 && scale() == 1 && transform().isIdentity()
-           && transformations().isEmpty();
+    return !parentItem() && pos().isNull() && positionOnly(this);
 }
 
 namespace {
-// An item whose own placement is its position alone.
-bool positionOnly(const QGraphicsItem *item)
-{
-    return item->rotation() == 0 && item->scale() == 1 && item->transform().isIdentity()
-           && item->transformations().isEmpty();
-}
-
 // A top-level item whose own placement is its position alone.
 bool placedByPosition(const QGraphicsItem *item)
 {

@@ -77,6 +77,7 @@ public:
     // group always is, adds to its members' own positions; none for any other parent. Files
     // record the members with it and the group without it.
     static QPointF temporaryOffset(const QGraphicsItem *parent);
+    // A temporary group whose own placement is its position alone.
     bool movedOnly() const;
     // The item's position as a file records it.
     static QPointF filedPos(const QGraphicsItem *item) { return item->pos() + temporaryOffset(item->parentItem()); }
