@@ -1,5 +1,9 @@
 #include "drawobj/SceneStructure.h"
 
+#include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
+#include "services/PoolWork.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPointer>
@@ -68,16 +72,43 @@ void SceneStructure::joinedInOrder(QGraphicsScene *scene, const QList<QGraphicsI
 {
     if (!scene)
         return;
-    // Each item is read once (reads miss the cache on a large project): its place and its Z value.
-    std::vector<std::pair<double, qsizetype>> keyed;
-    keyed.reserve(size_t(items.size()));
-    bool oneZ = true;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QGraphicsItem *item = items.at(i);
-        // The walk leaves hidden and boxless items out: with any of them the order is the walk's.
-        if (item->scene() != scene || item->parentItem() || !item->isVisible() || item->boundingRect().isEmpty())
+    // Each item is read once, its place and its Z value: the reads miss the cache on a large
+    // project, so the free pool threads share them. A box that may fill a cache of the item (one
+    // its copies share) is read on this thread afterwards.
+    const qsizetype count = items.size();
+    std::vector<double> z(static_cast<size_t>(count));
+    std::vector<char> boxHere(size_t(count), 0);
+    // The walk leaves hidden and boxless items out: with any of them the order is the walk's.
+    std::atomic<bool> walked{false};
+    PoolWork::forChunks(count, PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && !walked.load(std::memory_order_relaxed); ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            const QGraphicsItem *item = items.at(i);
+            if (item->scene() != scene || item->parentItem() || !item->isVisible()) {
+                walked = true;
+                return;
+            }
+            const bool anywhere = item->type() == GraphicsItem::Type
+                                      ? static_cast<const GraphicsItem *>(item)->boxReadsFieldsOnly()
+                                      : item->type() == GraphicsItemGroup::Type;
+            if (!anywhere)
+                boxHere[size_t(i)] = 1;
+            else if (item->boundingRect().isEmpty())
+                walked = true;
+            z[size_t(i)] = item->zValue();
+        }
+    });
+    if (walked)
+        return;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (boxHere[size_t(i)] && items.at(i)->boundingRect().isEmpty())
             return;
-        keyed.emplace_back(item->zValue(), i);
+    }
+    std::vector<std::pair<double, qsizetype>> keyed;
+    keyed.reserve(size_t(count));
+    bool oneZ = true;
+    for (qsizetype i = 0; i < count; ++i) {
+        keyed.emplace_back(z[size_t(i)], i);
         oneZ = oneZ && keyed.back().first == keyed.front().first;
     }
     if (topLevelCount(scene) != items.size())
@@ -147,12 +178,19 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
 
 qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
 {
-    qsizetype count = 0;
-    if (scene) {
-        const QList<QGraphicsItem *> all = scene->items();
-        for (const QGraphicsItem *item : all)
-            count += item->parentItem() == nullptr;
-    }
+    if (!scene)
+        return 0;
+    // Only reads: the pool shares a large scene's.
+    const QList<QGraphicsItem *> all = scene->items();
+    std::atomic<qsizetype> count{0};
+    PoolWork::forChunks(all.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        qsizetype part = 0;
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(all, i);
+            part += all.at(i)->parentItem() == nullptr;
+        }
+        count += part;
+    });
     return count;
 }
 

@@ -1,5 +1,6 @@
 #include "drawview/DrawView.h"
 
+#include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
@@ -520,6 +521,10 @@ void DrawView::joinStep()
     const QList<QGraphicsItem *> &items = result.items;
     const bool large = items.size() >= kLargeProject;
     const qsizetype joinedBefore = loaded->joined;
+    // Nothing is painted until all have joined: Qt then needs no box of each joined item, which
+    // it would otherwise work out and note for a repaint between the slices.
+    if (loaded->joined < items.size())
+        GraphicsItem::changedMany(drawScene, items.size());
     while (loaded->joined < items.size()) {
         drawScene->addItem(items.at(loaded->joined++));
         if (deadline.hasExpired())

@@ -284,6 +284,23 @@ void TestSlicedPaint::keptStackingOrderIsTheScenes()
     SceneStructure::joinedInOrder(&scene, joined);
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     QCOMPARE(SceneStructure::topLevelItems(&scene).size(), 3);
+
+    // Enough to be read in stretches on the pool: Z values mixed throughout, then a hidden shape
+    // far from the first stretch.
+    for (bool hide : {false, true}) {
+        scene.clear();
+        joined.clear();
+        for (int i = 0; i < 7000; ++i) {
+            joined.append(hatchedShape(i));
+            joined.last()->setZValue(i % 11 == 5 ? 1 : 0);
+            scene.addItem(joined.last());
+        }
+        if (hide)
+            joined.at(6500)->setVisible(false);
+        SceneStructure::joinedInOrder(&scene, joined);
+        QCOMPARE(SceneStructure::isKept(&scene), !hide);
+        QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
+    }
 }
 
 void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown_data()
