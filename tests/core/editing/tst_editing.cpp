@@ -92,6 +92,8 @@ private:
     QByteArray document() const;
     QByteArray settledDocument();
     void select(const QList<QGraphicsItem *> &items);
+    // The fixture's items a row names by letter: r, e, p, g and c.
+    QList<QGraphicsItem *> named(const QString &letters) const;
     void send(QEvent::Type type, const QPointF &pos);
     void drag(const QPointF &from, const QPointF &to);
     QPointF handleAt(QGraphicsItem *item, int dir) const;
@@ -168,6 +170,16 @@ QByteArray TestEditing::settledDocument()
     m_core->setSelected(nullptr, false);
     m_core->sceneItemToGroup(false);
     return document();
+}
+
+QList<QGraphicsItem *> TestEditing::named(const QString &letters) const
+{
+    const QHash<QChar, QGraphicsItem *> items{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon},
+                                              {'g', m_group}, {'c', m_combined}};
+    QList<QGraphicsItem *> out;
+    for (QChar ch : letters)
+        out.append(items.value(ch));
+    return out;
 }
 
 void TestEditing::select(const QList<QGraphicsItem *> &items)
@@ -264,11 +276,7 @@ void TestEditing::undoRestoresTheWrittenDocument()
 {
     QFETCH(QString, selection);
     QFETCH(Edit, edit);
-    const QHash<QChar, QGraphicsItem *> named{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon},
-                                              {'g', m_group}, {'c', m_combined}};
-    QList<QGraphicsItem *> chosen;
-    for (QChar ch : selection)
-        chosen.append(named.value(ch));
+    const QList<QGraphicsItem *> chosen = named(selection);
     // Documents are compared with the selection dissolved, as the edits leave temporary groups
     // behind or take them away.
     const QByteArray before = settledDocument();
@@ -299,11 +307,7 @@ void TestEditing::editThroughAMovedSelectionUndoes()
     // and redone to the same places in the scene, with the group still there or dissolved.
     QFETCH(QString, selection);
     QFETCH(Edit, edit);
-    const QHash<QChar, QGraphicsItem *> named{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon},
-                                              {'g', m_group}, {'c', m_combined}};
-    QList<QGraphicsItem *> chosen;
-    for (QChar ch : selection)
-        chosen.append(named.value(ch));
+    const QList<QGraphicsItem *> chosen = named(selection);
     // Each shape's place in the scene, its kept group and its own record in a file.
     using Placement = std::tuple<QTransform, QGraphicsItem *, QByteArray>;
     const auto placements = [this] {
@@ -718,10 +722,7 @@ void TestEditing::badInputMakesNoCommand()
 {
     QFETCH(QString, selection);
     QFETCH(Edit, edit);
-    const QHash<QChar, QGraphicsItem *> named{{'r', m_rect}, {'e', m_ellipse}, {'p', m_polygon}};
-    QList<QGraphicsItem *> chosen;
-    for (QChar ch : selection)
-        chosen.append(named.value(ch));
+    const QList<QGraphicsItem *> chosen = named(selection);
     if (!chosen.isEmpty())
         select(chosen);
     const QByteArray before = document();
