@@ -26,6 +26,7 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +101,32 @@ Timing measure(int runs, const std::function<bool()> &work)
     return {ms.front(), ms[ms.size() / 2]};
 }
 
+// Ours and its reference in turns, one run of each a round, so that a change of load during the run
+// reaches both alike. A reference that fails (or is missing) is reported as {-1, -1}.
+std::pair<Timing, Timing> measurePair(int runs, const std::function<bool()> &ours, const std::function<bool()> &ref)
+{
+    const bool haveRef = ref && ref();
+    if (!ours())
+        return {{-1, -1}, {-1, -1}};
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!ours())
+            return {{-1, -1}, {-1, -1}};
+        a.push_back(t.nsecsElapsed() / 1e6);
+        if (haveRef) {
+            t.restart();
+            if (ref())
+                b.push_back(t.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    const Timing r = b.empty() ? Timing{-1, -1} : Timing{b.front(), b[b.size() / 2]};
+    return {{a.front(), a[a.size() / 2]}, r};
+}
+
 bool run(const QString &program, const QStringList &args)
 {
     QProcess p;
@@ -172,46 +199,48 @@ int compare(const QStringList &args)
         return fail(QStringLiteral("cannot write %1").arg(in));
 
     header("error diffusion, 4000 x 3000 grey PGM, whole commands");
-    Timing magick{-1, -1};
+    std::function<bool()> magick;
     if (QFileInfo::exists(QLatin1String(kImageMagick)))
-        magick = measure(runs, [&] {
+        magick = [&] {
             return run(QLatin1String(kImageMagick),
                        {in, QStringLiteral("-dither"), QStringLiteral("FloydSteinberg"), QStringLiteral("-remap"),
                         QStringLiteral("pattern:gray50"), dir.filePath(QStringLiteral("im.pbm"))});
-        });
+        };
     else
         std::printf("(%s missing: install imagemagick)\n", kImageMagick);
     for (const char *name : {"floyd", "atkinson", "stucki", "jarvis"}) {
-        const Timing t = measure(runs, [&] {
+        const auto [ours, ref] = measurePair(runs, [&] {
             return run(self, {QStringLiteral("dither"), QLatin1String(name), QStringLiteral("128"), in,
                               dir.filePath(QStringLiteral("out.pgm"))});
-        });
-        row(qPrintable(QStringLiteral("imagebench dither %1").arg(QLatin1String(name))), t,
-            "convert -dither FloydSteinberg", magick);
+        }, magick);
+        row(qPrintable(QStringLiteral("imagebench dither %1").arg(QLatin1String(name))), ours,
+            "convert -dither FloydSteinberg", ref);
     }
 
     header("filters, 6000 x 4000 colour");
     const QImage big = colourPicture(6000, 4000).convertToFormat(QImage::Format_RGB888);
     const cv::Mat bgr = bgrOf(big);
-    // Each reference call writes a fresh matrix, as each operation of the toolbox returns a new
-    // picture: first-touch page faults of the result are part of both figures.
-    row("GreyScale", measure(runs, [&] { return !QImageAPI::GreyScale(big).isNull(); }), "cvtColor BGR2GRAY",
-        measure(runs, [&] { cv::Mat out; cv::cvtColor(bgr, out, cv::COLOR_BGR2GRAY); return true; }));
-    // The same, against an OpenCV result of GreyScale's size: three equal channels, fresh memory.
-    row("GreyScale (3-channel ref)", measure(runs, [&] { return !QImageAPI::GreyScale(big).isNull(); }),
-        "cvtColor to grey and back", measure(runs, [&] {
-            cv::Mat grey, out;
-            cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
-            cv::cvtColor(grey, out, cv::COLOR_GRAY2BGR);
-            return true;
-        }));
-    row("LaplaceSharpen", measure(runs, [&] { return !QImageAPI::LaplaceSharpen(big).isNull(); }), "Laplacian 8U",
-        measure(runs, [&] { cv::Mat out; cv::Laplacian(bgr, out, CV_8U); return true; }));
-    row("SobelEdge", measure(runs, [&] { return !QImageAPI::SobelEdge(big).isNull(); }), "Sobel dx+dy 8U",
-        measure(runs, [&] { cv::Mat out; cv::Sobel(bgr, out, CV_8U, 1, 1); return true; }));
-    row("edge-preserving smoother",
-        measure(runs, [&] { return !QImageAPI::QImageD_RunBEEPSHorizontalVertical(big, 0.5, 20.0).isNull(); }),
-        "bilateralFilter d=5", measure(runs, [&] { cv::Mat out; cv::bilateralFilter(bgr, out, 5, 20.0, 5.0); return true; }));
+    // Each reference writes a fresh matrix of the same shape as ours (GreyScale returns three equal
+    // channels), as each operation of the toolbox returns a new picture: first-touch page faults of
+    // the result are part of both figures.
+    const auto pairRow = [&](const char *name, const std::function<bool()> &ours, const char *refName,
+                             const std::function<bool()> &ref) {
+        const auto [a, b] = measurePair(runs, ours, ref);
+        row(name, a, refName, b);
+    };
+    pairRow("GreyScale", [&] { return !QImageAPI::GreyScale(big).isNull(); }, "cvtColor to grey and back", [&] {
+        cv::Mat grey, out;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(grey, out, cv::COLOR_GRAY2BGR);
+        return true;
+    });
+    pairRow("LaplaceSharpen", [&] { return !QImageAPI::LaplaceSharpen(big).isNull(); }, "Laplacian 8U",
+            [&] { cv::Mat out; cv::Laplacian(bgr, out, CV_8U); return true; });
+    pairRow("SobelEdge", [&] { return !QImageAPI::SobelEdge(big).isNull(); }, "Sobel dx+dy 8U",
+            [&] { cv::Mat out; cv::Sobel(bgr, out, CV_8U, 1, 1); return true; });
+    pairRow("edge-preserving smoother",
+            [&] { return !QImageAPI::QImageD_RunBEEPSHorizontalVertical(big, 0.5, 20.0).isNull(); },
+            "bilateralFilter d=5", [&] { cv::Mat out; cv::bilateralFilter(bgr, out, 5, 20.0, 5.0); return true; });
 
     header("callers' long work (off the GUI thread)");
     const QImage picture = colourPicture(1600, 1250);

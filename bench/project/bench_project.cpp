@@ -145,7 +145,8 @@ int measure(const QString &path, int runs)
         ticker.start(0);
         sinceTick.restart();
         t.restart();
-        if (!finished(core, core.saveProject(path + QStringLiteral(".again.pty"), {}), &Gravcore::projectSaved)) {
+        // The window saves with its object list's items, in the list's order.
+        if (!finished(core, core.saveProject(path + QStringLiteral(".again.pty"), core.getGraphicsItems()), &Gravcore::projectSaved)) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
             return 1;
         }

@@ -1,6 +1,6 @@
 // Slicing a 10⁶-triangle sphere by 1,000 evenly spaced planes: the many-plane sweep over the
 // mesh's edges (sorted once, active set carried from plane to plane) against a naive loop that
-// cuts every triangle at every plane. Both run here, best of N; the ratio comes last. The sweep's
+// cuts every triangle at every plane. Both run in each round, in turn, best of N; the ratio comes last. The sweep's
 // lists are kept across repeats (refilled in place), so from the second repeat on it writes into
 // memory already touched; with one repeat it pays for fresh memory.
 //   bench_slicing [repeats, default 3] [stacks, default 500: 2 x stacks x 2 x stacks triangles]
@@ -82,17 +82,17 @@ int main(int argc, char *argv[])
             bestSort = sorted;
         }
         sweepVertices = vertices.size();
-    }
-    for (int r = 0; r < repeats; ++r) {
-        QElapsedTimer t;
-        t.start();
+
+        // The naive pass in the same round, so that a change of load reaches both alike.
+        QElapsedTimer tn;
+        tn.start();
         qint64 segments = 0;
         QList<Edge> cut;
         for (const float p : positions) {
             h1(triangles, n, p, cut);
             segments += cut.size();
         }
-        bestNaive = std::min(bestNaive, t.nsecsElapsed() / 1e9);
+        bestNaive = std::min(bestNaive, tn.nsecsElapsed() / 1e9);
         naiveSegments = segments;
     }
     const double work = double(triangles.size()) * positions.size();
