@@ -196,6 +196,9 @@ GroupTimes groupRun(int depth, int members)
     GroupTimes times;
     DrawScene scene;
     scene.setSceneRect(0, 0, 50000, 50000);
+    // Unindexed, as the canvas's scene is: a BSP index lists each nested item in every leaf its
+    // group covers and climbs to its top-level item from each, which the canvas never pays.
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     QElapsedTimer t;
     t.start();
     GraphicsItemGroup *top = nullptr;
@@ -234,7 +237,7 @@ GroupTimes groupRun(int depth, int members)
 void groupTable(int runs)
 {
     std::printf("\ngroups (median of %d, ms)        build      add   select    paint   delete\n", runs);
-    for (int depth : {64, 1000}) {
+    for (int depth : {10, 100, 1000}) {
         for (bool nested : {true, false}) {
             QList<double> build, add, select, paint, destroy;
             for (int r = 0; r < runs; ++r) {
