@@ -381,7 +381,9 @@ void StelvinWidget::updatePrivateBarSize()
     const QRect area = screen->availableGeometry();
     const double s = std::min(area.width() / 1920.0, area.height() / 1080.0);
     // No taller than the canvas it hangs in (5 px above its top): its pages scroll instead.
-    const int height = std::min(int(1043 * s), m_view->height() + 5);
+    // Collapsed, it is its button row alone and the canvas under the pages is the operator's again.
+    const int height = autoPopupPrivateWidget ? std::min(int(1043 * s), m_view->height() + 5)
+                                              : m_objPrivatePropertyBar->collapsedHeight();
     const QSize minimum(int(268 * s), height);
     if (m_objPrivatePropertyBar->minimumSize() != minimum)
         m_objPrivatePropertyBar->setMinimumSize(minimum);

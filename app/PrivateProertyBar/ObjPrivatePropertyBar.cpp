@@ -527,6 +527,10 @@ void ObjPrivatePropertyBar::InitQrCodeLevel()
 
 void ObjPrivatePropertyBar::InitHideBtn()
 {
+    // Folded, the pages give up their room, so the bar can shrink to the button row.
+    QSizePolicy policy = m_pageScroll->sizePolicy();
+    policy.setRetainSizeWhenHidden(autoPopupPrivateWidget);
+    m_pageScroll->setSizePolicy(policy);
     m_pageScroll->setVisible(autoPopupPrivateWidget);
     ui->stackedWidget->setVisible(autoPopupPrivateWidget);
     if (auto *handle = static_cast<QWidget *>(ServiceManage::Get(QStringLiteral("m_dragHandle"))))
@@ -774,6 +778,13 @@ bool ObjPrivatePropertyBar::getObjTypeToShow(int kind)
     default:
         return false;
     }
+}
+
+int ObjPrivatePropertyBar::collapsedHeight() const
+{
+    // The hide button's row within the bar's margins: the pages keep their room in the layout when hidden.
+    const QMargins margins = layout()->contentsMargins();
+    return ui->hl_hide->sizeHint().height() + margins.top() + margins.bottom();
 }
 
 int ObjPrivatePropertyBar::getObjPrivateBarWidth() const
@@ -1695,6 +1706,8 @@ void ObjPrivatePropertyBar::on_HideBtn_clicked()
         qDebug() << kSource << "当前是隐藏状态 → 即将显示按钮点击,更新宽度：" << m_barWidth << "this->width():" << width();
     }
     InitHideBtn();
+    // The window sizes the bar when it paints: collapsed to the button row, or back to full height.
+    window()->update();
     qDebug() << kSource << "隐藏按钮点击,更新宽度：" << width();
     if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
         settings->Set(QStringLiteral("System"), QStringLiteral("autoPopupPrivateWidget"), autoPopupPrivateWidget);

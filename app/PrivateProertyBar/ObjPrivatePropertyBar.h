@@ -42,6 +42,8 @@ public:
     bool getObjTypeToShow(int kind);
     int getObjPrivateBarWidth() const;
     void updateObjPrivateBarWidth(int width);
+    // The bar's height with its pages collapsed.
+    int collapsedHeight() const;
 
     void EnableControl();
     void InitComboboxStyle();

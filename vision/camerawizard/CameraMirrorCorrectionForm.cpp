@@ -1,4 +1,5 @@
 #include "CameraMirrorCorrection.h"
+#include "OkulonResources.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -72,6 +73,7 @@ void fillPage(QWidget *p, const QList<QWidget *> &controls)
 
 void Ui_CameraMirrorCorrection::setupUi(QWidget *wizard)
 {
+    initOkulonResources();
     if (wizard->objectName().isEmpty())
         wizard->setObjectName("CameraMirrorCorrection");
     wizard->resize(1056, 693);

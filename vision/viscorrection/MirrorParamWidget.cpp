@@ -1,5 +1,7 @@
 #include "MirrorParamWidget.h"
 
+#include "OkulonResources.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +27,7 @@ const char *const kStyle =
 // The nine-point numbering, drawn when the packaged picture is not there.
 QPixmap ninePoints()
 {
+    initOkulonResources();
     QPixmap pixmap(":/image/icon_sources/NinePoints.png");
     if (!pixmap.isNull())
         return pixmap;

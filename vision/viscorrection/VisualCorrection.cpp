@@ -1,5 +1,7 @@
 #include "VisualCorrection.h"
 
+#include "OkulonResources.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -351,6 +353,7 @@ void VisualCorrection::buildForm()
     stacked->setCurrentIndex(0);
     stacked2->setCurrentIndex(0);
 
+    initOkulonResources();
     QPixmap help(":/image/icon_sources/NinePoints.png");
     if (help.isNull())
         help = ninePointsPicture();
@@ -1221,6 +1224,7 @@ void VisualCorrection::on_pushButton_Check_clicked()
             firstPassFit(measured);
     }
     if (findChild<QRadioButton *>("manualMeasureRBtn")->isChecked()) {
+        initOkulonResources();
         const QImage help(":/image/icon_sources/NinePoints.png");
         if (!help.isNull()) {
             findChild<QStackedWidget *>("stackedWidget")->setCurrentIndex(1);

@@ -36,6 +36,7 @@
 #include "MainWindowForm.h"
 #include "MainWindowPool.h"
 #include "MatchConversion.h"
+#include "OkulonResources.h"
 #include "Pattern_Matching/PatternMatcher.h"
 #include "ServiceManage.h"
 #include "TemplateFile.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     registerMatchTypes();
+    initOkulonResources();
     ui->setupUi(this);
     QFile qss(QStringLiteral(":/qss/qss_sources/MainWindow.qss"));
     if (qss.open(QIODevice::ReadOnly))

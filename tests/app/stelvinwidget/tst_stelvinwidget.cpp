@@ -144,6 +144,7 @@ private slots:
     void undoActionsFollowTheStack();
     void codeContentSizeReachesThePositionBar();
     void privatePageButtonsCanBeReachedOnASmallScreen();
+    void collapsedPrivateBarGivesTheCanvasBack();
     void menuPagesOpenAsWindowsOfTheirOwn();
     void changeLanguage_data();
     void changeLanguage();
@@ -793,6 +794,41 @@ void TestStelvinWidget::privatePageButtonsCanBeReachedOnASmallScreen()
     }
     bar->findChild<QCheckBox *>(QStringLiteral("EnableTextCheckBox"))->setChecked(false);
     lib->setSelected(nullptr, false);
+    w->resize(before);
+}
+
+// Collapsing the pages used to leave the bar at full height, a blank panel over the canvas.
+void TestStelvinWidget::collapsedPrivateBarGivesTheCanvasBack()
+{
+    const QSize before = w->size();
+    w->resize(1366, 738);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    Gravcore *lib = w->gravcore();
+    lib->addDelayToScene(100);
+    QGraphicsItem *delay = lib->getGraphicsItems().last();
+    lib->setSelected(delay, true);
+    QVERIFY(w->privateBarShown());
+    ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    auto *hide = bar->findChild<QPushButton *>(QStringLiteral("HideBtn"));
+    QVERIFY(hide);
+    QVERIFY(autoPopupPrivateWidget);
+    w->repaint();
+    QCoreApplication::processEvents();
+    const int expanded = bar->height();
+    QVERIFY(expanded > w->view()->height() / 2);
+
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(!autoPopupPrivateWidget);
+    QTRY_VERIFY(bar->height() < 3 * hide->height() + 20);
+    QVERIFY(hide->isVisibleTo(w));
+    QVERIFY(bar->geometry().contains(QRect(hide->mapTo(w->view(), QPoint(0, 0)), hide->size())));
+    QVERIFY(!hide->icon().isNull());
+
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(autoPopupPrivateWidget);
+    QTRY_COMPARE(bar->height(), expanded);
+    lib->sceneItemDel();
     w->resize(before);
 }
 
