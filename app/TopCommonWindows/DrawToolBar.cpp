@@ -168,12 +168,15 @@ void DrawToolBar::InitWidget()
     layout->addWidget(m_container, 1);
     layout->addWidget(m_overflowBtn, 0);
 
+    // The button rules are the bar's own: a sheet cascades into every child, the file dialogs the bar
+    // opens among them.
     setStyleSheet(QStringLiteral(
         "QWidget#drawToolBar,QWidget#btnContainer{background-color:#ffffff;border-right:1px solid rgb(240,240,240);}"
-        "QToolButton{color:black;margin:5px 2px;border-radius:2px;padding:8px 4px;background-color:#ffffff;"
-        "border:none;}"
-        "QToolButton:hover{background-color:#cceefa;}QToolButton:pressed{background-color:#bbe8f1;}"
-        "QToolButton:disabled{color:#b0b0b0;}"));
+        "QWidget#btnContainer QToolButton{color:black;margin:5px 2px;border-radius:2px;padding:8px 4px;"
+        "background-color:#ffffff;border:none;}"
+        "QWidget#btnContainer QToolButton:hover{background-color:#cceefa;}"
+        "QWidget#btnContainer QToolButton:pressed{background-color:#bbe8f1;}"
+        "QWidget#btnContainer QToolButton:disabled{color:#b0b0b0;}"));
     m_overflowBtn->setStyleSheet(QStringLiteral(
         "QToolButton{background-color:#ffffff;border:none;padding:2px;margin:0px;}"
         "QToolButton::menu-indicator{image:none;}"

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMenu>
@@ -111,6 +112,7 @@ private slots:
     void fileImportReportsWhetherAnItemCame_data();
     void fileImportReportsWhetherAnItemCame();
     void menuStylesGoWithTheirMenus();
+    void dialogsOfTheBarKeepTheirOwnButtons();
 
     void newItemsGetLightLayerAndMotorSpeed_data();
     void newItemsGetLightLayerAndMotorSpeed();
@@ -396,6 +398,26 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame()
 }
 
 // Each menu's own style was never freed: a toolbar left three styles behind.
+// The bar's button style reached the file dialogs it opens: their back, up and new-folder buttons
+// were squeezed to dots by the bar's padding.
+void TestDrawToolBar::dialogsOfTheBarKeepTheirOwnButtons()
+{
+    m_bar->show();
+    QFileDialog plain;
+    QFileDialog child(m_bar.get());
+    for (QFileDialog *dialog : {&plain, &child}) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+    }
+    for (const char *name : {"backButton", "toParentButton", "newFolderButton"}) {
+        auto *own = plain.findChild<QToolButton *>(QLatin1String(name));
+        auto *inBar = child.findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(own && inBar, name);
+        QCOMPARE(inBar->sizeHint(), own->sizeHint());
+        QCOMPARE(inBar->contentsRect().size(), own->contentsRect().size());
+    }
+}
+
 void TestDrawToolBar::menuStylesGoWithTheirMenus()
 {
     QList<QPointer<QStyle>> styles;
