@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStyleOptionRubberBand>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -60,16 +61,25 @@ double DrawView::fitFactor()
 
 void DrawView::Original()
 {
+    const QScopedValueRollback<bool> own(m_centring, true);
     resetTransform();
     const double f = fitFactor();
     scale(f, f);
     updateRuler();
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
-    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
+    centreOnScene();
+    m_keepCentred = true;
+}
+
+void DrawView::centreOnScene()
+{
+    const QScopedValueRollback<bool> own(m_centring, true);
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
+        bar->setValue(bar->maximum() / 2);
 }
 
 void DrawView::adjustZoom()
 {
+    m_keepCentred = false;
     const double f = fitFactor();
     setTransform(QTransform::fromScale(f, f), true);
     updateRuler();
@@ -77,18 +87,21 @@ void DrawView::adjustZoom()
 
 void DrawView::zoomIn()
 {
+    m_keepCentred = false;
     scale(1.2, 1.2);
     updateRuler();
 }
 
 void DrawView::zoomOut()
 {
+    m_keepCentred = false;
     scale(1 / 1.2, 1 / 1.2);
     updateRuler();
 }
 
 void DrawView::scaleAbout(const QPointF &scenePoint, const QPoint &viewPoint, double factor)
 {
+    m_keepCentred = false;
     const ViewportAnchor anchor = transformationAnchor();
     setTransformationAnchor(QGraphicsView::NoAnchor);
     QTransform local;
@@ -149,7 +162,10 @@ void DrawView::resizeEvent(QResizeEvent *event)
 {
     if (event->size().width() < 100 || event->size().height() < 100)
         return;
-    translate(event->oldSize().width() - event->size().width(), 0);
+    const bool centred = m_keepCentred;
+    const QScopedValueRollback<bool> own(m_centring, m_centring || centred);
+    if (!centred)
+        translate(event->oldSize().width() - event->size().width(), 0);
     QGraphicsView::resizeEvent(event);
     // The rulers overlap the viewport by one pixel.
     setViewportMargins(kRulerSize - 1, kRulerSize - 1, 0, 0);
@@ -159,11 +175,15 @@ void DrawView::resizeEvent(QResizeEvent *event)
     m_vruler->move(0, kRulerSize);
     m_box->resize(kRulerSize, kRulerSize);
     m_box->move(0, 0);
+    if (centred)
+        centreOnScene();
     updateRuler();
 }
 
 void DrawView::scrollContentsBy(int dx, int dy)
 {
+    if (!m_centring)
+        m_keepCentred = false;
     QGraphicsView::scrollContentsBy(dx, dy);
     updateRuler();
 }
@@ -204,7 +224,12 @@ void DrawView::paintEvent(QPaintEvent *event)
 void DrawView::showEvent(QShowEvent *event)
 {
     qDebug() << "drawview.cpp/DrawView.cpp DrawView::showEvent: Width: " << width() << " Height: " << height();
+    // Qt centres a view on the point it last had in its middle, here one of a viewport not yet laid
+    // out: the scene's top-left corner.
+    const QScopedValueRollback<bool> own(m_centring, m_centring || m_keepCentred);
     QGraphicsView::showEvent(event);
+    if (m_keepCentred)
+        centreOnScene();
 }
 
 void DrawView::newFile()

@@ -133,6 +133,11 @@ protected:
 
 private:
     void scaleAbout(const QPointF &scenePoint, const QPoint &viewPoint, double factor);
+    void centreOnScene();
+    // The view keeps to the work area's centre through the window's first layouts, until the
+    // operator zooms or scrolls it.
+    bool m_keepCentred = true;
+    bool m_centring = false; // the view's own scrolling, which does not end the above
 
     QtRuleBar *m_hruler = nullptr;
     QtRuleBar *m_vruler = nullptr;
