@@ -24,7 +24,7 @@ QString MacBookmark::chooseFolderAndBookmark()
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("MacBookmark", "请选择用来存放工程文件的文件夹（只需一次）"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("选择"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("MacBookmark", "选择"));
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

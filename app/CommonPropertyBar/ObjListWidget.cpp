@@ -579,7 +579,7 @@ void ObjListWidget::onNewProject()
 
 void ObjListWidget::reportSaveFailure(const QString &reason)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("保存失败"), reason, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, tr("保存失败"), reason, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -594,7 +594,7 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
                           [this, connection, path, rememberName](bool ok, const QString &reason) {
                               disconnect(*connection);
                               if (!ok) {
-                                  reportSaveFailure(QStringLiteral("无法写入文件：\n%1\n\n原因：%2").arg(path, reason));
+                                  reportSaveFailure(tr("无法写入文件：\n%1\n\n原因：%2").arg(path, reason));
                                   return;
                               }
                               emit sendProjectName(path);
@@ -607,7 +607,7 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
                           });
     if (!m_gravcore->saveProject(path, items)) {
         disconnect(*connection);
-        reportSaveFailure(QStringLiteral("无法写入文件：\n%1\n\n原因：%2").arg(path, m_gravcore->lastProjectError()));
+        reportSaveFailure(tr("无法写入文件：\n%1\n\n原因：%2").arg(path, m_gravcore->lastProjectError()));
     }
 }
 
@@ -639,8 +639,8 @@ void ObjListWidget::saveProjectAs(const QString &path)
     if (!existed && writable)
         QFile::remove(path);
     if (!writable) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("保存失败"),
-                        QStringLiteral("无法写入文件：\n%1\n\n原因：%2").arg(path, error), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, tr("保存失败"), tr("无法写入文件：\n%1\n\n原因：%2").arg(path, error),
+                        QMessageBox::Ok, this);
         box.exec();
         return;
     }

@@ -1939,6 +1939,10 @@ Grund: %2</translation>
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>Wählen Sie den Ordner für Ihre Projektdateien (nur einmal)</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>Auswahl</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@ Davon wurden %1 lokale Ebenen gleichen Namens überschrieben; die alte Konfigura
     <message>
         <source>无法创建目标目录。</source>
         <translation>Der Zielordner kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>Datei kann nicht geschrieben werden:
+%1
+
+Grund: %2</translation>
     </message>
 </context>
 <context>

@@ -1939,6 +1939,10 @@ Reason: %2</translation>
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>Choose the folder that holds your project files (only once)</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>Select</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
     <message>
         <source>无法创建目标目录。</source>
         <translation>Cannot create the target folder.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>Cannot write the file:
+%1
+
+Reason: %2</translation>
     </message>
 </context>
 <context>

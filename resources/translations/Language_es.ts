@@ -1939,6 +1939,10 @@ Motivo: %2</translation>
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>Elija la carpeta donde se guardan sus archivos de proyecto (solo una vez)</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleccionar</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
     <message>
         <source>无法创建目标目录。</source>
         <translation>No se puede crear la carpeta de destino.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>No se puede escribir el archivo:
+%1
+
+Motivo: %2</translation>
     </message>
 </context>
 <context>

@@ -1939,6 +1939,10 @@ Raison : %2</translation>
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>Choisissez le dossier qui contient vos fichiers de projet (une seule fois)</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>Sélection</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@ Parmi elles, %1 calques locaux de même nom ont été écrasés ; l&apos;ancienn
     <message>
         <source>无法创建目标目录。</source>
         <translation>Impossible de créer le dossier cible.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>Impossible d&apos;écrire le fichier :
+%1
+
+Raison : %2</translation>
     </message>
 </context>
 <context>

@@ -1939,6 +1939,10 @@ Motivo: %2</translation>
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>Scegliere la cartella che contiene i file di progetto (una sola volta)</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>Seleziona</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@ Di queste, %1 livelli locali con lo stesso nome sono stati sovrascritti; la conf
     <message>
         <source>无法创建目标目录。</source>
         <translation>Impossibile creare la cartella di destinazione.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>Impossibile scrivere il file:
+%1
+
+Motivo: %2</translation>
     </message>
 </context>
 <context>

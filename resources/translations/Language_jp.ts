@@ -1939,6 +1939,10 @@
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>プロジェクトファイルを保存するフォルダーを選択してください（初回のみ）</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@
     <message>
         <source>无法创建目标目录。</source>
         <translation>出力先フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>ファイルに書き込めません：
+%1
+
+理由：%2</translation>
     </message>
 </context>
 <context>

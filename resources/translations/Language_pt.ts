@@ -1939,6 +1939,10 @@ Motivo: %2</translation>
         <source>请选择用来存放工程文件的文件夹（只需一次）</source>
         <translation>Escolha a pasta onde ficam seus arquivos de projeto (apenas uma vez)</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>Selecionar</translation>
+    </message>
 </context>
 <context>
     <name>MarerialCutPreviewWindow</name>
@@ -3917,6 +3921,16 @@ Destas, %1 camadas locais com o mesmo nome foram sobrescritas; a configuração 
     <message>
         <source>无法创建目标目录。</source>
         <translation>Não é possível criar a pasta de destino.</translation>
+    </message>
+    <message>
+        <source>无法写入文件：
+%1
+
+原因：%2</source>
+        <translation>Não é possível gravar o arquivo:
+%1
+
+Motivo: %2</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -1042,15 +1043,27 @@ void TestObjListWidget::saveAsStoresTheNameOnlyAfterASuccessfulSave()
 void TestObjListWidget::saveAsFailuresKeepThePreviousProject_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("message");
-    QTest::newRow("folder cannot be made") << "under a file" << QStringLiteral("保存失败|无法创建目标目录。");
-    QTest::newRow("path is a folder") << "folder" << QStringLiteral("保存失败|无法写入文件：");
+    QTest::newRow("folder cannot be made") << "under a file" << false << QStringLiteral("保存失败|无法创建目标目录。");
+    QTest::newRow("path is a folder") << "folder" << false << QStringLiteral("保存失败|无法写入文件：");
+    // Both boxes used to stay Chinese in every language.
+    QTest::newRow("folder cannot be made, English") << "under a file" << true
+                                                    << QStringLiteral("Save failed|Cannot create the target folder.");
+    QTest::newRow("path is a folder, English") << "folder" << true << QStringLiteral("Save failed|Cannot write the file:");
 }
 
 void TestObjListWidget::saveAsFailuresKeepThePreviousProject()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, english);
     QFETCH(QString, message);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     build({1});
     m_settings->Set("System", "LastProjectName", "previous.pty");
     const QString blocker = TestEnvironment::root() + QStringLiteral("/blocker");
