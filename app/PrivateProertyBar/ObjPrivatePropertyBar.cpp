@@ -427,7 +427,7 @@ void ObjPrivatePropertyBar::onTextFontChosen(const QString &name)
     p->type = 1;
     p->fontpath = name == kDefaultOutlineKey + QStringLiteral(".ttf") ? kDefaultOutlineKey : name;
     qDebug() << kSource << "设置之后的字体" << p->fontpath << p->fontzhpath;
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::onShx1Chosen(const QString &name)
@@ -439,7 +439,7 @@ void ObjPrivatePropertyBar::onShx1Chosen(const QString &name)
     p->type = 0;
     p->fontpath = name;
     p->fontzhpath = ui->Shx2ComboBox->currentText();
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::onShx2Chosen(const QString &name)
@@ -451,7 +451,7 @@ void ObjPrivatePropertyBar::onShx2Chosen(const QString &name)
     p->type = 0;
     p->fontpath = ui->Shx1ComboBox->currentText();
     p->fontzhpath = name;
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
@@ -778,6 +778,13 @@ bool ObjPrivatePropertyBar::getObjTypeToShow(int kind)
     default:
         return false;
     }
+}
+
+void ObjPrivatePropertyBar::applyTextParam(QGraphicsItem *item, s_textParam *param)
+{
+    m_lib->setTextParam(item, param);
+    // A text's content, font and size change its box: the position bar shows the new one.
+    emit sendUpdatePosition();
 }
 
 int ObjPrivatePropertyBar::collapsedHeight() const
@@ -1164,7 +1171,7 @@ void ObjPrivatePropertyBar::on_TextStylesComboBox_currentIndexChanged(int index)
     if (index == 0)
         m_lib->setTextNomal(item);
     else
-        m_lib->setTextParam(item, p);
+        applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_TextSpacingLineEdit_textEdited(const QString &text)
@@ -1186,7 +1193,7 @@ void ObjPrivatePropertyBar::on_FontSizeComboBox_currentTextChanged(const QString
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->size = int(text.toDouble() * kUnit);
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_AlignmentComboBox_currentTextChanged(const QString &text)
@@ -1212,7 +1219,7 @@ void ObjPrivatePropertyBar::on_lineEdit_ArcRadius_textChanged(const QString &tex
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->arcradius = text.toDouble() * kUnit;
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_StartAngleLineEdit_textEdited(const QString &text)
@@ -1222,7 +1229,7 @@ void ObjPrivatePropertyBar::on_StartAngleLineEdit_textEdited(const QString &text
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->arcstart = text.toDouble();
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &text)
@@ -1232,7 +1239,7 @@ void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &text
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->arcrange = text.toDouble();
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_textEdit_textChanged()
@@ -1246,7 +1253,7 @@ void ObjPrivatePropertyBar::on_textEdit_textChanged()
     // setter lays the text out once per keystroke.
     if (!selectionVarText())
         m_textVarWidget->setTextParam(p->text, false);
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
     emit sendTextContent(p->text);
 }
 
@@ -1286,7 +1293,7 @@ void ObjPrivatePropertyBar::on_ConstantWidthCheckBox_stateChanged(int state)
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->bTBAlign = on;
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_CircularTextCheckBox_stateChanged(int state)
@@ -1295,7 +1302,7 @@ void ObjPrivatePropertyBar::on_CircularTextCheckBox_stateChanged(int state)
     if (QGraphicsItem *item = selectedOf({9})) {
         s_textParam *p = m_lib->getTextParam(item);
         p->arcenable = on;
-        m_lib->setTextParam(item, p);
+        applyTextParam(item, p);
         ui->CircularTextCheckBox->setText(on ? tr("启用") : tr("禁用"));
         showArcShapedText(on);
     }
@@ -1311,7 +1318,7 @@ void ObjPrivatePropertyBar::on_reverseTextCB_stateChanged(int state)
         return;
     s_textParam *p = m_lib->getTextParam(item);
     p->arcreverse = on;
-    m_lib->setTextParam(item, p);
+    applyTextParam(item, p);
 }
 
 void ObjPrivatePropertyBar::on_FontTypeComboBox_currentIndexChanged(int index)

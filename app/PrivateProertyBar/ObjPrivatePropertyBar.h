@@ -11,6 +11,7 @@
 class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
+struct s_textParam;
 class QRegularExpressionValidator;
 class QScrollArea;
 class QTextEdit;
@@ -143,6 +144,7 @@ private:
     void InitQrCodeVersion();
     void InitQrCodeLevel();
     void InitHideBtn();
+    void applyTextParam(QGraphicsItem *item, s_textParam *param);
     void InitSlider();
     void fillImgModes();
     void fillFillModes();

@@ -143,6 +143,7 @@ private slots:
     void reliefMenuOpensTheWindowsReliefPage();
     void undoActionsFollowTheStack();
     void codeContentSizeReachesThePositionBar();
+    void textContentSizeReachesThePositionBar();
     void privatePageButtonsCanBeReachedOnASmallScreen();
     void collapsedPrivateBarGivesTheCanvasBack();
     void menuPagesOpenAsWindowsOfTheirOwn();
@@ -747,6 +748,29 @@ void TestStelvinWidget::codeContentSizeReachesThePositionBar()
     QVERIFY(lib->getItemPropety(code).width > small.toDouble());
     QCOMPARE(width->text(), QString::number(lib->getItemPropety(code).width, 'g', 6));
     lib->setSelected(nullptr, false);
+}
+
+// The size fields kept a text's old width and height until it was selected again.
+void TestStelvinWidget::textContentSizeReachesThePositionBar()
+{
+    Gravcore *lib = w->gravcore();
+    QGraphicsItem *text = nullptr;
+    const auto link = connect(lib, &Gravcore::itemAdded, this, [&text](QGraphicsItem *added) { text = added; });
+    lib->addTextToScene(QStringLiteral("AB"));
+    disconnect(link);
+    QVERIFY(text);
+    lib->setSelected(text, true);
+    w->privatePropertyBar()->getObjTypeToShow(9);
+    auto *width = w->findChild<QLineEdit *>(QStringLiteral("WidthlineEdit"));
+    auto *height = w->findChild<QLineEdit *>(QStringLiteral("HeightLineEdit"));
+    QVERIFY(width && height);
+    const double before = lib->getItemPropety(text).width;
+    QCOMPARE(width->text(), QString::number(before, 'g', 6));
+    w->privatePropertyBar()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("ABCDEFGH"));
+    QVERIFY(lib->getItemPropety(text).width > before);
+    QCOMPARE(width->text(), QString::number(lib->getItemPropety(text).width, 'g', 6));
+    QCOMPARE(height->text(), QString::number(lib->getItemPropety(text).height, 'g', 6));
+    lib->sceneItemDel();
 }
 
 // At 1366 x 768 the text page with variable text reached below the canvas: "换行", "修改", "阵列"
