@@ -248,6 +248,7 @@ void TopPropertyBar::updateAdaptiveStyle()
         if (!fitted.isValid() || b->font() != fitted.value<QFont>())
             b->setProperty("fullFont", b->font());
         b->setFont(b->property("fullFont").value<QFont>());
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     setStyleSheet(sheet(v[0], v[1], v[2]));
     if (layout())
@@ -270,8 +271,16 @@ void TopPropertyBar::updateAdaptiveStyle()
             f.setPointSizeF(points);
             b->setFont(f);
         }
-    for (QToolButton *b : buttons)
+    // Still too wide at the smallest font: the buttons with a picture show it alone, their names as
+    // tool tips, rather than fall behind the bar's overflow, which cannot open inside the window's
+    // own tool bar.
+    const bool picturesOnly = m_fitWidth > 0 && needed() > m_fitWidth;
+    for (QToolButton *b : buttons) {
+        b->setToolTip(b->text());
+        if (picturesOnly && !b->icon().isNull())
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setProperty("fittedFont", b->font());
+    }
 }
 
 void TopPropertyBar::fitWidth(int width)

@@ -393,15 +393,19 @@ void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow_data()
 {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("smallerFont");
-    QTest::newRow("room for the full style") << 0 << false;
-    QTest::newRow("a pixel short: tighter margins") << 1 << false;
-    QTest::newRow("shorter than tight margins give: a smaller font") << 2 << true;
+    QTest::addColumn<bool>("picturesOnly");
+    QTest::newRow("room for the full style") << 0 << false << false;
+    QTest::newRow("a pixel short: tighter margins") << 1 << false << false;
+    QTest::newRow("shorter than tight margins give: a smaller font") << 2 << true << false;
+    // Narrower still, the last buttons fell behind an overflow that cannot open in the window's bar.
+    QTest::newRow("shorter than the smallest font gives: pictures alone") << 3 << true << true;
 }
 
 void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
 {
     QFETCH(int, step);
     QFETCH(bool, smallerFont);
+    QFETCH(bool, picturesOnly);
     m_bar->applyScale(1.0);
     m_bar->show();
     auto *fill = m_bar->findChild<QToolButton *>(QStringLiteral("FillBtn"));
@@ -410,25 +414,28 @@ void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
     m_bar->findChild<QToolButton *>(QStringLiteral("ArrayBtn"))->setText(QStringLiteral("Matrice"));
     m_bar->findChild<QToolButton *>(QStringLiteral("OutlineBtn"))->setText(QStringLiteral("Contour"));
     const double points = fill->font().pointSizeF();
-    // The bar's wishes in its full style, with tight margins, and at its smallest font.
+    // The bar's wishes in its full style, with tight margins, and with its pictures alone.
     const int full = m_bar->sizeHint().width();
     m_bar->fitWidth(full - 1);
     const int tight = m_bar->sizeHint().width();
     m_bar->fitWidth(1);
-    const int smallest = m_bar->sizeHint().width();
+    const int pictures = m_bar->sizeHint().width();
     m_bar->fitWidth(0);
-    QVERIFY(smallest < tight && tight < full);
-    const int room = QList<int>{full, full - 1, (tight + smallest) / 2}.at(step);
+    QVERIFY(pictures < tight && tight < full);
+    const int room = QList<int>{full, full - 1, tight - 1, pictures}.at(step);
     m_bar->fitWidth(room);
     QVERIFY(m_bar->sizeHint().width() <= room);
     QCOMPARE(fill->font().pointSizeF() < points, smallerFont);
     QVERIFY(fill->font().pointSizeF() >= 8);
+    QCOMPARE(fill->toolButtonStyle(), picturesOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(fill->toolTip(), QStringLiteral("Remplissage"));
     m_bar->resize(room, m_bar->sizeHint().height());
     for (const char *name : {"FillBtn", "ArrayBtn", "OutlineBtn"})
         QTRY_VERIFY2(m_bar->findChild<QToolButton *>(QLatin1String(name))->isVisible(), name);
     // A wide row again: the full style and font come back.
     m_bar->fitWidth(0);
     QCOMPARE(fill->font().pointSizeF(), points);
+    QCOMPARE(fill->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(m_bar->sizeHint().width(), full);
 }
 
