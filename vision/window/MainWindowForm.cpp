@@ -169,27 +169,28 @@ void Ui_MainWindow::setupUi(QMainWindow *window)
     comboBox_matchingMethod->addItem(QString());
     comboBox_matchingMethod->addItem(QString());
     comboBox_matchingMethod->setMinimumHeight(25);
-    // The method names are long in some languages: the list shows them whole, the box need not
-    // take the room of the parameter names beside it.
+    // The method names are long in some languages and alike at their start (Italian): the box has
+    // a row of its own under its name, the parameter group's whole width, without widening the group.
     comboBox_matchingMethod->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     comboBox_matchingMethod->setMinimumContentsLength(12);
+    comboBox_matchingMethod->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (QLabel *name : {label_3, label_4, label_5, label_6})
         name->setWordWrap(true);
-    gridLayout_6->addWidget(label_9, 4, 0);
-    gridLayout_6->addWidget(comboBox_matchingMethod, 4, 1, 1, 2);
+    gridLayout_6->addWidget(label_9, 4, 0, 1, 3);
+    gridLayout_6->addWidget(comboBox_matchingMethod, 5, 0, 1, 3);
     checkBox = new QCheckBox(groupBox);
     checkBox->setObjectName(QStringLiteral("checkBox"));
     checkBox->setChecked(true);
     checkBox->setStyleSheet(QString::fromLatin1(kCheckBox));
-    gridLayout_6->addWidget(checkBox, 5, 0, 2, 1);
+    gridLayout_6->addWidget(checkBox, 6, 0, 2, 1);
     AdvancedBtn = button(groupBox, "AdvancedBtn", kBlueButton, 31);
-    gridLayout_6->addWidget(AdvancedBtn, 6, 1, 1, 2);
+    gridLayout_6->addWidget(AdvancedBtn, 7, 1, 1, 2);
     checkBox_AutomaticMasking = new QCheckBox(groupBox);
     checkBox_AutomaticMasking->setObjectName(QStringLiteral("checkBox_AutomaticMasking"));
     checkBox_AutomaticMasking->setStyleSheet(QString::fromLatin1(kCheckBox));
     ManualCorMaskBtn = button(groupBox, "ManualCorMaskBtn", kBlueButton, 31);
-    gridLayout_6->addWidget(checkBox_AutomaticMasking, 7, 0);
-    gridLayout_6->addWidget(ManualCorMaskBtn, 7, 1, 1, 2);
+    gridLayout_6->addWidget(checkBox_AutomaticMasking, 8, 0);
+    gridLayout_6->addWidget(ManualCorMaskBtn, 8, 1, 1, 2);
     gridLayout_3->addWidget(groupBox, 1, 2, 1, 1);
 
     gridLayout = new QGridLayout();
