@@ -130,7 +130,7 @@ Relief3D::Relief3D(QWidget *parent)
     initLineEdit();
     connectControls();
     installEventFilter(this);
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents_2->sizeHint().width() + 80);
+    fitSidePanel();
 
     if (!m_gravcore || !m_comNetwork) {
         R3D_LOG.warning() << "缺少核心库或设备连接服务，预览和标刻不可用";
@@ -1064,6 +1064,15 @@ void Relief3D::applyScale(double factor)
     for (QCheckBox *c : findChildren<QCheckBox *>())
         if (!c->property("customStyle").toBool())
             c->setStyleSheet(sw);
+    fitSidePanel();
+}
+
+void Relief3D::fitSidePanel()
+{
+    // As wide as its rows want at the scale in use (their fonts grow with it): texts whole and no
+    // sideways scrolling.
+    ui->scrollAreaWidgetContents_2->adjustSize();
+    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents_2->sizeHint().width() + 80);
 }
 
 // ---- preview and mark --------------------------------------------------------------------------------------

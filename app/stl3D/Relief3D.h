@@ -105,6 +105,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void fitSidePanel();
     void init3DView();
     void initQuick3DOperationBar();
     void initSliderAndEditor();
