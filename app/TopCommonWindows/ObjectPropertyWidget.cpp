@@ -560,10 +560,13 @@ void ObjectPropertyWidget::updateAdaptiveStyle()
         opt.initFrom(e);
         opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
         const QMargins margins = e->textMargins();
+        // The edit keeps two pixels a side and one above and below its text.
         const QSize text(e->fontMetrics().horizontalAdvance(kWidestNumber) + 4 + margins.left() + margins.right(),
-                         e->fontMetrics().height());
-        const int need = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
-        e->setFixedWidth(std::max(need, e->minimumWidth()));
+                         std::max(e->fontMetrics().height(), 14) + 2 + margins.top() + margins.bottom());
+        const QSize need = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e);
+        e->setFixedWidth(std::max(need.width(), e->minimumWidth()));
+        // And as tall as the font needs: the scaled height alone cut the digits' feet and the point.
+        e->setMinimumHeight(std::max(need.height(), e->minimumHeight()));
     }
     m_angle->ensurePolished();
     m_angle->setFixedWidth(std::max(m_angle->sizeHint().width(), m_angle->minimumWidth()));

@@ -3,6 +3,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
+#include "AppStyle.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
 #include <QCheckBox>
@@ -351,12 +352,24 @@ void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole_data()
 void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole()
 {
     QFETCH(double, scale);
+    // The program's own font and style sheet (its line edits have padding).
+    const QFont font = QApplication::font();
+    const QString sheet = qApp->styleSheet();
+    const auto restore = qScopeGuard([&] {
+        qApp->setStyleSheet(sheet);
+        QApplication::setFont(font);
+    });
+    applyApplicationStyle(qApp);
     m_bar->applyScale(scale);
     m_bar->show();
     for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
         QLineEdit *e = edit(name);
         const QSignalBlocker quiet(e);
         e->setText(QStringLiteral("-8888.888"));
+        // As tall as the font needs: at 1366 wide the fields were 15 pixels high and cut the
+        // digits' feet and the decimal point.
+        QVERIFY2(e->height() >= e->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1: %2 high, needs %3").arg(name).arg(e->height()).arg(e->sizeHint().height())));
         // The room the style leaves for text, less the edit's own two pixels a side.
         QStyleOptionFrame opt;
         opt.initFrom(e);

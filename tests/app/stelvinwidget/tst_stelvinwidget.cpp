@@ -766,6 +766,12 @@ void TestStelvinWidget::textContentSizeReachesThePositionBar()
     QVERIFY(width && height);
     const double before = lib->getItemPropety(text).width;
     QCOMPARE(width->text(), QString::number(before, 'g', 6));
+    // In the window's tool bar the fields were squeezed to 15 pixels, the digits' feet and the
+    // decimal point cut off.
+    for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
+        auto *e = w->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY2(e->height() >= e->sizeHint().height(), name);
+    }
     w->privatePropertyBar()->findChild<QTextEdit *>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("ABCDEFGH"));
     QVERIFY(lib->getItemPropety(text).width > before);
     QCOMPARE(width->text(), QString::number(lib->getItemPropety(text).width, 'g', 6));
