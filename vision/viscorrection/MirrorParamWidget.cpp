@@ -24,31 +24,11 @@ const char *const kStyle =
     "QPushButton:pressed{background-color:#106c96;}"
     "QLineEdit,QComboBox{border:1px solid rgb(190,190,190);border-radius:3px;padding-left:10px;}";
 
-// The nine-point numbering, drawn when the packaged picture is not there.
+// The nine-point numbering.
 QPixmap ninePoints()
 {
     initOkulonResources();
-    QPixmap pixmap(":/image/icon_sources/NinePoints.png");
-    if (!pixmap.isNull())
-        return pixmap;
-    pixmap = QPixmap(300, 300);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor("#158cc5"), 2));
-    painter.drawRect(QRectF(40, 40, 220, 220));
-    QFont font = painter.font();
-    font.setPixelSize(18);
-    painter.setFont(font);
-    for (int i = 0; i < 9; ++i) {
-        const QPointF c(40 + 110 * (i % 3), 40 + 110 * (i / 3));
-        painter.setBrush(QColor("#158cc5"));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(c, 7, 7);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(c.x() + 8, c.y() + 4, 30, 24), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
-    }
-    return pixmap;
+    return QPixmap(":/image/icon_sources/NinePoints.png");
 }
 
 } // namespace

@@ -33,6 +33,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -86,29 +87,6 @@ const char *const kStyle =
     "QLineEdit,QComboBox{border:1px solid rgb(190,190,190);border-radius:3px;padding-left:10px;}"
     "QComboBox::down-arrow{image:url(:/image/downArrow.png);}"
     "QCheckBox::indicator:checked{image:url(:/image/Click.png);}";
-
-// The numbering of the nine marks, drawn when the packaged picture is not there.
-QPixmap ninePointsPicture()
-{
-    QPixmap pixmap(150, 150);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor("#158cc5"), 1.5));
-    painter.drawRect(QRectF(25, 25, 100, 100));
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    for (int i = 0; i < 9; ++i) {
-        const QPointF c(25 + 50 * (i % 3), 25 + 50 * (i / 3));
-        painter.setBrush(QColor("#158cc5"));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(c, 4, 4);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(c.x() + 4, c.y() + 2, 16, 16), Qt::AlignLeft | Qt::AlignTop, QString::number(i + 1));
-    }
-    return pixmap;
-}
 
 } // namespace
 
@@ -354,9 +332,7 @@ void VisualCorrection::buildForm()
     stacked2->setCurrentIndex(0);
 
     initOkulonResources();
-    QPixmap help(":/image/icon_sources/NinePoints.png");
-    if (help.isNull())
-        help = ninePointsPicture();
+    const QPixmap help(":/image/icon_sources/NinePoints.png");
     for (const char *name : {"label_Help", "label_Help_2"})
         findChild<QLabel *>(name)->setPixmap(help.scaled(150, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
@@ -655,6 +631,22 @@ void VisualCorrection::firstPassFit(std::vector<cv::Point2f> measured)
         prompt(QT_TR_NOOP("九点校验成功"));
 }
 
+bool VisualCorrection::applyResidualPass(const std::vector<cv::Point2f> &ideal, const std::vector<cv::Point2f> &actual)
+{
+    logPoints("实际点(actualPoints)坐标:", actual);
+    logPoints("理论点(theoreticalPoints)坐标:", ideal);
+    std::vector<double> bx, by;
+    if (!s_CorrectionExecution_WithResidualModel(ideal, actual, bx, by))
+        return false;
+    b_x2 = bx;
+    b_y2 = by;
+    sendBx2By2Params();
+    emit calCorrectionParam(true);
+    b_x1 = b_x2;
+    b_y1 = b_y2;
+    return true;
+}
+
 bool VisualCorrection::applyFirstPass(int size, const std::vector<cv::Point2f> &ideal,
                                       const std::vector<cv::Point2f> &measured)
 {
@@ -678,23 +670,59 @@ bool VisualCorrection::applyFirstPass(int size, const std::vector<cv::Point2f> &
     return true;
 }
 
-std::vector<cv::Point2f> VisualCorrection::typedNinePoints()
+template <typename Number>
+bool VisualCorrection::readPointFields(const QString &suffix, std::vector<Number> &xs, std::vector<Number> &ys,
+                                       int &bad) const
 {
-    std::vector<cv::Point2f> points;
     for (int k = 1; k <= 9; ++k) {
-        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(k));
-        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(k));
+        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1%2").arg(k).arg(suffix));
+        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1%2").arg(k).arg(suffix));
         if (!ex || !ey)
             continue;
         bool okX = false, okY = false;
-        const float x = ex->text().toFloat(&okX);
-        const float y = ey->text().toFloat(&okY);
-        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
-            VisionPrompt::show(tr("点%1坐标格式错误，请输入有效数字").arg(k));
-            return {};
+        Number x, y;
+        if constexpr (std::is_same_v<Number, float>) {
+            x = ex->text().toFloat(&okX);
+            y = ey->text().toFloat(&okY);
+        } else {
+            x = ex->text().toDouble(&okX);
+            y = ey->text().toDouble(&okY);
         }
-        points.emplace_back(x, y);
-        qDebug().noquote() << QStringLiteral("从lineEdit获取点%1: (X=%2, Y=%3)").arg(k).arg(x, 0, 'f', 4).arg(y, 0, 'f', 4);
+        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
+            bad = k;
+            return false;
+        }
+        xs.push_back(x);
+        ys.push_back(y);
+    }
+    return true;
+}
+
+void VisualCorrection::writePointFields(const QString &suffix, const std::vector<double> &xs,
+                                        const std::vector<double> &ys, int precision)
+{
+    for (int k = 1; k <= 9 && size_t(k) <= xs.size() && size_t(k) <= ys.size(); ++k) {
+        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1%2").arg(k).arg(suffix));
+        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1%2").arg(k).arg(suffix));
+        if (ex)
+            ex->setText(QString::number(xs[k - 1], 'f', precision));
+        if (ey)
+            ey->setText(QString::number(ys[k - 1], 'f', precision));
+    }
+}
+
+std::vector<cv::Point2f> VisualCorrection::typedNinePoints()
+{
+    std::vector<float> xs, ys;
+    int bad = 0;
+    if (!readPointFields(QString(), xs, ys, bad)) {
+        VisionPrompt::show(tr("点%1坐标格式错误，请输入有效数字").arg(bad));
+        return {};
+    }
+    std::vector<cv::Point2f> points;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        points.emplace_back(xs[i], ys[i]);
+        qDebug().noquote() << QStringLiteral("从lineEdit获取点%1: (X=%2, Y=%3)").arg(i + 1).arg(xs[i], 0, 'f', 4).arg(ys[i], 0, 'f', 4);
     }
     if (points.size() != 9) {
         prompt(QT_TR_NOOP("手动测量不足九个点"));
@@ -723,20 +751,10 @@ void VisualCorrection::on_pushButton_Add_clicked()
 void VisualCorrection::on_pushButton_Add_2_clicked()
 {
     std::vector<double> bx, by;
-    for (int k = 1; k <= 9; ++k) {
-        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1_2").arg(k));
-        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1_2").arg(k));
-        if (!ex || !ey)
-            continue;
-        bool okX = false, okY = false;
-        const double x = ex->text().toDouble(&okX);
-        const double y = ey->text().toDouble(&okY);
-        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
-            qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(k);
-            return;
-        }
-        bx.push_back(x);
-        by.push_back(y);
+    int bad = 0;
+    if (!readPointFields(QStringLiteral("_2"), bx, by, bad)) {
+        qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(bad);
+        return;
     }
     emit sendParams(bx, by);
 }
@@ -777,15 +795,7 @@ void VisualCorrection::on_showParamBtn_clicked()
         prompt(QT_TR_NOOP("还未进行多次校正"));
         return;
     }
-    const std::vector<double> y = CorrectionMath::exchangeYOrder(b_y2);
-    for (int i = 1; i <= 9; ++i) {
-        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1_2").arg(i));
-        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1_2").arg(i));
-        if (ex && ey && size_t(i) <= b_x2.size() && size_t(i) <= y.size()) {
-            ex->setText(QString::number(b_x2[i - 1], 'f', 17));
-            ey->setText(QString::number(y[i - 1], 'f', 17));
-        }
-    }
+    writePointFields(QStringLiteral("_2"), b_x2, CorrectionMath::exchangeYOrder(b_y2), 17);
 }
 
 CorrectionParamState VisualCorrection::state() const
@@ -987,14 +997,12 @@ void VisualCorrection::on_ImportNinePointsBtn_clicked()
         VisionPrompt::show(tr("导入失败！文件中有效点数为 %1，需要正好9个点。").arg(points.size()));
         return;
     }
+    std::vector<double> xs, ys;
     for (int i = 1; i <= 9; ++i) {
-        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(i));
-        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(i));
-        if (ex && ey) {
-            ex->setText(QString::number(points.value(i).x(), 'f', 10));
-            ey->setText(QString::number(points.value(i).y(), 'f', 10));
-        }
+        xs.push_back(points.value(i).x());
+        ys.push_back(points.value(i).y());
     }
+    writePointFields(QString(), xs, ys, 10);
     prompt(QT_TR_NOOP("导入九点数据文件成功"));
     qDebug() << "TXT解析并赋值完成，共处理" << points.size() << "个有效坐标";
 }
@@ -1052,18 +1060,8 @@ void VisualCorrection::on_RepeatCorrectBtn_clicked()
         std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalPoints(size);
         applyMirrorDirection(ideal);
         applyMirrorDirection(measured);
-        logPoints("实际点(actualPoints)坐标:", measured);
-        logPoints("理论点(theoreticalPoints)坐标:", ideal);
-        std::vector<double> bx, by;
-        if (!s_CorrectionExecution_WithResidualModel(ideal, measured, bx, by))
-            return;
-        b_x2 = bx;
-        b_y2 = by;
-        sendBx2By2Params();
-        emit calCorrectionParam(true);
-        b_x1 = b_x2;
-        b_y1 = b_y2;
-        prompt(QT_TR_NOOP("二次九点校验成功"));
+        if (applyResidualPass(ideal, measured))
+            prompt(QT_TR_NOOP("二次九点校验成功"));
         return;
     }
     const int n = m_gridSize;
@@ -1142,21 +1140,16 @@ std::vector<cv::Point2f> VisualCorrection::pixelsToMillimetres(const QList<QPoin
 
 std::vector<cv::Point2f> VisualCorrection::getActualPointsWithRecordedSigns()
 {
+    std::vector<float> xs, ys;
+    int bad = 0;
+    if (!readPointFields(QString(), xs, ys, bad)) {
+        qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(bad);
+        return {};
+    }
     std::vector<cv::Point2f> points;
-    for (int k = 1; k <= 9; ++k) {
-        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(k));
-        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(k));
-        if (!ex || !ey)
-            continue;
-        bool okX = false, okY = false;
-        const float x = ex->text().toFloat(&okX);
-        const float y = ey->text().toFloat(&okY);
-        if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
-            qWarning().noquote() << QStringLiteral("点%1坐标格式错误").arg(k);
-            return {};
-        }
-        points.emplace_back(x, y);
-        qDebug().noquote() << QStringLiteral("点%1: 读取坐标 (%2, %3)").arg(k - 1).arg(x, 0, 'f', 4).arg(y, 0, 'f', 4);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        points.emplace_back(xs[i], ys[i]);
+        qDebug().noquote() << QStringLiteral("点%1: 读取坐标 (%2, %3)").arg(i).arg(xs[i], 0, 'f', 4).arg(ys[i], 0, 'f', 4);
     }
     return points;
 }
@@ -1186,14 +1179,12 @@ std::vector<cv::Point2f> VisualCorrection::getActualPointsWithRecordedImg()
 
 void VisualCorrection::addPointsToList(const QList<QPointF> &points)
 {
-    for (int k = 1; k <= 9 && k <= points.size(); ++k) {
-        QLineEdit *ex = findChild<QLineEdit *>(QString("lineEdit_X%1").arg(k));
-        QLineEdit *ey = findChild<QLineEdit *>(QString("lineEdit_Y%1").arg(k));
-        if (ex)
-            ex->setText(QString::number(points[k - 1].x(), 'f', 6));
-        if (ey)
-            ey->setText(QString::number(points[k - 1].y(), 'f', 6));
+    std::vector<double> xs, ys;
+    for (const QPointF &p : points) {
+        xs.push_back(p.x());
+        ys.push_back(p.y());
     }
+    writePointFields(QString(), xs, ys, 6);
 }
 
 void VisualCorrection::on_pushButton_Check_clicked()
@@ -1426,17 +1417,8 @@ void VisualCorrection::on_VisionMesureBtn_clicked()
         m_ninePointsCorrection->sortNxNGrid(found, n);
     const std::vector<cv::Point2f> actual = pixelsToMillimetres(found, (n * n - 1) / 2);
     const std::vector<cv::Point2f> ideal = CorrectionMath::theoreticalMovePoints(size, (n - 3) / 2);
-    logPoints("实际点(actualPoints)坐标:", actual);
-    logPoints("理论点(theoreticalPoints)坐标:", ideal);
-    std::vector<double> bx, by;
-    if (!s_CorrectionExecution_WithResidualModel(ideal, actual, bx, by))
+    if (!applyResidualPass(ideal, actual))
         return;
-    b_x2 = bx;
-    b_y2 = by;
-    sendBx2By2Params();
-    emit calCorrectionParam(true);
-    b_x1 = b_x2;
-    b_y1 = b_y2;
     prompt(n == 9 ? QT_TR_NOOP("81点视觉测量成功") : n == 7 ? QT_TR_NOOP("49点视觉测量成功") : QT_TR_NOOP("25点视觉测量成功"));
 }
 

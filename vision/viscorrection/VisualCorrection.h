@@ -204,9 +204,18 @@ private:
     // The first pass from nine measured mark centres (millimetres): solves the correction, fits the
     // distortion model and sends both; false (with the failure prompt) when the solve fails.
     bool applyFirstPass(int size, const std::vector<cv::Point2f> &ideal, const std::vector<cv::Point2f> &measured);
+    // Fits the residual model to the pairs and makes it the current correction of both passes, sent
+    // to the galvo; false (told to the operator) when the fit fails.
+    bool applyResidualPass(const std::vector<cv::Point2f> &ideal, const std::vector<cv::Point2f> &actual);
     void firstPassFit(std::vector<cv::Point2f> measured);
     // The nine typed pairs relative to point 5; empty after a prompt.
     std::vector<cv::Point2f> typedNinePoints();
+    // The nine (x, y) pairs typed in the fields "lineEdit_X<k><suffix>" and "lineEdit_Y<k><suffix>";
+    // false with the number of the first point that is not a finite number.
+    template <typename Number>
+    bool readPointFields(const QString &suffix, std::vector<Number> &xs, std::vector<Number> &ys, int &bad) const;
+    void writePointFields(const QString &suffix, const std::vector<double> &xs, const std::vector<double> &ys,
+                          int precision);
     void applyMirrorDirection(std::vector<cv::Point2f> &points);
     // |Redcorrect_scale| and |Redcorrect_scaleY| usable for pixel distances; prompts when not.
     bool cameraScalesUsable();
