@@ -111,6 +111,7 @@ private slots:
     void networkJobsGoOutAsGenerated();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
+    void oversizedUsbJobSaysWhyItIsNotSent();
     void staticUsbJobOutlivesRepliesDuringItsTransfer_data();
     void staticUsbJobOutlivesRepliesDuringItsTransfer();
     void staticBoardDropsThePreemptedFinish();
@@ -969,6 +970,26 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
     QCOMPARE(m_board->lastTransferType(), 0u);
     QCOMPARE(m_board->lastTransfer(), m_panel->MarkDataByteConcate());
     QCOMPARE(tip.size(), 1);
+}
+
+// A continuous USB job over the 32-bit frame total ended on "USB连接失败", hiding the real reason.
+void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent()
+{
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    continuousMarking = true;  // 999 passes of 5 MB: about 5 GB
+    QSignalSpy lost(m_net, &ComNetwork::sendOpenFail);
+    QSignalSpy progress(m_panel.get(), &ConnectDevicesWidget::sendProgressDialogSignal);
+    m_core->markResult = jobBuffer(5'000'000);
+    m_panel->m_pendingRequest = 2;
+    emit m_core->genMDataFinish();
+    const QString why = QStringLiteral("数据过大，请减少标刻次数");
+    QCOMPARE(m_panel->connectionLine()->text(), why);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first().first().toString(), why);
+    QCOMPARE(m_board->transfersReceived(), 0);
+    QVERIFY(m_net->transfer()->isIdle());
 }
 
 // A static board's USB job was stopped by any reply arriving during its transfer.
