@@ -124,6 +124,7 @@ private slots:
     void foreignFirmwareAsksFirst_data();
     void foreignFirmwareAsksFirst();
     void generatedSquareIsMarkedOncePerPass();
+    void estimateOfTheBoardsDefaultsIsSeconds();
     void garbageStoredSettingsGiveDefaults();
 
 private:
@@ -1237,6 +1238,23 @@ void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
         QCOMPARE(sent.at(i).from, once.at(i % once.size()).from);
         QCOMPARE(sent.at(i).to, once.at(i % once.size()).to);
     }
+}
+
+// The simulated board served a jump speed of 20 mm/s, so a small square was estimated at seconds.
+void TestConnectDevicesWidget::estimateOfTheBoardsDefaultsIsSeconds()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);  // 10 mm, away from the field's centre where a job starts
+    QGraphicsItem *shape = m_core->addScenePathItem(square, false);
+    QVERIFY(shape);
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), {shape}, true);
+    QVERIFY(done.wait(EventTimeoutMs));
+    delete shape;
+    const double seconds = m_core->getMarkEVTime();
+    QVERIFY2(seconds > 0 && seconds < 0.5, qPrintable(QString::number(seconds)));
 }
 
 void TestConnectDevicesWidget::garbageStoredSettingsGiveDefaults()
