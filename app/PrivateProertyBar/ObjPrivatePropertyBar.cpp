@@ -1622,7 +1622,7 @@ void ObjPrivatePropertyBar::on_DPILineEdit_textEdited(const QString &text)
 void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
 {
     QGraphicsItem *item = selectedOf({12});
-    if (!item)
+    if (!item || index < 0) // -1: the box was emptied
         return;
     editImage(m_lib, item, [&](s_imageParam &p) { p.imgMode = index; });
     img_mode = index;
