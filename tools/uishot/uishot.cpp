@@ -1234,7 +1234,7 @@ bool variableText(Run &run)
     return true;
 }
 
-// propbarcode, propbarbarcode, propbarcolour, propbardelay, propbarround, propbarimage, propbarlayers, propbar
+// propbarcode, propbarbarcode, propbarcolour, propbardelay, propbarround, propbarimage, propbar
 bool propertyBar(Run &run)
 {
     StelvinWidget &window = run.window;
@@ -1302,11 +1302,6 @@ bool propertyBar(Run &run)
     settle(300);
     ObjPrivatePropertyBar *bar = window.privatePropertyBar();
     bar->getObjTypeToShow(kind);
-    if (run.name == QLatin1String("propbarlayers")) {
-        // The bitmap layered for relief: the layer rows shown, grey mode chosen.
-        if (auto *layering = bar->findChild<QCheckBox *>(QStringLiteral("EnableLayeringCheckBox")))
-            layering->setChecked(true);
-    }
     bar->show();
     bar->raise();
     settle(300);
@@ -1878,7 +1873,6 @@ const QList<Page> kPages{
     {QStringLiteral("propbarround"), propertyBar},
     {QStringLiteral("datemapping"), variableText},
     {QStringLiteral("propbarimage"), propertyBar},
-    {QStringLiteral("propbarlayers"), propertyBar},
     {QStringLiteral("devicehub"), deviceHub},
     {QStringLiteral("gripper"), deviceHub},
     {QStringLiteral("amplify"), deviceHub},
