@@ -811,7 +811,8 @@ bool MaterialParWidget::WriteConfigFile()
         {QStringLiteral("PowerSpeed"), PowerSpinBox->value()},
         {QStringLiteral("Frequence"), FrequanceSpinBox->value()},
         // Kept as typed, with the point the preset files hold.
-        {QStringLiteral("PulseWidth"), QString(PulseWidthLineEdit->text()).replace(DecimalInput::separator(), QLatin1Char('.'))},
+        {QStringLiteral("PulseWidth"),
+         QString(PulseWidthLineEdit->text()).replace(DecimalInput::separator(), QLatin1Char('.'))},
         {QStringLiteral("LightDelay"), LightDelaySpinBox->value()},
         {QStringLiteral("CloseLight"), CloseLightSpinBox->value()},
         {QStringLiteral("SprayCodeDelay"), SprayCodeDelaySpinBox->value()},

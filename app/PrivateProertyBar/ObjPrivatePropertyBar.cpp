@@ -1461,14 +1461,16 @@ void ObjPrivatePropertyBar::on_LeftRightLE_textEdited(const QString &text)
 {
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind, [&](double &lr, double &, s_textAdditional &) { lr = DecimalInput::toDouble(text) * kUnit; });
+        editCode(m_lib, item, kind,
+                 [&](double &lr, double &, s_textAdditional &) { lr = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_TopBottomLE_textEdited(const QString &text)
 {
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind, [&](double &, double &tb, s_textAdditional &) { tb = DecimalInput::toDouble(text) * kUnit; });
+        editCode(m_lib, item, kind,
+                 [&](double &, double &tb, s_textAdditional &) { tb = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_FontHeightLE_textEdited(const QString &text)
