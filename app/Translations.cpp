@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -121,6 +122,7 @@ bool applyTranslation(QApplication *app, const QString &executableBaseName)
         language = stored.toInt();
     }
     qDebug() << "保存的lang：" << language;
+    DecimalInput::setLanguage(language);
 
     const QString qtbase = qtbaseTranslationFilePath(language);
     if (!qtbase.isEmpty()) {

@@ -177,7 +177,11 @@ private:
     void onMarkDataFinish();
     void onPreviewDataFinish();
     void onGenerationFailed(const QString &reason);
-    bool sendMarkNow(bool usb);
+    // Refused: the job cannot be sent as it is; the line and the progress dialog were told why.
+    enum class SendResult { Sent, LinkFailed, Refused };
+    SendResult sendMarkNow(bool usb);
+    // After a send that did not go out: a lost link is reported; a refusal has said its reason.
+    void reportUnsentMark(SendResult result, bool usb);
     bool sendPreviewNow(bool usb);
     bool transferBusy();
     void startRetry(RetryKind kind);

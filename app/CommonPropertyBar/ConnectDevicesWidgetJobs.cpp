@@ -105,10 +105,9 @@ void ConnectDevicesWidget::onMarkDataFinish()
         CDW_LOG.debug() << "发送串口数据";
         if (transferBusy())
             return;
-        if (!sendMarkNow(true)) {
+        if (const SendResult sent = sendMarkNow(true); sent != SendResult::Sent) {
             CDW_LOG.debug() << "串口数据发送失败！";
-            emit m_comNetwork->sendOpenFail();
-            emit sendProgressDialogSignal(tr("数据发送失败"));
+            reportUnsentMark(sent, true);
             return;
         }
         if (staticBoard) {
@@ -130,41 +129,55 @@ void ConnectDevicesWidget::onMarkDataFinish()
     }
     if (transferBusy())
         return;
-    if (sendMarkNow(false)) {
+    if (const SendResult sent = sendMarkNow(false); sent == SendResult::Sent) {
         m_finishRefreshed = false;
         emit sendProgressDialogSignal(tr("发送激光数据"));
     } else {
-        emit m_comNetwork->tcpError();
-        emit sendProgressDialogSignal(tr("数据发送失败"));
+        reportUnsentMark(sent, false);
     }
 }
 
-bool ConnectDevicesWidget::sendMarkNow(bool usb)
+void ConnectDevicesWidget::reportUnsentMark(SendResult result, bool usb)
 {
+    if (result == SendResult::Refused)
+        return;
+    if (usb)
+        emit m_comNetwork->sendOpenFail();
+    else
+        emit m_comNetwork->tcpError();
+    emit sendProgressDialogSignal(tr("数据发送失败"));
+}
+
+ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow(bool usb)
+{
+    const auto sent = [](bool written) { return written ? SendResult::Sent : SendResult::LinkFailed; };
     if (modelHas("KQ-L")) {
         m_finishRefreshed = false;
         if (!usb)
-            return m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData);
+            return sent(m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData));
         CDW_LOG.debug() << "静态板卡准备发送激光数据" << m_markData.size() << "bytes";
         if (m_markData.size() <= TailSize)
-            return m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData);
+            return sent(m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData));
         const QByteArray body = m_markData.left(m_markData.size() - TailSize);
         const int n = std::max(passCount(), 0);
         const quint64 total = quint64(body.size()) * quint64(n) + TailSize;
         if (total > std::numeric_limits<uint32_t>::max()) {
             CDW_LOG.warning() << "repeated job of" << total << "bytes refused: the frame total is 32 bits";
-            setLine(tr("数据过大，请减少标刻次数"));
-            return false;
+            const QString why = tr("数据过大，请减少标刻次数");
+            setLine(why);
+            emit sendProgressDialogSignal(why);
+            return SendResult::Refused;
         }
         CDW_LOG.debug() << "多次打标数据拼接完成：次数=" << MarkTimes << "，单次数据大小=" << body.size()
                         << "，总数据大小=" << total;
-        return m_comNetwork->writeLaserBytesRepeated(FilePacketType::MarkStatic, body, n, m_markData.right(TailSize));
+        return sent(m_comNetwork->writeLaserBytesRepeated(FilePacketType::MarkStatic, body, n,
+                                                          m_markData.right(TailSize)));
     }
     if (modelHas("KQ-D")) {
         CDW_LOG.debug() << "m_markData大小:" << m_markData.size();
-        return m_comNetwork->writeLaserBytes(FilePacketType::MarkDiy, m_markData);
+        return sent(m_comNetwork->writeLaserBytes(FilePacketType::MarkDiy, m_markData));
     }
-    return false;
+    return SendResult::LinkFailed;
 }
 
 void ConnectDevicesWidget::onPreviewDataFinish()
@@ -251,12 +264,11 @@ void ConnectDevicesWidget::retryTick(QTimer *timer, RetryKind kind)
         case RetryKind::Mark:
             if (transferBusy())
                 return;
-            if (sendMarkNow(false)) {
+            if (const SendResult sent = sendMarkNow(false); sent == SendResult::Sent) {
                 emit sendProgressDialogSignal(tr("发送激光数据"));
                 m_finishRefreshed = false;
             } else {
-                emit m_comNetwork->tcpError();
-                emit sendProgressDialogSignal(tr("数据发送失败"));
+                reportUnsentMark(sent, false);
             }
             break;
         case RetryKind::Preview:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -18,9 +19,7 @@ inline QString sig6(double v)
 // Text of an edit as a number, 0 when it is none.
 inline double numberOf(const QString &text)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    return DecimalInput::toDouble(text);
 }
 
 inline int intPart(double v)

@@ -2,6 +2,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "ConfigSettings.h"
@@ -145,12 +146,10 @@ void MarkSettingsWidget::InitWidget()
         return new QRegularExpressionValidator(QRegularExpression(pattern), this);
     };
     ui->MarkNumberLineEdit->setValidator(validator(QStringLiteral("^[1-9]\\d*$|^0$")));
-    const QString twoDecimals = QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$");
     for (QLineEdit *e : {ui->pluseLineEdit, ui->frequencyLineEdit, m_powerEdit, ui->SpeedEdit, ui->lineEdit})
         if (e)
-            e->setValidator(validator(twoDecimals));
-    ui->thicklessLineEdit->setValidator(
-        validator(QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$")));
+            e->setValidator(DecimalInput::validator(false, 2, this));
+    ui->thicklessLineEdit->setValidator(DecimalInput::validator(true, 2, this));
 }
 
 void MarkSettingsWidget::initGenDataWidget()

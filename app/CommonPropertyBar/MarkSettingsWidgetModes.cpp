@@ -3,6 +3,7 @@
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "ConfigSettings.h"
@@ -206,7 +207,7 @@ void MarkSettingsWidget::onDiameterEdited(const QString &text)
     auto *config = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
     const QString current = ui->comboBox->currentText();
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = DecimalInput::toDouble(text, &ok);
     if (current == tr("夹爪标刻")) {
         if (ok)
             diameter = value;
@@ -284,7 +285,7 @@ void MarkSettingsWidget::updateMotorSpeedRange()
 
 void MarkSettingsWidget::on_MotorSpeedLineEdit_editingFinished()
 {
-    const double typed = ui->MotorSpeedLineEdit->text().toDouble();
+    const double typed = DecimalInput::toDouble(ui->MotorSpeedLineEdit->text());
     if (!m_lib)
         return;
     const auto selected = m_lib->selectedItems();

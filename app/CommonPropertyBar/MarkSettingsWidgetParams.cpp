@@ -4,6 +4,7 @@
 #include "CommonPropertyBar/MarkPanelValues.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "CommonPropertyBar/PowerRangeText.h"
 #include "Device/ComNetwork.h"
@@ -166,7 +167,7 @@ void MarkSettingsWidget::InitSlider()
                 [slider = slider, edit = edit] { slider->setValue(intPart(numberOf(edit->text()))); });
     connect(ui->MotorSpeedLineEdit, &QLineEdit::editingFinished, this, [this] {
         bool ok = false;
-        const double x = ui->MotorSpeedLineEdit->text().toDouble(&ok);
+        const double x = DecimalInput::toDouble(ui->MotorSpeedLineEdit->text(), &ok);
         if (!ok)
             return;
         const QSignalBlocker block(ui->MotorSpeedSlider);
@@ -256,7 +257,7 @@ void MarkSettingsWidget::on_frequencyLineEdit_editingFinished()
 void MarkSettingsWidget::onFrequencyTextChanged(const QString &text)
 {
     bool ok = false;
-    double v = text.toDouble(&ok);
+    double v = DecimalInput::toDouble(text, &ok);
     if (ok && std::isfinite(v)) {
         const SelectionEntry entry = selectionEntry();
         const int light = entry.item ? entry.prop.markParam.light : 1;
@@ -928,7 +929,7 @@ void MarkSettingsWidget::on_AutoFocusBtn_clicked()
 void MarkSettingsWidget::on_upBtn_clicked()
 {
     bool ok = false;
-    const double v = ui->thicklessLineEdit->text().toDouble(&ok);
+    const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (ok && std::isfinite(v))
         send("$FS2=" + sig6(v).toUtf8() + "\r\n");
 }
@@ -936,7 +937,7 @@ void MarkSettingsWidget::on_upBtn_clicked()
 void MarkSettingsWidget::on_downBtn_clicked()
 {
     bool ok = false;
-    const double v = ui->thicklessLineEdit->text().toDouble(&ok);
+    const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (ok && std::isfinite(v))
         send("$FS2=" + sig6(-v).toUtf8() + "\r\n");
 }
@@ -953,7 +954,7 @@ void MarkSettingsWidget::sendThickness(double value)
 void MarkSettingsWidget::on_thicklessLineEdit_editingFinished()
 {
     bool ok = false;
-    const double v = ui->thicklessLineEdit->text().toDouble(&ok);
+    const double v = DecimalInput::toDouble(ui->thicklessLineEdit->text(), &ok);
     if (!ok || !std::isfinite(v)) {
         MSW_LOG.debug() << "获取厚度值失败";
         return;

@@ -1,6 +1,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/CustomComboBox.h"
 #include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
@@ -501,9 +502,8 @@ void MaterialParWidget::InitDefaultValue()
 
 void MaterialParWidget::InitLineEdit()
 {
-    const QRegularExpression number(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$"));
-    SerialNumberLineEdit->setValidator(new QRegularExpressionValidator(number, SerialNumberLineEdit));
-    PulseWidthLineEdit->setValidator(new QRegularExpressionValidator(number, PulseWidthLineEdit));
+    SerialNumberLineEdit->setValidator(DecimalInput::validator(false, 2, SerialNumberLineEdit));
+    PulseWidthLineEdit->setValidator(DecimalInput::validator(false, 2, PulseWidthLineEdit));
 }
 
 void MaterialParWidget::InitSourceComboBox()
@@ -787,7 +787,7 @@ bool MaterialParWidget::WriteConfigFile()
         showMessageBox(badNameMessage());
         return false;
     }
-    const int serial = SerialNumberLineEdit->text().toDouble();
+    const int serial = DecimalInput::toDouble(SerialNumberLineEdit->text());
     const QString path = LayerFile::filePath(newName);
     if (newName != oldName && QFile::exists(path)) {
         // Another layer's file, or a file that is no layer at all: never overwritten by a save.
@@ -810,7 +810,9 @@ bool MaterialParWidget::WriteConfigFile()
         {QStringLiteral("AxisSpeed"), AxisSpeedSpinBox->value()},
         {QStringLiteral("PowerSpeed"), PowerSpinBox->value()},
         {QStringLiteral("Frequence"), FrequanceSpinBox->value()},
-        {QStringLiteral("PulseWidth"), PulseWidthLineEdit->text()},
+        // Kept as typed, with the point the preset files hold.
+        {QStringLiteral("PulseWidth"),
+         QString(PulseWidthLineEdit->text()).replace(DecimalInput::separator(), QLatin1Char('.'))},
         {QStringLiteral("LightDelay"), LightDelaySpinBox->value()},
         {QStringLiteral("CloseLight"), CloseLightSpinBox->value()},
         {QStringLiteral("SprayCodeDelay"), SprayCodeDelaySpinBox->value()},
@@ -822,9 +824,9 @@ bool MaterialParWidget::WriteConfigFile()
         {QStringLiteral("EnableFill"), EnableFillCheckBox->isChecked()},
         {QStringLiteral("OutLine"), OutLineCheckBox->isChecked()},
         {QStringLiteral("FillType"), FillTyoeComboBox->currentIndex()},
-        {QStringLiteral("FillSpace"), FillSpaceLineEdit->text().toDouble()},
-        {QStringLiteral("FillAngle"), FillAngleLineEdit->text().toDouble()},
-        {QStringLiteral("Indentation"), IndentationLineEdit->text().toDouble()},
+        {QStringLiteral("FillSpace"), DecimalInput::toDouble(FillSpaceLineEdit->text())},
+        {QStringLiteral("FillAngle"), DecimalInput::toDouble(FillAngleLineEdit->text())},
+        {QStringLiteral("Indentation"), DecimalInput::toDouble(IndentationLineEdit->text())},
         {QStringLiteral("FillMode"), FillModeComboBox->currentIndex()},
         {QStringLiteral("Color"), (color.isValid() ? color : QColor(Qt::black)).name(QColor::HexArgb)}};
     if (!LayerFile::write(newName, values)) {

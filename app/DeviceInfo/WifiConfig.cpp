@@ -106,7 +106,10 @@ void WifiConfig::setStationControlsEnabled(bool on)
 QByteArray WifiConfig::stationCommand(const QString &ssid, const QString &password, QString *error)
 {
     QString refusal;
-    if (hasControlCharacter(ssid) || hasControlCharacter(password))
+    // An empty name would take the board off the network it is reached on.
+    if (ssid.isEmpty())
+        refusal = tr("SSID不能为空");
+    else if (hasControlCharacter(ssid) || hasControlCharacter(password))
         refusal = tr("SSID和密码不能包含控制字符");
     else if (ssid.contains(QLatin1Char(':')))
         refusal = tr("SSID不能包含\":\"");

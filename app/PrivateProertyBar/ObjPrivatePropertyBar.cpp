@@ -2,6 +2,7 @@
 #include "ui_ObjPrivatePropertyBar.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "ConfigSettings.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "Device/ComNetwork.h"
@@ -493,16 +494,16 @@ void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
 
 void ObjPrivatePropertyBar::InitLineEdit()
 {
-    m_unsignedValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$")));
-    m_signedValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$")));
+    m_unsignedValidator = DecimalInput::validator(false, 2, nullptr);
+    m_signedValidator = DecimalInput::validator(true, 2, nullptr);
     for (QLineEdit *e : {ui->StartAngleLineEdit, ui->AngleRangeLineEdit, ui->alphaLineEdit, ui->DPILineEdit,
                          ui->FontHeightLE, ui->layeringCountLineEdit})
         e->setValidator(m_unsignedValidator);
     for (QLineEdit *e : {ui->TextSpacingLineEdit, ui->TextRowSpacingLineEdit, ui->LeftRightLE, ui->TopBottomLE,
                          ui->ColSpaceLE, ui->XOffsetLE, ui->YOffsetLE})
         e->setValidator(m_signedValidator);
+    // Millimetres to the Z axis's pulse size, which is far below the panels' hundredths.
+    ui->lineEdit_StepNumber->setValidator(DecimalInput::validator(false, 8, ui->lineEdit_StepNumber));
 }
 
 void ObjPrivatePropertyBar::InitQrCodeVersion()
@@ -1096,6 +1097,7 @@ void ObjPrivatePropertyBar::showImgText()
     ui->alphaSlider->setValue(int(p.constrast * 100));
     ui->deltaSlider->setValue(p.brightness + 100);
     ui->EnableLayeringCheckBox->setChecked(p.bLamination);
+    ui->EnableLayeringCheckBox->setText(p.bLamination ? tr("启用") : tr("禁用"));
     ui->layeringCountLineEdit->setText(QString::number(p.laminationSize));
     setCurrentTextIfListed(ui->comboBox_layeringCount, QString::number(p.laminationSize));
     ui->DPILineEdit->setText(g6(selection.first().markParam.dpi));
@@ -1177,13 +1179,13 @@ void ObjPrivatePropertyBar::on_TextStylesComboBox_currentIndexChanged(int index)
 void ObjPrivatePropertyBar::on_TextSpacingLineEdit_textEdited(const QString &text)
 {
     if (QGraphicsItem *item = selectedOf({9}))
-        m_lib->setTextColMargin(item, text.toDouble());
+        m_lib->setTextColMargin(item, DecimalInput::toDouble(text));
 }
 
 void ObjPrivatePropertyBar::on_TextRowSpacingLineEdit_textEdited(const QString &text)
 {
     if (QGraphicsItem *item = selectedOf({9}))
-        m_lib->setTextRowMargin(item, text.toDouble());
+        m_lib->setTextRowMargin(item, DecimalInput::toDouble(text));
 }
 
 void ObjPrivatePropertyBar::on_FontSizeComboBox_currentTextChanged(const QString &text)
@@ -1192,7 +1194,7 @@ void ObjPrivatePropertyBar::on_FontSizeComboBox_currentTextChanged(const QString
     if (!item)
         return;
     s_textParam *p = m_lib->getTextParam(item);
-    p->size = int(text.toDouble() * kUnit);
+    p->size = int(DecimalInput::toDouble(text) * kUnit);
     applyTextParam(item, p);
 }
 
@@ -1218,7 +1220,7 @@ void ObjPrivatePropertyBar::on_lineEdit_ArcRadius_textChanged(const QString &tex
     if (!item)
         return;
     s_textParam *p = m_lib->getTextParam(item);
-    p->arcradius = text.toDouble() * kUnit;
+    p->arcradius = DecimalInput::toDouble(text) * kUnit;
     applyTextParam(item, p);
 }
 
@@ -1228,7 +1230,7 @@ void ObjPrivatePropertyBar::on_StartAngleLineEdit_textEdited(const QString &text
     if (!item)
         return;
     s_textParam *p = m_lib->getTextParam(item);
-    p->arcstart = text.toDouble();
+    p->arcstart = DecimalInput::toDouble(text);
     applyTextParam(item, p);
 }
 
@@ -1238,7 +1240,7 @@ void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &text
     if (!item)
         return;
     s_textParam *p = m_lib->getTextParam(item);
-    p->arcrange = text.toDouble();
+    p->arcrange = DecimalInput::toDouble(text);
     applyTextParam(item, p);
 }
 
@@ -1477,14 +1479,16 @@ void ObjPrivatePropertyBar::on_LeftRightLE_textEdited(const QString &text)
 {
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind, [&](double &lr, double &, s_textAdditional &) { lr = text.toDouble() * kUnit; });
+        editCode(m_lib, item, kind,
+                 [&](double &lr, double &, s_textAdditional &) { lr = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_TopBottomLE_textEdited(const QString &text)
 {
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind, [&](double &, double &tb, s_textAdditional &) { tb = text.toDouble() * kUnit; });
+        editCode(m_lib, item, kind,
+                 [&](double &, double &tb, s_textAdditional &) { tb = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_FontHeightLE_textEdited(const QString &text)
@@ -1492,7 +1496,7 @@ void ObjPrivatePropertyBar::on_FontHeightLE_textEdited(const QString &text)
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
         editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.size = int(text.toDouble() * kUnit); });
+                 [&](double &, double &, s_textAdditional &c) { c.size = int(DecimalInput::toDouble(text) * kUnit); });
 }
 
 void ObjPrivatePropertyBar::on_ColSpaceLE_textEdited(const QString &text)
@@ -1500,7 +1504,7 @@ void ObjPrivatePropertyBar::on_ColSpaceLE_textEdited(const QString &text)
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
         editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.col_margin = text.toDouble() * kUnit; });
+                 [&](double &, double &, s_textAdditional &c) { c.col_margin = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_XOffsetLE_textEdited(const QString &text)
@@ -1508,7 +1512,7 @@ void ObjPrivatePropertyBar::on_XOffsetLE_textEdited(const QString &text)
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
         editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.x_offset = text.toDouble() * kUnit; });
+                 [&](double &, double &, s_textAdditional &c) { c.x_offset = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_YOffsetLE_textEdited(const QString &text)
@@ -1516,7 +1520,7 @@ void ObjPrivatePropertyBar::on_YOffsetLE_textEdited(const QString &text)
     int kind = 0;
     if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
         editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.y_offset = text.toDouble() * kUnit; });
+                 [&](double &, double &, s_textAdditional &c) { c.y_offset = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
@@ -1572,13 +1576,16 @@ void ObjPrivatePropertyBar::setImgParams()
     QGraphicsItem *item = selectedOf({12});
     if (!item)
         return;
-    QList<fillParam> fills = m_lib->getFillParam();
-    if (fills.isEmpty())
-        return;
-    fills[0].angle = ui->AngleComboBox->currentIndex() == 1 ? 90.0 : 0.0;
-    if (ui->FillModeComboBox->currentIndex() >= 0)
-        fills[0].index = ui->FillModeComboBox->currentIndex();
-    m_lib->setFillParams(item, fills);
+    // A bitmap is scanned line by line: its first layer is an outline with the scan settings.
+    fillParam fill = m_lib->getItemPropety(item).fill;
+    fill.enableFill = false;
+    fill.enableOutline = true;
+    fill.type = 0;
+    fill.dist = 2.0f;
+    fill.indent = 0;
+    fill.angle = ui->AngleComboBox->currentIndex() == 1 ? 90.0 : 0.0;
+    fill.index = std::max(0, ui->FillModeComboBox->currentIndex());
+    m_lib->setFillParam(item, fill, true, 1);
 }
 
 void ObjPrivatePropertyBar::on_checkBox_stateChanged(int state)
@@ -1595,8 +1602,24 @@ void ObjPrivatePropertyBar::on_checkBox_bKeepTransparency_stateChanged(int state
 
 void ObjPrivatePropertyBar::on_EnableLayeringCheckBox_stateChanged(int state)
 {
-    if (QGraphicsItem *item = selectedOf({12}))
-        editImage(m_lib, item, [&](s_imageParam &p) { p.bLamination = state == Qt::Checked; });
+    QGraphicsItem *item = selectedOf({12});
+    if (item && (state == Qt::Checked || state == Qt::Unchecked)) {
+        const bool on = state == Qt::Checked;
+        editImage(m_lib, item, [&](s_imageParam &p) { p.bLamination = on; });
+        ui->EnableLayeringCheckBox->setText(on ? tr("启用") : tr("禁用"));
+        emit sendModeChanged(on);
+        for (QWidget *w : {static_cast<QWidget *>(ui->label_11), static_cast<QWidget *>(ui->lineEdit_StepNumber),
+                           static_cast<QWidget *>(ui->lineEdit_StepAngle),
+                           static_cast<QWidget *>(ui->lineEdit_LaMination_Times),
+                           static_cast<QWidget *>(ui->label_26), static_cast<QWidget *>(ui->label_32),
+                           static_cast<QWidget *>(ui->label_89), static_cast<QWidget *>(ui->comboBox_layeringCount)})
+            w->setVisible(on);
+        if (on) {
+            // Layers are cut by grey level: a dithered bitmap would have two levels only.
+            on_ImgModeComboBox_currentIndexChanged(0);
+            ui->ImgModeComboBox->setCurrentIndex(0);
+        }
+    }
     EnableControl();
 }
 
@@ -1612,17 +1635,32 @@ void ObjPrivatePropertyBar::on_DPILineEdit_textEdited(const QString &text)
     if (!item)
         return;
     MARK_PARAM param = m_lib->getBaseParam(item);
-    param.dpi = text.toDouble();
+    param.dpi = DecimalInput::toDouble(text);
     m_lib->setBaseParam(item, param);
 }
 
 void ObjPrivatePropertyBar::on_ImgModeComboBox_currentIndexChanged(int index)
 {
-    if (QGraphicsItem *item = selectedOf({12}))
-        editImage(m_lib, item, [&](s_imageParam &p) { p.imgMode = index; });
+    QGraphicsItem *item = selectedOf({12});
+    if (!item || index < 0) // -1: the box was emptied
+        return;
+    editImage(m_lib, item, [&](s_imageParam &p) { p.imgMode = index; });
     img_mode = index;
     emit sendModeChanged(index == 0);
+    qDebug() << kSource << "图像模式" << img_mode;
     fillFillModes();
+    const QList<fillParam> fills = m_lib->getFillParam();
+    const int pattern = fills.isEmpty() ? 0 : fills.first().index;
+    if ((img_mode == 0 || img_mode == 1) && pattern >= 2) {
+        // The grey and dot modes have one-way and two-way scans only.
+        {
+            const QSignalBlocker block(ui->FillModeComboBox);
+            ui->FillModeComboBox->setCurrentIndex(0);
+        }
+        setImgParams();
+    } else {
+        ui->FillModeComboBox->setCurrentIndex(pattern);
+    }
 }
 
 void ObjPrivatePropertyBar::on_lineEdit_StepNumber_editingFinished()
@@ -1630,22 +1668,31 @@ void ObjPrivatePropertyBar::on_lineEdit_StepNumber_editingFinished()
     QGraphicsItem *item = selectedOf({12});
     if (!item)
         return;
-    // The field holds millimetres; the record holds device steps. Without a step size, 0.
+    bool ok = false;
+    const double mm = DecimalInput::toDouble(ui->lineEdit_StepNumber->text(), &ok);
+    if (!ok)
+        return;
+    // The field holds millimetres; the record holds Z pulses, never a negative count (the board
+    // would read its sign as the direction). Without a step size, 0.
     const double factor = stepFactor();
-    const double mm = ui->lineEdit_StepNumber->text().toDouble();
-    editImage(m_lib, item, [&](s_imageParam &p) { p.stepDeep = factor == 0 ? 0 : int(mm / factor); });
+    const double pulses = factor > 0 ? std::clamp(mm / factor, 0.0, double(std::numeric_limits<int>::max())) : 0.0;
+    editImage(m_lib, item, [&](s_imageParam &p) { p.stepDeep = int(pulses); });
 }
 
 void ObjPrivatePropertyBar::on_lineEdit_StepAngle_textChanged(const QString &text)
 {
-    if (QGraphicsItem *item = selectedOf({12}))
-        editImage(m_lib, item, [&](s_imageParam &p) { p.stepAngle = text.toInt(); });
+    bool ok = false;
+    const int angle = text.toInt(&ok);
+    if (QGraphicsItem *item = selectedOf({12}); item && ok)
+        editImage(m_lib, item, [&](s_imageParam &p) { p.stepAngle = angle; });
 }
 
 void ObjPrivatePropertyBar::on_lineEdit_LaMination_Times_textChanged(const QString &text)
 {
-    if (QGraphicsItem *item = selectedOf({12}))
-        editImage(m_lib, item, [&](s_imageParam &p) { p.laminationTimes = std::max(1, text.toInt()); });
+    bool ok = false;
+    const int times = text.toInt(&ok);
+    if (QGraphicsItem *item = selectedOf({12}); item && ok)
+        editImage(m_lib, item, [&](s_imageParam &p) { p.laminationTimes = std::max(1, times); });
 }
 
 void ObjPrivatePropertyBar::on_AngleComboBox_currentIndexChanged(int)
@@ -1665,7 +1712,7 @@ void ObjPrivatePropertyBar::on_configurationBtn_clicked()
     if (!lib || !colours || lib->selectedItems().isEmpty() || lib->selectedItems().first().objType != 20)
         return;
     QGraphicsItem *item = lib->selectedItems().firstKey();
-    const double degree = ui->lineEdit_ColorBlendingDegree->text().toDouble();
+    const double degree = DecimalInput::toDouble(ui->lineEdit_ColorBlendingDegree->text());
     const QImage image = lib->getCQImage(item);
     colours->setOriginalItem(item);
     colours->setBlendingDegree(degree);
@@ -1696,7 +1743,7 @@ void ObjPrivatePropertyBar::on_DelayTimeLineEdit_textEdited(const QString &text)
     if (!item)
         return;
     // Whole milliseconds, kept to what the board's signed 32-bit field holds.
-    const double ms = std::clamp(text.toDouble(), 0.0, double(std::numeric_limits<qint32>::max()));
+    const double ms = std::clamp(DecimalInput::toDouble(text), 0.0, double(std::numeric_limits<qint32>::max()));
     m_lib->setDelay(item, unsigned(ms));
 }
 

@@ -1,6 +1,7 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "Device/dev_info.h"
@@ -44,9 +45,7 @@ const char kStyle[] =
 
 double numberOrZero(const QString &text)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
+    return DecimalInput::toDouble(text);
 }
 
 void fitTable(QList<QList<double>> &table, int cols, int rows)
@@ -245,8 +244,7 @@ void ItemArrayDialog::updateWidget()
 
 void ItemArrayDialog::initLineEdit()
 {
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(^(?:-?[0-9]+(?:\.[0-9]{1,2})?)$|^(?:-?\.[0-9]{1,2})$)")), this);
+    auto *validator = DecimalInput::validator(true, 2, this);
     for (QLineEdit *e : {m_colEdit, m_rowEdit, m_xEdit, m_yEdit})
         e->setValidator(validator);
 }

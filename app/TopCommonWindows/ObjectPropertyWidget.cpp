@@ -1,6 +1,7 @@
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Globals.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
@@ -42,9 +43,7 @@ double twoDecimals(double v)
 
 bool parse(const QString &text, double &value)
 {
-    bool ok = false;
-    value = text.toDouble(&ok); // QString::toDouble reads the C locale
-    return ok && std::isfinite(value);
+    return DecimalInput::parse(text, value);
 }
 
 } // namespace
@@ -155,8 +154,7 @@ void ObjectPropertyWidget::buildForm()
 
 void ObjectPropertyWidget::InitLineEdit()
 {
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(^(?:[0-9]+(?:\.[0-9]{1,2})?)$|^(?:\.[0-9]{1,2})$)")), this);
+    auto *validator = DecimalInput::validator(false, 2, this);
     m_width->setValidator(validator);
     m_height->setValidator(validator);
 }

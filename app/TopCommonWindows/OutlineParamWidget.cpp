@@ -1,5 +1,6 @@
 #include "TopCommonWindows/OutlineParamWidget.h"
 
+#include "DecimalInput.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
@@ -34,9 +35,7 @@ const char kStyle[] =
 
 double numberOrZero(const QString &text)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
+    return DecimalInput::toDouble(text);
 }
 
 } // namespace
@@ -150,8 +149,7 @@ void OutlineParamWidget::setRBtnExclusive()
 
 void OutlineParamWidget::initLineEdit()
 {
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(^(?:[0-9]+(?:\.[0-9]{1,2})?)$|^(?:\.[0-9]{1,2})$)")), this);
+    auto *validator = DecimalInput::validator(false, 2, this);
     m_distanceEdit->setValidator(validator);
     m_spacingEdit->setValidator(validator);
 }

@@ -1,5 +1,6 @@
 #include "stl3D/Quick3DOperationBar.h"
 
+#include "DecimalInput.h"
 #include "Voxtra.h"
 
 #include <QButtonGroup>
@@ -314,8 +315,8 @@ void Quick3DOperationBar::onButtonGroupClicked(QAbstractButton *button)
 void Quick3DOperationBar::onMoveClicked()
 {
     bool ok = false;
-    const double step = m_moveStep->text().toDouble(&ok);
-    if (!ok || !std::isfinite(step))
+    const double step = DecimalInput::toDouble(m_moveStep->text(), &ok);
+    if (!ok)
         return;
     auto add = [step](int &offset) { offset = int(std::trunc(double(offset) + step)); };
     if (m_moveAxis[0]->isChecked())

@@ -483,6 +483,39 @@ struct LayerInput
 
 constexpr quint64 kCentreJump = 0x0800003FFF807FFFULL;
 
+// Z-axis pulses between the board's lowest and highest coordinate ("$M210", "$M211", millimetres)
+// at "$M207" pulses per "$M201" millimetres of lead; 0 when the board does not say.
+double zTravelPulses(const DeviceParamSnapshot &device)
+{
+    const double lead = device.value(QStringLiteral("$M201")).toDouble();
+    const double pulses = device.value(QStringLiteral("$M207")).toDouble();
+    const double low = device.value(QStringLiteral("$M210")).toDouble();
+    const double high = device.value(QStringLiteral("$M211")).toDouble();
+    if (!(lead > 0) || !(pulses > 0) || !(high > low))
+        return 0;
+    return (high - low) * pulses / lead;
+}
+
+// Why the Z steps of a relief of `steps` layer changes cannot be run; empty when they can. The
+// board takes a step as 31 bits of distance with bit 31 for its direction, so a negative step or a
+// return past 31 bits would come out as another move, far beyond the axis.
+QString zMoveRefusal(int stepDeep, int steps, int times, double travel)
+{
+    if (stepDeep == 0 || steps < 1)
+        return QString();
+    if (stepDeep < 0)
+        return DataGeneration::tr("位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度").arg(stepDeep);
+    const qint64 total = qint64(stepDeep) * steps * times;
+    if (total < 0 || total > qint64(0x7FFFFFFF))
+        return DataGeneration::tr("位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数")
+            .arg(total);
+    if (travel > 0 && double(total) > travel)
+        return DataGeneration::tr("位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数")
+            .arg(total)
+            .arg(qint64(travel));
+    return QString();
+}
+
 LayerResult layerTask(const LayerInput &in, int k)
 {
     LayerResult r;
@@ -583,6 +616,13 @@ bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &
     const int layers = qMax(1, ip.laminationSize);
     const int interval = qBound(1, int(qBound(1.0, double(gmax + 1) / layers, 256.0)), 256);
     const int count = int(gmax - gmin + 1);
+    // Checked before any layer is built: the record may come from a project file as it is.
+    const int taskCount = count > 1 ? (count - 2) / interval + 1 : 0;
+    const QString zRefusal = zMoveRefusal(ip.stepDeep, taskCount - 1, ip.laminationTimes, zTravelPulses(device()));
+    if (!zRefusal.isEmpty()) {
+        fail(zRefusal);
+        return false;
+    }
 
     LayerInput in;
     in.gen = this;

@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>Die Schritttiefe der Bitmap-Schichten ist negativ (%1 Impulse); die Z-Achse kann sie nicht ausführen. Stellen Sie die Schritttiefe neu ein</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>Die Z-Bewegungen der Bitmap-Schichten ergeben zusammen %1 Impulse, mehr als die Karte ausführen kann. Verringern Sie die Schritttiefe oder die Durchgänge pro Schicht</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>Die Z-Bewegungen der Bitmap-Schichten ergeben zusammen %1 Impulse, mehr als der Z-Achsen-Hub von %2 Impulsen. Verringern Sie die Schritttiefe oder die Durchgänge pro Schicht</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

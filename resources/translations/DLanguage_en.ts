@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>The layering step depth of the bitmap is negative (%1 pulses); the Z axis cannot run it. Set the step depth again</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>The Z moves of the bitmap layers add up to %1 pulses, more than the board can run. Reduce the step depth or the passes per layer</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>The Z moves of the bitmap layers add up to %1 pulses, beyond the Z-axis travel of %2 pulses. Reduce the step depth or the passes per layer</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>La profundidad de paso de las capas del mapa de bits es negativa (%1 pulsos); el eje Z no puede ejecutarla. Vuelva a ajustar la profundidad de paso</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>Los movimientos Z de las capas del mapa de bits suman %1 pulsos, más de lo que la placa puede ejecutar. Reduzca la profundidad de paso o las pasadas por capa</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>Los movimientos Z de las capas del mapa de bits suman %1 pulsos, más que el recorrido del eje Z de %2 pulsos. Reduzca la profundidad de paso o las pasadas por capa</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

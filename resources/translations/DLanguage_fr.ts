@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>La profondeur de pas des couches du bitmap est négative (%1 impulsions) ; l&apos;axe Z ne peut pas l&apos;exécuter. Réglez de nouveau la profondeur de pas</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>Les déplacements Z des couches du bitmap totalisent %1 impulsions, plus que la carte ne peut exécuter. Réduisez la profondeur de pas ou le nombre de passes par couche</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>Les déplacements Z des couches du bitmap totalisent %1 impulsions, au-delà de la course de l&apos;axe Z de %2 impulsions. Réduisez la profondeur de pas ou le nombre de passes par couche</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

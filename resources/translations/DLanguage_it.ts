@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>La profondità di passo degli strati della bitmap è negativa (%1 impulsi); l&apos;asse Z non può eseguirla. Impostare di nuovo la profondità di passo</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>I movimenti Z degli strati della bitmap sommano %1 impulsi, più di quanto la scheda possa eseguire. Ridurre la profondità di passo o le passate per strato</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>I movimenti Z degli strati della bitmap sommano %1 impulsi, oltre la corsa dell&apos;asse Z di %2 impulsi. Ridurre la profondità di passo o le passate per strato</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>ビットマップのレイヤーのステップ深さが負の値です（%1 パルス）。Z軸では実行できません。ステップ深さを設定し直してください</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>ビットマップのレイヤーのZ軸移動が合計 %1 パルスで、ボードが実行できる範囲を超えています。ステップ深さまたはレイヤーごとの彫刻回数を減らしてください</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>ビットマップのレイヤーのZ軸移動が合計 %1 パルスで、Z軸のストローク %2 パルスを超えています。ステップ深さまたはレイヤーごとの彫刻回数を減らしてください</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

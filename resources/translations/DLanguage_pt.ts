@@ -125,6 +125,21 @@
     </message>
 </context>
 <context>
+    <name>DataGeneration</name>
+    <message>
+        <source>位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度</source>
+        <translation>A profundidade de passo das camadas do bitmap é negativa (%1 pulsos); o eixo Z não pode executá-la. Defina a profundidade de passo novamente</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数</source>
+        <translation>Os movimentos Z das camadas do bitmap somam %1 pulsos, mais do que a placa pode executar. Reduza a profundidade de passo ou as passagens por camada</translation>
+    </message>
+    <message>
+        <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
+        <translation>Os movimentos Z das camadas do bitmap somam %1 pulsos, além do curso do eixo Z de %2 pulsos. Reduza a profundidade de passo ou as passagens por camada</translation>
+    </message>
+</context>
+<context>
     <name>Domain</name>
     <message>
         <source>当前文件：</source>

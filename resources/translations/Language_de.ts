@@ -6993,6 +6993,10 @@ Das Programm verwendet die neue Sprache nach einem Neustart.</translation>
         <translation>Die SSID darf kein „:“ enthalten</translation>
     </message>
     <message>
+        <source>SSID不能为空</source>
+        <translation>Die SSID darf nicht leer sein</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>

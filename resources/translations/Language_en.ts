@@ -6996,6 +6996,10 @@ The program uses the new language after a restart.</translation>
         <source>SSID不能包含&quot;:&quot;</source>
         <translation>The SSID cannot contain &quot;:&quot;</translation>
     </message>
+    <message>
+        <source>SSID不能为空</source>
+        <translation>The SSID cannot be empty</translation>
+    </message>
 </context>
 <context>
     <name>ZAxisWidget</name>

@@ -6993,6 +6993,10 @@ El programa usará el nuevo idioma tras reiniciarse.</translation>
         <translation>El SSID no puede contener &quot;:&quot;</translation>
     </message>
     <message>
+        <source>SSID不能为空</source>
+        <translation>El SSID no puede estar vacío</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>

@@ -6993,6 +6993,10 @@ Le programme utilisera la nouvelle langue après un redémarrage.</translation>
         <translation>Le SSID ne peut pas contenir « : »</translation>
     </message>
     <message>
+        <source>SSID不能为空</source>
+        <translation>Le SSID ne peut pas être vide</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Information</translation>
     </message>

@@ -6993,6 +6993,10 @@ Il programma userà la nuova lingua dopo il riavvio.</translation>
         <translation>L&apos;SSID non può contenere &quot;:&quot;</translation>
     </message>
     <message>
+        <source>SSID不能为空</source>
+        <translation>L&apos;SSID non può essere vuoto</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Avviso</translation>
     </message>

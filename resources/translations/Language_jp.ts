@@ -6993,6 +6993,10 @@
         <translation>SSIDに「:」は使用できません</translation>
     </message>
     <message>
+        <source>SSID不能为空</source>
+        <translation>SSIDを入力してください</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>お知らせ</translation>
     </message>

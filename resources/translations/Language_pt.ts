@@ -6993,6 +6993,10 @@ O programa usará o novo idioma após reiniciar.</translation>
         <translation>O SSID não pode conter &quot;:&quot;</translation>
     </message>
     <message>
+        <source>SSID不能为空</source>
+        <translation>O SSID não pode estar vazio</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Aviso</translation>
     </message>

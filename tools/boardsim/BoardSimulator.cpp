@@ -46,13 +46,25 @@ QMap<QString, QString> completeParameters()
     for (int i = 100; i <= 103; ++i)
         p[QStringLiteral("$%1").arg(i)] = "1000.000";
     // Axis pages: Z (2xx), roller (3xx), gripper (4xx), width extension (5xx). Pulse counts, run
-    // currents and delays are plain integers on the board; the rest are values with three decimals.
+    // currents, switch words and delays are plain integers on the board; the rest are values with
+    // three decimals. The Z axis: a 5 mm lead at 3200 pulses per turn over 300 mm of travel.
     for (int i = 201; i <= 227; ++i) {
         if (i != 206)  // the Z position, kept above
             p[QStringLiteral("$M%1").arg(i)] = "1.000";
     }
-    p["$M207"] = "10000";
-    p["$M225"] = "0";
+    const struct
+    {
+        const char *key;
+        const char *value;
+    } zAxis[] = {
+        {"$M201", "5.000"},   {"$M202", "0.000"},  {"$M203", "10.000"}, {"$M204", "10.000"},
+        {"$M205", "5.000"},   {"$M207", "3200"},   {"$M208", "0"},      {"$M209", "1.000"},
+        {"$M210", "0.000"},   {"$M211", "300.000"}, {"$M212", "2.000"}, {"$M213", "50.000"},
+        {"$M220", "0"},       {"$M222", "2.000"},  {"$M223", "50.000"}, {"$M224", "30.000"},
+        {"$M225", "80"},      {"$M227", "0.000"},
+    };
+    for (const auto &z : zAxis)
+        p[QLatin1String(z.key)] = QLatin1String(z.value);
     for (int axis = 3; axis <= 5; ++axis) {
         for (int i = 1; i <= 16; ++i)
             p[QStringLiteral("$M%1").arg(axis * 100 + i)] = "10.000";
@@ -60,6 +72,7 @@ QMap<QString, QString> completeParameters()
         p[QStringLiteral("$M%1").arg(axis * 100 + 2)] = axis == 4 ? "25600" : "10000";
         p[QStringLiteral("$M%1").arg(axis * 100 + 8)] = "50.000";
         p[QStringLiteral("$M%1").arg(axis * 100 + 9)] = "200.000";
+        p[QStringLiteral("$M%1").arg(axis * 100 + 10)] = "200.000";  // mm/s²: the default speed in a quarter second
         p[QStringLiteral("$M%1").arg(axis * 100 + 14)] = "80";
         p[QStringLiteral("$M%1").arg(axis * 100 + 16)] = "100";
     }
@@ -75,14 +88,19 @@ QMap<QString, QString> completeParameters()
     p["$LSI00"] = "0";
     p["$FLP0"] = "0";
     p["$FLP1"] = "0";
-    // Laser-source rows: power range, frequency range and pulse width of the three sources.
+    // Default laser parameters of the two sources and the guide light, rows 0 to 10 (no row 7):
+    // mark speed and jump speed (mm/s), power (%), frequency (kHz), pulse width (ns), then the jump,
+    // dot, corner, laser-on and laser-off delays (µs).
+    static const char *const rows[] = {"1000.000", "4000.000", "50.000", "20.000", "200.000", "100",
+                                       "100",      nullptr,    "50",     "100",    "200"};
     for (int source = 1; source <= 3; ++source) {
         for (int i = 0; i <= 10; ++i) {
-            if (i != 7)  // the boards have no row 7
-                p[QStringLiteral("$L%1").arg(source * 100 + i)] = i >= 5 ? "100" : "20.000";
+            if (rows[i])
+                p[QStringLiteral("$L%1").arg(source * 100 + i)] = QLatin1String(rows[i]);
         }
-        p[QStringLiteral("$L%1").arg(source * 100)] = "10000.000";
     }
+    p["$L300"] = "3000.000"; // the guide light outlines the job faster than the laser marks it
+    p["$L302"] = "20.000";
     return p;
 }
 

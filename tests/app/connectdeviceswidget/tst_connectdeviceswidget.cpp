@@ -111,6 +111,7 @@ private slots:
     void networkJobsGoOutAsGenerated();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
+    void oversizedUsbJobSaysWhyItIsNotSent();
     void staticUsbJobOutlivesRepliesDuringItsTransfer_data();
     void staticUsbJobOutlivesRepliesDuringItsTransfer();
     void staticBoardDropsThePreemptedFinish();
@@ -123,6 +124,7 @@ private slots:
     void foreignFirmwareAsksFirst_data();
     void foreignFirmwareAsksFirst();
     void generatedSquareIsMarkedOncePerPass();
+    void estimateOfTheBoardsDefaultsIsSeconds();
     void garbageStoredSettingsGiveDefaults();
 
 private:
@@ -971,6 +973,26 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
     QCOMPARE(tip.size(), 1);
 }
 
+// A continuous USB job over the 32-bit frame total ended on "USB连接失败", hiding the real reason.
+void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent()
+{
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    continuousMarking = true;  // 999 passes of 5 MB: about 5 GB
+    QSignalSpy lost(m_net, &ComNetwork::sendOpenFail);
+    QSignalSpy progress(m_panel.get(), &ConnectDevicesWidget::sendProgressDialogSignal);
+    m_core->markResult = jobBuffer(5'000'000);
+    m_panel->m_pendingRequest = 2;
+    emit m_core->genMDataFinish();
+    const QString why = QStringLiteral("数据过大，请减少标刻次数");
+    QCOMPARE(m_panel->connectionLine()->text(), why);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.first().first().toString(), why);
+    QCOMPARE(m_board->transfersReceived(), 0);
+    QVERIFY(m_net->transfer()->isIdle());
+}
+
 // A static board's USB job was stopped by any reply arriving during its transfer.
 void TestConnectDevicesWidget::staticUsbJobOutlivesRepliesDuringItsTransfer_data()
 {
@@ -1216,6 +1238,23 @@ void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
         QCOMPARE(sent.at(i).from, once.at(i % once.size()).from);
         QCOMPARE(sent.at(i).to, once.at(i % once.size()).to);
     }
+}
+
+// The simulated board served a jump speed of 20 mm/s, so a small square was estimated at seconds.
+void TestConnectDevicesWidget::estimateOfTheBoardsDefaultsIsSeconds()
+{
+    startBoard(QStringLiteral("KQ-D"));
+    connectNetwork();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);  // 10 mm, away from the field's centre where a job starts
+    QGraphicsItem *shape = m_core->addScenePathItem(square, false);
+    QVERIFY(shape);
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), {shape}, true);
+    QVERIFY(done.wait(EventTimeoutMs));
+    delete shape;
+    const double seconds = m_core->getMarkEVTime();
+    QVERIFY2(seconds > 0 && seconds < 0.5, qPrintable(QString::number(seconds)));
 }
 
 void TestConnectDevicesWidget::garbageStoredSettingsGiveDefaults()

@@ -110,7 +110,7 @@ void TestLaserSources::kindsShowTheHighestBitOrNull()
     for (const QString &name : checked)
         QVERIFY2(page->findChild<QRadioButton *>(name)->isChecked(), qPrintable(name));
     QCOMPARE(page->findChild<QPushButton *>("PluseFrequencyBtn")->isVisible(), pulseTable);
-    QCOMPARE(page->findChild<QLineEdit *>("line_L300")->text(), QStringLiteral("10000.000"));  // as stored
+    QCOMPARE(page->findChild<QLineEdit *>("line_L300")->text(), m_link.board->parameters().value("$L300"));  // as stored
     QVERIFY(m_link.settle());
     QVERIFY(m_link.lines.contains("$$H"));
 }

@@ -2,6 +2,7 @@
 #include "BoxAnswerer.h"
 #include "DeviceWordDecoder.h"
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
@@ -106,6 +107,7 @@ private slots:
 
     // Rows.
     void editedRowReachesEveryLeafOfAGroup();
+    void frenchDecimalCommaReachesTheShape();
     void markCountChangesOnlyTheRepeatCount();
     void mopaSnapsPulseWidthAndCutsFrequency();
     void blueSelectionIsNotSnapped();
@@ -503,6 +505,25 @@ void TestMarkPanelParams::editedRowReachesEveryLeafOfAGroup()
         QCOMPARE(p.powerMin, 33.0);
         QVERIFY(!m_core->getItemPropety(leaf).bPrint);
     }
+}
+
+// A French operator's "2500,5" and "44,5" were read as 2500 and 44, and the comma key refused.
+void TestMarkPanelParams::frenchDecimalCommaReachesTheShape()
+{
+    DecimalInput::setLanguage(4);
+    const auto english = qScopeGuard([] { DecimalInput::setLanguage(0); });
+    newPanel();
+    QGraphicsItem *square = addSquare(true);
+    QVERIFY(square);
+    QLineEdit *speed = m_panel->form()->SpeedEdit;
+    speed->selectAll();
+    QTest::keyClicks(speed, QStringLiteral("2500,5"));
+    QCOMPARE(speed->text(), QStringLiteral("2500,5"));
+    type(m_panel->form()->frequencyLineEdit, QStringLiteral("44,5"));
+    m_panel->form()->NoWorkRBtn->click();
+    const MARK_PARAM p = m_core->getBaseParam(square);
+    QCOMPARE(p.speed, 2500.5);
+    QCOMPARE(p.freq, 44.5);
 }
 
 void TestMarkPanelParams::markCountChangesOnlyTheRepeatCount()

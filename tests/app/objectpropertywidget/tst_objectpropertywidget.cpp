@@ -1,4 +1,5 @@
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -29,6 +30,8 @@ private slots:
     void anchorsShowTheirPointOfTheBox_data();
     void anchorsShowTheirPointOfTheBox();
     void typedPositionMovesTheCentreByTheAnchor();
+    void numbersTakeTheLanguagesDecimalSeparator_data();
+    void numbersTakeTheLanguagesDecimalSeparator();
     void noiseNearZeroShowsAsZero();
     void sizeBelowTheSmallestStepIsIgnored_data();
     void sizeBelowTheSmallestStepIsIgnored();
@@ -81,6 +84,7 @@ void TestObjectPropertyWidget::init()
 void TestObjectPropertyWidget::cleanup()
 {
     m_bar.reset();
+    DecimalInput::setLanguage(0);
 }
 
 QGraphicsItem *TestObjectPropertyWidget::square(double x, double y, double w, double h)
@@ -150,6 +154,46 @@ void TestObjectPropertyWidget::typedPositionMovesTheCentreByTheAnchor()
     QCOMPARE(record(item).y, 20.0);
     edit("YpLineEdit")->setText(QStringLiteral("13"));
     QCOMPARE(record(item).y, 10.0);
+}
+
+void TestObjectPropertyWidget::numbersTakeTheLanguagesDecimalSeparator_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<double>("centre");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("French comma") << 4 << "-20,5" << -20.5 << "12,5" << 12.5;
+    QTest::newRow("French point") << 4 << "-20.5" << -20.5 << "12.5" << 12.5;
+    QTest::newRow("German comma") << 6 << "-20,5" << -20.5 << "12,5" << 12.5;
+    QTest::newRow("English point") << 1 << "-20.5" << -20.5 << "12.5" << 12.5;
+    // The comma is no decimal point in English: X keeps the -20 typed before it, the width field
+    // takes no comma key.
+    QTest::newRow("English comma") << 1 << "-20,5" << -20.0 << "12,5" << 125.0;
+}
+
+// "-20,5" typed in French put the shape at -20, and the width field refused the comma key.
+void TestObjectPropertyWidget::numbersTakeTheLanguagesDecimalSeparator()
+{
+    QFETCH(int, language);
+    QFETCH(QString, x);
+    QFETCH(double, centre);
+    QFETCH(QString, width);
+    QFETCH(double, stored);
+    DecimalInput::setLanguage(language);
+    m_bar = std::make_unique<ObjectPropertyWidget>();
+    m_bar->followUndoStack(m_stack);
+    QGraphicsItem *item = square(10, 20, 4, 6);
+    select({item});
+    QLineEdit *xEdit = edit("XpLineEdit");
+    xEdit->clear();
+    QTest::keyClicks(xEdit, x);
+    QCOMPARE(record(item).x, centre);
+    QLineEdit *wEdit = edit("WidthlineEdit");
+    wEdit->clear();
+    QTest::keyClicks(wEdit, width);
+    emit wEdit->editingFinished();
+    QCOMPARE(record(item).width, stored);
 }
 
 void TestObjectPropertyWidget::noiseNearZeroShowsAsZero()

@@ -10,6 +10,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "zint/BarCode.h"
 #include "TestEnvironment.h"
+#include "DeviceWordDecoder.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
 #endif
@@ -90,6 +91,19 @@ QString dump(const s_barCodeParam &p)
                        dump(p.textParam)}
         .join(QLatin1Char('|'));
 }
+// The device words of a mark job of the given items, read back from the facade's buffer.
+QList<DeviceWordDecoder::Entry> markJobEntries(Gravcore *core, QGraphicsItem *item)
+{
+    QSignalSpy done(core, &Gravcore::genMDataFinish);
+    core->genMarkData(s_genDataParam(), {item}, false);
+    if (!done.wait(60000))
+        return {};
+    const QByteArray buffer = core->markResult;
+    QList<quint64> words;
+    for (qsizetype at = Gravcore::kHeadSize; at + 8 <= buffer.size(); at += 8)
+        words.append(qFromLittleEndian<quint64>(buffer.constData() + at));
+    return DeviceWordDecoder::decode(words);
+}
 } // namespace
 
 class TestObjPrivatePropertyBar : public QObject
@@ -128,6 +142,11 @@ private slots:
     void contrastIsWrittenOnceOnRelease();
     void stepDepthFollowsTheDeviceStepSize_data();
     void stepDepthFollowsTheDeviceStepSize();
+    void layeringEngravesTheBitmapAsGreyRelief();
+    void imageModeKeepsOnlyThePatternsItOffers_data();
+    void imageModeKeepsOnlyThePatternsItOffers();
+    void layerCountsKeepTheirValueForNoNumber_data();
+    void layerCountsKeepTheirValueForNoNumber();
     void rollerMarkingStoresTheAtkinsonMode();
     void delayIsKeptInRange_data();
     void delayIsKeptInRange();
@@ -829,6 +848,10 @@ void TestObjPrivatePropertyBar::stepDepthFollowsTheDeviceStepSize_data()
     QTest::newRow("5 per 1000") << 5.0 << 1000.0 << 20 << "0.1" << "0.1" << 20;
     QTest::newRow("5 per 3200") << 5.0 << 3200.0 << 0 << "0" << "0.1" << 64;
     QTest::newRow("no step size") << 5.0 << 0.0 << 20 << "0" << "0.3" << 0;
+    QTest::newRow("no lead") << 0.0 << 3200.0 << 20 << "0" << "0.3" << 0;
+    // A depth of -1 mm was stored as -640 pulses and reached the board as a Z move of 2^31.
+    QTest::newRow("negative depth") << 5.0 << 3200.0 << 64 << "0.1" << "-1" << 0;
+    QTest::newRow("no number") << 5.0 << 3200.0 << 64 << "0.1" << "x" << 64;
 }
 
 void TestObjPrivatePropertyBar::stepDepthFollowsTheDeviceStepSize()
@@ -851,6 +874,134 @@ void TestObjPrivatePropertyBar::stepDepthFollowsTheDeviceStepSize()
     field->setText(typed);
     emit field->editingFinished();
     QCOMPARE(m_core->getImgParam(item).stepDeep, stored);
+}
+
+// Layering a bitmap in its default dot mode only stored the flag: the job stayed one dithered pass.
+void TestObjPrivatePropertyBar::layeringEngravesTheBitmapAsGreyRelief()
+{
+    using Dec = DeviceWordDecoder;
+    QImage ramp(64, 32, QImage::Format_RGB32);
+    for (int x = 0; x < ramp.width(); ++x)
+        for (int y = 0; y < ramp.height(); ++y)
+            ramp.setPixel(x, y, qRgb(x * 4, x * 4, x * 4));
+    const QString file = TestEnvironment::root() + QStringLiteral("/ramp.png");
+    QVERIFY(ramp.save(file));
+    const QMap<QString, QVariant> device{{"$130", 100}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 5000},
+                                         {"$L105", 100}, {"$M201", 5}, {"$M207", 3200}};
+    CommonApi::GlobaDevParam = device;
+    m_core->setGlobaDevParam(device);
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    m_core->addImgToScene(file);
+    QVERIFY(!added.isEmpty());
+    auto *item = added.last().value(0).value<QGraphicsItem *>();
+    fillParam fill = m_core->getItemPropety(item).fill;
+    fill.index = 3;
+    fill.enableFill = true;
+    fill.dist = 9;
+    m_core->setFillParam(item, fill, true, 1);
+    s_imageParam ip = m_core->getImgParam(item);
+    ip.imgMode = 1;
+    ip.laminationSize = 16;
+    m_core->setImgParam(item, ip);
+    select(item);
+    auto *depth = child<QLineEdit>("lineEdit_StepNumber");
+    depth->setText(QStringLiteral("0.1"));
+    emit depth->editingFinished();
+    QVERIFY(Dec::ofKind(markJobEntries(m_core, item), Dec::Kind::ZStep).isEmpty());
+
+    QSignalSpy modes(m_bar.get(), &ObjPrivatePropertyBar::sendModeChanged);
+    auto *layering = child<QCheckBox>("EnableLayeringCheckBox");
+    layering->setChecked(true);
+    QCOMPARE(m_core->getImgParam(item).bLamination, true);
+    QCOMPARE(m_core->getImgParam(item).imgMode, 0);
+    QCOMPARE(child<QComboBox>("ImgModeComboBox")->currentIndex(), 0);
+    QVERIFY(!modes.isEmpty());
+    QCOMPARE(modes.first().first().toBool(), true);
+    QCOMPARE(layering->text(), QStringLiteral("启用"));
+    QVERIFY(!child<QComboBox>("comboBox_layeringCount")->isHidden());
+    // Grey mode offers two scans: the optimised pattern falls back to one-way, scan settings rewritten.
+    QCOMPARE(child<QComboBox>("FillModeComboBox")->count(), 2);
+    const fillParam scan = m_core->getItemPropety(item).fill;
+    QCOMPARE(scan.index, 0);
+    QCOMPARE(scan.dist, 2.0f);
+    QCOMPARE(scan.enableFill, false);
+    QCOMPARE(scan.enableOutline, true);
+
+    const QList<Dec::Entry> z = Dec::ofKind(markJobEntries(m_core, item), Dec::Kind::ZStep);
+    QVERIFY(z.size() >= 3);
+    QCOMPARE(z.first().payload & 0xFFFFFFFFu, quint64(64) | 0x80000000u);
+    QCOMPARE(z.last().payload & 0xFFFFFFFFu, quint64(64) * quint64(z.size() - 1));
+
+    modes.clear();
+    layering->setChecked(false);
+    QCOMPARE(m_core->getImgParam(item).bLamination, false);
+    QCOMPARE(m_core->getImgParam(item).imgMode, 0);
+    QCOMPARE(modes.size(), 1);
+    QCOMPARE(modes.first().first().toBool(), false);
+    QCOMPARE(layering->text(), QStringLiteral("禁用"));
+    QVERIFY(child<QComboBox>("comboBox_layeringCount")->isHidden());
+}
+
+void TestObjPrivatePropertyBar::imageModeKeepsOnlyThePatternsItOffers_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("patterns");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("grey drops optimised two-way") << 3 << 0 << 2 << 0;
+    QTest::newRow("dots drop bow") << 2 << 1 << 2 << 0;
+    QTest::newRow("grey keeps two-way") << 1 << 0 << 2 << 1;
+    QTest::newRow("black and white keeps bow") << 4 << 2 << 5 << 4;
+}
+
+void TestObjPrivatePropertyBar::imageModeKeepsOnlyThePatternsItOffers()
+{
+    QFETCH(int, pattern);
+    QFETCH(int, chosen);
+    QFETCH(int, patterns);
+    QFETCH(int, stored);
+    QGraphicsItem *item = add(12);
+    fillParam fill = m_core->getItemPropety(item).fill;
+    fill.index = pattern;
+    m_core->setFillParam(item, fill, true, 1);
+    s_imageParam ip = m_core->getImgParam(item);
+    ip.imgMode = 3;
+    m_core->setImgParam(item, ip);
+    select(item);
+    child<QComboBox>("ImgModeComboBox")->setCurrentIndex(chosen);
+    QCOMPARE(m_core->getImgParam(item).imgMode, chosen);
+    QCOMPARE(child<QComboBox>("FillModeComboBox")->count(), patterns);
+    QCOMPARE(child<QComboBox>("FillModeComboBox")->currentIndex(), stored);
+    QCOMPARE(m_core->getItemPropety(item).fill.index, stored);
+}
+
+void TestObjPrivatePropertyBar::layerCountsKeepTheirValueForNoNumber_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("passes 0") << "lineEdit_LaMination_Times" << "0" << 1;
+    QTest::newRow("passes 1") << "lineEdit_LaMination_Times" << "1" << 1;
+    QTest::newRow("passes 3") << "lineEdit_LaMination_Times" << "3" << 3;
+    QTest::newRow("passes x") << "lineEdit_LaMination_Times" << "x" << 5;
+    QTest::newRow("angle 15") << "lineEdit_StepAngle" << "15" << 15;
+    QTest::newRow("angle x") << "lineEdit_StepAngle" << "x" << 5;
+}
+
+void TestObjPrivatePropertyBar::layerCountsKeepTheirValueForNoNumber()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QGraphicsItem *item = add(12);
+    s_imageParam ip = m_core->getImgParam(item);
+    ip.laminationTimes = 5;
+    ip.stepAngle = 5;
+    m_core->setImgParam(item, ip);
+    select(item);
+    m_bar->findChild<QLineEdit *>(field)->setText(typed);
+    const s_imageParam after = m_core->getImgParam(item);
+    QCOMPARE(field.endsWith(QLatin1String("Times")) ? after.laminationTimes : after.stepAngle, stored);
 }
 
 void TestObjPrivatePropertyBar::rollerMarkingStoresTheAtkinsonMode()

@@ -1,3 +1,4 @@
+#include "BoxAnswerer.h"
 #include "CommonApi.h"
 #include "DeviceInfo/WifiConfig.h"
 #include "SimulatedBoardLink.h"
@@ -33,6 +34,7 @@ private slots:
     void stationLineRefusesWhatTheBoardWouldMisread_data();
     void stationLineRefusesWhatTheBoardWouldMisread();
     void passwordReachesTheBoardButNoLog();
+    void emptyNetworkNameKeepsTheBoardOnItsNetwork();
 
 private:
     SimulatedBoardLink m_link;
@@ -100,6 +102,8 @@ void TestWifiConfig::stationLineRefusesWhatTheBoardWouldMisread_data()
     QTest::newRow("empty password") << "shop" << "" << QByteArray("$WC=shop:\n");
     QTest::newRow("percent sequence") << "net%1" << "x%2" << QByteArray("$WC=net%1:x%2\n");
     QTest::newRow("colon in password") << "shop" << "a:b" << QByteArray("$WC=shop:a:b\n");
+    QTest::newRow("empty SSID") << "" << "pw" << QByteArray();
+    QTest::newRow("empty SSID and password") << "" << "" << QByteArray();
     QTest::newRow("colon in SSID") << "a:b" << "pw" << QByteArray();
     QTest::newRow("line feed in password") << "shop" << "pw\n$FUN0=255" << QByteArray();
     QTest::newRow("stop byte in SSID") << "sh\x18op" << "pw" << QByteArray();
@@ -134,6 +138,28 @@ void TestWifiConfig::passwordReachesTheBoardButNoLog()
     QVERIFY(!m_link.board->parameters().contains("$WC"));
     QVERIFY(g_log.join('\n').contains("workshop"));
     QVERIFY(!g_log.join('\n').contains("s3cret"));
+}
+
+void TestWifiConfig::emptyNetworkNameKeepsTheBoardOnItsNetwork()
+{
+    QVERIFY(m_link.connect());
+    CommonApi::GlobalDevInfo.wifi = "STA";
+    WifiConfig page;
+    auto *ssid = page.findChild<QLineEdit *>("lineEdit_wifiSSID");
+    auto *connect = page.findChild<QPushButton *>("connetBtn");
+    ssid->setText("workshop");
+    connect->click();
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.board->wifiSsid(), QStringLiteral("workshop"));
+
+    // Connect with the name cleared sent "$WC=:" and the board left the workshop network.
+    ssid->clear();
+    BoxAnswerer answerer;
+    connect->click();
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received("$WC=").size(), 1);
+    QCOMPARE(m_link.board->wifiSsid(), QStringLiteral("workshop"));
+    QCOMPARE(answerer.texts, QStringList{WifiConfig::tr("SSID不能为空")});
 }
 
 VARNEX_TEST_MAIN(TestWifiConfig)

@@ -5,6 +5,7 @@
 #include "generation/DataGeneration.h"
 #include "generation/DeviceWords.h"
 #include "records/DrawShape.h"
+#include "services/CommonApi.h"
 
 #include <QGraphicsItemGroup>
 #include <QPainter>
@@ -40,6 +41,8 @@ private slots:
     void markJobCarriesImageAfterItsParameters();
     void reliefReturnMoveSumsLayerSteps();
     void reliefOfOneGreyLevelIsOneJump();
+    void reliefZMovesStayWithinTheAxis_data();
+    void reliefZMovesStayWithinTheAxis();
     void reliefIsTheSameWithAnyThreadCount();
     void reliefLayersLieInsideTheirThreshold();
 };
@@ -475,6 +478,51 @@ void TestImageJob::reliefReturnMoveSumsLayerSteps()
     // Fifteen steps between the sixteen layers, each pass of a layer repeated: thirty down steps.
     QCOMPARE(z.size() - 1, 30);
     QCOMPARE(job.words.at(job.words.size() - 2), quint64(0x0800003FFF807FFFULL));
+}
+
+void TestImageJob::reliefZMovesStayWithinTheAxis_data()
+{
+    QTest::addColumn<int>("stepDeep");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<double>("maxMm"); // "$M211"; 0: the board gives no travel
+    QTest::addColumn<bool>("accepted");
+    // 16 layers: 15 steps down per pass; 5 mm lead at 3200 pulses, so 10 mm is 6400 pulses.
+    QTest::newRow("within the travel") << 400 << 1 << 10.0 << true;
+    QTest::newRow("travel unknown") << 100000 << 1 << 0.0 << true;
+    QTest::newRow("negative step") << -640 << 1 << 0.0 << false;
+    QTest::newRow("negative step, travel known") << -640 << 1 << 10.0 << false;
+    QTest::newRow("beyond the travel") << 500 << 1 << 10.0 << false;
+    QTest::newRow("passes beyond the travel") << 400 << 2 << 10.0 << false;
+    QTest::newRow("return past 31 bits") << 0x7FFFFFFF / 10 << 1 << 0.0 << false;
+    QTest::newRow("negative passes") << 400 << -3 << 10.0 << false;
+}
+
+// A step depth of -1 mm went out as a step of 0xFFFFFD80 per layer and a return of two billion
+// pulses; the record can come from a project file whatever the page allows.
+void TestImageJob::reliefZMovesStayWithinTheAxis()
+{
+    QFETCH(int, stepDeep);
+    QFETCH(int, times);
+    QFETCH(double, maxMm);
+    QFETCH(bool, accepted);
+    auto &p = CommonApi::GlobaDevParam;
+    p["$M201"] = 5.0;
+    p["$M207"] = 3200.0;
+    p["$M210"] = 0.0;
+    p["$M211"] = maxMm;
+    auto shape = reliefShape(gradient(256, 40, 256), 16, stepDeep, times);
+    const ImageJob job = generateImage(*shape);
+    QCOMPARE(job.ok, accepted);
+    if (!accepted) {
+        QVERIFY(job.words.isEmpty());
+        QVERIFY(!job.error.isEmpty());
+        return;
+    }
+    const QList<Dec::Entry> z = Dec::ofKind(job.entries, Dec::Kind::ZStep);
+    QCOMPARE(z.size(), 15 * times + 1);
+    for (qsizetype i = 0; i + 1 < z.size(); ++i)
+        QCOMPARE(z.at(i).payload & 0xFFFFFFFFu, quint64(stepDeep) | 0x80000000u);
+    QCOMPARE(z.last().payload & 0xFFFFFFFFu, quint64(stepDeep) * 15 * quint64(times));
 }
 
 void TestImageJob::reliefOfOneGreyLevelIsOneJump()

@@ -59,6 +59,8 @@ private slots:
     void testMoveRunsUntilDoneOrCancelled();
     void conveyorStepEndsWithInterruptAndJobWaitsForStart();
     void portDumpHoldsEveryPortWithTwoDigits();
+    void dumpValuesLieInTheirPhysicalRange_data();
+    void dumpValuesLieInTheirPhysicalRange();
     void toolSeedsRefusesAndHidesTheWifiPassword();
 };
 
@@ -241,6 +243,50 @@ void TestBoardSim::portDumpHoldsEveryPortWithTwoDigits()
     }
     expected.sort();
     QCOMPARE(keys, expected);
+}
+
+void TestBoardSim::dumpValuesLieInTheirPhysicalRange_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("whole"); // read as an integer: switch words, pulse counts, delays
+    for (const char *source : {"1", "2", "3"}) {
+        const QString l = QStringLiteral("$L%1").arg(QLatin1String(source));
+        QTest::newRow(qPrintable(l + "00 speed")) << l + "00" << 100.0 << 10000.0 << false;
+        QTest::newRow(qPrintable(l + "01 jump speed")) << l + "01" << 1000.0 << 10000.0 << false;
+        QTest::newRow(qPrintable(l + "02 power")) << l + "02" << 1.0 << 100.0 << false;
+        QTest::newRow(qPrintable(l + "03 frequency")) << l + "03" << 1.0 << 1000.0 << false;
+        QTest::newRow(qPrintable(l + "04 pulse width")) << l + "04" << 1.0 << 1000.0 << false;
+        for (const char *delay : {"05", "06", "08", "09", "10"})
+            QTest::newRow(qPrintable(l + delay + " delay")) << l + delay << 1.0 << 2000.0 << true;
+    }
+    QTest::newRow("Z lead") << "$M201" << 1.0 << 20.0 << false;
+    QTest::newRow("Z pulses") << "$M207" << 200.0 << 100000.0 << true;
+    QTest::newRow("Z direction word") << "$M208" << 0.0 << 3.0 << true;
+    QTest::newRow("Z homing word") << "$M220" << 0.0 << 3.0 << true;
+    QTest::newRow("Z highest coordinate") << "$M211" << 10.0 << 1000.0 << false;
+    QTest::newRow("Z acceleration") << "$M213" << 10.0 << 10000.0 << false;
+    QTest::newRow("Z speed") << "$M204" << 1.0 << 100.0 << false;
+    QTest::newRow("Z current") << "$M225" << 1.0 << 100.0 << true;
+    QTest::newRow("roller acceleration") << "$M310" << 50.0 << 10000.0 << false;
+}
+
+// Every $L1xx and $L2xx row below 05 was 20.000: a jump speed of 20 mm/s made hour-long estimates.
+void TestBoardSim::dumpValuesLieInTheirPhysicalRange()
+{
+    QFETCH(QString, key);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, whole);
+    BoardSimulator board;
+    const QString text = board.parameters().value(key);
+    bool ok = false;
+    const double v = whole ? double(text.toInt(&ok)) : text.toDouble(&ok);
+    QVERIFY2(ok, qPrintable(key + QLatin1Char('=') + text));
+    QVERIFY2(v >= low && v <= high, qPrintable(key + QLatin1Char('=') + text));
+    if (key == QLatin1String("$M211"))
+        QVERIFY(v > board.parameters().value(QStringLiteral("$M210")).toDouble());
 }
 
 void TestBoardSim::testMoveRunsUntilDoneOrCancelled()

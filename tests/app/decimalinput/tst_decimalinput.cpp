@@ -1,0 +1,96 @@
+#include "DecimalInput.h"
+#include "TestEnvironment.h"
+
+#include <QRegularExpressionValidator>
+#include <QtTest>
+
+#include <memory>
+
+// Typed numbers in the eight languages: the language's separator or ".", nothing else.
+class TestDecimalInput : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { DecimalInput::setLanguage(0); }
+    void typedTextIsANumberOnlyWithOnePoint_data();
+    void typedTextIsANumberOnlyWithOnePoint();
+    void validatorTakesTheSeparatorsItParses_data();
+    void validatorTakesTheSeparatorsItParses();
+};
+
+void TestDecimalInput::typedTextIsANumberOnlyWithOnePoint_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("fr comma") << 4 << "-20,5" << true << -20.5;
+    QTest::newRow("fr point") << 4 << "-20.5" << true << -20.5;
+    QTest::newRow("fr spaces") << 4 << " 2,5 " << true << 2.5;
+    QTest::newRow("fr both marks") << 4 << "1.000,5" << false << 0.0;
+    QTest::newRow("fr two commas") << 4 << "1,2,3" << false << 0.0;
+    QTest::newRow("de comma") << 6 << "0,1" << true << 0.1;
+    QTest::newRow("es comma") << 3 << "0,25" << true << 0.25;
+    QTest::newRow("it comma") << 7 << "3,75" << true << 3.75;
+    QTest::newRow("pt comma") << 2 << "1,5" << true << 1.5;
+    QTest::newRow("en comma is a group mark") << 1 << "1,000" << false << 0.0;
+    QTest::newRow("zh comma") << 0 << "20,5" << false << 0.0;
+    QTest::newRow("jp comma") << 5 << "20,5" << false << 0.0;
+    QTest::newRow("jp point") << 5 << "20.5" << true << 20.5;
+    QTest::newRow("empty") << 4 << "" << false << 0.0;
+    QTest::newRow("lone comma") << 4 << "," << false << 0.0;
+    QTest::newRow("infinite") << 1 << "inf" << false << 0.0;
+    QTest::newRow("too large") << 1 << "1e400" << false << 0.0;
+}
+
+void TestDecimalInput::typedTextIsANumberOnlyWithOnePoint()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    DecimalInput::setLanguage(language);
+    double parsed = 7;
+    QCOMPARE(DecimalInput::parse(text, parsed), ok);
+    QCOMPARE(parsed, ok ? value : 7.0);
+    bool converted = !ok;
+    QCOMPARE(DecimalInput::toDouble(text, &converted), value);
+    QCOMPARE(converted, ok);
+}
+
+void TestDecimalInput::validatorTakesTheSeparatorsItParses_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("sign");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    const int ok = QValidator::Acceptable, partial = QValidator::Intermediate, no = QValidator::Invalid;
+    QTest::newRow("fr comma") << 4 << false << "12,5" << ok;
+    QTest::newRow("fr point") << 4 << false << "12.5" << ok;
+    QTest::newRow("fr typing") << 4 << false << "12," << partial;
+    QTest::newRow("fr three places") << 4 << false << "12,555" << no;
+    QTest::newRow("fr unsigned minus") << 4 << false << "-1" << no;
+    QTest::newRow("fr signed minus") << 4 << true << "-1,5" << ok;
+    QTest::newRow("de leading comma") << 6 << false << ",5" << ok;
+    QTest::newRow("en comma") << 1 << false << "12,5" << no;
+    QTest::newRow("en point") << 1 << true << "-12.25" << ok;
+    QTest::newRow("letters") << 4 << true << "1x" << no;
+}
+
+void TestDecimalInput::validatorTakesTheSeparatorsItParses()
+{
+    QFETCH(int, language);
+    QFETCH(bool, sign);
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    DecimalInput::setLanguage(language);
+    std::unique_ptr<QRegularExpressionValidator> validator(DecimalInput::validator(sign, 2, nullptr));
+    int pos = 0;
+    QCOMPARE(int(validator->validate(text, pos)), state);
+    double value = 0;
+    if (state == QValidator::Acceptable)
+        QVERIFY(DecimalInput::parse(text, value));
+}
+
+VARNEX_TEST_MAIN(TestDecimalInput)
+#include "tst_decimalinput.moc"
