@@ -694,6 +694,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             // The grid found each candidate within half a step and half an angle step of its pose:
             // placed there exactly, at the same level, before the level below (or the refinement,
             // when this is the only level) starts from it.
+            // Scored as on the finer levels: the lenient rule of the scan ranks clutter too high for
+            // the cut below.
+            const SimilarityRule placing = ruleFor(lvl, lvl + 1);
             const int reach = std::max(1, step / 2);
             const int angleReach = std::max(1, angleStep / 2);
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
@@ -708,7 +711,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = similarityOf(level, turned, x, y, 0.0f, rule);
+                                const float score = similarityOf(level, turned, x, y, 0.0f, placing);
                                 if (score > best.score)
                                     best = {x, y, angle, score};
                             }

@@ -82,6 +82,8 @@ private slots:
     void resultsDoNotDependOnTheThreadCount();
     void blottedPartIsRemovedByTheDefectCheck_data();
     void blottedPartIsRemovedByTheDefectCheck();
+    void cleanCopiesPassTheDefectCheck_data();
+    void cleanCopiesPassTheDefectCheck();
     void partAtTheFrameCornerIsRemoved();
     void maxCountLimitsTheRecords();
     void overlapFilterKeepsTheStronger_data();
@@ -403,6 +405,51 @@ void TestPatternMatcher::blottedPartIsRemovedByTheDefectCheck()
 }
 
 // Two corners within 5 pixels of the frame's edge: the part counts as cut off.
+void TestPatternMatcher::cleanCopiesPassTheDefectCheck_data()
+{
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<double>("gain");
+    QTest::newRow("three greys 120x90 darker") << cv::Size(-120, 90) << 0.8;
+    QTest::newRow("three greys 120x90 brighter") << cv::Size(-120, 90) << 1.2;
+    QTest::newRow("120x90 darker") << cv::Size(120, 90) << 0.8;
+    QTest::newRow("120x90 brighter") << cv::Size(120, 90) << 1.2;
+    QTest::newRow("200x150 darker") << cv::Size(200, 150) << 0.8;
+    QTest::newRow("200x150 brighter") << cv::Size(200, 150) << 1.2;
+}
+
+// Turned clean copies under other lighting were taken for defective: the frame was thresholded at
+// its own Otsu level, the warp shrank the part by a pixel and the border band counted.
+void TestPatternMatcher::cleanCopiesPassTheDefectCheck()
+{
+    QFETCH(cv::Size, templSize);
+    QFETCH(double, gain);
+    // A negative width: a print of three greys, whose Otsu split between them is close.
+    const bool threeGreys = templSize.width < 0;
+    templSize.width = std::abs(templSize.width);
+    cv::Mat templ = matchscene::texturedTemplate(templSize);
+    if (threeGreys) {
+        templ.setTo(128);
+        cv::rectangle(templ, cv::Rect(8, 8, 40, 30), cv::Scalar(40), cv::FILLED);
+        cv::rectangle(templ, cv::Rect(60, 50, 50, 30), cv::Scalar(215), cv::FILLED);
+        cv::circle(templ, cv::Point(90, 20), 12, cv::Scalar(40), cv::FILLED);
+        cv::circle(templ, cv::Point(25, 65), 14, cv::Scalar(215), cv::FILLED);
+        cv::GaussianBlur(templ, templ, cv::Size(3, 3), 0.8);
+    }
+    const int cell = int(std::hypot(templSize.width, templSize.height)) + 30;
+    const double angles[6] = {12.5, -47.3, 100.2, 171.7, -133.4, 64.9};
+    std::vector<matchscene::Placement> placements;
+    for (int i = 0; i < 6; ++i)
+        placements.push_back({{cell * (i % 3 + 0.5) + 0.3, cell * (i / 3 + 0.5) + 0.6}, angles[i], gain, 0.0});
+    const cv::Mat frame = matchscene::scene(cv::Size(cell * 3, cell * 2), templ, placements, 3.0);
+    PatternMatcher matcher(windowParam());
+    QCOMPARE(matcher.setTemplate(templ), 0);
+    std::vector<template_matching::MatchResult> hits;
+    matcher.match(frame, hits);
+    for (const matchscene::Placement &p : placements)
+        QVERIFY2(std::any_of(hits.begin(), hits.end(), [&](const template_matching::MatchResult &h) { return cv::norm(h.center - p.center) < 1.5; }),
+                 qPrintable(QString("clean copy at %1 degrees dropped").arg(p.angle)));
+}
+
 void TestPatternMatcher::partAtTheFrameCornerIsRemoved()
 {
     const cv::Mat templ = matchscene::texturedTemplate(cv::Size(100, 80));

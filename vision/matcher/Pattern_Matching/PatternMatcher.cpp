@@ -410,16 +410,71 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     return static_cast<int>(results.size());
 }
 
+namespace {
+
+// Pixels white in the template and black in the frame, counted so that what a clean copy brings
+// along does not count: the frame is thresholded at the template's threshold carried over by a
+// linear fit of its grey levels (another lighting moves no pixel across), the band of two pixels
+// along the border (where the warp reads the part's surroundings) is left out, and a difference
+// counts only when it holds a pixel that differs even with a pixel's play in the pose (a
+// resampled or slightly misplaced edge does not, a blot counts with its whole area).
+int defectPixels(const cv::Mat &templ, const cv::Mat &templBinary, double templThreshold, const cv::Mat &warped,
+                 const cv::Mat &kernel)
+{
+    const int band = std::min({2, templ.cols / 4, templ.rows / 4});
+    const cv::Rect inner(band, band, templ.cols - 2 * band, templ.rows - 2 * band);
+    cv::Mat frameBinary;
+    cv::Scalar tMean, tDev;
+    cv::meanStdDev(templ(inner), tMean, tDev);
+    cv::Mat t, w;
+    templ(inner).convertTo(t, CV_64F, 1.0, -tMean[0]);
+    warped(inner).convertTo(w, CV_64F);
+    const double wMean = cv::mean(w)[0];
+    const double gain = tDev[0] > 1e-6 ? (t.dot(w - wMean) / t.total()) / (tDev[0] * tDev[0]) : 0.0;
+    if (gain > 0.05)
+        cv::threshold(warped, frameBinary, wMean + gain * (templThreshold - tMean[0]), 255, cv::THRESH_BINARY);
+    else
+        cv::threshold(warped, frameBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    cv::Mat difference;
+    cv::subtract(templBinary, frameBinary, difference);
+    cv::Mat outside(difference.size(), CV_8UC1, cv::Scalar(255));
+    outside(inner).setTo(0);
+    difference.setTo(0, outside);
+    cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
+    cv::Mat whiteCore, blackReach, firm;
+    cv::erode(templBinary, whiteCore, kernel);
+    cv::dilate(frameBinary, blackReach, kernel);
+    cv::subtract(whiteCore, blackReach, firm);
+    cv::Mat labels;
+    const int count = cv::connectedComponents(difference, labels, 8, CV_32S);
+    std::vector<char> counts(static_cast<size_t>(count), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int *l = labels.ptr<int>(y);
+        const uchar *f = firm.ptr<uchar>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            if (f[x] && l[x] > 0)
+                counts[static_cast<size_t>(l[x])] = 1;
+    }
+    int differing = 0;
+    for (int y = 0; y < labels.rows; ++y) {
+        const int *l = labels.ptr<int>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            differing += l[x] > 0 && counts[static_cast<size_t>(l[x])];
+    }
+    return differing;
+}
+
+} // namespace
+
 void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult> &results) const
 {
     if (results.empty())
         return;
     cv::Mat templBinary;
-    cv::threshold(templateImage, templBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    const cv::Point2f dst[4] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(templBinary.cols - 1), 0),
-                                cv::Point2f(static_cast<float>(templBinary.cols - 1),
-                                            static_cast<float>(templBinary.rows - 1)),
-                                cv::Point2f(0, static_cast<float>(templBinary.rows - 1))};
+    const double templThreshold = cv::threshold(templateImage, templBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    // Template pixel (u, v) lies at topLeft + u * (topRight - topLeft) / W + v * (bottomLeft - topLeft) / H.
+    const cv::Point2f dst[3] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(templBinary.cols), 0),
+                                cv::Point2f(0, static_cast<float>(templBinary.rows))};
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     // A negative count never stops the check; 0 stops it after the first record examined.
     const size_t stopAt = static_cast<size_t>(static_cast<long long>(matcherParam.maxCount));
@@ -447,17 +502,14 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
             for (const cv::Point2f &p : polygon)
                 if (p.x < 5 || p.y < 5 || p.x > frame.cols - 5 || p.y > frame.rows - 5)
                     ++m.edgeCorners;
-            const cv::Mat transform = cv::getPerspectiveTransform(polygon, dst);
+            const cv::Point2f src[3] = {polygon[0], polygon[1], polygon[3]};
+            const cv::Mat transform = cv::getAffineTransform(src, dst);
             cv::Mat warped;
-            cv::warpPerspective(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                                cv::Scalar(0));
+            cv::warpAffine(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                           cv::Scalar(0));
             if (warped.channels() > 1)
                 cv::cvtColor(warped, warped, cv::COLOR_BGR2GRAY);
-            cv::threshold(warped, warped, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-            cv::Mat difference;
-            cv::subtract(templBinary, warped, difference);
-            cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
-            m.differing = cv::countNonZero(difference);
+            m.differing = defectPixels(templateImage, templBinary, templThreshold, warped, kernel);
             m.ratio = static_cast<double>(m.differing) / (static_cast<double>(templBinary.cols) * templBinary.rows);
         }
     }, static_cast<double>(results.size()));
