@@ -20,7 +20,7 @@ constexpr float kPi = 3.14159265358979f;
 // pose is a candidate, so only the best this many are screened.
 constexpr qsizetype kMaxScreened = 20000;
 // Fewest features a coarsest level may have.
-constexpr qsizetype kMinCoarseFeatures = 24;
+constexpr qsizetype kMinCoarseFeatures = 12;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -623,8 +623,6 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
         const SimilarityRule rule = ruleFor(lvl, topLevel);
-        // The exhaustive scan of the coarsest level looks each pixel up many times; finer levels only
-        // around candidates, where building the directions would cost more than it saves.
         QList<eMatchResult> found;
         // Candidates closer than a tenth of the level merge in the pre-screening; on a level many
         // times the template's size, that would merge neighbouring parts.
@@ -632,7 +630,10 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         const int screenHeight = std::min(level.height, 5 * templ.height);
         if (lvl == topLevel) {
             const int shorter = std::min(templ.width, templ.height);
-            const int step = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+            const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+            // Each grid pose stands for the poses within the spread of its directions.
+            const int spreadRadius = std::max(1, partStep / 2);
+            const int step = 2 * spreadRadius + 1;
             const int featureCount = static_cast<int>(templ.features.size());
             const int angleStep = featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2);
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
@@ -642,7 +643,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             for (const EdgeFeature &f : templ.features)
                 weakest = std::min(weakest, f.magnitude);
             const std::unique_ptr<SpreadDirections> spread =
-                spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, step / 2);
+                spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
             std::vector<int> angles;
             for (int angle = -180; angle <= 180; angle += angleStep)
                 angles.push_back(angle);
@@ -686,18 +687,14 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  阈值:" << 0.8f * minScore;
             keepBest(found, kMaxScreened);
             preScreening(found, 1.0f, screenWidth, screenHeight);
-            qDebug() << "  筛选后候选数:" << found.size();
-            if (found.size() > 500) {
-                keepBest(found, 500);
-                qDebug() << "  截断后候选数:" << found.size();
-            }
             // The grid found each candidate within half a step and half an angle step of its pose:
             // placed there exactly, at the same level, before the level below (or the refinement,
             // when this is the only level) starts from it.
-            // Scored as on the finer levels: the lenient rule of the scan ranks clutter too high for
-            // the cut below.
+            // Scored as on the finer levels (the lenient rule of the scan ranks clutter too high for
+            // the cut below); on a single level as by the refinement that follows, which the
+            // truncated pixel positions of a small template would otherwise start off its pose.
             const SimilarityRule placing = ruleFor(lvl, lvl + 1);
-            const int reach = std::max(1, step / 2);
+            const int reach = std::max(1, spreadRadius);
             const int angleReach = std::max(1, angleStep / 2);
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
@@ -711,7 +708,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = similarityOf(level, turned, x, y, 0.0f, placing);
+                                const float score = lvl == 0
+                                                        ? calculateSimilaritySubpixel(level, templ, x, y, angle)
+                                                        : similarityOf(level, turned, x, y, 0.0f, placing);
                                 if (score > best.score)
                                     best = {x, y, angle, score};
                             }
@@ -723,6 +722,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                        [&](const eMatchResult &c) { return !(c.score > 0.6f * minScore); }),
                         found.end());
             preScreening(found, 1.0f, screenWidth, screenHeight);
+            qDebug() << "  筛选后候选数:" << found.size();
+            // Cut by the exact scores: the spread ones rank clutter too high.
+            if (found.size() > 500) {
+                keepBest(found, 500);
+                qDebug() << "  截断后候选数:" << found.size();
+            }
         } else {
             const float angleStep = lvl == 0 ? 1.0f : 2.0f;
             const float angleRange = lvl == 0 ? 1.0f : 5.0f;
