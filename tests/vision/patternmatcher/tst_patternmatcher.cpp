@@ -407,33 +407,41 @@ void TestPatternMatcher::blottedPartIsRemovedByTheDefectCheck()
 // Two corners within 5 pixels of the frame's edge: the part counts as cut off.
 void TestPatternMatcher::cleanCopiesPassTheDefectCheck_data()
 {
+    QTest::addColumn<int>("kind"); // 0 shapes on a ramp, 1 three greys, 2 fine texture
     QTest::addColumn<cv::Size>("templSize");
     QTest::addColumn<double>("gain");
-    QTest::newRow("three greys 120x90 darker") << cv::Size(-120, 90) << 0.8;
-    QTest::newRow("three greys 120x90 brighter") << cv::Size(-120, 90) << 1.2;
-    QTest::newRow("120x90 darker") << cv::Size(120, 90) << 0.8;
-    QTest::newRow("120x90 brighter") << cv::Size(120, 90) << 1.2;
-    QTest::newRow("200x150 darker") << cv::Size(200, 150) << 0.8;
-    QTest::newRow("200x150 brighter") << cv::Size(200, 150) << 1.2;
+    QTest::newRow("shapes 120x90 darker") << 0 << cv::Size(120, 90) << 0.8;
+    QTest::newRow("shapes 200x150 brighter") << 0 << cv::Size(200, 150) << 1.2;
+    QTest::newRow("three greys 120x90 darker") << 1 << cv::Size(120, 90) << 0.8;
+    QTest::newRow("three greys 120x90 brighter") << 1 << cv::Size(120, 90) << 1.2;
+    QTest::newRow("fine texture 120x90") << 2 << cv::Size(120, 90) << 1.0;
+    QTest::newRow("fine texture 160x120 brighter") << 2 << cv::Size(160, 120) << 1.15;
+    QTest::newRow("grain 120x90") << 3 << cv::Size(120, 90) << 1.0;
+    QTest::newRow("grain 200x150") << 3 << cv::Size(200, 150) << 1.0;
 }
 
-// Turned clean copies under other lighting were taken for defective: the frame was thresholded at
-// its own Otsu level, the warp shrank the part by a pixel and the border band counted.
+// Turned clean copies under other lighting, and copies whose texture the turn resamples, are no
+// defects: the check must not count lighting, resampling or the border band.
 void TestPatternMatcher::cleanCopiesPassTheDefectCheck()
 {
+    QFETCH(int, kind); // 3: grain alone
     QFETCH(cv::Size, templSize);
     QFETCH(double, gain);
-    // A negative width: a print of three greys, whose Otsu split between them is close.
-    const bool threeGreys = templSize.width < 0;
-    templSize.width = std::abs(templSize.width);
     cv::Mat templ = matchscene::texturedTemplate(templSize);
-    if (threeGreys) {
+    if (kind == 1) {
         templ.setTo(128);
         cv::rectangle(templ, cv::Rect(8, 8, 40, 30), cv::Scalar(40), cv::FILLED);
         cv::rectangle(templ, cv::Rect(60, 50, 50, 30), cv::Scalar(215), cv::FILLED);
         cv::circle(templ, cv::Point(90, 20), 12, cv::Scalar(40), cv::FILLED);
         cv::circle(templ, cv::Point(25, 65), 14, cv::Scalar(215), cv::FILLED);
         cv::GaussianBlur(templ, templ, cv::Size(3, 3), 0.8);
+    } else if (kind >= 2) {
+        cv::Mat grain(templSize, CV_32F);
+        cv::RNG(5).fill(grain, cv::RNG::NORMAL, 0, kind == 2 ? 40 : 120);
+        cv::GaussianBlur(grain, grain, cv::Size(0, 0), kind == 2 ? 1.2 : 2.5);
+        cv::Mat shapes;
+        templ.convertTo(shapes, CV_32F);
+        cv::Mat(kind == 2 ? shapes * 0.6 + grain * 1.5 + 50.0 : grain * 2.0 + 128.0).convertTo(templ, CV_8U);
     }
     const int cell = int(std::hypot(templSize.width, templSize.height)) + 30;
     const double angles[6] = {12.5, -47.3, 100.2, 171.7, -133.4, 64.9};
