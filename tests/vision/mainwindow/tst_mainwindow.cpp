@@ -639,13 +639,14 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::addColumn<bool>("checkDamaged");
     const int label = int(matchtruth::Kind::Label), machined = int(matchtruth::Kind::Machined);
     // The edge search lost turned copies on its coarse grid, and all but a few copies of small
-    // templates; the correlation's defect check counted lighting and resampling as defects.
+    // templates; the correlation placed small templates only to its top level's grids.
     QTest::newRow("edge, label 160x100") << 1 << label << QSize(160, 100) << 10 << 104 << true;
     QTest::newRow("edge, label 300x200") << 1 << label << QSize(300, 200) << 8 << 105 << false;
     QTest::newRow("edge, label 33x17") << 1 << label << QSize(33, 17) << 12 << 102 << true;
     QTest::newRow("edge, label 24x16") << 1 << label << QSize(24, 16) << 12 << 101 << true;
     QTest::newRow("correlation, label 160x100") << 0 << label << QSize(160, 100) << 10 << 104 << false;
     QTest::newRow("correlation, machined 64x64") << 0 << machined << QSize(64, 64) << 12 << 107 << false;
+    QTest::newRow("correlation, label 33x17") << 0 << label << QSize(33, 17) << 12 << 102 << true;
 }
 
 // A ground-truth scene beside an upright copy that the template is cut from; the window's defaults

@@ -320,6 +320,17 @@ void TestPatternMatcher::everyPlacedPartIsFoundAtItsPose_data()
                                                                 {{210.1, 700.3}, 170.2, 1.1, -10},
                                                                 {{650.9, 760.6}, -12.4, 0.9, 10},
                                                                 {{1070.3, 720.7}, 60.1, 1, 0}};
+    // Two levels, and one: the search ended on the top level, at its grids, and a two-level
+    // template's positions were the top level's doubled.
+    QTest::newRow("30x20 template") << cv::Size(400, 300) << cv::Size(30, 20)
+                                    << std::vector<P> {{{80.3, 70.6}, 23.3, 1, 0},
+                                                       {{300.6, 80.2}, -117.7, 0.9, 10},
+                                                       {{90.2, 220.7}, 151.4, 1.1, -5},
+                                                       {{310.8, 230.4}, -64.1, 1, 0}};
+    QTest::newRow("20x12 template") << cv::Size(320, 240) << cv::Size(20, 12)
+                                    << std::vector<P> {{{70.3, 60.6}, 33.3, 1, 0},
+                                                       {{240.6, 70.2}, -97.7, 1, 0},
+                                                       {{80.2, 180.7}, 131.4, 1, 0}};
 }
 
 void TestPatternMatcher::everyPlacedPartIsFoundAtItsPose()
@@ -336,10 +347,11 @@ void TestPatternMatcher::everyPlacedPartIsFoundAtItsPose()
     const int count = matcher.match(frame, results);
     QCOMPARE(count, int(placements.size()));
 
-    // Half the angle step of level 1, where the search ends.
+    // Half the angle step of the level where the search ends: level 1, or level 0 for a template of
+    // one or two levels.
     const s_TemplData &data = matcher.templateData();
-    const cv::Mat &level1 = data.pyramid[std::min<size_t>(1, data.pyramid.size() - 1)];
-    const double halfStep = 0.5 * std::atan(2.0 / std::max(level1.rows, level1.cols)) * 180.0 / CV_PI;
+    const cv::Mat &last = data.pyramid[data.pyramid.size() > 2 ? 1 : 0];
+    const double halfStep = 0.5 * std::atan(2.0 / std::max(last.rows, last.cols)) * 180.0 / CV_PI;
     for (const matchscene::Placement &p : placements) {
         const auto hit = std::find_if(results.begin(), results.end(), [&](const Hit &r) {
             return cv::norm(r.center - p.center) < 10;

@@ -117,7 +117,9 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     }
 }
 
-// Follows one candidate down to level 1; false when it falls under a level's threshold.
+// Follows one candidate down to level 1 (to level 0 for a template of one or two levels, whose top
+// level alone would give its pose only to the top level's grids); false when it falls under a
+// level's threshold.
 bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &templData, int top,
                      const std::vector<double> &thresholds, double toleranceAngle, s_MatchParameter &candidate)
 {
@@ -125,16 +127,14 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
     const cv::Point2f centerTop((frameTop.cols - 1) / 2.0f, (frameTop.rows - 1) / 2.0f);
     double angle = candidate.angle;
     cv::Point2f q = ptRotatePt2f(cv::Point2f(candidate.position), centerTop, -angle * kDegToRad);
-    if (top <= 1) {
-        const float factor = top == 0 ? 1.0f : 2.0f;
-        candidate.position = cv::Point2d(q * factor);
-        return true;
-    }
-    for (int level = top - 1; level >= 1; --level) {
+    const int last = top >= 2 ? 1 : 0;
+    for (int level = std::max(top - 1, 0); level >= last; --level) {
         const cv::Mat &templ = templData.pyramid[static_cast<size_t>(level)];
         cv::Mat frame = framePyramid[static_cast<size_t>(level)];
-        const double step = std::atan(2.0 / std::max(templ.rows, templ.cols)) * 180.0 / CV_PI;
-        const int n = level == top - 1 ? 3 : (level == top - 2 ? 2 : 1);
+        // On the top level itself (a one-level template) the search's own angle step is halved.
+        const bool sameLevel = level == top;
+        const double step = std::atan(2.0 / std::max(templ.rows, templ.cols)) * 180.0 / CV_PI * (sameLevel ? 0.5 : 1.0);
+        const int n = sameLevel ? 2 : (level == top - 1 ? 3 : (level == top - 2 ? 2 : 1));
         std::vector<double> angles;
         if (toleranceAngle > 1e-7) {
             for (int k = -n; k <= n; ++k)
@@ -143,7 +143,7 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
             angles.push_back(0.0);
         }
         const cv::Point2f center((frame.cols - 1) / 2.0f, (frame.rows - 1) / 2.0f);
-        const cv::Point2f corner = q * 2.0f;
+        const cv::Point2f corner = sameLevel ? q : q * 2.0f;
         double bestValue = -std::numeric_limits<double>::infinity();
         cv::Point bestLoc;
         size_t best = 0;
@@ -169,7 +169,7 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         const double b = angles[best];
         cv::Point2f peak(bestLoc);
         double finalAngle = b;
-        if (level == 1) {
+        if (level == last) {
             // The last level's grids (one pixel, one angle step) are coarser than a part's pose is
             // known: the peak is placed between its neighbours by a parabola in x, y and angle.
             peak += subCellOffset(scoresAtBest, bestLoc);
@@ -179,10 +179,10 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         const cv::Point2f d = ptRotatePt2f(corner, center, b * kDegToRad) - cv::Point2f(3.0f, 3.0f);
         const cv::Point2f e = peak + d;
         q = ptRotatePt2f(e, center, -b * kDegToRad);
-        if (level == 1) {
+        if (level == last) {
             // Turning to the interpolated angle keeps the template's centre where it was found.
             const cv::Size fullSize = templData.pyramid.front().size();
-            const cv::Point2f centre = q * 2.0f + halfDiagonal(fullSize, b);
+            const cv::Point2f centre = q * static_cast<float>(1 << last) + halfDiagonal(fullSize, b);
             candidate.position = cv::Point2d(centre - halfDiagonal(fullSize, finalAngle));
             candidate.score = bestValue;
             candidate.angle = finalAngle;
