@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -99,36 +98,46 @@ int sectorOf(float dx, float dy)
     return static_cast<int>(turn * (kSectors / (2.0f * kPi))) & (kSectors - 1);
 }
 
+// agreement[s][half][bits]: the best cosine between sector s and the sectors of 8 bits of a mask
+// (-2 for no bits).
+using AgreementTable = std::array<std::array<std::array<float, 256>, 2>, kSectors>;
+
+const AgreementTable &agreementTable()
+{
+    static const AgreementTable table = [] {
+        AgreementTable t {};
+        for (int sector = 0; sector < kSectors; ++sector)
+            for (int half = 0; half < 2; ++half)
+                for (int bits = 0; bits < 256; ++bits) {
+                    float best = -2.0f;
+                    for (int b = 0; b < 8; ++b)
+                        if (bits & (1 << b))
+                            best = std::max(best, std::cos((sector - (b + 8 * half)) * (2.0f * kPi / kSectors)));
+                    t[static_cast<size_t>(sector)][static_cast<size_t>(half)][static_cast<size_t>(bits)] = best;
+                }
+        return t;
+    }();
+    return table;
+}
+
 struct SpreadDirections
 {
     std::vector<uint16_t> mask; // bit k: a direction of sector k lies within the spread of the pixel
     int width = 0;
     int height = 0;
-    // agreement[s][half][bits]: the best cosine between sector s and the sectors of 8 bits of a mask.
-    std::array<std::array<std::array<float, 256>, 2>, kSectors> agreement {};
 };
 
 // Only gradients of at least minMagnitude are spread: the weak ones of noise and flat areas would
 // otherwise fill every mask.
-std::unique_ptr<SpreadDirections> spreadDirections(const EdgeTemplateMatcher::SearchLevel &level, float minMagnitude,
-                                                   int radius)
+SpreadDirections spreadDirections(const EdgeTemplateMatcher::SearchLevel &level, float minMagnitude, int radius)
 {
-    auto out = std::make_unique<SpreadDirections>();
+    SpreadDirections out;
     const int w = level.width, h = level.height;
-    out->width = w;
-    out->height = h;
-    for (int sector = 0; sector < kSectors; ++sector)
-        for (int half = 0; half < 2; ++half)
-            for (int bits = 0; bits < 256; ++bits) {
-                float best = -2.0f;
-                for (int b = 0; b < 8; ++b)
-                    if (bits & (1 << b))
-                        best = std::max(best, std::cos((sector - (b + 8 * half)) * (2.0f * kPi / kSectors)));
-                out->agreement[static_cast<size_t>(sector)][static_cast<size_t>(half)][static_cast<size_t>(bits)] = best;
-            }
+    out.width = w;
+    out.height = h;
     const size_t count = static_cast<size_t>(w) * static_cast<size_t>(std::max(0, h));
     std::vector<uint16_t> own(count, 0), rows(count, 0);
-    out->mask.assign(count, 0);
+    out.mask.assign(count, 0);
     const float *gx = level.gx.constData();
     const float *gy = level.gy.constData();
     const float *m = level.magnitude.constData();
@@ -146,7 +155,7 @@ std::unique_ptr<SpreadDirections> spreadDirections(const EdgeTemplateMatcher::Se
         }
     }
     for (int y = 0; y < h; ++y) {
-        uint16_t *dst = out->mask.data() + static_cast<size_t>(y) * w;
+        uint16_t *dst = out.mask.data() + static_cast<size_t>(y) * w;
         for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k) {
             const uint16_t *src = rows.data() + static_cast<size_t>(k) * w;
             for (int x = 0; x < w; ++x)
@@ -164,6 +173,7 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
     const int n = static_cast<int>(features.size());
     if (n == 0)
         return 0.0f;
+    const AgreementTable &agreements = agreementTable();
     const float stopBound = earlyStopScore * n;
     float sum = 0.0f;
     int agreeing = 0;
@@ -176,7 +186,7 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
         const uint16_t bits = spread.mask[static_cast<size_t>(py) * spread.width + px];
         if (bits == 0)
             continue;
-        const auto &table = spread.agreement[static_cast<size_t>(sectors[static_cast<size_t>(i)])];
+        const auto &table = agreements[static_cast<size_t>(sectors[static_cast<size_t>(i)])];
         const float agreement = std::max(table[0][bits & 0xff], table[1][bits >> 8]);
         if (agreement > rule.minAgreement) {
             sum += agreement;
@@ -642,7 +652,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             float weakest = std::numeric_limits<float>::max();
             for (const EdgeFeature &f : templ.features)
                 weakest = std::min(weakest, f.magnitude);
-            const std::unique_ptr<SpreadDirections> spread =
+            const SpreadDirections spread =
                 spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
             std::vector<int> angles;
             for (int angle = -180; angle <= 180; angle += angleStep)
@@ -662,7 +672,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     for (int y = 0; y < level.height; y += step)
                         for (int x = 0; x < level.width; x += step) {
                             ++posesPerAngle[static_cast<size_t>(i)];
-                            const float score = similarityOfSpread(*spread, turned, sectors, static_cast<float>(x),
+                            const float score = similarityOfSpread(spread, turned, sectors, static_cast<float>(x),
                                                                    static_cast<float>(y), 0.75f * minScore, rule);
                             bestPerAngle[static_cast<size_t>(i)] = std::max(bestPerAngle[static_cast<size_t>(i)], score);
                             if (score > 0.6f * minScore)
@@ -687,14 +697,13 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  阈值:" << 0.8f * minScore;
             keepBest(found, kMaxScreened);
             preScreening(found, 1.0f, screenWidth, screenHeight);
-            // The grid found each candidate within half a step and half an angle step of its pose:
-            // placed there exactly, at the same level, before the level below (or the refinement,
-            // when this is the only level) starts from it.
-            // Scored as on the finer levels (the lenient rule of the scan ranks clutter too high for
-            // the cut below); on a single level as by the refinement that follows, which the
-            // truncated pixel positions of a small template would otherwise start off its pose.
+            // The grid found each candidate within the spread and half an angle step of its pose: it
+            // is placed there exactly, on the same level, before the level below (or the refinement,
+            // when this is the only level) starts from it. Scored as on the finer levels, since the
+            // scan's lenient rule ranks clutter too high for the cut below; on a single level as the
+            // refinement scores, which the truncated pixels of a small template would start off.
             const SimilarityRule placing = ruleFor(lvl, lvl + 1);
-            const int reach = std::max(1, spreadRadius);
+            const int reach = spreadRadius;
             const int angleReach = std::max(1, angleStep / 2);
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {

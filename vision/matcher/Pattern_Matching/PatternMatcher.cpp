@@ -441,10 +441,10 @@ int defectPixels(const cv::Mat &templ, const cv::Mat &templBinary, double templT
     outside(inner).setTo(0);
     difference.setTo(0, outside);
     cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
-    cv::Mat whiteCore, blackReach, firm;
+    cv::Mat whiteCore, frameWhiteNear, firm;
     cv::erode(templBinary, whiteCore, kernel);
-    cv::dilate(frameBinary, blackReach, kernel);
-    cv::subtract(whiteCore, blackReach, firm);
+    cv::dilate(frameBinary, frameWhiteNear, kernel);
+    cv::subtract(whiteCore, frameWhiteNear, firm);
     cv::Mat labels;
     const int count = cv::connectedComponents(difference, labels, 8, CV_32S);
     std::vector<char> counts(static_cast<size_t>(count), 0);
