@@ -23,6 +23,7 @@
 #include "MatchConversion.h"
 #include "MatchTruthFixture.h"
 #include "PatternMatcher.h"
+#include "WindowMatcherParam.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ QImage greyImage(const cv::Mat &grey)
 // The window's matchers as it sets them up by default.
 struct Matchers
 {
-    template_matching::PatternMatcher ncc {[] {
-        template_matching::MatcherParam p;
-        p.maxCount = 20;
-        p.minScore = 0.85;
-        p.iouThreshold = 0.2;
-        p.toleranceAngle = 180.0;
-        p.topLevelMinArea = 256.0;
-        return p;
-    }()};
+    template_matching::PatternMatcher ncc {windowMatcherParam()};
     EdgeTemplateMatcher edge;
 };
 

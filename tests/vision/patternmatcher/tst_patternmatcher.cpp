@@ -13,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "MatchSceneFixture.h"
+#include "WindowMatcherParam.h"
 #include "PatternMatcher.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
@@ -39,13 +40,7 @@ namespace {
 // The parameters the vision window trains with.
 MatcherParam windowParam()
 {
-    MatcherParam p;
-    p.maxCount = 20;
-    p.minScore = 0.85;
-    p.iouThreshold = 0.2;
-    p.toleranceAngle = 180.0;
-    p.topLevelMinArea = 256.0;
-    return p;
+    return windowMatcherParam();
 }
 
 std::vector<cv::Point2f> corners(const Hit &r)
