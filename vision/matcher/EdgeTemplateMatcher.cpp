@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -16,6 +18,8 @@ constexpr float kPi = 3.14159265358979f;
 // Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
 // pose is a candidate, so only the best this many are screened.
 constexpr qsizetype kMaxScreened = 20000;
+// Fewest features a coarsest level may have.
+constexpr qsizetype kMinCoarseFeatures = 12;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -82,28 +86,94 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
     return sum / n;
 }
 
-// Unit gradient directions of a search level side by side, (0, 0) where there is no gradient: one
-// memory access per feature in the scans. Sobel sums are integers, so a magnitude is 0 or at least 1
-// and both magnitude thresholds (0.5 and 1) only exclude the zero gradient.
-std::vector<cv::Vec2f> unitDirections(const EdgeTemplateMatcher::SearchLevel &level)
+// The coarsest level is scanned on a grid of several pixels, so a true pose is missed by up to half a
+// step, and there the thin edges of a small level no longer line up with the features. The scan
+// therefore reads, for each feature, the best direction found within half a step of its pixel:
+// gradient directions quantised to 16 sectors of 22.5 degrees and spread as a bit mask.
+constexpr int kSectors = 16;
+
+int sectorOf(float dx, float dy)
 {
-    std::vector<cv::Vec2f> unit(static_cast<size_t>(level.magnitude.size()));
+    const float turn = std::atan2(dy, dx) + kPi; // 0 .. 2 pi
+    return static_cast<int>(turn * (kSectors / (2.0f * kPi))) & (kSectors - 1);
+}
+
+// agreement[s][half][bits]: the best cosine between sector s and the sectors of 8 bits of a mask
+// (-2 for no bits).
+using AgreementTable = std::array<std::array<std::array<float, 256>, 2>, kSectors>;
+
+const AgreementTable &agreementTable()
+{
+    static const AgreementTable table = [] {
+        AgreementTable t {};
+        for (int sector = 0; sector < kSectors; ++sector)
+            for (int half = 0; half < 2; ++half)
+                for (int bits = 0; bits < 256; ++bits) {
+                    float best = -2.0f;
+                    for (int b = 0; b < 8; ++b)
+                        if (bits & (1 << b))
+                            best = std::max(best, std::cos((sector - (b + 8 * half)) * (2.0f * kPi / kSectors)));
+                    t[static_cast<size_t>(sector)][static_cast<size_t>(half)][static_cast<size_t>(bits)] = best;
+                }
+        return t;
+    }();
+    return table;
+}
+
+struct SpreadDirections
+{
+    std::vector<uint16_t> mask; // bit k: a direction of sector k lies within the spread of the pixel
+    int width = 0;
+    int height = 0;
+};
+
+// Only gradients of at least minMagnitude are spread: the weak ones of noise and flat areas would
+// otherwise fill every mask.
+SpreadDirections spreadDirections(const EdgeTemplateMatcher::SearchLevel &level, float minMagnitude, int radius)
+{
+    SpreadDirections out;
+    const int w = level.width, h = level.height;
+    out.width = w;
+    out.height = h;
+    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(std::max(0, h));
+    std::vector<uint16_t> own(count, 0), rows(count, 0);
+    out.mask.assign(count, 0);
     const float *gx = level.gx.constData();
     const float *gy = level.gy.constData();
     const float *m = level.magnitude.constData();
-    for (size_t i = 0; i < unit.size(); ++i)
-        unit[i] = m[i] >= 1e-6f ? cv::Vec2f(gx[i] / m[i], gy[i] / m[i]) : cv::Vec2f(0.0f, 0.0f);
-    return unit;
+    for (size_t i = 0; i < count; ++i)
+        if (m[i] >= minMagnitude && m[i] >= 1e-6f)
+            own[i] = static_cast<uint16_t>(1u << sectorOf(gx[i], gy[i]));
+    for (int y = 0; y < h; ++y) {
+        const uint16_t *src = own.data() + static_cast<size_t>(y) * w;
+        uint16_t *dst = rows.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            uint16_t bits = 0;
+            for (int k = std::max(0, x - radius); k <= std::min(w - 1, x + radius); ++k)
+                bits |= src[k];
+            dst[x] = bits;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        uint16_t *dst = out.mask.data() + static_cast<size_t>(y) * w;
+        for (int k = std::max(0, y - radius); k <= std::min(h - 1, y + radius); ++k) {
+            const uint16_t *src = rows.data() + static_cast<size_t>(k) * w;
+            for (int x = 0; x < w; ++x)
+                dst[x] |= src[x];
+        }
+    }
+    return out;
 }
 
-// similarityOf over unit directions; the same decisions, a feature without gradient being skipped.
-float similarityOfUnits(const std::vector<cv::Vec2f> &unit, int width, int height,
-                        const std::vector<TurnedFeature> &features, float x, float y, float earlyStopScore,
-                        const SimilarityRule &rule)
+// similarityOf on spread directions: a feature agrees as well as the best direction in its reach.
+float similarityOfSpread(const SpreadDirections &spread, const std::vector<TurnedFeature> &features,
+                         const std::vector<int> &sectors, float x, float y, float earlyStopScore,
+                         const SimilarityRule &rule)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
         return 0.0f;
+    const AgreementTable &agreements = agreementTable();
     const float stopBound = earlyStopScore * n;
     float sum = 0.0f;
     int agreeing = 0;
@@ -111,12 +181,13 @@ float similarityOfUnits(const std::vector<cv::Vec2f> &unit, int width, int heigh
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const int px = static_cast<int>(x + f.ox);
         const int py = static_cast<int>(y + f.oy);
-        if (px < 0 || py < 0 || px >= width || py >= height)
+        if (px < 0 || py < 0 || px >= spread.width || py >= spread.height)
             continue;
-        const cv::Vec2f &u = unit[static_cast<size_t>(py) * width + px];
-        if (u[0] == 0.0f && u[1] == 0.0f)
+        const uint16_t bits = spread.mask[static_cast<size_t>(py) * spread.width + px];
+        if (bits == 0)
             continue;
-        const float agreement = u[0] * f.rdx + u[1] * f.rdy;
+        const auto &table = agreements[static_cast<size_t>(sectors[static_cast<size_t>(i)])];
+        const float agreement = std::max(table[0][bits & 0xff], table[1][bits >> 8]);
         if (agreement > rule.minAgreement) {
             sum += agreement;
             ++agreeing;
@@ -320,6 +391,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
     qDebug() << "金字塔层数:" << numLevels;
     qDebug() << "稀疏因子 gamma:" << gamma;
 
+    QList<QImage> levelImages;
     for (int j = 0; j < numLevels; ++j) {
         qDebug() << "\n--- 金字塔第" << j << "层 ---";
         qDebug() << "当前层尺寸:" << gray.width() << "x" << gray.height();
@@ -344,10 +416,19 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
             break;
         }
         templatePyramid.append(level);
+        levelImages.append(gray);
         if (j < numLevels - 1)
             gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_Grayscale8);
     }
+    // A coarsest level with only a few features scores thousands of chance poses near 1 and keeps a
+    // random 200 of them: such levels are dropped, even below the usual level count.
+    while (templatePyramid.size() > 1 && templatePyramid.last().features.size() < kMinCoarseFeatures) {
+        templatePyramid.removeLast();
+        levelImages.removeLast();
+        gray = levelImages.last();
+    }
+    numLevels = static_cast<int>(templatePyramid.size());
     templateGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
     qDebug() << "\n=== [createTemplate] 完成 ===";
     for (int i = 0; i < templatePyramid.size(); ++i)
@@ -552,17 +633,27 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
         const SimilarityRule rule = ruleFor(lvl, topLevel);
-        // The exhaustive scan of the coarsest level looks each pixel up many times; finer levels only
-        // around candidates, where building the directions would cost more than it saves.
-        const std::vector<cv::Vec2f> unit = lvl == topLevel ? unitDirections(level) : std::vector<cv::Vec2f>();
         QList<eMatchResult> found;
+        // Candidates closer than a tenth of the level merge in the pre-screening; on a level many
+        // times the template's size, that would merge neighbouring parts.
+        const int screenWidth = std::min(level.width, 5 * templ.width);
+        const int screenHeight = std::min(level.height, 5 * templ.height);
         if (lvl == topLevel) {
             const int shorter = std::min(templ.width, templ.height);
-            const int step = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+            const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
+            // Each grid pose stands for the poses within the spread of its directions.
+            const int spreadRadius = std::max(1, partStep / 2);
+            const int step = 2 * spreadRadius + 1;
             const int featureCount = static_cast<int>(templ.features.size());
             const int angleStep = featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2);
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
                      << "特征点" << featureCount << ")";
+            // Half the template's weakest feature: a part under dimmer light still counts.
+            float weakest = std::numeric_limits<float>::max();
+            for (const EdgeFeature &f : templ.features)
+                weakest = std::min(weakest, f.magnitude);
+            const SpreadDirections spread =
+                spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
             std::vector<int> angles;
             for (int angle = -180; angle <= 180; angle += angleStep)
                 angles.push_back(angle);
@@ -574,12 +665,15 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 for (int i = range.start; i < range.end; ++i) {
                     const float angle = static_cast<float>(angles[static_cast<size_t>(i)]);
                     const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                    std::vector<int> sectors;
+                    sectors.reserve(turned.size());
+                    for (const TurnedFeature &f : turned)
+                        sectors.push_back(sectorOf(f.rdx, f.rdy));
                     for (int y = 0; y < level.height; y += step)
                         for (int x = 0; x < level.width; x += step) {
                             ++posesPerAngle[static_cast<size_t>(i)];
-                            const float score = similarityOfUnits(unit, level.width, level.height, turned,
-                                                                  static_cast<float>(x), static_cast<float>(y),
-                                                                  0.75f * minScore, rule);
+                            const float score = similarityOfSpread(spread, turned, sectors, static_cast<float>(x),
+                                                                   static_cast<float>(y), 0.75f * minScore, rule);
                             bestPerAngle[static_cast<size_t>(i)] = std::max(bestPerAngle[static_cast<size_t>(i)], score);
                             if (score > 0.6f * minScore)
                                 perAngle[static_cast<size_t>(i)].append(
@@ -602,8 +696,43 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  最高分:" << best;
             qDebug() << "  阈值:" << 0.8f * minScore;
             keepBest(found, kMaxScreened);
-            preScreening(found, 1.0f, level.width, level.height);
+            preScreening(found, 1.0f, screenWidth, screenHeight);
+            // The grid found each candidate within the spread and half an angle step of its pose: it
+            // is placed there exactly, on the same level, before the level below (or the refinement,
+            // when this is the only level) starts from it. Scored as on the finer levels, since the
+            // scan's lenient rule ranks clutter too high for the cut below; on a single level as the
+            // refinement scores, which the truncated pixels of a small template would start off.
+            const SimilarityRule placing = ruleFor(lvl, lvl + 1);
+            const int reach = spreadRadius;
+            const int angleReach = std::max(1, angleStep / 2);
+            cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
+                for (int i = r.start; i < r.end; ++i) {
+                    eMatchResult &c = found[i];
+                    eMatchResult best {c.x, c.y, c.angle, 0.0f};
+                    for (int da = -angleReach; da <= angleReach; ++da) {
+                        const float angle = c.angle + static_cast<float>(da);
+                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        for (int dy = -reach; dy <= reach; ++dy)
+                            for (int dx = -reach; dx <= reach; ++dx) {
+                                const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
+                                if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                                    continue;
+                                const float score = lvl == 0
+                                                        ? calculateSimilaritySubpixel(level, templ, x, y, angle)
+                                                        : similarityOf(level, turned, x, y, 0.0f, placing);
+                                if (score > best.score)
+                                    best = {x, y, angle, score};
+                            }
+                    }
+                    c = best;
+                }
+            });
+            found.erase(std::remove_if(found.begin(), found.end(),
+                                       [&](const eMatchResult &c) { return !(c.score > 0.6f * minScore); }),
+                        found.end());
+            preScreening(found, 1.0f, screenWidth, screenHeight);
             qDebug() << "  筛选后候选数:" << found.size();
+            // Cut by the exact scores: the spread ones rank clutter too high.
             if (found.size() > 500) {
                 keepBest(found, 500);
                 qDebug() << "  截断后候选数:" << found.size();
@@ -660,7 +789,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  最高分:" << best;
             qDebug() << "  阈值:" << minScore;
             keepBest(found, kMaxScreened);
-            preScreening(found, 0.5f, level.width, level.height);
+            preScreening(found, 0.5f, screenWidth, screenHeight);
             qDebug() << "  筛选后候选数:" << found.size();
         }
         const int depth = topLevel - lvl;
@@ -697,7 +826,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     std::stable_sort(refined.begin(), refined.end(), byScore);
 
     const TemplateLevel &base = templatePyramid.first();
-    const float minDistance = std::max(50.0f, 0.4f * std::min(base.width, base.height));
+    // Two parts cannot lie closer than their short side: a floor above that would merge small parts
+    // lying side by side.
+    const float minDistance = std::max(2.0f, 0.4f * std::min(base.width, base.height));
     QList<eMatchResult> results;
     for (const eMatchResult &r : std::as_const(refined)) {
         qsizetype nearIndex = -1;

@@ -62,7 +62,10 @@ void TestEdgeMatcher::levelCountFollowsTheTemplateArea_data()
 {
     QTest::addColumn<cv::Size>("size");
     QTest::addColumn<int>("levels");
-    QTest::newRow("32x32") << cv::Size(32, 32) << 3;
+    // The 8 x 8 level of a 32 x 32 template and the 8 x 4 of a 33 x 17 one hold too few features
+    // to be searched first.
+    QTest::newRow("32x32") << cv::Size(32, 32) << 2;
+    QTest::newRow("33x17") << cv::Size(33, 17) << 2;
     QTest::newRow("64x64") << cv::Size(64, 64) << 3;
     QTest::newRow("128x128") << cv::Size(128, 128) << 3;
     QTest::newRow("129x128") << cv::Size(129, 128) << 4;
@@ -80,6 +83,8 @@ void TestEdgeMatcher::levelCountFollowsTheTemplateArea()
     QCOMPARE(matcher.levels().first().width, size.width);
     for (int i = 1; i < levels; ++i)
         QVERIFY(!matcher.levels()[i].features.isEmpty());
+    if (levels > 1)
+        QVERIFY(matcher.levels().last().features.size() >= 12);
     // templateGray is the coarsest level.
     QCOMPARE(matcher.templateGrayImage().cols, matcher.levels().last().width);
 }

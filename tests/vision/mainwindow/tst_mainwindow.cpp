@@ -16,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "MatchSceneFixture.h"
+#include "MatchTruthFixture.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
@@ -117,6 +118,8 @@ private slots:
     void testRunDrawsAndListsHits();
     void edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare_data();
     void edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare();
+    void testRunAtTheDefaultsFindsEveryCleanCopy_data();
+    void testRunAtTheDefaultsFindsEveryCleanCopy();
     void maskControlsKeepAndRefuse();
     void sourceAndTemplateGoToTheDesktopFolder();
     void fileTestsUseTheDesktopPictures();
@@ -624,6 +627,87 @@ void TestMainWindow::edgeTestRunKeepsCleanCopiesAtTheDefaultDefectShare()
         });
         QVERIFY2(found, qPrintable(QString("clean copy at %1 degrees").arg(p.angle)));
     }
+}
+
+void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("templSize");
+    QTest::addColumn<int>("clean");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<bool>("checkDamaged");
+    const int label = int(matchtruth::Kind::Label), machined = int(matchtruth::Kind::Machined);
+    // The edge search lost turned copies on its coarse grid, and all but a few copies of small
+    // templates; the correlation placed small templates only to its top level's grids.
+    QTest::newRow("edge, label 160x100") << 1 << label << QSize(160, 100) << 10 << 104 << true;
+    QTest::newRow("edge, label 300x200") << 1 << label << QSize(300, 200) << 8 << 105 << false;
+    QTest::newRow("edge, label 33x17") << 1 << label << QSize(33, 17) << 12 << 102 << true;
+    QTest::newRow("edge, label 24x16") << 1 << label << QSize(24, 16) << 12 << 101 << true;
+    QTest::newRow("correlation, label 160x100") << 0 << label << QSize(160, 100) << 10 << 104 << false;
+    QTest::newRow("correlation, machined 64x64") << 0 << machined << QSize(64, 64) << 12 << 107 << false;
+    QTest::newRow("correlation, label 33x17") << 0 << label << QSize(33, 17) << 12 << 102 << true;
+}
+
+// A ground-truth scene beside an upright copy that the template is cut from; the window's defaults
+// (count 20, score 85, defect share 5 %) must return every clean copy at its pose and no damaged one.
+void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy()
+{
+    QFETCH(int, method);
+    QFETCH(int, kind);
+    QFETCH(QSize, templSize);
+    QFETCH(int, clean);
+    QFETCH(int, seed);
+    QFETCH(bool, checkDamaged);
+    const cv::Size size(templSize.width(), templSize.height());
+    const matchtruth::Scene truth = matchtruth::makeScene(matchtruth::Kind(kind), size, clean, unsigned(seed));
+    const int strip = size.width + 40;
+    cv::Mat grey(truth.frame.rows, truth.frame.cols + strip, CV_8UC1, cv::Scalar(100));
+    truth.frame.copyTo(grey(cv::Rect(strip, 0, truth.frame.cols, truth.frame.rows)));
+    const cv::Rect cut(20, 20, size.width, size.height);
+    truth.trainingTemplate.copyTo(grey(cut));
+    cv::Mat scene;
+    cv::cvtColor(grey, scene, cv::COLOR_GRAY2BGR);
+
+    QCOMPARE(w->form()->lineEdit_defectRatio->text(), QString("5%"));
+    w->form()->lineEdit_Num->setText("20");
+    w->form()->lineEdit_Score->setText("85");
+    w->setSourceImage(scene);
+    w->form()->comboBox_matchingMethod->setCurrentIndex(method);
+    w->regionView()->addROI({0, QRectF(cut.x, cut.y, cut.width, cut.height)});
+    m_prompts.clear();
+    QMetaObject::invokeMethod(w, "on_trainModel_clicked");
+    QCOMPARE(m_prompts.size(), 1);
+    w->form()->LogTextEdit->clear();
+    QMetaObject::invokeMethod(w, "on_Execute_clicked");
+    w->form()->comboBox_matchingMethod->setCurrentIndex(0);
+
+    static const QRegularExpression hitLine(QStringLiteral("^位置\\d+: \\((-?[\\d.]+), (-?[\\d.]+)\\), 角度: (-?[\\d.]+)°"));
+    std::vector<template_matching::MatchResult> hits;
+    for (const QString &line : w->form()->LogTextEdit->toPlainText().split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = hitLine.match(line);
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        template_matching::MatchResult r;
+        r.center = cv::Point2d(m.captured(1).toDouble() - strip, m.captured(2).toDouble());
+        r.angle = m.captured(3).toDouble();
+        hits.push_back(r);
+    }
+    // The copy the template was cut from.
+    const auto source = std::find_if(hits.begin(), hits.end(), [&](const template_matching::MatchResult &h) {
+        return std::hypot(h.center.x + strip - (cut.x + size.width / 2.0), h.center.y - (cut.y + size.height / 2.0)) < 3.0;
+    });
+    QVERIFY2(source != hits.end(), qPrintable(w->form()->LogTextEdit->toPlainText()));
+    hits.erase(source);
+    const matchtruth::Tally t = matchtruth::tally(truth, size, hits);
+    QString missed;
+    for (int i : t.missed)
+        missed += QString(" %1 deg").arg(truth.copies[size_t(i)].pose.angle, 0, 'f', 1);
+    QVERIFY2(t.cleanFound == t.cleanExpected, qPrintable(QString("%1 of %2 found, missed%3").arg(t.cleanFound).arg(t.cleanExpected).arg(missed)));
+    QVERIFY2(t.worstCentre <= 1.0, qPrintable(QString::number(t.worstCentre)));
+    QVERIFY2(t.worstAngle <= 2.0, qPrintable(QString::number(t.worstAngle)));
+    QCOMPARE(t.falseHits, 0);
+    if (checkDamaged)
+        QCOMPARE(t.damagedReturned, 0);
 }
 
 void TestMainWindow::maskControlsKeepAndRefuse()

@@ -12,6 +12,7 @@
 #include "MatchThread.h"
 #include "PatternMatcher.h"
 #include "ServiceManage.h"
+#include "WindowMatcherParam.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
 
@@ -43,13 +44,7 @@ void feedStop(MatchThread &worker, const cv::Mat &frame, int frames = 11)
 
 template_matching::MatcherParam windowParam()
 {
-    template_matching::MatcherParam p;
-    p.maxCount = 20;
-    p.minScore = 0.85;
-    p.iouThreshold = 0.2;
-    p.toleranceAngle = 180.0;
-    p.topLevelMinArea = 256.0;
-    return p;
+    return windowMatcherParam();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "MatchSceneFixture.h"
+#include "WindowMatcherParam.h"
 #include "PatternMatcher.h"
 #include "TestEnvironment.h"
 #include "calibration/CalibrationGlobals.h"
@@ -39,13 +40,7 @@ namespace {
 // The parameters the vision window trains with.
 MatcherParam windowParam()
 {
-    MatcherParam p;
-    p.maxCount = 20;
-    p.minScore = 0.85;
-    p.iouThreshold = 0.2;
-    p.toleranceAngle = 180.0;
-    p.topLevelMinArea = 256.0;
-    return p;
+    return windowMatcherParam();
 }
 
 std::vector<cv::Point2f> corners(const Hit &r)
@@ -82,6 +77,8 @@ private slots:
     void resultsDoNotDependOnTheThreadCount();
     void blottedPartIsRemovedByTheDefectCheck_data();
     void blottedPartIsRemovedByTheDefectCheck();
+    void cleanCopiesPassTheDefectCheck_data();
+    void cleanCopiesPassTheDefectCheck();
     void partAtTheFrameCornerIsRemoved();
     void maxCountLimitsTheRecords();
     void overlapFilterKeepsTheStronger_data();
@@ -318,6 +315,17 @@ void TestPatternMatcher::everyPlacedPartIsFoundAtItsPose_data()
                                                                 {{210.1, 700.3}, 170.2, 1.1, -10},
                                                                 {{650.9, 760.6}, -12.4, 0.9, 10},
                                                                 {{1070.3, 720.7}, 60.1, 1, 0}};
+    // Two levels, and one: the search ended on the top level, at its grids, and a two-level
+    // template's positions were the top level's doubled.
+    QTest::newRow("30x20 template") << cv::Size(400, 300) << cv::Size(30, 20)
+                                    << std::vector<P> {{{80.3, 70.6}, 23.3, 1, 0},
+                                                       {{300.6, 80.2}, -117.7, 0.9, 10},
+                                                       {{90.2, 220.7}, 151.4, 1.1, -5},
+                                                       {{310.8, 230.4}, -64.1, 1, 0}};
+    QTest::newRow("20x12 template") << cv::Size(320, 240) << cv::Size(20, 12)
+                                    << std::vector<P> {{{70.3, 60.6}, 33.3, 1, 0},
+                                                       {{240.6, 70.2}, -97.7, 1, 0},
+                                                       {{80.2, 180.7}, 131.4, 1, 0}};
 }
 
 void TestPatternMatcher::everyPlacedPartIsFoundAtItsPose()
@@ -334,10 +342,11 @@ void TestPatternMatcher::everyPlacedPartIsFoundAtItsPose()
     const int count = matcher.match(frame, results);
     QCOMPARE(count, int(placements.size()));
 
-    // Half the angle step of level 1, where the search ends.
+    // Half the angle step of the level where the search ends: level 1, or level 0 for a template of
+    // one or two levels.
     const s_TemplData &data = matcher.templateData();
-    const cv::Mat &level1 = data.pyramid[std::min<size_t>(1, data.pyramid.size() - 1)];
-    const double halfStep = 0.5 * std::atan(2.0 / std::max(level1.rows, level1.cols)) * 180.0 / CV_PI;
+    const cv::Mat &last = data.pyramid[data.pyramid.size() > 2 ? 1 : 0];
+    const double halfStep = 0.5 * std::atan(2.0 / std::max(last.rows, last.cols)) * 180.0 / CV_PI;
     for (const matchscene::Placement &p : placements) {
         const auto hit = std::find_if(results.begin(), results.end(), [&](const Hit &r) {
             return cv::norm(r.center - p.center) < 10;
@@ -403,6 +412,59 @@ void TestPatternMatcher::blottedPartIsRemovedByTheDefectCheck()
 }
 
 // Two corners within 5 pixels of the frame's edge: the part counts as cut off.
+void TestPatternMatcher::cleanCopiesPassTheDefectCheck_data()
+{
+    QTest::addColumn<int>("kind"); // 0 shapes on a ramp, 1 three greys, 2 fine texture
+    QTest::addColumn<cv::Size>("templSize");
+    QTest::addColumn<double>("gain");
+    QTest::newRow("shapes 120x90 darker") << 0 << cv::Size(120, 90) << 0.8;
+    QTest::newRow("shapes 200x150 brighter") << 0 << cv::Size(200, 150) << 1.2;
+    QTest::newRow("three greys 120x90 darker") << 1 << cv::Size(120, 90) << 0.8;
+    QTest::newRow("three greys 120x90 brighter") << 1 << cv::Size(120, 90) << 1.2;
+    QTest::newRow("fine texture 120x90") << 2 << cv::Size(120, 90) << 1.0;
+    QTest::newRow("fine texture 160x120 brighter") << 2 << cv::Size(160, 120) << 1.15;
+    QTest::newRow("grain 120x90") << 3 << cv::Size(120, 90) << 1.0;
+    QTest::newRow("grain 200x150") << 3 << cv::Size(200, 150) << 1.0;
+}
+
+// Turned clean copies under other lighting, and copies whose texture the turn resamples, are no
+// defects: the check must not count lighting, resampling or the border band.
+void TestPatternMatcher::cleanCopiesPassTheDefectCheck()
+{
+    QFETCH(int, kind); // 3: grain alone
+    QFETCH(cv::Size, templSize);
+    QFETCH(double, gain);
+    cv::Mat templ = matchscene::texturedTemplate(templSize);
+    if (kind == 1) {
+        templ.setTo(128);
+        cv::rectangle(templ, cv::Rect(8, 8, 40, 30), cv::Scalar(40), cv::FILLED);
+        cv::rectangle(templ, cv::Rect(60, 50, 50, 30), cv::Scalar(215), cv::FILLED);
+        cv::circle(templ, cv::Point(90, 20), 12, cv::Scalar(40), cv::FILLED);
+        cv::circle(templ, cv::Point(25, 65), 14, cv::Scalar(215), cv::FILLED);
+        cv::GaussianBlur(templ, templ, cv::Size(3, 3), 0.8);
+    } else if (kind >= 2) {
+        cv::Mat grain(templSize, CV_32F);
+        cv::RNG(5).fill(grain, cv::RNG::NORMAL, 0, kind == 2 ? 40 : 120);
+        cv::GaussianBlur(grain, grain, cv::Size(0, 0), kind == 2 ? 1.2 : 2.5);
+        cv::Mat shapes;
+        templ.convertTo(shapes, CV_32F);
+        cv::Mat(kind == 2 ? shapes * 0.6 + grain * 1.5 + 50.0 : grain * 2.0 + 128.0).convertTo(templ, CV_8U);
+    }
+    const int cell = int(std::hypot(templSize.width, templSize.height)) + 30;
+    const double angles[6] = {12.5, -47.3, 100.2, 171.7, -133.4, 64.9};
+    std::vector<matchscene::Placement> placements;
+    for (int i = 0; i < 6; ++i)
+        placements.push_back({{cell * (i % 3 + 0.5) + 0.3, cell * (i / 3 + 0.5) + 0.6}, angles[i], gain, 0.0});
+    const cv::Mat frame = matchscene::scene(cv::Size(cell * 3, cell * 2), templ, placements, 3.0);
+    PatternMatcher matcher(windowParam());
+    QCOMPARE(matcher.setTemplate(templ), 0);
+    std::vector<template_matching::MatchResult> hits;
+    matcher.match(frame, hits);
+    for (const matchscene::Placement &p : placements)
+        QVERIFY2(std::any_of(hits.begin(), hits.end(), [&](const template_matching::MatchResult &h) { return cv::norm(h.center - p.center) < 1.5; }),
+                 qPrintable(QString("clean copy at %1 degrees dropped").arg(p.angle)));
+}
+
 void TestPatternMatcher::partAtTheFrameCornerIsRemoved()
 {
     const cv::Mat templ = matchscene::texturedTemplate(cv::Size(100, 80));

@@ -117,7 +117,9 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     }
 }
 
-// Follows one candidate down to level 1; false when it falls under a level's threshold.
+// Follows one candidate down to level 1 (to level 0 for a template of one or two levels, whose top
+// level alone would give its pose only to the top level's grids); false when it falls under a
+// level's threshold.
 bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &templData, int top,
                      const std::vector<double> &thresholds, double toleranceAngle, s_MatchParameter &candidate)
 {
@@ -125,16 +127,14 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
     const cv::Point2f centerTop((frameTop.cols - 1) / 2.0f, (frameTop.rows - 1) / 2.0f);
     double angle = candidate.angle;
     cv::Point2f q = ptRotatePt2f(cv::Point2f(candidate.position), centerTop, -angle * kDegToRad);
-    if (top <= 1) {
-        const float factor = top == 0 ? 1.0f : 2.0f;
-        candidate.position = cv::Point2d(q * factor);
-        return true;
-    }
-    for (int level = top - 1; level >= 1; --level) {
+    const int last = top >= 2 ? 1 : 0;
+    for (int level = std::max(top - 1, 0); level >= last; --level) {
         const cv::Mat &templ = templData.pyramid[static_cast<size_t>(level)];
         cv::Mat frame = framePyramid[static_cast<size_t>(level)];
-        const double step = std::atan(2.0 / std::max(templ.rows, templ.cols)) * 180.0 / CV_PI;
-        const int n = level == top - 1 ? 3 : (level == top - 2 ? 2 : 1);
+        // On the top level itself (a one-level template) the search's own angle step is halved.
+        const bool sameLevel = level == top;
+        const double step = std::atan(2.0 / std::max(templ.rows, templ.cols)) * 180.0 / CV_PI * (sameLevel ? 0.5 : 1.0);
+        const int n = sameLevel ? 2 : (level == top - 1 ? 3 : (level == top - 2 ? 2 : 1));
         std::vector<double> angles;
         if (toleranceAngle > 1e-7) {
             for (int k = -n; k <= n; ++k)
@@ -143,7 +143,7 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
             angles.push_back(0.0);
         }
         const cv::Point2f center((frame.cols - 1) / 2.0f, (frame.rows - 1) / 2.0f);
-        const cv::Point2f corner = q * 2.0f;
+        const cv::Point2f corner = sameLevel ? q : q * 2.0f;
         double bestValue = -std::numeric_limits<double>::infinity();
         cv::Point bestLoc;
         size_t best = 0;
@@ -169,7 +169,7 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         const double b = angles[best];
         cv::Point2f peak(bestLoc);
         double finalAngle = b;
-        if (level == 1) {
+        if (level == last) {
             // The last level's grids (one pixel, one angle step) are coarser than a part's pose is
             // known: the peak is placed between its neighbours by a parabola in x, y and angle.
             peak += subCellOffset(scoresAtBest, bestLoc);
@@ -179,10 +179,10 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         const cv::Point2f d = ptRotatePt2f(corner, center, b * kDegToRad) - cv::Point2f(3.0f, 3.0f);
         const cv::Point2f e = peak + d;
         q = ptRotatePt2f(e, center, -b * kDegToRad);
-        if (level == 1) {
+        if (level == last) {
             // Turning to the interpolated angle keeps the template's centre where it was found.
             const cv::Size fullSize = templData.pyramid.front().size();
-            const cv::Point2f centre = q * 2.0f + halfDiagonal(fullSize, b);
+            const cv::Point2f centre = q * static_cast<float>(1 << last) + halfDiagonal(fullSize, b);
             candidate.position = cv::Point2d(centre - halfDiagonal(fullSize, finalAngle));
             candidate.score = bestValue;
             candidate.angle = finalAngle;
@@ -410,16 +410,71 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     return static_cast<int>(results.size());
 }
 
+namespace {
+
+// Pixels white in the template and black in the frame, counted so that what a clean copy brings
+// along does not count: the frame is thresholded at the template's threshold carried over by a
+// linear fit of its grey levels (another lighting moves no pixel across), the band of two pixels
+// along the border (where the warp reads the part's surroundings) is left out, and a difference
+// counts only when it holds a pixel that differs even with a pixel's play in the pose (a
+// resampled or slightly misplaced edge does not, a blot counts with its whole area).
+int defectPixels(const cv::Mat &templ, const cv::Mat &templBinary, double templThreshold, const cv::Mat &warped,
+                 const cv::Mat &kernel)
+{
+    const int band = std::min({2, templ.cols / 4, templ.rows / 4});
+    const cv::Rect inner(band, band, templ.cols - 2 * band, templ.rows - 2 * band);
+    cv::Mat frameBinary;
+    cv::Scalar tMean, tDev;
+    cv::meanStdDev(templ(inner), tMean, tDev);
+    cv::Mat t, w;
+    templ(inner).convertTo(t, CV_64F, 1.0, -tMean[0]);
+    warped(inner).convertTo(w, CV_64F);
+    const double wMean = cv::mean(w)[0];
+    const double gain = tDev[0] > 1e-6 ? (t.dot(w - wMean) / t.total()) / (tDev[0] * tDev[0]) : 0.0;
+    if (gain > 0.05)
+        cv::threshold(warped, frameBinary, wMean + gain * (templThreshold - tMean[0]), 255, cv::THRESH_BINARY);
+    else
+        cv::threshold(warped, frameBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    cv::Mat difference;
+    cv::subtract(templBinary, frameBinary, difference);
+    cv::Mat outside(difference.size(), CV_8UC1, cv::Scalar(255));
+    outside(inner).setTo(0);
+    difference.setTo(0, outside);
+    cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
+    cv::Mat whiteCore, frameWhiteNear, firm;
+    cv::erode(templBinary, whiteCore, kernel);
+    cv::dilate(frameBinary, frameWhiteNear, kernel);
+    cv::subtract(whiteCore, frameWhiteNear, firm);
+    cv::Mat labels;
+    const int count = cv::connectedComponents(difference, labels, 8, CV_32S);
+    std::vector<char> counts(static_cast<size_t>(count), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int *l = labels.ptr<int>(y);
+        const uchar *f = firm.ptr<uchar>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            if (f[x] && l[x] > 0)
+                counts[static_cast<size_t>(l[x])] = 1;
+    }
+    int differing = 0;
+    for (int y = 0; y < labels.rows; ++y) {
+        const int *l = labels.ptr<int>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            differing += l[x] > 0 && counts[static_cast<size_t>(l[x])];
+    }
+    return differing;
+}
+
+} // namespace
+
 void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult> &results) const
 {
     if (results.empty())
         return;
     cv::Mat templBinary;
-    cv::threshold(templateImage, templBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    const cv::Point2f dst[4] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(templBinary.cols - 1), 0),
-                                cv::Point2f(static_cast<float>(templBinary.cols - 1),
-                                            static_cast<float>(templBinary.rows - 1)),
-                                cv::Point2f(0, static_cast<float>(templBinary.rows - 1))};
+    const double templThreshold = cv::threshold(templateImage, templBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    // Template pixel (u, v) lies at topLeft + u * (topRight - topLeft) / W + v * (bottomLeft - topLeft) / H.
+    const cv::Point2f dst[3] = {cv::Point2f(0, 0), cv::Point2f(static_cast<float>(templBinary.cols), 0),
+                                cv::Point2f(0, static_cast<float>(templBinary.rows))};
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     // A negative count never stops the check; 0 stops it after the first record examined.
     const size_t stopAt = static_cast<size_t>(static_cast<long long>(matcherParam.maxCount));
@@ -447,17 +502,14 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
             for (const cv::Point2f &p : polygon)
                 if (p.x < 5 || p.y < 5 || p.x > frame.cols - 5 || p.y > frame.rows - 5)
                     ++m.edgeCorners;
-            const cv::Mat transform = cv::getPerspectiveTransform(polygon, dst);
+            const cv::Point2f src[3] = {polygon[0], polygon[1], polygon[3]};
+            const cv::Mat transform = cv::getAffineTransform(src, dst);
             cv::Mat warped;
-            cv::warpPerspective(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                                cv::Scalar(0));
+            cv::warpAffine(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                           cv::Scalar(0));
             if (warped.channels() > 1)
                 cv::cvtColor(warped, warped, cv::COLOR_BGR2GRAY);
-            cv::threshold(warped, warped, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-            cv::Mat difference;
-            cv::subtract(templBinary, warped, difference);
-            cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
-            m.differing = cv::countNonZero(difference);
+            m.differing = defectPixels(templateImage, templBinary, templThreshold, warped, kernel);
             m.ratio = static_cast<double>(m.differing) / (static_cast<double>(templBinary.cols) * templBinary.rows);
         }
     }, static_cast<double>(results.size()));

@@ -1,0 +1,218 @@
+// matchtruth: both matchers at the vision window's defaults (count 20, minimum score 0.85, overlap
+// 0.2, defect share 0.05, any angle) on ground-truth scenes: templates from 24x16 to 400x300 pasted
+// clean 6-20 times at any angle under lighting from 0.8 to 1.2 into cluttered noisy frames, beside a
+// quarter-blotted, a heavily scratched and a text-less copy.
+//   matchtruth [--runs N] [--case TEXT] [--matcher ncc|edge] [--reference PROGRAM] [--detail]
+//              [--save DIR] [--machine] [--log]
+// Per case and matcher: clean copies found, worst centre and angle error of those found, damaged
+// copies returned, other hits, median time of N runs. --reference runs another build of this program
+// on each case just before this one and prints its time and this ÷ that. --machine prints one
+// tab-separated line per case and matcher, for --reference.
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <cstdio>
+#include <map>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include "BenchTiming.h"
+#include "EdgeTemplateMatcher.h"
+#include "MatchConversion.h"
+#include "MatchTruthFixture.h"
+#include "PatternMatcher.h"
+#include "WindowMatcherParam.h"
+
+namespace {
+
+struct Case
+{
+    matchtruth::Kind kind;
+    cv::Size templ;
+    int clean;
+    unsigned seed;
+};
+
+QString caseName(const Case &c)
+{
+    return QString("%1 %2x%3").arg(matchtruth::kindName(c.kind)).arg(c.templ.width).arg(c.templ.height);
+}
+
+const std::vector<Case> &cases()
+{
+    using K = matchtruth::Kind;
+    static const std::vector<Case> list = {
+        {K::Label, {24, 16}, 20, 101},      {K::Label, {33, 17}, 20, 102},      {K::Label, {60, 40}, 16, 103},
+        {K::Label, {160, 100}, 10, 104},    {K::Label, {300, 200}, 8, 105},     {K::Label, {400, 300}, 6, 106},
+        {K::Machined, {64, 64}, 12, 107},   {K::Machined, {200, 150}, 8, 108}, {K::LowContrast, {120, 80}, 12, 109},
+        {K::LowContrast, {240, 160}, 8, 110},
+    };
+    return list;
+}
+
+QImage greyImage(const cv::Mat &grey)
+{
+    return QImage(grey.data, grey.cols, grey.rows, static_cast<qsizetype>(grey.step), QImage::Format_Grayscale8).copy();
+}
+
+// The window's matchers as it sets them up by default.
+struct Matchers
+{
+    template_matching::PatternMatcher ncc {windowMatcherParam()};
+    EdgeTemplateMatcher edge;
+};
+
+struct Row
+{
+    double ms = 0;
+    matchtruth::Tally tally;
+};
+
+Row runOne(const QString &method, const matchtruth::Scene &scene, cv::Size templSize, int runs)
+{
+    Matchers m;
+    m.ncc.setMaxDefectRatio(0.05);
+    std::vector<template_matching::MatchResult> hits;
+    std::function<void()> work;
+    const QImage frame = greyImage(scene.frame);
+    if (method == "ncc") {
+        m.ncc.setTemplate(scene.trainingTemplate);
+        work = [&] { m.ncc.match(scene.frame, hits); };
+    } else {
+        m.edge.createTemplate(greyImage(scene.trainingTemplate), 0.4f);
+        work = [&] {
+            hits = ConvertEdgeToStandard(m.edge.match(frame, 0.85f, 20, 0.2f, 0.05f), templSize.width, templSize.height);
+        };
+    }
+    Row row;
+    row.ms = measure(runs, work).median;
+    row.tally = matchtruth::tally(scene, templSize, hits);
+    return row;
+}
+
+// name -> method -> row, from another build's --machine lines.
+std::map<QString, std::map<QString, Row>> referenceRows(const QString &program, const QString &name,
+                                                         const QString &method, int runs)
+{
+    std::map<QString, std::map<QString, Row>> out;
+    QProcess p;
+    QStringList args {"--machine", "--exact", name, "--runs", QString::number(runs)};
+    if (!method.isEmpty())
+        args << "--matcher" << method;
+    p.start(program, args);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "reference %s failed\n", qPrintable(program));
+        return out;
+    }
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split('\t');
+        if (f.size() != 10 || f[0] != "truth")
+            continue;
+        Row r;
+        r.ms = f[3].toDouble();
+        r.tally.cleanFound = f[4].toInt();
+        r.tally.cleanExpected = f[5].toInt();
+        r.tally.worstCentre = f[6].toDouble();
+        r.tally.worstAngle = f[7].toDouble();
+        r.tally.damagedReturned = f[8].toInt();
+        r.tally.falseHits = f[9].toInt();
+        out[f[1]][f[2]] = r;
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    // --log shows the matchers' own lines on standard error.
+    qInstallMessageHandler(args.contains("--log") ? nullptr : quiet);
+    int runs = 3;
+    bool machine = false, detail = false;
+    QString only, exact, method, reference, saveDir;
+    for (int i = 1; i < args.size(); ++i) {
+        const bool more = i + 1 < args.size();
+        if (args[i] == "--runs" && more)
+            runs = std::max(1, args[++i].toInt());
+        else if (args[i] == "--case" && more)
+            only = args[++i];
+        else if (args[i] == "--exact" && more)
+            exact = args[++i];
+        else if (args[i] == "--matcher" && more)
+            method = args[++i];
+        else if (args[i] == "--reference" && more)
+            reference = args[++i];
+        else if (args[i] == "--save" && more)
+            saveDir = args[++i];
+        else if (args[i] == "--machine")
+            machine = true;
+        else if (args[i] == "--detail")
+            detail = true;
+    }
+    if (!machine) {
+        std::printf("matchtruth: window defaults (count 20, score 0.85, defect share 0.05), median of %d runs\n", runs);
+        std::printf("%-22s %-5s %7s %6s %6s %6s %6s %9s %9s %6s\n", "case", "", "clean", "px", "deg", "damgd", "other",
+                    "ms", "ref ms", "ratio");
+    }
+    int allFound = 0, allExpected = 0, allDamaged = 0;
+    for (const Case &c : cases()) {
+        const QString name = caseName(c);
+        if ((!only.isEmpty() && !name.contains(only)) || (!exact.isEmpty() && name != exact))
+            continue;
+        const matchtruth::Scene scene = matchtruth::makeScene(c.kind, c.templ, c.clean, c.seed);
+        if (!saveDir.isEmpty()) {
+            QDir().mkpath(saveDir);
+            const QString base = saveDir + "/" + QString(name).replace(' ', '_');
+            cv::imwrite((base + "_frame.png").toStdString(), scene.frame);
+            cv::imwrite((base + "_template.png").toStdString(), scene.trainingTemplate);
+        }
+        const auto ref = reference.isEmpty() ? decltype(referenceRows({}, {}, {}, 0))()
+                                             : referenceRows(reference, name, method, runs);
+        for (const char *mName : {"ncc", "edge"}) {
+            const QString m = QString::fromLatin1(mName);
+            if (!method.isEmpty() && method != m)
+                continue;
+            const Row row = runOne(m, scene, c.templ, runs);
+            const matchtruth::Tally &t = row.tally;
+            allFound += t.cleanFound;
+            allExpected += t.cleanExpected;
+            allDamaged += t.damagedReturned;
+            if (machine) {
+                std::printf("truth\t%s\t%s\t%.3f\t%d\t%d\t%.4f\t%.4f\t%d\t%d\n", qPrintable(name), qPrintable(m), row.ms,
+                            t.cleanFound, t.cleanExpected, t.worstCentre, t.worstAngle, t.damagedReturned, t.falseHits);
+                continue;
+            }
+            QString refText;
+            const auto r = ref.find(name);
+            if (r != ref.end() && r->second.count(m)) {
+                const Row &b = r->second.at(m);
+                refText = QString("%1 %2   (before: clean %3/%4, damaged %5)")
+                              .arg(b.ms, 9, 'f', 1)
+                              .arg(row.ms / b.ms, 6, 'f', 2)
+                              .arg(b.tally.cleanFound)
+                              .arg(b.tally.cleanExpected)
+                              .arg(b.tally.damagedReturned);
+            }
+            std::printf("%-22s %-5s %3d/%-3d %6.2f %6.2f %3d/3  %6d %9.1f %s\n", qPrintable(name), qPrintable(m),
+                        t.cleanFound, t.cleanExpected, t.worstCentre, t.worstAngle, t.damagedReturned, t.falseHits,
+                        row.ms, qPrintable(refText));
+            if (detail) {
+                for (const matchtruth::Copy &copy : scene.copies)
+                    if (!copy.clean && std::find(t.returned.begin(), t.returned.end(), &copy - scene.copies.data()) != t.returned.end())
+                        std::printf("    returned %s copy at %.1f deg\n", matchtruth::damageName(copy.damage), copy.pose.angle);
+                for (int missed : t.missed) {
+                    const matchscene::Placement &p = scene.copies[size_t(missed)].pose;
+                    std::printf("    missed copy %d at (%.1f, %.1f) %.1f deg, gain %.2f\n", missed, p.center.x,
+                                p.center.y, p.angle, p.gain);
+                }
+            }
+        }
+    }
+    if (!machine)
+        std::printf("all: clean %d/%d, damaged returned %d\n", allFound, allExpected, allDamaged);
+    return 0;
+}
