@@ -10,6 +10,8 @@
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
+
+#include <QUndoStack>
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 
@@ -166,6 +168,12 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     InitVariableTextWidget();
     if (m_lib)
         connect(m_lib, &Gravcore::itemSelected, this, &ObjPrivatePropertyBar::onItemSelected);
+    // An undone or redone edit of a code's record shows on its page at once.
+    if (auto *stack = static_cast<QUndoStack *>(ServiceManage::Get(QStringLiteral("QUndoStack"))))
+        connect(stack, &QUndoStack::indexChanged, this, [this] {
+            if (selectedOf({10, 11}))
+                onItemSelected();
+        });
 
     for (QWidget *w : {static_cast<QWidget *>(ui->WhitSpaceLE), static_cast<QWidget *>(ui->label_48),
                        static_cast<QWidget *>(ui->label_37), static_cast<QWidget *>(ui->CodeTtfCB),

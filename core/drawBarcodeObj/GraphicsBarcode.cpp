@@ -165,9 +165,17 @@ void GraphicsBarcode::clearGeometry()
     m_sourcePath = QPainterPath();
     m_captionPath = QPainterPath();
     m_barcodeLen = 0;
-    // The last size drawn, or a new code's: 20 x 10 mm.
-    const double w = std::isfinite(m_width) && m_width > 1 ? m_width : CommonApi::metricToDraw(20);
-    const double h = std::isfinite(m_height) && m_height > 1 ? m_height : CommonApi::metricToDraw(10);
+    // The last size drawn, the record's, or a new code's: 20 x 10 mm. The record keeps it, so that
+    // the code reopens in its place at its size.
+    const auto usable = [](double v) { return std::isfinite(v) && v > 1; };
+    const double w = usable(m_drawnSize.width()) ? m_drawnSize.width()
+                     : usable(m_width)            ? m_width
+                                                  : CommonApi::metricToDraw(20);
+    const double h = usable(m_drawnSize.height()) ? m_drawnSize.height()
+                     : usable(m_height)            ? m_height
+                                                   : CommonApi::metricToDraw(10);
+    m_width = m_barParam.width = w;
+    m_height = m_barParam.height = h;
     const QRectF frame(-w / 2, -h / 2, w, h);
     m_displayPath = QPainterPath();
     m_displayPath.addRect(frame);
@@ -368,6 +376,7 @@ void GraphicsBarcode::genItemByParam()
         m_listPolygon.clear();
     }
     updatehandles();
+    m_drawnSize = m_localRect.size();
     m_singlePolygons = m_listPolygon;
     m_singlePoints = m_listPoints;
     m_singlePointsMap = m_pointsMap;

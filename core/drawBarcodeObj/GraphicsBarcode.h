@@ -59,4 +59,5 @@ private:
     int m_barcodeLen = -1;
     QList<QPolygonF> m_lp_allList;
     QString m_statusText;
+    QSizeF m_drawnSize; // of the last symbol drawn
 };

@@ -124,6 +124,7 @@ private slots:
     void codeSetThroughThePageDecodesToTheTypedContent();
     void contentNeedingALargerSymbolShowsItsVersion_data();
     void contentNeedingALargerSymbolShowsItsVersion();
+    void barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeUndoes();
     void editsWithNothingSelectedWriteNothing();
     void contrastIsWrittenOnceOnRelease();
     void stepDepthFollowsTheDeviceStepSize_data();
@@ -166,8 +167,10 @@ void TestObjPrivatePropertyBar::initTestCase()
 {
     m_core = new Gravcore(this);
     m_core->CreateGraphicsView();
-    m_core->setUndoStack(new QUndoStack(this));
+    auto *stack = new QUndoStack(this);
+    m_core->setUndoStack(stack);
     ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    ServiceManage::Register(stack, QStringLiteral("QUndoStack"));
     m_net = new ComNetwork(this);
     ServiceManage::Register(m_net, QStringLiteral("ComNetwork"));
     auto *settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
@@ -777,6 +780,46 @@ void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
     // Showing the code again shows the same.
     m_bar->getObjTypeToShow(10);
     QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
+}
+
+// A symbology that cannot encode the content made the barcode vanish without a word, and the
+// type change could not be undone.
+void TestObjPrivatePropertyBar::barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeUndoes()
+{
+    QUndoStack *stack = findChild<QUndoStack *>();
+    QVERIFY(stack);
+    QGraphicsItem *item = add(11);
+    select(item);
+    m_bar->getObjTypeToShow(11);
+    auto *why = child<QLabel>("CodeErrorLabel");
+    QVERIFY2(why->isHidden(), qPrintable(why->text()));
+    child<QTextEdit>("CodeTextEdit")->setPlainText(QStringLiteral("ABC-42"));
+    QVERIFY(why->isHidden());
+    const QRectF drawn = item->boundingRect();
+    const int steps = stack->count();
+
+    auto *type = child<QComboBox>("CodeTypeCB");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
+    type->setCurrentIndex(type->findData(int(BarCode::EANX)));
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
+    QVERIFY(!why->isHidden());
+    QCOMPARE(why->text(), m_core->getCodeError(item));
+    QVERIFY(why->text().contains(QStringLiteral("ABC-42")));
+    // Still there to be seen, chosen and mended: a frame about the size it had.
+    QVERIFY(item->boundingRect().width() > drawn.width() / 4);
+    QVERIFY(item->boundingRect().height() > drawn.height() / 4);
+    QCOMPARE(stack->count(), steps + 1);
+
+    stack->undo();
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
+    QCOMPARE(m_core->getBCParam(item)->text, QStringLiteral("ABC-42"));
+    QVERIFY(m_core->getCodeError(item).isEmpty());
+    QCOMPARE(item->boundingRect(), drawn);
+    QVERIFY(why->isHidden());
+    QCOMPARE(type->currentData().toInt(), int(BarCode::CODE128));
+    stack->redo();
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
+    QVERIFY(!why->isHidden());
 }
 
 void TestObjPrivatePropertyBar::editsWithNothingSelectedWriteNothing()

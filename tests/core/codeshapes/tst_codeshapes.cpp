@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QPainter>
 #include <QtTest>
 
 #include <qrencode.h>
@@ -521,6 +524,53 @@ private slots:
         QCOMPARE(modules(), 21);
         const auto decoded = CodeDecoding::decode(CodeDecoding::rasterise(qr.outlinePath(), 0.2));
         QCOMPARE(decoded.text, QStringLiteral("hello"));
+    }
+
+    // A barcode whose content its symbology cannot encode vanished, and a project holding one
+    // reopened with nothing to see or select: it keeps a frame of its size and marks nothing.
+    void unencodableBarcodeReopensAsAVisibleFrame()
+    {
+        GraphicsBarcode bar(barcode(BarCode::CODE128, "ABC"));
+        const QRectF drawn = bar.boundingRect();
+        s_barCodeParam *p = bar.pBarParam();
+        p->bartype = BarCode::EANX;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
+        bar.setPBarParam(p);
+        QVERIFY(!bar.sourceError().isEmpty());
+        QVERIFY(bar.getListPolygon().isEmpty());
+        QVERIFY(bar.fillPoints().isEmpty());
+        QVERIFY2(bar.boundingRect().width() > drawn.width() / 2, qPrintable(QStringLiteral("%1 / %2 %3").arg(bar.boundingRect().width()).arg(drawn.width()).arg(bar.rect().width())));
+
+        QString xml;
+        QXmlStreamWriter w(&xml);
+        QVERIFY(bar.saveToXml(&w));
+        GraphicsBarcode reopened{s_barCodeParam()};
+        QXmlStreamReader r(QStringLiteral("<canvas>") + xml + QStringLiteral("</canvas>"));
+        r.readNextStartElement();
+        r.readNextStartElement();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
+        reopened.loadFromXml(&r);
+        QCOMPARE(reopened.pBarParam()->text, QStringLiteral("ABC"));
+        QVERIFY(!reopened.sourceError().isEmpty());
+        QVERIFY(reopened.getListPolygon().isEmpty());
+        QVERIFY(reopened.fillPoints().isEmpty());
+        QVERIFY2(reopened.boundingRect().width() > drawn.width() / 2,
+                 qPrintable(QStringLiteral("%1 / %2").arg(reopened.boundingRect().width()).arg(drawn.width())));
+        QVERIFY(reopened.boundingRect().height() > drawn.height() / 2);
+        // Painted: the crossed frame shows where the code is.
+        QImage canvas(400, 200, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        const QRectF box = reopened.boundingRect();
+        painter.scale(canvas.width() / box.width(), canvas.height() / box.height());
+        painter.translate(-box.topLeft());
+        reopened.paint(&painter, nullptr, nullptr);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                inked += canvas.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
     }
 
     // A Vietnamese letter of a caption in the Vietnamese SHX font drew the font's "?" instead of
