@@ -12,6 +12,7 @@
 #include "TestEnvironment.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
+#include "MarkedCodeReader.h"
 #endif
 
 #include <QCheckBox>
@@ -125,6 +126,8 @@ private slots:
     void contentNeedingALargerSymbolShowsItsVersion_data();
     void contentNeedingALargerSymbolShowsItsVersion();
     void barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeUndoes();
+    void qrCodeStaysReadableAfterEachPageEdit_data();
+    void qrCodeStaysReadableAfterEachPageEdit();
     void editsWithNothingSelectedWriteNothing();
     void contrastIsWrittenOnceOnRelease();
     void stepDepthFollowsTheDeviceStepSize_data();
@@ -820,6 +823,44 @@ void TestObjPrivatePropertyBar::barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeU
     stack->redo();
     QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
     QVERIFY(!why->isHidden());
+}
+
+void TestObjPrivatePropertyBar::qrCodeStaysReadableAfterEachPageEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("content");
+    for (const char *edit : {"content", "level", "version", "caption"})
+        QTest::newRow(edit) << QString::fromLatin1(edit) << (QLatin1String(edit) == "content" ? "Varnex 42" : "hello");
+}
+
+// What the job marks after each edit of the 2-D code page, read by an independent decoder.
+void TestObjPrivatePropertyBar::qrCodeStaysReadableAfterEachPageEdit()
+{
+#ifdef HAVE_ZXING
+    QFETCH(QString, edit);
+    QFETCH(QString, content);
+    m_core->setGlobaDevParam({{"$130", 100}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 5000}, {"$L105", 100}});
+    QGraphicsItem *item = add(10);
+    select(item);
+    m_bar->getObjTypeToShow(10);
+    if (edit == QLatin1String("content"))
+        child<QTextEdit>("CodeTextEdit")->setPlainText(content);
+    else if (edit == QLatin1String("level"))
+        child<QComboBox>("CodeLevelCB")->setCurrentIndex(3);
+    else if (edit == QLatin1String("version"))
+        child<QComboBox>("CodeVersionCB")->setCurrentIndex(3);
+    else
+        child<QCheckBox>("ShowTextCB")->setChecked(true);
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), {item}, false);
+    QVERIFY(done.wait(30000));
+    const MarkedCodeReader::Reading r = MarkedCodeReader::readJob(m_core->markResult, Gravcore::kHeadSize);
+    QVERIFY(r.strokes > 0);
+    QVERIFY2(r.code.valid, "the marked code does not read");
+    QCOMPARE(r.code.text, content);
+#else
+    QSKIP("ZXing is not installed");
+#endif
 }
 
 void TestObjPrivatePropertyBar::editsWithNothingSelectedWriteNothing()
