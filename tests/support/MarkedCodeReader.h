@@ -7,7 +7,9 @@
 #include "DeviceWordDecoder.h"
 
 #include <QByteArray>
+#include <QGraphicsItem>
 #include <QList>
+#include <QSignalSpy>
 #include <QtEndian>
 
 namespace MarkedCodeReader {
@@ -49,6 +51,17 @@ inline Reading readJob(const QByteArray &buffer, qsizetype head, double pxPerMm 
     for (qsizetype at = head; at + 8 <= buffer.size(); at += 8)
         words.append(qFromLittleEndian<quint64>(buffer.constData() + at));
     return readWords(words, pxPerMm);
+}
+
+// The mark job the facade (Gravcore) generates for items; an empty reading when none finished.
+template <typename Facade>
+Reading readGenerated(Facade *core, const QList<QGraphicsItem *> &items, double pxPerMm = 8)
+{
+    QSignalSpy done(core, &Facade::genMDataFinish);
+    core->genMarkData({}, items, false);
+    if (!done.wait(30000))
+        return {};
+    return readJob(core->markResult, Facade::kHeadSize, pxPerMm);
 }
 
 } // namespace MarkedCodeReader

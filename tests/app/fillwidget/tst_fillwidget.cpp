@@ -318,13 +318,7 @@ void TestFillWidget::qrCodeStaysReadableAfterOk()
     emit m_core->itemSelected();
     m_dialog->updateComboBox();
     m_dialog->updateFillParam();
-    const auto readJob = [&] {
-        QSignalSpy done(m_core, &Gravcore::genMDataFinish);
-        m_core->genMarkData(s_genDataParam(), {qr}, false);
-        [&] { QVERIFY(done.wait(30000)); }();
-        return MarkedCodeReader::readJob(m_core->markResult, Gravcore::kHeadSize);
-    };
-    QCOMPARE(readJob().code.text, QStringLiteral("abc"));
+    QCOMPARE(MarkedCodeReader::readGenerated(m_core, {qr}).code.text, QStringLiteral("abc"));
 
     if (outline)
         m_dialog->findChild<QCheckBox *>(QStringLiteral("OutLineCheckBox"))->setChecked(true);
@@ -335,7 +329,7 @@ void TestFillWidget::qrCodeStaysReadableAfterOk()
     if (fillMode >= 0)
         m_dialog->findChild<QComboBox *>(QStringLiteral("FillModeComboBox"))->setCurrentIndex(fillMode);
     clickOk();
-    const MarkedCodeReader::Reading after = readJob();
+    const MarkedCodeReader::Reading after = MarkedCodeReader::readGenerated(m_core, {qr});
     QVERIFY(after.strokes > 0);
     QVERIFY2(after.code.valid, "the marked code does not read");
     QCOMPARE(after.code.text, QStringLiteral("abc"));

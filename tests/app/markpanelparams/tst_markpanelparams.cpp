@@ -332,10 +332,7 @@ void TestMarkPanelParams::qrCodeStaysReadableOnEveryLayer()
         layers->setCurrentText(layer);
     QCOMPARE(layers->currentIndex() > 0, !layer.isEmpty());
 
-    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
-    m_core->genMarkData(s_genDataParam(), {qr}, false);
-    QVERIFY(done.wait(30000));
-    const MarkedCodeReader::Reading r = MarkedCodeReader::readJob(m_core->markResult, Gravcore::kHeadSize);
+    const MarkedCodeReader::Reading r = MarkedCodeReader::readGenerated(m_core, {qr});
     QVERIFY(r.strokes > 0);
     QVERIFY2(r.code.valid, "the marked code does not read");
     QCOMPARE(r.code.text, QStringLiteral("abc"));

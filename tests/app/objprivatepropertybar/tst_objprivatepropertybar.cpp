@@ -761,7 +761,8 @@ void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion_data(
     QTest::newRow("needs more than version 2") << 2 << QString(120, QLatin1Char('7'));
 }
 
-// The page kept "V1(21 x 21)" after the content had forced a larger symbol.
+// The page kept "V1(21 x 21)" after the content had forced a larger symbol; then the record kept
+// the larger version after the content fitted the chosen one again.
 void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
 {
     QFETCH(int, chosen);
@@ -778,11 +779,17 @@ void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
     QVERIFY(code);
     const int drawn = code->version;
     QRcode_free(code);
-    QCOMPARE(m_core->getQRParam(item)->version, drawn);
+    // The record keeps the operator's choice; the list shows the symbol drawn.
+    QCOMPARE(m_core->getQRParam(item)->version, chosen);
+    QCOMPARE(m_core->getQRDrawnVersion(item), drawn);
     QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
     // Showing the code again shows the same.
-    m_bar->getObjTypeToShow(10);
+    select(item);
     QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
+    // Content that fits the chosen version again is drawn with it.
+    child<QTextEdit>("CodeTextEdit")->setPlainText(QStringLiteral("hi"));
+    QCOMPARE(m_core->getQRDrawnVersion(item), chosen);
+    QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(chosen).arg(17 + 4 * chosen));
 }
 
 // A symbology that cannot encode the content made the barcode vanish without a word, and the
@@ -851,10 +858,7 @@ void TestObjPrivatePropertyBar::qrCodeStaysReadableAfterEachPageEdit()
         child<QComboBox>("CodeVersionCB")->setCurrentIndex(3);
     else
         child<QCheckBox>("ShowTextCB")->setChecked(true);
-    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
-    m_core->genMarkData(s_genDataParam(), {item}, false);
-    QVERIFY(done.wait(30000));
-    const MarkedCodeReader::Reading r = MarkedCodeReader::readJob(m_core->markResult, Gravcore::kHeadSize);
+    const MarkedCodeReader::Reading r = MarkedCodeReader::readGenerated(m_core, {item});
     QVERIFY(r.strokes > 0);
     QVERIFY2(r.code.valid, "the marked code does not read");
     QCOMPARE(r.code.text, content);
