@@ -1,4 +1,5 @@
 #include "MatchManage.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include <QDebug>
 #include <QFile>
@@ -128,12 +129,12 @@ void MatchManage::message(int icon, const QString &title, const QString &text)
 
 bool MatchManage::batchMode() const
 {
-    return mode == tr("批量打标");
+    return MarkModes::is(MarkModes::Batch);
 }
 
 bool MatchManage::planeMode() const
 {
-    return mode == tr("平面标刻");
+    return MarkModes::is(MarkModes::Flat);
 }
 
 bool MatchManage::tipHidden() const

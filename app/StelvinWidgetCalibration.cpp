@@ -1,5 +1,6 @@
 // Calibration test patterns and field-correction coefficients asked for by the vision window.
 #include "StelvinWidget.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -271,7 +272,7 @@ void StelvinWidget::onSetBackGoundImg(QImage image)
 {
     if (image.isNull())
         return;
-    if (mode != tr("平面标刻"))
+    if (!MarkModes::is(MarkModes::Flat))
         return;
     onReceiveResultImg(image);
 }

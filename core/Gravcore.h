@@ -223,8 +223,15 @@ public:
     // item at a default record the facade owns and renews at each call. The setters regenerate.
     s_barCodeParam *getBCParam(QGraphicsItem *item) const;
     void setBCParam(QGraphicsItem *item, s_barCodeParam *param);
+    // setBCParam as one undoable step.
+    void editBCParam(QGraphicsItem *item, const s_barCodeParam &param);
+    // Why the code cannot be drawn (barcode or 2-D code); empty when it is drawn.
+    QString getCodeError(QGraphicsItem *item) const;
     qrCodeParam *getQRParam(QGraphicsItem *item) const;
     void setQRParam(QGraphicsItem *item, qrCodeParam *param);
+    // The QR version the code is drawn with: the record's, or the larger one its content needs;
+    // 0 for other kinds and for a code that cannot be drawn.
+    int getQRDrawnVersion(QGraphicsItem *item) const;
     void addBCToScene(const QString &text);
     void addQRToScene(const QString &text);
     // A Code 128 picture of text at size; a null image when text cannot be encoded.

@@ -168,6 +168,7 @@ void ConnectDevicesWidget::buildForm()
 void ConnectDevicesWidget::setLine(const QString &text)
 {
     m_label->setText(text);
+    m_nothingFoundShown = false;
 }
 
 bool ConnectDevicesWidget::modelHas(const char *family) const
@@ -267,7 +268,7 @@ void ConnectDevicesWidget::on_pushButton_clicked()
     m_autoConnectPending = false;
     if (!m_comNetwork)
         return;
-    if (m_methodCombo->currentText() == tr("网络"))
+    if (m_methodCombo->currentIndex() == 1) // USB, network
         m_comNetwork->setMode(ComNetwork::MODE_NETWORK);
     startSearch();
 }
@@ -287,8 +288,10 @@ void ConnectDevicesWidget::startSearch()
 
 void ConnectDevicesWidget::onSearchEnded()
 {
-    if (m_deviceList.isEmpty())
+    if (m_deviceList.isEmpty()) {
         setLine(tr("未找到设备"));
+        m_nothingFoundShown = true;
+    }
 }
 
 void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
@@ -297,7 +300,7 @@ void ConnectDevicesWidget::onFoundDevice(const dev_info &info)
         CDW_LOG.warning() << "discovery reply dropped: more than" << MaxFoundDevices << "boards answered";
         return;
     }
-    if (m_label->text() == tr("未找到设备"))
+    if (m_nothingFoundShown)
         setLine(tr("未连接设备"));  // a late answer
     DeviceInfo device{info.model, info.ip, info.mac};
     const QString text = deviceItemText(device.name, device.mac);

@@ -205,6 +205,7 @@ private:
     // Form.
     QGroupBox *m_groupBox = nullptr;
     QLabel *m_label = nullptr;
+    bool m_nothingFoundShown = false; // the line says that the last search found no board
     QLabel *m_statusLabel = nullptr;
     QLabel *m_methodLabel = nullptr;
     QComboBox *m_methodCombo = nullptr;

@@ -1,5 +1,6 @@
 // Replies of the command channel: status and interrupt lines, device information, parameter dumps.
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -27,7 +28,7 @@ const QString StatusKey = QStringLiteral("status");
 
 bool batchMode()
 {
-    return mode == QCoreApplication::translate("ConnectDevicesWidget", "批量打标");
+    return MarkModes::is(MarkModes::Batch);
 }
 
 QString jsonText(const QJsonObject &object, const char *key)

@@ -244,7 +244,7 @@ void MarkSettingsWidget::DetermineIsSingleBlueLight()
         ui->BulkPaddingBtn->hide();
     }
     if (!(fun0 & 0x20)) {
-        const int batch = ui->comboBox->findText(tr("批量打标"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int batch = ui->comboBox->findData(int(MarkModes::Batch));
         if (batch >= 0) {
             // Removing an item before the current one moves the current index: not a mode change.
             const QSignalBlocker block(ui->comboBox);

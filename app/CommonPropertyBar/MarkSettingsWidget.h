@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "CommonPropertyBar/MarkModes.h"
 #include "records/s_genDataParam.h"
 #include "records/s_itemPropety.h"
 
@@ -369,6 +370,7 @@ private:
     bool autoFocusEnabled = false;
     bool m_circleFrame = false;
     QList<QPair<QString, QVariant>> m_modeItems;
+    bool m_sendProgressShown = false; // the progress row shows the sending of a job
     bool m_hasRedLight = true;
     bool m_hasBlueLight = true;
     bool m_runSeen = false;

@@ -145,7 +145,7 @@ void Ui::MarkSettingsWidget::setupUi(QWidget *panel)
     comboBox->setMinimumHeight(27);
     comboBox->setMaximumHeight(27);
     for (int i = 0; i < 5; ++i)
-        comboBox->addItem(QString());
+        comboBox->addItem(QString(), i);
     horizontalLayout_3 = makeLayout<QHBoxLayout>("horizontalLayout_3");
     label_12 = make<QLabel>(g, "label_12");
     lineEdit = make<QLineEdit>(g, "lineEdit");
@@ -355,6 +355,8 @@ void Ui::MarkSettingsWidget::retranslateUi(QWidget *panel)
     label_6->setText(QCoreApplication::translate("MarkSettingsWidget", "光源"));
     redLightBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "红光"));
     blueLightBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "蓝光"));
+    // The source each button stands for, until the board names its own.
+    blueLightBtn->setProperty("sourceCode", 0);
     label_5->setText(QCoreApplication::translate("MarkSettingsWidget", "是否加工"));
     YesWorkRBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "是"));
     NoWorkRBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "否"));

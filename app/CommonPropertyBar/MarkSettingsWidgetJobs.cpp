@@ -71,7 +71,7 @@ int MarkSettingsWidget::modeIndex() const
 
 bool MarkSettingsWidget::clampMode() const
 {
-    return ui->comboBox->currentText() == tr("夹爪标刻");
+    return modeIndex() == MarkModes::Gripper;
 }
 
 int MarkSettingsWidget::clampDiameter() const
@@ -92,6 +92,7 @@ void MarkSettingsWidget::setProgressRow(const QString &label, int value)
 {
     ui->ProgressLabel->setText(label);
     ui->progressBar->setValue(value);
+    m_sendProgressShown = false;
 }
 
 bool MarkSettingsWidget::printable(const QList<QGraphicsItem *> &items) const
@@ -110,7 +111,7 @@ void MarkSettingsWidget::SendPreviewDate()
     if (boardIs("KQ-L"))
         setPending(PendingPreview, "[SendPreviewDate] 设置 pending 状态为 Preview");
     if (boardIs("KQ-D")) {
-        if (mode != tr("平面标刻")) {
+        if (!MarkModes::is(MarkModes::Flat)) {
             MSW_LOG.debug() << "批量模式，点开始预览";
             PreviewBatchMark = true;
         }
@@ -139,14 +140,14 @@ void MarkSettingsWidget::SendLaserDate()
         QMessageBox::warning(this, tr("警告"), tr("当前激光器处于报警状态"), QMessageBox::Ok);
         return;
     }
-    if (mode == tr("批量打标")) {
+    if (MarkModes::is(MarkModes::Batch)) {
         MSW_LOG.debug() << "当前是批量打标模式，准备开始批量打标";
         emit SendVisionMarkSignal();
         return;
     }
     MSW_LOG.debug() << "开始加工";
 
-    if (m_lib && mode == tr("扩幅标刻")) {
+    if (m_lib && MarkModes::is(MarkModes::Wide)) {
         for (QGraphicsItem *item : m_lib->getGraphicsItems()) {
             const s_itemPropety p = m_lib->getItemPropety(item);
             if (p.objType != kImageKind)
@@ -202,7 +203,7 @@ void MarkSettingsWidget::stopWork()
     if (!m_network)
         return;
     m_network->StopSendData();
-    if (ui->ProgressLabel->text() == tr("当前发送进度"))
+    if (m_sendProgressShown)
         setProgressRow(tr("当前进度"), 0);
     m_network->sendTelnet(QByteArray(1, '\x18'));
     MSW_LOG.debug() << "停止加工";
@@ -470,6 +471,7 @@ void MarkSettingsWidget::onTransferProgress(int percent)
     if (stl3DMode || stlRelief)
         return;
     setProgressRow(tr("当前发送进度"), percent);
+    m_sendProgressShown = true;
 }
 
 void MarkSettingsWidget::onGenerationProgress(int percent)
@@ -515,8 +517,9 @@ void MarkSettingsWidget::onTransferFinished(int type)
     case 2:
         MSW_LOG.debug() << "打标数据发送完成";
         ui->ProgressLabel->setText(tr("打标数据已发送"));
+        m_sendProgressShown = false;
         if (autoSend) {
-            if (mode != tr("批量打标") && !autoSendNoMark) {
+            if (!MarkModes::is(MarkModes::Batch) && !autoSendNoMark) {
                 MSW_LOG.debug() << "准备发送打标指令";
                 send("$SM\n");
                 PopupMarkTipWidget();
@@ -529,6 +532,7 @@ void MarkSettingsWidget::onTransferFinished(int type)
     case 7:
         MSW_LOG.debug() << "红光数据发送完成";
         ui->ProgressLabel->setText(tr("红光数据已发送"));
+        m_sendProgressShown = false;
         if (autoSend) {
             MSW_LOG.debug() << "当前数据类型：" << m_dataType;
             if (m_circleFrame) {
@@ -582,7 +586,7 @@ void MarkSettingsWidget::onBoardReply(const QString &reply)
         PopupPreviewWidget();
     }
     if (reply.contains(QLatin1String("Finish")) && RLContinuousMode && !continuousMarking) {
-        if (ui->comboBox->currentText() != tr("批量打标"))
+        if (modeIndex() != MarkModes::Batch)
             SendPreviewDate();
     }
 }

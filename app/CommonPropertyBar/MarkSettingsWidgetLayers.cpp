@@ -129,26 +129,15 @@ void MarkSettingsWidget::ReadConfigFile(QString name)
         MSW_LOG.debug() << "图层没有光源，通道不变";
         return;
     }
-    static const char *const blue[] = {QT_TRANSLATE_NOOP("MarkSettingsWidget", "蓝光"),
-                                       nullptr,
-                                       nullptr,
-                                       QT_TRANSLATE_NOOP("MarkSettingsWidget", "CO₂(二氧化碳)"),
-                                       nullptr,
-                                       QT_TRANSLATE_NOOP("MarkSettingsWidget", "光源5"),
-                                       nullptr,
-                                       QT_TRANSLATE_NOOP("MarkSettingsWidget", "UV1(紫外)")};
-    static const char *const red[] = {nullptr,
-                                      QT_TRANSLATE_NOOP("MarkSettingsWidget", "光纤"),
-                                      "MOPA",
-                                      nullptr,
-                                      QT_TRANSLATE_NOOP("MarkSettingsWidget", "UV(紫外)"),
-                                      nullptr,
-                                      nullptr,
-                                      nullptr};
+    // Each button knows the source it stands for.
     QRadioButton *button = nullptr;
-    if (blue[source] && ui->blueLightBtn->text() == tr(blue[source]))
+    const auto standsFor = [source](const QRadioButton *b) {
+        const QVariant code = b->property("sourceCode");
+        return code.isValid() && code.toInt() == source;
+    };
+    if (standsFor(ui->blueLightBtn))
         button = ui->blueLightBtn;
-    else if (red[source] && ui->redLightBtn->text() == tr(red[source]))
+    else if (standsFor(ui->redLightBtn))
         button = ui->redLightBtn;
     if (!button)
         return;
@@ -182,7 +171,8 @@ void MarkSettingsWidget::copyControlledValues(MARK_PARAM &to, const MARK_PARAM &
 
 void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
 {
-    const bool named = text != tr("默认");
+    // Entry 0 is the default layer, whatever a layer file is named.
+    const bool named = ui->comboBox_2->currentIndex() > 0;
     const fillParam record = layerFillRecord(text, named);
     const SelectionEntry entry = selectionEntry();
     if (!entry.item)
@@ -349,7 +339,8 @@ void MarkSettingsWidget::on_AdvancedBtn_clicked()
         m_materialParWidget->updateDisplay();
         m_materialParWidget->show();
     }
-    emit updateMarkParWidget(ui->comboBox_2->currentText());
+    // Entry 0 is the default layer: an empty name.
+    emit updateMarkParWidget(ui->comboBox_2->currentIndex() > 0 ? ui->comboBox_2->currentText() : QString());
 }
 
 void MarkSettingsWidget::updateFillWidgetShow()

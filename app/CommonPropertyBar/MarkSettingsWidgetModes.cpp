@@ -5,6 +5,7 @@
 #include "CommonApi.h"
 #include "DecimalInput.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
+#include "CommonPropertyBar/MarkModes.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
@@ -76,7 +77,7 @@ void MarkSettingsWidget::updateMarkMode()
             if (offered)
                 ui->comboBox->addItem(m_modeItems.at(i).first, m_modeItems.at(i).second);
         }
-        index = ui->comboBox->findText(mode, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index = ui->comboBox->findData(MarkModes::current());
         if (index < 0)
             index = 0;
     }
@@ -97,13 +98,13 @@ void MarkSettingsWidget::on_comboBox_currentIndexChanged(int index)
         const QSignalBlocker block(ui->comboBox);
         ui->comboBox->setCurrentIndex(index);
     }
-    mode = ui->comboBox->currentText();
+    MarkModes::setCurrent(modeIndex());
 
-    const bool roller = mode == tr("滚轴标刻");
-    const bool gripper = mode == tr("夹爪标刻");
-    const bool wide = mode == tr("扩幅标刻");
-    const bool flat = mode == tr("平面标刻");
-    const bool batch = mode == tr("批量打标");
+    const bool roller = MarkModes::is(MarkModes::Roller);
+    const bool gripper = MarkModes::is(MarkModes::Gripper);
+    const bool wide = MarkModes::is(MarkModes::Wide);
+    const bool flat = MarkModes::is(MarkModes::Flat);
+    const bool batch = MarkModes::is(MarkModes::Batch);
     const bool rotary = roller || gripper;
     if (!rotary && m_lib)
         m_lib->setRotateSceneSize(0.0, 0);
@@ -181,8 +182,8 @@ void MarkSettingsWidget::HideCanSeeFunction()
                        static_cast<QWidget *>(ui->CaputrueBtn),
                        static_cast<QWidget *>(ui->checkBox_CancelBackgroundImage)})
         w->setVisible(camera);
-    const QString text = ui->comboBox->currentText();
-    if (text != tr("批量打标") && text != tr("平面标刻")) {
+    const int current = modeIndex();
+    if (current != MarkModes::Batch && current != MarkModes::Flat) {
         for (QWidget *w : {static_cast<QWidget *>(ui->EditModelBtn), static_cast<QWidget *>(ui->BulkPaddingBtn),
                            static_cast<QWidget *>(ui->CaputrueBtn), static_cast<QWidget *>(ui->BulkPaddingLabel),
                            static_cast<QWidget *>(ui->openCameraBtn), static_cast<QWidget *>(ui->closeCameraBtn)})
@@ -205,10 +206,10 @@ void MarkSettingsWidget::InitRollerLineEdit()
 void MarkSettingsWidget::onDiameterEdited(const QString &text)
 {
     auto *config = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));
-    const QString current = ui->comboBox->currentText();
+    const int current = modeIndex();
     bool ok = false;
     const double value = DecimalInput::toDouble(text, &ok);
-    if (current == tr("夹爪标刻")) {
+    if (current == MarkModes::Gripper) {
         if (ok)
             diameter = value;
         MSW_LOG.debug() << "夹爪直径" << diameter;
@@ -230,7 +231,7 @@ void MarkSettingsWidget::onDiameterEdited(const QString &text)
         if (m_lib)
             m_lib->setRotateSceneSize(M_PI * diameter, orientation);
     }
-    if (current == tr("滚轴标刻")) {
+    if (current == MarkModes::Roller) {
         if (ok)
             Roller_diameter = value;
         MSW_LOG.debug() << "滚轴直径" << Roller_diameter;
@@ -255,16 +256,16 @@ void MarkSettingsWidget::onUpdateMotorRange()
 void MarkSettingsWidget::updateMotorSpeedRange()
 {
     MSW_LOG.debug() << "更新电机速度范围";
-    const QString text = ui->comboBox->currentText();
+    const int current = modeIndex();
     double shown = 0.0;
     double maximum = 0.0;
-    if (text == tr("滚轴标刻")) {
+    if (current == MarkModes::Roller) {
         shown = devParamDouble("$M308");
         maximum = devParamDouble("$M309");
-    } else if (text == tr("夹爪标刻")) {
+    } else if (current == MarkModes::Gripper) {
         shown = devParamDouble("$M408");
         maximum = devParamDouble("$M409");
-    } else if (text == tr("扩幅标刻")) {
+    } else if (current == MarkModes::Wide) {
         shown = devParamDouble("$M508");
         maximum = devParamDouble("$M509");
     } else {
@@ -332,7 +333,7 @@ void MarkSettingsWidget::MarkCircle(QGraphicsItem *item)
     const s_genDataParam r{t, d, 1};
     if (model.contains(QLatin1String("KQ-L"))) {
         MSW_LOG.debug() << "直径" << d;
-        const int clamp = ui->comboBox->currentText() == tr("夹爪标刻") ? static_cast<int>(d) : 0;
+        const int clamp = modeIndex() == MarkModes::Gripper ? static_cast<int>(d) : 0;
         if (m_network)
             m_network->sendTelnet(QStringLiteral("$SF=%1,%2\n").arg(t).arg(clamp).toUtf8());
         // The item may leave the scene before the delayed generation runs.

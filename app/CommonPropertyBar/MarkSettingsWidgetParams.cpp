@@ -747,9 +747,11 @@ void MarkSettingsWidget::updateSource(QList<int> sources)
     for (int code : sources) {
         if (isBlueCode(code)) {
             ui->blueLightBtn->setText(sourceCaption(code));
+            ui->blueLightBtn->setProperty("sourceCode", code);
             blue = true;
         } else if (isRedCode(code)) {
             ui->redLightBtn->setText(sourceCaption(code));
+            ui->redLightBtn->setProperty("sourceCode", code);
             red = true;
         }
     }

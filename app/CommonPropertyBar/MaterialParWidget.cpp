@@ -571,7 +571,7 @@ void MaterialParWidget::onFillSwitchClicked(bool fillClicked)
 
 void MaterialParWidget::on_GeneralBtn_clicked()
 {
-    if (GeneralBtn->text() == tr("通用")) {
+    if (stackedWidget->currentIndex() == 0) {
         stackedWidget->setCurrentIndex(comboBox_type->currentIndex() + 1);
         GeneralBtn->setText(tr("返回标刻参数界面"));
     } else {
@@ -609,7 +609,8 @@ int MaterialParWidget::getLaserIndex(const QString &name) const
 
 void MaterialParWidget::showSelectedLaser(const QString &name)
 {
-    const bool anyDefault = name == tr("默认");
+    // The default layer: an empty name, or its key.
+    const bool anyDefault = name.isEmpty() || name == QStringLiteral("默认");
     for (int row = 0; row < kRows; ++row) {
         QTableWidgetItem *item = m_table->item(row, 1);
         if (anyDefault ? item->text().contains(QStringLiteral(" Default")) : item->text() == name) {

@@ -1,4 +1,5 @@
 #include "DeviceInfo/DeviceParamPage.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -46,13 +47,12 @@ QString DeviceParamPage::keyForName(const QString &objectName)
 
 int DeviceParamPage::markModeNumber(const QString &modeText)
 {
-    // The mark panel's own texts: `mode` holds its list's current entry.
-    const char *const texts[] = {"平面标刻", "滚轴标刻", "夹爪标刻", "扩幅标刻", "批量打标"};
-    QStringList modes;
-    for (const char *text : texts)
-        modes << QCoreApplication::translate("MarkSettingsWidget", text);
-    const int index = modes.indexOf(modeText);
-    return index < 0 ? 0 : index;
+    // `mode` holds the key of the mark panel's current mode.
+    for (int m = 0; m < MarkModes::Count; ++m) {
+        if (modeText == QString::fromUtf8(MarkModes::key(m)))
+            return m;
+    }
+    return 0;
 }
 
 QString DeviceParamPage::displayValue(const QString &stored, bool raw)

@@ -154,7 +154,8 @@ void MotorAxisPage::onTowardsChanged(int index)
         return;
     }
     // A rotary axis in its own marking mode turns the canvas with the workpiece.
-    if (!m_rotary || mode != QCoreApplication::translate("MarkSettingsWidget", m_rotary->markMode) || !m_core)
+    // `mode` holds the key of the current marking mode, as markMode names it.
+    if (!m_rotary || mode != QString::fromUtf8(m_rotary->markMode) || !m_core)
         return;
     qlonglong word = 0;
     readWord(wordKey(), word);

@@ -1,4 +1,5 @@
 #include "MarkTipDialog.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -287,7 +288,7 @@ void MarkTipDialog::onStopClicked()
 
 void MarkTipDialog::on_markBtn_clicked()
 {
-    if (mode == tr("批量打标")) {
+    if (MarkModes::is(MarkModes::Batch)) {
         qDebug() << "批量打标模式，预览窗口下点打标按钮";
         StartWorkBatchMark = true;
         return;

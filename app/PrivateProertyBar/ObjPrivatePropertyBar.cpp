@@ -1,4 +1,5 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "CommonPropertyBar/MarkModes.h"
 #include "ui_ObjPrivatePropertyBar.h"
 
 #include "CommonApi.h"
@@ -10,6 +11,8 @@
 #include "Gravcore.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
+
+#include <QUndoStack>
 #include "PrivateProertyBar/VariableTextWidget.h"
 #include "TopCommonWindows/MarkColoursWidget.h"
 
@@ -166,6 +169,12 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     InitVariableTextWidget();
     if (m_lib)
         connect(m_lib, &Gravcore::itemSelected, this, &ObjPrivatePropertyBar::onItemSelected);
+    // An undone or redone edit of a code's record shows on its page at once.
+    if (auto *stack = static_cast<QUndoStack *>(ServiceManage::Get(QStringLiteral("QUndoStack"))))
+        connect(stack, &QUndoStack::indexChanged, this, [this] {
+            if (selectedOf({10, 11}))
+                onItemSelected();
+        });
 
     for (QWidget *w : {static_cast<QWidget *>(ui->WhitSpaceLE), static_cast<QWidget *>(ui->label_48),
                        static_cast<QWidget *>(ui->label_37), static_cast<QWidget *>(ui->CodeTtfCB),
@@ -483,10 +492,12 @@ void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
         s_barCodeParam *p = m_lib->getBCParam(item);
         apply(p->textParam);
         m_lib->setBCParam(item, p);
+        showCodeError(item);
     } else {
         qrCodeParam *p = m_lib->getQRParam(item);
         apply(p->textParam);
         m_lib->setQRParam(item, p);
+        showCodeError(item);
     }
 }
 
@@ -984,7 +995,7 @@ void ObjPrivatePropertyBar::showCodeText()
         ui->CodeTypeCB->addItems({QStringLiteral("QR"), QStringLiteral("DATAMATRIX"), QStringLiteral("Micro QR")});
         ui->CodeTypeCB->setCurrentIndex(p->type);
         setCodeKindLists(p->type);
-        ui->CodeVersionCB->setCurrentIndex(p->version - 1);
+        showDrawnVersion(item);
         ui->CodeLevelCB->setCurrentIndex(p->level);
         for (QWidget *w : {static_cast<QWidget *>(ui->label_31), static_cast<QWidget *>(ui->LeftRightLE),
                            static_cast<QWidget *>(ui->label_36), static_cast<QWidget *>(ui->TopBottomLE)})
@@ -1054,6 +1065,14 @@ void ObjPrivatePropertyBar::showCodeText()
     ui->EnableTextCheckBox2->setChecked(selectionVarText());
     ui->CodeTextEdit->setEnabled(!selectionVarText());
     m_codeVarWidget->setVisible(selectionVarText());
+    showCodeError(item);
+}
+
+void ObjPrivatePropertyBar::showCodeError(QGraphicsItem *item)
+{
+    const QString why = m_lib->getCodeError(item);
+    ui->CodeErrorLabel->setText(why);
+    ui->CodeErrorLabel->setVisible(!why.isEmpty());
 }
 
 double ObjPrivatePropertyBar::stepFactor() const
@@ -1113,7 +1132,7 @@ void ObjPrivatePropertyBar::showImgText()
     }
 
     ui->ImgModeComboBox->clear();
-    if (mode == tr("滚轴标刻") || mode == tr("夹爪标刻") || mode == tr("扩幅标刻")) {
+    if (MarkModes::rotary() || MarkModes::is(MarkModes::Wide)) {
         // These machines mark dots only: the one entry is what gets stored.
         ui->ImgModeComboBox->addItem(tr("网点(Atkinson)"));
         ui->ImgModeComboBox->setCurrentIndex(0);
@@ -1151,7 +1170,7 @@ void ObjPrivatePropertyBar::onHideImgFrame()
         return;
     fillParam fill = m_lib->getItemPropety(item).fill;
     fill.type = 0;
-    fill.enableOutline = mode != tr("扩幅标刻");
+    fill.enableOutline = !MarkModes::is(MarkModes::Wide);
     m_lib->setFillParam(item, fill, true, 1);
 }
 
@@ -1203,14 +1222,10 @@ void ObjPrivatePropertyBar::on_AlignmentComboBox_currentTextChanged(const QStrin
     QGraphicsItem *item = selectedOf({9});
     if (!item)
         return;
-    int alignment = -1;
-    if (text == tr("向左对齐"))
-        alignment = 0;
-    else if (text == tr("居中对齐"))
-        alignment = 1;
-    else if (text == tr("向右对齐"))
-        alignment = 2;
-    if (alignment >= 0)
+    Q_UNUSED(text);
+    // Entries: left, centre, right.
+    const int alignment = ui->AlignmentComboBox->currentIndex();
+    if (alignment >= 0 && alignment <= 2)
         m_lib->setTextMulAlign(item, alignment);
 }
 
@@ -1350,11 +1365,12 @@ void ObjPrivatePropertyBar::on_CodeTypeCB_currentIndexChanged(int index)
     if (!item)
         return;
     if (kind == 11) {
-        s_barCodeParam *p = m_lib->getBCParam(item);
-        p->type = index;
-        p->bartype = ui->CodeTypeCB->currentData().toInt();
-        qDebug() << kSource << "下拉框的当前索引" << index << "条形码的实际枚举值" << p->bartype;
-        m_lib->setBCParam(item, p);
+        s_barCodeParam p = *m_lib->getBCParam(item);
+        p.type = index;
+        p.bartype = ui->CodeTypeCB->currentData().toInt();
+        qDebug() << kSource << "下拉框的当前索引" << index << "条形码的实际枚举值" << p.bartype;
+        m_lib->editBCParam(item, p);
+        showCodeError(item);
         return;
     }
     qrCodeParam *p = m_lib->getQRParam(item);
@@ -1369,7 +1385,16 @@ void ObjPrivatePropertyBar::on_CodeTypeCB_currentIndexChanged(int index)
     ui->CodeVersionCB->setCurrentIndex(0);
     ui->CodeLevelCB->setCurrentIndex(0);
     m_lib->setQRParam(item, p);
+    showCodeError(item);
     qDebug() << kSource << "修改二维码类型" << index;
+}
+
+void ObjPrivatePropertyBar::showDrawnVersion(QGraphicsItem *item)
+{
+    const qrCodeParam *p = m_lib->getQRParam(item);
+    const int drawn = p->type == 0 ? m_lib->getQRDrawnVersion(item) : 0;
+    const QSignalBlocker block(ui->CodeVersionCB);
+    ui->CodeVersionCB->setCurrentIndex((drawn > 0 ? drawn : p->version) - 1);
 }
 
 void ObjPrivatePropertyBar::on_CodeVersionCB_currentIndexChanged(int index)
@@ -1380,6 +1405,8 @@ void ObjPrivatePropertyBar::on_CodeVersionCB_currentIndexChanged(int index)
     qrCodeParam *p = m_lib->getQRParam(item);
     p->version = index + 1;
     m_lib->setQRParam(item, p);
+    showCodeError(item);
+    showDrawnVersion(item);
     emit sendUpdatePosition();
 }
 
@@ -1392,6 +1419,7 @@ void ObjPrivatePropertyBar::on_CodeLevelCB_currentIndexChanged(int index)
     p->level = index;
     qDebug() << kSource << "修改二维码等级" << index;
     m_lib->setQRParam(item, p);
+    showCodeError(item);
 }
 
 void ObjPrivatePropertyBar::on_FontTypeCB_currentIndexChanged(int index)
@@ -1421,10 +1449,12 @@ void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int state)
             s_barCodeParam *p = m_lib->getBCParam(item);
             p->reverse = on;
             m_lib->setBCParam(item, p);
+            showCodeError(item);
         } else {
             qrCodeParam *p = m_lib->getQRParam(item);
             p->reverse = on;
             m_lib->setQRParam(item, p);
+            showCodeError(item);
         }
         const bool borders = kind == 11 && on;
         for (QWidget *w : {static_cast<QWidget *>(ui->label_31), static_cast<QWidget *>(ui->LeftRightLE),
@@ -1449,10 +1479,12 @@ void ObjPrivatePropertyBar::on_ShowTextCB_stateChanged(int state)
             s_barCodeParam *p = m_lib->getBCParam(item);
             apply(p->textParam);
             m_lib->setBCParam(item, p);
+            showCodeError(item);
         } else {
             qrCodeParam *p = m_lib->getQRParam(item);
             apply(p->textParam);
             m_lib->setQRParam(item, p);
+            showCodeError(item);
         }
     }
     EnableControl();
@@ -1534,16 +1566,18 @@ void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
         s_barCodeParam *p = m_lib->getBCParam(item);
         p->text = text;
         m_lib->setBCParam(item, p);
+        showCodeError(item);
     } else {
         qrCodeParam *p = m_lib->getQRParam(item);
         p->text = text;
         if (!selectionVarText())
             m_textVarWidget->setTextParam(text, false);
         m_lib->setQRParam(item, p);
-        // The content may have needed a larger symbol than the version shown.
-        const QSignalBlocker block(ui->CodeVersionCB);
-        ui->CodeVersionCB->setCurrentIndex(m_lib->getQRParam(item)->version - 1);
+        showCodeError(item);
+        // The list shows the symbol drawn: the chosen version, or the larger one this content needs.
+        showDrawnVersion(item);
     }
+    showCodeError(item);
     emit sendUpdatePosition();
 }
 

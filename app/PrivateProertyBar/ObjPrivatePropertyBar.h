@@ -133,6 +133,10 @@ private slots:
     void on_HideBtn_clicked();
 
 private:
+    // The version list set to the QR symbol drawn, signals blocked.
+    void showDrawnVersion(QGraphicsItem *item);
+    // Why the selected code cannot be drawn, under its content; hidden while it is drawn.
+    void showCodeError(QGraphicsItem *item);
     void onItemSelected();
     void setWidgetShape();
     void InitVariableTextWidget();

@@ -6,6 +6,7 @@
 #include "ServiceManage.h"
 
 #include <QCloseEvent>
+#include <iterator>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileDialog>
@@ -403,21 +404,11 @@ void TextElementsWidget::on_CuttingKnifeCB_stateChanged(int state)
 
 // ---- Dates -------------------------------------------------------------------------------
 
-QString TextElementsWidget::getTimeUnitFormat(const QString &unit) const
+QString TextElementsWidget::getTimeUnitFormat(int unit) const
 {
-    if (unit == tr("年"))
-        return QStringLiteral("yyyy");
-    if (unit == tr("月"))
-        return QStringLiteral("MM");
-    if (unit == tr("日"))
-        return QStringLiteral("dd");
-    if (unit == tr("时"))
-        return QStringLiteral("hh");
-    if (unit == tr("分"))
-        return QStringLiteral("mm");
-    if (unit == tr("秒"))
-        return QStringLiteral("ss");
-    return QString();
+    // By the unit lists' entries: none, year, month, day, hour, minute, second.
+    static const char *const formats[] = {"", "yyyy", "MM", "dd", "hh", "mm", "ss"};
+    return unit > 0 && unit < int(std::size(formats)) ? QString::fromLatin1(formats[unit]) : QString();
 }
 
 QString TextElementsWidget::generateCustomTimeFormat() const
@@ -426,15 +417,14 @@ QString TextElementsWidget::generateCustomTimeFormat() const
                                    ui->contentCB4, ui->contentCB5, ui->contentCB6};
     const QComboBox *delimiters[] = {ui->delimiterCB1, ui->delimiterCB2, ui->delimiterCB3, ui->delimiterCB4,
                                      ui->delimiterCB5};
-    const QString none = tr("无");
-    QString result = getTimeUnitFormat(contents[0]->currentText());
+    // Entry 0 of every list is "none".
+    QString result = getTimeUnitFormat(contents[0]->currentIndex());
     for (int k = 1; k < 6; ++k) {
-        if (contents[k]->currentText() == none)
+        if (contents[k]->currentIndex() <= 0)
             continue;
-        const QString delimiter = delimiters[k - 1]->currentText();
-        if (!result.isEmpty() && delimiter != none)
-            result += delimiter;
-        result += getTimeUnitFormat(contents[k]->currentText());
+        if (!result.isEmpty() && delimiters[k - 1]->currentIndex() > 0)
+            result += delimiters[k - 1]->currentText();
+        result += getTimeUnitFormat(contents[k]->currentIndex());
     }
     return result;
 }

@@ -51,7 +51,8 @@ public:
     QString fileError() const { return m_fileError; }
 
     // Date format code of a builder unit ("年" -> "yyyy"); empty for "无" or anything else.
-    QString getTimeUnitFormat(const QString &unit) const;
+    // The date format of entry unit of a unit list; empty for "none".
+    QString getTimeUnitFormat(int unit) const;
     QString generateCustomTimeFormat() const;
     void dataOffset(QDateTime &dateTime) const;
 

@@ -1,4 +1,5 @@
 #include "TopCommonWindows/DrawToolBar.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
@@ -472,11 +473,11 @@ void DrawToolBar::onAddDrawSingleItem(QGraphicsItem *item)
 
     qDebug().noquote() << kSource << "onAddDrawSingleItem" << "当前选中模式：" << mode;
     double motorSpeed = 0;
-    if (mode == tr("滚轴标刻"))
+    if (MarkModes::is(MarkModes::Roller))
         motorSpeed = devParam("$M308");
-    else if (mode == tr("夹爪标刻"))
+    else if (MarkModes::is(MarkModes::Gripper))
         motorSpeed = devParam("$M408");
-    else if (mode == tr("扩幅标刻"))
+    else if (MarkModes::is(MarkModes::Wide))
         motorSpeed = devParam("$M508");
 
     // Only the new item: the item-less setter would overwrite every selected object's parameters.

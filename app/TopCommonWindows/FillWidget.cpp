@@ -1,4 +1,5 @@
 #include "TopCommonWindows/FillWidget.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "ServiceManage.h"
@@ -62,14 +63,11 @@ std::optional<double> modeAngle()
 {
     const struct
     {
-        const char *mode;
+        MarkModes::Mode mode;
         const char *key;
-    } modes[] = {{QT_TRANSLATE_NOOP("MarkSettingsWidget", "滚轴标刻"), "$M301"},
-                 {QT_TRANSLATE_NOOP("MarkSettingsWidget", "夹爪标刻"), "$M401"},
-                 {QT_TRANSLATE_NOOP("MarkSettingsWidget", "扩幅标刻"), "$M501"}};
+    } modes[] = {{MarkModes::Roller, "$M301"}, {MarkModes::Gripper, "$M401"}, {MarkModes::Wide, "$M501"}};
     for (const auto &m : modes) {
-        // The mode is the mark panel's text, in the mark panel's translation.
-        if (mode == QCoreApplication::translate("MarkSettingsWidget", m.mode)) {
+        if (MarkModes::is(m.mode)) {
             const int bits = CommonApi::GlobaDevParam.value(QLatin1String(m.key)).toInt();
             return (bits & 2) ? 90.0 : 0.0;
         }
@@ -239,7 +237,7 @@ void FillWidget::RemoveFrame()
     fillParam e;
     if (!firstEntry(&item, &prop, &e))
         return;
-    if (prop.objType == kImageKind && mode == tr("扩幅标刻")) {
+    if (prop.objType == kImageKind && MarkModes::is(MarkModes::Wide)) {
         fillParam p = e;
         p.enableOutline = false;
         p.type = m_type;

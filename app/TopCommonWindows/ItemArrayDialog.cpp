@@ -1,4 +1,5 @@
 #include "TopCommonWindows/ItemArrayDialog.h"
+#include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
 #include "DecimalInput.h"
@@ -402,18 +403,7 @@ void ItemArrayDialog::on_RLGuideBtn_clicked()
 {
     if (!m_lib)
         return;
-    int plane = 0;
-    const QList<QPair<const char *, int>> modes{
-        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "平面标刻"), 0},
-        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "滚轴标刻"), 1},
-        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "夹爪标刻"), 2},
-        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "扩幅标刻"), 3},
-        {QT_TRANSLATE_NOOP("MarkSettingsWidget", "批量打标"), 4}};
-    for (const auto &m : modes) {
-        // The mode is the mark panel's text, in the mark panel's translation.
-        if (mode == QCoreApplication::translate("MarkSettingsWidget", m.first))
-            plane = m.second;
-    }
+    const int plane = qMax(0, MarkModes::current());
     s_genDataParam param = m_lib->getDataParam();
     param.planeType = plane;
     param.plateDiam = diameter;

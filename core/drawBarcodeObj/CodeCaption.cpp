@@ -5,6 +5,7 @@
 #include "services/CommonApi.h"
 #include "shxcode/CRegBigFontShxParser.h"
 #include "shxcode/WidthGlyphCallback.h"
+#include "shxcode/vietnamShxMapTab.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -72,7 +73,8 @@ QPainterPath shx(const s_textAdditional &p, const QString &text, const QString &
     parser.setHKerning(p.col_margin);
     WidthGlyphCallback cb;
     if (language == 6) {
-        parser.DrawText(&cb, text.toLatin1().constData(), 30, 30, 6);
+        // The Vietnamese font keeps its letters at its own codes, as the text shape draws them.
+        parser.DrawText(&cb, vietnamShxMapTab::mapTable(text).toLatin1().constData(), 30, 30, 6);
     } else if (language == 7) {
         parser.DrawText(&cb, text, 30, 30);
     } else {

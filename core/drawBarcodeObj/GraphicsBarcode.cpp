@@ -1,5 +1,7 @@
 #include "drawBarcodeObj/GraphicsBarcode.h"
 
+#include "drawobj/ShapeEditState.h"
+
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawTextObj/TextRuleEngine.h"
@@ -160,11 +162,59 @@ void GraphicsBarcode::clearGeometry()
     m_singlePointsMap.clear();
     m_path = QPainterPath();
     m_knownPathBounds.reset();
-    m_displayPath = QPainterPath();
     m_sourcePath = QPainterPath();
     m_captionPath = QPainterPath();
     m_barcodeLen = 0;
+    // The last size drawn, the record's, or a new code's: 20 x 10 mm. The record keeps it, so that
+    // the code reopens in its place at its size.
+    const auto usable = [](double v) { return std::isfinite(v) && v > 1; };
+    const double w = usable(m_drawnSize.width()) ? m_drawnSize.width()
+                     : usable(m_width)            ? m_width
+                                                  : CommonApi::metricToDraw(20);
+    const double h = usable(m_drawnSize.height()) ? m_drawnSize.height()
+                     : usable(m_height)            ? m_height
+                                                   : CommonApi::metricToDraw(10);
+    m_width = m_barParam.width = w;
+    m_height = m_barParam.height = h;
+    const QRectF frame(-w / 2, -h / 2, w, h);
+    m_displayPath = QPainterPath();
+    m_displayPath.addRect(frame);
+    m_localRect = frame;
+    m_sourceWidth = w;
+    m_sourceHeight = h;
+    updatehandles();
     update();
+}
+
+namespace {
+// What a barcode keeps besides the base shape's state.
+struct BarcodeEditState
+{
+    s_barCodeParam record;
+    QPainterPath caption;
+    int barcodeLen = -1;
+    QString status;
+};
+} // namespace
+Q_DECLARE_METATYPE(BarcodeEditState)
+
+void GraphicsBarcode::saveEditState(ShapeEditState &state) const
+{
+    GraphicsCodeShape::saveEditState(state);
+    state.kindState = QVariant::fromValue(BarcodeEditState{m_barParam, m_captionPath, m_barcodeLen, m_statusText});
+}
+
+void GraphicsBarcode::restoreEditState(const ShapeEditState &state)
+{
+    GraphicsCodeShape::restoreEditState(state);
+    if (!state.kindState.canConvert<BarcodeEditState>())
+        return;
+    const auto kept = state.kindState.value<BarcodeEditState>();
+    m_barParam = kept.record;
+    m_pParam = &m_barParam;
+    m_captionPath = kept.caption;
+    m_barcodeLen = kept.barcodeLen;
+    m_statusText = kept.status;
 }
 
 void GraphicsBarcode::setPBarParam(s_barCodeParam *param)
@@ -326,6 +376,7 @@ void GraphicsBarcode::genItemByParam()
         m_listPolygon.clear();
     }
     updatehandles();
+    m_drawnSize = m_localRect.size();
     m_singlePolygons = m_listPolygon;
     m_singlePoints = m_listPoints;
     m_singlePointsMap = m_pointsMap;
@@ -335,6 +386,8 @@ void GraphicsBarcode::genItemByParam()
 
 QRectF GraphicsBarcode::boundingRect() const
 {
+    if (m_path.isEmpty() && m_array_cols <= 1 && m_array_rows <= 1)
+        return m_localRect.adjusted(-10, -10, 10, 10);
     const QRectF base = GraphicsBaseShape::boundingRect();
     if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
         return base;
@@ -361,6 +414,14 @@ void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->drawPath(m_rotatePreviewPath);
     }
     CodeShapeSupport::paint(painter, data);
+    if (!m_statusText.isEmpty() && m_listPolygon.isEmpty() && m_listPoints.isEmpty()) {
+        // A code that cannot be drawn: its frame, crossed, in a colour no layer uses.
+        painter->setPen(QPen(QColor(220, 0, 0), 0, Qt::DashLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(m_localRect);
+        painter->drawLine(m_localRect.topLeft(), m_localRect.bottomRight());
+        painter->drawLine(m_localRect.topRight(), m_localRect.bottomLeft());
+    }
     painter->restore();
     if (option && (option->state & QStyle::State_Selected))
         graphicsItem_highlightSelected(this, painter, option);

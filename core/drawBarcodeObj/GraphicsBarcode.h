@@ -35,6 +35,8 @@ public:
     QString genTextStringByRule(s_barCodeParam *param) { return evaluateRule(param->textRule, param->text); }
     // Why the last generation drew nothing; empty when the symbol was encoded.
     QString sourceError() const { return m_statusText; }
+    void saveEditState(ShapeEditState &state) const override;
+    void restoreEditState(const ShapeEditState &state) override;
 
 protected:
     QString &codeText() override { return m_barParam.text; }
@@ -45,6 +47,8 @@ protected:
     void readParam(QXmlStreamReader *xml) override;
 
 private:
+    // Nothing is marked; the shape keeps a frame of its size, painted as a placeholder, so that it
+    // stays visible, selectable and editable.
     void clearGeometry();
     void report(const QString &text);
 
@@ -55,4 +59,5 @@ private:
     int m_barcodeLen = -1;
     QList<QPolygonF> m_lp_allList;
     QString m_statusText;
+    QSizeF m_drawnSize; // of the last symbol drawn
 };

@@ -49,6 +49,15 @@ void GraphicsCodeShape::serialCurtimeClear(int mode)
     TextRuleEngine::serialCurtimeClear(codeRule(), mode);
 }
 
+fillParam GraphicsCodeShape::readableFill(int index, fillParam entry) const
+{
+    if (index != 0)
+        return entry;
+    entry.type = m_fillParams.isEmpty() ? m_fill.type : m_fillParams.first().type;
+    entry.enableFill = true;
+    return entry;
+}
+
 void GraphicsCodeShape::copyCodeStateTo(GraphicsCodeShape *copy) const
 {
     copyShapeStateTo(copy);

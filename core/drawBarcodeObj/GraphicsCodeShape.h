@@ -23,6 +23,11 @@ public:
     void updateByTextRule() override;
     void updateTimeOnly() override;
     void serialCurtimeClear(int mode) override;
+    // A fill entry that a panel gives this code, made fit for it: the first entry keeps the code's
+    // own `type` (a 2-D code's module style, which no panel offers) and its hatch stays on, since
+    // the modules or bars are read by their hatch. The outline and the hatch settings are the
+    // panel's.
+    fillParam readableFill(int index, fillParam entry) const;
 
 protected:
     // The shape's own record: its shown text, its rule lists and the rule kinds it knows.

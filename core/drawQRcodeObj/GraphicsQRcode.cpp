@@ -83,6 +83,7 @@ void GraphicsQRcode::clearGeometry()
     m_sourcePath = QPainterPath();
     m_captionPath = QPainterPath();
     m_qrcodeLen = 0;
+    m_drawnVersion = 0;
     update();
 }
 
@@ -193,10 +194,9 @@ void GraphicsQRcode::genItemByParam()
     }
     p.width = m_width;
     p.height = m_height;
-    // A QR version is a minimum: content that needs more gets a larger symbol, and the record says
-    // which one is drawn (and marked).
-    if (p.type == 0 && grid.version > p.version)
-        p.version = grid.version;
+    // The record keeps the version the operator chose; content that needs more gets a larger
+    // symbol for as long as it needs it.
+    m_drawnVersion = p.type == 0 ? grid.version : 0;
 
     const int style = m_fill.type;
     const int r = p.reverse ? 1 : 0;
@@ -208,8 +208,10 @@ void GraphicsQRcode::genItemByParam()
     QPainterPath M;
     const int gw = grid.cols + 2 * r, gh = grid.rows + 2 * r;
     QList<bool> cells(style == 1 ? qsizetype(gw) * gh : 0, false);
-    const double indent = m_fill.indent;
-    const double dist = m_fill.dist;
+    // M is built one unit per module; indent and spacing are scene lengths.
+    const double unit = CommonApi::metricToDraw(20) / 21;
+    const double indent = m_fill.indent / unit;
+    const double dist = m_fill.dist / unit;
     for (int x = -r; x <= grid.cols - 1 + r; ++x) {
         for (int k = -r; k <= grid.rows - 1 + r; ++k) {
             const int y = (x & 1) ? grid.rows - 1 - k : k;
@@ -230,7 +232,7 @@ void GraphicsQRcode::genItemByParam()
                                                       << QPointF(0, 0);
                 // Without a positive spacing the hexagons would never shrink: one per module.
                 for (int n = 0; n < (dist > 0 ? 1000 : 1); ++n) {
-                    const double sx = 1 - 2 * indent - 4 * dist * n, sy = sx;
+                    const double sx = 1 - 2 * indent - double(float(4 * m_fill.dist * n)) / unit, sy = sx;
                     if (sx <= 0 || sy <= 0)
                         break;
                     QTransform t;
@@ -242,7 +244,7 @@ void GraphicsQRcode::genItemByParam()
                 break;
             }
             case 4: {
-                const double m = CommonApi::drawToMetric(indent);
+                const double m = CommonApi::drawToMetric(m_fill.indent);
                 const double f = 2 * m < 1 ? 1 - 2 * m : 1;
                 QPolygonF glyph = QPolygonF() << QPointF(0.35, 0.35) << QPointF(0.7, 0.35) << QPointF(0.7, 0)
                                               << QPointF(0, 0) << QPointF(0, 0.7) << QPointF(0.7, 0.7);
@@ -255,7 +257,7 @@ void GraphicsQRcode::genItemByParam()
                     M.addPolygon(square(x + d.x(), y + d.y(), 1, 1));
                 break;
             case 6: {
-                const double e = 1 < 2 * indent ? 0.5 - 0.1 : indent;
+                const double e = 1 < 2 * indent ? 0.5 - 0.1 / unit : indent;
                 M.addPolygon(square(x + e, y + e, 1 - 2 * e, 1 - 2 * e));
                 break;
             }
@@ -273,7 +275,6 @@ void GraphicsQRcode::genItemByParam()
     }
     report(QString());
     const QRectF box = M.boundingRect();
-    const double unit = CommonApi::metricToDraw(20) / 21;
     QTransform toScene;
     toScene.scale(unit, unit);
     toScene.translate(-box.center().x(), -box.center().y());

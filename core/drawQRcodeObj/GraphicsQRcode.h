@@ -30,6 +30,8 @@ public:
     QPainterPath captionPath() const { return m_captionPath; }
     QString genTextStringByRule(qrCodeParam *param) { return evaluateRule(param->textRule, param->text); }
     QString sourceError() const { return m_statusText; }
+    // QR: the version of the symbol drawn, at least the record's; 0 for the other kinds.
+    int drawnVersion() const { return m_drawnVersion; }
 
     // The module grid of a record: cols × rows, row-major, true for dark. Empty with why set when
     // the data cannot be encoded.
@@ -69,5 +71,6 @@ private:
     qrCodeParam m_codeParam;
     QPainterPath m_captionPath;
     int m_qrcodeLen = -1;
+    int m_drawnVersion = 0;
     QString m_statusText;
 };

@@ -48,6 +48,8 @@ struct ShapeEditState
     // Kind-specific point lists (polygon, polyline and curve points).
     QList<QPointF> points, initialPoints;
     QList<QPolygonF> polygonList; // vector shapes' source polylines
+    // A kind's own record and the geometry it keeps besides the base shape's (barcodes).
+    QVariant kindState;
 
     // Same placement and outline: enough to tell whether a gesture changed the shape.
     bool sameGeometry(const ShapeEditState &other) const

@@ -4,6 +4,7 @@
 #include "drawImgObj/GraphicsImgShape.h"
 
 #include "commands/FieldEditCommand.h"
+#include "drawBarcodeObj/GraphicsCodeShape.h"
 #include "commands/ItemStateCommand.h"
 #include "commands/MoveShapeCommand.h"
 #include "commands/SetItemArrayParamCommand.h"
@@ -881,6 +882,16 @@ void DrawSceneModule::setItemWH(QGraphicsItem *item, double width, double height
         resizeAbout(items, box, sx, sy);
 }
 
+void DrawSceneModule::editShape(QGraphicsItem *item, const std::function<void()> &change)
+{
+    if (!asShape(item))
+        return;
+    if (item->scene() == m_scene)
+        edit(tr("编辑"), {item}, change);
+    else
+        change();
+}
+
 void DrawSceneModule::setFillParams(QGraphicsItem *item, QList<fillParam> params)
 {
     GraphicsBaseShape *shape = asShape(item);
@@ -894,6 +905,8 @@ void DrawSceneModule::setFillParams(QGraphicsItem *item, QList<fillParam> params
         params.append(extra);
     }
     params = params.mid(0, 3);
+    if (const auto *code = dynamic_cast<const GraphicsCodeShape *>(shape))
+        params[0] = code->readableFill(0, params.at(0));
     const auto change = [&] {
         shape->setFillParams(params);
         shape->genItemByParam();

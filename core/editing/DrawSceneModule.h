@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "records/fillParam.h"
 #include "records/s_arrayParam.h"
 
@@ -74,6 +76,8 @@ public:
     QGraphicsItem *offsetItem(QGraphicsItem *item, QGraphicsItem *previous, double distance, int corner,
                               int direction, double spacing);
     void setFillParams(QGraphicsItem *item, QList<fillParam> params);
+    // change edits the shape's own record and regenerates it: one undoable step.
+    void editShape(QGraphicsItem *item, const std::function<void()> &change);
 
     // Item arrays.
     s_arrayParam arrayParam(QGraphicsItem *item) const;

@@ -4,6 +4,7 @@
 #include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawtool/BarCodeTool.h"
 #include "drawtool/QRcodeTool.h"
+#include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 #include "zint/BarCode.h"
@@ -51,6 +52,29 @@ void Gravcore::setBCParam(QGraphicsItem *item, s_barCodeParam *param)
         code->setPBarParam(param);
 }
 
+void Gravcore::editBCParam(QGraphicsItem *item, const s_barCodeParam &param)
+{
+    auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item));
+    if (!code)
+        return;
+    s_barCodeParam record = param;
+    const auto change = [&] { code->setPBarParam(&record); };
+    if (d->editing)
+        d->editing->editShape(item, change);
+    else
+        change();
+}
+
+QString Gravcore::getCodeError(QGraphicsItem *item) const
+{
+    GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
+    if (auto *bar = dynamic_cast<GraphicsBarcode *>(shape))
+        return bar->sourceError();
+    if (auto *qr = dynamic_cast<GraphicsQRcode *>(shape))
+        return qr->sourceError();
+    return {};
+}
+
 qrCodeParam *Gravcore::getQRParam(QGraphicsItem *item) const
 {
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
@@ -63,6 +87,13 @@ void Gravcore::setQRParam(QGraphicsItem *item, qrCodeParam *param)
 {
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
         code->setPCodeParam(param);
+}
+
+int Gravcore::getQRDrawnVersion(QGraphicsItem *item) const
+{
+    if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
+        return code->drawnVersion();
+    return 0;
 }
 
 void Gravcore::addBCToScene(const QString &text)

@@ -1,5 +1,7 @@
 #include "Gravcore.h"
 
+#include "drawBarcodeObj/GraphicsCodeShape.h"
+
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
@@ -435,6 +437,16 @@ QList<fillParam> Gravcore::getFillParam() const
     return {};
 }
 
+namespace {
+// What a panel's fill entry becomes in shape: codes keep what keeps them readable.
+fillParam panelEntry(const GraphicsBaseShape *shape, int index, const fillParam &entry)
+{
+    if (const auto *code = dynamic_cast<const GraphicsCodeShape *>(shape))
+        return code->readableFill(index, entry);
+    return entry;
+}
+} // namespace
+
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
@@ -444,7 +456,7 @@ void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, 
         QList<fillParam> fills = shape->getFillParams();
         while (fills.size() < 3)
             fills.append(fillParam::newShapeDefault());
-        fills[layer - 1] = param;
+        fills[layer - 1] = panelEntry(shape, layer - 1, param);
         shape->setFillParams(fills);
     }
     if (refresh)
@@ -462,7 +474,7 @@ void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, i
         if (alsoEach)
             alsoEach(shape);
         if (layer >= 1 && layer <= 3)
-            shape->setFillEntry(layer - 1, param);
+            shape->setFillEntry(layer - 1, panelEntry(shape, layer - 1, param));
     });
 }
 } // namespace

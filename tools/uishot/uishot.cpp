@@ -1234,7 +1234,7 @@ bool variableText(Run &run)
     return true;
 }
 
-// propbarcode, propbarbarcode, propbarcolour, propbardelay, propbarround, propbarimage, propbar
+// propbarcode, propbarbarcode, propbarbarcodebad, propbarcolour, propbardelay, propbarround, propbarimage, propbar
 bool propertyBar(Run &run)
 {
     StelvinWidget &window = run.window;
@@ -1253,6 +1253,16 @@ bool propertyBar(Run &run)
     } else if (run.name == QLatin1String("propbarbarcode")) {
         kind = 11;
         lib->addBCToScene(QStringLiteral("123456789012"));
+    } else if (run.name == QLatin1String("propbarbarcodebad")) {
+        // Content that the chosen symbology cannot encode: the page says why.
+        kind = 11;
+        lib->addBCToScene(QStringLiteral("ABC-42"));
+        if (item) {
+            s_barCodeParam p = *lib->getBCParam(item);
+            p.bartype = 13; // EAN-8/EAN-13
+            p.type = 1;
+            lib->setBCParam(item, &p);
+        }
     } else if (run.name == QLatin1String("propbardelay")) {
         kind = 15;
         lib->addDelayToScene(2000);
@@ -1868,6 +1878,7 @@ const QList<Page> kPages{
     {QStringLiteral("propbar"), propertyBar},
     {QStringLiteral("propbarcode"), propertyBar},
     {QStringLiteral("propbarbarcode"), propertyBar},
+    {QStringLiteral("propbarbarcodebad"), propertyBar},
     {QStringLiteral("propbarcolour"), propertyBar},
     {QStringLiteral("propbardelay"), propertyBar},
     {QStringLiteral("propbarround"), propertyBar},

@@ -6,6 +6,8 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 
+#include <QCoreApplication>
+#include <iterator>
 #include <QCheckBox>
 #include <QDebug>
 #include <QGraphicsItem>
@@ -103,17 +105,30 @@ void MarerialCutPreviewWindow::setData(const MatrixLayoutData &data)
     createMirrorRangeRectangle();
 }
 
-int MarerialCutPreviewWindow::decimalsForParameter(const QString &caption)
+int MarerialCutPreviewWindow::decimalsForParameter(int parameter)
 {
-    if (caption.contains(tr("速度")) || caption.contains(tr("通过次数")))
+    switch (parameter) {
+    case Speed:
+    case Passes:
+    case Frequency:
+    case PulseWidth:
         return 0;
-    if (caption.contains(tr("功率")))
-        return 1;
-    if (caption.contains(tr("间隔")))
+    case Interval:
         return 3;
-    if (caption.contains(tr("频率")) || caption.contains(tr("Q脉冲宽度")))
-        return 0;
-    return 1;
+    default:
+        return 1;
+    }
+}
+
+int MarerialCutPreviewWindow::parameterOfCaption(const QString &caption)
+{
+    // For callers that give captions only: the names as the material test's page shows them.
+    static const char *const names[] = {"速度", "功率", "间隔", "通过次数", "频率", "Q脉冲宽度"};
+    for (int i = int(std::size(names)) - 1; i >= 0; --i) {
+        if (caption.contains(QCoreApplication::translate("MaterialMatrixProcessWidget", names[i])))
+            return i;
+    }
+    return -1;
 }
 
 void MarerialCutPreviewWindow::clearShapes()
@@ -153,8 +168,10 @@ void MarerialCutPreviewWindow::buildScene(const MatrixLayoutData &d)
     const double left = 25000 - Wt / 2, top = 25000 - Ht / 2, bottom = top + Ht;
     const double vStep = rows > 1 ? (d.vMax - d.vMin) / (rows - 1) : 0;
     const double hStep = columns > 1 ? (d.hMax - d.hMin) / (columns - 1) : 0;
-    const bool vInterval = d.vCaption.contains(tr("间隔"));
-    const bool hInterval = d.hCaption.contains(tr("间隔"));
+    const int vParameter = d.vParameter >= 0 ? d.vParameter : parameterOfCaption(d.vCaption);
+    const int hParameter = d.hParameter >= 0 ? d.hParameter : parameterOfCaption(d.hCaption);
+    const bool vInterval = vParameter == Interval;
+    const bool hInterval = hParameter == Interval;
     const QFont Fw = labelFont(32 * d.cellWidth);
     const QFont Fh = labelFont(32 * d.cellHeight);
     const QFont Fmin = Fw.pointSize() <= Fh.pointSize() ? Fw : Fh;
@@ -202,8 +219,8 @@ void MarerialCutPreviewWindow::buildScene(const MatrixLayoutData &d)
     }
 
     if (d.textOn) {
-        const int hDecimals = decimalsForParameter(d.hCaption);
-        const int vDecimals = decimalsForParameter(d.vCaption);
+        const int hDecimals = decimalsForParameter(hParameter);
+        const int vDecimals = decimalsForParameter(vParameter);
         double B = bottom + 5 * d.cellWidth;
         const double kw = d.cellWidth > 15 ? 40 : 50;
         for (int c = 0; c < columns; ++c) {
@@ -237,24 +254,22 @@ void MarerialCutPreviewWindow::buildScene(const MatrixLayoutData &d)
             title->setPos(L + title->boundingRect().width() / 2, 25000);
 
         double Y = top - 75 * std::min(d.cellWidth, d.cellHeight);
-        auto onNeither = [&d](const QString &name) {
-            return !d.vCaption.contains(name) && !d.hCaption.contains(name);
-        };
+        auto onNeither = [&](int parameter) { return vParameter != parameter && hParameter != parameter; };
         auto line = [&](const QString &text) {
             if (QGraphicsItem *item = addText(text, Fmin, false)) {
                 item->setPos(25000, Y);
                 Y -= 5 * d.cellHeight + item->boundingRect().height();
             }
         };
-        if (onNeither(tr("通过次数")) && d.passes > 0)
+        if (onNeither(Passes) && d.passes > 0)
             line(QStringLiteral("Passes: %1").arg(d.passes));
-        if (onNeither(tr("功率")))
+        if (onNeither(Power))
             line(QStringLiteral("Power: %1%").arg(QString::number(d.power, 'f', 1)));
-        if (onNeither(tr("速度")))
+        if (onNeither(Speed))
             line(tr("Speed: %1 毫米/秒").arg(english(d.speed, 0)));
-        if (onNeither(tr("频率")))
+        if (onNeither(Frequency))
             line(tr("Frequency: %1 kHz").arg(english(d.frequency, 0)));
-        if (onNeither(tr("Q脉冲宽度")))
+        if (onNeither(PulseWidth))
             line(tr("Pulse: %1 ns").arg(english(d.pulse, 0)));
         if (!d.title.isEmpty()) {
             if (QGraphicsItem *item = addText(d.title, Fmin, false))

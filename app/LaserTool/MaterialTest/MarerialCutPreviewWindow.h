@@ -44,6 +44,10 @@ struct MatrixLayoutData
     bool edgeOn = false;
     bool materialFill = false;
     bool textFill = false;
+    // The axes' parameters by number (speed, power, interval, passes, frequency, pulse width);
+    // -1: read from the caption.
+    int vParameter = -1;
+    int hParameter = -1;
 };
 
 // Lays out a test matrix as shapes of the core library on a scene of its own and shows it. A hidden
@@ -72,8 +76,11 @@ public:
     // Deletes every shape of the scene (cells, texts, edge, cross, lens square).
     void clearShapes();
 
-    // Decimals of the value labels of an axis showing this caption.
-    static int decimalsForParameter(const QString &caption);
+    enum Parameter { Speed = 0, Power, Interval, Passes, Frequency, PulseWidth };
+    // Decimals of the value labels of an axis showing this parameter.
+    static int decimalsForParameter(int parameter);
+    // The parameter an axis caption names (the material test's own names); -1 for none.
+    static int parameterOfCaption(const QString &caption);
 
     QGraphicsScene *scene() const { return m_scene; }
     QGraphicsView *view() const { return m_view; }

@@ -380,7 +380,9 @@ void MaterialMatrixProcessWidget::updateProgressDialogShow(const QString &text)
 {
     m_genDataDialog->setWindowTitle(text);
     m_genDataCancelBtn->setVisible(true);
-    if (text == tr("发送激光数据") && CommonApi::GlobalDevInfo.devModel.contains(QStringLiteral("KQ-L")))
+    // The title is the connection panel's own text.
+    if (text == QCoreApplication::translate("ConnectDevicesWidget", "发送激光数据")
+        && CommonApi::GlobalDevInfo.devModel.contains(QStringLiteral("KQ-L")))
         m_genDataDialog->hide();
 }
 
@@ -476,18 +478,20 @@ void MaterialMatrixProcessWidget::ensureParametersDistinct()
 
 void MaterialMatrixProcessWidget::onMaterialSourceUpdated()
 {
-    const QString vText = ui->comboBox_vParameter->currentText();
-    const QString hText = ui->comboBox_hParameter->currentText();
+    // Both lists hold the parameters in one order: an entry keeps its number when the list is
+    // made again.
+    const int vBefore = ui->comboBox_vParameter->currentIndex();
+    const int hBefore = ui->comboBox_hParameter->currentIndex();
     const double vMin = ui->doubleSpinBox_vMinValue->value(), vMax = ui->doubleSpinBox_vMaxValue->value();
     const double hMin = ui->doubleSpinBox_hMinValue->value(), hMax = ui->doubleSpinBox_hMaxValue->value();
     judgeSourceShowPulse();
     {
         const QSignalBlocker bv(ui->comboBox_vParameter);
         const QSignalBlocker bh(ui->comboBox_hParameter);
-        int v = ui->comboBox_vParameter->findText(vText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        int v = vBefore >= 0 && vBefore < ui->comboBox_vParameter->count() ? vBefore : -1;
         if (v < 0)
             v = 0;
-        int h = ui->comboBox_hParameter->findText(hText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        int h = hBefore >= 0 && hBefore < ui->comboBox_hParameter->count() ? hBefore : -1;
         if (h < 0)
             h = 1;
         if (h == v)
@@ -498,14 +502,14 @@ void MaterialMatrixProcessWidget::onMaterialSourceUpdated()
                                  false);
         updateParameterSpinBoxes(ui->comboBox_hParameter, ui->doubleSpinBox_hMinValue, ui->doubleSpinBox_hMaxValue,
                                  false);
-        if (ui->comboBox_vParameter->currentText() == vText) {
+        if (ui->comboBox_vParameter->currentIndex() == vBefore) {
             ui->doubleSpinBox_vMinValue->setValue(vMin);
             ui->doubleSpinBox_vMaxValue->setValue(vMax);
         } else {
             updateParameterSpinBoxes(ui->comboBox_vParameter, ui->doubleSpinBox_vMinValue,
                                      ui->doubleSpinBox_vMaxValue, true);
         }
-        if (ui->comboBox_hParameter->currentText() == hText) {
+        if (ui->comboBox_hParameter->currentIndex() == hBefore) {
             ui->doubleSpinBox_hMinValue->setValue(hMin);
             ui->doubleSpinBox_hMaxValue->setValue(hMax);
         } else {

@@ -33,9 +33,19 @@ const BuiltinRange kBuiltins[] = {
     {"Diode - Engrave test", 1200, 12000, false},
 };
 
-void addSeparator(QComboBox *combo, const QString &text)
+// The separators are told by this role, not by their translated texts.
+constexpr int kSeparatorRole = Qt::UserRole + 7;
+enum Separator { BuiltinSeparator = 1, UserSeparator = 2 };
+
+int separatorAt(const QComboBox *combo, Separator which)
+{
+    return combo->findData(int(which), kSeparatorRole);
+}
+
+void addSeparator(QComboBox *combo, const QString &text, Separator which)
 {
     combo->addItem(text);
+    combo->setItemData(combo->count() - 1, int(which), kSeparatorRole);
     if (auto *model = qobject_cast<QStandardItemModel *>(combo->model())) {
         if (QStandardItem *item = model->item(combo->count() - 1))
             item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
@@ -60,17 +70,17 @@ void MaterialMatrixProcessWidget::initDefaultPresets()
     QComboBox *combo = ui->comboBox_preinstall;
     combo->clear();
     combo->addItem(QString());
-    addSeparator(combo, tr("-----内置预设-----"));
+    addSeparator(combo, tr("-----内置预设-----"), BuiltinSeparator);
     for (const QString &name : MaterialPresetFiles::builtinNames())
         combo->addItem(name);
-    addSeparator(combo, tr("-----用户预设-----"));
+    addSeparator(combo, tr("-----用户预设-----"), UserSeparator);
     combo->setCurrentIndex(0);
 }
 
 void MaterialMatrixProcessWidget::loadPresetFiles()
 {
     QComboBox *combo = ui->comboBox_preinstall;
-    const int separator = combo->findText(tr("-----用户预设-----"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int separator = separatorAt(combo, UserSeparator);
     if (separator < 0) {
         qWarning() << "未找到用户预设分隔项，无法加载预设";
         return;
@@ -249,8 +259,7 @@ void MaterialMatrixProcessWidget::on_DeletePresetBtn_clicked()
     QComboBox *combo = ui->comboBox_preinstall;
     const int index = combo->currentIndex();
     const QString text = combo->currentText();
-    if (index < 0 || text.isEmpty() || text == tr("-----内置预设-----") || text == tr("-----用户预设-----")
-        || isBuiltin(text))
+    if (index < 0 || text.isEmpty() || combo->itemData(index, kSeparatorRole).isValid() || isBuiltin(text))
         return;
     QMessageBox box(QMessageBox::Question, tr("删除材料测试预设"), tr("您确定要删除预设 %1 吗？").arg(text),
                     QMessageBox::NoButton, this);
@@ -322,10 +331,9 @@ void MaterialMatrixProcessWidget::mergeImportedPresets(const QStringList &names,
         settings->sync();
     }
     QComboBox *combo = ui->comboBox_preinstall;
-    const QString separatorText = tr("-----用户预设-----");
-    int separator = combo->findText(separatorText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int separator = separatorAt(combo, UserSeparator);
     if (separator < 0) {
-        addSeparator(combo, separatorText);
+        addSeparator(combo, tr("-----用户预设-----"), UserSeparator);
         separator = combo->count() - 1;
     }
     QStringList user;

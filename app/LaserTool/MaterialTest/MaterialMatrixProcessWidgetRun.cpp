@@ -73,6 +73,9 @@ MatrixLayoutData MaterialMatrixProcessWidget::layoutData() const
     d.hCaption = axisCaption(ui->comboBox_hParameter, ui->doubleSpinBox_hMinValue);
     d.hMin = ui->doubleSpinBox_hMinValue->value();
     d.hMax = ui->doubleSpinBox_hMaxValue->value();
+    // Both lists hold the parameters in the preview's order.
+    d.vParameter = ui->comboBox_vParameter->currentIndex();
+    d.hParameter = ui->comboBox_hParameter->currentIndex();
     d.passes = m_cuttingSettings->getPassTimes(0);
     d.speed = m_cuttingSettings->getSpeed(0);
     d.power = m_cuttingSettings->getPower(0);

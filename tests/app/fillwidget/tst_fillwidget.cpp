@@ -2,6 +2,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "LayerIni.h"
+#include "MarkedCodeReader.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/FillWidget.h"
 
@@ -42,6 +43,8 @@ private slots:
     void zeroOrEmptySpacingIsRefusedWithTheBox();
     void qrCodeOnALightLayerStopsUsingLayerParameters_data();
     void qrCodeOnALightLayerStopsUsingLayerParameters();
+    void qrCodeStaysReadableAfterOk_data();
+    void qrCodeStaysReadableAfterOk();
     void bitmapInDitherModeOffersTwoFillModes();
     void validatorKeepsSignsAndExtraDecimalsOut();
     void savedEntriesGoUnderEachItemsFirstColourNumber();
@@ -139,7 +142,7 @@ void TestFillWidget::markModeForcesTheAngle_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("bits");
     QTest::addColumn<QString>("angle");
-    QTest::addColumn<bool>("english"); // the mark panel shows its English mode name
+    QTest::addColumn<bool>("english"); // the program runs in English
     QTest::newRow("roller, bit 2") << "滚轴标刻" << "$M301" << 2 << "90" << false;
     QTest::newRow("roller, bit 1") << "滚轴标刻" << "$M301" << 1 << "0" << false;
     QTest::newRow("roller, no parameter") << "滚轴标刻" << "" << 0 << "0" << false;
@@ -163,9 +166,8 @@ void TestFillWidget::markModeForcesTheAngle()
         QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_en.qm")));
         QCoreApplication::installTranslator(&translator);
     }
-    mode = QCoreApplication::translate("MarkSettingsWidget", markMode.toUtf8().constData());
-    if (english)
-        QVERIFY(mode != markMode);
+    // The mode is held by its key, whatever the language its name is shown in.
+    mode = markMode;
     if (!key.isEmpty())
         CommonApi::GlobaDevParam.insert(key, bits);
     fillParam f = fillParam::newShapeDefault();
@@ -284,6 +286,53 @@ void TestFillWidget::qrCodeOnALightLayerStopsUsingLayerParameters()
     clickOk();
     QCOMPARE(m_core->getItemPropety(qr).useLayer, useLayer);
     QCOMPARE(m_core->getItemPropety(qr).layer, QString::number(layer));
+}
+
+void TestFillWidget::qrCodeStaysReadableAfterOk_data()
+{
+    QTest::addColumn<bool>("outline");
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<int>("fillMode");
+    QTest::newRow("as shown") << false << "" << "" << -1;
+    QTest::newRow("outline box") << true << "" << "" << -1;
+    QTest::newRow("45 degrees, two ways") << false << "0.05" << "45" << 1;
+    QTest::newRow("bow, 0.08 mm") << false << "0.08" << "90" << 2;
+}
+
+// OK wrote the dialog's line-fill type into the code's first fill record, which a 2-D code reads
+// as its module style: the marked code became 224 outlined squares without hatch, unreadable.
+void TestFillWidget::qrCodeStaysReadableAfterOk()
+{
+    QFETCH(bool, outline);
+    QFETCH(QString, spacing);
+    QFETCH(QString, angle);
+    QFETCH(int, fillMode);
+    m_core->setGlobaDevParam({{"$130", 100}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 5000}, {"$L105", 100}});
+    QSignalSpy spy(m_core, &Gravcore::itemAdded);
+    m_core->addQRToScene(QStringLiteral("abc"));
+    QGraphicsItem *qr = spy.value(0).value(0).value<QGraphicsItem *>();
+    QVERIFY(qr);
+    m_core->setSelected(nullptr, false);
+    qr->setSelected(true);
+    emit m_core->itemSelected();
+    m_dialog->updateComboBox();
+    m_dialog->updateFillParam();
+    QCOMPARE(MarkedCodeReader::readGenerated(m_core, {qr}).code.text, QStringLiteral("abc"));
+
+    if (outline)
+        m_dialog->findChild<QCheckBox *>(QStringLiteral("OutLineCheckBox"))->setChecked(true);
+    if (!spacing.isEmpty())
+        edit("FillSpaceLineEdit")->setText(spacing);
+    if (!angle.isEmpty())
+        edit("AngleLineEdit")->setText(angle);
+    if (fillMode >= 0)
+        m_dialog->findChild<QComboBox *>(QStringLiteral("FillModeComboBox"))->setCurrentIndex(fillMode);
+    clickOk();
+    const MarkedCodeReader::Reading after = MarkedCodeReader::readGenerated(m_core, {qr});
+    QVERIFY(after.strokes > 0);
+    QVERIFY2(after.code.valid, "the marked code does not read");
+    QCOMPARE(after.code.text, QStringLiteral("abc"));
 }
 
 void TestFillWidget::bitmapInDitherModeOffersTwoFillModes()

@@ -1,6 +1,7 @@
 #include "BoardSimulator.h"
 #include "BoxAnswerer.h"
 #include "DeviceWordDecoder.h"
+#include "MarkedCodeReader.h"
 #include "CommonApi.h"
 #include "DecimalInput.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtEndian>
@@ -37,6 +39,8 @@
 #include <memory>
 
 namespace {
+using LayerKeys = QMap<QString, QString>;
+
 // Writes a layer file with Python's configparser: group "Parameter" with the given keys.
 bool writeLayer(const QString &name, const QMap<QString, QString> &keys)
 {
@@ -93,6 +97,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void qrCodeStaysReadableOnEveryLayer_data();
+    void qrCodeStaysReadableOnEveryLayer();
 
     // Power pair.
     void typedRangeSettlesOnValidValues_data();
@@ -266,6 +273,71 @@ QList<QByteArray> TestMarkPanelParams::commands(const QByteArray &prefix) const
         if (c.startsWith(prefix))
             out << c.trimmed();
     return out;
+}
+
+void TestMarkPanelParams::qrCodeStaysReadableOnEveryLayer_data()
+{
+    QTest::addColumn<QString>("layer"); // empty: the default layer
+    QTest::addColumn<LayerKeys>("keys");
+    QTest::addColumn<bool>("inGroup");
+    const QMap<QString, QString> hatched{{"SerialNumber", "0"}, {"Type", "1"}, {"FillSpace", "0.05"},
+                                         {"FillAngle", "45"}, {"FillType", "0"}, {"EnableFill", "true"},
+                                         {"OutLine", "false"}};
+    const QMap<QString, QString> outlined{{"SerialNumber", "1"}, {"Type", "1"}, {"FillSpace", "0.04"},
+                                          {"FillType", "0"}, {"EnableFill", "false"}, {"OutLine", "true"}};
+    const QMap<QString, QString> plain{{"SerialNumber", "2"}, {"Type", "0"}};
+    QTest::newRow("default layer") << QString() << LayerKeys() << false;
+    QTest::newRow("hatched layer") << "qr-hatch" << hatched << false;
+    QTest::newRow("outline layer") << "qr-outline" << outlined << false;
+    QTest::newRow("layer without fill") << "qr-plain" << plain << false;
+    QTest::newRow("hatched layer, grouped") << "qr-hatch" << hatched << true;
+    QTest::newRow("default layer, grouped") << QString() << LayerKeys() << true;
+}
+
+// Choosing a layer gave the code the layer's fill record, whose line-fill type a 2-D code reads
+// as its module style: the marked code no longer read.
+void TestMarkPanelParams::qrCodeStaysReadableOnEveryLayer()
+{
+    QFETCH(QString, layer);
+    QFETCH(LayerKeys, keys);
+    QFETCH(bool, inGroup);
+    BoxAnswerer boxes;
+    if (!layer.isEmpty())
+        QVERIFY(writeLayer(layer, keys));
+    const auto removeLayer = qScopeGuard([&] {
+        if (!layer.isEmpty())
+            QFile::remove(LayerFile::folder() + QLatin1Char('/') + layer + QStringLiteral(".ini"));
+    });
+    setDevice({{"$130", 100}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 5000}, {"$L105", 100}});
+    m_panel->refreshLayerComboBox();
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    m_core->addQRToScene(QStringLiteral("abc"));
+    QGraphicsItem *qr = added.value(0).value(0).value<QGraphicsItem *>();
+    QVERIFY(qr);
+    QList<QGraphicsItem *> marked{qr};
+    m_core->setSelected(nullptr, false);
+    if (inGroup) {
+        QGraphicsItem *square = addSquare(false);
+        marked.append(square);
+        m_core->selectObjects({qr, square}, true);
+    } else {
+        m_core->setSelected(qr, true);
+    }
+    m_list->onOpenProject();
+    QComboBox *layers = m_panel->form()->comboBox_2;
+    // From another entry, so that choosing the wanted one is a change.
+    layers->addItem(QStringLiteral("(other)"));
+    layers->setCurrentIndex(layers->count() - 1);
+    if (layer.isEmpty())
+        layers->setCurrentIndex(0);
+    else
+        layers->setCurrentText(layer);
+    QCOMPARE(layers->currentIndex() > 0, !layer.isEmpty());
+
+    const MarkedCodeReader::Reading r = MarkedCodeReader::readGenerated(m_core, {qr});
+    QVERIFY(r.strokes > 0);
+    QVERIFY2(r.code.valid, "the marked code does not read");
+    QCOMPARE(r.code.text, QStringLiteral("abc"));
 }
 
 QGraphicsItem *TestMarkPanelParams::addSquare(bool select)

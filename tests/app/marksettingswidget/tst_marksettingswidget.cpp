@@ -16,6 +16,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
+#include "Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include <QUndoStack>
 #include <QtEndian>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -101,6 +103,8 @@ private slots:
     void stopAbortsARunningTransfer();
     void alarmRefusesTheStart();
     void batchStartGoesToTheVisionCoordinator();
+    void markingModeActsAlikeInEveryLanguage_data();
+    void markingModeActsAlikeInEveryLanguage();
     void finishInContinuousPreviewModeStartsAPreview();
     void jobHoldsTheShapesTheRulesPick_data();
     void jobHoldsTheShapesTheRulesPick();
@@ -852,6 +856,68 @@ void TestMarkSettingsWidget::batchStartGoesToTheVisionCoordinator()
     QCOMPARE(vision.size(), 1);
     QTest::qWait(400);
     QCOMPARE(events({"cmd:$S", "frame:"}), QList<QByteArray>());
+}
+
+void TestMarkSettingsWidget::markingModeActsAlikeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    const char *const names[] = {"zh", "en", "pt", "es", "fr", "jp", "de", "it"};
+    for (int language = 0; language < 8; ++language)
+        QTest::newRow(names[language]) << language;
+}
+
+// In six languages the mark panel's name of batch marking differed from the other windows' own
+// translation of it: the preview's Mark button started the batch at once.
+void TestMarkSettingsWidget::markingModeActsAlikeInEveryLanguage()
+{
+    QFETCH(int, language);
+    QTranslator translator;
+    if (language > 0) {
+        QVERIFY(translator.load(translationFilePath(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    newPanel();
+    connectBoard(QStringLiteral("KQ-D"));
+    setCapabilities(32, 14);
+    QComboBox *combo = m_panel->form()->comboBox;
+    QCOMPARE(combo->count(), MarkModes::Count);
+    const auto choose = [combo](MarkModes::Mode m) {
+        const int at = combo->findData(int(m));
+        QVERIFY(at >= 0);
+        combo->setCurrentIndex(at);
+        QCOMPARE(combo->currentText(), MarkModes::label(m));
+    };
+    addSquare();
+
+    // Batch: the vision coordinator starts it, and Mark in a batch preview waits for its end.
+    choose(MarkModes::Batch);
+    if (language > 0)
+        QVERIFY(combo->currentText() != QStringLiteral("批量打标"));
+    QVERIFY(MarkModes::is(MarkModes::Batch));
+    QSignalSpy vision(m_panel.get(), &MarkSettingsWidget::SendVisionMarkSignal);
+    m_panel->SendLaserDate();
+    QCOMPARE(vision.size(), 1);
+    QSignalSpy mark(m_tip, &MarkTipDialog::markSignal);
+    PreviewBatchMark = true;
+    StartWorkBatchMark = false;
+    m_tip->markButton()->click();
+    QCOMPARE(mark.size(), 0);
+    QVERIFY(StartWorkBatchMark);
+    StartWorkBatchMark = PreviewBatchMark = false;
+
+    // Flat: Mark marks at once; the board is told the mode's number.
+    choose(MarkModes::Flat);
+    QVERIFY(MarkModes::is(MarkModes::Flat));
+    m_tip->markButton()->click();
+    QCOMPARE(mark.size(), 1);
+    QVERIFY(!StartWorkBatchMark);
+
+    // Gripper: the diameter row shows, and the circle preview sends the diameter.
+    choose(MarkModes::Gripper);
+    QVERIFY(MarkModes::rotary());
+    QVERIFY(!m_panel->form()->lineEdit->isHidden());
+    QTRY_VERIFY(events({"cmd:$DM"}).contains("cmd:$DM=2"));
 }
 
 void TestMarkSettingsWidget::finishInContinuousPreviewModeStartsAPreview()

@@ -13,6 +13,7 @@
 #include "DeviceWordDecoder.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
+#include "MarkedCodeReader.h"
 #endif
 
 #include <QCheckBox>
@@ -138,6 +139,9 @@ private slots:
     void codeSetThroughThePageDecodesToTheTypedContent();
     void contentNeedingALargerSymbolShowsItsVersion_data();
     void contentNeedingALargerSymbolShowsItsVersion();
+    void barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeUndoes();
+    void qrCodeStaysReadableAfterEachPageEdit_data();
+    void qrCodeStaysReadableAfterEachPageEdit();
     void editsWithNothingSelectedWriteNothing();
     void contrastIsWrittenOnceOnRelease();
     void stepDepthFollowsTheDeviceStepSize_data();
@@ -185,8 +189,10 @@ void TestObjPrivatePropertyBar::initTestCase()
 {
     m_core = new Gravcore(this);
     m_core->CreateGraphicsView();
-    m_core->setUndoStack(new QUndoStack(this));
+    auto *stack = new QUndoStack(this);
+    m_core->setUndoStack(stack);
     ServiceManage::Register(m_core, QStringLiteral("Gravcore"));
+    ServiceManage::Register(stack, QStringLiteral("QUndoStack"));
     m_net = new ComNetwork(this);
     ServiceManage::Register(m_net, QStringLiteral("ComNetwork"));
     auto *settings = new ConfigSettings(TestEnvironment::root() + QStringLiteral("/SystemSeting.ini"), this);
@@ -774,7 +780,8 @@ void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion_data(
     QTest::newRow("needs more than version 2") << 2 << QString(120, QLatin1Char('7'));
 }
 
-// The page kept "V1(21 x 21)" after the content had forced a larger symbol.
+// The page kept "V1(21 x 21)" after the content had forced a larger symbol; then the record kept
+// the larger version after the content fitted the chosen one again.
 void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
 {
     QFETCH(int, chosen);
@@ -791,11 +798,92 @@ void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
     QVERIFY(code);
     const int drawn = code->version;
     QRcode_free(code);
-    QCOMPARE(m_core->getQRParam(item)->version, drawn);
+    // The record keeps the operator's choice; the list shows the symbol drawn.
+    QCOMPARE(m_core->getQRParam(item)->version, chosen);
+    QCOMPARE(m_core->getQRDrawnVersion(item), drawn);
     QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
     // Showing the code again shows the same.
-    m_bar->getObjTypeToShow(10);
+    select(item);
     QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
+    // Content that fits the chosen version again is drawn with it.
+    child<QTextEdit>("CodeTextEdit")->setPlainText(QStringLiteral("hi"));
+    QCOMPARE(m_core->getQRDrawnVersion(item), chosen);
+    QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(chosen).arg(17 + 4 * chosen));
+}
+
+// A symbology that cannot encode the content made the barcode vanish without a word, and the
+// type change could not be undone.
+void TestObjPrivatePropertyBar::barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeUndoes()
+{
+    QUndoStack *stack = findChild<QUndoStack *>();
+    QVERIFY(stack);
+    QGraphicsItem *item = add(11);
+    select(item);
+    m_bar->getObjTypeToShow(11);
+    auto *why = child<QLabel>("CodeErrorLabel");
+    QVERIFY2(why->isHidden(), qPrintable(why->text()));
+    child<QTextEdit>("CodeTextEdit")->setPlainText(QStringLiteral("ABC-42"));
+    QVERIFY(why->isHidden());
+    const QRectF drawn = item->boundingRect();
+    const int steps = stack->count();
+
+    auto *type = child<QComboBox>("CodeTypeCB");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
+    type->setCurrentIndex(type->findData(int(BarCode::EANX)));
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
+    QVERIFY(!why->isHidden());
+    QCOMPARE(why->text(), m_core->getCodeError(item));
+    QVERIFY(why->text().contains(QStringLiteral("ABC-42")));
+    // Still there to be seen, chosen and mended: a frame about the size it had.
+    QVERIFY(item->boundingRect().width() > drawn.width() / 4);
+    QVERIFY(item->boundingRect().height() > drawn.height() / 4);
+    QCOMPARE(stack->count(), steps + 1);
+
+    stack->undo();
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
+    QCOMPARE(m_core->getBCParam(item)->text, QStringLiteral("ABC-42"));
+    QVERIFY(m_core->getCodeError(item).isEmpty());
+    QCOMPARE(item->boundingRect(), drawn);
+    QVERIFY(why->isHidden());
+    QCOMPARE(type->currentData().toInt(), int(BarCode::CODE128));
+    stack->redo();
+    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
+    QVERIFY(!why->isHidden());
+}
+
+void TestObjPrivatePropertyBar::qrCodeStaysReadableAfterEachPageEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("content");
+    for (const char *edit : {"content", "level", "version", "caption"})
+        QTest::newRow(edit) << QString::fromLatin1(edit) << (QLatin1String(edit) == "content" ? "Varnex 42" : "hello");
+}
+
+// What the job marks after each edit of the 2-D code page, read by an independent decoder.
+void TestObjPrivatePropertyBar::qrCodeStaysReadableAfterEachPageEdit()
+{
+#ifdef HAVE_ZXING
+    QFETCH(QString, edit);
+    QFETCH(QString, content);
+    m_core->setGlobaDevParam({{"$130", 100}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 5000}, {"$L105", 100}});
+    QGraphicsItem *item = add(10);
+    select(item);
+    m_bar->getObjTypeToShow(10);
+    if (edit == QLatin1String("content"))
+        child<QTextEdit>("CodeTextEdit")->setPlainText(content);
+    else if (edit == QLatin1String("level"))
+        child<QComboBox>("CodeLevelCB")->setCurrentIndex(3);
+    else if (edit == QLatin1String("version"))
+        child<QComboBox>("CodeVersionCB")->setCurrentIndex(3);
+    else
+        child<QCheckBox>("ShowTextCB")->setChecked(true);
+    const MarkedCodeReader::Reading r = MarkedCodeReader::readGenerated(m_core, {item});
+    QVERIFY(r.strokes > 0);
+    QVERIFY2(r.code.valid, "the marked code does not read");
+    QCOMPARE(r.code.text, content);
+#else
+    QSKIP("ZXing is not installed");
+#endif
 }
 
 void TestObjPrivatePropertyBar::editsWithNothingSelectedWriteNothing()

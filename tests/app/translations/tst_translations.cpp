@@ -1,3 +1,5 @@
+#include "CommonPropertyBar/MarkModes.h"
+#include "ServiceManage.h"
 #include "ConfigSettings.h"
 #include "TestEnvironment.h"
 #include "Translations.h"
@@ -5,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
+#include <QSet>
 #include <QtTest>
 
 class TestTranslations : public QObject
@@ -15,8 +18,8 @@ private slots:
     void pathTables();
     void storedLanguageIsLoaded_data();
     void storedLanguageIsLoaded();
-    void markingModeNamesAgreeAcrossPanels_data();
-    void markingModeNamesAgreeAcrossPanels();
+    void markingModesKeepTheirKeysInEveryLanguage_data();
+    void markingModesKeepTheirKeysInEveryLanguage();
     void everyFamilyIsCompiledIn();
     void textsComeOutTranslated_data();
     void textsComeOutTranslated();
@@ -82,16 +85,17 @@ void TestTranslations::storedLanguageIsLoaded()
     QCOMPARE(s.Get("System", "currentLanguage").toInt(), language);
 }
 
-void TestTranslations::markingModeNamesAgreeAcrossPanels_data()
+void TestTranslations::markingModesKeepTheirKeysInEveryLanguage_data()
 {
     QTest::addColumn<int>("language");
-    QTest::newRow("Chinese") << 0;
-    QTest::newRow("English") << 1;
+    const char *const names[] = {"Chinese", "English", "Portuguese", "Spanish", "French", "Japanese", "German", "Italian"};
+    for (int language = 0; language < 8; ++language)
+        QTest::newRow(names[language]) << language;
 }
 
-// The current marking mode is the mark panel's box text; the other windows recognise a mode by
-// comparing it with their own translation of its name, so every such translation must agree.
-void TestTranslations::markingModeNamesAgreeAcrossPanels()
+// The windows tell the marking mode by its key, never by its shown name: the mode list shows each
+// mode under a name of its own in every language, and the key survives any translation.
+void TestTranslations::markingModesKeepTheirKeysInEveryLanguage()
 {
     QFETCH(int, language);
     {
@@ -99,24 +103,17 @@ void TestTranslations::markingModeNamesAgreeAcrossPanels()
         s.setValue("System/currentLanguage", language);
     }
     QVERIFY(applyTranslation(qApp, QStringLiteral("Varnex")));
-    static const struct
-    {
-        const char *name;
-        QList<const char *> contexts; // the windows that compare with it
-    } modes[] = {
-        {"平面标刻", {"MatchManage", "StelvinWidget"}},
-        {"滚轴标刻", {"ObjPrivatePropertyBar", "DrawToolBar"}},
-        {"夹爪标刻", {"ObjPrivatePropertyBar", "DrawToolBar"}},
-        {"扩幅标刻", {"ObjPrivatePropertyBar", "DrawToolBar", "FillWidget"}},
-        {"批量打标", {"ConnectDevicesWidget", "MarkTipDialog", "MatchManage"}},
-    };
-    for (const auto &m : modes) {
-        const QString shown = QCoreApplication::translate("MarkSettingsWidget", m.name);
-        for (const char *context : m.contexts)
-            QVERIFY2(QCoreApplication::translate(context, m.name) == shown,
-                     qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(context), shown,
-                                                                   QCoreApplication::translate(context, m.name))));
+    QSet<QString> shown;
+    for (int m = 0; m < MarkModes::Count; ++m) {
+        const QString label = MarkModes::label(m);
+        QVERIFY(!label.isEmpty());
+        shown.insert(label);
+        MarkModes::setCurrent(m);
+        QCOMPARE(MarkModes::current(), m);
+        QCOMPARE(mode, QString::fromUtf8(MarkModes::key(m)));
     }
+    QCOMPARE(shown.size(), MarkModes::Count);
+    MarkModes::setCurrent(MarkModes::Flat);
 }
 
 // Start-up tolerates a missing family; the build must not ship without one (a family not yet

@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <QPainter>
 #include <QtTest>
 
 #include <qrencode.h>
@@ -458,6 +461,158 @@ private slots:
         QCOMPARE(qr.captionPath().boundingRect().top(), 510.0);
         // Caption kind 0 without outline of fill layer 1: the polygon list is the caption alone.
         QCOMPARE(qr.getListPolygon().size(), qr.captionPath().toSubpathPolygons().size());
+        CommonApi::GlobalFontsRootPath = previousRoot;
+    }
+
+    // Module styles 2 and 6 took the fill's scene lengths for module units: 0.1 mm of indent
+    // left a fifth of each module, and 0.1 mm of spacing a single hexagon.
+    void insetAndHexagonStylesMeasureInSceneUnits_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("indent");
+        QTest::addColumn<double>("dist");
+        QTest::addColumn<int>("perModule");
+        QTest::addColumn<double>("side"); // of the first polygon, scene units; 0: not checked
+        const double pitch = 1000.0 / 21;
+        QTest::newRow("inset 0.1 mm") << 6 << 5.0 << 5.0 << 1 << pitch - 10;
+        QTest::newRow("inset of more than half the pitch") << 6 << 30.0 << 5.0 << 1 << 0.2;
+        QTest::newRow("hexagons 0.1 mm apart") << 2 << 0.0 << 5.0 << 3 << pitch;
+        QTest::newRow("hexagons inset half a unit") << 2 << 0.5 << 5.0 << 3 << pitch - 1;
+        QTest::newRow("hexagons 0.2 mm apart, inset 0.1 mm") << 2 << 5.0 << 10.0 << 1 << pitch - 10;
+    }
+
+    void insetAndHexagonStylesMeasureInSceneUnits()
+    {
+        QFETCH(int, style);
+        QFETCH(double, indent);
+        QFETCH(double, dist);
+        QFETCH(int, perModule);
+        QFETCH(double, side);
+        const qrCodeParam p = code2d(0, QStringLiteral("abc"));
+        GraphicsQRcode qr(p);
+        QList<fillParam> fills = qr.getFillParams();
+        fills[0].type = style;
+        fills[0].indent = indent;
+        fills[0].dist = float(dist);
+        qr.setFillParams(fills);
+        qr.genItemByParam();
+        const GraphicsQRcode::Grid grid = GraphicsQRcode::encode(p, nullptr);
+        const qsizetype dark = std::count(grid.dark.cbegin(), grid.dark.cend(), true);
+        const QList<QPolygonF> polygons = qr.outlinePath().toSubpathPolygons();
+        QCOMPARE(polygons.size(), dark * perModule);
+        QVERIFY2(qAbs(polygons.first().boundingRect().width() - side) < 0.01,
+                 qPrintable(QString::number(polygons.first().boundingRect().width())));
+    }
+
+    // The version chosen stayed raised after content that needed a larger symbol was replaced
+    // by content that fits the chosen one.
+    void chosenVersionOutlivesLongerContent()
+    {
+        GraphicsQRcode qr(code2d(0, QStringLiteral("hello"), 1));
+        qrCodeParam *p = qr.pCodeParam();
+        const auto modules = [&qr] { return qRound(qr.outlinePath().boundingRect().width() / (1000.0 / 21)); };
+        QCOMPARE(modules(), 21);
+        p->text = QString(120, QLatin1Char('x'));
+        qr.setPCodeParam(p);
+        QCOMPARE(qr.drawnVersion(), 6);
+        QCOMPARE(modules(), 41);
+        QCOMPARE(qr.pCodeParam()->version, 1);
+        p->text = QStringLiteral("hello");
+        qr.setPCodeParam(p);
+        QCOMPARE(qr.pCodeParam()->version, 1);
+        QCOMPARE(qr.drawnVersion(), 1);
+        QCOMPARE(modules(), 21);
+        const auto decoded = CodeDecoding::decode(CodeDecoding::rasterise(qr.outlinePath(), 0.2));
+        QCOMPARE(decoded.text, QStringLiteral("hello"));
+    }
+
+    // A barcode whose content its symbology cannot encode vanished, and a project holding one
+    // reopened with nothing to see or select: it keeps a frame of its size and marks nothing.
+    void unencodableBarcodeReopensAsAVisibleFrame()
+    {
+        GraphicsBarcode bar(barcode(BarCode::CODE128, "ABC"));
+        const QRectF drawn = bar.boundingRect();
+        s_barCodeParam *p = bar.pBarParam();
+        p->bartype = BarCode::EANX;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
+        bar.setPBarParam(p);
+        QVERIFY(!bar.sourceError().isEmpty());
+        QVERIFY(bar.getListPolygon().isEmpty());
+        QVERIFY(bar.fillPoints().isEmpty());
+        QVERIFY2(bar.boundingRect().width() > drawn.width() / 2, qPrintable(QStringLiteral("%1 / %2 %3").arg(bar.boundingRect().width()).arg(drawn.width()).arg(bar.rect().width())));
+
+        QString xml;
+        QXmlStreamWriter w(&xml);
+        QVERIFY(bar.saveToXml(&w));
+        GraphicsBarcode reopened{s_barCodeParam()};
+        QXmlStreamReader r(QStringLiteral("<canvas>") + xml + QStringLiteral("</canvas>"));
+        r.readNextStartElement();
+        r.readNextStartElement();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
+        reopened.loadFromXml(&r);
+        QCOMPARE(reopened.pBarParam()->text, QStringLiteral("ABC"));
+        QVERIFY(!reopened.sourceError().isEmpty());
+        QVERIFY(reopened.getListPolygon().isEmpty());
+        QVERIFY(reopened.fillPoints().isEmpty());
+        QVERIFY2(reopened.boundingRect().width() > drawn.width() / 2,
+                 qPrintable(QStringLiteral("%1 / %2").arg(reopened.boundingRect().width()).arg(drawn.width())));
+        QVERIFY(reopened.boundingRect().height() > drawn.height() / 2);
+        // Painted: the crossed frame shows where the code is.
+        QImage canvas(400, 200, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        const QRectF box = reopened.boundingRect();
+        painter.scale(canvas.width() / box.width(), canvas.height() / box.height());
+        painter.translate(-box.topLeft());
+        reopened.paint(&painter, nullptr, nullptr);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                inked += canvas.pixelColor(x, y) != QColor(Qt::white);
+        QVERIFY2(inked > 400, qPrintable(QString::number(inked)));
+    }
+
+    // A Vietnamese letter of a caption in the Vietnamese SHX font drew the font's "?" instead of
+    // its own glyph: the font keeps its letters at codes of its own.
+    void vietnameseCaptionLettersDrawTheirOwnGlyphs()
+    {
+        QTemporaryDir fonts;
+        const QString previousRoot = CommonApi::GlobalFontsRootPath;
+        CommonApi::GlobalFontsRootPath = fonts.path();
+        QDir().mkpath(fonts.path() + "/shxfont");
+        // Every code one box wide; code 144, where the font keeps "ệ", two boxes wide.
+        const QByteArray box = FontFixtures::boxGlyph(4);
+        QList<FontFixtures::ShxGlyph> glyphs;
+        for (int c = 32; c < 256; ++c)
+            glyphs.append({quint16(c), c == 144 ? box.chopped(1) + box : box});
+        QVERIFY(FontFixtures::writeFile(fonts.path() + "/shxfont/vietnam.shx", FontFixtures::shapesFile(glyphs, 4)));
+        const auto aspect = [](const QPainterPath &caption) {
+            const QRectF r = caption.boundingRect();
+            return r.height() > 0 ? r.width() / r.height() : 0.0;
+        };
+        const auto setCaption = [](s_textAdditional &c) {
+            c.enableText = true;
+            c.size = 200;
+            c.width_ratio = 1;
+            c.type = 0;
+            c.fontpath = QStringLiteral("vietnam.shx");
+            c.fontzhpath = QStringLiteral("vietnam.shx");
+        };
+
+        GraphicsBarcode bar(barcode(BarCode::CODE128, QStringLiteral("ệ")));
+        s_barCodeParam *b = bar.pBarParam();
+        setCaption(b->textParam);
+        bar.setPBarParam(b);
+        QVERIFY(!bar.captionPath().isEmpty());
+        QVERIFY2(aspect(bar.captionPath()) > 1.6, qPrintable(QString::number(aspect(bar.captionPath()))));
+
+        GraphicsQRcode qr(code2d(0, QStringLiteral("ệ")));
+        qrCodeParam *q = qr.pCodeParam();
+        setCaption(q->textParam);
+        qr.setPCodeParam(q);
+        QVERIFY(!qr.captionPath().isEmpty());
+        QVERIFY2(aspect(qr.captionPath()) > 1.6, qPrintable(QString::number(aspect(qr.captionPath()))));
         CommonApi::GlobalFontsRootPath = previousRoot;
     }
 
@@ -916,10 +1071,12 @@ private slots:
         QCOMPARE(bytes(bare->outlinePath()), outline);
         QCOMPARE(bytes(bare->getListPolygon()), bytes(lines->getListPolygon()));
         QCOMPARE(bytes(bare->boundingRect()), bytes(lines->boundingRect()));
-        // A box kept from the grid must not outlive the outline it belongs to.
-        const QRectF nothing(-10, -10, 20, 20);
+        // A box kept from the grid must not outlive the outline it belongs to: what is left is the
+        // placeholder frame of the shape's size.
         bare->pBarParam()->text.clear();
         bare->genItemByParam();
+        QVERIFY(bare->outlinePath().isEmpty());
+        const QRectF nothing = bare->rect().adjusted(-10, -10, 10, 10);
         QCOMPARE(bare->boundingRect(), nothing);
         ShapeEditState empty;
         bare->saveEditState(empty);
