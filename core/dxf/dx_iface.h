@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Reads a DXF drawing (through dxflib) into dx_data and turns its model space into one path of
@@ -172,6 +173,7 @@ private:
     std::unordered_map<const dx_insert *, std::vector<std::pair<const dx_ifaceBlock *, Placement>>> m_placements; // during a read
     bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
     std::unordered_map<const dx_text *, TextLayout> m_texts;
+    std::unordered_set<const dx_ifaceBlock *> m_emptyBlocks; // during a read: blocks that draw nothing
     std::unordered_map<std::string, std::vector<const dx_ifaceBlock *>> m_blocksByName; // during a read
     TextLayout m_layout; // the last layout outside a read
 };

@@ -443,6 +443,10 @@ void dx_iface::addPolyline(const dx_polyline *e, QPainterPath &path)
 // 50 scene units per drawing unit.
 void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
 {
+    // Meshes (polygon and polyface) are surfaces, drawn as nothing like a 3DFACE: their vertex
+    // list is no path.
+    if (e->flags & (16 | 64))
+        return;
     const std::vector<dx_vertex> &v = e->vertices;
     if (v.empty()) {
         qCDebug(lcDxf) << "警告: 多段线顶点列表为空";
@@ -510,13 +514,12 @@ void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
         local.closeSubpath();
     if (local.elementCount() < 2)
         return;
-    // 3-D polylines and meshes are drawn in world coordinates; the rest lie in their own plane.
-    if ((e->flags & (8 | 16 | 64)) || isWorld(e->extrusion)) {
-        out.addPath(QTransform::fromScale(50, 50).map(local));
-        return;
-    }
-    const QPainterPath placed = (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
-    if (!std::isfinite(e->elevation) || !sceneBounded(placed.boundingRect())) {
+    // 3-D polylines are drawn in world coordinates; the rest lie in their own plane. A bulge arc
+    // reaches past its vertices: the bound holds for what is drawn.
+    const bool world = (e->flags & 8) || isWorld(e->extrusion);
+    const QPainterPath placed = world ? QTransform::fromScale(50, 50).map(local)
+                                      : (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
+    if ((!world && !std::isfinite(e->elevation)) || !sceneBounded(placed.boundingRect())) {
         drop(out, "polyline");
         return;
     }
@@ -625,6 +628,9 @@ void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
         // A block inside its own expansion would never end: it draws nothing more there.
         if (std::find(m_expanding.begin(), m_expanding.end(), block) != m_expanding.end() || !usable(block->base))
             continue;
+        // A block that drew nothing once, with nothing left out, draws nothing anywhere.
+        if (m_reading && m_emptyBlocks.count(block))
+            continue;
         const Placement where = placement(e, block);
         const QTransform &placed = where.placed;
         const QPointF &column = where.column;
@@ -671,12 +677,21 @@ void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
                     }
                 } else {
                     const qint64 outsideBefore = m_outsideCopies;
+                    const qint64 droppedBefore = m_dropped;
                     const qint64 pointsBefore = m_points;
                     m_repeats += repeat;
                     m_placed.begin(toParent, toParent * parentToTarget);
                     drawBlock(block);
                     ending = m_placed.end(!repeat);
                     m_repeats -= repeat;
+                    if (ending == dx_placedPath::Ending::Empty) {
+                        // Expanding costs even where it draws nothing: inserts of inserts of
+                        // an empty block cannot multiply without end.
+                        budget(1);
+                        if (m_reading && !repeat && !m_truncated && m_outsideCopies == outsideBefore
+                            && m_dropped == droppedBefore)
+                            m_emptyBlocks.insert(block);
+                    }
                     // Drawing it drew other templates over the first copy's.
                     if (repeat)
                         reuse = false;
