@@ -26,7 +26,10 @@ class dx_iface
 public:
     // Bounds that keep a hostile or damaged drawing from running away.
     static constexpr int kMaxInsertDepth = 32;
-    static constexpr qint64 kMaxPoints = 10000000;
+    static constexpr qint64 kMaxPoints = 8000000;
+    // What a subpath costs of the point budget beyond its points: in the shape each is a polyline
+    // of its own, which takes as much memory as about this many points.
+    static constexpr qint64 kSubpathPoints = 4;
     // Drawing coordinates beyond this (in drawing units) cannot be a marking job: left out.
     static constexpr double kMaxDrawingCoordinate = 1e6;
 
@@ -102,6 +105,9 @@ private:
     // left of the budget, so that no work is done for points that cannot be drawn.
     bool charge(dx_recording &out, qint64 points);
     static void drop(dx_recording &out, const char *why);
+    // Whether points more would fit into what is left of the budget, charged nowhere when they
+    // do; when not, they are charged so that the drawing is marked as cut short there.
+    bool fits(dx_recording &out, qint64 points);
 
     // The converters of the entities that do not depend on what was drawn before them; they
     // record what they draw (in the entity's coordinates, scene units).

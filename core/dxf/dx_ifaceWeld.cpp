@@ -298,7 +298,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             int n = int(std::min(360.0, std::ceil(sweep * 180 / M_PI - 1e-9)));
             if (n < 5)
                 n = 4;
-            if (!budget(n + 1))
+            if (!budget(n + 1 + kSubpathPoints))
                 break;
             const qsizetype first = qsizetype(pts.size());
             // Counter-clockwise in the arc's own plane: clockwise seen from above when it faces down.
@@ -316,7 +316,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             const bool curve = s->degree > 0 && size_t(s->degree) < k && s->knots.size() >= k + size_t(s->degree) + 1;
             const qint64 expected = curve ? (16 * qint64(k) < 65 ? 64 : 16 * qint64(k)) + 2
                                           : qint64(k ? k : s->fitPoints.size()) + 1;
-            if (!budget(expected))
+            if (!budget(expected + kSubpathPoints))
                 break;
             const std::vector<dx_coord> sp = splinePoints(*s);
             if (!std::all_of(sp.begin(), sp.end(), [](const dx_coord &c) { return usable(c.x) && usable(c.y); })) {
@@ -339,7 +339,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             }
             const QPointF p1(toScene(l->p1.x), toScene(l->p1.y));
             const QPointF p2(toScene(l->p2.x), toScene(l->p2.y));
-            if (distance(p1, p2) <= 1e-9 || !budget(2))
+            if (distance(p1, p2) <= 1e-9 || !budget(2 + kSubpathPoints))
                 break;
             const qsizetype first = qsizetype(pts.size());
             pts.push_back(p1);
@@ -509,7 +509,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         for (qsizetype k = skipFirst ? 1 : 0; k < p.count; ++k)
             chain.append(pts[size_t(reversed ? p.first + p.count - 1 - k : p.first + k)]);
     };
+    // Each piece was charged as a subpath of its own: what joining saved is given back.
+    qint64 emitted = 0;
     const auto output = [&](bool closed) {
+        ++emitted;
         if (chain.size() < 2)
             return;
         path.moveTo(chain.first());
@@ -552,4 +555,5 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         const bool closed = follow(int(2 * q + 1), int(2 * q));
         output(closed);
     }
+    m_points -= (qint64(pieces.size()) - emitted) * kSubpathPoints;
 }

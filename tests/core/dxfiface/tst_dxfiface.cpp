@@ -885,7 +885,8 @@ private slots:
 
         // A drawing past the point limit stops there, with a reason.
         dx_iface limited;
-        limited.setPointLimit(10);
+        // Each line costs its two points and a subpath.
+        limited.setPointLimit(5 * (2 + dx_iface::kSubpathPoints));
         QPainterPath cut;
         QByteArray many;
         for (int i = 0; i < 20; ++i)
@@ -896,7 +897,7 @@ private slots:
 
         // An array of 30000 x 30000 copies stops at the point limit too.
         dx_iface arrays;
-        arrays.setPointLimit(1000);
+        arrays.setPointLimit(500 * (2 + dx_iface::kSubpathPoints));
         QPainterPath copies;
         const QByteArray block = "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n" + line(0, 0, 0.5, 0) + "0\nENDBLK\n";
         QVERIFY(arrays.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n30000\n71\n30000\n44\n1\n45\n1\n", block), copies));
@@ -962,8 +963,8 @@ private slots:
         QVERIFY(full.warningString().isEmpty());
         const QList<QPolygonF> every = inMillimetres(all);
         QCOMPARE(every.size(), 256);
-        // A triangle is three points: room for 133 of them.
-        limited.setPointLimit(400);
+        // A triangle is three points and a subpath: room for 133 of them.
+        limited.setPointLimit(133 * (3 + dx_iface::kSubpathPoints) + 1);
         QVERIFY(limited.readBytes(doc, cut));
         QVERIFY(!limited.warningString().isEmpty());
         const QList<QPolygonF> kept = inMillimetres(cut);
