@@ -16,6 +16,7 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -259,13 +260,20 @@ bool DrawToolBar::addFileToScene(const QString &path)
         }
         Gravcore *core = m_gravcore;
         auto *once = new QObject(this);
-        connect(core, &Gravcore::importFinished, once, [once, path](bool ok, const QString &reason) {
+        connect(core, &Gravcore::importFinished, once, [this, once, path](bool ok, const QString &reason) {
             once->deleteLater();
             if (!ok) {
                 qWarning().noquote() << kSource << "addFileToScene" << "文件未能导入:" << path << reason;
                 return;
             }
             rememberFolder(path);
+            // Placed, with what it left out said.
+            if (!reason.isEmpty()) {
+                qWarning().noquote() << kSource << "addFileToScene" << path << reason;
+                auto *box = new QMessageBox(QMessageBox::Information, tr("提示"), reason, QMessageBox::Ok, this);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            }
         });
         return true;
     } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt")) {

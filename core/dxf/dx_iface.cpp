@@ -602,6 +602,7 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
+    placeDrawing();
     for (const auto &block : m_data->blocks)
         m_blocksByName[block->name].push_back(block.get());
     m_reading = true;

@@ -89,6 +89,9 @@ public:
 
 private:
     bool readMemory(const QByteArray &bytes, QPainterPath &path);
+    // Scales the drawing data to the units the file states and brings a drawing that lies far
+    // from the origin near it.
+    void placeDrawing();
     bool finishRead(QPainterPath &path);
     void report(int percent)
     {

@@ -1311,6 +1311,10 @@ Motivo: %2</translation>
         <source>正在转换...</source>
         <translation>Conversione...</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

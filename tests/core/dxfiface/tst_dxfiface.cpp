@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "dxf/dx_iface.h"
+#include "services/CommonApi.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -1144,6 +1145,67 @@ private slots:
         QVERIFY(charged.readBytes(dxfText(Insert{"B20"}.text(), bad), cut));
         QVERIFY(cut.isEmpty());
         QVERIFY(!charged.warningString().isEmpty());
+    }
+
+    void drawingsTakeTheUnitsTheirFileStates_data()
+    {
+        QTest::addColumn<int>("units"); // -1: no header
+        QTest::addColumn<double>("millimetres"); // of one drawing unit
+        QTest::newRow("no header") << -1 << 1.0;
+        QTest::newRow("unitless") << 0 << 1.0;
+        QTest::newRow("inches") << 1 << 25.4;
+        QTest::newRow("millimetres") << 4 << 1.0;
+        QTest::newRow("centimetres") << 5 << 10.0;
+        QTest::newRow("metres") << 6 << 1000.0;
+    }
+    void drawingsTakeTheUnitsTheirFileStates()
+    {
+        QFETCH(int, units);
+        QFETCH(double, millimetres);
+        // A line 0.5 long and a circle of radius 0.1 inside one block inserted at (1, 0), and a
+        // polyline 0.2 long: each the size the unit gives it.
+        QByteArray header;
+        if (units >= 0)
+            header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n" + QByteArray::number(units) + "\n0\nENDSEC\n";
+        const QByteArray block = blockText("B", QPointF(0, 0), line(0, 0, 0.5, 0) + "0\nCIRCLE\n8\n0\n10\n0\n20\n2\n40\n0.1\n");
+        const QByteArray model = Insert{"B", 1, 0}.text() + "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n5\n10\n0.2\n20\n5\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(header + dxfText(model, block), path));
+        const QList<QPolygonF> parts = inMillimetres(path);
+        QCOMPARE(parts.size(), 3);
+        const double tolerance = 1e-9 * millimetres;
+        QVERIFY(std::abs(parts[0].boundingRect().width() - 0.5 * millimetres) < tolerance);
+        QVERIFY(std::abs(parts[0].first().x() - 1 * millimetres) < tolerance);
+        QVERIFY(std::abs(parts[1].boundingRect().width() - 0.2 * millimetres) < 1e-6 * millimetres);
+        QVERIFY(std::abs(parts[1].boundingRect().center().y() - 2 * millimetres) < 1e-6 * millimetres);
+        QVERIFY(std::abs(parts[2].boundingRect().width() - 0.2 * millimetres) < tolerance);
+    }
+
+    void farDrawingsAreBroughtNearTheOrigin()
+    {
+        // A survey's outline at x = 40,585,300: its extent is small, only its position is far.
+        const double x0 = 40585300, y0 = 5812000;
+        const QByteArray outline = closedPolyline({{x0, y0}, {x0 + 115, y0}, {x0 + 115, y0 + 132}, {x0, y0 + 132}})
+                                   + line(x0, y0 - 10, x0 + 115, y0 - 10);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(outline), path));
+        QVERIFY2(iface.warningString().isEmpty(), qPrintable(iface.warningString()));
+        const QList<QPolygonF> parts = inMillimetres(path);
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0].size(), 5);
+        QVERIFY(std::abs(parts[0].boundingRect().width() - 115) < 1e-6);
+        QVERIFY(std::abs(parts[0].boundingRect().height() - 132) < 1e-6);
+        // The two keep where they lie against each other, near the origin.
+        QVERIFY(std::abs(parts[1].boundingRect().top() - (parts[0].boundingRect().top() - 10)) < 1e-6);
+        QVERIFY(std::abs(parts[0].first().x()) < 1000 && std::abs(parts[0].first().y()) < 1000);
+        // A stray entity at the origin beside such a drawing is the one left out.
+        dx_iface stray;
+        QPainterPath withStray;
+        QVERIFY(stray.readBytes(dxfText(outline + line(0, 0, 1, 0)), withStray));
+        QCOMPARE(inMillimetres(withStray).size(), 2);
+        QVERIFY(!stray.warningString().isEmpty());
     }
 
     void imagesKeepTheirFileAndDrawNothing()
