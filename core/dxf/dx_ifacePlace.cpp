@@ -226,19 +226,19 @@ void dx_iface::placeDrawing()
     const double scale = mm > 0 ? mm * 50 / CommonApi::metricToDraw(1) : 1;
     const double polylineScale = mm > 0 ? mm : 1;
     // A drawing far from the origin (a survey's coordinates) is brought near it: the bound holds
-    // for its extent, not for where it lies. The middle of its entities is robust against a stray
-    // one at the origin.
+    // for its extent, not for where it lies. It is moved when most of its entities lie beyond the
+    // bound, by the middle of them: a stray entity, at the origin or far out, is the one left out.
     std::vector<double> xs, ys;
-    bool far = false;
+    size_t far = 0;
     for (const auto &owned : m_data->mBlock.entities) {
         QPointF at;
         if (!referencePoint(*owned, &at))
             continue;
         xs.push_back(at.x());
         ys.push_back(at.y());
-        far = far || std::abs(at.x() * scale) > kMaxDrawingCoordinate || std::abs(at.y() * scale) > kMaxDrawingCoordinate;
+        far += std::abs(at.x() * scale) > kMaxDrawingCoordinate || std::abs(at.y() * scale) > kMaxDrawingCoordinate;
     }
-    const QPointF offset = far ? QPointF(median(xs), median(ys)) : QPointF();
+    const QPointF offset = 2 * far > xs.size() ? QPointF(median(xs), median(ys)) : QPointF();
     if (scale == 1 && polylineScale == 1 && offset.isNull())
         return;
     const Placer placer(offset, scale, polylineScale);

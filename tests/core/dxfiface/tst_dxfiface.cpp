@@ -1206,6 +1206,11 @@ private slots:
         QVERIFY(stray.readBytes(dxfText(outline + line(0, 0, 1, 0)), withStray));
         QCOMPARE(inMillimetres(withStray).size(), 2);
         QVERIFY(!stray.warningString().isEmpty());
+        // And a far stray beside a drawing at the origin: the drawing stays where it is.
+        dx_iface near;
+        QPainterPath kept;
+        QVERIFY(near.readBytes(dxfText(line(0, 0, 1, 0) + line(x0, y0, x0 + 1, y0) + line(0, 5, 1, 5)), kept));
+        QCOMPARE(roundedMillimetres(kept), QList<QPolygonF>({QPolygonF({{0, 0}, {1, 0}}), QPolygonF({{0, 5}, {1, 5}})}));
     }
 
     void imagesKeepTheirFileAndDrawNothing()
