@@ -3,6 +3,7 @@
 
 #include "ConfigSettings.h"
 #include "Gravcore.h"
+#include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/GCodeReader.h"
 #include "TopCommonWindows/LibraryThumbnails.h"
@@ -16,7 +17,6 @@
 #include <QFutureWatcher>
 #include <QImageReader>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
@@ -270,7 +270,8 @@ bool DrawToolBar::addFileToScene(const QString &path)
             // Placed, with what it left out said.
             if (!reason.isEmpty()) {
                 qWarning().noquote() << kSource << "addFileToScene" << path << reason;
-                auto *box = new QMessageBox(QMessageBox::Information, tr("提示"), reason, QMessageBox::Ok, this);
+                auto *box = new MessageboxDialog(this, MSG_CONFIRM, MSG_TIP_WARNING);
+                box->setTips(reason);
                 box->setAttribute(Qt::WA_DeleteOnClose);
                 box->open();
             }

@@ -1311,10 +1311,6 @@ Grund: %2</translation>
         <source>正在转换...</source>
         <translation>Konvertierung...</translation>
     </message>
-    <message>
-        <source>提示</source>
-        <translation>Hinweis</translation>
-    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

@@ -1311,10 +1311,6 @@ Reason: %2</translation>
         <source>扩幅标刻</source>
         <translation>Wide format</translation>
     </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

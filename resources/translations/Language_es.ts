@@ -1311,10 +1311,6 @@ Motivo: %2</translation>
         <source>正在转换...</source>
         <translation>Convirtiendo...</translation>
     </message>
-    <message>
-        <source>提示</source>
-        <translation>Aviso</translation>
-    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

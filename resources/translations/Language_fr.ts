@@ -1311,10 +1311,6 @@ Raison : %2</translation>
         <source>正在转换...</source>
         <translation>Conversion...</translation>
     </message>
-    <message>
-        <source>提示</source>
-        <translation>Information</translation>
-    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

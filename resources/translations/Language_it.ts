@@ -1311,10 +1311,6 @@ Motivo: %2</translation>
         <source>正在转换...</source>
         <translation>Conversione...</translation>
     </message>
-    <message>
-        <source>提示</source>
-        <translation>Avviso</translation>
-    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

@@ -1311,10 +1311,6 @@
         <source>正在转换...</source>
         <translation>変換中...</translation>
     </message>
-    <message>
-        <source>提示</source>
-        <translation>お知らせ</translation>
-    </message>
 </context>
 <context>
     <name>ElementFileReader</name>

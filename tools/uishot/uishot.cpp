@@ -17,7 +17,6 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QProcess>
 #include <QThread>
 #include <QStackedWidget>
@@ -484,17 +483,6 @@ bool messageBox(Run &run)
     // A question the program asks (the tool's own texts are not in the translations).
     box.setTips(QCoreApplication::translate("MaterialDepotWidget", "确定要删除该描述项吗？"));
     shot = run.take(&box);
-    return true;
-}
-
-// importwarning: a drawing placed with what it left out said, as the draw tool bar shows it.
-bool importWarning(Run &run)
-{
-    const QString reason = QCoreApplication::translate("dx_iface", "%1个图元的数据无效，未绘制").arg(3) + QStringLiteral("; ")
-                           + QCoreApplication::translate("dx_iface", "图纸超过%1个点，其余部分未绘制").arg(8000000);
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("DrawToolBar", "提示"), reason, QMessageBox::Ok,
-                    &run.window);
-    run.shot = run.take(&box);
     return true;
 }
 
@@ -1850,7 +1838,6 @@ const QList<Page> kPages{
     {QStringLiteral("tip"), tipDialog},
     {QStringLiteral("about"), about},
     {QStringLiteral("message"), messageBox},
-    {QStringLiteral("importwarning"), importWarning},
     {QStringLiteral("title"), titleBar},
     {QStringLiteral("input"), inputDialog},
     {QStringLiteral("disclaimer"), disclaimer},

@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "Gravcore.h"
+#include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/DrawToolBar.h"
@@ -20,7 +21,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -401,7 +401,7 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame()
     const QString stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
     QCOMPARE(stored, added ? QFileInfo(path).absolutePath() : before);
     // The warning is shown to the operator, without holding up the event loop.
-    const QList<QMessageBox *> boxes = m_bar->findChildren<QMessageBox *>();
+    const QList<MessageboxDialog *> boxes = m_bar->findChildren<MessageboxDialog *>();
     QCOMPARE(boxes.size(), QByteArray(QTest::currentDataTag()) == "dxf with an unusable entity" ? 1 : 0);
     qDeleteAll(boxes);
 }
