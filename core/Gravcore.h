@@ -355,7 +355,7 @@ signals:
     void projectSaved(bool ok, const QString &reason);
     // Progress of importVectorFile and addDxfToScene, 0 to 100.
     void importProgress(int percent);
-    // After importVectorFile and a started addDxfToScene; the reason is lastImportError's.
+    // After importVectorFile and a started addDxfToScene; the reason: lastImportError's, or the warning.
     void importFinished(bool ok, const QString &reason);
     // (column, row) of each copy selected in an array editor's preview, after every mouse release.
     void arrayItemSelectd(QList<std::pair<int, int>> cells);

@@ -3,6 +3,7 @@
 
 #include "ConfigSettings.h"
 #include "Gravcore.h"
+#include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/GCodeReader.h"
 #include "TopCommonWindows/LibraryThumbnails.h"
@@ -259,13 +260,21 @@ bool DrawToolBar::addFileToScene(const QString &path)
         }
         Gravcore *core = m_gravcore;
         auto *once = new QObject(this);
-        connect(core, &Gravcore::importFinished, once, [once, path](bool ok, const QString &reason) {
+        connect(core, &Gravcore::importFinished, once, [this, once, path](bool ok, const QString &reason) {
             once->deleteLater();
             if (!ok) {
                 qWarning().noquote() << kSource << "addFileToScene" << "文件未能导入:" << path << reason;
                 return;
             }
             rememberFolder(path);
+            // Placed, with what it left out said.
+            if (!reason.isEmpty()) {
+                qWarning().noquote() << kSource << "addFileToScene" << path << reason;
+                auto *box = new MessageboxDialog(this, MSG_CONFIRM, MSG_TIP_WARNING);
+                box->setTips(reason);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            }
         });
         return true;
     } else if (suffix == QLatin1String("svg") || suffix == QLatin1String("plt")) {

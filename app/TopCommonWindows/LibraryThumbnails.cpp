@@ -759,6 +759,8 @@ QPainterPath readDxfOutlineText(const QByteArray &text)
     double pendingVertexX = 0;
     double pendingControlX = 0;
     double pendingFitX = 0;
+    // The entity is drawn by no import: paper space (group 67 = 1) or a mesh.
+    bool skip = false;
 
     auto polyline = [&](const QList<Vertex> &vs, bool closed) {
         if (vs.size() < 2)
@@ -774,8 +776,9 @@ QPainterPath readDxfOutlineText(const QByteArray &text)
         outline.addPath(p);
     };
     auto flush = [&] {
-        if (tooLarge(outline))
+        if (tooLarge(outline) || skip)
             type.clear();
+        skip = false;
         if (type == QLatin1String("LINE")) {
             QPainterPath p;
             p.moveTo(lineStart);
@@ -842,6 +845,8 @@ QPainterPath readDxfOutlineText(const QByteArray &text)
         double v = value.toDouble(&numeric);
         if (!numeric || !std::isfinite(v))
             v = 0;
+        if (code == 67 && v == 1 && type != QLatin1String("VERTEX"))
+            skip = true;
         const bool isY = code == 20 || code == 21;
         if (isY)
             v = -v;
@@ -884,8 +889,10 @@ QPainterPath readDxfOutlineText(const QByteArray &text)
             else if (code == 21)
                 fit.append(QPointF(pendingFitX, v));
         } else if (type == QLatin1String("POLYLINE")) {
-            if (code == 70)
+            if (code == 70) {
                 polyClosed = (int(v) & 1) != 0;
+                skip = skip || (int(v) & (16 | 64)) != 0;
+            }
         } else if (type == QLatin1String("VERTEX")) {
             if (code == 10)
                 pendingVertexX = v;

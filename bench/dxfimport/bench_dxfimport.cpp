@@ -211,6 +211,19 @@ double bareParse(int runs, const std::string &path)
     });
 }
 
+// The most memory the process has held so far (VmHWM), in MB.
+double peakResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : status.readAll().split('\n')) {
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -225,6 +238,34 @@ int main(int argc, char **argv)
     const int levels = share < 0.5 ? 3 : 7;
     QTemporaryDir dir;
     QTextStream out(stdout);
+    if (argc > 2 && qstrcmp(argv[1], "file") == 0) {
+        // Each file as the application imports it: its time and the process's peak memory after it.
+        out << "file | facade import ms | ok | reason | peak resident MB\n";
+        for (int i = 2; i < argc; ++i) {
+            Gravcore core;
+            core.CreateGraphicsView();
+            QUndoStack stack;
+            core.setUndoStack(&stack);
+            QElapsedTimer whole;
+            whole.start();
+            QEventLoop loop;
+            bool ok = false;
+            QString reason;
+            QObject::connect(&core, &Gravcore::importFinished, &loop, [&](bool done, const QString &why) {
+                ok = done;
+                reason = why;
+                loop.quit();
+            });
+            if (core.addDxfToScene(QString::fromLocal8Bit(argv[i])))
+                loop.exec();
+            else
+                reason = core.lastImportError();
+            out << argv[i] << " | " << QString::number(whole.nsecsElapsed() / 1e6, 'f', 0) << " | " << ok << " | "
+                << reason << " | " << QString::number(peakResidentMegabytes(), 'f', 0) << "\n";
+            out.flush();
+        }
+        return 0;
+    }
     if (scaling) {
         // The weld alone on the parsed model space, and the whole read, per drawing size.
         // Piece counts after the run count replace the default sizes.

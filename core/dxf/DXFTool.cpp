@@ -35,13 +35,14 @@ void DXFTool::mousePressEvent(QGraphicsSceneMouseEvent *event, DrawScene *scene)
     else
         shape = new GraphicsDXFShape(m_filePath, true, nullptr);
     // An unreadable or empty drawing would be an invisible shape: none is added.
-    if (shape->sourceStatus() != GraphicsDXFShape::SourceStatus::Ok
-        && shape->sourceStatus() != GraphicsDXFShape::SourceStatus::Truncated) {
+    m_warning.clear();
+    if (!shape->isRead()) {
         m_error = shape->sourceError();
         delete shape;
         return;
     }
-    m_error = shape->sourceError();
+    m_error.clear();
+    m_warning = shape->sourceError();
     m_item = shape;
     shape->setPos(event->scenePos());
     shape->setSelected(true);

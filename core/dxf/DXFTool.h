@@ -28,11 +28,14 @@ public:
     void setPrepared(GraphicsDXFShape *shape);
     // Why the last press added no shape; empty after a shape was added.
     QString lastError() const { return m_error; }
+    // What the drawing of the last added shape left out; empty when it was drawn whole.
+    QString lastWarning() const { return m_warning; }
 
 private:
     QPointer<GraphicsDXFShape> m_item;
     QString m_filePath;
     QByteArray m_param;
     QString m_error;
+    QString m_warning;
     std::unique_ptr<GraphicsDXFShape> m_prepared;
 };

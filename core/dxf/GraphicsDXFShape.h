@@ -16,7 +16,8 @@ class GraphicsDXFShape : public GraphicsBaseShape
 {
     Q_OBJECT
 public:
-    // Outcome of the last read, for the caller to show. Truncated: drawn up to the point limit.
+    // Outcome of the last read, for the caller to show. Truncated: read, with a warning of what
+    // was left out (points past the limit, unusable entities); a success all the same.
     enum class SourceStatus { Ok, Empty, Truncated, FileMissing, FileUnreadable, NotSupported };
 
     // A drawing read off the shape, on any thread; the shape takes it on its own thread.
@@ -50,6 +51,8 @@ public:
     void setDrawing(const QString &path, const Drawing &drawing);
 
     SourceStatus sourceStatus() const { return m_status; }
+    // Whether the drawing was read (perhaps with a warning in sourceError).
+    bool isRead() const { return m_status == SourceStatus::Ok || m_status == SourceStatus::Truncated; }
     QString sourceError() const { return m_statusText; }
 
 protected:

@@ -141,6 +141,7 @@ struct dx_ifaceBlock
 
 struct dx_data
 {
+    int insUnits = 0; // $INSUNITS of the header: 0 none, 1 inch, 4 mm, 6 m, ...
     std::vector<std::string> lineTypes;
     std::vector<std::string> layers;
     std::vector<std::string> textStyles;

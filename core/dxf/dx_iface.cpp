@@ -34,6 +34,11 @@ class Collector : public DL_CreationAdapter
 public:
     explicit Collector(dx_data *data) : m_data(data), m_current(&data->mBlock) {}
 
+    void setVariableInt(const std::string &key, int value, int) override
+    {
+        if (key == "$INSUNITS")
+            m_data->insUnits = value;
+    }
     void addLayer(const DL_LayerData &d) override { m_data->layers.push_back(d.name); }
     void addLinetype(const DL_LinetypeData &d) override { m_data->lineTypes.push_back(d.name); }
     void addTextStyle(const DL_StyleData &d) override { m_data->textStyles.push_back(d.name); }
@@ -102,9 +107,7 @@ public:
         // The elevation is code 38 of an LWPOLYLINE and the z of a POLYLINE's own point.
         e->extrusion = normal();
         e->elevation = getExtrusion()->getElevation();
-        dx_polyline *raw = e.get();
-        add(std::move(e));
-        m_polyline = raw;
+        m_polyline = static_cast<dx_polyline *>(add(std::move(e)));
     }
     void addVertex(const DL_VertexData &d) override
     {
@@ -116,9 +119,7 @@ public:
         auto e = std::make_unique<dx_spline>();
         e->degree = int(qMin<unsigned>(d.degree, 1000000u));
         e->flags = d.flags;
-        dx_spline *raw = e.get();
-        add(std::move(e));
-        m_spline = raw;
+        m_spline = static_cast<dx_spline *>(add(std::move(e)));
     }
     void addControlPoint(const DL_ControlPointData &d) override
     {
@@ -192,8 +193,8 @@ public:
         auto e = std::make_unique<dx_ifaceImg>();
         e->ref = d.ref;
         e->point = coord(d.ipx, d.ipy, d.ipz);
-        m_data->images.push_back(e.get());
-        add(std::move(e));
+        if (dx_entity *kept = add(std::move(e)))
+            m_data->images.push_back(static_cast<dx_ifaceImg *>(kept));
     }
     void linkImage(const DL_ImageDefData &d) override
     {
@@ -225,10 +226,16 @@ private:
         m_polyline = nullptr;
         m_spline = nullptr;
     }
-    void add(std::unique_ptr<dx_entity> e)
+    // The entity as kept; null when it is not.
+    dx_entity *add(std::unique_ptr<dx_entity> e)
     {
         endOpen();
+        // The entities section also holds the active layout's entities (paper space): only the
+        // model is drawn. Vertices and knots that follow such an entity go nowhere.
+        if (m_current == &m_data->mBlock && getAttributes().isInPaperSpace())
+            return nullptr;
         m_current->entities.push_back(std::move(e));
+        return m_current->entities.back().get();
     }
 
     dx_data *m_data;
@@ -339,9 +346,45 @@ bool isNumberCode(int code)
            || (code >= 1010 && code <= 1071);
 }
 
-// Makes the text safe for dxflib. It sizes some arrays by the count a file announces and fills
-// them at once: an absurd count would take the machine's memory, and no count can exceed the group
-// pairs the file holds. An empty number leaves its variable unset there: it reads as 0 here.
+// dxflib reads each line into a buffer of this many bytes, the line end included; a longer line
+// stops its stream for good without ending the read.
+constexpr qsizetype kMaxLineBytes = 1023;
+// The pieces a long MTEXT string is cut into, as the file format itself cuts it.
+constexpr qsizetype kMTextChunk = 250;
+
+// The entities whose counts dxflib allocates arrays for.
+bool allocatesForCounts(const QByteArray &entity)
+{
+    return entity == "LWPOLYLINE" || entity == "SPLINE" || entity == "LEADER";
+}
+
+// The length of bytes[begin, begin + n) shortened to whole UTF-8 characters where it cuts one.
+qsizetype wholeCharacters(const char *begin, qsizetype n)
+{
+    qsizetype cut = n;
+    while (cut > 0 && cut > n - 4 && (uchar(begin[cut]) & 0xC0) == 0x80)
+        --cut;
+    return cut > 0 ? cut : n;
+}
+
+QByteArray trimmed(const char *begin, const char *end)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    while (end > begin && isSpace(end[-1]))
+        --end;
+    return QByteArray(begin, end - begin);
+}
+
+// Makes the text safe for dxflib:
+// - it sizes some arrays by the count a file announces and fills them at once: an absurd count
+//   would take the machine's memory, and no count can exceed the groups of its entity; a count
+//   repeated in one entity would allocate again each time, so only the first is kept;
+// - an empty number leaves its variable unset there: it reads as 0 here;
+// - no line may be longer than its buffer: a long MTEXT string is cut into chunks, any other long
+//   value is shortened, a long code line is its number;
+// - after "101 Embedded Object" an MTEXT repeats its point and height with other meanings
+//   (direction, column width): that part is left out, since dxflib keeps the last values.
 QByteArray sanitized(const QByteArray &bytes)
 {
     const qint64 limit = bytes.count('\n') / 2 + 1;
@@ -350,40 +393,114 @@ QByteArray sanitized(const QByteArray &bytes)
     struct Fix
     {
         qsizetype begin, length;
+        QByteArray replacement;
+        bool keep = true;
+    };
+    std::vector<Fix> fixes; // lines to replace, in file order
+    struct Count
+    {
+        size_t fix;
         qint64 value;
     };
-    QList<Fix> fixes; // value lines to replace
+    std::vector<Count> counts; // the counts of the current entity, settled at its end
+    std::vector<int> seenCodes;
+    qint64 groups = 0;  // the groups of the current entity
+    QByteArray entity;
+    bool embedded = false; // in the embedded object of an MTEXT
+    const auto endEntity = [&] {
+        for (const Count &c : counts) {
+            Fix &f = fixes[c.fix];
+            const qint64 v = std::clamp<qint64>(c.value, 0, groups);
+            f.replacement = QByteArray::number(v);
+            f.keep = v != c.value || f.keep;
+        }
+        counts.clear();
+        seenCodes.clear();
+        groups = 0;
+        embedded = false;
+    };
     const char *line = d;
+    const char *codeBegin = d;
     int code = -1;
     bool codeLine = true;
     while (line < end) {
         const char *nl = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
         const char *stop = nl ? nl : end;
+        const char *next = nl ? nl + 1 : end;
         if (codeLine) {
+            codeBegin = line;
             code = leadingNumber(line, stop);
-        } else if (code >= 0) {
-            if (isNumberCode(code) && blank(line, stop)) {
-                fixes.append({line - d, stop - line, 0});
-            } else if (isCountCode(code)) {
+            if (stop - line > kMaxLineBytes)
+                fixes.push_back({line - d, stop - line, QByteArray::number(code < 0 ? 999 : code)});
+        } else {
+            if (code == 0) {
+                endEntity();
+                entity = trimmed(line, stop);
+            } else {
+                ++groups;
+            }
+            const bool mtext = entity == "MTEXT";
+            if (mtext && code == 101)
+                embedded = true;
+            // Replaces the whole group, its code line included.
+            const auto replaceGroup = [&](const char *to, QByteArray replacement) {
+                if (!fixes.empty() && fixes.back().begin == codeBegin - d)
+                    fixes.pop_back();
+                fixes.push_back({codeBegin - d, to - codeBegin, std::move(replacement)});
+            };
+            if (embedded) {
+                replaceGroup(next, QByteArray());
+            } else if (code >= 0 && isNumberCode(code) && blank(line, stop)) {
+                fixes.push_back({line - d, stop - line, "0"});
+            } else if (code >= 0 && isCountCode(code) && allocatesForCounts(entity)) {
+                bool ok = false;
+                const qint64 v = leadingCount(line, stop, &ok);
+                if (std::find(seenCodes.begin(), seenCodes.end(), code) != seenCodes.end()) {
+                    replaceGroup(next, QByteArray());
+                } else {
+                    seenCodes.push_back(code);
+                    fixes.push_back({line - d, stop - line, QByteArray(), !ok});
+                    counts.push_back({fixes.size() - 1, ok ? v : 0});
+                }
+            } else if (code >= 0 && isCountCode(code)) {
                 bool ok = false;
                 const qint64 v = leadingCount(line, stop, &ok);
                 if (ok && (v > limit || v < 0))
-                    fixes.append({line - d, stop - line, v < 0 ? 0 : limit});
+                    fixes.push_back({line - d, stop - line, QByteArray::number(v < 0 ? 0 : limit)});
+            } else if (stop - line > kMaxLineBytes) {
+                if (mtext && (code == 1 || code == 3)) {
+                    // The whole group becomes chunks (code 3) and, for the text's end, its code.
+                    QByteArray group;
+                    const char *at = line;
+                    while (stop - at > kMTextChunk) {
+                        const qsizetype n = wholeCharacters(at, kMTextChunk);
+                        group += "3\n" + QByteArray(at, n) + '\n';
+                        at += n;
+                    }
+                    group += QByteArray::number(code) + '\n' + QByteArray(at, stop - at);
+                    replaceGroup(stop, std::move(group));
+                } else {
+                    fixes.push_back({line - d, stop - line, QByteArray(line, wholeCharacters(line, kMaxLineBytes - 1))});
+                }
             }
         }
         codeLine = !codeLine;
-        line = nl ? nl + 1 : end;
+        line = next;
     }
-    if (fixes.isEmpty())
-        return bytes;
+    endEntity();
     QByteArray out;
-    out.reserve(bytes.size() + fixes.size());
     qsizetype at = 0;
-    for (const Fix &f : std::as_const(fixes)) {
+    for (const Fix &f : fixes) {
+        if (!f.keep)
+            continue;
+        if (out.isEmpty())
+            out.reserve(bytes.size() + qsizetype(fixes.size()));
         out.append(d + at, f.begin - at);
-        out.append(QByteArray::number(f.value));
+        out.append(f.replacement);
         at = f.begin + f.length;
     }
+    if (at == 0)
+        return bytes;
     out.append(d + at, bytes.size() - at);
     return out;
 }
@@ -485,6 +602,7 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_expanding.clear();
     QPainterPath drawn;
     report(kParseShare);
+    placeDrawing();
     for (const auto &block : m_data->blocks)
         m_blocksByName[block->name].push_back(block.get());
     m_reading = true;
@@ -493,6 +611,7 @@ bool dx_iface::finishRead(QPainterPath &path)
     m_texts.clear();
     m_recordings.clear();
     m_placements.clear();
+    m_emptyBlocks.clear();
     m_placed.release();
     m_blocksByName.clear();
     report(kConvertEnd);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // Reads a DXF drawing (through dxflib) into dx_data and turns its model space into one path of
@@ -25,7 +26,10 @@ class dx_iface
 public:
     // Bounds that keep a hostile or damaged drawing from running away.
     static constexpr int kMaxInsertDepth = 32;
-    static constexpr qint64 kMaxPoints = 10000000;
+    static constexpr qint64 kMaxPoints = 8000000;
+    // What a subpath costs of the point budget beyond its points: in the shape each is a polyline
+    // of its own, which takes as much memory as about this many points.
+    static constexpr qint64 kSubpathPoints = 4;
     // Drawing coordinates beyond this (in drawing units) cannot be a marking job: left out.
     static constexpr double kMaxDrawingCoordinate = 1e6;
 
@@ -85,6 +89,9 @@ public:
 
 private:
     bool readMemory(const QByteArray &bytes, QPainterPath &path);
+    // Scales the drawing data to the units the file states and brings a drawing that lies far
+    // from the origin near it.
+    void placeDrawing();
     bool finishRead(QPainterPath &path);
     void report(int percent)
     {
@@ -101,6 +108,9 @@ private:
     // left of the budget, so that no work is done for points that cannot be drawn.
     bool charge(dx_recording &out, qint64 points);
     static void drop(dx_recording &out, const char *why);
+    // Whether points more would fit into what is left of the budget, charged nowhere when they
+    // do; when not, they are charged so that the drawing is marked as cut short there.
+    bool fits(dx_recording &out, qint64 points);
 
     // The converters of the entities that do not depend on what was drawn before them; they
     // record what they draw (in the entity's coordinates, scene units).
@@ -172,6 +182,7 @@ private:
     std::unordered_map<const dx_insert *, std::vector<std::pair<const dx_ifaceBlock *, Placement>>> m_placements; // during a read
     bool m_reading = false; // entities stay put while a read converts them: layouts can be kept
     std::unordered_map<const dx_text *, TextLayout> m_texts;
+    std::unordered_set<const dx_ifaceBlock *> m_emptyBlocks; // during a read: blocks that draw nothing
     std::unordered_map<std::string, std::vector<const dx_ifaceBlock *>> m_blocksByName; // during a read
     TextLayout m_layout; // the last layout outside a read
 };

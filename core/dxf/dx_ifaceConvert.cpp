@@ -167,6 +167,15 @@ bool dx_iface::charge(dx_recording &out, qint64 points)
     return !m_truncated && m_points + out.charged <= m_pointLimit;
 }
 
+bool dx_iface::fits(dx_recording &out, qint64 points)
+{
+    if (m_truncated || m_points + out.charged + points > m_pointLimit) {
+        out.charge(points);
+        return false;
+    }
+    return true;
+}
+
 void dx_iface::drop(dx_recording &out, const char *why)
 {
     out.drop();
@@ -266,7 +275,7 @@ void dx_iface::recordCircle(const dx_arc *c, dx_recording &out)
         return;
     }
     // Sampled like the arcs, one segment per degree: Qt's curves flatten too coarsely to mark.
-    if (!charge(out, 361))
+    if (!charge(out, 361 + kSubpathPoints))
         return;
     const auto at = [&](double t) {
         return scenePoint(ocs.map(QPointF(c->centre.x + r * std::cos(t), c->centre.y + r * std::sin(t))));
@@ -283,7 +292,7 @@ bool dx_iface::lineEnds(const dx_line *e, QPointF *p1, QPointF *p2)
         drop("line");
         return false;
     }
-    if (!budget(2))
+    if (!budget(2 + kSubpathPoints))
         return false;
     *p1 = scenePoint(e->p1);
     *p2 = scenePoint(e->p2);
@@ -338,7 +347,7 @@ void dx_iface::recordArc(const dx_arc *e, dx_recording &out)
     int n = int(std::min(360.0, std::ceil(sweep * 180 / M_PI - 1e-9)));
     if (n < 5)
         n = 4;
-    if (!charge(out, n + 1))
+    if (!charge(out, n + 1 + kSubpathPoints))
         return;
     const auto at = [&](double t) {
         return scenePoint(ocs.map(QPointF(e->centre.x + e->radius * std::cos(t), e->centre.y + e->radius * std::sin(t))));
@@ -368,7 +377,7 @@ void dx_iface::recordEllipse(const dx_ellipse *e, dx_recording &out)
         sweep += full;
     const bool closed = std::abs(sweep - full) < 1e-9;
     const int parts = closed ? 128 : qMax(1, int(std::ceil(128 * sweep / full - 1e-9)));
-    if (!charge(out, parts + 1))
+    if (!charge(out, parts + 1 + kSubpathPoints))
         return;
     // The minor axis runs along N x M (N the extrusion), seen from above.
     const double mx = e->majorAxis.x, my = e->majorAxis.y;
@@ -420,7 +429,7 @@ void dx_iface::recordSolid(const dx_solid *e, dx_recording &out)
             return;
         }
     }
-    if (!charge(out, 5))
+    if (!charge(out, 5 + kSubpathPoints))
         return;
     out.moveTo(scenePoint(world[0]));
     out.lineTo(scenePoint(world[1]));
@@ -443,6 +452,10 @@ void dx_iface::addPolyline(const dx_polyline *e, QPainterPath &path)
 // 50 scene units per drawing unit.
 void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
 {
+    // Meshes (polygon and polyface) are surfaces, drawn as nothing like a 3DFACE: their vertex
+    // list is no path.
+    if (e->flags & (16 | 64))
+        return;
     const std::vector<dx_vertex> &v = e->vertices;
     if (v.empty()) {
         qCDebug(lcDxf) << "警告: 多段线顶点列表为空";
@@ -454,6 +467,8 @@ void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
             return;
         }
     }
+    if (!charge(out, kSubpathPoints))
+        return;
     const bool closed = (e->flags & 1) != 0;
     const size_t n = v.size();
     const size_t segments = closed ? n : n - 1;
@@ -510,13 +525,12 @@ void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
         local.closeSubpath();
     if (local.elementCount() < 2)
         return;
-    // 3-D polylines and meshes are drawn in world coordinates; the rest lie in their own plane.
-    if ((e->flags & (8 | 16 | 64)) || isWorld(e->extrusion)) {
-        out.addPath(QTransform::fromScale(50, 50).map(local));
-        return;
-    }
-    const QPainterPath placed = (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
-    if (!std::isfinite(e->elevation) || !sceneBounded(placed.boundingRect())) {
+    // 3-D polylines are drawn in world coordinates; the rest lie in their own plane. A bulge arc
+    // reaches past its vertices: the bound holds for what is drawn.
+    const bool world = (e->flags & 8) || isWorld(e->extrusion);
+    const QPainterPath placed = world ? QTransform::fromScale(50, 50).map(local)
+                                      : (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
+    if ((!world && !std::isfinite(e->elevation)) || !sceneBounded(placed.boundingRect())) {
         drop(out, "polyline");
         return;
     }
@@ -563,7 +577,7 @@ void dx_iface::recordSpline(const dx_spline *e, dx_recording &out)
     // The sample count is known before sampling: a spline too large for the budget is not sampled.
     const qint64 expected = curve ? (16 * qint64(e->controlPoints.size()) < 65 ? 64 : 16 * qint64(e->controlPoints.size())) + 1
                                   : qint64(e->controlPoints.empty() ? e->fitPoints.size() : e->controlPoints.size());
-    if (expected == 0 || !charge(out, expected))
+    if (expected == 0 || !charge(out, expected + kSubpathPoints))
         return;
     const std::vector<dx_coord> points = splinePoints(*e);
     if (points.empty())
@@ -625,6 +639,9 @@ void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
         // A block inside its own expansion would never end: it draws nothing more there.
         if (std::find(m_expanding.begin(), m_expanding.end(), block) != m_expanding.end() || !usable(block->base))
             continue;
+        // A block that drew nothing once, with nothing left out, draws nothing anywhere.
+        if (m_reading && m_emptyBlocks.count(block))
+            continue;
         const Placement where = placement(e, block);
         const QTransform &placed = where.placed;
         const QPointF &column = where.column;
@@ -671,12 +688,21 @@ void dx_iface::expandInsert(const dx_insert *e, QPainterPath *target)
                     }
                 } else {
                     const qint64 outsideBefore = m_outsideCopies;
+                    const qint64 droppedBefore = m_dropped;
                     const qint64 pointsBefore = m_points;
                     m_repeats += repeat;
                     m_placed.begin(toParent, toParent * parentToTarget);
                     drawBlock(block);
                     ending = m_placed.end(!repeat);
                     m_repeats -= repeat;
+                    if (ending == dx_placedPath::Ending::Empty) {
+                        // Expanding costs even where it draws nothing: inserts of inserts of
+                        // an empty block cannot multiply without end.
+                        budget(1);
+                        if (m_reading && !repeat && !m_truncated && m_outsideCopies == outsideBefore
+                            && m_dropped == droppedBefore)
+                            m_emptyBlocks.insert(block);
+                    }
                     // Drawing it drew other templates over the first copy's.
                     if (repeat)
                         reuse = false;
@@ -814,9 +840,28 @@ QPainterPath textOutline(const QString &text, double height, bool *usableHeight)
     return glyphs;
 }
 
+// What an outline costs of the budget: its points, and its subpaths (each a polyline of its own
+// in the shape).
 qint64 pointCount(const QPainterPath &p)
 {
-    return p.elementCount();
+    qint64 subpaths = 0;
+    for (int i = 0; i < p.elementCount(); ++i)
+        subpaths += p.elementAt(i).isMoveTo();
+    return p.elementCount() + subpaths * dx_iface::kSubpathPoints;
+}
+} // namespace
+
+namespace {
+// A glyph's outline costs about this much of the budget (points and contours): a text is charged
+// this much per letter before it is laid out, so that a text far beyond the budget costs no layout.
+constexpr qint64 kGlyphEstimate = 16;
+
+qint64 glyphEstimate(const dx_text *e)
+{
+    qint64 letters = 0;
+    for (const QChar c : dx_iface::decodeText(e->text))
+        letters += !c.isSpace();
+    return letters * kGlyphEstimate;
 }
 } // namespace
 
@@ -876,6 +921,8 @@ void dx_iface::recordText(const dx_text *e, dx_recording &out)
         drop(out, "text");
         return;
     }
+    if (!fits(out, glyphEstimate(e)))
+        return;
     const TextLayout &layout = textLayout(e);
     if (!layout.usable) {
         drop(out, "text height");
@@ -906,6 +953,8 @@ void dx_iface::recordMText(const dx_text *e, dx_recording &out)
         drop(out, "mtext");
         return;
     }
+    if (!fits(out, glyphEstimate(e)))
+        return;
     const TextLayout &layout = textLayout(e);
     const double X = toScene(e->point.x);
     const double Y = toScene(e->point.y);

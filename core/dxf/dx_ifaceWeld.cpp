@@ -173,6 +173,87 @@ double distance(const QPointF &a, const QPointF &b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
+// The chains that joins make of pieces, each known by whether all its points lie on one line:
+// such a chain closed on itself would run there and back, each stretch marked twice.
+class Chains
+{
+public:
+    Chains(const std::vector<QPointF> &pts, const std::vector<Piece> &pieces) : m_root(pieces.size())
+    {
+        m_span.reserve(pieces.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            m_root[i] = int(i);
+            const QPointF *p = pts.data() + pieces[i].first;
+            Span s{p[0], p[0], true};
+            for (qsizetype k = 1; k < pieces[i].count && s.straight; ++k)
+                s = merged(s, Span{p[k], p[k], true});
+            m_span.push_back(s);
+        }
+    }
+    // Whether the endpoints a and b may be joined: not the two ends of a straight chain.
+    bool mayJoin(int a, int b)
+    {
+        const int ra = find(a / 2), rb = find(b / 2);
+        return ra != rb || !m_span[size_t(ra)].straight;
+    }
+    void join(int a, int b)
+    {
+        const int ra = find(a / 2), rb = find(b / 2);
+        if (ra == rb)
+            return;
+        m_root[size_t(rb)] = ra;
+        m_span[size_t(ra)] = merged(m_span[size_t(ra)], m_span[size_t(rb)]);
+    }
+
+private:
+    // The two points farthest apart of a straight chain, and whether it is straight.
+    struct Span
+    {
+        QPointF p, q;
+        bool straight;
+    };
+    static bool onLine(const QPointF &x, const QPointF &p, const QPointF &q)
+    {
+        const QPointF d = q - p;
+        const double len = std::hypot(d.x(), d.y());
+        if (len == 0)
+            return true;
+        const double off = std::abs(d.x() * (x.y() - p.y()) - d.y() * (x.x() - p.x())) / len;
+        return off <= 1e-9 * (1 + len);
+    }
+    static Span merged(const Span &a, const Span &b)
+    {
+        if (!a.straight || !b.straight || !onLine(b.p, a.p, a.q) || !onLine(b.q, a.p, a.q) || !onLine(a.p, b.p, b.q)
+            || !onLine(a.q, b.p, b.q))
+            return Span{a.p, a.q, false};
+        const QPointF c[4] = {a.p, a.q, b.p, b.q};
+        Span best{a.p, a.q, true};
+        double far = -1;
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j) {
+                const double d = std::hypot(c[i].x() - c[j].x(), c[i].y() - c[j].y());
+                if (d > far) {
+                    far = d;
+                    best.p = c[i];
+                    best.q = c[j];
+                }
+            }
+        }
+        return best;
+    }
+    int find(int x)
+    {
+        while (m_root[size_t(x)] != x) {
+            m_root[size_t(x)] = m_root[size_t(m_root[size_t(x)])];
+            x = m_root[size_t(x)];
+        }
+        return x;
+    }
+
+    std::vector<int> m_root;
+    std::vector<Span> m_span;
+};
+
 } // namespace
 
 // Loose LINE, ARC and SPLINE pieces of the model space become continuous chains and contours:
@@ -217,7 +298,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             int n = int(std::min(360.0, std::ceil(sweep * 180 / M_PI - 1e-9)));
             if (n < 5)
                 n = 4;
-            if (!budget(n + 1))
+            if (!budget(n + 1 + kSubpathPoints))
                 break;
             const qsizetype first = qsizetype(pts.size());
             // Counter-clockwise in the arc's own plane: clockwise seen from above when it faces down.
@@ -235,7 +316,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             const bool curve = s->degree > 0 && size_t(s->degree) < k && s->knots.size() >= k + size_t(s->degree) + 1;
             const qint64 expected = curve ? (16 * qint64(k) < 65 ? 64 : 16 * qint64(k)) + 2
                                           : qint64(k ? k : s->fitPoints.size()) + 1;
-            if (!budget(expected))
+            if (!budget(expected + kSubpathPoints))
                 break;
             const std::vector<dx_coord> sp = splinePoints(*s);
             if (!std::all_of(sp.begin(), sp.end(), [](const dx_coord &c) { return usable(c.x) && usable(c.y); })) {
@@ -258,7 +339,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             }
             const QPointF p1(toScene(l->p1.x), toScene(l->p1.y));
             const QPointF p2(toScene(l->p2.x), toScene(l->p2.y));
-            if (distance(p1, p2) <= 1e-9 || !budget(2))
+            if (distance(p1, p2) <= 1e-9 || !budget(2 + kSubpathPoints))
                 break;
             const qsizetype first = qsizetype(pts.size());
             pts.push_back(p1);
@@ -327,6 +408,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         });
     }
     std::vector<int> link(static_cast<size_t>(endpoints), -1);
+    Chains chains(pts, pieces);
     {
         // Endpoints grouped by root, groups in root order and each in index order (a counting
         // sort: the roots are endpoint numbers).
@@ -358,9 +440,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                 }
                 std::sort(cands.begin(), cands.end(), candBefore);
                 for (const Cand &c : cands) {
-                    if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0) {
+                    if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0 && chains.mayJoin(c.a, c.b)) {
                         link[size_t(c.a)] = c.b;
                         link[size_t(c.b)] = c.a;
+                        chains.join(c.a, c.b);
                     }
                 }
             }
@@ -409,9 +492,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         }
         std::sort(cands.begin(), cands.end(), candBefore);
         for (const Cand &c : cands) {
-            if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0) {
+            if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0 && chains.mayJoin(c.a, c.b)) {
                 link[size_t(c.a)] = c.b;
                 link[size_t(c.b)] = c.a;
+                chains.join(c.a, c.b);
             }
         }
     }
@@ -425,7 +509,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         for (qsizetype k = skipFirst ? 1 : 0; k < p.count; ++k)
             chain.append(pts[size_t(reversed ? p.first + p.count - 1 - k : p.first + k)]);
     };
+    // Each piece was charged as a subpath of its own: what joining saved is given back.
+    qint64 emitted = 0;
     const auto output = [&](bool closed) {
+        ++emitted;
         if (chain.size() < 2)
             return;
         path.moveTo(chain.first());
@@ -468,4 +555,5 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         const bool closed = follow(int(2 * q + 1), int(2 * q));
         output(closed);
     }
+    m_points -= (qint64(pieces.size()) - emitted) * kSubpathPoints;
 }

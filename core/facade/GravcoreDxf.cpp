@@ -63,41 +63,52 @@ bool Gravcore::addDxfToScene(const QString &path)
     connect(watcher, &QFutureWatcherBase::progressValueChanged, this, &Gravcore::importProgress);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
         watcher->deleteLater();
-        const Result read = watcher->future().result();
         d->importingDrawing = false;
-        std::unique_ptr<GraphicsDXFShape> shape(std::exchange(read->shape, nullptr));
-        const GraphicsDXFShape::SourceStatus status = shape->sourceStatus();
-        d->importError = shape->sourceError();
-        auto *tool = static_cast<DXFTool *>(DrawTool::findTool(DrawShape::dxf));
-        if (!d->scene && d->importError.isEmpty())
-            d->importError = QStringLiteral("There is no canvas to import into.");
-        if (!tool || !d->scene
-            || (status != GraphicsDXFShape::SourceStatus::Ok && status != GraphicsDXFShape::SourceStatus::Truncated)) {
+        // A read that failed outright (out of memory) gives no shape, and blocks no later import.
+        std::unique_ptr<GraphicsDXFShape> shape;
+        if (!watcher->future().isResultReadyAt(0) || !watcher->future().resultAt(0)->shape) {
+            d->importError = dx_iface::tr("无法读取DXF文件 %1").arg(path);
             qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
             emit importProgress(100);
             emit importFinished(false, d->importError);
             return;
         }
-        // A truncated drawing is placed with what was read; its reason stays in lastImportError.
+        shape.reset(std::exchange(watcher->future().resultAt(0)->shape, nullptr));
+        d->importError = shape->isRead() ? QString() : shape->sourceError();
+        auto *tool = static_cast<DXFTool *>(DrawTool::findTool(DrawShape::dxf));
+        if (!d->scene && d->importError.isEmpty())
+            d->importError = QStringLiteral("There is no canvas to import into.");
+        if (!tool || !d->scene || !shape->isRead()) {
+            qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
+            emit importProgress(100);
+            emit importFinished(false, d->importError);
+            return;
+        }
+        // A drawing read with a warning is placed with what was read: a success, with the
+        // warning as its reason.
         DrawTool::endDraw();
         tool->setPrepared(shape.release());
         tool->setParam(path.toUtf8());
         placeWithTool(int(DrawShape::dxf));
         tool->setPrepared(nullptr);
-        if (!tool->lastError().isEmpty())
-            d->importError = tool->lastError();
+        d->importError = tool->lastError();
         emit importProgress(100);
-        emit importFinished(tool->lastError().isEmpty(), d->importError);
+        emit importFinished(d->importError.isEmpty(), d->importError.isEmpty() ? tool->lastWarning() : d->importError);
     });
     QThread *gui = thread();
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [path, gui](QPromise<Result> &promise) {
         promise.setProgressRange(0, 100);
-        dx_iface reader;
-        reader.setProgress([&promise](int percent) { promise.setProgressValue(percent); });
         auto read = std::make_shared<ReadDrawing>();
-        read->shape = new GraphicsDXFShape(QString(), false);
-        read->shape->setDrawing(path, GraphicsDXFShape::readDrawing(path, &reader));
-        read->shape->moveToThread(gui);
+        try {
+            dx_iface reader;
+            reader.setProgress([&promise](int percent) { promise.setProgressValue(percent); });
+            auto shape = std::make_unique<GraphicsDXFShape>(QString(), false);
+            shape->setDrawing(path, GraphicsDXFShape::readDrawing(path, &reader));
+            shape->moveToThread(gui);
+            read->shape = shape.release();
+        } catch (const std::exception &e) {
+            qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << path << e.what();
+        }
         promise.addResult(read);
     }));
     return true;

@@ -91,13 +91,20 @@ bool Gravcore::importVectorFile(const QString &path)
         promise.setProgressRange(0, 100);
         promise.setProgressValue(0);
         auto imported = std::make_shared<ImportedShape>();
-        imported->result = VectorFileReader::read(path, [&promise](int percent) { promise.setProgressValue(percent); });
-        if (imported->result.status == VectorSourceStatus::Ok) {
-            auto *shape = new GraphicsPLTShape(QString(), false, QPainterPath(), nullptr);
-            shape->setVectorFile(path, imported->result);
-            imported->result.yUp = QPainterPath(); // the shape holds the outline now
-            shape->moveToThread(gui);
-            imported->shape = shape;
+        // A read that fails outright (out of memory) ends the import as any failure does.
+        try {
+            imported->result = VectorFileReader::read(path, [&promise](int percent) { promise.setProgressValue(percent); });
+            if (imported->result.status == VectorSourceStatus::Ok) {
+                auto shape = std::make_unique<GraphicsPLTShape>(QString(), false, QPainterPath(), nullptr);
+                shape->setVectorFile(path, imported->result);
+                imported->result.yUp = QPainterPath(); // the shape holds the outline now
+                shape->moveToThread(gui);
+                imported->shape = shape.release();
+            }
+        } catch (const std::exception &e) {
+            qWarning().noquote() << kSource << "importVectorFile:" << path << e.what();
+            imported->result = VectorFileResult();
+            imported->result.status = VectorSourceStatus::FileUnreadable;
         }
         promise.setProgressValue(95);
         promise.addResult(imported);

@@ -154,6 +154,11 @@ bool SVGModel::loadFile4Rendering(const QString &path)
     return true;
 }
 
+bool SVGModel::statesPhysicalSize() const
+{
+    return m_image && m_image->physicalSize;
+}
+
 bool SVGModel::loadText(const QByteArray &utf8)
 {
     svgImageFree(m_image);

@@ -26,6 +26,9 @@ public:
     // points gives nothing, with errorString saying so.
     QList<QPolygonF> extractContours() const;
     QString errorString() const { return m_errorString; }
+    // Whether the document gives its size in a physical unit (width="60mm"): its pixels are then
+    // true 96ths of an inch.
+    bool statesPhysicalSize() const;
 
     // Sampled points one file may give: a few megabytes of path text sample to gigabytes.
     static constexpr qsizetype kMaxPoints = 8000000;

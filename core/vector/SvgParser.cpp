@@ -1582,10 +1582,10 @@ void Parser::parseSvg(const char **attrs)
         if (parseAttr(attrs[i], attrs[i + 1]))
             continue;
         const char *n = attrs[i], *v = attrs[i + 1];
-        if (std::strcmp(n, "width") == 0) {
-            image->width = parseCoordinate(v, 0.0f, 0.0f);
-        } else if (std::strcmp(n, "height") == 0) {
-            image->height = parseCoordinate(v, 0.0f, 0.0f);
+        if (std::strcmp(n, "width") == 0 || std::strcmp(n, "height") == 0) {
+            (n[0] == 'w' ? image->width : image->height) = parseCoordinate(v, 0.0f, 0.0f);
+            const uint8_t u = parseCoordinateRaw(v).units;
+            image->physicalSize = image->physicalSize || u == UnitMm || u == UnitCm || u == UnitIn || u == UnitPt || u == UnitPc;
         } else if (std::strcmp(n, "viewBox") == 0) {
             const char *s = v;
             char buf[64];

@@ -67,6 +67,8 @@ struct SvgImage
 {
     float width = 0;
     float height = 0;
+    // The outermost width or height is a physical length (mm, cm, in, pt or pc).
+    bool physicalSize = false;
     SvgShape *shapes = nullptr;
 };
 

@@ -97,8 +97,9 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
         qsizetype points = 0;
         for (const QPolygonF &poly : contours)
             points += poly.size();
-        // Scaled and mirrored polygon by polygon: mapping a finished path would copy it.
-        const double s = kSceneUnitsPerSourceUnit;
+        // Scaled and mirrored polygon by polygon: mapping a finished path would copy it. A
+        // document that states its physical size keeps it; the others keep the scale they always had.
+        const double s = model.statesPhysicalSize() ? kSceneUnitsPerPhysicalPixel : kSceneUnitsPerSourceUnit;
         QPainterPath yUp;
         yUp.reserve(int(qMin<qsizetype>(points, std::numeric_limits<int>::max())));
         for (QPolygonF poly : contours) {

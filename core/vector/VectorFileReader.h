@@ -13,7 +13,7 @@ struct VectorFileResult
 {
     VectorSourceStatus status = VectorSourceStatus::Empty;
     QString error;      // why there is no outline
-    QPainterPath yUp;   // 40 scene units per source unit, y up
+    QPainterPath yUp;   // scene units, y up
     int dropped = 0;    // outlines left out as not finite, empty or too far out
 };
 
@@ -21,6 +21,8 @@ struct VectorFileResult
 namespace VectorFileReader {
 // Scene units per SVG pixel or Illustrator point.
 constexpr double kSceneUnitsPerSourceUnit = 40.0;
+// Scene units per pixel of an SVG document whose size is a physical length: a 96th of an inch.
+constexpr double kSceneUnitsPerPhysicalPixel = 50 * 25.4 / 96;
 // Source coordinates past this are damage, not drawing.
 constexpr double kMaxSourceCoordinate = 1e6;
 

@@ -1,6 +1,7 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
 #include "Gravcore.h"
+#include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/DrawToolBar.h"
@@ -359,6 +360,12 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame_data()
                          << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n"
                                        "0\nENDSEC\n0\nEOF\n")
                          << true;
+    // Placed, with a warning for the entity it left out: a success.
+    QTest::newRow("dxf with an unusable entity")
+        << "part.dxf"
+        << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n"
+                      "0\nLINE\n8\n0\n10\n1e300\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n")
+        << true;
     QTest::newRow("illustrator") << "drawing.ai" << kRectanglePs << true;
     QTest::newRow("double suffix") << "archive.tar.gz" << QByteArray("x") << false;
     QTest::newRow("cad is offered but not readable") << "drawing.cad" << QByteArray("0\nEOF\n") << false;
@@ -395,6 +402,10 @@ void TestDrawToolBar::fileImportReportsWhetherAnItemCame()
     QCOMPARE(itemCount(), added ? 1 : 0);
     const QString stored = m_settings->Get(QStringLiteral("System"), QStringLiteral("ImgDirectory")).toString();
     QCOMPARE(stored, added ? QFileInfo(path).absolutePath() : before);
+    // The warning is shown to the operator, without holding up the event loop.
+    const QList<MessageboxDialog *> boxes = m_bar->findChildren<MessageboxDialog *>();
+    QCOMPARE(boxes.size(), QByteArray(QTest::currentDataTag()) == "dxf with an unusable entity" ? 1 : 0);
+    qDeleteAll(boxes);
 }
 
 // Each menu's own style was never freed: a toolbar left three styles behind.

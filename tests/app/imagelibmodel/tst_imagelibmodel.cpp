@@ -198,6 +198,14 @@ void TestImageLibModel::placeholderForWhatCannotBeDrawn_data()
     QTest::newRow("broken png") << "broken.png" << QByteArray("\x89PNG\r\n\x1a\n broken");
     QTest::newRow("ai without signature") << "plain.ai" << QByteArray("0 0 m 10 10 l S");
     QTest::newRow("dxf without entities") << "empty.dxf" << QByteArray("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n");
+    // What no import draws: the layout's title block, a mesh.
+    QTest::newRow("dxf paper space only")
+        << "paper.dxf" << QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n67\n1\n10\n0\n20\n0\n11\n100\n21\n100\n0\nENDSEC\n");
+    QTest::newRow("dxf polyface mesh only")
+        << "mesh.dxf"
+        << QByteArray("0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n70\n192\n"
+                      "0\nVERTEX\n8\n0\n10\n100\n20\n0\n70\n192\n0\nVERTEX\n8\n0\n10\n100\n20\n100\n70\n192\n"
+                      "0\nSEQEND\n8\n0\n0\nENDSEC\n");
     QTest::newRow("G-code of one point") << "one.nc" << QByteArray("G1 X5 Y5\n");
     QTest::newRow("G-code on one line") << "flat.nc" << QByteArray("G1 X0 Y5\nG1 X9 Y5\n");
     QTest::newRow("svg the renderer refuses, nothing readable") << "bad.svg" << QByteArray("<svg><g>");

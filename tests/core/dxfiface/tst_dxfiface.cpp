@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "dxf/dx_iface.h"
+#include "services/CommonApi.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -602,6 +603,11 @@ private slots:
         QTest::newRow("over 10 apart collinear") << QList<QLineF>{{0, 0, 100, 0}, {110.5, 0, 200, 0}} << 2 << 0;
         QTest::newRow("three at one point") << QList<QLineF>{{-100, 0, 0, 0}, {0, 0, 0, 100}, {0, 0, 100, 0}} << 2 << 0;
         QTest::newRow("zero length line") << QList<QLineF>{{5, 5, 5, 5}} << 0 << 0;
+        // Broke: a line whose two ends fall into one joint was joined to itself, there and back.
+        QTest::newRow("short line stays open") << QList<QLineF>{{0, 0, 0.3, 0}} << 1 << 0;
+        QTest::newRow("short collinear lines stay one open chain")
+            << QList<QLineF>{{0, 0, 0.3, 0}, {0.3, 0, 0.6, 0}, {0.6, 0, 0.9, 0}} << 1 << 0;
+        QTest::newRow("short lines around a corner close") << QList<QLineF>{{0, 0, 0.3, 0}, {0.3, 0, 0.3, 0.3}, {0.3, 0.3, 0, 0}} << 1 << 1;
     }
     void weldJoinsLoosePieces()
     {
@@ -880,7 +886,8 @@ private slots:
 
         // A drawing past the point limit stops there, with a reason.
         dx_iface limited;
-        limited.setPointLimit(10);
+        // Each line costs its two points and a subpath.
+        limited.setPointLimit(5 * (2 + dx_iface::kSubpathPoints));
         QPainterPath cut;
         QByteArray many;
         for (int i = 0; i < 20; ++i)
@@ -891,7 +898,7 @@ private slots:
 
         // An array of 30000 x 30000 copies stops at the point limit too.
         dx_iface arrays;
-        arrays.setPointLimit(1000);
+        arrays.setPointLimit(500 * (2 + dx_iface::kSubpathPoints));
         QPainterPath copies;
         const QByteArray block = "0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n" + line(0, 0, 0.5, 0) + "0\nENDBLK\n";
         QVERIFY(arrays.readBytes(dxfText("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n30000\n71\n30000\n44\n1\n45\n1\n", block), copies));
@@ -957,8 +964,8 @@ private slots:
         QVERIFY(full.warningString().isEmpty());
         const QList<QPolygonF> every = inMillimetres(all);
         QCOMPARE(every.size(), 256);
-        // A triangle is three points: room for 133 of them.
-        limited.setPointLimit(400);
+        // A triangle is three points and a subpath: room for 133 of them.
+        limited.setPointLimit(133 * (3 + dx_iface::kSubpathPoints) + 1);
         QVERIFY(limited.readBytes(doc, cut));
         QVERIFY(!limited.warningString().isEmpty());
         const QList<QPolygonF> kept = inMillimetres(cut);
@@ -998,6 +1005,212 @@ private slots:
             corners << std::round(p.first().x() * 1e6) / 1e6;
         QCOMPARE(corners, kept);
         QCOMPARE(iface.warningString().isEmpty(), kept.size() == inner.columns * outer.columns);
+    }
+
+    void longLinesAreRead_data()
+    {
+        // Broke: a line past dxflib's 1024-byte buffer stopped its stream and the read never ended.
+        QTest::addColumn<QByteArray>("before"); // groups ahead of a good line
+        QTest::newRow("long comment") << "999\n" + QByteArray(1100, 'c') + "\n";
+        QTest::newRow("long comment, CR LF") << "999\r\n" + QByteArray(1100, 'c') + "\r\n";
+        QTest::newRow("long layer name") << "0\nLINE\n8\n" + QByteArray(3000, 'L') + "\n10\n20\n20\n0\n11\n20\n21\n9\n";
+        QTest::newRow("long code line") << QByteArray(2000, ' ') + "999\nx\n";
+        QTest::newRow("long multi-byte value") << "999\n" + QString(700, QChar(0x4E2D)).toUtf8() + "\n";
+    }
+    void longLinesAreRead()
+    {
+        QFETCH(QByteArray, before);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(before + line(0, 0, 10, 0)), path));
+        const QList<QPolygonF> lines = roundedMillimetres(path);
+        QVERIFY(lines.contains(QPolygonF({QPointF(0, 0), QPointF(10, 0)})));
+    }
+
+    void longMTextIsReadWhole()
+    {
+        // A long string on one line reads as the same string in the file format's own chunks.
+        QString words;
+        for (int i = 0; words.size() < 1800; ++i)
+            words += QStringLiteral("w%1 ").arg(i);
+        const QByteArray utf8 = (words + QString(300, QChar(0x6587))).toUtf8();
+        const QByteArray head = "0\nMTEXT\n8\n0\n10\n2\n20\n3\n40\n2.5\n";
+        QByteArray chunked = head;
+        for (qsizetype at = 0; at < utf8.size(); at += 249) {
+            const QByteArray piece = utf8.mid(at, 249);
+            chunked += (at + 249 < utf8.size() ? "3\n" : "1\n") + piece + "\n";
+        }
+        dx_iface a, b;
+        QPainterPath one, pieces;
+        QVERIFY(a.readBytes(dxfText(head + "1\n" + utf8 + "\n"), one));
+        QVERIFY(b.readBytes(dxfText(chunked), pieces));
+        QVERIFY(!one.isEmpty());
+        QVERIFY(one == pieces);
+    }
+
+    void mtextSkipsItsEmbeddedObject()
+    {
+        // Later files repeat the point and height after "101 Embedded Object" as direction and
+        // column width: the text stays at its own point, with its own height.
+        const QByteArray plain = "0\nMTEXT\n8\n0\n10\n20\n20\n30\n30\n0\n40\n2.5\n41\n60\n71\n1\n1\nHello\n";
+        const QByteArray embedded = plain + "101\nEmbedded Object\n70\n1\n10\n1\n20\n0\n30\n0\n11\n20\n21\n30\n31\n0\n"
+                                            "40\n60\n41\n0\n42\n12\n43\n3\n71\n0\n72\n1\n44\n60\n45\n0\n73\n0\n74\n0\n46\n0\n";
+        dx_iface a, b;
+        QPainterPath expected, read;
+        QVERIFY(a.readBytes(dxfText(plain), expected));
+        QVERIFY(b.readBytes(dxfText(embedded + line(0, 0, 1, 0)), read));
+        QVERIFY(b.warningString().isEmpty());
+        const QRectF r = expected.boundingRect();
+        QVERIFY(r.left() >= 20 * kScene - 1 && r.right() < 40 * kScene);
+        QCOMPARE(read.boundingRect().united(QRectF(0, 0, kScene, 0)), r.united(QRectF(0, 0, kScene, 0)));
+    }
+
+    void onlyTheModelSpaceIsDrawn()
+    {
+        // The entities section also holds the layout's title block (group 67 = 1).
+        const QByteArray paper = "0\nLINE\n8\n0\n67\n1\n10\n0\n20\n0\n11\n500\n21\n500\n"
+                                 "0\nLWPOLYLINE\n8\n0\n67\n1\n90\n2\n70\n0\n10\n-300\n20\n0\n10\n-300\n20\n300\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(closedPolyline({{0, 0}, {4, 0}, {4, 3}}) + paper + line(0, 10, 4, 10)), path));
+        QCOMPARE(roundedMillimetres(path),
+                 QList<QPolygonF>({QPolygonF({{0, 0}, {4, 0}, {4, 3}, {0, 0}}), QPolygonF({{0, 10}, {4, 10}})}));
+    }
+
+    void meshesDrawNothing_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("polyface mesh") << 64;
+        QTest::newRow("polygon mesh") << 16;
+    }
+    void meshesDrawNothing()
+    {
+        // Broke: the vertex list of a mesh (corners, then face records at 0, 0) was drawn as one path.
+        QFETCH(int, flags);
+        QByteArray mesh = "0\nPOLYLINE\n8\n0\n66\n1\n70\n" + QByteArray::number(flags) + "\n71\n4\n72\n1\n";
+        for (const QPointF &p : {QPointF(0, 0), QPointF(5, 0), QPointF(5, 5), QPointF(0, 5)})
+            mesh += QStringLiteral("0\nVERTEX\n8\n0\n10\n%1\n20\n%2\n30\n0\n70\n192\n").arg(p.x()).arg(p.y()).toLatin1();
+        mesh += "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n73\n3\n74\n4\n0\nSEQEND\n8\n0\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(mesh + line(0, 10, 4, 10)), path));
+        QCOMPARE(roundedMillimetres(path), QList<QPolygonF>({QPolygonF({{0, 10}, {4, 10}})}));
+    }
+
+    void bulgeArcsStayInsideTheBound()
+    {
+        // Both vertices inside the bound, the half circle between them reaching twice as far.
+        const QByteArray far = "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n1000000\n20\n-1000000\n42\n1\n10\n1000000\n20\n1000000\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(far + line(0, 0, 4, 0)), path));
+        QCOMPARE(roundedMillimetres(path), QList<QPolygonF>({QPolygonF({{0, 0}, {4, 0}})}));
+        QVERIFY(!iface.warningString().isEmpty());
+    }
+
+    void repeatedCountsAreTakenOnce()
+    {
+        // A count given again in one entity would have dxflib allocate it again each time.
+        QByteArray poly = "0\nLWPOLYLINE\n8\n0\n";
+        for (int i = 0; i < 1000; ++i)
+            poly += "90\n3\n";
+        poly += "70\n0\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(poly), path));
+        QCOMPARE(roundedMillimetres(path), QList<QPolygonF>({QPolygonF({{0, 0}, {1, 0}, {1, 1}})}));
+    }
+
+    void insertsOfEmptyBlocksEnd()
+    {
+        // Twenty levels of four inserts over an empty block: 4^20 expansions that draw nothing.
+        QByteArray blocks = blockText("B0", QPointF(0, 0), QByteArray());
+        for (int level = 1; level <= 20; ++level) {
+            QByteArray inserts;
+            for (int k = 0; k < 4; ++k)
+                inserts += Insert{"B" + QByteArray::number(level - 1), k * 0.001}.text();
+            blocks += blockText("B" + QByteArray::number(level), QPointF(0, 0), inserts);
+        }
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(Insert{"B20"}.text() + line(0, 0, 1, 0), blocks), path));
+        QCOMPARE(roundedMillimetres(path), QList<QPolygonF>({QPolygonF({{0, 0}, {1, 0}})}));
+
+        // The same over a block whose only entity is left out: each expansion is charged.
+        QByteArray bad = blocks;
+        bad.replace(blockText("B0", QPointF(0, 0), QByteArray()), blockText("B0", QPointF(0, 0), line(1e300, 0, 1, 0)));
+        dx_iface charged;
+        charged.setPointLimit(100000);
+        QPainterPath cut;
+        QVERIFY(charged.readBytes(dxfText(Insert{"B20"}.text(), bad), cut));
+        QVERIFY(cut.isEmpty());
+        QVERIFY(!charged.warningString().isEmpty());
+    }
+
+    void drawingsTakeTheUnitsTheirFileStates_data()
+    {
+        QTest::addColumn<int>("units"); // -1: no header
+        QTest::addColumn<double>("millimetres"); // of one drawing unit
+        QTest::newRow("no header") << -1 << 1.0;
+        QTest::newRow("unitless") << 0 << 1.0;
+        QTest::newRow("inches") << 1 << 25.4;
+        QTest::newRow("millimetres") << 4 << 1.0;
+        QTest::newRow("centimetres") << 5 << 10.0;
+        QTest::newRow("metres") << 6 << 1000.0;
+    }
+    void drawingsTakeTheUnitsTheirFileStates()
+    {
+        QFETCH(int, units);
+        QFETCH(double, millimetres);
+        // A line 0.5 long and a circle of radius 0.1 inside one block inserted at (1, 0), and a
+        // polyline 0.2 long: each the size the unit gives it.
+        QByteArray header;
+        if (units >= 0)
+            header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n" + QByteArray::number(units) + "\n0\nENDSEC\n";
+        const QByteArray block = blockText("B", QPointF(0, 0), line(0, 0, 0.5, 0) + "0\nCIRCLE\n8\n0\n10\n0\n20\n2\n40\n0.1\n");
+        const QByteArray model = Insert{"B", 1, 0}.text() + "0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n5\n10\n0.2\n20\n5\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(header + dxfText(model, block), path));
+        const QList<QPolygonF> parts = inMillimetres(path);
+        QCOMPARE(parts.size(), 3);
+        const double tolerance = 1e-9 * millimetres;
+        QVERIFY(std::abs(parts[0].boundingRect().width() - 0.5 * millimetres) < tolerance);
+        QVERIFY(std::abs(parts[0].first().x() - 1 * millimetres) < tolerance);
+        QVERIFY(std::abs(parts[1].boundingRect().width() - 0.2 * millimetres) < 1e-6 * millimetres);
+        QVERIFY(std::abs(parts[1].boundingRect().center().y() - 2 * millimetres) < 1e-6 * millimetres);
+        QVERIFY(std::abs(parts[2].boundingRect().width() - 0.2 * millimetres) < tolerance);
+    }
+
+    void farDrawingsAreBroughtNearTheOrigin()
+    {
+        // A survey's outline at x = 40,585,300: its extent is small, only its position is far.
+        const double x0 = 40585300, y0 = 5812000;
+        const QByteArray outline = closedPolyline({{x0, y0}, {x0 + 115, y0}, {x0 + 115, y0 + 132}, {x0, y0 + 132}})
+                                   + line(x0, y0 - 10, x0 + 115, y0 - 10);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(outline), path));
+        QVERIFY2(iface.warningString().isEmpty(), qPrintable(iface.warningString()));
+        const QList<QPolygonF> parts = inMillimetres(path);
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0].size(), 5);
+        QVERIFY(std::abs(parts[0].boundingRect().width() - 115) < 1e-6);
+        QVERIFY(std::abs(parts[0].boundingRect().height() - 132) < 1e-6);
+        // The two keep where they lie against each other, near the origin.
+        QVERIFY(std::abs(parts[1].boundingRect().top() - (parts[0].boundingRect().top() - 10)) < 1e-6);
+        QVERIFY(std::abs(parts[0].first().x()) < 1000 && std::abs(parts[0].first().y()) < 1000);
+        // A stray entity at the origin beside such a drawing is the one left out.
+        dx_iface stray;
+        QPainterPath withStray;
+        QVERIFY(stray.readBytes(dxfText(outline + line(0, 0, 1, 0)), withStray));
+        QCOMPARE(inMillimetres(withStray).size(), 2);
+        QVERIFY(!stray.warningString().isEmpty());
+        // And a far stray beside a drawing at the origin: the drawing stays where it is.
+        dx_iface near;
+        QPainterPath kept;
+        QVERIFY(near.readBytes(dxfText(line(0, 0, 1, 0) + line(x0, y0, x0 + 1, y0) + line(0, 5, 1, 5)), kept));
+        QCOMPARE(roundedMillimetres(kept), QList<QPolygonF>({QPolygonF({{0, 0}, {1, 0}}), QPolygonF({{0, 5}, {1, 5}})}));
     }
 
     void imagesKeepTheirFileAndDrawNothing()

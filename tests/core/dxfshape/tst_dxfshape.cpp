@@ -322,6 +322,28 @@ private slots:
         }
     }
 
+    void drawingWithALeftOutEntityIsPlacedAsASuccess()
+    {
+        // Broke: any warning was taken as a failure although the shape was placed.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("part.dxf"));
+        writeFile(path, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+                        "0\nLINE\n8\n0\n10\n1e300\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n");
+        Gravcore core;
+        core.CreateGraphicsView();
+        QUndoStack stack;
+        core.setUndoStack(&stack);
+        QSignalSpy finished(&core, &Gravcore::importFinished);
+        QVERIFY(core.addDxfToScene(path));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QVERIFY(finished.first().at(1).toString().contains(QLatin1String("1")));
+        QCOMPARE(core.lastImportError(), QString());
+        QCOMPARE(core.getGraphicsItems().size(), 1);
+        // The next import is taken.
+        QVERIFY(importDrawing(core, fixture(QStringLiteral("rect_lines.dxf"))));
+    }
+
     void importRunsOffTheGuiThreadWithProgress()
     {
         QTemporaryDir dir;

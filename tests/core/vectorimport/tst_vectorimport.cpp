@@ -7,6 +7,7 @@
 #include "project/ProjectLoader.h"
 #include "vector/GraphicsPLTShape.h"
 #include "vector/SVGModel.h"
+#include "vector/VectorFileReader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -179,6 +180,30 @@ private slots:
         QVERIFY(nearPoint(polys.first(), box.topRight(), 1));
         QVERIFY(nearPoint(polys.first(), box.bottomLeft(), 1));
         QVERIFY(!nearPoint(polys.first(), box.bottomRight(), 100));
+    }
+
+    void svgStatingItsSizeImportsAtThatSize_data()
+    {
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QSizeF>("scene"); // the rectangle's size in scene units
+        // A 60 x 40 rectangle filling a 60 x 40 view box.
+        const QByteArray rect = "viewBox=\"0 0 60 40\"><rect width=\"60\" height=\"40\"/></svg>";
+        QTest::newRow("millimetres") << "<svg width=\"60mm\" height=\"40mm\" " + rect << QSizeF(60 * 50, 40 * 50);
+        QTest::newRow("centimetres") << "<svg width=\"6cm\" height=\"4cm\" " + rect << QSizeF(60 * 50, 40 * 50);
+        QTest::newRow("inches") << "<svg width=\"6in\" height=\"4in\" " + rect << QSizeF(6 * 25.4 * 50, 4 * 25.4 * 50);
+        // Without a physical unit a pixel stays 40 scene units.
+        QTest::newRow("pixels") << "<svg width=\"120px\" height=\"80px\" " + rect << QSizeF(120 * 40, 80 * 40);
+        QTest::newRow("no size") << "<svg " + rect << QSizeF(60 * 40, 40 * 40);
+    }
+    void svgStatingItsSizeImportsAtThatSize()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QSizeF, scene);
+        const VectorFileResult r = VectorFileReader::readData(QStringLiteral("size.svg"), svg);
+        QCOMPARE(r.status, VectorSourceStatus::Ok);
+        const QRectF box = r.yUp.boundingRect();
+        QVERIFY2(qAbs(box.width() - scene.width()) < 1e-4 * scene.width() && qAbs(box.height() - scene.height()) < 1e-4 * scene.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
     }
 
     void svgOutlineIsTheModelsContoursScaled()
