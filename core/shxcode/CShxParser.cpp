@@ -290,8 +290,11 @@ void CShxParser::ParseGlyph(IGlyphCallback *cb, int code)
         m_PenY = y;
         m_Scale = scale;
         m_PosStack = stack;
-        if (broken)
+        if (broken) {
+            if (m_textBudget && m_workLimit < kMaxGlyphWork)
+                m_textBudget->cut = true;
             return;
+        }
     }
     m_broken = false;
     m_work = 0;

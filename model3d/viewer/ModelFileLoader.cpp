@@ -184,7 +184,8 @@ bool gltfNodesAreSound(QFile &file, QString &why)
         return true; // not glTF: the library says what it is
     const QJsonArray nodes = root.value(QLatin1String("nodes")).toArray();
     const qsizetype n = nodes.size();
-    std::vector<std::vector<qsizetype>> children(std::size_t(n));
+    std::vector<std::vector<qsizetype>> children;
+    children.resize(std::size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
         for (const QJsonValue &c : nodes.at(i).toObject().value(QLatin1String("children")).toArray()) {
             const qsizetype k = c.toInteger(-1);

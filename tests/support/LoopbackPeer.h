@@ -26,6 +26,19 @@ public:
         return QTest::qWaitFor([&net] { return net.isConnectedTelnet(); });
     }
 
+    // The same for the data channel.
+    bool connectData(ComNetwork &net)
+    {
+        if (!m_server.listen(QHostAddress(QHostAddress::LocalHost), 0))
+            return false;
+        net.setDataPort(m_server.serverPort());
+        net.connectDevice(QHostAddress(QHostAddress::LocalHost));
+        if (!QTest::qWaitFor([this] { return m_server.hasPendingConnections(); }))
+            return false;
+        m_peer = m_server.nextPendingConnection();
+        return QTest::qWaitFor([&net] { return net.isConnected(); });
+    }
+
     QTcpSocket *peer() const { return m_peer; }
 
 private:
