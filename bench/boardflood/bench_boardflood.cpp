@@ -4,13 +4,8 @@
 // quiet board (one status line every 200 ms) comes first.
 //   bench_boardflood [SECONDS]
 #include "CommonApi.h"
-#include "CommonPropertyBar/ConnectDevicesWidget.h"
-#include "ConfigSettings.h"
-#include "Device/ComNetwork.h"
 #include "Device/FileTransfer.h"
-#include "GeneralWidget/MarkTipDialog.h"
-#include "Gravcore.h"
-#include "ServiceManage.h"
+#include "PanelBenchServices.h"
 #include "StallWatch.h"
 
 #include <QApplication>
@@ -19,15 +14,12 @@
 #include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 double residentMegabytes()
 {
@@ -90,25 +82,12 @@ struct HostileBoard
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir profile;
-    qputenv("XDG_DATA_HOME", profile.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
+    PanelBenchHome bench;
     QApplication app(argc, argv);
-    qInstallMessageHandler(quiet);
     const int seconds = argc > 1 ? qMax(1, atoi(argv[1])) : 60;
-
-    Gravcore core;
-    core.CreateGraphicsView();
-    ServiceManage::Register(&core, QStringLiteral("Gravcore"));
-    ComNetwork net;
-    ServiceManage::Register(&net, QStringLiteral("ComNetwork"));
-    ConfigSettings settings(profile.filePath(QStringLiteral("SystemSeting.ini")));
-    ServiceManage::Register(&settings, QStringLiteral("ConfigSettings"));
-    MarkTipDialog dialog(nullptr, true, QStringLiteral("tip"));
-    ServiceManage::Register(&dialog, QStringLiteral("MarkTipDialog"));
-    ConnectDevicesWidget panel;
+    PanelBenchServices services(bench);
+    ComNetwork &net = *services.net;
+    ConnectDevicesWidget &panel = *services.devices;
     CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-D");
     // The start key over an empty canvas opens the box the marking panel shows; the operator
     // reads it for two seconds.
