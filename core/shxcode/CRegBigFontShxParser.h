@@ -29,7 +29,7 @@ public:
     bool textCut() const { return m_budget.cut; }
     std::size_t textBudgetLeft() const { return m_budget.left; }
     // Enough for a few thousand characters of a detailed font.
-    static constexpr std::size_t kMaxTextWork = std::size_t(1) << 21;
+    static constexpr std::size_t kMaxTextWork = std::size_t(1) << 20;
     // Every UTF-16 unit as a big-font code.
     void DrawText(IGlyphCallback *cb, const QString &text, double x, double y);
     // A NUL-terminated byte string; with mode 0 or 2 a byte in the big font's escape ranges starts
