@@ -4,6 +4,7 @@
 // takes this process down, not the machine.
 //   bench_hostilefiles [--fonts DIR] FILE...
 #include "Gravcore.h"
+#include "ProjectWait.h"
 #include "viewer/ModelFileLoader.h"
 #include "StallWatch.h"
 #include "services/CommonApi.h"
@@ -28,22 +29,6 @@ double peakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
-}
-
-template<typename Signal>
-bool outcome(Gravcore &core, bool started, Signal signal, QString &why)
-{
-    if (!started)
-        return false;
-    bool ok = false;
-    QEventLoop loop;
-    QObject::connect(&core, signal, &loop, [&](bool success, const QString &reason) {
-        ok = success;
-        why = reason;
-        loop.quit();
-    });
-    loop.exec();
-    return ok;
 }
 
 // The model read as the 3D page reads it: on the pool, while the GUI thread runs.
@@ -86,15 +71,15 @@ int main(int argc, char **argv)
         QString why, kind;
         if (suffix == QLatin1String("pty")) {
             kind = QStringLiteral("project");
-            ok = outcome(core, core.openProject(path), &Gravcore::projectOpened, why);
+            ok = projectWorkFinished(core, core.openProject(path), &Gravcore::projectOpened, &why);
             if (why.isEmpty())
                 why = core.lastProjectError();
         } else if (suffix == QLatin1String("dxf")) {
             kind = QStringLiteral("dxf");
-            ok = outcome(core, core.addDxfToScene(path), &Gravcore::importFinished, why);
+            ok = projectWorkFinished(core, core.addDxfToScene(path), &Gravcore::importFinished, &why);
         } else if (QStringList{"svg", "ai", "eps", "pdf"}.contains(suffix)) {
             kind = QStringLiteral("vector");
-            ok = outcome(core, core.importVectorFile(path), &Gravcore::importFinished, why);
+            ok = projectWorkFinished(core, core.importVectorFile(path), &Gravcore::importFinished, &why);
             if (!ok && why.isEmpty())
                 why = core.lastImportError();
         } else if (QStringList{"png", "jpg", "jpeg", "bmp"}.contains(suffix)) {
