@@ -29,6 +29,8 @@ const QStringList SUPPORT_IMG_FORMATS = {QStringLiteral("jpg"), QStringLiteral("
 const char *const kFileIdProperty = "fileId";
 const char *const kOrderIdProperty = "orderId";
 const char *const kOversizeProperty = "oversize";
+// What the network layer may read ahead of the client taking an answer's bytes.
+constexpr qint64 kReadAheadBytes = 1024 * 1024;
 // Raw service text is shown to people and logged: never more than this of it.
 constexpr qsizetype kRawBodyLimit = 500;
 
@@ -188,8 +190,28 @@ void Embosa::track(QNetworkReply *reply, const QString &apiName, qint64 maxBytes
         if (length.isValid())
             overflow(length.toLongLong());
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [overflow](qint64 received, qint64) { overflow(received); });
+    // The body is taken and counted as it arrives, and the network layer holds little of it ahead:
+    // an answer without a length, or longer than it said, ends at the cap, not once it is all held.
+    reply->setReadBufferSize(kReadAheadBytes);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, maxBytes] {
+        if (reply->property(kOversizeProperty).toBool()) {
+            reply->skip(reply->bytesAvailable());
+            return;
+        }
+        QByteArray &body = m_bodies[reply];
+        body += reply->read(maxBytes - body.size() + 1);
+        if (body.size() > maxBytes) {
+            m_bodies.remove(reply);
+            reply->setProperty(kOversizeProperty, true);
+            reply->abort();
+        }
+    });
+    connect(reply, &QObject::destroyed, this, [this, reply] { m_bodies.remove(reply); });
+}
+
+QByteArray Embosa::takeBody(QNetworkReply *reply)
+{
+    return m_bodies.take(reply) + reply->readAll();
 }
 
 // One deadline for the whole answer: a peer trickling bytes must not keep a key or a batch waiting.
@@ -543,7 +565,7 @@ bool Embosa::parseApiResponse(QNetworkReply *reply, QString &message, QJsonValue
         message = tr("网络错误: ") + networkErrorText(reply);
         return false;
     }
-    return parseEnvelope(reply->readAll(), message, data, code);
+    return parseEnvelope(takeBody(reply), message, data, code);
 }
 
 bool Embosa::handleDownloadFileReply(QNetworkReply *reply, const QString &fileId)
@@ -552,7 +574,7 @@ bool Embosa::handleDownloadFileReply(QNetworkReply *reply, const QString &fileId
         emit fileDownloadFailed(fileId, ERR_FILE_EMPTY);
         return false;
     }
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = takeBody(reply);
     if (!bytes.isEmpty()) {
         emit fileDownloadedToMemory(fileId, bytes);
         return true;

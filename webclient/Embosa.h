@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QHash>
 #include <QMap>
 #include <QMetaType>
 #include <QNetworkReply>
@@ -119,6 +120,8 @@ private:
 
     void prepare(QNetworkRequest &request, int timeoutMs) const;
     void track(QNetworkReply *reply, const QString &apiName, qint64 maxBytes);
+    // The answer's body: what was taken as it arrived, then what is left.
+    QByteArray takeBody(QNetworkReply *reply);
     static void setDeadline(QNetworkReply *reply, int ms);
     QString networkErrorText(QNetworkReply *reply) const;
     void emitFailure(const QString &apiName, const QString &message, int code, const QString &orderId = {});
@@ -127,6 +130,7 @@ private:
     RsaPublicKey m_rsaPubKey;
     QNetworkAccessManager *m_networkManager = nullptr;
     QMap<QNetworkReply *, QString> m_replyApiMap;
+    QHash<QNetworkReply *, QByteArray> m_bodies;  // taken as the bytes arrive, counted against the cap
 
     EmbosaSettings m_settings;
     QString m_configProblem;

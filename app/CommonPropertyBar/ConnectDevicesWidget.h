@@ -117,6 +117,8 @@ public:
     QTimer *searchTimer() const { return m_searchTimer; }
     QTimer *closeTipTimer() const { return m_closeTipTimer; }
     bool irqLock() const { return m_irqLock; }
+    // Runs the job start an interrupt asked for, once, from the event loop.
+    void startQueuedInterrupt();
     bool finishRefreshed() const { return m_finishRefreshed; }
 
     // How long a search waits for the boards' answers before it says that none was found.
@@ -171,6 +173,7 @@ private:
     void replaceDump(const QMap<QString, QVariant> &params);
     void handleDeviceInfoObject(const QJsonObject &object);
     void handleInterrupts(const QString &text);
+    void queueInterrupt(int irq);
     void closeTipOnReply();
     void sendLogin();
 
@@ -240,6 +243,10 @@ private:
     QByteArray m_markData;
     QByteArray m_previewData;
     bool m_irqLock = false;
+    // The interrupts whose job starts wait for the event loop (2 mark, 4 preview), each once, in
+    // their order: a start may show a box, and one repeated meanwhile starts once.
+    QList<int> m_queuedInterrupts;
+    bool m_interruptRunning = false;
     bool m_finishRefreshed = false;
     bool m_disconnectBoxShown = false;
     bool m_loginRefused = false;

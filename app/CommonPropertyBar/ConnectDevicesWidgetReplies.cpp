@@ -181,7 +181,7 @@ void ConnectDevicesWidget::handleInterrupts(const QString &text)
             stl3DMode = false;
         }
         m_pendingRequest = 2;
-        emit sendMWorkInterrupt();
+        queueInterrupt(2);
     }
     if (text.contains(QLatin1String("<IRQ:4>"))) {
         if (status == QLatin1String("Alarm") || status == QLatin1String("Run") || status == QLatin1String("Frame"))
@@ -195,9 +195,35 @@ void ConnectDevicesWidget::handleInterrupts(const QString &text)
         }
         CDW_LOG.debug() << "收到响应中断信号";
         m_pendingRequest = 1;
-        emit sendMPreviewInterrupt();
+        queueInterrupt(4);
     }
     closeTipOnReply();
+}
+
+void ConnectDevicesWidget::queueInterrupt(int irq)
+{
+    if (m_interruptRunning) {
+        CDW_LOG.debug() << "[IRQ:" << irq << "] 上一个中断仍在处理，忽略";
+        return;
+    }
+    if (m_queuedInterrupts.contains(irq))
+        return;
+    if (m_queuedInterrupts.isEmpty())
+        QTimer::singleShot(0, this, &ConnectDevicesWidget::startQueuedInterrupt);
+    m_queuedInterrupts.append(irq);
+}
+
+void ConnectDevicesWidget::startQueuedInterrupt()
+{
+    const QList<int> irqs = std::exchange(m_queuedInterrupts, {});
+    m_interruptRunning = true;
+    for (const int irq : irqs) {
+        if (irq == 2)
+            emit sendMWorkInterrupt();
+        else if (irq == 4)
+            emit sendMPreviewInterrupt();
+    }
+    m_interruptRunning = false;
 }
 
 void ConnectDevicesWidget::closeTipOnReply()

@@ -54,6 +54,16 @@ ComNetwork::ComNetwork(QObject *parent)
     connect(&m_dataPort, &QSerialPort::readyRead, this, &ComNetwork::TCPReceive);
     connect(&m_cmdPort, &QSerialPort::errorOccurred, this, &ComNetwork::onCommandPortError);
 
+    m_tcpClient->setReadBufferSize(kSocketReadBuffer);
+    m_telnetClient->setReadBufferSize(kSocketReadBuffer);
+    for (QTimer *timer : {&m_deliverTimer, &m_telnetMore, &m_dataMore}) {
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+    }
+    connect(&m_deliverTimer, &QTimer::timeout, this, &ComNetwork::deliverTelnet);
+    connect(&m_telnetMore, &QTimer::timeout, this, &ComNetwork::ReceiveTelnet);
+    connect(&m_dataMore, &QTimer::timeout, this, &ComNetwork::TCPReceive);
+
     m_identityTimer.setSingleShot(true);
     connect(&m_identityTimer, &QTimer::timeout, this, [this] {
         finishIdentity(false, QByteArray(), QStringLiteral("no answer within %1 ms").arg(m_identityTimeoutMs));
@@ -225,37 +235,84 @@ void ComNetwork::TCPError(QAbstractSocket::SocketError error)
 
 // ---- traffic ----
 
+bool ComNetwork::writeBounded(QIODevice *device, const QByteArray &data)
+{
+    if (device->bytesToWrite() + data.size() <= kMaxUnsentBytes || device->bytesToWrite() == 0)
+        return device->write(data) >= 0;
+    if (m_droppedWrites++ % 1000 == 0)
+        NET_LOG.warning("[%s]the board reads nothing back: %lld bytes unsent, %lld writes dropped so far",
+                        "writeBounded", qlonglong(device->bytesToWrite()), qlonglong(m_droppedWrites));
+    return false;
+}
+
 void ComNetwork::sendTelnet(const QByteArray &data)
 {
     if (m_mode == MODE_USB)
-        m_cmdPort.write(data);
+        writeBounded(&m_cmdPort, data);
     else
-        m_telnetClient->write(data);
+        writeBounded(m_telnetClient, data);
 }
 
 void ComNetwork::sendData(const QByteArray &data)
 {
     // Written now rather than on the next turn of the event loop: the board answers sooner.
     if (m_mode == MODE_USB) {
-        m_dataPort.write(data);
-    } else {
-        m_tcpClient->write(data);
+        writeBounded(&m_dataPort, data);
+    } else if (writeBounded(m_tcpClient, data)) {
         m_tcpClient->flush();
     }
 }
 
 void ComNetwork::ReceiveTelnet()
 {
+    QIODevice *device = m_mode == MODE_USB ? static_cast<QIODevice *>(&m_cmdPort) : m_telnetClient;
+    const QByteArray bytes = device->read(kMaxReadPerTurn);
+    if (device->bytesAvailable() > 0)
+        m_telnetMore.start();
     // Hand on whole lines only; a reply cut between reads waits for its end.
-    const QList<QByteArray> lines =
-        m_telnetLines.append(m_mode == MODE_USB ? m_cmdPort.readAll() : m_telnetClient->readAll());
-    if (!lines.isEmpty())
-        emit readTelnet(QString::fromUtf8(lines.join()));
+    const QList<QByteArray> lines = m_telnetLines.append(bytes);
+    for (const QByteArray &line : lines) {
+        m_telnetQueue.append(line);
+        m_telnetQueued += line.size();
+    }
+    qint64 dropped = 0;
+    while (m_telnetQueued > kMaxQueuedReplies && m_telnetQueue.size() > 1) {
+        m_telnetQueued -= m_telnetQueue.takeFirst().size();
+        ++dropped;
+    }
+    if (dropped > 0) {
+        m_droppedLines += dropped;
+        NET_LOG.warning("[%s]the board sends faster than its replies are handled: %lld lines dropped (%lld so far)",
+                        "ReceiveTelnet", qlonglong(dropped), qlonglong(m_droppedLines));
+    }
+    // Users run from the event loop, never inside the socket's read handler: one that waits (a
+    // message box) does not stop the reading.
+    if (!m_telnetQueue.isEmpty() && !m_deliverTimer.isActive())
+        m_deliverTimer.start();
+}
+
+void ComNetwork::deliverTelnet()
+{
+    if (m_delivering || m_telnetQueue.isEmpty())
+        return; // a user still waits inside the last lines; it hears the next when it returns
+    QByteArray batch;
+    while (!m_telnetQueue.isEmpty() && (batch.isEmpty() || batch.size() + m_telnetQueue.first().size() <= kMaxDeliveredPerTurn)) {
+        m_telnetQueued -= m_telnetQueue.first().size();
+        batch += m_telnetQueue.takeFirst();
+    }
+    m_delivering = true;
+    emit readTelnet(QString::fromUtf8(batch));
+    m_delivering = false;
+    if (!m_telnetQueue.isEmpty())
+        m_deliverTimer.start();
 }
 
 void ComNetwork::TCPReceive()
 {
-    const QByteArray bytes = m_mode == MODE_USB ? m_dataPort.readAll() : m_tcpClient->readAll();
+    QIODevice *device = m_mode == MODE_USB ? static_cast<QIODevice *>(&m_dataPort) : m_tcpClient;
+    const QByteArray bytes = device->read(kMaxReadPerTurn);
+    if (device->bytesAvailable() > 0)
+        m_dataMore.start();
     if (bytes.isEmpty())
         return;
     if (m_mode != MODE_USB && m_identityTimer.isActive())

@@ -92,6 +92,23 @@ public:
     void setTransferTimeouts(int readMs, int sendMs);
     void setIdentityTimeout(int ms) { m_identityTimeoutMs = ms; }
 
+    // Bytes taken from a channel in one turn of the event loop, and what its socket may hold
+    // unread meanwhile: the rest waits for the next turn (or in the system, slowing the board).
+    static constexpr qint64 kMaxReadPerTurn = 256 * 1024;
+    static constexpr qint64 kSocketReadBuffer = 1024 * 1024;
+    // Command replies handed on in one turn (at least one whole reply), and what may wait for
+    // their users: a board that sends faster than they keep up loses its oldest lines.
+    static constexpr qsizetype kMaxDeliveredPerTurn = 64 * 1024;
+    static constexpr qsizetype kMaxQueuedReplies = 4 * 1024 * 1024;
+    // Bytes written to a channel that the board has not read yet; past it further writes are
+    // dropped rather than queued without end.
+    static constexpr qint64 kMaxUnsentBytes = 4 * 1024 * 1024;
+
+    // Command lines received and not handed on yet, and those dropped so far.
+    qsizetype queuedReplyBytes() const { return m_telnetQueued; }
+    qint64 droppedReplyLines() const { return m_droppedLines; }
+    qint64 droppedWrites() const { return m_droppedWrites; }
+
     // The command channel's line splitter (its pending bytes stay within maxLine()).
     const LineReader &telnetLines() const { return m_telnetLines; }
 
@@ -134,6 +151,9 @@ private:
     void finishIdentity(bool ok, const QByteArray &value, const QString &error);
     void failIdentityRequests(const QString &error);
 
+    void deliverTelnet();
+    bool writeBounded(QIODevice *device, const QByteArray &data);
+
     QTcpSocket *m_tcpClient = nullptr;
     QHostAddress m_dataAddress;
     QTcpSocket *m_telnetClient = nullptr;
@@ -145,6 +165,14 @@ private:
     CONNECT_MODE m_mode = MODE_NETWORK;
     bool m_portStatus = false;
     LineReader m_telnetLines{1024 * 1024};  // a complete parameter dump is one reply
+    QList<QByteArray> m_telnetQueue;  // whole lines, handed on from the event loop
+    qsizetype m_telnetQueued = 0;
+    qint64 m_droppedLines = 0;
+    qint64 m_droppedWrites = 0;
+    bool m_delivering = false;  // a user of the lines being handed on has not returned yet
+    QTimer m_deliverTimer;
+    QTimer m_telnetMore;  // bytes left in the command channel after a turn's share
+    QTimer m_dataMore;
 
     QList<IdentityRequest> m_identityQueue;  // the first one is on the wire while the timer runs
     QByteArray m_identityBuffer;

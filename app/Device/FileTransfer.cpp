@@ -373,12 +373,17 @@ void FileTransfer::WriteFileStream(uint32_t type, uint32_t total, uint32_t index
     Q_UNUSED(length);
     // The application takes no incoming transfers; the board is told so and our own transfer,
     // if any, carries on.
+    // A board may send such frames by the thousand: the log tells of the first and then of every
+    // thousandth.
+    const bool log = m_refusedFrames++ % 1000 == 0;
     if (index == 0) {
         SendAck("TypeError\n");
-        FT_LOG.warning("[%s]Unsupported data types", "WriteFileStream");
+        if (log)
+            FT_LOG.warning("[%s]Unsupported data types (%lld frames refused)", "WriteFileStream", qlonglong(m_refusedFrames));
     } else {
         SendAck("IndexError\n");
-        FT_LOG.warning("[%s]file is close", "WriteFileStream");
+        if (log)
+            FT_LOG.warning("[%s]file is close (%lld frames refused)", "WriteFileStream", qlonglong(m_refusedFrames));
     }
 }
 

@@ -100,6 +100,7 @@ private:
     QElapsedTimer m_readClock;
     uint32_t m_resendLeft = 0;
     int m_chunkSize = DefaultChunkSize;
+    qint64 m_refusedFrames = 0;  // incoming frames answered with an error
     bool m_useTimeOut = true;
     int m_readTimeoutMs = 60000;
     int m_sendTimeoutMs = 15000;

@@ -87,8 +87,11 @@ int main(int argc, char **argv)
         QString text;
         double goal;
     };
+    // One line as long as a text may be: pen positions once took time growing with its square.
+    const QString longLine = repeat("The quick brown fox jumps over the lazy dog 0123456789", int(GraphicsTextItem::kMaxTextLength));
     const Case cases[] = {{"TrueType Latin, no hatch", 1, ttf, latin, 2.0},
                           {"TrueType CJK, no hatch", 1, cjk, han, 2.0},
+                          {"TrueType, 10000 in a line", 1, ttf, longLine, 2.0},
                           {"SHX strokes", 0, shx, latin, 1.0}};
     for (const Case &c : cases) {
         if (!QFileInfo::exists(c.font)) {

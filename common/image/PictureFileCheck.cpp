@@ -57,6 +57,10 @@ QString pngProblem(QIODevice *device)
 {
     const qint64 end = device->size();
     qint64 at = device->pos() + kPngSignature.size();
+    // Ancillary bytes of the whole picture, as stored and as inflated: many chunks each under the
+    // cap add up to as much work for the decoder as one over it.
+    qint64 stored = 0, inflated = 0;
+    const qint64 cap = PictureFileCheck::kMaxAncillaryBytes;
     for (int chunk = 0; chunk < kMaxChunks; ++chunk) {
         if (!device->seek(at))
             return QString();
@@ -68,17 +72,27 @@ QString pngProblem(QIODevice *device)
         if (length > 0x7fffffff || at + 12 + length > end)
             return PictureFileCheck::tr("损坏: 数据块 %1 超出文件末尾").arg(QString::fromLatin1(type.toHex()));
         const bool ancillary = (type.at(0) & 0x20) != 0;
-        if (ancillary && length > PictureFileCheck::kMaxAncillaryBytes)
+        if (ancillary && length > cap)
             return PictureFileCheck::tr("过大: 附加数据块 %1 有 %2 字节").arg(QString::fromLatin1(type)).arg(length);
+        if (ancillary) {
+            stored += length;
+            if (stored > cap)
+                return PictureFileCheck::tr("过大: 附加数据块合计超过 %1 字节").arg(cap);
+        }
         if (type == "zTXt" || type == "iTXt" || type == "iCCP") {
             const QByteArray data = device->read(length);
             const qsizetype start = packedStart(type, data);
-            if (start >= 0 && start <= data.size()
-                && inflatedSize(data.mid(start), PictureFileCheck::kMaxAncillaryBytes)
-                       > PictureFileCheck::kMaxAncillaryBytes)
-                return PictureFileCheck::tr("过大: 附加数据块 %1 解压后超过 %2 字节")
-                    .arg(QString::fromLatin1(type))
-                    .arg(PictureFileCheck::kMaxAncillaryBytes);
+            if (start >= 0 && start <= data.size()) {
+                const qint64 left = cap - inflated;
+                const qint64 size = inflatedSize(data.mid(start), left);
+                if (size > cap)
+                    return PictureFileCheck::tr("过大: 附加数据块 %1 解压后超过 %2 字节")
+                        .arg(QString::fromLatin1(type))
+                        .arg(cap);
+                inflated += size;
+                if (inflated > cap)
+                    return PictureFileCheck::tr("过大: 附加数据块合计解压后超过 %1 字节").arg(cap);
+            }
         }
         if (type == "IEND")
             return QString();
@@ -91,13 +105,24 @@ QString pngProblem(QIODevice *device)
 
 QString PictureFileCheck::problem(QIODevice *device)
 {
-    if (!device || !device->isOpen() || device->isSequential())
+    if (!device)
         return QString();
+    // A reader given a file name opens its device only when it first reads: the check opens it
+    // for itself and leaves it closed again.
+    const bool opened = !device->isOpen() && device->open(QIODevice::ReadOnly);
+    if (!device->isOpen() || device->isSequential()) {
+        if (opened)
+            device->close();
+        return QString();
+    }
     const qint64 start = device->pos();
-    if (device->peek(kPngSignature.size()) != kPngSignature)
-        return QString();
-    const QString why = pngProblem(device);
-    device->seek(start);
+    QString why;
+    if (device->peek(kPngSignature.size()) == kPngSignature)
+        why = pngProblem(device);
+    if (opened)
+        device->close();
+    else
+        device->seek(start);
     return why;
 }
 

@@ -24,6 +24,11 @@
 namespace {
 
 const char *const kSource = "drawImgObj.cpp/GraphicsImgShape.cpp";
+// A bitmap shape holds its picture several times over (as read, without transparency, with its
+// border, the preview) and a job makes more: the decode limit is charged for all of them before
+// one is decoded.
+constexpr int kWorkingCopies = 4;
+constexpr int kChargedBytesPerPixel = 4 * kWorkingCopies;
 
 QImage decode(QImageReader &reader)
 {
@@ -34,7 +39,7 @@ QImage decode(QImageReader &reader)
     }
     reader.setAllocationLimit(int(qMin<qint64>(ImageDecodeLimit::bytes() / (1024 * 1024), INT_MAX)));
     const QSize size = reader.size();
-    if (size.isValid() && !ImageDecodeLimit::allows(size, 4)) {
+    if (size.isValid() && !ImageDecodeLimit::allows(size, kChargedBytesPerPixel)) {
         qWarning() << kSource << "picture of" << size << "is beyond the decode limit";
         return QImage();
     }
@@ -129,7 +134,7 @@ QString GraphicsImgShape::pictureProblem(const QString &path)
     if (!reader.canRead())
         return tr("不是支持的图片格式");
     const QSize size = reader.size();
-    if (size.isValid() && !ImageDecodeLimit::allows(size, 4))
+    if (size.isValid() && !ImageDecodeLimit::allows(size, kChargedBytesPerPixel))
         return tr("过大: %1 x %2 像素").arg(size.width()).arg(size.height());
     if (!readPicture(path).isNull())
         return QString();

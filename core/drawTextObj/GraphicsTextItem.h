@@ -57,6 +57,8 @@ public:
 
     bool autoRegen() const { return m_bAutoRegen; }
     void setAutoRegen(bool on) { m_bAutoRegen = on; }
+    // UTF-16 units of a text a TrueType layout draws; the rest is kept but not drawn.
+    static constexpr qsizetype kMaxTextLength = 10000;
     // Why the last layout drew nothing or fell back (a missing font file); empty otherwise.
     QString sourceError() const { return m_statusText; }
 

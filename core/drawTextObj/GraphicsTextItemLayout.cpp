@@ -182,10 +182,9 @@ void GraphicsTextItem::layoutShx()
         return QFileInfo(path).fileName().isEmpty() ? QByteArray() : path.toUtf8();
     };
     m_shxParser.Init(fontFile(p.fontpath).constData(), fontFile(p.fontzhpath).constData());
-    if (m_shxParser.m_RegFontShx.m_Type == UNKNOWN && m_shxParser.m_BigFontShx.m_Type == UNKNOWN)
-        report(tr("The SHX font %1 cannot be read: the text draws nothing").arg(p.fontpath.isEmpty() ? tr("(none)") : p.fontpath));
-    else
-        report(QString());
+    // Every drawing of the text below, glyph by glyph and line by line, shares one bound.
+    m_shxParser.setTextBudget(CRegBigFontShxParser::kMaxTextWork);
+    const bool noFont = m_shxParser.m_RegFontShx.m_Type == UNKNOWN && m_shxParser.m_BigFontShx.m_Type == UNKNOWN;
     const double height = std::abs(double(p.size));
     m_shxParser.m_RegFontShx.m_TextHeight = height;
     m_shxParser.m_BigFontShx.m_TextHeight = height;
@@ -205,11 +204,14 @@ void GraphicsTextItem::layoutShx()
     for (const QString &line : lines) {
         QPainterPath linePath;
         if (!p.arcenable && !p.bTBAlign) {
+            // Counting strokes glyph by glyph measures what the line then draws: only the line is charged.
+            const std::size_t budget = m_shxParser.textBudgetLeft();
             for (const QChar ch : line) {
                 drawShx(m_shxParser, &cb, QString(ch), language, codec);
                 counts.append(subpathCount(cb.getPath()));
                 cb.clear();
             }
+            m_shxParser.setTextBudget(budget);
             drawShx(m_shxParser, &cb, line, language, codec);
             linePath = cb.getPath();
             cb.clear();
@@ -255,6 +257,12 @@ void GraphicsTextItem::layoutShx()
         linePaths.append(linePath);
     }
 
+    if (noFont)
+        report(tr("The SHX font %1 cannot be read: the text draws nothing").arg(p.fontpath.isEmpty() ? tr("(none)") : p.fontpath));
+    else if (m_shxParser.textCut())
+        report(tr("The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn"));
+    else
+        report(QString());
     const QPainterPath total = alignLines(linePaths, W, H, p.direction, p.row_margin, true);
     QList<QPolygonF> polylines = total.toSubpathPolygons();
     if (plain) {

@@ -39,6 +39,9 @@ void GraphicsTextItem::layoutTrueType()
 {
     s_textParam &p = *m_pTextParam;
     QString text = p.text;
+    const bool cut = text.size() > kMaxTextLength;
+    if (cut)
+        text.truncate(text.at(kMaxTextLength - 1).isHighSurrogate() ? kMaxTextLength - 1 : kMaxTextLength);
     if (CommonApi::ParseLanguage(text, nullptr, QString(), QString()) == 5) {
         const QList<uint> ucs4 = text.toUcs4();
         const std::string shaped = ShapingEngine::render(std::u32string(ucs4.cbegin(), ucs4.cend()), true);
@@ -51,6 +54,8 @@ void GraphicsTextItem::layoutTrueType()
     const QString family = readable ? CommonApi::loadFontFamilyFromFiles(p.fontpath) : QFileInfo(p.fontpath).fileName();
     if (!readable)
         report(tr("The TrueType font %1 cannot be read: the default family is used").arg(p.fontpath));
+    else if (cut)
+        report(tr("The text is longer than %1 characters: only its first %1 are drawn").arg(kMaxTextLength));
     else
         report(QString());
     QFont lineFont(family);
@@ -96,22 +101,41 @@ void GraphicsTextItem::layoutTrueType()
         QList<Glyph> paths;
         paths.reserve(n);
         QRectF lineBox;
-        QList<double> advances;
+        // Pen position of each character: the steps before it, each rounded toward zero as it is
+        // added, the nearest one first.
+        QList<double> starts;
         if (!p.arcenable && !p.bTBAlign) {
-            advances.reserve(n);
+            QList<double> steps;
+            steps.reserve(n);
+            bool forward = false, backward = false;
             for (const QString &ch : chars) {
                 auto it = advanceOf.constFind(ch);
                 if (it == advanceOf.constEnd())
                     it = advanceOf.insert(ch, metrics.horizontalAdvance(ch));
-                advances.append(it.value());
+                steps.append(it.value() + p.col_margin + 4);
+                (steps.last() < 0 ? backward : forward) = true;
+            }
+            starts.resize(n);
+            if (!(forward && backward)) {
+                // Steps of one sign: rounding each toward zero is rounding the sum, in any order.
+                double x = 0;
+                for (qsizetype i = 0; i < n; ++i) {
+                    starts[i] = x;
+                    x += std::trunc(steps.at(i));
+                }
+            } else {
+                for (qsizetype i = 0; i < n; ++i) {
+                    double x = 0;
+                    for (qsizetype j = i - 1; j >= 0; --j)
+                        x = std::trunc(x + steps.at(j));
+                    starts[i] = x;
+                }
             }
         }
         for (qsizetype i = 0; i < n; ++i) {
             Glyph glyph;
             if (!p.arcenable && !p.bTBAlign) {
-                double x = 0;
-                for (qsizetype j = i - 1; j >= 0; --j)
-                    x = std::trunc(x + advances.at(j) + p.col_margin + 4);
+                const double x = starts.at(i);
                 const Glyph &g = glyphOf(chars.at(i));
                 glyph = Glyph{g.path.translated(x, 0), g.box.translated(x, 0)};
             } else if (!p.arcenable) {

@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include <malloc.h>
+#include <new>
 
 // What a load hands to the GUI thread: the built project and the folder its files were unpacked
 // into. Whatever is not taken is deleted on the GUI thread by discard().
@@ -158,7 +159,14 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
         promise.setProgressValue(UnpackShare + (ReadEnd - UnpackShare) * percent / 100);
     };
     ProjectLoader loader(options);
-    loaded->result = loader.load(bytes);
+    try {
+        loaded->result = loader.load(bytes);
+    } catch (const std::bad_alloc &) {
+        // What the document's shapes would take does not fit: the project is refused, not the program.
+        loaded->result = ProjectLoader::Result();
+        loaded->result.error = QStringLiteral("There is not enough memory to open %1.").arg(QFileInfo(fileName).fileName());
+        qWarning().noquote() << kSource << "loadProject:" << fileName << "ran out of memory";
+    }
     bytes.clear();
     // The text and the reading left freed memory in the pool threads' heaps; give it back to the
     // system rather than keep it for as long as the project stays open.

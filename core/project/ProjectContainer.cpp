@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
@@ -22,6 +23,18 @@ void fail(QString *error, const QString &text)
     qWarning().noquote() << "project.cpp/ProjectContainer.cpp" << text;
     if (error)
         *error = text;
+}
+
+// Why a write of the container failed: for a full disk the system's word is "Unknown error".
+QString writeError(const QFileDevice &out, const QString &path, qint64 needed)
+{
+    QStorageInfo storage(QFileInfo(path).absolutePath());
+    storage.refresh();
+    if (storage.isValid() && storage.bytesAvailable() < needed + 4096)
+        return QStringLiteral("The disk is full: %1 bytes free, the project needs %2")
+            .arg(storage.bytesAvailable())
+            .arg(needed);
+    return out.errorString();
 }
 
 bool writeInt(QIODevice &out, qint32 value)
@@ -167,7 +180,7 @@ bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containe
         return false;
     }
     if (!writeInt(out, qint32(entries.size()))) {
-        fail(error, QStringLiteral("Cannot write file %1:\n%2.").arg(containerPath, out.errorString()));
+        fail(error, QStringLiteral("Cannot write file %1:\n%2.").arg(containerPath, writeError(out, containerPath, total)));
         out.cancelWriting();
         return false;
     }
@@ -206,13 +219,13 @@ bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containe
         if (!ok) {
             fail(error, QStringLiteral("Failed to write entry %1 to %2: %3")
                             .arg(entry.name, containerPath, entry.fromData || in.error() == QFile::NoError
-                                                                ? out.errorString() : in.errorString()));
+                                                                ? writeError(out, containerPath, total) : in.errorString()));
             out.cancelWriting();
             return false;
         }
     }
     if (!out.commit()) {
-        fail(error, QStringLiteral("Cannot write file %1:\n%2.").arg(containerPath, out.errorString()));
+        fail(error, QStringLiteral("Cannot write file %1:\n%2.").arg(containerPath, writeError(out, containerPath, total)));
         return false;
     }
     return true;
@@ -326,9 +339,10 @@ bool ProjectContainer::unpack(const QString &containerPath, const QString &targe
         // A link is removed rather than written through; a read-only earlier copy is replaced.
         if (info.isSymLink() || (info.exists() && !info.isWritable()))
             QFile::remove(target);
-        QSaveFile out(target);
-        if (!in.seek(entry.offset) || !out.open(QIODevice::WriteOnly)
-            || !copyBytes(in, out, entry.length, &done, total, progress) || !out.commit()) {
+        // The folder is the load's own and a failed unpack discards it: no entry needs a synced write.
+        QFile out(target);
+        if (!in.seek(entry.offset) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || !copyBytes(in, out, entry.length, &done, total, progress) || !out.flush()) {
             fail(error, QStringLiteral("Failed to open output file: %1 %2").arg(target, out.errorString()));
             return false;
         }

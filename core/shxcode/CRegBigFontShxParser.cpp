@@ -16,6 +16,19 @@ bool hasFont(const CShxParser &p)
 
 } // namespace
 
+CRegBigFontShxParser::CRegBigFontShxParser()
+{
+    setTextBudget(kMaxTextWork);
+    m_RegFontShx.m_textBudget = &m_budget;
+    m_BigFontShx.m_textBudget = &m_budget;
+}
+
+void CRegBigFontShxParser::setTextBudget(std::size_t work)
+{
+    m_budget.left = work;
+    m_budget.cut = false;
+}
+
 void CRegBigFontShxParser::Init(const char *regularFont, const char *bigFont)
 {
     m_RegFontShx.Init(regularFont);

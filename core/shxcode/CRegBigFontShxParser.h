@@ -15,7 +15,7 @@ enum TextLayout { HORIZONTAL = 0, VERTICAL = 2 };
 class CRegBigFontShxParser
 {
 public:
-    CRegBigFontShxParser() = default;
+    CRegBigFontShxParser();
     CRegBigFontShxParser(const CRegBigFontShxParser &) = delete;
     CRegBigFontShxParser &operator=(const CRegBigFontShxParser &) = delete;
 
@@ -23,6 +23,13 @@ public:
     void setLayout(TextLayout layout);
     void setHKerning(double kerning) { m_HKerning = kerning; }
     void setVKerning(double kerning) { m_VKerning = kerning; }
+    // Commands and arc points every string drawn from now on may take together, over both fonts;
+    // textCut tells whether a glyph was left out since.
+    void setTextBudget(std::size_t work);
+    bool textCut() const { return m_budget.cut; }
+    std::size_t textBudgetLeft() const { return m_budget.left; }
+    // Enough for a few thousand characters of a detailed font.
+    static constexpr std::size_t kMaxTextWork = std::size_t(1) << 20;
     // Every UTF-16 unit as a big-font code.
     void DrawText(IGlyphCallback *cb, const QString &text, double x, double y);
     // A NUL-terminated byte string; with mode 0 or 2 a byte in the big font's escape ranges starts
@@ -36,6 +43,7 @@ public:
     double m_HKerning = 0;
 
 private:
+    ShxTextBudget m_budget;
     struct Run
     {
         double x0 = 0;

@@ -262,6 +262,14 @@ void CShxParser::ParseGlyph(IGlyphCallback *cb, int code)
     const std::size_t start = it->second.offset;
     if (start >= size)
         return;
+    m_workLimit = kMaxGlyphWork;
+    if (m_textBudget) {
+        if (m_textBudget->left == 0) {
+            m_textBudget->cut = true;
+            return;
+        }
+        m_workLimit = std::min(m_workLimit, m_textBudget->left);
+    }
     // A glyph holding a command that cannot be drawn (scale divided by 0 or grown past any size)
     // draws nothing: a dry run finds out first, then the state is put back.
     const std::size_t span = std::min<std::size_t>(it->second.length, size - start);
@@ -282,12 +290,21 @@ void CShxParser::ParseGlyph(IGlyphCallback *cb, int code)
         m_PenY = y;
         m_Scale = scale;
         m_PosStack = stack;
-        if (broken)
+        if (broken) {
+            if (m_textBudget && m_workLimit < kMaxGlyphWork)
+                m_textBudget->cut = true;
             return;
+        }
     }
     m_broken = false;
     m_work = 0;
     parseGlyph(cb, code, 0);
+    if (m_textBudget) {
+        // A glyph stopped by the text's budget rather than its own bound is a text cut short.
+        if (m_broken && m_workLimit < kMaxGlyphWork)
+            m_textBudget->cut = true;
+        m_textBudget->left -= std::min(m_textBudget->left, m_work);
+    }
     m_broken = false;
 }
 
@@ -332,7 +349,7 @@ void CShxParser::emitArc(IGlyphCallback *cb, double cx, double cy, double r, dou
 {
     const int n = arcPoints(sweep);
     m_work += std::size_t(n);
-    if (m_work > kMaxGlyphWork)
+    if (m_work > m_workLimit)
         m_broken = true;
     if (!cb || m_broken)
         return;
@@ -348,7 +365,7 @@ void CShxParser::parseCode(IGlyphCallback *cb, const unsigned char *&cursor, int
     unsigned op = 0;
     if (!take(cursor, remaining, op))
         return;
-    if (++m_work > kMaxGlyphWork) {
+    if (++m_work > m_workLimit) {
         m_broken = true;
         remaining = 0;
         return;

@@ -2,11 +2,20 @@
 
 #include "shxcode/CShxFileMapping.h"
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
 
 class IGlyphCallback;
+
+// Work left to a whole text, shared by the fonts that draw it: a glyph that would pass it draws
+// nothing, and so do the glyphs after it.
+struct ShxTextBudget
+{
+    std::size_t left = 0;
+    bool cut = false; // a glyph was left out for want of budget
+};
 
 enum ShxType { REGFONT = 0, UNIFONT = 1, BIGFONT = 2, SHAPEFONT = 3, UNKNOWN = 4 };
 
@@ -49,6 +58,9 @@ public:
     // itself or others several times grows exponentially with the depth. One past it draws nothing.
     static constexpr std::size_t kMaxGlyphWork = 1u << 18;
 
+    // Null: each glyph is bound by kMaxGlyphWork alone.
+    ShxTextBudget *m_textBudget = nullptr;
+
     double m_TextHeight = 1.0;
     unsigned int m_Below = 0;
     unsigned int m_Above = 0;
@@ -76,4 +88,5 @@ private:
     const CShxFileMapping::GlyphIndex *m_index = nullptr;
     bool m_broken = false; // the glyph in progress met a command that cannot be drawn
     std::size_t m_work = 0; // commands and arc points of the glyph in progress
+    std::size_t m_workLimit = kMaxGlyphWork; // of the glyph in progress
 };

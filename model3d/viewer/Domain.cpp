@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <climits>
 #include <cmath>
@@ -52,6 +56,7 @@ struct Domain::Private
     QLabel *algoLabel = nullptr;
     QProgressBar *progress = nullptr;
     QPushButton *stopButton = nullptr;
+    bool loading = false;
 
     bool open() const { return view && camera && manager && selector && transformDialog; }
 
@@ -249,23 +254,51 @@ void Domain::initConnections()
 bool Domain::loadModel(const QString &path)
 {
     qDebug() << kSource << "Trying to open file:" << path;
-    try {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        const bool ok = d->loader->load(path);
-        QApplication::restoreOverrideCursor();
-        if (!ok) {
-            QMessageBox::warning(this, tr("错误"), d->loader->lastError());
-            return false;
-        }
-        initModelWidget();
-        initConnections();
-        qDebug() << kSource << "Model loaded successfully.";
-        return true;
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        QMessageBox::critical(this, tr("错误"), tr("读取模型文件时发生错误: %1").arg(QString::fromLocal8Bit(e.what())));
+    if (d->loading) {
+        qWarning() << kSource << "loadModel: another model is being read, not opening" << path;
+        return false;
     }
-    return false;
+    // The file is read into a loader of its own on the pool, so the page keeps painting and the
+    // model shown stays whole until the new one is ready; the window takes no input meanwhile.
+    auto fresh = std::make_shared<ModelFileLoader>();
+    QString failure;
+    const auto read = [fresh, path]() -> QString {
+        try {
+            return fresh->load(path) ? QString() : fresh->lastError();
+        } catch (const std::bad_alloc &) {
+            return tr("读取模型文件时发生错误: %1").arg(QStringLiteral("out of memory"));
+        } catch (const std::exception &e) {
+            return tr("读取模型文件时发生错误: %1").arg(QString::fromLocal8Bit(e.what()));
+        }
+    };
+    d->loading = true;
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QPointer<Domain> self(this);
+    {
+        QFutureWatcher<QString> watcher;
+        QEventLoop wait;
+        connect(&watcher, &QFutureWatcher<QString>::finished, &wait, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), read));
+        if (!watcher.isFinished())
+            wait.exec();
+        failure = watcher.result();
+    }
+    QApplication::restoreOverrideCursor();
+    if (!self)
+        return false;
+    d->loading = false;
+    setEnabled(true);
+    if (!failure.isEmpty()) {
+        qWarning().noquote() << kSource << "loadModel:" << path << failure;
+        QMessageBox::warning(this, tr("错误"), failure);
+        return false;
+    }
+    d->loader = fresh;
+    initModelWidget();
+    initConnections();
+    qDebug() << kSource << "Model loaded successfully.";
+    return true;
 }
 
 bool Domain::open3DFile(const QString &path)

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
@@ -18,6 +21,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -140,6 +145,124 @@ bool setPrimitiveTypesFromFaces(aiScene *scene)
         mesh->mPrimitiveTypes = types;
     }
     return true;
+}
+
+// Node chains the import library, its post-processing and the walks below recurse along; deeper
+// ones would overflow a thread's stack.
+constexpr int kMaxNodeDepth = 1000;
+// Triangulating a polygon of n corners costs about n * n; past this sum over a model's polygons
+// (a few seconds) the model is refused instead.
+constexpr double kMaxPolygonWork = double(1 << 28);
+
+// The JSON part of a glTF file, text or binary; empty for any other file.
+QByteArray gltfJson(QFile &file)
+{
+    const QByteArray head = file.peek(20);
+    if (head.startsWith("glTF")) {
+        if (head.size() < 20 || std::memcmp(head.constData() + 16, "JSON", 4) != 0)
+            return QByteArray();
+        quint32 length = 0;
+        std::memcpy(&length, head.constData() + 12, 4);
+        if (!file.seek(20))
+            return QByteArray();
+        return file.read(qMin<qint64>(length, file.size() - 20));
+    }
+    if (!head.trimmed().startsWith('{'))
+        return QByteArray();
+    return file.readAll();
+}
+
+// The import library reads a glTF node's children recursively as it meets them: the node graph is
+// checked first, without recursion, for chains deeper than kMaxNodeDepth and for cycles.
+bool gltfNodesAreSound(QFile &file, QString &why)
+{
+    const QByteArray json = gltfJson(file);
+    if (json.isEmpty())
+        return true;
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    if (!root.contains(QLatin1String("asset")))
+        return true; // not glTF: the library says what it is
+    const QJsonArray nodes = root.value(QLatin1String("nodes")).toArray();
+    const qsizetype n = nodes.size();
+    std::vector<std::vector<qsizetype>> children;
+    children.resize(std::size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        for (const QJsonValue &c : nodes.at(i).toObject().value(QLatin1String("children")).toArray()) {
+            const qsizetype k = c.toInteger(-1);
+            if (k >= 0 && k < n)
+                children[std::size_t(i)].push_back(k);
+        }
+    }
+    // Height of every node below it, by an explicit stack; 0 = not seen, -1 = on the path.
+    std::vector<int> height(std::size_t(n), 0);
+    for (qsizetype start = 0; start < n; ++start) {
+        if (height[std::size_t(start)] != 0)
+            continue;
+        std::vector<std::pair<qsizetype, std::size_t>> path{{start, 0}};
+        height[std::size_t(start)] = -1;
+        while (!path.empty()) {
+            auto &[node, next] = path.back();
+            const auto &kids = children[std::size_t(node)];
+            if (next < kids.size()) {
+                const qsizetype child = kids[next++];
+                if (height[std::size_t(child)] == -1) {
+                    why = QStringLiteral("glTF node %1 is its own descendant").arg(child);
+                    return false;
+                }
+                if (height[std::size_t(child)] == 0) {
+                    if (int(path.size()) >= kMaxNodeDepth) {
+                        why = QStringLiteral("glTF nodes nested more than %1 deep").arg(kMaxNodeDepth);
+                        return false;
+                    }
+                    height[std::size_t(child)] = -1;
+                    path.emplace_back(child, 0);
+                }
+                continue;
+            }
+            int h = 1;
+            for (const qsizetype child : kids)
+                h = std::max(h, height[std::size_t(child)] + 1);
+            if (h > kMaxNodeDepth) {
+                why = QStringLiteral("glTF nodes nested more than %1 deep").arg(kMaxNodeDepth);
+                return false;
+            }
+            height[std::size_t(node)] = h;
+            path.pop_back();
+        }
+    }
+    return true;
+}
+
+// Whether the scene's node tree is at most kMaxNodeDepth deep, walked without recursion.
+bool nodeTreeIsShallow(const aiNode *root)
+{
+    std::vector<std::pair<const aiNode *, int>> open{{root, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node)
+            continue;
+        if (depth > kMaxNodeDepth)
+            return false;
+        for (unsigned i = 0; i < node->mNumChildren; ++i)
+            open.emplace_back(node->mChildren ? node->mChildren[i] : nullptr, depth + 1);
+    }
+    return true;
+}
+
+// What triangulating the scene's polygons would cost, in kMaxPolygonWork's units.
+double polygonWork(const aiScene *scene)
+{
+    double work = 0;
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m) {
+        const aiMesh *mesh = scene->mMeshes[m];
+        for (unsigned f = 0; mesh && f < mesh->mNumFaces; ++f) {
+            const double n = mesh->mFaces[f].mNumIndices;
+            if (n > 4)
+                work += n * n;
+        }
+    }
+    return work;
 }
 
 QMatrix4x4 toQt(const aiMatrix4x4 &m)
@@ -850,6 +973,13 @@ bool ModelFileLoader::load(const QString &path)
                 return false;
             }
         }
+        file.seek(0);
+        QString why;
+        if (file.isOpen() && !gltfNodesAreSound(file, why)) {
+            d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: %1").arg(why);
+            qWarning() << kSource << "load:" << path << why;
+            return false;
+        }
     }
     // Read, check the faces, then post-process: the library's post-processing asserts, aborting the
     // program, on faces without indices or primitive-type flags that disagree with the faces. (Its
@@ -859,6 +989,18 @@ bool ModelFileLoader::load(const QString &path)
         if (!setPrimitiveTypesFromFaces(const_cast<aiScene *>(d->scene))) {
             d->lastError = QStringLiteral("Assimp加载失败: a face without vertices or naming a missing vertex");
             qWarning() << kSource << "load:" << path << "face without vertices";
+            d->importer.FreeScene();
+            d->scene = nullptr;
+            return false;
+        }
+        QString why;
+        if (!nodeTreeIsShallow(d->scene->mRootNode))
+            why = QStringLiteral("nodes nested more than %1 deep").arg(kMaxNodeDepth);
+        else if (polygonWork(d->scene) > kMaxPolygonWork)
+            why = QStringLiteral("polygons with too many corners to triangulate");
+        if (!why.isEmpty()) {
+            d->lastError = QCoreApplication::translate("ModelFileLoader", "Assimp加载失败: %1").arg(why);
+            qWarning() << kSource << "load:" << path << why;
             d->importer.FreeScene();
             d->scene = nullptr;
             return false;

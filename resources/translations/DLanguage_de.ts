@@ -634,6 +634,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>Die TrueType-Schrift %1 kann nicht gelesen werden: Die Standardschriftfamilie wird verwendet</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>Der Text braucht in dieser Schrift mehr Striche, als ein Text enthalten darf: Die Zeichen über der Grenze werden nicht gezeichnet</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>Der Text ist länger als %1 Zeichen: Nur seine ersten %1 werden gezeichnet</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>Beschädigt: zu viele Blöcke</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>Zu groß: Die Zusatzblöcke überschreiten zusammen %1 Bytes</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>Zu groß: Die Zusatzblöcke ergeben entpackt zusammen mehr als %1 Bytes</translation>
     </message>
 </context>
 <context>

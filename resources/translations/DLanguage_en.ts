@@ -634,6 +634,14 @@ Do you want to save your changes?</translation>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>The TrueType font %1 cannot be read: the default family is used</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>The text is longer than %1 characters: only its first %1 are drawn</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Do you want to save your changes?</translation>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>Damaged: too many chunks</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>Too large: the ancillary chunks together exceed %1 bytes</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>Too large: the ancillary chunks together inflate to more than %1 bytes</translation>
     </message>
 </context>
 <context>

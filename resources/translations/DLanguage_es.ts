@@ -634,6 +634,14 @@ Do you want to save your changes?</source>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>No se puede leer la fuente TrueType %1: se usa la familia predeterminada</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>El texto necesita más trazos de los que un texto puede contener en esta fuente: los caracteres que superan el límite no se dibujan</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>El texto tiene más de %1 caracteres: solo se dibujan los primeros %1</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Do you want to save your changes?</source>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>Dañado: demasiados bloques</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>Demasiado grande: los bloques auxiliares superan en conjunto %1 bytes</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>Demasiado grande: los bloques auxiliares descomprimidos superan en conjunto %1 bytes</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>Impossible de lire la police TrueType %1 : la famille par défaut est utilisée</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>Le texte demande plus de traits qu'un texte ne peut en contenir dans cette police : les caractères au-delà de la limite ne sont pas dessinés</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>Le texte dépasse %1 caractères : seuls ses %1 premiers sont dessinés</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>Endommagé : trop de blocs</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>Trop grand : les blocs annexes dépassent ensemble %1 octets</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>Trop grand : les blocs annexes décompressés dépassent ensemble %1 octets</translation>
     </message>
 </context>
 <context>

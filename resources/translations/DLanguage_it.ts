@@ -634,6 +634,14 @@ Salvare le modifiche?</translation>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>Impossibile leggere il carattere TrueType %1: viene usata la famiglia predefinita</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>Il testo richiede più tratti di quanti un testo ne possa contenere in questo font: i caratteri oltre il limite non vengono disegnati</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>Il testo supera %1 caratteri: vengono disegnati solo i primi %1</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Salvare le modifiche?</translation>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>Danneggiato: troppi blocchi</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>Troppo grande: i blocchi accessori superano insieme %1 byte</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>Troppo grande: i blocchi accessori decompressi superano insieme %1 byte</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,14 @@ Do you want to save your changes?</source>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>TrueTypeフォント%1を読み込めません：既定のフォントファミリーを使用します</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>このフォントでは文字列のストロークが上限を超えています：上限を超えた文字は描画されません</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>テキストが%1文字を超えています：最初の%1文字のみ描画されます</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Do you want to save your changes?</source>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>破損しています: チャンクが多すぎます</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>大きすぎます：補助チャンクの合計が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>大きすぎます：補助チャンクの展開後の合計が %1 バイトを超えています</translation>
     </message>
 </context>
 <context>

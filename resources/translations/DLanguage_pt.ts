@@ -634,6 +634,14 @@ Deseja salvar as alterações?</translation>
         <source>The TrueType font %1 cannot be read: the default family is used</source>
         <translation>Não é possível ler a fonte TrueType %1: usando a família padrão</translation>
     </message>
+    <message>
+        <source>The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn</source>
+        <translation>O texto precisa de mais traços do que um texto pode conter nesta fonte: os caracteres além do limite não são desenhados</translation>
+    </message>
+    <message>
+        <source>The text is longer than %1 characters: only its first %1 are drawn</source>
+        <translation>O texto tem mais de %1 caracteres: apenas os primeiros %1 são desenhados</translation>
+    </message>
 </context>
 <context>
     <name>Gravcore</name>
@@ -820,6 +828,14 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>损坏: 数据块过多</source>
         <translation>Danificado: blocos demais</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计超过 %1 字节</source>
+        <translation>Grande demais: os blocos auxiliares somam mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>过大: 附加数据块合计解压后超过 %1 字节</source>
+        <translation>Grande demais: os blocos auxiliares descompactados somam mais de %1 bytes</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,8 @@ void ReliefSim::onReadyRead(QTcpSocket *socket)
         const Answer answer = route(request);
         const bool keepAlive = request.headers.value("connection").toLower() != "close";
         send(socket, answer, keepAlive);
-        if (answer.fault == Fault::DropConnection || answer.fault == Fault::Slow || answer.fault == Fault::Oversized)
+        if (answer.fault == Fault::DropConnection || answer.fault == Fault::Slow || answer.fault == Fault::Oversized
+            || answer.fault == Fault::Unannounced)
             return;
     }
 }
@@ -248,27 +249,33 @@ void ReliefSim::send(QTcpSocket *socket, const Answer &answer, bool keepAlive)
     case Fault::DropConnection:
         socket->abort();
         return;
-    case Fault::Oversized: {
-        // Announces 65 MiB and sends them: a client must stop reading at its cap.
-        const qint64 total = 65ll * 1024 * 1024;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-                      + QByteArray::number(total) + "\r\n\r\n");
+    case Fault::Oversized:
+    case Fault::Unannounced: {
+        // Sends 65 MiB announced, or 1 GiB ended by closing: a client must stop reading at its cap.
+        const bool announced = answer.fault == Fault::Oversized;
+        const qint64 total = (announced ? 65ll : 1024ll) * 1024 * 1024;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                      + (announced ? "Content-Length: " + QByteArray::number(total) : QByteArray("Connection: close"))
+                      + "\r\n\r\n");
         QPointer<QTcpSocket> guard(socket);
         auto sent = std::make_shared<qint64>(0);
         // The pump knows itself only weakly; the pending timer keeps it alive, so it goes with the
         // last timer (or the socket) instead of holding itself forever.
         auto pump = std::make_shared<std::function<void()>>();
         const std::weak_ptr<std::function<void()>> self = pump;
-        *pump = [guard, sent, total, self] {
+        *pump = [guard, sent, total, self, announced, counted = m_oversizedSent] {
             if (!guard || guard->state() != QAbstractSocket::ConnectedState)
                 return;
             while (*sent < total && guard->bytesToWrite() < 4 * 1024 * 1024) {
                 const qint64 n = qMin<qint64>(1024 * 1024, total - *sent);
                 guard->write(QByteArray(n, 'x'));
                 *sent += n;
+                *counted += n;
             }
             if (const auto next = self.lock(); next && *sent < total)
                 QTimer::singleShot(5, guard, [next] { (*next)(); });
+            else if (!announced && *sent >= total)
+                guard->disconnectFromHost();
         };
         (*pump)();
         return;
@@ -392,6 +399,7 @@ ReliefSim::Answer ReliefSim::route(const Request &request)
         return answer;
     case Fault::DropConnection:
     case Fault::Oversized:
+    case Fault::Unannounced:
         answer.fault = fault;
         return answer;
     case Fault::EmptyBody:

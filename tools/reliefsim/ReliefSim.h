@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include <memory>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -34,6 +36,7 @@ public:
         EmptyBody,      // status 200 and no body
         Slow,           // the body trickles in after a long pause
         Oversized,      // announces more than any client accepts
+        Unannounced,    // sends 1 GiB without a length, the end told by closing
     };
 
     struct Request
@@ -104,6 +107,8 @@ public:
     void revokeTokens() { m_tokens.clear(); }
 
     QList<Request> requests() const { return m_requests; }
+    // Body bytes written so far for the oversized answers.
+    qint64 oversizedBytesSent() const { return *m_oversizedSent; }
     QStringList requestedPaths() const;
     void clearRequests() { m_requests.clear(); }
     // The last credentials the server decrypted (account, password).
@@ -144,6 +149,7 @@ private:
     QMap<QString, Fault> m_fileFaults;
     QMap<QTcpSocket *, QByteArray> m_buffers;
     QList<Request> m_requests;
+    std::shared_ptr<qint64> m_oversizedSent = std::make_shared<qint64>(0);
     QPair<QString, QString> m_lastCredentials;
     int m_slowDelayMs = 3000;
     int m_answerDelayMs = 0;

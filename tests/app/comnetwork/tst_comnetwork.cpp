@@ -113,6 +113,8 @@ private slots:
     void silentBoardHitsTheTimeOut();
     void writeLaserBytesReportsTheTransferResult();
     void commandChannelDeliversWholeRepliesOnly();
+    void repliesFasterThanTheirUsersAreBounded();
+    void boardThatReadsNothingGetsABoundedQueue();
     void parameterDumpsArriveAsOneReply();
     void boardReportsStatusInterruptsAndJobs();
     void loginLineIsChecked();
@@ -366,6 +368,63 @@ void TestComNetwork::commandChannelDeliversWholeRepliesOnly()
     QTRY_COMPARE(replies.size(), 2);
     QCOMPARE(replies.at(0).at(0).toString(), QStringLiteral("<Idle|WPos:1,2,3>\nok\r\n"));
     QCOMPARE(replies.at(1).at(0).toString(), QStringLiteral("<Run|WPos:0,0,0>\r\n"));
+}
+
+void TestComNetwork::repliesFasterThanTheirUsersAreBounded()
+{
+    // A user that waits inside a reply (a message box opened by an interrupt) stopped the reading:
+    // the board's lines piled up in the socket without bound.
+    LoopbackPeer loopback;
+    ComNetwork net;
+    QVERIFY(loopback.connectTelnet(net));
+    QTcpSocket *peer = loopback.peer();
+    const QByteArray line = "<Idle|WPos:0.000,0.000,0.000|FM:0>\r\n";
+    const qsizetype lines = 12 * 1024 * 1024 / line.size();
+    qsizetype delivered = 0, calls = 0, largest = 0;
+    qint64 mostUnread = 0;
+    qsizetype mostQueued = 0;
+    bool waited = false;
+    connect(&net, &ComNetwork::readTelnet, this, [&](const QString &text) {
+        ++calls;
+        delivered += text.count(QLatin1Char('\n'));
+        largest = std::max(largest, text.size());
+        if (waited)
+            return;
+        waited = true;
+        QVERIFY(QTest::qWaitFor([&] {
+            mostUnread = std::max(mostUnread, net.getTelnetClient()->bytesAvailable());
+            mostQueued = std::max(mostQueued, net.queuedReplyBytes());
+            return net.droppedReplyLines() > 0 && peer->bytesToWrite() == 0;
+        }, 60000));
+    });
+    peer->write(line.repeated(lines));
+    QTRY_VERIFY_WITH_TIMEOUT(delivered + net.droppedReplyLines() == lines, 60000);
+    QVERIFY(mostQueued <= ComNetwork::kMaxQueuedReplies);
+    QVERIFY(mostUnread <= ComNetwork::kSocketReadBuffer);
+    QVERIFY(largest <= ComNetwork::kMaxDeliveredPerTurn);
+    QVERIFY(calls > 1);
+}
+
+void TestComNetwork::boardThatReadsNothingGetsABoundedQueue()
+{
+    // A board sending small frames and reading none of our acknowledgements had them queued
+    // without end: over a gigabyte.
+    LoopbackPeer loopback;
+    ComNetwork net;
+    QVERIFY(loopback.connectData(net));
+    QTcpSocket *peer = loopback.peer();
+    peer->setReadBufferSize(1);
+    const char payload[] = "x";
+    const QByteArray frame = FileTransfer::buildFrame(1, 1, 1, payload, 1, FileTransfer::signedSum(payload, 1));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("reads nothing back"));
+    qint64 mostUnsent = 0;
+    for (int round = 0; round < 400 && net.droppedWrites() == 0; ++round) {
+        peer->write(frame.repeated(2000));
+        QTest::qWait(5);
+        mostUnsent = std::max(mostUnsent, net.getPTcpClient()->bytesToWrite());
+    }
+    QVERIFY(net.droppedWrites() > 0);
+    QVERIFY(mostUnsent <= ComNetwork::kMaxUnsentBytes);
 }
 
 void TestComNetwork::parameterDumpsArriveAsOneReply()

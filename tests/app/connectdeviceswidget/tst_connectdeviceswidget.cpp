@@ -704,8 +704,11 @@ void TestConnectDevicesWidget::boardKeysRequestJobs()
                               EventTimeoutMs);
     m_board->setState(status);
     m_panel->processTelnetString(text);
-    QCOMPARE(workSpy.size(), work);
-    QCOMPARE(previewSpy.size(), preview);
+    // The job starts run from the event loop, not inside the reply's handler.
+    QCOMPARE(workSpy.size() + previewSpy.size(), 0);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(workSpy.size(), work, EventTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(previewSpy.size(), preview, EventTimeoutMs);
     QCOMPARE(m_panel->m_pendingRequest, pending);
     QCOMPARE(m_panel->irqLock(), model == QLatin1String("KQ-L") && pending != 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_board->state() == QLatin1String("Idle") && stopByte, stopByte, EventTimeoutMs);

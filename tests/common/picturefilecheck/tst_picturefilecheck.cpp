@@ -1,6 +1,8 @@
 #include "PictureFileCheck.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -79,6 +81,12 @@ private slots:
             << QStringLiteral("过大");
         QTest::newRow("uncompressed international text")
             << pngWith(chunk("iTXt", QByteArray("Comment\0\0\0en\0\0", 14) + "plain")) << QString();
+        // Each chunk under the cap, together 200 times over it: a minute of checking, then decoding.
+        const QByteArray manyPacked = chunk("zTXt", QByteArray("Comment\0\0", 9) + packed(QByteArray(cap / 4, 'x')));
+        QTest::newRow("packed text chunks over the cap together") << pngWith(manyPacked.repeated(5)) << QStringLiteral("过大");
+        const QByteArray manyPlain = chunk("tEXt", QByteArray("Comment\0", 8) + QByteArray(cap / 4, 'x'));
+        QTest::newRow("text chunks over the cap together") << pngWith(manyPlain.repeated(5)) << QStringLiteral("过大");
+        QTest::newRow("text chunks under the cap together") << pngWith(manyPlain.repeated(3)) << QString();
         QTest::newRow("large image data is the picture's own")
             << pngWith(chunk("IDAT", QByteArray(cap + 1, '\0'))) << QString();
     }
@@ -89,6 +97,22 @@ private slots:
         QFETCH(QString, problem);
         const QString why = PictureFileCheck::problem(bytes);
         QVERIFY2(problem.isEmpty() ? why.isEmpty() : why.startsWith(problem), qPrintable(why));
+    }
+
+    // A reader made from a file name opens its file only when it first reads: the check used to pass
+    // such a closed device whatever it held.
+    void closedDeviceIsOpenedForTheCheck()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("announced.png");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pngWith(chunk("tEXt", "abc", 1728053285)));
+        out.close();
+        QImageReader reader(path);
+        QVERIFY(!reader.device()->isOpen());
+        QVERIFY(PictureFileCheck::problem(reader.device()).startsWith(QStringLiteral("损坏")));
+        QVERIFY(!reader.device()->isOpen());
     }
 
     void deviceKeepsItsPosition()

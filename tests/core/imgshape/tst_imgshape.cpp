@@ -402,6 +402,8 @@ void TestImgShape::refusedPictureSaysWhy_data()
     QTest::newRow("missing") << QByteArray() << qint64(0) << QStringLiteral("文件不存在");
     QTest::newRow("chunk past the end") << pastEnd << qint64(0) << QStringLiteral("损坏");
     QTest::newRow("beyond the decode limit") << png << qint64(64 * 64 * 4 - 1) << QStringLiteral("过大: 64 x 64");
+    // One decoded copy fits, the copies a bitmap shape and its job hold do not.
+    QTest::newRow("working copies beyond the limit") << png << qint64(64 * 64 * 4 * 2) << QStringLiteral("过大: 64 x 64");
     QTest::newRow("not a picture") << QByteArray("plain words, no picture") << qint64(0)
                                    << QStringLiteral("不是支持的图片格式");
     QTest::newRow("damaged pixels") << png.left(png.size() / 2) + png.right(12) << qint64(0)

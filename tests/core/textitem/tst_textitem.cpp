@@ -176,6 +176,58 @@ private slots:
         QVERIFY(qAbs(item.getTextPosList()[1] - boxOf(glyphs[1]).center().x()) < 1e-6);
     }
 
+    // Each pen position folds the steps before it, nearest first, rounding toward zero at each
+    // step; margins that make some steps negative cannot simply be summed.
+    void trueTypePenPositionsFoldTheirSteps_data()
+    {
+        QTest::addColumn<double>("margin");
+        QTest::newRow("steps forward") << 3.5;
+        QTest::newRow("steps both ways") << -40.0;
+        QTest::newRow("steps backward") << -300.0;
+    }
+    void trueTypePenPositionsFoldTheirSteps()
+    {
+        QFETCH(double, margin);
+        const QString text = QStringLiteral("Wi.Wil");
+        s_textParam p = trueType(text);
+        p.col_margin = margin;
+        GraphicsTextItem item(p);
+        const QList<QList<QPolygonF>> glyphs = item.getListPolygon_text();
+        QCOMPARE(glyphs.size(), text.size());
+        QFont line(CommonApi::loadFontFamilyFromFiles(dejaVu()));
+        line.setPointSize(80);
+        line.setLetterSpacing(QFont::AbsoluteSpacing, margin);
+        const QFontMetricsF m(line);
+        QFont glyphFont(CommonApi::loadFontFamilyFromFiles(dejaVu()));
+        const double q = 80.0 / glyphFont.pointSizeF();
+        const auto left = [&](QChar c) {
+            QPainterPath path;
+            path.addText(0, 0, glyphFont, QString(c));
+            return path.boundingRect().left() * q;
+        };
+        const auto pen = [&](qsizetype i) {
+            double x = 0;
+            for (qsizetype j = i - 1; j >= 0; --j)
+                x = std::trunc(x + m.horizontalAdvance(QString(text.at(j))) + margin + 4);
+            return x;
+        };
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const double shift = boxOf(glyphs[i]).left() - left(text.at(i)) - (boxOf(glyphs[0]).left() - left(text.at(0)));
+            QVERIFY2(qAbs(shift - pen(i)) < 1e-6, qPrintable(QStringLiteral("%1: %2 vs %3").arg(i).arg(shift).arg(pen(i))));
+        }
+    }
+
+    void trueTypeTextIsBoundedInLength()
+    {
+        // Ten thousand characters and more laid out in a minute and more when the text was opened.
+        s_textParam p = trueType(QString(GraphicsTextItem::kMaxTextLength + 5, QLatin1Char('x')), 10);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("longer than"));
+        GraphicsTextItem item(p);
+        QCOMPARE(item.getListPolygon_text().size(), GraphicsTextItem::kMaxTextLength);
+        QVERIFY(item.sourceError().contains(QString::number(GraphicsTextItem::kMaxTextLength)));
+        QCOMPARE(item.getPTextParam()->text.size(), GraphicsTextItem::kMaxTextLength + 5);
+    }
+
     // A new text names its font "arial": the build puts Liberation Sans (Arial's metrics) there.
     void defaultArialKeyDrawsLiberationSansThroughSaveAndLoad()
     {
@@ -298,6 +350,40 @@ private slots:
         QCOMPARE(t.getListPolygon().size(), 2);
         QVERIFY(t.getListPolygon_text().isEmpty());
         QVERIFY(!t.getFill().enableFill);
+    }
+
+    void shxTextOfLargeGlyphsSharesOneBound_data()
+    {
+        QTest::addColumn<bool>("arc");
+        QTest::newRow("line") << false;
+        QTest::newRow("arc") << true;
+    }
+    void shxTextOfLargeGlyphsSharesOneBound()
+    {
+        // Each 'A' fans out through three levels of eight subshape calls to 512 x 300 strokes,
+        // under the bound of one glyph; a text of them took gigabytes and ended the program.
+        QFETCH(bool, arc);
+        const QByteArray calls = [](char to) { return (QByteArray("\x07") + to).repeated(8) + '\0'; }('B');
+        const QByteArray strokes = QByteArray("\x01\x08\x01\x00\x08\xff\x00", 7).repeated(150) + '\0';
+        const QString path = m_dir.filePath("fan.shx");
+        writeFile(path, shapesFile({{'A', calls},
+                                    {'B', QByteArray(calls).replace('B', 'C')},
+                                    {'C', QByteArray(calls).replace('B', 'D')},
+                                    {'D', strokes}},
+                                   4));
+        s_textParam p = shx(QString(60, QLatin1Char('A')));
+        p.fontpath = path;
+        p.arcenable = arc;
+        p.arcradius = 500;
+        p.arcrange = 180;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("more strokes than a text may hold"));
+        GraphicsTextItem item(p);
+        qsizetype points = 0;
+        for (const QPolygonF &poly : item.getListPolygon())
+            points += poly.size();
+        QVERIFY(points > 0);
+        QVERIFY2(points <= qsizetype(CRegBigFontShxParser::kMaxTextWork), qPrintable(QString::number(points)));
+        QVERIFY(!item.sourceError().isEmpty());
     }
 
     void shxTextIsUprightAndToSize()

@@ -4,6 +4,7 @@
 
 #include "Device/ComNetwork.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -67,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (link->board->bytesToWrite() > 0)
             link->board->waitForBytesWritten(10);
         link->network.getTelnetClient()->waitForReadyRead(10);
+        // Lines are handed on from the event loop, a bounded share per turn.
+        QCoreApplication::processEvents();
     }
     const QString lines = link->received.chopped(end.size());
     if (!hasLongRun(input, kLineBound / 2)) {

@@ -28,12 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         parser.setVKerning(3);
         // Codes the fixtures and real fonts use: ASCII, two-byte codes behind common lead bytes.
         static const char text[] = "AaZz09 !\x81\x40\xb0\xa1\xfe\xfe\xa1";
+        qsizetype points = 0;
         for (TextLayout layout : {HORIZONTAL, VERTICAL}) {
             parser.setLayout(layout);
             WidthGlyphCallback cb;
             parser.DrawText(&cb, text, 30, 30, 0);
             parser.DrawText(&cb, QStringLiteral("A\u4e2d\u0000\uffff"), 30, 30);
             for (const QList<QPointF> &line : cb.polylines()) {
+                points += line.size();
                 for (const QPointF &p : line) {
 #if VARNEX_FUZZ_CHECK_FINITE
                     fuzz::require(fuzz::isFinite(p), "every stroke point is finite");
@@ -41,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 }
             }
         }
+        // One bound for everything the parser draws, besides a pen position per string and glyph.
+        fuzz::require(points <= qsizetype(CRegBigFontShxParser::kMaxTextWork) + 64, "a parser's strings share one stroke bound");
     }
     fuzz::require(CShxFileMapping::refCount(name.toStdString()) == 0, "the mapping is released with its parsers");
     return 0;

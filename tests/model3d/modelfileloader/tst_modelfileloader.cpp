@@ -359,6 +359,66 @@ private slots:
         }
     }
 
+    // A glTF chain of 20,000 nodes overflowed the stack inside the import library; a 30,000-corner
+    // face took seconds to triangulate. Both are refused before the library walks them.
+    void deepNodesAndCostlyPolygonsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal"); // empty: not refused for its shape
+        const auto chain = [](int depth, bool cycle) {
+            QByteArray nodes;
+            for (int i = 0; i < depth; ++i) {
+                if (i)
+                    nodes += ',';
+                const int child = i + 1 < depth ? i + 1 : (cycle ? 0 : -1);
+                nodes += child >= 0 ? "{\"children\":[" + QByteArray::number(child) + "]}" : QByteArray("{}");
+            }
+            return "{\"asset\":{\"version\":\"2.0\"},\"scene\":0,\"scenes\":[{\"nodes\":[0]}],\"nodes\":["
+                   + nodes + "]}";
+        };
+        const auto glb = [](const QByteArray &json) {
+            QByteArray padded = json;
+            while (padded.size() % 4)
+                padded += ' ';
+            QByteArray bytes("glTF");
+            put<quint32>(bytes, {2u, quint32(20 + padded.size()), quint32(padded.size())});
+            return bytes + "JSON" + padded;
+        };
+        const auto face = [](int corners) {
+            QByteArray obj, f("f");
+            for (int i = 0; i < corners; ++i) {
+                const double a = 2 * M_PI * i / corners;
+                obj += "v " + QByteArray::number(std::cos(a)) + ' ' + QByteArray::number(std::sin(a)) + " 0\n";
+                f += ' ' + QByteArray::number(i + 1);
+            }
+            return obj + f + '\n';
+        };
+        QTest::newRow("glTF nodes 20000 deep") << "deep.gltf" << chain(20000, false) << "nested";
+        QTest::newRow("binary glTF nodes 20000 deep") << "deep.glb" << glb(chain(20000, false)) << "nested";
+        QTest::newRow("glTF node its own descendant") << "cycle.gltf" << chain(3, true) << "descendant";
+        QTest::newRow("glTF nodes 50 deep") << "fifty.gltf" << chain(50, false) << "";
+        QTest::newRow("face of 30000 corners") << "wide.obj" << face(30000) << "corners";
+        QTest::newRow("face of 200 corners") << "round.obj" << face(200) << "";
+    }
+    void deepNodesAndCostlyPolygonsAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        QVERIFY(writeFile(path(name), bytes));
+        ModelFileLoader loader;
+        const bool loaded = loader.load(path(name));
+        if (refusal.isEmpty()) {
+            QVERIFY2(!loader.lastError().contains("nested") && !loader.lastError().contains("corners"),
+                     qPrintable(loader.lastError()));
+        } else {
+            QVERIFY(!loaded);
+            QVERIFY2(loader.lastError().contains(refusal), qPrintable(loader.lastError()));
+            QVERIFY(loader.getVertices().isEmpty());
+        }
+    }
+
     void objWithoutNormalsGivesZeroNormals()
     {
         ModelFileLoader loader;

@@ -470,6 +470,8 @@ private slots:
         QTest::newRow("empty body") << int(F::EmptyBody) << ERR_FILE_EMPTY;
         QTest::newRow("dropped") << int(F::DropConnection) << QStringLiteral("网络错误：");
         QTest::newRow("oversized") << int(F::Oversized) << QStringLiteral("网络错误：响应超过大小上限");
+        // Without a length the cap was only checked as progress was reported, once delivered whole.
+        QTest::newRow("oversized without a length") << int(F::Unannounced) << QStringLiteral("网络错误：响应超过大小上限");
     }
 
     void downloadsEndInBytesOrAFailureWithTheirId()
@@ -497,6 +499,9 @@ private slots:
             QCOMPARE(failed.first().at(0).toString(), fileId);
             QVERIFY2(failed.first().at(1).toString().startsWith(message), qPrintable(failed.first().at(1).toString()));
         }
+        // An answer past the cap is given up within a few read-aheads of it, not once it is held.
+        QVERIFY2(m_sim->oversizedBytesSent() < Embosa::kMaxDownloadBytes + (32ll << 20),
+                 qPrintable(QString::number(m_sim->oversizedBytesSent())));
     }
 
     // HTTPS checks the chain and the host name; the configured CA file is the only extra trust.
