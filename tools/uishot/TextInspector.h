@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +25,25 @@ public:
         QString describe() const;
     };
 
+    // Which shown texts count as Chinese left untranslated: none (in Chinese), every text holding
+    // Chinese characters (the Latin-script languages), or in Japanese, which writes kanji too, a
+    // text holding ideographs but no kana that none of the Japanese translations gives.
+    struct Leftovers
+    {
+        enum Mode { None, AnyCjk, Japanese };
+        Mode mode = None;
+        QSet<QString> translations;         // Japanese mode: every finished translation
+        QList<QRegularExpression> patterns; // those with %1..%99, the arguments matching anything
+        // The translations of the .ts files given (others are skipped); false if none could be read.
+        bool readTranslations(const QStringList &tsFiles);
+        bool isLeftover(const QString &text) const;
+    };
+
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
-    // Clipped texts under root; with cjk set, also every shown text holding Chinese characters; and
+    // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and
     // a window with a parent window that does not stand centred on it (Misplaced).
-    static QList<Finding> inspect(QWidget *root, bool cjk);
+    static QList<Finding> inspect(QWidget *root, const Leftovers &leftovers);
     static bool hasCjk(const QString &text);
+    static bool hasKana(const QString &text);
 };
