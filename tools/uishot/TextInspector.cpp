@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // The styles' own option set-up is protected; a member pointer named through a subclass reaches it.
@@ -256,7 +257,7 @@ public:
     void edit(QLineEdit *e)
     {
         QString text = e->displayText();
-        if (text.isEmpty() && !e->hasFocus())
+        if (text.isEmpty())
             text = e->placeholderText();
         if (text.trimmed().isEmpty())
             return;
@@ -436,9 +437,22 @@ bool TextInspector::hasKana(const QString &text)
     return false;
 }
 
+namespace {
+const QRegularExpression &ideographs()
+{
+    static const QRegularExpression runs(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]+"));
+    return runs;
+}
+} // namespace
+
+void TextInspector::Leftovers::addWords(const QString &translation)
+{
+    for (auto it = ideographs().globalMatch(translation); it.hasNext();)
+        words.insert(it.next().captured());
+}
+
 bool TextInspector::Leftovers::readTranslations(const QStringList &tsFiles)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%\\d{1,2}"));
     bool any = false;
     for (const QString &path : tsFiles) {
         QFile file(path);
@@ -459,34 +473,80 @@ bool TextInspector::Leftovers::readTranslations(const QStringList &tsFiles)
             } else if (xml.name() != QLatin1String("numerusform") || !live) {
                 continue;
             }
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (text.isEmpty())
-                continue;
-            translations.insert(text);
-            if (text.contains(placeholder)) {
-                QStringList parts = text.split(placeholder);
-                for (QString &part : parts)
-                    part = QRegularExpression::escape(part);
-                patterns << QRegularExpression(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
-                                               QRegularExpression::DotMatchesEverythingOption);
-            }
+            addWords(xml.readElementText(QXmlStreamReader::IncludeChildElements));
         }
         any = any || !xml.hasError();
     }
     return any;
 }
 
+// A compiled catalog: a 16-byte magic number, then blocks (tag byte, 32-bit big-endian length); the
+// messages block holds records of tagged fields, the translations in UTF-16 big-endian.
+bool TextInspector::Leftovers::readCatalog(const QString &qmFile)
+{
+    QFile file(qmFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    static const uchar magic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                    0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+    if (data.size() < 16 || memcmp(data.constData(), magic, 16) != 0)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype size = data.size();
+    const auto read32 = [bytes](qsizetype at) {
+        return quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    enum { Messages = 0x69, End = 1, Translation = 3, Obsolete1 = 5, SourceText = 6, Context = 7, Comment = 8 };
+    for (qsizetype at = 16; at + 5 <= size;) {
+        const uchar tag = bytes[at];
+        const qsizetype length = read32(at + 1);
+        const qsizetype begin = at + 5, end = std::min(size, begin + length);
+        at = end;
+        if (tag != Messages)
+            continue;
+        for (qsizetype m = begin; m < end;) {
+            const uchar field = bytes[m++];
+            if (field == End)
+                continue;
+            if (field == Obsolete1) {
+                m += 4;
+                continue;
+            }
+            if ((field != Translation && field != SourceText && field != Context && field != Comment) || m + 4 > end)
+                return false; // a layout this reader does not know
+            const quint32 n = read32(m);
+            m += 4;
+            if (n == 0xffffffffu)
+                continue;
+            if (m + qsizetype(n) > end)
+                return false;
+            if (field == Translation) {
+                QString text(int(n / 2), Qt::Uninitialized);
+                for (quint32 i = 0; i + 1 < n; i += 2)
+                    text[int(i / 2)] = QChar(char16_t(bytes[m + i] << 8 | bytes[m + i + 1]));
+                addWords(text);
+            }
+            m += n;
+        }
+    }
+    return true;
+}
+
 bool TextInspector::Leftovers::isLeftover(const QString &text) const
 {
-    if (mode == None || !hasCjk(text))
+    // Ideographs and kana make a language; CJK brackets or full-width signs alone are glyphs.
+    const bool ideographic = text.contains(ideographs());
+    if (mode == None || !(ideographic || hasKana(text)))
         return false;
     if (mode == AnyCjk)
         return true;
-    static const QRegularExpression ideograph(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]"));
-    if (hasKana(text) || !text.contains(ideograph) || translations.contains(text))
+    if (hasKana(text))
         return false;
-    return std::none_of(patterns.cbegin(), patterns.cend(),
-                        [&text](const QRegularExpression &p) { return p.match(text).hasMatch(); });
+    for (auto it = ideographs().globalMatch(text); it.hasNext();)
+        if (!words.contains(it.next().captured()))
+            return true;
+    return false;
 }
 
 QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, const Leftovers &leftovers)

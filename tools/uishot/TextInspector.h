@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -26,16 +25,18 @@ public:
     };
 
     // Which shown texts count as Chinese left untranslated: none (in Chinese), every text holding
-    // Chinese characters (the Latin-script languages), or in Japanese, which writes kanji too, a
-    // text holding ideographs but no kana that none of the Japanese translations gives.
+    // ideographs or kana (the Latin-script languages), or in Japanese, which writes kanji too, a
+    // text without kana holding a run of ideographs that no Japanese translation holds as a run.
     struct Leftovers
     {
         enum Mode { None, AnyCjk, Japanese };
         Mode mode = None;
-        QSet<QString> translations;         // Japanese mode: every finished translation
-        QList<QRegularExpression> patterns; // those with %1..%99, the arguments matching anything
-        // The translations of the .ts files given (others are skipped); false if none could be read.
+        QSet<QString> words; // Japanese mode: the ideograph runs of every finished translation
+        // The finished translations of the .ts files given; false if none could be read.
         bool readTranslations(const QStringList &tsFiles);
+        // The translations of a compiled catalog (Qt's own texts); false if it cannot be read.
+        bool readCatalog(const QString &qmFile);
+        void addWords(const QString &translation);
         bool isLeftover(const QString &text) const;
     };
 

@@ -1938,10 +1938,8 @@ QStringList pageNames()
 
 
 // Windows that open the synthetic camera: the camera list is read once per process, from the
-// environment each sets, so each runs in a process of its own.
-const QStringList kOwnProcess{QStringLiteral("usbcamera"), QStringLiteral("markcamera")};
-// Windows checked one after the other in one process: a process costs more than most windows.
-constexpr int kPagesPerProcess = 11;
+// environment each sets, so no two of them share a process.
+const QStringList kCameraPages{QStringLiteral("usbcamera"), QStringLiteral("markcamera")};
 
 const char *const kLanguageCodes[] = {"zh", "en", "pt", "es", "fr", "jp", "de", "it"};
 
@@ -1979,6 +1977,7 @@ struct StartState
         status = CommonApi::GlobaDevStatus;
         info = CommonApi::GlobalDevInfo;
         tab = window.panelTabs()->currentIndex();
+        method = window.connectDevicesWidget()->methodCombo()->currentIndex();
         geometry = window.geometry();
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->isVisible())
@@ -2007,6 +2006,7 @@ struct StartState
         CommonApi::GlobalDevInfo = info;
         lib->setGlobaDevParam(param);
         window.panelTabs()->setCurrentIndex(tab);
+        window.connectDevicesWidget()->methodCombo()->setCurrentIndex(method); // USB or network bars
         window.setGeometry(geometry);
         settle(100);
     }
@@ -2015,6 +2015,7 @@ struct StartState
     QMap<QString, QVariant> param, status;
     dev_info info;
     int tab = 0;
+    int method = 0;
     QRect geometry;
     QList<QWidget *> shown;
     QList<QGraphicsItem *> added;
@@ -2026,16 +2027,19 @@ struct StartState
 // check of that window is done; a window a process never reported on failed with it.
 int checkAll(const QStringList &forwarded)
 {
-    const int jobs = std::clamp(QThread::idealThreadCount(), 1, 6);
-    QList<QStringList> waiting;
-    for (const QString &name : pageNames()) {
-        if (kOwnProcess.contains(name))
-            waiting.prepend({name});
-        else if (waiting.isEmpty() || waiting.last().size() >= kPagesPerProcess || kOwnProcess.contains(waiting.last().first()))
-            waiting.append({name});
-        else
-            waiting.last() << name;
-    }
+    // The windows mostly wait for their layouts to settle: more processes than cores run side by
+    // side, each checking one run of windows of about equal length, one camera window at most.
+    const int jobs = std::clamp(2 * QThread::idealThreadCount(), 4, 8);
+    const QStringList names = pageNames();
+    QList<QStringList> waiting(jobs);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        waiting[i * jobs / names.size()] << names[i];
+    for (const QString &camera : kCameraPages)
+        for (QStringList &run : waiting)
+            if (run.contains(camera) && std::count_if(run.cbegin(), run.cend(), [](const QString &n) { return kCameraPages.contains(n); }) > 1) {
+                run.removeOne(camera);
+                waiting.append({camera});
+            }
     int running = 0;
     QMap<QString, QString> reports;
     QStringList failed;
@@ -2211,8 +2215,9 @@ int main(int argc, char *argv[])
         const QDir sources(QStringLiteral(UISHOT_TRANSLATIONS_DIR));
         if (!leftovers.readTranslations({sources.filePath(QStringLiteral("Language_jp.ts")),
                                          sources.filePath(QStringLiteral("vLanguage_jp.ts")),
-                                         sources.filePath(QStringLiteral("DLanguage_jp.ts"))})) {
-            fprintf(stderr, "uishot: cannot read the Japanese translations in %s\n", UISHOT_TRANSLATIONS_DIR);
+                                         sources.filePath(QStringLiteral("DLanguage_jp.ts"))})
+            || !leftovers.readCatalog(qtbaseTranslationFilePath(language))) {
+            fprintf(stderr, "uishot: cannot read the Japanese translations in %s or Qt's catalog\n", UISHOT_TRANSLATIONS_DIR);
             return 2;
         }
     } else if (check && language != 0) {
