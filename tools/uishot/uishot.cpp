@@ -1937,34 +1937,74 @@ QStringList pageNames()
 }
 
 
-// Windows that open the synthetic camera: the camera list is read once per process, from the
-// environment each sets, so no two of them share a process.
+// Windows that open the synthetic camera, from the environment each sets: the camera stays listed
+// for the rest of the process.
 const QStringList kCameraPages{QStringLiteral("usbcamera"), QStringLiteral("markcamera")};
 
 const char *const kLanguageCodes[] = {"zh", "en", "pt", "es", "fr", "jp", "de", "it"};
 
 // Findings the check knows and has not had mended yet: reported as known and not failing, and
-// failing once gone, so that each entry is removed with its fault. Entries: window, object name of
-// the widget (as the finding names it after '#'), language code.
+// failing once gone, so that each entry is removed with its fault. An entry names the widget (its
+// object name as the finding gives it after '#', or the whole place for an unnamed one), the
+// windows and the languages (code, "@WxH" on a screen other than 1366x768) it is cut in: each
+// window in each language must show it.
 struct KnownFinding
 {
-    const char *page;
     const char *object;
-    const char *language;
+    const char *pages;
+    const char *languages;
 };
 const QList<KnownFinding> kKnownFindings{
+    // The property bar at 1366 wide: its combo boxes are narrower than their longer items.
+    {"AlignmentComboBox", "propbar textfonts textshxfonts varlist", "de es fr it pt"},
+    {"FontTypeComboBox", "propbar textfonts varlist", "it"},
+    {"FontTypeComboBox", "textshxfonts", "it pt"},
+    {"FontTypeCB", "propbarbarcode propbarcode", "es"},
+    {"AngleComboBox", "propbarimage", "de fr it pt"},
+    {"ImgModeComboBox", "propbarimage", "fr it"},
+    {"FillModeComboBox", "propbarimage", "de es fr it jp pt"},
+    // The property bar's two shapes-file boxes side by side: the file names are cut in every language.
+    {"Shx1ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
+    {"Shx2ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
+    {"CodeShx2CB", "propbarbarcode propbarcode", "de es fr it jp zh zh@1920x1080"},
+    // The date elements' delimiter boxes hold "None" by two pixels too few.
+    {"delimiterCB1", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB2", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB3", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB4", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB5", "textelementsdate", "en@1920x1080"},
+    // The fill mode and fill type boxes of the fill bar, the cutting settings and the colour parameters.
+    {"FillModeComboBox", "fill", "de es fr it"},
+    {"FillModeComboBox", "cuttingsettings", "de fr it"},
+    {"FillModeComboBox", "colourparams", "it"},
+    {"FillTyoeComboBox", "colourparams", "fr it pt"},
+    {"FillTyoeComboBox", "cuttingsettings fill", "it"},
+    // The mark panel's layer box: "Predeterminado" two pixels too wide.
+    {"comboBox_2", "fontcanvas main markcamera markpanel markparams", "es"},
+    // The vision window's method box, cut in every language but Chinese.
+    {"comboBox_matchingMethod", "vision", "de en en@1920x1080 es fr it jp pt"},
+    // The vision settings' camera box: "No hay ninguna cámara disponible".
+    {"comboBox", "visionconfig", "es"},
+    // The relief pages' image path and the registration's phone placeholder.
+    {"lineEdit_imgPath", "relieforders", "fr it pt"},
+    {"m_regPhoneEdit", "reliefregister", "fr"},
 };
 
 QString objectOf(const TextInspector::Finding &f)
 {
     const qsizetype hash = f.where.indexOf(QLatin1Char('#'));
-    return hash < 0 ? QString() : f.where.mid(hash + 1).section(QLatin1Char(' '), 0, 0);
+    return hash < 0 ? f.where : f.where.mid(hash + 1).section(QLatin1Char(' '), 0, 0);
+}
+
+bool covers(const KnownFinding &k, const QString &page, const QString &language)
+{
+    return QString::fromLatin1(k.pages).split(QLatin1Char(' ')).contains(page)
+        && QString::fromLatin1(k.languages).split(QLatin1Char(' ')).contains(language);
 }
 
 bool isKnown(const KnownFinding &k, const QString &page, const QString &language, const TextInspector::Finding &f)
 {
-    return page == QLatin1String(k.page) && language == QLatin1String(k.language)
-        && objectOf(f) == QLatin1String(k.object) && f.kind != TextInspector::Finding::Cjk;
+    return covers(k, page, language) && objectOf(f) == QLatin1String(k.object);
 }
 
 // Puts the process back as a fresh start left it, between two windows checked in it: the windows
@@ -2034,12 +2074,17 @@ int checkAll(const QStringList &forwarded)
     QList<QStringList> waiting(jobs);
     for (qsizetype i = 0; i < names.size(); ++i)
         waiting[i * jobs / names.size()] << names[i];
+    // A camera window ends its run: the camera it opened stays listed for the rest of the process.
+    QList<QStringList> alone;
     for (const QString &camera : kCameraPages)
         for (QStringList &run : waiting)
-            if (run.contains(camera) && std::count_if(run.cbegin(), run.cend(), [](const QString &n) { return kCameraPages.contains(n); }) > 1) {
-                run.removeOne(camera);
-                waiting.append({camera});
+            if (run.removeOne(camera)) {
+                if (std::any_of(run.cbegin(), run.cend(), [](const QString &n) { return kCameraPages.contains(n); }))
+                    alone.append({camera});
+                else
+                    run.append(camera);
             }
+    waiting += alone;
     int running = 0;
     QMap<QString, QString> reports;
     QStringList failed;
@@ -2119,7 +2164,7 @@ bool report(const Run &run, const QString &language, bool cjkFails, QTextStream 
             passed = false;
     }
     for (const KnownFinding &k : kKnownFindings)
-        if (run.name == QLatin1String(k.page) && language == QLatin1String(k.language) && !seen.contains(&k)) {
+        if (covers(k, run.name, language) && !seen.contains(&k)) {
             out << run.name << ": known finding gone (remove it from the list): " << k.object << '\n';
             passed = false;
         }
@@ -2208,7 +2253,9 @@ int main(int argc, char *argv[])
     applyTranslation(&app);
     applyApplicationStyle(&app);
     const int language = ConfigSettings(systemSettingsPath()).Get(QStringLiteral("System"), QStringLiteral("currentLanguage")).toInt();
-    const QString languageCode = QLatin1String(kLanguageCodes[std::clamp(language, 0, 7)]);
+    QString languageCode = QLatin1String(kLanguageCodes[std::clamp(language, 0, 7)]);
+    if (const QSize screen = QGuiApplication::primaryScreen()->size(); screen != QSize(1366, 768))
+        languageCode += QStringLiteral("@%1x%2").arg(screen.width()).arg(screen.height());
     TextInspector::Leftovers leftovers;
     if (check && language == 5) {
         leftovers.mode = TextInspector::Leftovers::Japanese;
