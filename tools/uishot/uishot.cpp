@@ -1,4 +1,4 @@
-// uishot [--size WxH] [--lang N] [--board] NAME OUT.png | --texts NAME | --check NAME | --check-all | --list
+// uishot [--size WxH] [--lang N] [--board] NAME OUT.png | --texts NAME | --check NAME[,NAME...] | --check-all | --list
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
 #include "widgets/MessageDialog.h"
