@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -369,7 +370,12 @@ QStringList shownTexts(QWidget *w, bool withEdits)
                 if (!h->isSectionHidden(i))
                     texts << h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
     } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-        if (!c->isEditable())
+        // The list of a box that only offers choices is the program's text too (an editable
+        // box's list holds what was typed; a font box's the system's font names).
+        if (!c->isEditable() && !qobject_cast<QFontComboBox *>(c))
+            for (int i = 0; i < std::min(c->count(), 200); ++i)
+                texts << c->itemText(i);
+        else if (!c->isEditable())
             texts << c->currentText();
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
         if (withEdits && e->echoMode() == QLineEdit::Normal)
