@@ -15,6 +15,7 @@
 #include "MacBookmark.h"
 #include "ServiceManage.h"
 #include "Translations.h"
+#include "WindowPlacement.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,11 +229,15 @@ void AreaMirrorCorrect::fitTestColumn()
     const QRect before = geometry();
     const int grown = std::max(0, need - std::max(scroll->minimumWidth(), scroll->width()));
     scroll->setMinimumWidth(need);
-    QRect after = before;
-    after.setWidth(before.width() + grown);
-    if (isVisible())
-        after.moveCenter(before.center());
-    setGeometry(after);
+    const QSize size(before.width() + grown, before.height());
+    // Before the first show only the size: a position set now would pin the window where it
+    // stands instead of centred on its owner.
+    if (!isVisible()) {
+        resize(size);
+        return;
+    }
+    const QScreen *shownOn = screen();
+    setGeometry(WindowPlacement::centredOn(before, size, shownOn ? shownOn->availableGeometry() : QRect()));
 }
 
 ComNetwork *AreaMirrorCorrect::link() const

@@ -4,6 +4,8 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,11 +17,16 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 // The styles' own option set-up is protected; a member pointer named through a subclass reaches it.
@@ -30,6 +37,9 @@ struct GroupAccess : QGroupBox { using QGroupBox::initStyleOption; };
 struct TabAccess : QTabBar { using QTabBar::initStyleOption; };
 struct HeaderAccess : QHeaderView { using QHeaderView::sectionSizeFromContents; };
 struct EditAccess : QLineEdit { using QLineEdit::initStyleOption; };
+struct ComboAccess : QComboBox { using QComboBox::initStyleOption; };
+struct ViewAccess : QAbstractItemView { using QAbstractItemView::isIndexHidden; };
+struct StyledAccess : QStyledItemDelegate { using QStyledItemDelegate::initStyleOption; };
 
 QString where(const QWidget *w)
 {
@@ -243,12 +253,14 @@ public:
         }
     }
 
-    // Numbers only: a number cut at either end reads as another number.
-    void number(QLineEdit *e)
+    // What the edit shows (its text, or its placeholder while empty): cut at either end, a number
+    // reads as another number and a name as another name.
+    void edit(QLineEdit *e)
     {
-        static const QRegularExpression numeric(QStringLiteral("^\\s*[-+]?\\d*[.,]?\\d+\\s*\\S{0,4}\\s*$"));
-        const QString text = e->displayText();
-        if (e->echoMode() != QLineEdit::Normal || !numeric.match(text).hasMatch())
+        QString text = e->displayText();
+        if (text.isEmpty())
+            text = e->placeholderText();
+        if (text.trimmed().isEmpty())
             return;
         QStyleOptionFrame opt;
         (e->*&EditAccess::initStyleOption)(&opt);
@@ -257,6 +269,66 @@ public:
         room = room.marginsRemoved(margins).adjusted(2, 0, -2, 0); // the edit's own side margins
         const QSize need(e->fontMetrics().horizontalAdvance(text), std::min(e->fontMetrics().height(), room.height()));
         fits(e, text, need, room, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // The current item must fit the box's field (an editable box's field is its line edit, checked
+    // as one), and every listed item the open list: the list is opened to measure it as shown.
+    void combo(QComboBox *c)
+    {
+        QStyleOptionComboBox opt;
+        (c->*&ComboAccess::initStyleOption)(&opt);
+        if (!c->isEditable() && !opt.currentText.trimmed().isEmpty()) {
+            QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+            if (!opt.currentIcon.isNull())
+                room.setLeft(room.left() + opt.iconSize.width() + 4);
+            room.adjust(1, 0, -1, 0); // the label's own inset
+            const QSize need(c->fontMetrics().horizontalAdvance(opt.currentText),
+                             std::min(c->fontMetrics().height(), room.height()));
+            fits(c, opt.currentText, need, room, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (c->count() == 0)
+            return;
+        c->showPopup();
+        QAbstractItemView *view = c->view();
+        QWidget *viewport = view->viewport();
+        const QRect shown = visibleRect(viewport);
+        auto *styled = qobject_cast<QStyledItemDelegate *>(view->itemDelegate());
+        for (int row = 0; row < std::min(c->count(), 200); ++row) {
+            const QModelIndex index = c->model()->index(row, c->modelColumn(), c->rootModelIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty() || (view->*&ViewAccess::isIndexHidden)(index))
+                continue;
+            // The rectangle the delegate draws the text in, and the text's width in its font.
+            QStyleOptionViewItem opt;
+            opt.initFrom(view);
+            opt.rect = view->visualRect(index);
+            QRect textRect;
+            int need = 0;
+            if (styled) {
+                (styled->*&StyledAccess::initStyleOption)(&opt, index);
+                textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+                need = QFontMetrics(opt.font).horizontalAdvance(text);
+            } else {
+                const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+                textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+                if (!index.data(Qt::DecorationRole).isNull())
+                    textRect.setLeft(textRect.left() + c->iconSize().width() + 2 * margin);
+                QFont font = view->font();
+                if (const QVariant f = index.data(Qt::FontRole); f.canConvert<QFont>())
+                    font = qvariant_cast<QFont>(f).resolve(font);
+                need = QFontMetrics(font).horizontalAdvance(text);
+            }
+            const int room = std::min(textRect.right(), shown.right()) - std::max(textRect.left(), shown.left()) + 1;
+            if (need <= room + 1)
+                continue;
+            TextInspector::Finding f;
+            f.where = where(c) + QStringLiteral(" list");
+            f.text = text;
+            f.need = need;
+            f.room = std::max(0, room);
+            m_out->append(f);
+        }
+        c->hidePopup();
     }
 
 private:
@@ -298,7 +370,12 @@ QStringList shownTexts(QWidget *w, bool withEdits)
                 if (!h->isSectionHidden(i))
                     texts << h->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString();
     } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-        if (!c->isEditable())
+        // The list of a box that only offers choices is the program's text too (an editable
+        // box's list holds what was typed; a font box's the system's font names).
+        if (!c->isEditable() && !qobject_cast<QFontComboBox *>(c))
+            for (int i = 0; i < std::min(c->count(), 200); ++i)
+                texts << c->itemText(i);
+        else if (!c->isEditable())
             texts << c->currentText();
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
         if (withEdits && e->echoMode() == QLineEdit::Normal)
@@ -356,11 +433,134 @@ QStringList TextInspector::texts(QWidget *root)
     return lines;
 }
 
-QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, bool cjk)
+bool TextInspector::hasKana(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3040 && u <= 0x30ff) || (u >= 0x31f0 && u <= 0x31ff) || (u >= 0xff66 && u <= 0xff9f))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+const QRegularExpression &ideographs()
+{
+    static const QRegularExpression runs(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{f900}-\\x{faff}]+"));
+    return runs;
+}
+} // namespace
+
+void TextInspector::Leftovers::addWords(const QString &translation)
+{
+    for (auto it = ideographs().globalMatch(translation); it.hasNext();)
+        words.insert(it.next().captured());
+}
+
+bool TextInspector::Leftovers::readTranslations(const QStringList &tsFiles)
+{
+    bool any = false;
+    for (const QString &path : tsFiles) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        bool live = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("translation")) {
+                const QStringView type = xml.attributes().value(QLatin1String("type"));
+                live = type != QLatin1String("unfinished") && type != QLatin1String("vanished")
+                    && type != QLatin1String("obsolete");
+                if (xml.attributes().hasAttribute(QLatin1String("numerus")) || !live)
+                    continue;
+            } else if (xml.name() != QLatin1String("numerusform") || !live) {
+                continue;
+            }
+            addWords(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+        any = any || !xml.hasError();
+    }
+    return any;
+}
+
+// A compiled catalog: a 16-byte magic number, then blocks (tag byte, 32-bit big-endian length); the
+// messages block holds records of tagged fields, the translations in UTF-16 big-endian.
+bool TextInspector::Leftovers::readCatalog(const QString &qmFile)
+{
+    QFile file(qmFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    static const uchar magic[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                    0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+    if (data.size() < 16 || memcmp(data.constData(), magic, 16) != 0)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype size = data.size();
+    const auto read32 = [bytes](qsizetype at) {
+        return quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    enum { Messages = 0x69, End = 1, Translation = 3, Obsolete1 = 5, SourceText = 6, Context = 7, Comment = 8 };
+    for (qsizetype at = 16; at + 5 <= size;) {
+        const uchar tag = bytes[at];
+        const qsizetype length = read32(at + 1);
+        const qsizetype begin = at + 5, end = std::min(size, begin + length);
+        at = end;
+        if (tag != Messages)
+            continue;
+        for (qsizetype m = begin; m < end;) {
+            const uchar field = bytes[m++];
+            if (field == End)
+                continue;
+            if (field == Obsolete1) {
+                m += 4;
+                continue;
+            }
+            if ((field != Translation && field != SourceText && field != Context && field != Comment) || m + 4 > end)
+                return false; // a layout this reader does not know
+            const quint32 n = read32(m);
+            m += 4;
+            if (n == 0xffffffffu)
+                continue;
+            if (m + qsizetype(n) > end)
+                return false;
+            if (field == Translation) {
+                QString text(int(n / 2), Qt::Uninitialized);
+                for (quint32 i = 0; i + 1 < n; i += 2)
+                    text[int(i / 2)] = QChar(char16_t(bytes[m + i] << 8 | bytes[m + i + 1]));
+                addWords(text);
+            }
+            m += n;
+        }
+    }
+    return true;
+}
+
+bool TextInspector::Leftovers::isLeftover(const QString &text) const
+{
+    // Ideographs and kana make a language; CJK brackets or full-width signs alone are glyphs.
+    const bool ideographic = text.contains(ideographs());
+    if (mode == None || !(ideographic || hasKana(text)))
+        return false;
+    if (mode == AnyCjk)
+        return true;
+    if (hasKana(text))
+        return false;
+    for (auto it = ideographs().globalMatch(text); it.hasNext();)
+        if (!words.contains(it.next().captured()))
+            return true;
+    return false;
+}
+
+QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, const Leftovers &leftovers)
 {
     QList<Finding> found;
     Collector collect(&found);
     const QList<QWidget *> shown = shownWidgets(root);
+    QList<QComboBox *> combos;
     for (QWidget *w : shown) {
         w->ensurePolished();
         if (auto *l = qobject_cast<QLabel *>(w))
@@ -374,10 +574,15 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, bool cjk)
         else if (auto *h = qobject_cast<QHeaderView *>(w))
             collect.header(h);
         else if (auto *e = qobject_cast<QLineEdit *>(w))
-            collect.number(e);
+            collect.edit(e);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            combos << c;
         if (auto *bar = qobject_cast<QToolBar *>(w))
             collect.toolBar(bar);
     }
+    // Opened one at a time once the rest is read: an open list covers what lies under it.
+    for (QComboBox *c : std::as_const(combos))
+        collect.combo(c);
     // A dialog opens centred on the window it belongs to (as far as the screen lets it).
     if (root->isWindow() && root->parentWidget() && root->windowType() != Qt::Popup && root->windowType() != Qt::ToolTip) {
         // Centred on the nearest window up the chain that is on screen.
@@ -403,10 +608,10 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, bool cjk)
             found << f;
         }
     }
-    if (cjk)
+    if (leftovers.mode != Leftovers::None)
         for (QWidget *w : shown)
             for (const QString &text : shownTexts(w, false))
-                if (hasCjk(text)) {
+                if (leftovers.isLeftover(text)) {
                     Finding f;
                     f.kind = Finding::Cjk;
                     f.where = where(w);

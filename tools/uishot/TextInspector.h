@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,10 +24,27 @@ public:
         QString describe() const;
     };
 
+    // Which shown texts count as Chinese left untranslated: none (in Chinese), every text holding
+    // ideographs or kana (the Latin-script languages), or in Japanese, which writes kanji too, a
+    // text without kana holding a run of ideographs that no Japanese translation holds as a run.
+    struct Leftovers
+    {
+        enum Mode { None, AnyCjk, Japanese };
+        Mode mode = None;
+        QSet<QString> words; // Japanese mode: the ideograph runs of every finished translation
+        // The finished translations of the .ts files given; false if none could be read.
+        bool readTranslations(const QStringList &tsFiles);
+        // The translations of a compiled catalog (Qt's own texts); false if it cannot be read.
+        bool readCatalog(const QString &qmFile);
+        void addWords(const QString &translation);
+        bool isLeftover(const QString &text) const;
+    };
+
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
-    // Clipped texts under root; with cjk set, also every shown text holding Chinese characters; and
+    // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and
     // a window with a parent window that does not stand centred on it (Misplaced).
-    static QList<Finding> inspect(QWidget *root, bool cjk);
+    static QList<Finding> inspect(QWidget *root, const Leftovers &leftovers);
     static bool hasCjk(const QString &text);
+    static bool hasKana(const QString &text);
 };

@@ -1,4 +1,4 @@
-// uishot [--size WxH] [--lang N] [--board] NAME OUT.png | --texts NAME | --check NAME | --check-all | --list
+// uishot [--size WxH] [--lang N] [--board] NAME OUT.png | --texts NAME | --check NAME[,NAME...] | --check-all | --list
 // Builds one of the program's windows the way the program does, in a throw-away profile, and
 // writes its image. Run it under Xvfb for real fonts and screen sizes.
 #include "widgets/MessageDialog.h"
@@ -250,7 +250,7 @@ struct Run
     QString name;
     QString out; // empty when only texts are wanted
     bool board = false;
-    bool cjk = false;
+    TextInspector::Leftovers leftovers;
     QPixmap shot;
     QStringList texts;
     QList<TextInspector::Finding> findings;
@@ -264,18 +264,18 @@ struct Run
         settle(300);
         return grab(widget);
     }
-    // Reads the texts and takes the picture of a widget as it stands.
+    // Reads the texts and takes the picture of a widget as it stands (no picture when none is written).
     QPixmap grab(QWidget *widget)
     {
         inspect(widget);
-        return widget->grab();
+        return out.isEmpty() ? QPixmap() : widget->grab();
     }
     void inspect(QWidget *widget)
     {
         for (const QString &line : TextInspector::texts(widget))
             if (!texts.contains(line))
                 texts << line;
-        for (const TextInspector::Finding &f : TextInspector::inspect(widget, cjk))
+        for (const TextInspector::Finding &f : TextInspector::inspect(widget, leftovers))
             if (std::none_of(findings.cbegin(), findings.cend(),
                              [&f](const TextInspector::Finding &g) { return g.describe() == f.describe(); }))
                 findings << f;
@@ -1947,53 +1947,203 @@ QStringList pageNames()
     return names;
 }
 
-// Checks every window, each in a process of its own (a window's state never reaches the next),
-// a few at a time. Findings are printed per window; any failing window fails the run.
+
+// Windows that open the synthetic camera, from the environment each sets: the camera stays listed
+// for the rest of the process.
+const QStringList kCameraPages{QStringLiteral("usbcamera"), QStringLiteral("markcamera")};
+
+const char *const kLanguageCodes[] = {"zh", "en", "pt", "es", "fr", "jp", "de", "it"};
+
+// Findings the check knows and has not had mended yet: reported as known and not failing, and
+// failing once gone, so that each entry is removed with its fault. An entry names the widget (its
+// object name as the finding gives it after '#', or the whole place for an unnamed one), the
+// windows and the languages (code, "@WxH" on a screen other than 1366x768) it is cut in: each
+// window in each language must show it.
+struct KnownFinding
+{
+    const char *object;
+    const char *pages;
+    const char *languages;
+};
+const QList<KnownFinding> kKnownFindings{
+    // The property bar at 1366 wide: its combo boxes are narrower than their longer items.
+    {"AlignmentComboBox", "propbar textfonts textshxfonts varlist", "de es fr it pt"},
+    {"FontTypeComboBox", "propbar textfonts varlist", "it"},
+    {"FontTypeComboBox", "textshxfonts", "it pt"},
+    {"FontTypeCB", "propbarbarcode propbarcode", "es"},
+    {"AngleComboBox", "propbarimage", "de fr it pt"},
+    {"ImgModeComboBox", "propbarimage", "fr it"},
+    {"FillModeComboBox", "propbarimage", "de es fr it jp pt"},
+    // The property bar's two shapes-file boxes side by side: the file names are cut in every language.
+    {"Shx1ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
+    {"Shx2ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
+    {"CodeShx2CB", "propbarbarcode propbarcode", "de es fr it jp zh zh@1920x1080"},
+    // The date elements' delimiter boxes hold "None" by two pixels too few.
+    {"delimiterCB1", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB2", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB3", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB4", "textelementsdate", "en@1920x1080"},
+    {"delimiterCB5", "textelementsdate", "en@1920x1080"},
+    // The fill mode and fill type boxes of the fill bar, the cutting settings and the colour parameters.
+    {"FillModeComboBox", "fill", "de es fr it"},
+    {"FillModeComboBox", "cuttingsettings", "de fr it"},
+    {"FillModeComboBox", "colourparams", "it"},
+    {"FillTyoeComboBox", "colourparams", "fr it pt"},
+    {"FillTyoeComboBox", "cuttingsettings fill", "it"},
+    // The mark panel's layer box: "Predeterminado" two pixels too wide.
+    {"comboBox_2", "fontcanvas main markcamera markpanel markparams", "es"},
+    // The vision window's method box, cut in every language but Chinese.
+    {"comboBox_matchingMethod", "vision", "de en en@1920x1080 es fr it jp pt"},
+    // The vision settings' camera box: "No hay ninguna cámara disponible".
+    {"comboBox", "visionconfig", "es"},
+    // The relief pages' image path and the registration's phone placeholder.
+    {"lineEdit_imgPath", "relieforders", "fr it pt"},
+    {"m_regPhoneEdit", "reliefregister", "fr"},
+};
+
+QString objectOf(const TextInspector::Finding &f)
+{
+    const qsizetype hash = f.where.indexOf(QLatin1Char('#'));
+    return hash < 0 ? f.where : f.where.mid(hash + 1).section(QLatin1Char(' '), 0, 0);
+}
+
+bool covers(const KnownFinding &k, const QString &page, const QString &language)
+{
+    return QString::fromLatin1(k.pages).split(QLatin1Char(' ')).contains(page)
+        && QString::fromLatin1(k.languages).split(QLatin1Char(' ')).contains(language);
+}
+
+bool isKnown(const KnownFinding &k, const QString &page, const QString &language, const TextInspector::Finding &f)
+{
+    return covers(k, page, language) && objectOf(f) == QLatin1String(k.object);
+}
+
+// Puts the process back as a fresh start left it, between two windows checked in it: the windows
+// a page opened are hidden, the shapes it added removed, the device records restored.
+struct StartState
+{
+    explicit StartState(StelvinWidget &w) : window(w)
+    {
+        param = CommonApi::GlobaDevParam;
+        status = CommonApi::GlobaDevStatus;
+        info = CommonApi::GlobalDevInfo;
+        tab = window.panelTabs()->currentIndex();
+        method = window.connectDevicesWidget()->methodCombo()->currentIndex();
+        geometry = window.geometry();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                shown << top;
+        link = QObject::connect(window.gravcore(), &Gravcore::itemAdded, [this](QGraphicsItem *item) { added << item; });
+    }
+    ~StartState() { QObject::disconnect(link); }
+
+    void restore()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !shown.contains(top))
+                top->hide();
+        Gravcore *lib = window.gravcore();
+        lib->setSelected(nullptr, false);
+        emit lib->itemSelected();
+        const QList<QGraphicsItem *> items = lib->topLevelObjects();
+        for (QGraphicsItem *item : std::as_const(added))
+            if (items.contains(item))
+                lib->removeSceneItem(item);
+        added.clear();
+        CommonApi::GlobaDevParam = param;
+        CommonApi::GlobaDevStatus = status;
+        CommonApi::GlobalDevInfo = info;
+        lib->setGlobaDevParam(param);
+        window.panelTabs()->setCurrentIndex(tab);
+        window.connectDevicesWidget()->methodCombo()->setCurrentIndex(method); // USB or network bars
+        window.setGeometry(geometry);
+        settle(100);
+    }
+
+    StelvinWidget &window;
+    QMap<QString, QVariant> param, status;
+    dev_info info;
+    int tab = 0;
+    int method = 0;
+    QRect geometry;
+    QList<QWidget *> shown;
+    QList<QGraphicsItem *> added;
+    QMetaObject::Connection link;
+};
+
+// Checks every window, a few processes at a time, each process checking several windows in turn.
+// Each process prints "WINDOW: finding" lines and "WINDOW: passed" or "WINDOW: failed" once its
+// check of that window is done; a window a process never reported on failed with it.
 int checkAll(const QStringList &forwarded)
 {
-    const int jobs = std::clamp(QThread::idealThreadCount(), 1, 6);
-    QStringList waiting = pageNames();
-    QMap<QString, QProcess *> running;
+    // The windows mostly wait for their layouts to settle: more processes than cores run side by
+    // side, each checking one run of windows of about equal length, one camera window at most.
+    const int jobs = std::clamp(2 * QThread::idealThreadCount(), 4, 8);
+    const QStringList names = pageNames();
+    QList<QStringList> waiting(jobs);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        waiting[i * jobs / names.size()] << names[i];
+    // A camera window ends its run: the camera it opened stays listed for the rest of the process.
+    QList<QStringList> alone;
+    for (const QString &camera : kCameraPages)
+        for (QStringList &run : waiting)
+            if (run.removeOne(camera)) {
+                if (std::any_of(run.cbegin(), run.cend(), [](const QString &n) { return kCameraPages.contains(n); }))
+                    alone.append({camera});
+                else
+                    run.append(camera);
+            }
+    waiting += alone;
+    int running = 0;
     QMap<QString, QString> reports;
     QStringList failed;
     QEventLoop loop;
     const auto startMore = [&] {
-        while (running.size() < jobs && !waiting.isEmpty()) {
-            const QString name = waiting.takeFirst();
+        while (running < jobs && !waiting.isEmpty()) {
+            const QStringList names = waiting.takeFirst();
             auto *child = new QProcess;
             child->setProcessChannelMode(QProcess::SeparateChannels);
-            QObject::connect(child, &QProcess::finished, &loop, [&, name, child](int code, QProcess::ExitStatus status) {
-                QString report = QString::fromUtf8(child->readAllStandardOutput());
-                if (status != QProcess::NormalExit || code != 0) {
-                    failed << name;
-                    if (status != QProcess::NormalExit || code != 1 || report.isEmpty())
-                        report += QStringLiteral("uishot: %1 ended with %2: %3\n")
-                                      .arg(name, status == QProcess::NormalExit ? QString::number(code) : QStringLiteral("a crash"),
-                                           QString::fromUtf8(child->readAllStandardError()).trimmed().section(QLatin1Char('\n'), -3));
+            const auto finish = [&, names, child](const QString &why) {
+                const QString all = QString::fromUtf8(child->readAllStandardOutput());
+                const QString errors = QString::fromUtf8(child->readAllStandardError()).trimmed().section(QLatin1Char('\n'), -3);
+                for (const QString &line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                    const QString name = line.section(QStringLiteral(": "), 0, 0);
+                    const QString rest = line.section(QStringLiteral(": "), 1);
+                    if (rest == QLatin1String("failed"))
+                        failed << name;
+                    if (rest != QLatin1String("passed") && rest != QLatin1String("failed"))
+                        reports[name] += rest + QLatin1Char('\n');
+                    if (rest == QLatin1String("passed") || rest == QLatin1String("failed"))
+                        reports[name] += QString(); // reported
                 }
-                reports.insert(name, report);
-                running.remove(name);
+                for (const QString &name : names)
+                    if (!reports.contains(name)) {
+                        failed << name;
+                        reports[name] = QStringLiteral("uishot: %1 %2: %3\n").arg(name, why, errors);
+                    }
+                --running;
                 child->deleteLater();
                 loop.quit();
+            };
+            QObject::connect(child, &QProcess::finished, &loop, [finish](int code, QProcess::ExitStatus status) {
+                finish(status == QProcess::NormalExit ? QStringLiteral("ended with %1").arg(code) : QStringLiteral("ended with a crash"));
             });
-            // A child that cannot start never finishes: it counts as a failed window.
-            QObject::connect(child, &QProcess::errorOccurred, &loop, [&, name, child](QProcess::ProcessError error) {
-                if (error != QProcess::FailedToStart)
-                    return;
-                failed << name;
-                reports.insert(name, QStringLiteral("uishot: %1 did not start: %2\n").arg(name, child->errorString()));
-                running.remove(name);
-                child->deleteLater();
-                loop.quit();
+            // A child that cannot start never finishes: its windows count as failed.
+            QObject::connect(child, &QProcess::errorOccurred, &loop, [finish, child](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    finish(QStringLiteral("did not start (%1)").arg(child->errorString()));
             });
             // Only a hang guard: a window that needs more than this on a stalled machine is a hang.
-            QTimer::singleShot(std::chrono::minutes(5), child, [child] { child->kill(); });
-            running.insert(name, child);
-            child->start(QCoreApplication::applicationFilePath(), forwarded + QStringList{QStringLiteral("--check"), name});
+            QTimer::singleShot(std::chrono::minutes(2) * names.size(), child, [child] { child->kill(); });
+            ++running;
+            child->start(QCoreApplication::applicationFilePath(),
+                         forwarded + QStringList{QStringLiteral("--check"), names.join(QLatin1Char(','))});
         }
     };
     startMore();
-    while (!running.isEmpty()) {
+    while (running > 0) {
         loop.exec();
         startMore();
     }
@@ -2001,9 +2151,35 @@ int checkAll(const QStringList &forwarded)
     for (const QString &name : pageNames())
         for (const QString &line : reports.value(name).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             out << name << ": " << line << '\n';
+    failed.removeDuplicates();
     out << kPages.size() << " windows checked, " << failed.size() << " failed"
         << (failed.isEmpty() ? QString() : QStringLiteral(": ") + failed.join(QLatin1Char(' '))) << '\n';
     return failed.isEmpty() ? 0 : 1;
+}
+
+// The findings of one window's check, printed as "WINDOW: line"; true if the window passes.
+bool report(const Run &run, const QString &language, bool cjkFails, QTextStream &out)
+{
+    bool passed = true;
+    QList<const KnownFinding *> seen;
+    for (const TextInspector::Finding &f : run.findings) {
+        const auto known = std::find_if(kKnownFindings.cbegin(), kKnownFindings.cend(),
+                                        [&](const KnownFinding &k) { return isKnown(k, run.name, language, f); });
+        if (known != kKnownFindings.cend()) {
+            seen << &*known;
+            out << run.name << ": known " << f.describe() << '\n';
+            continue;
+        }
+        out << run.name << ": " << f.describe() << '\n';
+        if (f.kind != TextInspector::Finding::Cjk || cjkFails) // a misplaced dialog fails too
+            passed = false;
+    }
+    for (const KnownFinding &k : kKnownFindings)
+        if (covers(k, run.name, language) && !seen.contains(&k)) {
+            out << run.name << ": known finding gone (remove it from the list): " << k.object << '\n';
+            passed = false;
+        }
+    return passed;
 }
 } // namespace
 
@@ -2019,18 +2195,20 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Builds one of the program's windows as the program does and writes its picture (NAME OUT.png),\n"
-        "prints its visible texts (--texts NAME) or checks them (--check NAME, --check-all): a label,\n"
-        "button, check box, tab, header section, group title or number wider than its room fails the run;\n"
-        "Chinese characters shown in another language are reported, and fail the run with --no-cjk."));
+        "prints its visible texts (--texts NAME) or checks them (--check NAME[,NAME...], --check-all): a\n"
+        "label, button, check box, tab, header section, group title, line edit's text or combo box item\n"
+        "(current and listed) wider than its room fails the run; Chinese left untranslated in another\n"
+        "language is reported, and fails the run with --no-cjk. Several windows given to --check are\n"
+        "checked one after the other in this process, which is put back as it started between them."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Language index 0..7."), QStringLiteral("N")});
     parser.addOption({QStringLiteral("list"), QStringLiteral("List the window names.")});
     parser.addOption({QStringLiteral("board"), QStringLiteral("about: connect a simulated board on loopback.")});
     parser.addOption({QStringLiteral("texts"), QStringLiteral("Print every visible text of a window."), QStringLiteral("NAME")});
-    parser.addOption({QStringLiteral("check"), QStringLiteral("Check the texts of a window."), QStringLiteral("NAME")});
-    parser.addOption({QStringLiteral("check-all"), QStringLiteral("Check every window, one process each.")});
-    parser.addOption({QStringLiteral("no-cjk"), QStringLiteral("Chinese characters outside Chinese fail the check.")});
+    parser.addOption({QStringLiteral("check"), QStringLiteral("Check the texts of windows."), QStringLiteral("NAME[,NAME...]")});
+    parser.addOption({QStringLiteral("check-all"), QStringLiteral("Check every window, several processes at a time.")});
+    parser.addOption({QStringLiteral("no-cjk"), QStringLiteral("Chinese left untranslated fails the check.")});
     parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("Window to take."));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("PNG file to write."));
     parser.process(app);
@@ -2062,11 +2240,16 @@ int main(int argc, char *argv[])
     const bool texts = parser.isSet(QStringLiteral("texts"));
     const bool check = parser.isSet(QStringLiteral("check"));
     QStringList args = parser.positionalArguments();
-    if (texts || check)
-        args.prepend(parser.value(check ? QStringLiteral("check") : QStringLiteral("texts")));
-    const Page *page = args.isEmpty() ? nullptr : findPage(args.first());
-    if (!page || args.size() > 2 || (args.size() < 2 && !texts && !check)) {
-        fprintf(stderr, "usage: uishot [--size WxH] [--lang N] {NAME OUT.png | --texts NAME | --check NAME [OUT.png] | "
+    QList<const Page *> pages;
+    if (check)
+        for (const QString &name : parser.value(QStringLiteral("check")).split(QLatin1Char(',')))
+            pages << findPage(name);
+    else if (texts || !args.isEmpty())
+        pages << findPage(texts ? parser.value(QStringLiteral("texts")) : args.takeFirst());
+    const bool usage = pages.isEmpty() || pages.contains(nullptr) || args.size() > 1
+        || (!texts && !check && args.isEmpty()) || (pages.size() > 1 && !args.isEmpty());
+    if (usage) {
+        fprintf(stderr, "usage: uishot [--size WxH] [--lang N] {NAME OUT.png | --texts NAME | --check NAME[,NAME...] [OUT.png] | "
                         "--check-all} [--no-cjk]\n       names: %s\n",
                 qPrintable(pageNames().join('|')));
         return 2;
@@ -2081,6 +2264,23 @@ int main(int argc, char *argv[])
     applyTranslation(&app);
     applyApplicationStyle(&app);
     const int language = ConfigSettings(systemSettingsPath()).Get(QStringLiteral("System"), QStringLiteral("currentLanguage")).toInt();
+    QString languageCode = QLatin1String(kLanguageCodes[std::clamp(language, 0, 7)]);
+    if (const QSize screen = QGuiApplication::primaryScreen()->size(); screen != QSize(1366, 768))
+        languageCode += QStringLiteral("@%1x%2").arg(screen.width()).arg(screen.height());
+    TextInspector::Leftovers leftovers;
+    if (check && language == 5) {
+        leftovers.mode = TextInspector::Leftovers::Japanese;
+        const QDir sources(QStringLiteral(UISHOT_TRANSLATIONS_DIR));
+        if (!leftovers.readTranslations({sources.filePath(QStringLiteral("Language_jp.ts")),
+                                         sources.filePath(QStringLiteral("vLanguage_jp.ts")),
+                                         sources.filePath(QStringLiteral("DLanguage_jp.ts"))})
+            || !leftovers.readCatalog(qtbaseTranslationFilePath(language))) {
+            fprintf(stderr, "uishot: cannot read the Japanese translations in %s or Qt's catalog\n", UISHOT_TRANSLATIONS_DIR);
+            return 2;
+        }
+    } else if (check && language != 0) {
+        leftovers.mode = TextInspector::Leftovers::AnyCjk;
+    }
     StelvinWidget window;
     app.setWidget(&window);
     if (size.isValid()) {
@@ -2091,34 +2291,40 @@ int main(int argc, char *argv[])
     }
     settle(400);
 
-    Run run{window, profile};
-    run.size = size;
-    run.name = page->name;
-    run.out = args.value(1);
-    run.board = parser.isSet(QStringLiteral("board"));
-    // Chinese is the texts' own language, and Japanese writes with the same characters.
-    run.cjk = check && language != 0 && language != 5;
-    if (!page->build(run)) {
-        fprintf(stderr, "uishot: %s\n", qPrintable(run.failure));
-        return 1;
-    }
-    int result = 0;
+    StartState start(window);
     QTextStream out(stdout);
-    if (texts)
-        for (const QString &line : std::as_const(run.texts))
-            out << line << '\n';
-    if (check) {
-        int clipped = 0, cjk = 0;
-        for (const TextInspector::Finding &f : std::as_const(run.findings)) {
-            out << f.describe() << '\n';
-            (f.kind == TextInspector::Finding::Cjk ? cjk : clipped) += 1; // a misplaced dialog fails too
-        }
-        if (clipped > 0 || (cjk > 0 && parser.isSet(QStringLiteral("no-cjk"))))
+    int result = 0;
+    for (const Page *page : std::as_const(pages)) {
+        if (page != pages.first())
+            start.restore();
+        Run run{window, profile};
+        run.size = size;
+        run.name = page->name;
+        run.out = args.value(0);
+        run.board = parser.isSet(QStringLiteral("board"));
+        run.leftovers = leftovers;
+        if (!page->build(run)) {
+            fprintf(stderr, "uishot: %s: %s\n", qPrintable(run.name), qPrintable(run.failure));
+            if (check)
+                out << run.name << ": " << run.failure << '\n' << run.name << ": failed\n";
+            out.flush();
             result = 1;
-    }
-    if (!run.out.isEmpty() && !run.shot.save(run.out, "PNG")) {
-        fprintf(stderr, "uishot: cannot write %s\n", qPrintable(run.out));
-        return 1;
+            continue;
+        }
+        if (texts)
+            for (const QString &line : std::as_const(run.texts))
+                out << line << '\n';
+        if (check) {
+            const bool passed = report(run, languageCode, parser.isSet(QStringLiteral("no-cjk")), out);
+            out << run.name << (passed ? ": passed\n" : ": failed\n");
+            if (!passed)
+                result = 1;
+        }
+        out.flush();
+        if (!run.out.isEmpty() && !run.shot.save(run.out, "PNG")) {
+            fprintf(stderr, "uishot: cannot write %s\n", qPrintable(run.out));
+            return 1;
+        }
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include "DeviceInfo/ConfirmedCommandQueue.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
+#include "WindowPlacement.h"
 #include "window/MainWindow.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -494,12 +496,25 @@ void TestAreaMirrorCorrect::testColumnShowsEveryCaptionWhole()
     CommonApi::GlobaDevParam.insert("$FUN0", "0");
     // The main window opens it as its child: the window's style reaches the page only when it is
     // shown, after the form had fixed the test column's width.
+    // It opens centred on the main window, as the program places every window that has an owner,
+    // and stays so once grown, inside the screen.
+    WindowPlacement placement;
+    qApp->installEventFilter(&placement);
     QWidget window;
     window.setStyleSheet(QStringLiteral("QWidget { font-size: 18px; }"));
+    const QRect screen = window.screen()->availableGeometry();
+    window.setGeometry(screen.adjusted(40, 30, -40, -30));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *page = new AreaMirrorCorrect(0, &window);
     page->setWindowFlag(Qt::Window);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCoreApplication::processEvents(); // the width the shown style asks for
+    qApp->removeEventFilter(&placement);
+    const QRect centred = WindowPlacement::centredOn(window.frameGeometry(), page->size(), screen);
+    QVERIFY2((page->pos() - centred.topLeft()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("at %1,%2, centred %3,%4").arg(page->x()).arg(page->y()).arg(centred.x()).arg(centred.y())));
     auto *galvo = page->findChild<QPushButton *>("MirrorCorrectionBtn");
     QVERIFY(galvo && galvo->isVisible());
     // Nothing of the test column may run past the right edge of its scroll area, nor be cut itself.

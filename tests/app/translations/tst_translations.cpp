@@ -4,11 +4,44 @@
 #include "TestEnvironment.h"
 #include "Translations.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QXmlStreamReader>
 #include <QTranslator>
 #include <QSet>
 #include <QtTest>
+
+namespace {
+// (context, source) -> translation of the finished messages of the Japanese translation sources.
+QHash<QPair<QString, QString>, QString> japaneseSources()
+{
+    QHash<QPair<QString, QString>, QString> found;
+    const QDir dir(qEnvironmentVariable("VARNEX_SOURCE_DIR") + QStringLiteral("/resources/translations"));
+    for (const char *name : {"Language_jp.ts", "vLanguage_jp.ts", "DLanguage_jp.ts"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") && xml.attributes().value(QLatin1String("type")).isEmpty())
+                found.insert({context, source}, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context")
+                     && xml.name() != QLatin1String("message"))
+                xml.skipCurrentElement();
+        }
+    }
+    return found;
+}
+} // namespace
 
 class TestTranslations : public QObject
 {
@@ -162,12 +195,17 @@ void TestTranslations::textsComeOutTranslated()
     };
     static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]"));
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    // Japanese writes kanji, so its script tells no leftover: its texts are compared with its sources.
+    const auto japanese = language == 5 ? japaneseSources() : QHash<QPair<QString, QString>, QString>();
+    QVERIFY(language != 5 || !japanese.isEmpty());
     for (const auto &text : texts) {
         const QString source = QString::fromUtf8(text[1]);
         const QString shown = QCoreApplication::translate(text[0], text[1]);
         const QString where = QStringLiteral("%1 / %2: %3").arg(QLatin1String(text[0]), source, shown);
         QVERIFY2(!shown.isEmpty() && shown != source, qPrintable(where));
-        if (language != 5) // Japanese writes kanji
+        if (language == 5)
+            QVERIFY2(shown == japanese.value({QLatin1String(text[0]), source}), qPrintable(where));
+        else
             QVERIFY2(!chinese.match(shown).hasMatch(), qPrintable(where));
         QStringList want, got;
         for (auto it = placeholder.globalMatch(source); it.hasNext();)
