@@ -1970,14 +1970,14 @@ const QList<KnownFinding> kKnownFindings{
     {"AlignmentComboBox", "propbar textfonts textshxfonts varlist", "de es fr it pt"},
     {"FontTypeComboBox", "propbar textfonts varlist", "it"},
     {"FontTypeComboBox", "textshxfonts", "it pt"},
-    {"FontTypeCB", "propbarbarcode propbarcode", "es"},
+    {"FontTypeCB", "propbarbarcode propbarbarcodebad propbarcode", "es"},
     {"AngleComboBox", "propbarimage", "de fr it pt"},
     {"ImgModeComboBox", "propbarimage", "fr it"},
     {"FillModeComboBox", "propbarimage", "de es fr it jp pt"},
     // The property bar's two shapes-file boxes side by side: the file names are cut in every language.
     {"Shx1ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
     {"Shx2ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
-    {"CodeShx2CB", "propbarbarcode propbarcode", "de es fr it jp zh zh@1920x1080"},
+    {"CodeShx2CB", "propbarbarcode propbarbarcodebad propbarcode", "de es fr it jp zh zh@1920x1080"},
     // The date elements' delimiter boxes hold "None" by two pixels too few.
     {"delimiterCB1", "textelementsdate", "en@1920x1080"},
     {"delimiterCB2", "textelementsdate", "en@1920x1080"},
@@ -1992,8 +1992,6 @@ const QList<KnownFinding> kKnownFindings{
     {"FillTyoeComboBox", "cuttingsettings fill", "it"},
     // The mark panel's layer box: "Predeterminado" two pixels too wide.
     {"comboBox_2", "fontcanvas main markcamera markpanel markparams", "es"},
-    // The vision window's method box, cut in every language but Chinese.
-    {"comboBox_matchingMethod", "vision", "de en en@1920x1080 es fr it jp pt"},
     // The vision settings' camera box: "No hay ninguna cámara disponible".
     {"comboBox", "visionconfig", "es"},
     // The relief pages' image path and the registration's phone placeholder.
