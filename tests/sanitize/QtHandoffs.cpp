@@ -3,19 +3,27 @@
 // Qt is not instrumented and its locks are futexes, which the sanitizer cannot see: work handed to
 // a thread pool, an event posted or a signal queued to another thread, a future reported finished
 // are published through them, so each such hand-off would be reported as a race. The entry points
-// our code calls for them are wrapped here: the hand-off releases one sync token (after anything it
-// builds for the other thread), and the thread taking the work up (an event delivered, a pooled
-// task starting, a wait returning) acquires it.
-// One token for all makes the edges coarser than Qt's own (an event orders after every earlier
-// hand-off, not only its own) but never misses one; accesses our code makes outside these
-// hand-offs are checked as they are.
+// our code calls for them are wrapped here, each hand-off with a sync token of its own object, as
+// Qt orders them:
+// - an event posted or a method invoked for an object: the object's token, taken up by every
+//   event delivered to that object;
+// - a signal: the sender's token, taken up by the queued calls it delivers (the sender recorded in
+//   the call event);
+// - a runnable started on a pool: its own token, taken up when it runs; its end releases the
+//   pool's token, taken up by waitForDone;
+// - a future's results and end: the future's token, taken up by its waits and queries and by the
+//   call-outs its watchers receive.
+// Anything else between threads is checked as it is: a pooled write read by a timer of another
+// thread, say, is reported.
 //
 // Qt also starts processes with a vfork-like clone (shared memory, the child execs at once). The
 // sanitizer's clone interceptor treats every clone as a fork and, run in the shared memory,
 // switches itself off in the parent; such a clone goes straight to the C library here.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFutureInterfaceBase>
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QRunnable>
 #include <QThreadPool>
@@ -25,20 +33,45 @@
 #include <sched.h>
 
 #include <cstdarg>
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
-char handoff;
-
-void release()
+void release(const void *token)
 {
-    __tsan_release(&handoff);
+    __tsan_release(const_cast<void *>(token));
 }
 
-void acquire()
+void acquire(const void *token)
 {
-    __tsan_acquire(&handoff);
+    __tsan_acquire(const_cast<void *>(token));
+}
+
+// A future's shared state, the same for every copy of its interface.
+const void *futureToken(const QFutureInterfaceBase *future)
+{
+    return &future->mutex();
+}
+
+// The sender a queued call event carries: Qt's call event holds the signal index and the sender
+// right after the event's own fields (null for a method invoked without a signal).
+const QObject *callSender(const QEvent *event)
+{
+    constexpr size_t at = (sizeof(QEvent) + sizeof(int) + alignof(const QObject *) - 1) / alignof(const QObject *)
+                          * alignof(const QObject *);
+    const QObject *sender = nullptr;
+    std::memcpy(&sender, reinterpret_cast<const char *>(event) + at, sizeof(sender));
+    return sender;
+}
+
+// The future a watcher watches: every QFutureWatcher<T> holds its QFuture<T>, whose one member is
+// the future's interface, right after the watcher base.
+const QFutureInterfaceBase *watchedFuture(const QFutureWatcherBase *watcher)
+{
+    return reinterpret_cast<const QFutureInterfaceBase *>(reinterpret_cast<const char *>(watcher)
+                                                          + sizeof(QFutureWatcherBase));
 }
 
 template<typename Fn>
@@ -50,39 +83,54 @@ Fn next(const char *symbol)
     return reinterpret_cast<Fn>(f);
 }
 
-bool onEvent(void **)
+bool onEvent(void **data)
 {
-    acquire();
+    const auto *receiver = static_cast<QObject *>(data[0]);
+    const auto *event = static_cast<QEvent *>(data[1]);
+    if (!receiver || !event)
+        return false;
+    acquire(receiver);
+    if (event->type() == QEvent::MetaCall) {
+        if (const QObject *sender = callSender(event))
+            acquire(sender);
+    } else if (event->type() == QEvent::FutureCallOut) {
+        if (const auto *watcher = qobject_cast<const QFutureWatcherBase *>(receiver))
+            acquire(futureToken(watchedFuture(watcher)));
+    }
     return false;
 }
 
-// Registered before main: every event delivered on any thread takes up the earlier hand-offs.
+// Registered before main: every event delivered on any thread takes up its receiver's hand-offs.
 [[maybe_unused]] const bool registered = QInternal::registerCallback(QInternal::EventNotifyCallback, onEvent);
 
 class Handoff : public QRunnable
 {
 public:
-    explicit Handoff(QRunnable *inner) : m_inner(inner) { setAutoDelete(true); }
+    Handoff(QRunnable *inner, const QThreadPool *pool) : m_inner(inner), m_pool(pool) { setAutoDelete(true); }
     void run() override
     {
-        acquire();
+        acquire(this);
         const bool del = m_inner->autoDelete();
         m_inner->run();
-        release();
+        release(m_pool);
         if (del)
             delete m_inner;
     }
 
 private:
     QRunnable *m_inner;
+    const QThreadPool *m_pool;
 };
 
-std::function<void()> handedOff(std::function<void()> f)
+// The function with its own token, released here before it is handed to the pool.
+std::function<void()> handedOff(std::function<void()> f, const QThreadPool *pool)
 {
-    return [f = std::move(f)] {
-        acquire();
+    auto token = std::make_shared<char>();
+    release(token.get());
+    return [f = std::move(f), token, pool] {
+        acquire(token.get());
         f();
-        release();
+        release(pool);
     };
 }
 
@@ -109,7 +157,7 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
     using Fn = void (*)(QObject *, QEvent *, int);
     static const Fn real = next<Fn>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
-    release();
+    release(receiver);
     real(receiver, event, priority);
 }
 
@@ -119,15 +167,19 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
     using Fn = bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *);
     static const Fn real =
         next<Fn>("_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    release();
-    return real(object, slot, type, ret);
+    release(object);
+    const bool invoked = real(object, slot, type, ret);
+    // A blocking call returns after the method ran on the object's thread.
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(object);
+    return invoked;
 }
 
 void QMetaObject::activate(QObject *sender, const QMetaObject *meta, int index, void **argv)
 {
     using Fn = void (*)(QObject *, const QMetaObject *, int, void **);
     static const Fn real = next<Fn>("_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
-    release();
+    release(sender);
     real(sender, meta, index, argv);
 }
 
@@ -135,7 +187,7 @@ void QMetaObject::activate(QObject *sender, int offset, int index, void **argv)
 {
     using Fn = void (*)(QObject *, int, int, void **);
     static const Fn real = next<Fn>("_ZN11QMetaObject8activateEP7QObjectiiPPv");
-    release();
+    release(sender);
     real(sender, offset, index, argv);
 }
 
@@ -143,8 +195,8 @@ void QThreadPool::start(QRunnable *runnable, int priority)
 {
     using Fn = void (*)(QThreadPool *, QRunnable *, int);
     static const Fn real = next<Fn>("_ZN11QThreadPool5startEP9QRunnablei");
-    QRunnable *wrapped = runnable ? new Handoff(runnable) : nullptr;
-    release();
+    QRunnable *wrapped = runnable ? new Handoff(runnable, this) : nullptr;
+    release(wrapped);
     real(this, wrapped, priority);
 }
 
@@ -152,9 +204,7 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     using Fn = void (*)(QThreadPool *, std::function<void()>, int);
     static const Fn real = next<Fn>("_ZN11QThreadPool5startESt8functionIFvvEEi");
-    std::function<void()> wrapped = handedOff(std::move(functionToRun));
-    release();
-    real(this, std::move(wrapped), priority);
+    real(this, handedOff(std::move(functionToRun), this), priority);
 }
 
 bool QThreadPool::tryStart(QRunnable *runnable)
@@ -163,8 +213,8 @@ bool QThreadPool::tryStart(QRunnable *runnable)
     static const Fn real = next<Fn>("_ZN11QThreadPool8tryStartEP9QRunnable");
     if (!runnable)
         return real(this, runnable);
-    auto *wrapped = new Handoff(runnable);
-    release();
+    auto *wrapped = new Handoff(runnable, this);
+    release(wrapped);
     if (real(this, wrapped))
         return true;
     delete wrapped; // not started: the caller keeps its runnable
@@ -175,9 +225,7 @@ bool QThreadPool::tryStart(std::function<void()> functionToRun)
 {
     using Fn = bool (*)(QThreadPool *, std::function<void()>);
     static const Fn real = next<Fn>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
-    std::function<void()> wrapped = handedOff(std::move(functionToRun));
-    release();
-    return real(this, std::move(wrapped));
+    return real(this, handedOff(std::move(functionToRun), this));
 }
 
 bool QThreadPool::waitForDone(int msecs)
@@ -185,7 +233,7 @@ bool QThreadPool::waitForDone(int msecs)
     using Fn = bool (*)(QThreadPool *, int);
     static const Fn real = next<Fn>("_ZN11QThreadPool11waitForDoneEi");
     const bool done = real(this, msecs);
-    acquire();
+    acquire(this);
     return done;
 }
 
@@ -193,7 +241,7 @@ void QFutureInterfaceBase::reportFinished()
 {
     using Fn = void (*)(QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase14reportFinishedEv");
-    release();
+    release(futureToken(this));
     real(this);
 }
 
@@ -201,7 +249,7 @@ void QFutureInterfaceBase::reportResultsReady(int beginIndex, int endIndex)
 {
     using Fn = void (*)(QFutureInterfaceBase *, int, int);
     static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase18reportResultsReadyEii");
-    release();
+    release(futureToken(this));
     real(this, beginIndex, endIndex);
 }
 
@@ -210,7 +258,7 @@ void QFutureInterfaceBase::waitForFinished()
     using Fn = void (*)(QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
     real(this);
-    acquire();
+    acquire(futureToken(this));
 }
 
 bool QFutureInterfaceBase::isFinished() const
@@ -218,7 +266,7 @@ bool QFutureInterfaceBase::isFinished() const
     using Fn = bool (*)(const QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZNK20QFutureInterfaceBase10isFinishedEv");
     const bool finished = real(this);
-    acquire();
+    acquire(futureToken(this));
     return finished;
 }
 
@@ -227,6 +275,23 @@ bool QFutureInterfaceBase::isRunning() const
     using Fn = bool (*)(const QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZNK20QFutureInterfaceBase9isRunningEv");
     const bool running = real(this);
-    acquire();
+    acquire(futureToken(this));
     return running;
+}
+
+void QFutureInterfaceBase::waitForResult(int resultIndex)
+{
+    using Fn = void (*)(QFutureInterfaceBase *, int);
+    static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase13waitForResultEi");
+    real(this, resultIndex);
+    acquire(futureToken(this));
+}
+
+bool QFutureInterfaceBase::waitForNextResult()
+{
+    using Fn = bool (*)(QFutureInterfaceBase *);
+    static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase17waitForNextResultEv");
+    const bool more = real(this);
+    acquire(futureToken(this));
+    return more;
 }
