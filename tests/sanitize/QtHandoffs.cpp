@@ -55,14 +55,30 @@ const void *futureToken(const QFutureInterfaceBase *future)
     return &future->mutex();
 }
 
-// The sender a queued call event carries: Qt's call event holds the signal index and the sender
-// right after the event's own fields (null for a method invoked without a signal).
+// Qt's call event begins as this one: the event, then the signal index and the sender (null for a
+// method invoked without a signal). Laid out by the same compiler rules, so the sender is found at
+// the same place (also where the event's tail padding is reused).
+struct CallEventHead : QEvent
+{
+    CallEventHead() : QEvent(QEvent::MetaCall) {}
+    int signalId = -1;
+    const QObject *sender = nullptr;
+};
+
+size_t senderOffset()
+{
+    static const size_t at = [] {
+        const CallEventHead head;
+        return size_t(reinterpret_cast<const char *>(&head.sender)
+                      - reinterpret_cast<const char *>(static_cast<const QEvent *>(&head)));
+    }();
+    return at;
+}
+
 const QObject *callSender(const QEvent *event)
 {
-    constexpr size_t at = (sizeof(QEvent) + sizeof(int) + alignof(const QObject *) - 1) / alignof(const QObject *)
-                          * alignof(const QObject *);
     const QObject *sender = nullptr;
-    std::memcpy(&sender, reinterpret_cast<const char *>(event) + at, sizeof(sender));
+    std::memcpy(&sender, reinterpret_cast<const char *>(event) + senderOffset(), sizeof(sender));
     return sender;
 }
 
@@ -172,6 +188,24 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
     // A blocking call returns after the method ran on the object's thread.
     if (type == Qt::BlockingQueuedConnection)
         acquire(object);
+    return invoked;
+}
+
+bool QMetaObject::invokeMethod(QObject *obj, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument val0, QGenericArgument val1, QGenericArgument val2,
+                               QGenericArgument val3, QGenericArgument val4, QGenericArgument val5,
+                               QGenericArgument val6, QGenericArgument val7, QGenericArgument val8,
+                               QGenericArgument val9)
+{
+    using Fn = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    static const Fn real = next<Fn>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
+                                    "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    release(obj);
+    const bool invoked = real(obj, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(obj);
     return invoked;
 }
 
