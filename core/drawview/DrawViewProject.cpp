@@ -568,13 +568,15 @@ void DrawView::joinStep()
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
     m_lastWarnings = result.warnings;
-    QStringList skipped;
-    for (const ProjectLoader::Skipped &s : std::as_const(result.skipped))
+    QStringList skipped, logged;
+    for (const ProjectLoader::Skipped &s : std::as_const(result.skipped)) {
         skipped.append((s.inGroup ? tr("组内的“%1”元素：%2 个") : tr("“%1”元素：%2 个")).arg(s.element).arg(s.count));
+        logged.append(QStringLiteral("%1 x %2%3").arg(s.element).arg(s.count).arg(s.inGroup ? QStringLiteral(" in groups") : QString()));
+    }
     m_lastSkippedNote = skipped.isEmpty() ? QString()
                                           : tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n')));
     if (!skipped.isEmpty()) {
-        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "left out" << skipped.join(QLatin1String("; "));
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "left out" << logged.join(QLatin1String("; "));
         if (m_warnOnFailure)
             warn(this, m_lastSkippedNote);
     }
