@@ -37,6 +37,10 @@
 #include <functional>
 #include <memory>
 
+// The sanitizer's own annotations.
+extern "C" void AnnotateIgnoreReadsBegin(const char *file, int line);
+extern "C" void AnnotateIgnoreReadsEnd(const char *file, int line);
+
 namespace {
 
 void release(const void *token)
@@ -138,13 +142,17 @@ private:
     const QThreadPool *m_pool;
 };
 
-// The function with its own token, released here before it is handed to the pool.
+// The function with its own token, released here before it is handed to the pool. The pool thread
+// reads which token it is before it can take the token up: that one read is not checked.
 std::function<void()> handedOff(std::function<void()> f, const QThreadPool *pool)
 {
     auto token = std::make_shared<char>();
     release(token.get());
     return [f = std::move(f), token, pool] {
-        acquire(token.get());
+        AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+        const void *own = token.get();
+        AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+        acquire(own);
         f();
         release(pool);
     };

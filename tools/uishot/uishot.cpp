@@ -516,6 +516,10 @@ bool projectSkipped(Run &run)
         return run.fail(QStringLiteral("the project left nothing out"));
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ShortcutToolbar", "打开工程"), note, QMessageBox::Ok,
                     &window);
+    // Laid out first, then placed over the window's middle as the program's modal run places it.
+    box.show();
+    settle(300);
+    box.move(window.mapToGlobal(window.rect().center()) - box.rect().center());
     run.shot = run.take(&box);
     return true;
 }
