@@ -142,20 +142,23 @@ private:
     const QThreadPool *m_pool;
 };
 
-// The function with its own token, released here before it is handed to the pool. The pool thread
-// reads which token it is before it can take the token up: that one read is not checked.
+// The function with its own token, released once the wrapper is built, before it is handed to the
+// pool. The pool thread reads which token it is before it can take the token up: that one read is
+// not checked.
 std::function<void()> handedOff(std::function<void()> f, const QThreadPool *pool)
 {
     auto token = std::make_shared<char>();
-    release(token.get());
-    return [f = std::move(f), token, pool] {
+    const void *own = token.get();
+    std::function<void()> wrapped = [f = std::move(f), token, pool] {
         AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
-        const void *own = token.get();
+        const void *mine = token.get();
         AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
-        acquire(own);
+        acquire(mine);
         f();
         release(pool);
     };
+    release(own);
+    return wrapped;
 }
 
 } // namespace
