@@ -1,3 +1,4 @@
+#include "BusyPool.h"
 #include "TestEnvironment.h"
 
 #include "drawLineObj/GraphicsLineItem.h"
@@ -23,6 +24,7 @@
 #include <QUndoStack>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -1275,6 +1277,20 @@ void TestProjectRoundTrip::largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut()
     QCOMPARE(read.nodes.size(), 2005);
     expected.discard();
     read.discard();
+
+    // Opening reads on a pool thread: with no other thread free it reads every stretch itself.
+    std::atomic<qsizetype> onPool{-1};
+    {
+        const BusyPool pool(4, 1);
+        QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), [&] {
+            ProjectLoader loader;
+            ProjectLoader::Result r = loader.load(document);
+            onPool = r.ok && r.skipped == counted ? r.nodes.size() : 0;
+            r.discard();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 60000);
+    }
+    QCOMPARE(onPool.load(), qsizetype(2005));
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)
