@@ -1,4 +1,5 @@
 #include "LogHandlerPrivate.h"
+#include "FileSuffix.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -137,7 +138,8 @@ bool LogHandlerPrivate::exportTodayLog(QWidget *parent)
                              + QLatin1Char('/') + prefix + QStringLiteral("_Log_")
                              + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
                              + QStringLiteral(".txt");
-    const QString target = QFileDialog::getSaveFileName(parent, tr("导出当天日志"), proposal, tr("文本文件 (*.txt)"));
+    const QString target = FileSuffix::ensure(
+        QFileDialog::getSaveFileName(parent, tr("导出当天日志"), proposal, tr("文本文件 (*.txt)")), QStringLiteral("txt"));
     if (target.isEmpty())
         return false;
     QString error;

@@ -250,6 +250,9 @@ public:
     // What the last opened project could not restore (a packed vector file or drawing missing or
     // unreadable), one line each; those shapes are kept with their file named. Empty when nothing was.
     QStringList lastProjectWarnings() const;
+    // For the operator: what the last opened project left out (elements of unknown kinds, kinds
+    // that cannot be group members), kinds and counts in one text; empty when nothing was.
+    QString lastProjectSkippedNote() const;
     // An open or save is running.
     bool isProjectBusy() const;
     QString getProjectFile() const;

@@ -1,4 +1,5 @@
 #include "CommonPropertyBar/ObjListWidget.h"
+#include "FileSuffix.h"
 
 #include "CommonPropertyBar/CustomListWidget.h"
 #include "CommonPropertyBar/ObjListRows.h"
@@ -621,8 +622,9 @@ void ObjListWidget::onSaveProject()
     saveProjectAs(path);
 }
 
-void ObjListWidget::saveProjectAs(const QString &path)
+void ObjListWidget::saveProjectAs(const QString &typed)
 {
+    const QString path = FileSuffix::ensure(typed, QStringLiteral("pty"));
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
     if (!QDir(dir).exists() && !QDir().mkpath(dir)) {

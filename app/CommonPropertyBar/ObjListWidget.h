@@ -47,7 +47,7 @@ public:
     void SetSelectedObjParams(const QString &name, QGraphicsItem *item);
 
     // "Save as" to a chosen path: makes the folder, tests that the file can be written, saves.
-    void saveProjectAs(const QString &path);
+    void saveProjectAs(const QString &typed);
 
     // Row source of an object: a group with blue and red shapes gives 2, else its light value.
     int rowSource(QGraphicsItem *item) const;

@@ -1,4 +1,5 @@
 #include "DeviceInfo/AreaMirrorCorrect.h"
+#include "FileSuffix.h"
 
 #include "CommonApi.h"
 #include "Device/ComNetwork.h"
@@ -731,9 +732,11 @@ void AreaMirrorCorrect::on_useFileBtn2_clicked()
         QMessageBox::information(this, tr("提示"), tr("激光器未连接，请检查后重试!"));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("导出设置"), QCoreApplication::applicationDirPath() + QLatin1Char('/') + tr("校正文件"),
-        tr("配置文件 (*.ini)"));
+    const QString path = FileSuffix::ensure(
+        QFileDialog::getSaveFileName(this, tr("导出设置"),
+                                     QCoreApplication::applicationDirPath() + QLatin1Char('/') + tr("校正文件"),
+                                     tr("配置文件 (*.ini)")),
+        QStringLiteral("ini"));
     if (path.isEmpty())
         return;
     if (exportCorrectionFile(path))
@@ -767,8 +770,10 @@ void AreaMirrorCorrect::on_exportGlobalBtn_clicked()
     const QString folder = globalFileFolder();
     if (folder.isEmpty())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("另存为"), folder + QStringLiteral("/global.cfg"),
-                                                      tr("配置文件 (*.cfg)"));
+    const QString path = FileSuffix::ensure(QFileDialog::getSaveFileName(this, tr("另存为"),
+                                                                         folder + QStringLiteral("/global.cfg"),
+                                                                         tr("配置文件 (*.cfg)")),
+                                            QStringLiteral("cfg"));
     if (!path.isEmpty() && exportGlobalFile(path))
         QMessageBox::information(this, tr("成功"), tr("全局参数已导出到：\n%1").arg(path));
     MacBookmark::stopAccessing(folder);

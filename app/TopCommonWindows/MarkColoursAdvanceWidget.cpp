@@ -1,4 +1,5 @@
 #include "TopCommonWindows/MarkColoursAdvanceWidget.h"
+#include "FileSuffix.h"
 
 #include "GeneralSettingWidget.h"
 #include "TopCommonWindows/ModifyColorsParameters.h"
@@ -427,8 +428,10 @@ bool MarkColoursAdvanceWidget::importFrom(const QString &file)
 
 void MarkColoursAdvanceWidget::on_ExportBtn_clicked()
 {
-    const QString target = QFileDialog::getSaveFileName(this, tr("导出色号配置"), QStringLiteral("ColourParamList.ini"),
-                                                        tr("配置文件 (*.ini)"));
+    const QString target = FileSuffix::ensure(QFileDialog::getSaveFileName(this, tr("导出色号配置"),
+                                                                           QStringLiteral("ColourParamList.ini"),
+                                                                           tr("配置文件 (*.ini)")),
+                                              QStringLiteral("ini"));
     if (!target.isEmpty())
         exportTo(target);
 }

@@ -681,6 +681,11 @@ void ShortcutToolbar::openPro()
         box.exec();
         return;
     }
+    // What the project held that could not be built was left out: the operator is told, once.
+    if (const QString note = m_lib->lastProjectSkippedNote(); !note.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, tr("打开工程"), note, QMessageBox::Ok, this);
+        box.exec();
+    }
     emit sendoPrjName(path);
     emit sendopenProject();
     if (auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")))) {
@@ -713,7 +718,12 @@ void ShortcutToolbar::handleProjectOpened(bool success)
 {
     if (success) {
         qDebug() << "工程打开成功";
-        QMessageBox::information(this, tr("成功"), tr("工程已成功打开"), QMessageBox::Ok);
+        auto *lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
+        const QString note = lib ? lib->lastProjectSkippedNote() : QString();
+        if (note.isEmpty())
+            QMessageBox::information(this, tr("成功"), tr("工程已成功打开"), QMessageBox::Ok);
+        else
+            QMessageBox::warning(this, tr("成功"), note, QMessageBox::Ok);
     } else {
         QMessageBox::warning(this, tr("错误"), tr("无法打开工程文件"));
     }

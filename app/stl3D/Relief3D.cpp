@@ -1,4 +1,5 @@
 #include "stl3D/Relief3D.h"
+#include "FileSuffix.h"
 #include "PictureFileCheck.h"
 
 #include "CommonApi.h"
@@ -888,10 +889,9 @@ void Relief3D::on_SaveAsProjBtn_clicked()
     QString path = QFileDialog::getSaveFileName(this, tr("另存为浮雕工程"),
                                                 startFolder(QStringLiteral("ProjDirectory")) + tr("/未命名.reliefproj"),
                                                 tr("浮雕工程文件 (*.reliefproj)"));
+    path = FileSuffix::ensure(path, QStringLiteral("reliefproj"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".reliefproj"), Qt::CaseInsensitive))
-        path += QLatin1String(".reliefproj");
     remember(QStringLiteral("ProjDirectory"), QFileInfo(path).absolutePath());
     saveProject(path);
     ui->lineEdit_RefileProj->setText(path);

@@ -1,4 +1,5 @@
 #include "drawview/DrawView.h"
+#include "FileSuffix.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -11,7 +12,8 @@ bool DrawView::save()
 
 bool DrawView::saveAs()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save As"), m_curFile);
+    const QString fileName = FileSuffix::ensure(QFileDialog::getSaveFileName(this, tr("Save As"), m_curFile),
+                                                QStringLiteral("pty"));
     if (fileName.isEmpty())
         return false;
     return saveFile(fileName);

@@ -464,6 +464,7 @@ bool DrawView::loadFile(const QString &fileName)
     m_loading = true;
     m_pendingFile = fileName;
     m_lastWarnings.clear();
+    m_lastSkippedNote.clear();
     m_loadWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadProject, fileName, options));
     return true;
 }
@@ -575,6 +576,18 @@ void DrawView::joinStep()
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
     m_lastWarnings = result.warnings;
+    QStringList skipped, logged;
+    for (const ProjectLoader::Skipped &s : std::as_const(result.skipped)) {
+        skipped.append((s.inGroup ? tr("组内的“%1”元素：%2 个") : tr("“%1”元素：%2 个")).arg(s.element).arg(s.count));
+        logged.append(QStringLiteral("%1 x %2%3").arg(s.element).arg(s.count).arg(s.inGroup ? QStringLiteral(" in groups") : QString()));
+    }
+    m_lastSkippedNote = skipped.isEmpty() ? QString()
+                                          : tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n')));
+    if (!skipped.isEmpty()) {
+        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "left out" << logged.join(QLatin1String("; "));
+        if (m_warnOnFailure)
+            warn(this, m_lastSkippedNote);
+    }
     if (!m_lastWarnings.isEmpty()) {
         qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << m_lastWarnings.join(QLatin1String("; "));
         if (m_warnOnFailure)

@@ -93,6 +93,11 @@ QStringList Gravcore::lastProjectWarnings() const
     return d->view ? d->view->lastWarnings() : QStringList();
 }
 
+QString Gravcore::lastProjectSkippedNote() const
+{
+    return d->view ? d->view->lastSkippedNote() : QString();
+}
+
 bool Gravcore::isProjectBusy() const
 {
     return d->view && d->view->isBusy();

@@ -1,12 +1,12 @@
 #include "fill/ScanLineHatcher.h"
 
 #include "fill/EndpointRows.h"
+#include "services/PoolWork.h"
 
 #include <QDebug>
 #include <QVarLengthArray>
 #include <QThreadPool>
 #include <QVector>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <atomic>
@@ -495,9 +495,9 @@ bool ScanLineHatcher::hatch(const QList<QPolygonF> &polygons, const Settings &se
                 work(c);
             return;
         }
+        // Generation hatches on the pool itself: the free threads help, none is waited for.
         std::atomic<qsizetype> next{0};
-        QVector<int> workers(std::min<qsizetype>(threads, chunks.size()));
-        QtConcurrent::blockingMap(pool, workers, [&](int) {
+        PoolWork::alongside(std::min<qsizetype>(threads, chunks.size()) - 1, [&] {
             for (qsizetype i = next++; i < chunks.size(); i = next++)
                 work(chunks[i]);
         });

@@ -234,7 +234,8 @@ bool ProjectContainer::pack(const QList<Entry> &entries, const QString &containe
 bool ProjectContainer::unpack(const QString &containerPath, const QString &targetFolder,
                               const QString &documentName, QString *error, const Progress &progress)
 {
-    if (!hasProjectSuffix(containerPath) || !QFileInfo(containerPath).isFile()) {
+    // A project is told by its content, whatever its name: the checks below refuse anything else.
+    if (!QFileInfo(containerPath).isFile()) {
         fail(error, QStringLiteral("Not a project file: %1").arg(containerPath));
         return false;
     }

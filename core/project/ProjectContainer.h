@@ -51,9 +51,9 @@ public:
     static bool pack(const QList<Entry> &entries, const QString &containerPath,
                      QString *error = nullptr, const Progress &progress = {});
     // Checks the whole container before writing anything, then writes its entries into
-    // targetFolder; the ".prj" entry is stored as documentName. Fails without writing when a
-    // length or a name is bad, or when there is not exactly one ".prj" entry; the error says what
-    // is wrong and at which byte. Links in the folder are replaced, never followed. Safe on any
+    // targetFolder; the ".prj" entry is stored as documentName. The file may have any name. Fails
+    // without writing when a length or a name is bad, or when there is not exactly one ".prj"
+    // entry; the error says what is wrong and at which byte. Links in the folder are replaced, never followed. Safe on any
     // thread for distinct folders.
     static bool unpack(const QString &containerPath, const QString &targetFolder,
                        const QString &documentName, QString *error = nullptr,

@@ -2,11 +2,10 @@
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "services/PoolWork.h"
 
 #include <QGraphicsScene>
 #include <QSet>
-#include <QThreadPool>
-#include <QtConcurrent>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -39,29 +38,23 @@ QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, cons
                                                                     Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)
                                                      : QList<QGraphicsItem *>();
         // A large scene no longer sits in the cache after the query: each item is fetched a few
-        // items ahead of its test. On a large scene the tests run on an idle pool while this thread
-        // waits for them, so that nothing changes the items meanwhile.
+        // items ahead of its test. On a large scene the free pool threads help with the tests while
+        // this thread takes its share, so that nothing changes the items meanwhile.
         constexpr qsizetype ahead = 8;
         constexpr qsizetype stretch = 8192;
         const qsizetype count = stacked.size();
         std::vector<char> topLevel(static_cast<size_t>(count));
-        const auto test = [&stacked, &topLevel, count](qsizetype begin) {
-            const qsizetype end = std::min(begin + stretch, count);
+        const auto test = [&stacked, &topLevel](qsizetype begin, qsizetype end) {
             for (qsizetype i = begin; i < end; ++i) {
                 if (i + ahead < end)
                     __builtin_prefetch(stacked.at(i + ahead));
                 topLevel[size_t(i)] = isTopLevel(stacked.at(i));
             }
         };
-        QList<qsizetype> starts;
-        for (qsizetype begin = 0; begin < count; begin += stretch)
-            starts.append(begin);
-        QThreadPool *pool = QThreadPool::globalInstance();
-        if (starts.size() >= 4 && pool->maxThreadCount() > 1 && pool->activeThreadCount() == 0)
-            QtConcurrent::blockingMap(pool, starts, test);
+        if (count >= 4 * stretch)
+            PoolWork::forChunks(count, stretch, test);
         else
-            for (const qsizetype begin : std::as_const(starts))
-                test(begin);
+            test(0, count);
         items.reserve(count);
         for (qsizetype i = 0; i < count; ++i)
             if (topLevel[size_t(i)])

@@ -12,20 +12,22 @@
 #include "dxf/GraphicsDXFShape.h"
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
+#include "services/PoolWork.h"
 #include "vector/GraphicsPLTShape.h"
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 #include <QThread>
 #include <QThreadPool>
 #include <QXmlStreamReader>
-#include <QtConcurrent>
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,7 @@ ProjectLoader::Result &ProjectLoader::Result::operator=(Result &&other) noexcept
         ok = other.ok;
         error = std::move(other.error);
         warnings = std::move(other.warnings);
+        skipped = std::move(other.skipped);
         sceneRect = other.sceneRect;
         planeType = other.planeType;
         plate = other.plate;
@@ -200,6 +203,7 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
 {
     Result result;
     m_warnings.clear();
+    m_skipped.clear();
     m_documentSize = source.size();
     QByteArray document = source;
     LongTagTable longTags;
@@ -268,6 +272,7 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     handOver(nodes);
     result.warnings = m_warnings;
     collectWarnings(nodes, &result.warnings);
+    result.skipped = m_skipped;
     result.nodes = std::move(nodes);
     result.ok = true;
     return result;
@@ -379,6 +384,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
         QList<Node> nodes;
         QString error;
         QStringList warnings;
+        QList<Skipped> skipped;
     };
     QThread *reader = QThread::currentThread();
     Options options = m_options;
@@ -398,34 +404,44 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
         part.nodes = loader.loadCanvas(&xml);
         part.error = loader.m_error;
         part.warnings = loader.m_warnings;
+        part.skipped = loader.m_skipped;
         // The shapes go to the reading thread, which hands them on or deletes them.
         loader.handOver(part.nodes);
         return part;
     };
-    QList<QFuture<Part>> futures;
-    futures.reserve(parts.size());
-    for (const Stretch &stretch : parts)
-        futures.append(QtConcurrent::run(QThreadPool::globalInstance(), readPart, stretch));
-    // Every stretch is waited for: they read from this frame.
+    // The stretches are read on this thread and the free pool threads: this may run on the pool
+    // itself, so it never waits for queued pool work. Progress is told from this thread only.
+    std::vector<Part> read(size_t(parts.size()));
     const qsizetype total = parts.last().end - parts.first().begin;
+    std::atomic<qsizetype> doneBytes{0};
+    PoolWork::forChunks(parts.size(), 1, [&](qsizetype from, qsizetype) {
+        const Stretch &stretch = parts.at(from);
+        read[size_t(from)] = readPart(stretch);
+        const qsizetype done = doneBytes.fetch_add(stretch.end - stretch.begin) + stretch.end - stretch.begin;
+        if (m_options.progress && total > 0 && QThread::currentThread() == reader) {
+            const int percent = int(100 * done / total);
+            if (percent != m_lastPercent) {
+                m_lastPercent = percent;
+                m_options.progress(percent);
+            }
+        }
+    });
+    if (m_options.progress && total > 0 && m_lastPercent != 100) {
+        m_lastPercent = 100;
+        m_options.progress(100);
+    }
     m_error.clear();
-    for (qsizetype k = 0; k < futures.size(); ++k) {
-        Part part = futures[k].takeResult();
+    for (Part &part : read) {
         if (m_error.isEmpty() && !part.error.isEmpty())
             m_error = part.error;
         if (m_error.isEmpty()) {
             for (Node &node : part.nodes)
                 nodes->append(std::move(node));
             m_warnings += part.warnings;
+            for (const Skipped &more : std::as_const(part.skipped))
+                addSkipped(&m_skipped, more);
         } else {
             deleteNodes(part.nodes);
-        }
-        if (m_options.progress && total > 0) {
-            const int percent = int(100 * (parts.at(k).end - parts.first().begin) / total);
-            if (percent != m_lastPercent) {
-                m_lastPercent = percent;
-                m_options.progress(percent);
-            }
         }
     }
     if (!m_error.isEmpty())
@@ -437,6 +453,7 @@ QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
 {
     m_error.clear();
     m_warnings.clear();
+    m_skipped.clear();
     QList<Node> nodes;
     while (m_error.isEmpty() && !stopped() && xml->readNextStartElement()) {
         Node node;
@@ -460,6 +477,7 @@ QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
 bool ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml, Node *group)
 {
     m_error.clear();
+    m_skipped.clear();
     return loadElement(xml, 0, group) && !group->shape;
 }
 
@@ -490,10 +508,8 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         // A group without members carries nothing that could be lost.
         return !node->members.isEmpty();
     }
-    if (inGroup && name == QLatin1String("delay")) {
-        m_error = QStringLiteral("Line %1: a \"delay\" element cannot be a member of a group.").arg(node->line);
-        return false;
-    }
+    if (inGroup && name == QLatin1String("delay"))
+        return skip(xml, name, true);
     const QXmlStreamAttributes attributes = xml->attributes();
     if (!toReal(attributes.value(QLatin1String("z")), &node->z)) {
         m_error = QStringLiteral("Line %1: the \"%2\" element's stacking value is not a finite number.")
@@ -546,8 +562,7 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     } else if (name == QLatin1String("qrcode")) {
         shape = new GraphicsQRcode(qrCodeParam(), nullptr);
     } else {
-        m_error = QStringLiteral("Line %1: the project holds an unknown \"%2\" element.").arg(node->line).arg(name);
-        return false;
+        return skip(xml, name, false);
     }
     if (!shape->loadFromXml(xml)) {
         const QString why = shape->loadError();
@@ -587,6 +602,26 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         m_warnings.append(QStringLiteral("Line %1: %2").arg(node->line).arg(codeError));
     node->shape = shape;
     return true;
+}
+
+bool ProjectLoader::skip(QXmlStreamReader *xml, const QString &name, bool inGroup)
+{
+    qWarning().noquote() << "project/ProjectLoader.cpp ProjectLoader::loadElement: line" << m_lineBase + xml->lineNumber()
+                         << (inGroup ? "leaves out a group member" : "leaves out an element of no known kind") << name;
+    addSkipped(&m_skipped, {name, inGroup, 1});
+    xml->skipCurrentElement();
+    return false;
+}
+
+void ProjectLoader::addSkipped(QList<Skipped> *skipped, const Skipped &more)
+{
+    for (Skipped &s : *skipped) {
+        if (s.element == more.element && s.inGroup == more.inGroup) {
+            s.count += more.count;
+            return;
+        }
+    }
+    skipped->append(more);
 }
 
 void ProjectLoader::collectWarnings(const QList<Node> &nodes, QStringList *warnings)

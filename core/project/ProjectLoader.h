@@ -22,8 +22,9 @@ class QXmlStreamReader;
 // Reading side of the ".prj" document, in two steps. load() parses on any thread and builds the
 // shapes as unparented objects that no scene or other thread knows; groups, stacking and
 // properties are only recorded. assemble() then runs on the thread of the scene the items join:
-// it creates the groups and sets what load() recorded. All or nothing: anything the document
-// holds that cannot be built refuses the whole load, naming the element.
+// it creates the groups and sets what load() recorded. An element of no known kind, or a kind that
+// cannot be a group member inside a group, is left out with its content and counted; anything else
+// that cannot be built refuses the whole load, naming the element.
 class ProjectLoader
 {
 public:
@@ -51,6 +52,17 @@ public:
         QList<Node> members;
     };
 
+    // Elements of one kind left out, counted.
+    struct Skipped
+    {
+        QString element;
+        bool inGroup = false; // a kind that is left out only as a group member
+        int count = 0;
+        bool operator==(const Skipped &o) const = default;
+    };
+    // Counts one more element in skipped, kinds in the order they first came.
+    static void addSkipped(QList<Skipped> *skipped, const Skipped &more);
+
     // Owns the shapes it holds until they are taken; move-only.
     struct Result
     {
@@ -66,6 +78,7 @@ public:
         bool ok = false;
         QString error;              // why nothing was loaded
         QStringList warnings;       // what loaded without its content (a packed file missing or unreadable)
+        QList<Skipped> skipped;     // what was left out
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;
@@ -102,6 +115,8 @@ public:
     QString error() const { return m_error; }
     // Codes that could not be regenerated, one line each, in document order.
     QStringList warnings() const { return m_warnings; }
+    // Elements the last loadCanvas or loadGroupFromXML left out.
+    QList<Skipped> skipped() const { return m_skipped; }
     // Adds the shapes of nodes (members included) that loaded without their file, in document order.
     static void collectWarnings(const QList<Node> &nodes, QStringList *warnings);
     // Builds one recorded group and its members; null when the placement is refused (the members
@@ -120,12 +135,15 @@ private:
     bool loadStretches(const QByteArray &document, const QList<Stretch> &parts,
                        const LongTagTable *longTags, QList<Node> *nodes);
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
+    // Leaves out the element on which the reader stands, with its content; false.
+    bool skip(QXmlStreamReader *xml, const QString &name, bool inGroup);
     bool stopped();
     void handOver(const QList<Node> &nodes);
 
     Options m_options;
     QString m_error;
     QStringList m_warnings;
+    QList<Skipped> m_skipped;
     qint64 m_documentSize = 0;
     qint64 m_lineBase = 0; // lines of the document before the text being read
     int m_lastPercent = -1;

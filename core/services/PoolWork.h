@@ -14,7 +14,9 @@ class GRAVCORE_EXPORT PoolWork
 public:
     // Runs work on this thread and on up to helpers threads of the global pool, those it has free
     // now (a busy pool is never waited for), and returns when every run has returned. work takes
-    // its share itself (from a shared counter, say) and returns when nothing is left.
+    // its share itself (from a shared counter, say) and returns when nothing is left. It never
+    // waits for queued pool work, so pool tasks may call it. An exception of work on any thread is
+    // rethrown here once every helper has left.
     static void alongside(qsizetype helpers, const std::function<void()> &work);
     // The helpers worth asking for n items when each run takes chunk items at a time: no more
     // than the pool has threads, less one for the calling thread.

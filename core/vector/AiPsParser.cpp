@@ -1,9 +1,10 @@
 #include "vector/AiPsParser.h"
 
+#include "services/PoolWork.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <zlib.h>
 #include <zstd.h>
@@ -612,7 +613,8 @@ struct Outline
 };
 
 // The painter paths of the outlines, in order, leaving out those buildPath refuses. Large
-// drawings are built in chunks on Qt's pool: a path is independent of every other.
+// drawings are built in chunks on this thread and the free pool threads: a path is independent
+// of every other.
 QList<ParsedPath> buildPaths(const PathSeg *store, const std::vector<Outline> &outlines)
 {
     std::vector<ParsedPath> built(outlines.size());
@@ -624,15 +626,8 @@ QList<ParsedPath> buildPaths(const PathSeg *store, const std::vector<Outline> &o
             kept[i] = buildPath(store + o.begin, o.end - o.begin, o.closeAll, &built[i]);
         }
     };
-    constexpr size_t kChunk = 2048;
-    if (outlines.size() <= kChunk) {
-        buildRange(0, outlines.size());
-    } else {
-        std::vector<size_t> chunks;
-        for (size_t from = 0; from < outlines.size(); from += kChunk)
-            chunks.push_back(from);
-        QtConcurrent::blockingMap(chunks, [&](size_t from) { buildRange(from, std::min(from + kChunk, outlines.size())); });
-    }
+    PoolWork::forChunks(qsizetype(outlines.size()), 2048,
+                        [&](qsizetype from, qsizetype to) { buildRange(size_t(from), size_t(to)); });
     QList<ParsedPath> result;
     result.reserve(qsizetype(std::count(kept.begin(), kept.end(), char(1))));
     for (size_t i = 0; i < built.size(); ++i)

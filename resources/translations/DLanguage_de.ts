@@ -355,6 +355,20 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Das Projekt wurde geöffnet, aber einige seiner Dateien konnten nicht gelesen werden:
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>„%1“-Elemente in einer Gruppe: %2</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>„%1“-Elemente: %2</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>Das Projekt wurde geöffnet; was nicht geladen werden konnte, wurde übersprungen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

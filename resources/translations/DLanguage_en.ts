@@ -355,6 +355,20 @@ Do you want to save your changes?</translation>
         <translation>The project was opened, but some of its files could not be read:
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>“%1” elements in a group: %2</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>“%1” elements: %2</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>The project was opened; what could not be loaded was left out:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -355,6 +355,20 @@ Do you want to save your changes?</source>
         <translation>El proyecto se abrió, pero algunos de sus archivos no se pudieron leer:
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>Elementos «%1» en un grupo: %2</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>Elementos «%1»: %2</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>El proyecto se abrió; lo que no se pudo cargar se omitió:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -355,6 +355,20 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Le projet a été ouvert, mais certains de ses fichiers n&apos;ont pas pu être lus :
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>Éléments « %1 » dans un groupe : %2</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>Éléments « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>Le projet a été ouvert ; ce qui n&apos;a pas pu être chargé a été ignoré :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -355,6 +355,20 @@ Salvare le modifiche?</translation>
         <translation>Il progetto è stato aperto, ma alcuni suoi file non sono stati letti:
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>Elementi «%1» in un gruppo: %2</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>Elementi «%1»: %2</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>Il progetto è stato aperto; ciò che non è stato possibile caricare è stato saltato:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

@@ -355,6 +355,20 @@ Do you want to save your changes?</source>
         <translation>プロジェクトを開きましたが、一部のファイルを読み込めませんでした：
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>グループ内の「%1」要素：%2 個</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>「%1」要素：%2 個</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>プロジェクトを開きました。読み込めなかった内容はスキップしました：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

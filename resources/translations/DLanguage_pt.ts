@@ -355,6 +355,20 @@ Deseja salvar as alterações?</translation>
         <translation>O projeto foi aberto, mas alguns de seus arquivos não puderam ser lidos:
 %1</translation>
     </message>
+    <message>
+        <source>组内的“%1”元素：%2 个</source>
+        <translation>Elementos “%1” num grupo: %2</translation>
+    </message>
+    <message>
+        <source>“%1”元素：%2 个</source>
+        <translation>Elementos “%1”: %2</translation>
+    </message>
+    <message>
+        <source>工程已打开，以下无法载入的内容已跳过：
+%1</source>
+        <translation>O projeto foi aberto; o que não pôde ser carregado foi ignorado:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Embosa</name>

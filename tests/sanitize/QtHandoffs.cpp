@@ -3,19 +3,27 @@
 // Qt is not instrumented and its locks are futexes, which the sanitizer cannot see: work handed to
 // a thread pool, an event posted or a signal queued to another thread, a future reported finished
 // are published through them, so each such hand-off would be reported as a race. The entry points
-// our code calls for them are wrapped here: the hand-off releases one sync token (after anything it
-// builds for the other thread), and the thread taking the work up (an event delivered, a pooled
-// task starting, a wait returning) acquires it.
-// One token for all makes the edges coarser than Qt's own (an event orders after every earlier
-// hand-off, not only its own) but never misses one; accesses our code makes outside these
-// hand-offs are checked as they are.
+// our code calls for them are wrapped here, each hand-off with a sync token of its own object, as
+// Qt orders them:
+// - an event posted or a method invoked for an object: the object's token, taken up by every
+//   event delivered to that object;
+// - a signal: the sender's token, taken up by the queued calls it delivers (the sender recorded in
+//   the call event);
+// - a runnable started on a pool: its own token, taken up when it runs; its end releases the
+//   pool's token, taken up by waitForDone;
+// - a future's results and end: the future's token, taken up by its waits and queries and by the
+//   call-outs its watchers receive.
+// Anything else between threads is checked as it is: a pooled write read by a timer of another
+// thread, say, is reported.
 //
 // Qt also starts processes with a vfork-like clone (shared memory, the child execs at once). The
 // sanitizer's clone interceptor treats every clone as a fork and, run in the shared memory,
 // switches itself off in the parent; such a clone goes straight to the C library here.
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFutureInterfaceBase>
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QRunnable>
 #include <QThreadPool>
@@ -25,20 +33,65 @@
 #include <sched.h>
 
 #include <cstdarg>
+#include <cstring>
 #include <functional>
+#include <memory>
+
+// The sanitizer's own annotations.
+extern "C" void AnnotateIgnoreReadsBegin(const char *file, int line);
+extern "C" void AnnotateIgnoreReadsEnd(const char *file, int line);
 
 namespace {
 
-char handoff;
-
-void release()
+void release(const void *token)
 {
-    __tsan_release(&handoff);
+    __tsan_release(const_cast<void *>(token));
 }
 
-void acquire()
+void acquire(const void *token)
 {
-    __tsan_acquire(&handoff);
+    __tsan_acquire(const_cast<void *>(token));
+}
+
+// A future's shared state, the same for every copy of its interface.
+const void *futureToken(const QFutureInterfaceBase *future)
+{
+    return &future->mutex();
+}
+
+// Qt's call event begins as this one: the event, then the signal index and the sender (null for a
+// method invoked without a signal). Laid out by the same compiler rules, so the sender is found at
+// the same place (also where the event's tail padding is reused).
+struct CallEventHead : QEvent
+{
+    CallEventHead() : QEvent(QEvent::MetaCall) {}
+    int signalId = -1;
+    const QObject *sender = nullptr;
+};
+
+size_t senderOffset()
+{
+    static const size_t at = [] {
+        const CallEventHead head;
+        return size_t(reinterpret_cast<const char *>(&head.sender)
+                      - reinterpret_cast<const char *>(static_cast<const QEvent *>(&head)));
+    }();
+    return at;
+}
+
+const QObject *callSender(const QEvent *event)
+{
+    const QObject *sender = nullptr;
+    std::memcpy(&sender, reinterpret_cast<const char *>(event) + senderOffset(), sizeof(sender));
+    return sender;
+}
+
+// The future a watcher watches: every QFutureWatcher<T> holds its QFuture<T>, whose one member is
+// the future's interface, right after the watcher base.
+const QFutureInterfaceBase *watchedFuture(const QFutureWatcherBase *watcher)
+{
+    return reinterpret_cast<const QFutureInterfaceBase *>(reinterpret_cast<const char *>(watcher)
+                                                          + sizeof(QFutureWatcherBase));
 }
 
 template<typename Fn>
@@ -50,40 +103,62 @@ Fn next(const char *symbol)
     return reinterpret_cast<Fn>(f);
 }
 
-bool onEvent(void **)
+bool onEvent(void **data)
 {
-    acquire();
+    const auto *receiver = static_cast<QObject *>(data[0]);
+    const auto *event = static_cast<QEvent *>(data[1]);
+    if (!receiver || !event)
+        return false;
+    acquire(receiver);
+    if (event->type() == QEvent::MetaCall) {
+        if (const QObject *sender = callSender(event))
+            acquire(sender);
+    } else if (event->type() == QEvent::FutureCallOut) {
+        if (const auto *watcher = qobject_cast<const QFutureWatcherBase *>(receiver))
+            acquire(futureToken(watchedFuture(watcher)));
+    }
     return false;
 }
 
-// Registered before main: every event delivered on any thread takes up the earlier hand-offs.
+// Registered before main: every event delivered on any thread takes up its receiver's hand-offs.
 [[maybe_unused]] const bool registered = QInternal::registerCallback(QInternal::EventNotifyCallback, onEvent);
 
 class Handoff : public QRunnable
 {
 public:
-    explicit Handoff(QRunnable *inner) : m_inner(inner) { setAutoDelete(true); }
+    Handoff(QRunnable *inner, const QThreadPool *pool) : m_inner(inner), m_pool(pool) { setAutoDelete(true); }
     void run() override
     {
-        acquire();
+        acquire(this);
         const bool del = m_inner->autoDelete();
         m_inner->run();
-        release();
+        release(m_pool);
         if (del)
             delete m_inner;
     }
 
 private:
     QRunnable *m_inner;
+    const QThreadPool *m_pool;
 };
 
-std::function<void()> handedOff(std::function<void()> f)
+// The function with its own token, released once the wrapper is built, before it is handed to the
+// pool. The pool thread reads which token it is before it can take the token up: that one read is
+// not checked.
+std::function<void()> handedOff(std::function<void()> f, const QThreadPool *pool)
 {
-    return [f = std::move(f)] {
-        acquire();
+    auto token = std::make_shared<char>();
+    const void *own = token.get();
+    std::function<void()> wrapped = [f = std::move(f), token, pool] {
+        AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+        const void *mine = token.get();
+        AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+        acquire(mine);
         f();
-        release();
+        release(pool);
     };
+    release(own);
+    return wrapped;
 }
 
 } // namespace
@@ -109,7 +184,7 @@ void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
     using Fn = void (*)(QObject *, QEvent *, int);
     static const Fn real = next<Fn>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
-    release();
+    release(receiver);
     real(receiver, event, priority);
 }
 
@@ -119,15 +194,37 @@ bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *
     using Fn = bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *);
     static const Fn real =
         next<Fn>("_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    release();
-    return real(object, slot, type, ret);
+    release(object);
+    const bool invoked = real(object, slot, type, ret);
+    // A blocking call returns after the method ran on the object's thread.
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(object);
+    return invoked;
+}
+
+bool QMetaObject::invokeMethod(QObject *obj, const char *member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument val0, QGenericArgument val1, QGenericArgument val2,
+                               QGenericArgument val3, QGenericArgument val4, QGenericArgument val5,
+                               QGenericArgument val6, QGenericArgument val7, QGenericArgument val8,
+                               QGenericArgument val9)
+{
+    using Fn = bool (*)(QObject *, const char *, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    static const Fn real = next<Fn>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
+                                    "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    release(obj);
+    const bool invoked = real(obj, member, type, ret, val0, val1, val2, val3, val4, val5, val6, val7, val8, val9);
+    if (type == Qt::BlockingQueuedConnection)
+        acquire(obj);
+    return invoked;
 }
 
 void QMetaObject::activate(QObject *sender, const QMetaObject *meta, int index, void **argv)
 {
     using Fn = void (*)(QObject *, const QMetaObject *, int, void **);
     static const Fn real = next<Fn>("_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
-    release();
+    release(sender);
     real(sender, meta, index, argv);
 }
 
@@ -135,7 +232,7 @@ void QMetaObject::activate(QObject *sender, int offset, int index, void **argv)
 {
     using Fn = void (*)(QObject *, int, int, void **);
     static const Fn real = next<Fn>("_ZN11QMetaObject8activateEP7QObjectiiPPv");
-    release();
+    release(sender);
     real(sender, offset, index, argv);
 }
 
@@ -143,8 +240,8 @@ void QThreadPool::start(QRunnable *runnable, int priority)
 {
     using Fn = void (*)(QThreadPool *, QRunnable *, int);
     static const Fn real = next<Fn>("_ZN11QThreadPool5startEP9QRunnablei");
-    QRunnable *wrapped = runnable ? new Handoff(runnable) : nullptr;
-    release();
+    QRunnable *wrapped = runnable ? new Handoff(runnable, this) : nullptr;
+    release(wrapped);
     real(this, wrapped, priority);
 }
 
@@ -152,9 +249,7 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
 {
     using Fn = void (*)(QThreadPool *, std::function<void()>, int);
     static const Fn real = next<Fn>("_ZN11QThreadPool5startESt8functionIFvvEEi");
-    std::function<void()> wrapped = handedOff(std::move(functionToRun));
-    release();
-    real(this, std::move(wrapped), priority);
+    real(this, handedOff(std::move(functionToRun), this), priority);
 }
 
 bool QThreadPool::tryStart(QRunnable *runnable)
@@ -163,8 +258,8 @@ bool QThreadPool::tryStart(QRunnable *runnable)
     static const Fn real = next<Fn>("_ZN11QThreadPool8tryStartEP9QRunnable");
     if (!runnable)
         return real(this, runnable);
-    auto *wrapped = new Handoff(runnable);
-    release();
+    auto *wrapped = new Handoff(runnable, this);
+    release(wrapped);
     if (real(this, wrapped))
         return true;
     delete wrapped; // not started: the caller keeps its runnable
@@ -175,9 +270,7 @@ bool QThreadPool::tryStart(std::function<void()> functionToRun)
 {
     using Fn = bool (*)(QThreadPool *, std::function<void()>);
     static const Fn real = next<Fn>("_ZN11QThreadPool8tryStartESt8functionIFvvEE");
-    std::function<void()> wrapped = handedOff(std::move(functionToRun));
-    release();
-    return real(this, std::move(wrapped));
+    return real(this, handedOff(std::move(functionToRun), this));
 }
 
 bool QThreadPool::waitForDone(int msecs)
@@ -185,7 +278,7 @@ bool QThreadPool::waitForDone(int msecs)
     using Fn = bool (*)(QThreadPool *, int);
     static const Fn real = next<Fn>("_ZN11QThreadPool11waitForDoneEi");
     const bool done = real(this, msecs);
-    acquire();
+    acquire(this);
     return done;
 }
 
@@ -193,7 +286,7 @@ void QFutureInterfaceBase::reportFinished()
 {
     using Fn = void (*)(QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase14reportFinishedEv");
-    release();
+    release(futureToken(this));
     real(this);
 }
 
@@ -201,7 +294,7 @@ void QFutureInterfaceBase::reportResultsReady(int beginIndex, int endIndex)
 {
     using Fn = void (*)(QFutureInterfaceBase *, int, int);
     static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase18reportResultsReadyEii");
-    release();
+    release(futureToken(this));
     real(this, beginIndex, endIndex);
 }
 
@@ -210,7 +303,7 @@ void QFutureInterfaceBase::waitForFinished()
     using Fn = void (*)(QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
     real(this);
-    acquire();
+    acquire(futureToken(this));
 }
 
 bool QFutureInterfaceBase::isFinished() const
@@ -218,7 +311,7 @@ bool QFutureInterfaceBase::isFinished() const
     using Fn = bool (*)(const QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZNK20QFutureInterfaceBase10isFinishedEv");
     const bool finished = real(this);
-    acquire();
+    acquire(futureToken(this));
     return finished;
 }
 
@@ -227,6 +320,23 @@ bool QFutureInterfaceBase::isRunning() const
     using Fn = bool (*)(const QFutureInterfaceBase *);
     static const Fn real = next<Fn>("_ZNK20QFutureInterfaceBase9isRunningEv");
     const bool running = real(this);
-    acquire();
+    acquire(futureToken(this));
     return running;
+}
+
+void QFutureInterfaceBase::waitForResult(int resultIndex)
+{
+    using Fn = void (*)(QFutureInterfaceBase *, int);
+    static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase13waitForResultEi");
+    real(this, resultIndex);
+    acquire(futureToken(this));
+}
+
+bool QFutureInterfaceBase::waitForNextResult()
+{
+    using Fn = bool (*)(QFutureInterfaceBase *);
+    static const Fn real = next<Fn>("_ZN20QFutureInterfaceBase17waitForNextResultEv");
+    const bool more = real(this);
+    acquire(futureToken(this));
+    return more;
 }

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -49,4 +51,10 @@ QString TestEnvironment::sourcePath(const QString &relative)
     if (src.isEmpty())
         src = QStringLiteral(VARNEX_SOURCE_DIR_DEFAULT);
     return src + QStringLiteral("/tests/") + relative;
+}
+
+void TestEnvironment::threadedPool(int threads)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::max(threads, pool->maxThreadCount()));
 }

@@ -12,6 +12,9 @@ public:
     static QString root();
     // Folder of committed fixtures: tests/<path>.
     static QString sourcePath(const QString &relative);
+    // Gives Qt's global pool at least threads threads: Qt sizes it by the CPUs this process may
+    // use, so on a one- or two-core machine every pool path would run on its caller alone.
+    static void threadedPool(int threads = 4);
 };
 
 // QTEST_MAIN with the isolated environment. Uses QApplication so widget tests work offscreen.

@@ -17,6 +17,7 @@
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QProcess>
 #include <QThread>
 #include <QStackedWidget>
@@ -483,6 +484,43 @@ bool messageBox(Run &run)
     // A question the program asks (the tool's own texts are not in the translations).
     box.setTips(QCoreApplication::translate("MaterialDepotWidget", "确定要删除该描述项吗？"));
     shot = run.take(&box);
+    return true;
+}
+
+// projectskipped
+bool projectSkipped(Run &run)
+{
+    StelvinWidget &window = run.window;
+    // A project holding an element of an unknown kind and a delay inside a group, opened as the
+    // open button does: the note on what was left out.
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                "<rect/><mystery/><mystery/><group><rect/><delay/></group></canvas>";
+    const auto be32 = [](qint32 v) {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    const QString path = run.profile.filePath(QStringLiteral("skipped.pty"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return run.fail(QStringLiteral("cannot write %1").arg(path));
+    file.write(be32(1) + be32(11) + "skipped.prj" + be32(qint32(document.size())) + document);
+    file.close();
+    Gravcore *lib = window.gravcore();
+    QEventLoop loop;
+    const auto link = QObject::connect(lib, &Gravcore::projectOpened, &loop, &QEventLoop::quit);
+    if (lib->openProject(path))
+        loop.exec();
+    QObject::disconnect(link);
+    const QString note = lib->lastProjectSkippedNote();
+    if (note.isEmpty())
+        return run.fail(QStringLiteral("the project left nothing out"));
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ShortcutToolbar", "打开工程"), note, QMessageBox::Ok,
+                    &window);
+    // Laid out first, then placed over the window's middle as the program's modal run places it.
+    box.show();
+    settle(300);
+    box.move(window.mapToGlobal(window.rect().center()) - box.rect().center());
+    run.shot = run.take(&box);
     return true;
 }
 
@@ -1848,6 +1886,7 @@ const QList<Page> kPages{
     {QStringLiteral("tip"), tipDialog},
     {QStringLiteral("about"), about},
     {QStringLiteral("message"), messageBox},
+    {QStringLiteral("projectskipped"), projectSkipped},
     {QStringLiteral("title"), titleBar},
     {QStringLiteral("input"), inputDialog},
     {QStringLiteral("disclaimer"), disclaimer},

@@ -1,4 +1,5 @@
 #include "VisualCorrection.h"
+#include "FileSuffix.h"
 
 #include "OkulonResources.h"
 
@@ -852,8 +853,9 @@ void VisualCorrection::saveBxByWithDialog()
     const QString proposed = paramFolder() + "/correction_"
                              + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss") + ".txt";
     const QString title = tr("保存校正参数"), filter = tr("文本文件 (*.txt)");
-    const QString name = fileDialog() ? fileDialog()(true, title, proposed, filter)
-                                      : QFileDialog::getSaveFileName(this, title, proposed, filter);
+    const QString name = FileSuffix::ensure(fileDialog() ? fileDialog()(true, title, proposed, filter)
+                                                         : QFileDialog::getSaveFileName(this, title, proposed, filter),
+                                            QStringLiteral("txt"));
     if (name.isEmpty())
         return;
     if (saveBxByToFile(name))

@@ -1,5 +1,6 @@
 // The vision window's test panel: picture, parameters, masks, training, template files, test run.
 #include "MainWindow.h"
+#include "FileSuffix.h"
 #include "PictureFileCheck.h"
 
 #include <QCheckBox>
@@ -395,10 +396,9 @@ void MainWindow::on_SaveModel_clicked()
         path = fileHandler()(true, tr("保存模板文件"), initial);
     else
         path = QFileDialog::getSaveFileName(this, tr("保存模板文件"), initial, tr("模板文件 (*.lmt)"));
+    path = FileSuffix::ensure(path, QStringLiteral("lmt"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".lmt"), Qt::CaseInsensitive))
-        path += QStringLiteral(".lmt");
     saveTemplateFile(path);
 }
 

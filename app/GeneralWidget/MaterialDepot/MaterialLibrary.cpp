@@ -1,4 +1,5 @@
 #include "GeneralWidget/MaterialDepot/MaterialLibrary.h"
+#include "FileSuffix.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -518,7 +519,5 @@ QString MaterialLibrary::acceptableLibraryName(const QString &typed)
 
 QString MaterialLibrary::ensureCotSuffix(const QString &path)
 {
-    if (path.isEmpty() || path.endsWith(QStringLiteral(".cot"), Qt::CaseInsensitive))
-        return path;
-    return path + QStringLiteral(".cot");
+    return FileSuffix::ensure(path, QStringLiteral("cot"));
 }

@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/ExportMaterialTestingWidget.h"
+#include "FileSuffix.h"
 
 #include "ConfigSettings.h"
 #include "LaserTool/MaterialTest/MaterialPresetFiles.h"
@@ -195,7 +196,8 @@ void ExportMaterialTestingWidget::on_ExportBtn_clicked()
               && QFileInfo::exists(m_list->item(i)->data(Qt::UserRole).toString());
     if (!any)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("导出预设文件"), m_startFolder, tr("OTMT 文件 (*.otmt)"));
+    const QString path = FileSuffix::ensure(
+        QFileDialog::getSaveFileName(this, tr("导出预设文件"), m_startFolder, tr("OTMT 文件 (*.otmt)")), QStringLiteral("otmt"));
     if (path.isEmpty())
         return;
     exportTo(path);

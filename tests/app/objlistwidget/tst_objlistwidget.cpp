@@ -134,6 +134,7 @@ private slots:
     void objectListsOpenPermanentGroups();
     // saving
     void saveAsStoresTheNameOnlyAfterASuccessfulSave();
+    void nameTypedWithoutSuffixSavesAProjectThatReopens();
     void saveAsFailuresKeepThePreviousProject_data();
     void saveAsFailuresKeepThePreviousProject();
     // editing follow-ups
@@ -187,6 +188,7 @@ private:
 
 void TestObjListWidget::initTestCase()
 {
+    TestEnvironment::threadedPool();
     m_core = new Gravcore(this);
     m_core->CreateGraphicsView();
     m_stack = new QUndoStack(this);
@@ -1038,6 +1040,30 @@ void TestObjListWidget::saveAsStoresTheNameOnlyAfterASuccessfulSave()
     cancel.arm();
     m_panel->onSaveProject();
     QCOMPARE(named.size(), 2);
+}
+
+// A name typed without ".pty" gave a file that the open dialog does not list and the loader refused.
+void TestObjListWidget::nameTypedWithoutSuffixSavesAProjectThatReopens()
+{
+    build({1, 0});
+    const QString typed = TestEnvironment::root() + QStringLiteral("/typed/job");
+    QSignalSpy named(m_panel.get(), &ObjListWidget::sendProjectName);
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    m_panel->saveProjectAs(typed);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+    QVERIFY(saved.first().at(0).toBool());
+    const QString path = typed + QStringLiteral(".pty");
+    QCOMPARE(named.first().at(0).toString(), path);
+    QVERIFY(QFileInfo(path).size() > 0);
+    QVERIFY(!QFileInfo::exists(typed));
+    QCOMPARE(m_settings->Get("System", "LastProjectName").toString(), QStringLiteral("job.pty"));
+
+    m_core->newProject();
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
+    QVERIFY(opened.first().at(0).toBool());
+    QCOMPARE(m_core->getGraphicsItems().size(), 2);
 }
 
 void TestObjListWidget::saveAsFailuresKeepThePreviousProject_data()

@@ -472,6 +472,9 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess_data()
     QTest::newRow("cancelled") << QString() << QString();
     QTest::newRow("corrupted") << "broken.pty" << "工程打开失败|工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。";
     QTest::newRow("valid") << "good.pty" << QString();
+    // One message names what the project held that could not be built; the rest is opened.
+    QTest::newRow("with an element of no known kind")
+        << "leftout.pty" << "打开工程|工程已打开，以下无法载入的内容已跳过：\n“mystery”元素：2 个";
 }
 
 void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
@@ -489,6 +492,18 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a project");
     broken.close();
+    {
+        // A container of one document, as the project writer packs it.
+        const QByteArray document = "<?xml version=\"1.0\"?>\n<canvas width=\"5000\" height=\"5000\">"
+                                    "<rect/><mystery/><polygon/><mystery><rect/></mystery></canvas>";
+        const auto be32 = [](qint32 v) {
+            const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+            return QByteArray(b, 4);
+        };
+        QFile leftOut(dir + QStringLiteral("/leftout.pty"));
+        QVERIFY(leftOut.open(QIODevice::WriteOnly));
+        leftOut.write(be32(1) + be32(11) + "leftout.prj" + be32(qint32(document.size())) + document);
+    }
     m_core->newProject();
 
     QStringList order;
@@ -516,7 +531,10 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
 
     // The facade may add a warning of its own before ours; ours is the last one.
     QCOMPARE(boxes.isEmpty() ? QString() : boxes.last(), message);
-    if (file == QLatin1String("good.pty")) {
+    if (file == QLatin1String("leftout.pty")) {
+        QCOMPARE(order, QStringList({dir + QLatin1Char('/') + file, QStringLiteral("open")}));
+        QCOMPARE(m_core->getGraphicsItems().size(), 2);
+    } else if (file == QLatin1String("good.pty")) {
         QCOMPARE(order, QStringList({good, QStringLiteral("open")}));
         QCOMPARE(m_core->getGraphicsItems().size(), 2);
         auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));

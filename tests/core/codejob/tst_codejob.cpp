@@ -19,6 +19,7 @@ class TestCodeJob : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init() { GenFixtures::resetDevice(); }
 
     void markedCodesDecodeToTheirContents()

@@ -37,6 +37,7 @@ class TestDrawScene : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init()
     {
         setFieldSize(0);

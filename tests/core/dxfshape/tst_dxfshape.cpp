@@ -155,6 +155,7 @@ class TestDxfShape : public QObject
 private slots:
     void initTestCase()
     {
+        TestEnvironment::threadedPool();
         CommonApi::GlobalItemColor = {Qt::black, Qt::red, Qt::blue};
         GenFixtures::resetDevice();
     }

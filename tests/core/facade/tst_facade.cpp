@@ -136,6 +136,7 @@ class TestFacade : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init();
     void cleanup();
 

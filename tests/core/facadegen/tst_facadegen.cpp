@@ -51,6 +51,7 @@ class TestFacadeGen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init();
     void cleanup();
 

@@ -1,3 +1,4 @@
+#include "BusyPool.h"
 #include "PolygonFixtures.h"
 #include "TestEnvironment.h"
 
@@ -5,6 +6,8 @@
 #include "fill/FillPolygonDry.h"
 #include "fill/ScanLineHatcher.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QtMath>
 #include <QtTest>
 
@@ -206,6 +209,7 @@ private slots:
     void droppedSegmentsLeaveNoGaps();
     void chunkedScanMatchesSingleThread_data();
     void chunkedScanMatchesSingleThread();
+    void hatchOnABusyPoolNeedsNoOtherThread();
     void qrVariantAppends();
     void imageScanStaysInsideBothBounds();
     void mergedRectanglesCoverTheirUnion_data();
@@ -715,6 +719,29 @@ void TestFillPolygonDry::chunkedScanMatchesSingleThread()
         QCOMPARE(pooled, single);
     }
     pool->setMaxThreadCount(saved);
+}
+
+void TestFillPolygonDry::hatchOnABusyPoolNeedsNoOtherThread()
+{
+    // Generation hatches inside a pool task. With every other pool thread busy the hatch must still
+    // finish, and the same as with the pool to itself.
+    const QList<QPolygonF> letter = letterO(0, 0, 3000, 4000, 400);
+    QList<QPointF> threaded;
+    {
+        BusyPool pool(4, 4);
+        threaded = hatch(letter, 0.3, 137, 0);
+    }
+    QFuture<QList<QPointF>> task;
+    {
+        BusyPool pool(4, 1);
+        task = QtConcurrent::run(QThreadPool::globalInstance(), [&letter] { return hatch(letter, 0.3, 137, 0); });
+        QFutureWatcher<QList<QPointF>> watcher;
+        QSignalSpy finished(&watcher, &QFutureWatcherBase::finished);
+        watcher.setFuture(task);
+        QVERIFY(task.isFinished() || finished.wait(60000));
+    }
+    QVERIFY(threaded.size() > 20000);
+    QCOMPARE(task.result(), threaded);
 }
 
 void TestFillPolygonDry::qrVariantAppends()

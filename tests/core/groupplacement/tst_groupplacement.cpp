@@ -28,6 +28,7 @@ class TestGroupPlacement : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init();
     void cleanup();
     void placedGroupIsMarkedWhereShown_data() { placements(); }

@@ -23,6 +23,7 @@ class TestImageJob : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init() { GenFixtures::resetDevice(); }
 
     void blackAndWhiteMarksMatchThresholdedPicture_data();

@@ -25,6 +25,7 @@ class TestItemGroup : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void boxCoversMembers();
     void emptyGroupHasEmptyBox();
     void nestedGroupHasMemberBox();

@@ -25,6 +25,7 @@ class TestMarkJob : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init() { GenFixtures::resetDevice(); }
 
     void squareOutlineLandsOnShape();

@@ -17,6 +17,7 @@ class TestModelJob : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init() { GenFixtures::resetDevice(); }
 
     void layersRunLastFirstWithUniformSteps();

@@ -13,6 +13,7 @@ class TestParamDumpDuringJobs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init();
     void cleanup();
 

@@ -2,10 +2,13 @@
 
 #include "services/PoolWork.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
+#include <stdexcept>
 #include <numeric>
 #include <vector>
 
@@ -16,6 +19,8 @@ private slots:
     void everyIndexOnceAndInOrder_data();
     void everyIndexOnceAndInOrder();
     void shortWorkReturnsBeforeLateHelpers();
+    void thrownWorkIsRethrownAfterTheHelpersLeft_data();
+    void thrownWorkIsRethrownAfterTheHelpersLeft();
 };
 
 void TestPoolWork::everyIndexOnceAndInOrder_data()
@@ -88,6 +93,52 @@ void TestPoolWork::shortWorkReturnsBeforeLateHelpers()
         QCOMPARE(done, qsizetype(1));
         QVERIFY(calls.load() >= 1 && calls.load() <= 4);
     }
+    pool->waitForDone();
+    pool->setMaxThreadCount(saved);
+}
+
+void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft_data()
+{
+    QTest::addColumn<bool>("onCaller");
+    QTest::newRow("thrown on the calling thread") << true;
+    QTest::newRow("thrown on a helper") << false;
+}
+
+// The helpers use the work and the caller's frame: however the work ends, none may still be inside
+// it once alongside has returned or thrown, and an exception of a helper reaches the caller.
+void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft()
+{
+    QFETCH(bool, onCaller);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int saved = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::max(4, saved));
+    const QThread *caller = QThread::currentThread();
+    std::atomic<int> inside{0};
+    std::atomic<int> helpersIn{0};
+    bool caught = false;
+    try {
+        PoolWork::alongside(3, [&] {
+            inside.fetch_add(1);
+            const bool mine = QThread::currentThread() == caller;
+            if (!mine)
+                helpersIn.fetch_add(1);
+            if (mine == onCaller) {
+                // Throw once a helper is inside, so that there is one to wait for.
+                QDeadlineTimer deadline(10000);
+                while (helpersIn.load() == 0 && !deadline.hasExpired())
+                    QThread::yieldCurrentThread();
+                inside.fetch_sub(1);
+                throw std::runtime_error("work failed");
+            }
+            QThread::msleep(50);
+            inside.fetch_sub(1);
+        });
+    } catch (const std::runtime_error &e) {
+        caught = QByteArray(e.what()) == "work failed";
+        QCOMPARE(inside.load(), 0);
+    }
+    QVERIFY(caught);
+    QVERIFY(helpersIn.load() > 0);
     pool->waitForDone();
     pool->setMaxThreadCount(saved);
 }

@@ -12,6 +12,7 @@ class TestPreviewJob : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void init() { GenFixtures::resetDevice(); }
 
     void emptyListYieldsOnlyClosingWordsInOutlineMode();

@@ -1,3 +1,4 @@
+#include "BusyPool.h"
 #include "TestEnvironment.h"
 
 #include "drawLineObj/GraphicsLineItem.h"
@@ -23,6 +24,7 @@
 #include <QUndoStack>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -161,6 +163,8 @@ private slots:
     void failedSaveKeepsOldFileAndCurrentFile();
     void refusedDocumentLeavesSceneUntouched_data();
     void refusedDocumentLeavesSceneUntouched();
+    void unbuildableElementsAreLeftOutAndTold_data();
+    void unbuildableElementsAreLeftOutAndTold();
     void canvasValuesAndGroupsAreRead();
     void groupDepthLimitComesFromTheSetting();
     void eachProjectUnpacksIntoItsOwnFolder();
@@ -183,6 +187,7 @@ private slots:
     void largeSceneWritesItsTopLevelItemsInStackingOrder();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
+    void largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut();
 
 private:
     void buildMany(DrawScene &scene, int count);
@@ -426,11 +431,6 @@ void TestProjectRoundTrip::refusedDocumentLeavesSceneUntouched_data()
     QTest::newRow("colour-image point not a number inside a group")
         << head + "<group keep=\"0\"><rect/><ColorImg>" + badPoint + "</ColorImg></group></canvas>"
         << QStringLiteral("点坐标解析错误");
-    QTest::newRow("unknown element") << head + "<rect/><unknown><rect/></unknown></canvas>" << QStringLiteral("unknown \"unknown\"");
-    QTest::newRow("unknown element inside a group")
-        << head + "<group keep=\"1\"><rect/>\n<mystery/></group></canvas>" << QStringLiteral("Line 4: the project holds an unknown \"mystery\"");
-    QTest::newRow("delay inside a group")
-        << head + "<group keep=\"1\"><rect/><delay/></group></canvas>" << QStringLiteral("\"delay\" element cannot be a member");
     QTest::newRow("groups nested too deep") << nestedGroups(65) << QStringLiteral("limit of 64 levels");
     QTest::newRow("canvas size not finite")
         << QByteArray("<?xml version=\"1.0\"?>\n<canvas width=\"nan\" height=\"5000\"/>") << QStringLiteral("finite");
@@ -473,6 +473,58 @@ void TestProjectRoundTrip::refusedDocumentLeavesSceneUntouched()
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY2(m_view->lastError().contains(reason), qPrintable(m_view->lastError()));
     m_view->setUndoStack(nullptr);
+}
+
+void TestProjectRoundTrip::unbuildableElementsAreLeftOutAndTold_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("items");   // top-level items loaded
+    QTest::addColumn<int>("members"); // members of the first group, if any
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("unknown element with content")
+        << QByteArray("<rect/><unknown><rect/><group><rect/></group></unknown><rect/>") << 2 << 0
+        << QStringList{"“unknown”元素：1 个"};
+    QTest::newRow("unknown elements inside a group")
+        << QByteArray("<group keep=\"1\"><rect/>\n<mystery/><mystery a=\"1\"/></group><mystery/>") << 1 << 1
+        << QStringList{"“mystery”元素：3 个"};
+    QTest::newRow("delay inside a group, delay outside")
+        << QByteArray("<group keep=\"1\"><rect/><delay/><polygon/></group><delay/>") << 2 << 2
+        << QStringList{"组内的“delay”元素：1 个"};
+    QTest::newRow("group of nothing that can be built")
+        << QByteArray("<group><mystery/><delay/></group><rect/>") << 1 << 0
+        << QStringList{"“mystery”元素：1 个", "组内的“delay”元素：1 个"};
+    QTest::newRow("nothing left out") << QByteArray("<rect/><delay/>") << 2 << 0 << QStringList();
+}
+
+// One unknown element, or a delay shape inside a group, refused the whole project.
+void TestProjectRoundTrip::unbuildableElementsAreLeftOutAndTold()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, items);
+    QFETCH(int, members);
+    QFETCH(QStringList, told);
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                + body + "</canvas>";
+    const QString path = pack(QStringLiteral("leftout"), document);
+    if (!told.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaves out"));
+    QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+    const QList<QGraphicsItem *> top = ProjectDocument::itemsToWrite(m_scene, {});
+    QCOMPARE(top.size(), items);
+    if (members) {
+        auto *group = dynamic_cast<GraphicsItemGroup *>(top.first());
+        QVERIFY(group);
+        qsizetype shapes = 0;
+        for (const QGraphicsItem *child : group->childItems())
+            shapes += child->type() == GraphicsItem::Type;
+        QCOMPARE(shapes, qsizetype(members));
+    }
+    const QString note = m_view->lastSkippedNote();
+    QCOMPARE(note.isEmpty(), told.isEmpty());
+    // One message: the lines in the order the kinds first came.
+    if (!told.isEmpty())
+        QCOMPARE(note.split(QLatin1Char('\n')).mid(1), told);
+    QVERIFY(m_view->lastWarnings().isEmpty());
 }
 
 void TestProjectRoundTrip::canvasValuesAndGroupsAreRead()
@@ -574,7 +626,7 @@ void TestProjectRoundTrip::eachProjectUnpacksIntoItsOwnFolder()
     // A refused project of the same file name writes nowhere near the open one.
     const QString refused = m_dir.filePath(QStringLiteral("own3.pty"));
     QVERIFY(ProjectContainer::pack({{QStringLiteral("art.svg"), {}, QByteArray("<svg id='evil'/>"), true},
-                                    {QStringLiteral("own3.prj"), {}, QByteArray("<canvas><mystery/></canvas>"), true}},
+                                    {QStringLiteral("own3.prj"), {}, QByteArray("<canvas><rect><param></rect></canvas>"), true}},
                                    refused));
     QVERIFY(!loaded(*m_view, refused));
     QCOMPARE(readAll(fileOf(*m_scene)), QByteArray("<svg id='one'/>"));
@@ -1164,8 +1216,6 @@ void TestProjectRoundTrip::largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_dat
 {
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<bool>("afterCanvas");
-    QTest::newRow("unknown element") << QByteArray("<mystery/>\n") << false;
-    QTest::newRow("unknown element inside a group") << QByteArray("<group keep=\"1\"><rect/>\n<mystery/></group>") << false;
     QTest::newRow("mismatched tags") << QByteArray("<rect x=\"1\"><param></rect>\n") << false;
     QTest::newRow("stacking value not finite") << QByteArray("\n<rect z=\"inf\"/>") << false;
     QTest::newRow("damage after the canvas") << QByteArray("\n<rect/>") << true;
@@ -1198,6 +1248,49 @@ void TestProjectRoundTrip::largeDocumentIsRefusedAsTheOnePassReaderRefusesIt()
     QVERIFY(!refused.ok);
     QCOMPARE(refused.error, expected.error);
     QVERIFY(refused.nodes.isEmpty());
+}
+
+// A document read in stretches leaves out and counts what one pass does, whichever stretch holds it.
+void TestProjectRoundTrip::largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(4, QThreadPool::globalInstance()->maxThreadCount()));
+    QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">\n";
+    for (int i = 0; i < 2000; ++i) {
+        document += QByteArray("<rect x=\"") + QByteArray::number(i) + "\"/>\n";
+        if (i % 400 == 10)
+            document += "<mystery><rect/></mystery>\n<group><rect/><delay/></group>\n";
+    }
+    document += "</canvas>\n";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaves out"));
+    ProjectLoader::Options serial;
+    serial.parallel = false;
+    ProjectLoader onePass(serial);
+    ProjectLoader::Result expected = onePass.load(document);
+    QVERIFY(expected.ok);
+    const QList<ProjectLoader::Skipped> counted{{QStringLiteral("mystery"), false, 5}, {QStringLiteral("delay"), true, 5}};
+    QCOMPARE(expected.skipped, counted);
+    ProjectLoader stretches;
+    ProjectLoader::Result read = stretches.load(document);
+    QVERIFY(read.ok);
+    QCOMPARE(read.skipped, counted);
+    QCOMPARE(read.nodes.size(), expected.nodes.size());
+    QCOMPARE(read.nodes.size(), 2005);
+    expected.discard();
+    read.discard();
+
+    // Opening reads on a pool thread: with no other thread free it reads every stretch itself.
+    std::atomic<qsizetype> onPool{-1};
+    {
+        const BusyPool pool(4, 1);
+        QFuture<void> task = QtConcurrent::run(QThreadPool::globalInstance(), [&] {
+            ProjectLoader loader;
+            ProjectLoader::Result r = loader.load(document);
+            onPool = r.ok && r.skipped == counted ? r.nodes.size() : 0;
+            r.discard();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 60000);
+    }
+    QCOMPARE(onPool.load(), qsizetype(2005));
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)

@@ -26,6 +26,8 @@ private slots:
     void sameBareNamesGetDistinctEntries_data();
     void sameBareNamesGetDistinctEntries();
     void documentNameIgnoresSuffixCase();
+    void containerIsKnownByItsContentNotItsName_data();
+    void containerIsKnownByItsContentNotItsName();
     void damagedContainerSaysWhatAndWhere_data();
     void damagedContainerSaysWhatAndWhere();
     void projectFoldersAreSeparateAndRemoved();
@@ -274,6 +276,40 @@ void TestPtyContainer::documentNameIgnoresSuffixCase()
     QVERIFY(ProjectContainer::unpack(upper, m_dir.filePath(QStringLiteral("upper")), QStringLiteral("JOB.prj")));
     QVERIFY(!ProjectContainer::unpack(m_dir.filePath(QStringLiteral("job.zip")), m_dir.filePath(QStringLiteral("upper")),
                                       QStringLiteral("JOB.prj")));
+}
+
+void TestPtyContainer::containerIsKnownByItsContentNotItsName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("container");
+    QTest::newRow("no suffix") << "job" << true;
+    QTest::newRow("another suffix") << "job.bak" << true;
+    QTest::newRow("suffix in capitals") << "JOB.PTY" << true;
+    QTest::newRow("text named as a project") << "notes.pty" << false;
+    QTest::newRow("text without suffix") << "notes" << false;
+}
+
+// A project saved under a name typed without ".pty" was refused as "Not a project file".
+void TestPtyContainer::containerIsKnownByItsContentNotItsName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, container);
+    const QString path = m_dir.filePath(QStringLiteral("byname%1/").arg(++m_serial) + name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (container) {
+        QVERIFY(ProjectContainer::pack({{QStringLiteral("x.prj"), {}, QByteArrayLiteral("<canvas/>"), true}}, path));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a plain text file, long enough to announce entries\n");
+    }
+    const QString folder = m_dir.filePath(QStringLiteral("bynameout%1").arg(m_serial));
+    QString error;
+    QCOMPARE(ProjectContainer::unpack(path, folder, ProjectContainer::documentName(path), &error), container);
+    if (container)
+        QVERIFY(QFile::exists(folder + QLatin1Char('/') + ProjectContainer::documentName(path)));
+    else
+        QVERIFY2(error.contains(QLatin1String("not a project file")), qPrintable(error));
 }
 
 namespace {

@@ -60,6 +60,7 @@ class TestRefillMany : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { TestEnvironment::threadedPool(); }
     void manyShapesComeOutAsOneAtATime_data();
     void manyShapesComeOutAsOneAtATime();
     void refillIsTheWholeMaking_data();

@@ -135,6 +135,7 @@ private slots:
 
 void TestSlicedPaint::initTestCase()
 {
+    TestEnvironment::threadedPool();
     CommonApi::GlobalItemColor = {Qt::black, Qt::red, Qt::darkGreen, Qt::blue};
 }
 

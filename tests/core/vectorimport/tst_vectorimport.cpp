@@ -1,3 +1,4 @@
+#include "BusyPool.h"
 #include "GenerationFixtures.h"
 #include "Gravcore.h"
 #include "TestEnvironment.h"
@@ -334,6 +335,60 @@ private slots:
         // The same outline as the synchronous import builds.
         GraphicsPLTShape direct(file, true, QPainterPath());
         QCOMPARE(outline(shapes(m_core).first()), direct.getListPolygon());
+    }
+
+    void largeDrawingNeedsNoSecondPoolThread_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("threads");
+        for (const char *road : {"import", "place", "open"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, one thread").arg(QLatin1String(road)))) << road << 1;
+            QTest::newRow(qPrintable(QStringLiteral("%1, other threads busy").arg(QLatin1String(road)))) << road << 4;
+        }
+    }
+
+    void largeDrawingNeedsNoSecondPoolThread()
+    {
+        // The pool task that reads a drawing of many outlines (more than one pool chunk) must not
+        // wait for other pool work: one free pool thread is all it may count on.
+        QFETCH(QString, road);
+        QFETCH(int, threads);
+        constexpr int kOutlines = 3000;
+        QByteArray ps = "%!PS-Adobe-3.0\n";
+        for (int k = 0; k < kOutlines; ++k) {
+            const int x = (k % 60) * 10, y = (k / 60) * 10;
+            ps += QByteArray::number(x) + ' ' + QByteArray::number(y) + " m " + QByteArray::number(x + 5) + ' '
+                  + QByteArray::number(y) + " l " + QByteArray::number(x + 5) + ' ' + QByteArray::number(y + 5)
+                  + " l h f\n";
+        }
+        const QString file = m_dir.filePath(QStringLiteral("many.ai"));
+        writeFile(file, ps);
+        const QString project = m_dir.filePath(QStringLiteral("many.pty"));
+        if (road == u"open") {
+            m_core->addShapeToScene(file);
+            QVERIFY(savedProject(m_core, project));
+            m_core->newProject();
+            QVERIFY(shapes(m_core).isEmpty());
+        }
+        {
+            const BusyPool pool(threads, 1);
+            if (road == u"import") {
+                QSignalSpy finished(m_core, &Gravcore::importFinished);
+                QVERIFY(m_core->importVectorFile(file));
+                QVERIFY(finished.wait(60000));
+            } else if (road == u"place") {
+                QSignalSpy finished(m_core, &Gravcore::importFinished);
+                // Returns once the shape is placed; a timer ends a wait that never would.
+                QTimer::singleShot(60000, m_core, [this] { emit m_core->importFinished(false, QStringLiteral("hung")); });
+                m_core->addShapeToScene(file);
+                QCOMPARE(finished.size(), 1);
+            } else {
+                QVERIFY(opened(m_core, project));
+            }
+        }
+        const QList<QGraphicsItem *> placed = shapes(m_core);
+        QCOMPARE(placed.size(), 1);
+        QCOMPARE(outline(placed.first()).size(), kOutlines);
     }
 
     void importRefusesWhatItCannotStart()
