@@ -331,6 +331,7 @@ QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 
 void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit)
 {
+    SceneStructure::beforeChange();
     if (!edit)
         return;
     // Values of the shapes' own records only: a large list is shared with the free pool threads.
@@ -349,6 +350,7 @@ void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::fu
 
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
 {
+    SceneStructure::beforeChange();
     if (!GravcorePrivate::isGroup(item) || !edit)
         return;
     GravcorePrivate::forEachLeafShape(GraphicsItemGroup::childrenOf(item), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
@@ -360,6 +362,7 @@ void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void
 
 void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 {
+    SceneStructure::beforeChange();
     if (d->scene) {
         const QList<QGraphicsItem *> current = d->scene->selectedItems();
         for (QGraphicsItem *other : current)
@@ -372,6 +375,7 @@ void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 
 void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 {
+    SceneStructure::beforeChange();
     const GraphicsItem::HandleBatch batch;
     if (group && d->editing) {
         d->editing->selectAndGather(items);
@@ -388,6 +392,7 @@ void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 
 void Gravcore::removeSceneItem(QGraphicsItem *item)
 {
+    SceneStructure::beforeChange();
     if (!item || !d->scene || item->scene() != d->scene)
         return;
     d->scene->removeItem(item);
@@ -406,6 +411,7 @@ MARK_PARAM Gravcore::getBaseParam(QGraphicsItem *item) const
 
 void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 {
+    SceneStructure::beforeChange();
     if (!item)
         return;
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
@@ -416,6 +422,7 @@ void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 
 void Gravcore::setBaseParam(MARK_PARAM param)
 {
+    SceneStructure::beforeChange();
     if (!d->scene)
         return;
     const QList<QGraphicsItem *> selected = d->scene->selectedItems();
@@ -437,6 +444,7 @@ QList<fillParam> Gravcore::getFillParam() const
 
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
+    SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
         return;
@@ -469,12 +477,14 @@ void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, i
 
 void Gravcore::setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer)
 {
+    SceneStructure::beforeChange();
     refillShapes(items, param, layer, {});
 }
 
 void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
                           const fillParam &param, int layer)
 {
+    SceneStructure::beforeChange();
     refillShapes(items, param, layer, [&](GraphicsBaseShape *shape) {
         shape->setUseLayer(true);
         MARK_PARAM p = shape->getBaseParam();
@@ -485,12 +495,14 @@ void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::functi
 
 void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setIndexlayer(QString::number(layer));
 }
 
 void Gravcore::setIndexLayer(int layer)
 {
+    SceneStructure::beforeChange();
     if (!d->scene)
         return;
     const QList<QGraphicsItem *> selected = d->scene->selectedItems();
@@ -500,12 +512,14 @@ void Gravcore::setIndexLayer(int layer)
 
 void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setUseLayer(on);
 }
 
 void Gravcore::setPrint(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setPrint(on);
         shape->update();
@@ -514,6 +528,7 @@ void Gravcore::setPrint(QGraphicsItem *item, bool on)
 
 void Gravcore::setItemWHLock(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setLockWH(on);
 }
@@ -527,6 +542,7 @@ double Gravcore::getRectRoundRatio(QGraphicsItem *item) const
 
 void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
 {
+    SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
         return;
@@ -563,12 +579,14 @@ quint32 Gravcore::getDelay(QGraphicsItem *item) const
 
 void Gravcore::setDelay(QGraphicsItem *item, unsigned int milliseconds)
 {
+    SceneStructure::beforeChange();
     if (auto *delay = dynamic_cast<GraphicsDelayShape *>(GravcorePrivate::shapeOf(item)))
         delay->setDelayTime(int(milliseconds));
 }
 
 void Gravcore::genItemByParam(QGraphicsItem *item)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->genItemByParam();
         shape->update();
@@ -602,12 +620,14 @@ void refreshGroups(DrawScene *scene, QGraphicsView *view)
 
 void Gravcore::updateAllItems()
 {
+    SceneStructure::beforeChange();
     forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateText(); });
     refreshGroups(d->scene, d->view);
 }
 
 void Gravcore::updateTimeItems()
 {
+    SceneStructure::beforeChange();
     forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateTimeOnly(); });
     refreshGroups(d->scene, d->view);
 }
