@@ -1,11 +1,11 @@
 #include "drawview/DrawView.h"
 
-#include "drawview/WorkFence.h"
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
+#include "drawview/WorkFence.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectLoader.h"

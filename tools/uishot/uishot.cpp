@@ -126,6 +126,8 @@
 #include <QStandardPaths>
 #include <QBuffer>
 #include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QTreeView>
 #include <QRadioButton>
 
@@ -912,6 +914,46 @@ bool materialLibrary(Run &run)
     depot.treeView->expandAll();
     depot.treeView->setCurrentIndex(depot.treeModel()->index(0, 0, depot.treeModel()->index(0, 0, depot.treeModel()->index(0, 0))));
     shot = run.take(&depot);
+    return true;
+}
+
+// quitmaterials
+bool quitMaterials(Run &run)
+{
+    StelvinWidget &window = run.window;
+    // The question on quitting with a material made in the materials tab and no library open.
+    auto *depot = static_cast<MaterialDepotWidget *>(ServiceManage::Get(QStringLiteral("MaterialDepotWidget")));
+    if (!depot)
+        return run.fail(QStringLiteral("no materials tab"));
+    depot->CreateFromLayerBtn->click();
+    depot->lineEdit_MaterialName->setText(QStringLiteral("Brass"));
+    depot->checkBox_NoThickness->setChecked(false);
+    depot->doubleSpinBox_Thickness->setValue(1.5);
+    depot->lineEdit_Describe->setText(QStringLiteral("Mark"));
+    depot->OKBtn->click();
+    window.show();
+    settle(300);
+    QTimer::singleShot(300, &window, [&run] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        settle(300);
+        run.shot = run.grab(box);
+        box->reject(); // the quit stops
+    });
+    window.close();
+    return !run.shot.isNull() || run.fail(QStringLiteral("closing asked nothing"));
+}
+
+// jobrefused
+bool jobRefused(Run &run)
+{
+    StelvinWidget &window = run.window;
+    // The mark panel's word when a job is asked for while a project opens.
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MarkSettingsWidget", "提示"),
+                    QCoreApplication::translate("Gravcore", "工程正在打开，打开完成后才能生成加工数据"),
+                    QMessageBox::Ok, &window);
+    run.shot = run.take(&box);
     return true;
 }
 
@@ -1884,6 +1926,8 @@ const QList<Page> kPages{
     {QStringLiteral("markcolours"), colourMarking},
     {QStringLiteral("materiallibrary"), materialLibrary},
     {QStringLiteral("librarymerge"), libraryMerge},
+    {QStringLiteral("quitmaterials"), quitMaterials},
+    {QStringLiteral("jobrefused"), jobRefused},
     {QStringLiteral("viscorrection"), visualCorrection},
     {QStringLiteral("viscorrection-picks"), visualCorrectionModes},
     {QStringLiteral("viscorrection-pure"), visualCorrectionModes},
