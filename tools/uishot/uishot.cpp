@@ -945,18 +945,6 @@ bool quitMaterials(Run &run)
     return !run.shot.isNull() || run.fail(QStringLiteral("closing asked nothing"));
 }
 
-// jobrefused
-bool jobRefused(Run &run)
-{
-    StelvinWidget &window = run.window;
-    // The mark panel's word when a job is asked for while a project opens.
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MarkSettingsWidget", "提示"),
-                    QCoreApplication::translate("Gravcore", "工程正在打开，打开完成后才能生成加工数据"),
-                    QMessageBox::Ok, &window);
-    run.shot = run.take(&box);
-    return true;
-}
-
 // librarymerge
 bool libraryMerge(Run &run)
 {
@@ -1927,7 +1915,6 @@ const QList<Page> kPages{
     {QStringLiteral("materiallibrary"), materialLibrary},
     {QStringLiteral("librarymerge"), libraryMerge},
     {QStringLiteral("quitmaterials"), quitMaterials},
-    {QStringLiteral("jobrefused"), jobRefused},
     {QStringLiteral("viscorrection"), visualCorrection},
     {QStringLiteral("viscorrection-picks"), visualCorrectionModes},
     {QStringLiteral("viscorrection-pure"), visualCorrectionModes},
