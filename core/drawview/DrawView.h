@@ -168,7 +168,7 @@ private:
     void startPacking();
     bool refuseWhileBusy();
     WorkFence *m_fence = nullptr; // holds or settles the operator's input while slices run
-    bool m_settling = false;
+    bool m_writingDocument = false; // a slice of the save's document is being written
     QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
     QString m_lastError;

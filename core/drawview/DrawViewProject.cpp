@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPromise>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -24,6 +25,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <optional>
 
 #include <malloc.h>
 
@@ -232,17 +234,15 @@ DrawView::ProjectWork DrawView::projectWork() const
 
 void DrawView::settleSave()
 {
-    // Taking the document may start it again (an item it listed was deleted), which registers it
-    // again: the slices below must not settle it once more from inside.
-    if (!m_snapshot || m_settling)
+    // Not from inside a slice (a change made while an item is written, or the document taken
+    // again, which registers it again): that slice goes on by itself.
+    if (!m_snapshot || m_writingDocument)
         return;
-    m_settling = true;
     m_snapshotTimer.stop();
     while (m_snapshot && !snapshotSlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
     }
     if (m_snapshot)
         startPacking();
-    m_settling = false;
 }
 
 bool DrawView::refuseWhileBusy()
@@ -312,6 +312,7 @@ void DrawView::beginSnapshot()
 // start again from the scene as it is now.
 bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
 {
+    std::optional<QScopedValueRollback<bool>> writing(std::in_place, m_writingDocument, true);
     const std::shared_ptr<SaveSnapshot> snapshot = m_snapshot;
     const QList<QGraphicsItem *> now = unsortedItems(scene());
     if (now != snapshot->sceneItems) {
@@ -376,6 +377,8 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
             break;
     }
     if (snapshot->written < count) {
+        // Those told may change the canvas: the rest of the document is then taken first.
+        writing.reset();
         emit projectProgress(int(SnapshotShare * snapshot->written / count));
         return false;
     }
