@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
-#include <QThread>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -84,9 +84,9 @@ void SceneStructure::finishReaders()
     // Items are built on the pool too, outside any scene: only the GUI thread's changes count.
     if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
         return;
-    // Each finished reader takes itself off the list; one that does not is dropped here.
-    const QList<Reader> pending = std::exchange(readers(), {});
-    s_readers.store(0, std::memory_order_relaxed);
+    // A reader takes itself off the list once it has finished; one asked from inside its own work
+    // stays on it and goes on as it was.
+    const QList<Reader> pending = readers();
     for (const Reader &r : pending)
         r.finish();
 }
