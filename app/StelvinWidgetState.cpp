@@ -3,6 +3,7 @@
 #include "StelvinWidget.h"
 
 #include "ConfigSettings.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/NqProcessBar.h"
 #include "Globals.h"
 #include "Gravcore.h"
@@ -140,6 +141,11 @@ bool StelvinWidget::maybeSaveCanvas(const std::function<void()> &afterSave)
 void StelvinWidget::closeEvent(QCloseEvent *event)
 {
     if (!maybeSaveCanvas([this] { close(); })) {
+        event->ignore();
+        return;
+    }
+    // Materials made with no library open live only in the materials tab.
+    if (m_materialDepotWidget && !m_materialDepotWidget->maybeSave()) {
         event->ignore();
         return;
     }

@@ -672,9 +672,17 @@ void ShortcutToolbar::openPro()
         finished = true;
         loop.quit();
     });
-    if (m_lib->openProject(path) && !finished)
+    const bool started = m_lib->openProject(path);
+    if (started && !finished)
         loop.exec();
     disconnect(connection);
+    if (!started) {
+        // Refused before reading anything (an import or a save runs): the file is not at fault.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("ShortcutToolbar", "工程打开失败"),
+                        m_lib->lastProjectError(), QMessageBox::Ok);
+        box.exec();
+        return;
+    }
     if (!ok) {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShortcutToolbar", "工程打开失败"),
                         QCoreApplication::translate("ShortcutToolbar", "工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。"), QMessageBox::Ok);

@@ -1,5 +1,7 @@
 #include "commands/AddShapeCommand.h"
 
+#include "drawobj/SceneStructure.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -19,6 +21,7 @@ AddShapeCommand::~AddShapeCommand()
 
 void AddShapeCommand::undo()
 {
+    SceneStructure::beforeChange();
     if (!alive() || !m_scene || m_item->scene() != m_scene)
         return;
     m_item->setSelected(false);
@@ -28,6 +31,7 @@ void AddShapeCommand::undo()
 
 void AddShapeCommand::redo()
 {
+    SceneStructure::beforeChange();
     if (!alive() || !m_scene || m_item->scene() == m_scene)
         return;
     if (m_item->scene())

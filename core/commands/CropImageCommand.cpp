@@ -1,6 +1,7 @@
 #include "commands/CropImageCommand.h"
 
 #include "drawImgObj/GraphicsImgShape.h"
+#include "drawobj/SceneStructure.h"
 
 #include <QDebug>
 
@@ -15,6 +16,7 @@ CropImageCommand::CropImageCommand(GraphicsImgShape *shape, const QPainterPath &
 
 void CropImageCommand::redo()
 {
+    SceneStructure::beforeChange();
     if (std::exchange(m_done, false) || !m_shape)
         return;
     bool ok = false;
@@ -26,6 +28,7 @@ void CropImageCommand::redo()
 
 void CropImageCommand::undo()
 {
+    SceneStructure::beforeChange();
     if (!m_shape)
         return;
     m_shape->restoreImages(m_noBorder, m_image, m_show, m_loaded, m_file, m_crop, m_frame);

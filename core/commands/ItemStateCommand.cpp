@@ -1,5 +1,7 @@
 #include "commands/ItemStateCommand.h"
 
+#include "drawobj/SceneStructure.h"
+
 #include <QGraphicsScene>
 #include <QSet>
 
@@ -62,6 +64,7 @@ bool ItemStateCommand::allAlive() const
 
 void ItemStateCommand::undo()
 {
+    SceneStructure::beforeChange();
     if (!allAlive())
         setObsolete(true);
     ItemState::restore(m_before);
@@ -69,6 +72,7 @@ void ItemStateCommand::undo()
 
 void ItemStateCommand::redo()
 {
+    SceneStructure::beforeChange();
     if (m_applied) {
         m_applied = false;
         return;

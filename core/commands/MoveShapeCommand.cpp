@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "editing/ItemState.h"
 #include "services/PoolWork.h"
 
@@ -92,11 +93,13 @@ void MoveShapeCommand::place(bool after)
 
 void MoveShapeCommand::undo()
 {
+    SceneStructure::beforeChange();
     place(false);
 }
 
 void MoveShapeCommand::redo()
 {
+    SceneStructure::beforeChange();
     if (m_applied) {
         m_applied = false;
         return;

@@ -1,6 +1,7 @@
 #include "commands/SetItemArrayParamCommand.h"
 
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/SceneStructure.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +32,7 @@ void SetItemArrayParamCommand::applyParam(GraphicsBaseShape *shape, const Layout
 
 void SetItemArrayParamCommand::redo()
 {
+    SceneStructure::beforeChange();
     if (!m_first) {
         ItemStateCommand::redo();
         return;

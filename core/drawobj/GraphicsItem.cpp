@@ -260,6 +260,7 @@ void GraphicsItem::prefetch(const QGraphicsItem *item)
 
 QVariant GraphicsItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    SceneStructure::beforeItemChange(change);
     if (change == QGraphicsItem::ItemSceneHasChanged)
         SceneStructure::itemChangedScene(value.value<QGraphicsScene *>() == nullptr);
     if (change == QGraphicsItem::ItemParentHasChanged || change == QGraphicsItem::ItemZValueHasChanged)

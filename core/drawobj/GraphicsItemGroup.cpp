@@ -646,6 +646,7 @@ void GraphicsItemGroup::updatehandles()
 
 QVariant GraphicsItemGroup::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    SceneStructure::beforeItemChange(change);
     if (change == QGraphicsItem::ItemSceneHasChanged)
         SceneStructure::itemChangedScene(value.value<QGraphicsScene *>() == nullptr);
     if (change == QGraphicsItem::ItemParentHasChanged || change == QGraphicsItem::ItemZValueHasChanged)

@@ -4,10 +4,12 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "services/PoolWork.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +51,61 @@ void SceneStructure::itemChangedScene(bool left)
     if (left)
         g_departures.fetch_add(1, std::memory_order_relaxed);
     g_changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+namespace {
+struct Reader
+{
+    const void *owner;
+    std::function<void()> finish;
+};
+QList<Reader> &readers()
+{
+    static QList<Reader> list;
+    return list;
+}
+} // namespace
+
+void SceneStructure::addReader(const void *owner, std::function<void()> finish)
+{
+    removeReader(owner);
+    readers().append({owner, std::move(finish)});
+    s_readers.store(int(readers().size()), std::memory_order_relaxed);
+}
+
+void SceneStructure::removeReader(const void *owner)
+{
+    readers().removeIf([owner](const Reader &r) { return r.owner == owner; });
+    s_readers.store(int(readers().size()), std::memory_order_relaxed);
+}
+
+void SceneStructure::finishReaders()
+{
+    // Items are built on the pool too, outside any scene: only the GUI thread's changes count.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    // A reader takes itself off the list once it has finished; one asked from inside its own work
+    // stays on it and goes on as it was.
+    const QList<Reader> pending = readers();
+    for (const Reader &r : pending)
+        r.finish();
+}
+
+bool SceneStructure::changesAhead(int change)
+{
+    switch (QGraphicsItem::GraphicsItemChange(change)) {
+    case QGraphicsItem::ItemPositionChange:
+    case QGraphicsItem::ItemTransformChange:
+    case QGraphicsItem::ItemRotationChange:
+    case QGraphicsItem::ItemScaleChange:
+    case QGraphicsItem::ItemTransformOriginPointChange:
+    case QGraphicsItem::ItemParentChange:
+    case QGraphicsItem::ItemSceneChange:
+    case QGraphicsItem::ItemZValueChange:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SceneStructure::itemRestacked()

@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include <atomic>
+#include <functional>
+
 class QGraphicsItem;
 class QGraphicsScene;
 
@@ -47,4 +50,28 @@ public:
                                 const QList<QGraphicsItem *> &left, const QList<QGraphicsItem *> &joined);
     // How many of the scene's items have no parent (hidden ones too): a pass over every item.
     static qsizetype topLevelCount(QGraphicsScene *scene);
+
+    // Work that reads canvas items over several turns of the event loop and must find them as they
+    // stood when it began (a save taking its document) registers here, and beforeChange runs each
+    // such work to its end before an item is moved, restacked, regrouped, edited or taken away.
+    // GUI thread only; with none registered, beforeChange costs one load.
+    static void addReader(const void *owner, std::function<void()> finish);
+    static void removeReader(const void *owner);
+    static void beforeChange()
+    {
+        if (s_readers.load(std::memory_order_relaxed) > 0)
+            finishReaders();
+    }
+    // From an item's itemChange: beforeChange when the change is one Qt announces before making
+    // it and one that changes what a file holds.
+    static void beforeItemChange(int change)
+    {
+        if (s_readers.load(std::memory_order_relaxed) > 0 && changesAhead(change))
+            finishReaders();
+    }
+
+private:
+    static bool changesAhead(int change);
+    static void finishReaders();
+    static inline std::atomic<int> s_readers{0};
 };

@@ -3,6 +3,7 @@
 #include "drawobj/QtCornerBox.h"
 #include "drawobj/QtRuleBar.h"
 #include "drawview/SlicedItemPainter.h"
+#include "drawview/WorkFence.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
@@ -30,6 +31,7 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     m_box = new QtCornerBox(this);
     setViewport(new QWidget);
     m_itemPainter = new SlicedItemPainter(this);
+    m_fence = new WorkFence([this] { settleSave(); }, this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_isUntitled = true;
     m_modified = false;

@@ -22,6 +22,7 @@ class QXmlStreamReader;
 class QtCornerBox;
 class QtRuleBar;
 class SlicedItemPainter;
+class WorkFence;
 
 // The canvas view: rulers that follow zoom and scrolling, wheel zoom about the cursor, fitting of
 // the work area, and the bookkeeping of the current project file and its job values.
@@ -84,6 +85,15 @@ public:
     // goes on), and the current file and modified state change when all have joined.
     bool loadFile(const QString &fileName);
     bool isBusy() const { return m_loading || m_saving; }
+    // The project work under way. While a project opens (read on the pool, then joined in slices)
+    // the canvas is about to be replaced: the operator's input is held, and jobs and imports must
+    // be refused. While a save takes its document (in slices), the first input or change of a
+    // canvas item has the rest taken at once (settleSave), so that the file is the canvas as it
+    // stood when the save began. While the taken document is written on the pool, nothing waits.
+    enum class ProjectWork { None, Opening, TakingSave, WritingSave };
+    ProjectWork projectWork() const;
+    // Takes the rest of a running save's document now; nothing when none is being taken.
+    void settleSave();
     // Whether a failed load (or a save asked for by closing) shows its own message; off where the
     // caller reports the finished signals' reasons itself.
     void setWarnOnFailure(bool on) { m_warnOnFailure = on; }
@@ -165,6 +175,8 @@ private:
     bool snapshotSlice(const QDeadlineTimer &deadline);
     void startPacking();
     bool refuseWhileBusy();
+    WorkFence *m_fence = nullptr; // holds or settles the operator's input while slices run
+    bool m_writingDocument = false; // a slice of the save's document is being written
     QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
     QString m_lastError;

@@ -5,6 +5,7 @@
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
+#include "drawview/WorkFence.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectLoader.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPromise>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -23,6 +25,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <optional>
 
 #include <malloc.h>
 #include <new>
@@ -182,11 +185,10 @@ DrawView::~DrawView()
 {
     m_stopLoad = true;
     // A save still taking its document finishes it now, as long as the shapes are still there.
-    if (m_snapshot && scene()) {
-        while (!snapshotSlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
-        }
-        startPacking();
-    }
+    if (scene())
+        settleSave();
+    SceneStructure::removeReader(this);
+    m_fence->setMode(WorkFence::Mode::Off);
     m_saveWatcher.waitForFinished();
     m_loadWatcher.waitForFinished();
     // The built shapes now belong to this thread: delete them here, not on the pool. Those that
@@ -227,6 +229,28 @@ void DrawView::setUndoStack(QUndoStack *stack)
     if (stack)
         connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
     setWindowModified(isModified());
+}
+
+DrawView::ProjectWork DrawView::projectWork() const
+{
+    if (m_loading)
+        return ProjectWork::Opening;
+    if (m_snapshot)
+        return ProjectWork::TakingSave;
+    return m_saving ? ProjectWork::WritingSave : ProjectWork::None;
+}
+
+void DrawView::settleSave()
+{
+    // Not from inside a slice (a change made while an item is written, or the document taken
+    // again, which registers it again): that slice goes on by itself.
+    if (!m_snapshot || m_writingDocument)
+        return;
+    m_snapshotTimer.stop();
+    while (m_snapshot && !snapshotSlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
+    }
+    if (m_snapshot)
+        startPacking();
 }
 
 bool DrawView::refuseWhileBusy()
@@ -284,14 +308,19 @@ void DrawView::beginSnapshot()
     snapshot->writer = std::make_unique<ProjectDocument::Writer>(canvas);
     m_savedIndex = m_undoStack ? m_undoStack->index() : -1;
     m_snapshot = snapshot;
+    // Until the document is whole, a change to the canvas waits for it to be taken.
+    SceneStructure::addReader(this, [this] { settleSave(); });
+    m_fence->setMode(WorkFence::Mode::Settle);
 }
 
-// Writes items until the deadline; true once the document is whole. Work done between slices is
-// handled as work done while the container is written: the project then stays modified. Only an
-// item that left the scene meanwhile (and may be gone) makes the snapshot start again from the
-// scene as it is now.
+// Writes items until the deadline; true once the document is whole. Input and item changes wait
+// for the rest of the document (settleSave), so the items are read as the save found them; the
+// work that waited is handled as work done while the container is written: the project then stays
+// modified. Only an item deleted meanwhile without notice (it may be gone) makes the snapshot
+// start again from the scene as it is now.
 bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
 {
+    std::optional<QScopedValueRollback<bool>> writing(std::in_place, m_writingDocument, true);
     const std::shared_ptr<SaveSnapshot> snapshot = m_snapshot;
     const QList<QGraphicsItem *> now = unsortedItems(scene());
     if (now != snapshot->sceneItems) {
@@ -356,6 +385,8 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
             break;
     }
     if (snapshot->written < count) {
+        // Those told may change the canvas: the rest of the document is then taken first.
+        writing.reset();
         emit projectProgress(int(SnapshotShare * snapshot->written / count));
         return false;
     }
@@ -374,6 +405,9 @@ void DrawView::snapshotStep()
 void DrawView::startPacking()
 {
     const std::shared_ptr<SaveSnapshot> snapshot = std::exchange(m_snapshot, {});
+    m_snapshotTimer.stop();
+    SceneStructure::removeReader(this);
+    m_fence->setMode(WorkFence::Mode::Off);
     // Files of the same name from different folders are stored under distinct names, and their
     // shapes are pointed at those names, so that each gets its own file back. Renamed files are
     // named under the shared folder, as they always were: a load only looks at the bare name.
@@ -462,6 +496,7 @@ bool DrawView::loadFile(const QString &fileName)
     options.stop = &m_stopLoad;
     m_stopLoad = false;
     m_loading = true;
+    m_fence->setMode(WorkFence::Mode::Hold);
     m_pendingFile = fileName;
     m_lastWarnings.clear();
     m_lastSkippedNote.clear();
@@ -503,6 +538,7 @@ void DrawView::joinStep()
         viewport()->setUpdatesEnabled(true);
         m_joining.reset();
         m_loading = false;
+        m_fence->setMode(WorkFence::Mode::Off);
         const QString error = result.error;
         loaded->discard();
         m_lastError = error;
@@ -567,6 +603,7 @@ void DrawView::joinStep()
     m_joinTimer.stop();
     m_joining.reset();
     m_loading = false;
+    m_fence->setMode(WorkFence::Mode::Off);
     viewport()->setUpdatesEnabled(true);
     drawScene->update();
     Original();

@@ -337,6 +337,7 @@ void restackTopLevel(QGraphicsScene *scene, const QHash<QGraphicsItem *, QGraphi
 
 void ItemState::restoreStacking(const QList<ItemState> &states)
 {
+    SceneStructure::beforeChange();
     QHash<QGraphicsScene *, QHash<QGraphicsItem *, QGraphicsItem *>> topLevel;
     QHash<QGraphicsItem *, const ItemState *> members;
     for (const ItemState &s : states) {
@@ -373,6 +374,7 @@ void ItemState::restoreStacking(const QList<ItemState> &states)
 
 void ItemState::restore(const QList<ItemState> &states)
 {
+    SceneStructure::beforeChange();
     // Items coming into a scene first, so that members can join groups that come back with them;
     // items leaving last, so that the members a group keeps leave with it and the others are out.
     for (const ItemState &s : states) {

@@ -2,6 +2,7 @@
 
 #include "drawBarcodeObj/GraphicsBarcode.h"
 #include "drawQRcodeObj/GraphicsQRcode.h"
+#include "drawobj/SceneStructure.h"
 #include "drawtool/BarCodeTool.h"
 #include "drawtool/QRcodeTool.h"
 #include "editing/DrawSceneModule.h"
@@ -48,6 +49,7 @@ s_barCodeParam *Gravcore::getBCParam(QGraphicsItem *item) const
 
 void Gravcore::setBCParam(QGraphicsItem *item, s_barCodeParam *param)
 {
+    SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
         code->setPBarParam(param);
 }
@@ -85,6 +87,7 @@ qrCodeParam *Gravcore::getQRParam(QGraphicsItem *item) const
 
 void Gravcore::setQRParam(QGraphicsItem *item, qrCodeParam *param)
 {
+    SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
         code->setPCodeParam(param);
 }
@@ -98,6 +101,7 @@ int Gravcore::getQRDrawnVersion(QGraphicsItem *item) const
 
 void Gravcore::addBCToScene(const QString &text)
 {
+    SceneStructure::beforeChange();
     auto *tool = static_cast<BarCodeTool *>(DrawTool::findTool(DrawShape::barcode));
     if (!tool)
         return;
@@ -112,6 +116,7 @@ void Gravcore::addBCToScene(const QString &text)
 
 void Gravcore::addQRToScene(const QString &text)
 {
+    SceneStructure::beforeChange();
     auto *tool = static_cast<QRcodeTool *>(DrawTool::findTool(DrawShape::qrcode));
     if (!tool)
         return;

@@ -1,5 +1,6 @@
 #include "Gravcore.h"
 
+#include "drawobj/SceneStructure.h"
 #include "drawtool/DrawTool.h"
 #include "dxf/DXFTool.h"
 #include "dxf/GraphicsDXFShape.h"
@@ -33,9 +34,15 @@ struct ReadDrawing
 
 bool Gravcore::addDxfToScene(const QString &path)
 {
-    DrawTool::endDraw();
+    SceneStructure::beforeChange();
     if (!DrawTool::findTool(DrawShape::dxf))
         return false;
+    if (const QString refusal = d->importRefusal(); !refusal.isEmpty()) {
+        d->importError = refusal;
+        qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << refusal;
+        return false;
+    }
+    DrawTool::endDraw();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (path.isEmpty() || !(suffix.contains(QLatin1String("dxf")) || suffix.contains(QLatin1String("dwg")))) {
         d->importError = tr("不支持的图纸文件类型: %1").arg(path);
@@ -78,19 +85,26 @@ bool Gravcore::addDxfToScene(const QString &path)
         auto *tool = static_cast<DXFTool *>(DrawTool::findTool(DrawShape::dxf));
         if (!d->scene && d->importError.isEmpty())
             d->importError = QStringLiteral("There is no canvas to import into.");
-        if (!tool || !d->scene || !shape->isRead()) {
+        // Imports and opens refuse each other; should one have begun regardless, the shape is not
+        // placed on a canvas about to be replaced.
+        const QString refusal = d->importRefusal();
+        if (!refusal.isEmpty())
+            d->importError = refusal;
+        if (!tool || !d->scene || !refusal.isEmpty() || !shape->isRead()) {
             qWarning().noquote() << kSource << "Gravcore::addDxfToScene:" << d->importError;
             emit importProgress(100);
             emit importFinished(false, d->importError);
             return;
         }
-        // A drawing read with a warning is placed with what was read: a success, with the
-        // warning as its reason.
-        DrawTool::endDraw();
+        // A drawing read with a warning is placed with what was read: a success, with the warning as
+        // its reason. It lands while the operator may be drawing: their tool and drawing stay as they are.
+        SceneStructure::beforeChange();
+        const DrawShape armed = DrawTool::c_drawShape;
         tool->setPrepared(shape.release());
         tool->setParam(path.toUtf8());
         placeWithTool(int(DrawShape::dxf));
         tool->setPrepared(nullptr);
+        DrawTool::c_drawShape = armed;
         d->importError = tool->lastError();
         emit importProgress(100);
         emit importFinished(d->importError.isEmpty(), d->importError.isEmpty() ? tool->lastWarning() : d->importError);

@@ -1,5 +1,7 @@
 #include "Gravcore.h"
 
+#include "drawobj/SceneStructure.h"
+#include "drawview/DrawView.h"
 #include "facade/GravcorePrivate.h"
 #include "generation/DataGeneration.h"
 #include "services/CommonApi.h"
@@ -77,6 +79,15 @@ QString Gravcore::lastGenerationError() const
 void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
                               bool takeAllWhenEmpty, bool outline)
 {
+    // An opening project replaces the canvas while the old drawing is still shown: a job made now
+    // would mark what the operator does not see.
+    const QString refusal = jobRefusal();
+    if (!refusal.isEmpty()) {
+        refuseJob(kind, refusal);
+        return;
+    }
+    // A save still taking its document takes the rest first: the job sets values on the shapes.
+    SceneStructure::beforeChange();
     Request r;
     r.id = latestRequest.fetch_add(1) + 1;
     r.kind = kind;
@@ -102,6 +113,31 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
         return;
     }
     start(std::move(r));
+}
+
+QString GravcorePrivate::jobRefusal() const
+{
+    if (view && view->projectWork() == DrawView::ProjectWork::Opening)
+        return Gravcore::tr("工程正在打开，打开完成后才能生成加工数据");
+    return QString();
+}
+
+void GravcorePrivate::refuseJob(JobKind kind, const QString &reason)
+{
+    lastError = reason;
+    qWarning().noquote() << kSource << "generation refused:" << reason;
+    // Told from the event loop, as an outcome always is: the caller has noted its request by then.
+    QPointer<Gravcore> facade(q);
+    QMetaObject::invokeMethod(
+        q, [facade, kind, reason] {
+            if (!facade)
+                return;
+            if (isMarkKind(kind))
+                emit facade->genMDataFailed(reason);
+            else
+                emit facade->genPDataFailed(reason);
+        },
+        Qt::QueuedConnection);
 }
 
 void GravcorePrivate::start(Request r)

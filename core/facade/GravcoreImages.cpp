@@ -4,6 +4,7 @@
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
 #include "drawImgObj/GraphicsImgShape.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/CImgTool.h"
 #include "drawtool/ImgTool.h"
@@ -57,6 +58,7 @@ s_imageParam Gravcore::getImgParam(QGraphicsItem *item) const
 
 void Gravcore::setImgParam(QGraphicsItem *item, const s_imageParam &param)
 {
+    SceneStructure::beforeChange();
     if (GraphicsImgShape *img = bitmapOf(item))
         img->setImgParam(param);
 }
@@ -87,6 +89,7 @@ QPainterPath Gravcore::imageToPolygons(QGraphicsItem *item, int threshold) const
 
 QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<ImgTool *>(DrawTool::findTool(DrawShape::img));
     if (!tool || !d->scene)
@@ -98,6 +101,7 @@ QGraphicsItem *Gravcore::addImgToScene(const QString &path)
 
 QGraphicsItem *Gravcore::add3DRelief(const QString &path)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!QFileInfo::exists(path))
         return nullptr;
@@ -113,6 +117,7 @@ QImage Gravcore::readReliefPicture(const QString &path)
 
 QGraphicsItem *Gravcore::add3DRelief(const QString &path, const QImage &picture)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!QFileInfo::exists(path))
         return nullptr;
@@ -124,6 +129,7 @@ QGraphicsItem *Gravcore::add3DRelief(const QString &path, const QImage &picture)
 
 QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<CImgTool *>(DrawTool::findTool(DrawShape::cimg));
     if (!tool || !d->scene)
@@ -141,6 +147,7 @@ QGraphicsItem *Gravcore::addCImgToScene(const QString &path)
 
 Gravcore::ContourGroups Gravcore::getCIMGContours(QGraphicsItem *item, bool reextract)
 {
+    SceneStructure::beforeChange();
     GraphicsColorImgShape *shape = colourImageOf(item);
     if (!shape)
         return {};
@@ -150,6 +157,7 @@ Gravcore::ContourGroups Gravcore::getCIMGContours(QGraphicsItem *item, bool reex
 
 QImage Gravcore::getCQImage(QGraphicsItem *item)
 {
+    SceneStructure::beforeChange();
     GraphicsColorImgShape *shape = colourImageOf(item);
     return shape ? shape->getScaleImg() : QImage();
 }
@@ -162,6 +170,7 @@ QList<int> Gravcore::getCIMGParam(QGraphicsItem *item) const
 
 void Gravcore::setCIMGParam(QGraphicsItem *item, const QList<int> &numbers)
 {
+    SceneStructure::beforeChange();
     if (GraphicsColorImgShape *shape = colourImageOf(item))
         shape->setColorNumbers(numbers);
 }
@@ -174,6 +183,7 @@ double Gravcore::getCIMGBlend(QGraphicsItem *item) const
 
 void Gravcore::setCIMGBlend(QGraphicsItem *item, double blend)
 {
+    SceneStructure::beforeChange();
     if (GraphicsColorImgShape *shape = colourImageOf(item))
         shape->setColorBlend(blend);
 }
@@ -181,6 +191,7 @@ void Gravcore::setCIMGBlend(QGraphicsItem *item, double blend)
 QGraphicsItem *Gravcore::add3DToScene(const QList<QList<QList<QPointF>>> &groups, int steps, float stride,
                                       const QList<double> &layerSteps)
 {
+    SceneStructure::beforeChange();
     if (groups.isEmpty())
         return nullptr;
     return addPrepared3DToScene(prepare3DLayers(groups), steps, stride, layerSteps);
@@ -226,6 +237,7 @@ Gravcore::Prepared3DLayers Gravcore::prepare3DLayers(const QList<QList<QList<QPo
 QGraphicsItem *Gravcore::addPrepared3DToScene(const Prepared3DLayers &layers, int steps, float stride,
                                       const QList<double> &layerSteps)
 {
+    SceneStructure::beforeChange();
     if (layers.groups.isEmpty())
         return nullptr;
     auto *shape = new Graphics3DShape(layers.groups, layers.dots, layers.bounds, steps, stride, layerSteps);
@@ -246,12 +258,14 @@ s_image3DParam Gravcore::get3DModelParam(QGraphicsItem *item) const
 
 void Gravcore::set3DModelParam(QGraphicsItem *item, const s_image3DParam &param)
 {
+    SceneStructure::beforeChange();
     if (Graphics3DShape *shape = reliefOf(item))
         shape->setM_3DParam(param);
 }
 
 bool Gravcore::imageCrop(QGraphicsItem *first, QGraphicsItem *second)
 {
+    SceneStructure::beforeChange();
     if (!d->editing)
         return false;
     QGraphicsItem *image = bitmapOf(first) ? first : second;

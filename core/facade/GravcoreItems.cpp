@@ -333,6 +333,7 @@ QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 
 void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit)
 {
+    SceneStructure::beforeChange();
     if (!edit)
         return;
     // Values of the shapes' own records only: a large list is shared with the free pool threads.
@@ -351,6 +352,7 @@ void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::fu
 
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
 {
+    SceneStructure::beforeChange();
     if (!GravcorePrivate::isGroup(item) || !edit)
         return;
     GravcorePrivate::forEachLeafShape(GraphicsItemGroup::childrenOf(item), [&edit](QGraphicsItem *, GraphicsBaseShape *shape) {
@@ -362,6 +364,7 @@ void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void
 
 void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 {
+    SceneStructure::beforeChange();
     if (d->scene) {
         const QList<QGraphicsItem *> current = d->scene->selectedItems();
         for (QGraphicsItem *other : current)
@@ -374,6 +377,7 @@ void Gravcore::setSelected(QGraphicsItem *item, bool selected)
 
 void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 {
+    SceneStructure::beforeChange();
     const GraphicsItem::HandleBatch batch;
     if (group && d->editing) {
         d->editing->selectAndGather(items);
@@ -390,6 +394,7 @@ void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
 
 void Gravcore::removeSceneItem(QGraphicsItem *item)
 {
+    SceneStructure::beforeChange();
     if (!item || !d->scene || item->scene() != d->scene)
         return;
     d->scene->removeItem(item);
@@ -408,6 +413,7 @@ MARK_PARAM Gravcore::getBaseParam(QGraphicsItem *item) const
 
 void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 {
+    SceneStructure::beforeChange();
     if (!item)
         return;
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
@@ -418,6 +424,7 @@ void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 
 void Gravcore::setBaseParam(MARK_PARAM param)
 {
+    SceneStructure::beforeChange();
     if (!d->scene)
         return;
     const QList<QGraphicsItem *> selected = d->scene->selectedItems();
@@ -449,6 +456,7 @@ fillParam panelEntry(const GraphicsBaseShape *shape, int index, const fillParam 
 
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
+    SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
         return;
@@ -481,12 +489,14 @@ void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, i
 
 void Gravcore::setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer)
 {
+    SceneStructure::beforeChange();
     refillShapes(items, param, layer, {});
 }
 
 void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
                           const fillParam &param, int layer)
 {
+    SceneStructure::beforeChange();
     refillShapes(items, param, layer, [&](GraphicsBaseShape *shape) {
         shape->setUseLayer(true);
         MARK_PARAM p = shape->getBaseParam();
@@ -497,12 +507,14 @@ void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::functi
 
 void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setIndexlayer(QString::number(layer));
 }
 
 void Gravcore::setIndexLayer(int layer)
 {
+    SceneStructure::beforeChange();
     if (!d->scene)
         return;
     const QList<QGraphicsItem *> selected = d->scene->selectedItems();
@@ -512,12 +524,14 @@ void Gravcore::setIndexLayer(int layer)
 
 void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setUseLayer(on);
 }
 
 void Gravcore::setPrint(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setPrint(on);
         shape->update();
@@ -526,6 +540,7 @@ void Gravcore::setPrint(QGraphicsItem *item, bool on)
 
 void Gravcore::setItemWHLock(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setLockWH(on);
 }
@@ -539,6 +554,7 @@ double Gravcore::getRectRoundRatio(QGraphicsItem *item) const
 
 void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
 {
+    SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
         return;
@@ -575,12 +591,14 @@ quint32 Gravcore::getDelay(QGraphicsItem *item) const
 
 void Gravcore::setDelay(QGraphicsItem *item, unsigned int milliseconds)
 {
+    SceneStructure::beforeChange();
     if (auto *delay = dynamic_cast<GraphicsDelayShape *>(GravcorePrivate::shapeOf(item)))
         delay->setDelayTime(int(milliseconds));
 }
 
 void Gravcore::genItemByParam(QGraphicsItem *item)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->genItemByParam();
         shape->update();
@@ -614,12 +632,14 @@ void refreshGroups(DrawScene *scene, QGraphicsView *view)
 
 void Gravcore::updateAllItems()
 {
+    SceneStructure::beforeChange();
     forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateText(); });
     refreshGroups(d->scene, d->view);
 }
 
 void Gravcore::updateTimeItems()
 {
+    SceneStructure::beforeChange();
     forEachShape(getGraphicsItems(), [](GraphicsBaseShape *shape) { shape->updateTimeOnly(); });
     refreshGroups(d->scene, d->view);
 }

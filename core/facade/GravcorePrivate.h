@@ -74,6 +74,14 @@ struct GravcorePrivate
 
     void request(JobKind kind, const s_genDataParam &param, const QList<QGraphicsItem *> &items,
                  bool takeAllWhenEmpty, bool outline);
+    // Why no job may be made from the canvas now (a project opens), or empty.
+    QString jobRefusal() const;
+    // The request's failure signal with the reason, from the event loop.
+    void refuseJob(JobKind kind, const QString &reason);
+    // Why no file may be imported now (a project opens), or empty.
+    QString importRefusal() const;
+    // From the start of an import until its shape is placed or refused.
+    bool importRunning() const { return importingDrawing || importingVector; }
     void start(Request request);
     void finished(const Outcome &outcome);
     void progress(int id, JobKind kind, int percent);
@@ -113,6 +121,7 @@ struct GravcorePrivate
     QFuture<void> importTask; // a running importVectorFile
     QString importPath;
     bool importingDrawing = false;
+    bool importingVector = false;
     double markSeconds = 0;
     QString lastError;
     // The last group whose members were listed, kept while the canvas structure is unchanged:

@@ -1,5 +1,6 @@
 #include "Gravcore.h"
 
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
 #include "drawview/DrawView.h"
@@ -14,6 +15,7 @@ const char *kSource = "core.cpp/Gravcore.cpp";
 // Undo commands may own shapes that are out of the scene, so the history goes first.
 void GravcorePrivate::clearCanvas()
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (undoStack)
         undoStack->clear();
@@ -107,6 +109,12 @@ bool Gravcore::openProject(const QString &path)
 {
     if (!d->view || !d->scene) {
         d->projectError = QStringLiteral("There is no canvas to open a project on.");
+        return false;
+    }
+    // The canvas an import lands on must be the one the operator sees, not one an open replaces.
+    if (d->importRunning()) {
+        d->projectError = tr("文件正在导入，导入完成后才能打开工程");
+        qWarning().noquote() << kSource << "openProject:" << path << d->projectError;
         return false;
     }
     d->watchProject();

@@ -3,6 +3,7 @@
 
 #include "commands/AddShapeCommand.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DelayTool.h"
 #include "drawtool/DrawTool.h"
@@ -55,6 +56,7 @@ void Gravcore::placeWithTool(int kind)
 
 QGraphicsItem *Gravcore::addScenePathItem(const QPainterPath &path, bool select)
 {
+    SceneStructure::beforeChange();
     if (isEmptyPath(path))
         return nullptr;
     auto *shape = new GraphicsPLTShape(QString(), true, path, nullptr);
@@ -69,6 +71,7 @@ QGraphicsItem *Gravcore::addScenePathItem(const QPainterPath &path, bool select)
 
 void Gravcore::addLineToScene()
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     QPainterPath line;
     line.moveTo(-1000, 0);
@@ -82,6 +85,7 @@ void Gravcore::addLineToScene()
 
 void Gravcore::addPolygonToScene(bool interactive, int corners)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<PolygonTool *>(DrawTool::findTool(DrawShape::polygon));
     if (!d->scene || !tool)
@@ -119,16 +123,19 @@ void armDrawingTool(DrawScene *scene, DrawShape kind, bool snap)
 
 void Gravcore::addPLineToScene(bool snap)
 {
+    SceneStructure::beforeChange();
     armDrawingTool(d->scene, DrawShape::polyline, snap);
 }
 
 void Gravcore::addBezierToScene(bool snap)
 {
+    SceneStructure::beforeChange();
     armDrawingTool(d->scene, DrawShape::bezier, snap);
 }
 
 void Gravcore::addRectRoundToScene()
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!d->scene)
         return;
@@ -138,6 +145,7 @@ void Gravcore::addRectRoundToScene()
 
 void Gravcore::addEllipseToScene()
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     if (!d->scene)
         return;
@@ -147,6 +155,7 @@ void Gravcore::addEllipseToScene()
 
 void Gravcore::addDelayToScene(unsigned int time)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     auto *tool = static_cast<DelayTool *>(DrawTool::findTool(DrawShape::delay));
     if (!tool)
@@ -158,6 +167,7 @@ void Gravcore::addDelayToScene(unsigned int time)
 
 void Gravcore::addShapeToScene(const QString &path)
 {
+    SceneStructure::beforeChange();
     DrawTool::endDraw();
     d->importError.clear();
     if (VectorFileReader::isVectorFile(path)) {

@@ -1,6 +1,7 @@
 #include "Gravcore.h"
 
 #include "drawTextObj/GraphicsTextItem.h"
+#include "drawobj/SceneStructure.h"
 #include "drawtool/TextTool.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
@@ -40,12 +41,14 @@ s_textParam *Gravcore::getTextParam(QGraphicsItem *item) const
 
 void Gravcore::setTextParam(QGraphicsItem *item, s_textParam *param)
 {
+    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item))
         text->setPTextParam(param);
 }
 
 void Gravcore::setTextNomal(QGraphicsItem *item)
 {
+    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->bItalic = false;
         text->getPTextParam()->bBold = false;
@@ -55,6 +58,7 @@ void Gravcore::setTextNomal(QGraphicsItem *item)
 
 void Gravcore::setTextRowMargin(QGraphicsItem *item, double value)
 {
+    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->row_margin = CommonApi::metricToDraw(value);
         text->genItemByParam();
@@ -63,6 +67,7 @@ void Gravcore::setTextRowMargin(QGraphicsItem *item, double value)
 
 void Gravcore::setTextColMargin(QGraphicsItem *item, double value)
 {
+    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->col_margin = CommonApi::metricToDraw(value);
         text->genItemByParam();
@@ -71,6 +76,7 @@ void Gravcore::setTextColMargin(QGraphicsItem *item, double value)
 
 void Gravcore::setTextMulAlign(QGraphicsItem *item, int alignment)
 {
+    SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->direction = alignment;
         text->genItemByParam();
@@ -79,6 +85,7 @@ void Gravcore::setTextMulAlign(QGraphicsItem *item, int alignment)
 
 void Gravcore::setVarText(QGraphicsItem *item, bool on)
 {
+    SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setVarText(on);
         shape->updateByTextRule();
@@ -88,6 +95,7 @@ void Gravcore::setVarText(QGraphicsItem *item, bool on)
 
 void Gravcore::addTextToScene(const QString &text)
 {
+    SceneStructure::beforeChange();
     auto *tool = static_cast<TextTool *>(DrawTool::findTool(DrawShape::text));
     if (!tool)
         return;

@@ -1,5 +1,6 @@
 #include "Gravcore.h"
 
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
 #include "drawview/DrawView.h"
@@ -26,7 +27,14 @@ QString Gravcore::lastImportError() const
 
 bool Gravcore::isImportBusy() const
 {
-    return d->importTask.isRunning();
+    return d->importRunning();
+}
+
+QString GravcorePrivate::importRefusal() const
+{
+    if (view && view->projectWork() == DrawView::ProjectWork::Opening)
+        return Gravcore::tr("工程正在打开，打开完成后才能导入文件");
+    return QString();
 }
 
 namespace {
@@ -46,12 +54,18 @@ struct ImportedShape
 
 bool Gravcore::importVectorFile(const QString &path)
 {
+    SceneStructure::beforeChange();
+    if (const QString refusal = d->importRefusal(); !refusal.isEmpty()) {
+        d->importError = refusal;
+        qWarning().noquote() << kSource << "importVectorFile:" << refusal;
+        return false;
+    }
     DrawTool::endDraw();
     if (!d->scene) {
         d->importError = QStringLiteral("There is no canvas to import into.");
         return false;
     }
-    if (isImportBusy()) {
+    if (d->importingVector) {
         d->importError = QStringLiteral("Another file is being imported; try again when it has finished.");
         return false;
     }
@@ -61,19 +75,26 @@ bool Gravcore::importVectorFile(const QString &path)
     }
     d->importError.clear();
     d->importPath = path;
+    d->importingVector = true;
     using Result = std::shared_ptr<ImportedShape>;
     auto *watcher = new QFutureWatcher<Result>(this);
     connect(watcher, &QFutureWatcherBase::progressValueChanged, this, &Gravcore::importProgress);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
+        d->importingVector = false;
         const Result imported = watcher->future().result();
-        if (imported->result.status != VectorSourceStatus::Ok || !imported->shape || !d->scene) {
-            d->importError = imported->result.error.isEmpty() ? QStringLiteral("not a vector file: %1").arg(d->importPath)
-                                                              : imported->result.error;
+        // Imports and opens refuse each other; should one have begun regardless, the shape is not
+        // placed on a canvas about to be replaced.
+        const QString refusal = d->importRefusal();
+        if (imported->result.status != VectorSourceStatus::Ok || !imported->shape || !d->scene || !refusal.isEmpty()) {
+            d->importError = !refusal.isEmpty()                 ? refusal
+                             : imported->result.error.isEmpty() ? QStringLiteral("not a vector file: %1").arg(d->importPath)
+                                                                : imported->result.error;
             qWarning().noquote() << kSource << "importVectorFile:" << d->importError;
             emit importFinished(false, d->importError);
             return;
         }
+        SceneStructure::beforeChange();
         GraphicsPLTShape *shape = std::exchange(imported->shape, nullptr);
         shape->setPos(d->workAreaCentre());
         d->scene->clearSelection();

@@ -671,6 +671,18 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>另一个图纸正在导入</source>
         <translation>Eine andere Zeichnung wird gerade importiert</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>Ein Projekt wird geöffnet; Bearbeitungsdaten können erst danach erzeugt werden</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>Ein Projekt wird geöffnet; Dateien können erst danach importiert werden</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>Eine Datei wird importiert; Projekte können erst nach dem Import geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

@@ -671,6 +671,18 @@ Do you want to save your changes?</translation>
         <source>另一个图纸正在导入</source>
         <translation>Another drawing is being imported</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>A project is being opened; job data can be generated once it has opened</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>A project is being opened; files can be imported once it has opened</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>A file is being imported; projects can be opened once the import has finished</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

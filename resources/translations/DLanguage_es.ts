@@ -671,6 +671,18 @@ Do you want to save your changes?</source>
         <source>另一个图纸正在导入</source>
         <translation>Ya se está importando otro dibujo</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>Se está abriendo un proyecto; los datos de marcado se podrán generar cuando termine de abrirse</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>Se está abriendo un proyecto; los archivos se podrán importar cuando termine de abrirse</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>Se está importando un archivo; los proyectos se podrán abrir cuando termine la importación</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

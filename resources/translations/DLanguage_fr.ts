@@ -671,6 +671,18 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>另一个图纸正在导入</source>
         <translation>Un autre dessin est en cours d&apos;importation</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>Un projet est en cours d&apos;ouverture ; les données de marquage pourront être générées une fois qu&apos;il sera ouvert</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>Un projet est en cours d&apos;ouverture ; les fichiers pourront être importés une fois qu&apos;il sera ouvert</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>Un fichier est en cours d&apos;importation ; les projets pourront être ouverts une fois l&apos;importation terminée</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

@@ -671,6 +671,18 @@ Salvare le modifiche?</translation>
         <source>另一个图纸正在导入</source>
         <translation>È in corso l&apos;importazione di un altro disegno</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>È in corso l&apos;apertura di un progetto; i dati di marcatura si potranno generare al termine dell&apos;apertura</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>È in corso l&apos;apertura di un progetto; i file si potranno importare al termine dell&apos;apertura</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>È in corso l&apos;importazione di un file; i progetti si potranno aprire al termine dell&apos;importazione</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

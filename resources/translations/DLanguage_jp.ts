@@ -671,6 +671,18 @@ Do you want to save your changes?</source>
         <source>另一个图纸正在导入</source>
         <translation>別の図面をインポート中です</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>プロジェクトを開いています。開き終わってから加工データを生成できます</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>プロジェクトを開いています。開き終わってからファイルをインポートできます</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>ファイルをインポート中です。インポートが終わってからプロジェクトを開けます</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

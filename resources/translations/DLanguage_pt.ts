@@ -671,6 +671,18 @@ Deseja salvar as alterações?</translation>
         <source>另一个图纸正在导入</source>
         <translation>Outro desenho está sendo importado</translation>
     </message>
+    <message>
+        <source>工程正在打开，打开完成后才能生成加工数据</source>
+        <translation>Um projeto está sendo aberto; os dados de marcação poderão ser gerados quando ele terminar de abrir</translation>
+    </message>
+    <message>
+        <source>工程正在打开，打开完成后才能导入文件</source>
+        <translation>Um projeto está sendo aberto; os arquivos poderão ser importados quando ele terminar de abrir</translation>
+    </message>
+    <message>
+        <source>文件正在导入，导入完成后才能打开工程</source>
+        <translation>Um arquivo está sendo importado; os projetos poderão ser abertos quando a importação terminar</translation>
+    </message>
 </context>
 <context>
     <name>HpglReader</name>

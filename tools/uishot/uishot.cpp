@@ -127,6 +127,8 @@
 #include <QStandardPaths>
 #include <QBuffer>
 #include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QMessageBox>
 #include <QTreeView>
 #include <QRadioButton>
 
@@ -951,6 +953,34 @@ bool materialLibrary(Run &run)
     depot.treeView->setCurrentIndex(depot.treeModel()->index(0, 0, depot.treeModel()->index(0, 0, depot.treeModel()->index(0, 0))));
     shot = run.take(&depot);
     return true;
+}
+
+// quitmaterials
+bool quitMaterials(Run &run)
+{
+    StelvinWidget &window = run.window;
+    // The question on quitting with a material made in the materials tab and no library open.
+    auto *depot = static_cast<MaterialDepotWidget *>(ServiceManage::Get(QStringLiteral("MaterialDepotWidget")));
+    if (!depot)
+        return run.fail(QStringLiteral("no materials tab"));
+    depot->CreateFromLayerBtn->click();
+    depot->lineEdit_MaterialName->setText(QStringLiteral("Brass"));
+    depot->checkBox_NoThickness->setChecked(false);
+    depot->doubleSpinBox_Thickness->setValue(1.5);
+    depot->lineEdit_Describe->setText(QStringLiteral("Mark"));
+    depot->OKBtn->click();
+    window.show();
+    settle(300);
+    QTimer::singleShot(300, &window, [&run] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        settle(300);
+        run.shot = run.grab(box);
+        box->reject(); // the quit stops
+    });
+    window.close();
+    return !run.shot.isNull() || run.fail(QStringLiteral("closing asked nothing"));
 }
 
 // librarymerge
@@ -1934,6 +1964,7 @@ const QList<Page> kPages{
     {QStringLiteral("markcolours"), colourMarking},
     {QStringLiteral("materiallibrary"), materialLibrary},
     {QStringLiteral("librarymerge"), libraryMerge},
+    {QStringLiteral("quitmaterials"), quitMaterials},
     {QStringLiteral("viscorrection"), visualCorrection},
     {QStringLiteral("viscorrection-picks"), visualCorrectionModes},
     {QStringLiteral("viscorrection-pure"), visualCorrectionModes},

@@ -421,6 +421,37 @@ void MaterialDepotWidget::loadLastSelectedLibrary()
     m_isDirty = false;
 }
 
+bool MaterialDepotWidget::saveUnboundTree()
+{
+    const QString path = MaterialLibrary::ensureCotSuffix(chooseFile(
+        FileDialog::Save, tr("保存库"),
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot")));
+    if (path.isEmpty())
+        return false;
+    if (!saveTreeToFile(path)) {
+        warn(tr("错误"), tr("保存文件失败！"));
+        return false;
+    }
+    listPath(path);
+    m_isRestoringSelection = true;
+    initComboBox();
+    selectEntryText(QFileInfo(path).completeBaseName());
+    m_isDirty = false;
+    m_isRestoringSelection = false;
+    m_currentLibraryPath = path;
+    return true;
+}
+
+bool MaterialDepotWidget::maybeSave()
+{
+    if (!m_isDirty || !m_currentLibraryPath.isEmpty() || model->rowCount() == 0)
+        return true;
+    const int answer = ask(tr("保存更改"), tr("当前有未保存的更改，是否保存为库文件？"), {tr("保存"), tr("丢弃"), tr("取消")});
+    if (answer == 1)
+        return true;
+    return answer == 0 && saveUnboundTree();
+}
+
 void MaterialDepotWidget::selectEntryText(const QString &text)
 {
     const QSignalBlocker block(comboBox_depot);
@@ -493,25 +524,8 @@ void MaterialDepotWidget::on_comboBox_depot_currentIndexChanged(int index)
             return;
         }
         if (answer == 0) {
-            const QString path = MaterialLibrary::ensureCotSuffix(chooseFile(
-                FileDialog::Save, tr("保存库"),
-                QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/') + tr("未命名库") + QStringLiteral(".cot")));
-            if (path.isEmpty()) {
+            if (!saveUnboundTree())
                 backToNoLibrary();
-                return;
-            }
-            if (!saveTreeToFile(path)) {
-                warn(tr("错误"), tr("保存文件失败！"));
-                backToNoLibrary();
-                return;
-            }
-            listPath(path);
-            m_isRestoringSelection = true;
-            initComboBox();
-            selectEntryText(QFileInfo(path).completeBaseName());
-            m_isDirty = false;
-            m_isRestoringSelection = false;
-            m_currentLibraryPath = path;
             return;
         }
         m_isDirty = false;

@@ -62,6 +62,10 @@ public:
     // been written and its result (message, other windows reloaded) handled.
     void waitForSaves();
 
+    // Before the program quits: a tree made with no library open is saved as a new library or
+    // dropped, as the operator answers. False when they cancel or the save failed.
+    bool maybeSave();
+
     QString currentLibraryPath() const { return m_currentLibraryPath; }
     bool isDirty() const { return m_isDirty; }
     QStandardItemModel *treeModel() const { return model; }
@@ -119,6 +123,9 @@ private:
 
     void setEntryButtonsEnabled(bool enabled);
     void unbind();
+    // Asks for a new library file, writes the unbound tree into it and binds the window to it;
+    // false when no file was chosen or it could not be written (the operator is told).
+    bool saveUnboundTree();
     void selectEntryText(const QString &text);
     void addEntryText(const QString &text);
     void listPath(const QString &path);

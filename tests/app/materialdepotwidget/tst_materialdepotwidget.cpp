@@ -102,6 +102,7 @@ private slots:
     void failedOverwritingRenameKeepsTheOtherFile();
     void selectorListsSortsAndUnlinks();
     void unsavedTreeIsSavedUnderTheTypedName();
+    void unboundTreeIsAskedAboutBeforeQuitting();
     void failedMergeWriteKeepsTheDialogOpen();
     void mergeLoadsTheMergedLibrary();
 
@@ -594,6 +595,45 @@ void TestMaterialDepotWidget::unsavedTreeIsSavedUnderTheTypedName()
     QVERIFY(w->currentLibraryPath().isEmpty());
     QCOMPARE(w->comboBox_depot->currentIndex(), 0);
     QCOMPARE(leavesInFile(mine), QStringList{"Wood/2.50 mm/cut"});
+}
+
+// A material made with no library open was lost on quit without a question.
+void TestMaterialDepotWidget::unboundTreeIsAskedAboutBeforeQuitting()
+{
+    auto w = window();
+    QVERIFY(w->maybeSave()); // nothing made: no question
+    QVERIFY(m_questions.isEmpty());
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Steel"), QStringLiteral("1.00 mm"), QStringLiteral("mark"));
+
+    m_answer = 2; // "取消": the quit stops
+    QVERIFY(!w->maybeSave());
+    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.last().first(), QStringLiteral("保存更改"));
+    m_answer = 0; // "保存", then no file chosen: the quit stops too
+    QVERIFY(!w->maybeSave());
+    QVERIFY(w->isDirty());
+
+    m_chosen << m_folder + QStringLiteral("/Kept");
+    QVERIFY(w->maybeSave());
+    const QString kept = m_folder + QStringLiteral("/Kept.cot");
+    QCOMPARE(leavesInFile(kept), QStringList{"Steel/1.00 mm/mark"});
+    QCOMPARE(w->currentLibraryPath(), kept);
+    QVERIFY(MaterialLibrary::readLibraryList().contains(kept));
+
+    // Bound to a library, every change is written at once: no question.
+    const qsizetype asked = m_questions.size();
+    enter(*w, QStringLiteral("Steel"), QStringLiteral("2.00 mm"), QStringLiteral("cut"));
+    QVERIFY(w->maybeSave());
+    QCOMPARE(m_questions.size(), asked);
+
+    // "丢弃" lets the quit go on.
+    auto other = window();
+    other->CreateFromLayerBtn->click();
+    enter(*other, QStringLiteral("Oak"), QStringLiteral("4.00 mm"), QStringLiteral("cut"));
+    m_answer = 1;
+    QVERIFY(other->maybeSave());
+    QCOMPARE(m_questions.size(), asked + 1);
 }
 
 void TestMaterialDepotWidget::failedMergeWriteKeepsTheDialogOpen()

@@ -468,18 +468,24 @@ void TestShortcutToolbar::manualUpdateOnlyForVariableShapesOrNothing()
 void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("importing");
     QTest::addColumn<QString>("message");
-    QTest::newRow("cancelled") << QString() << QString();
-    QTest::newRow("corrupted") << "broken.pty" << "工程打开失败|工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。";
-    QTest::newRow("valid") << "good.pty" << QString();
+    QTest::newRow("cancelled") << QString() << false << QString();
+    QTest::newRow("corrupted") << "broken.pty" << false
+                               << "工程打开失败|工程文件格式错误或内容损坏。\n\n请确保这是一个有效的 .pty 工程文件。";
+    // Refused before the file was read: the reason, not a damaged file.
+    QTest::newRow("refused while a file is imported") << "good.pty" << true
+                                                      << "工程打开失败|文件正在导入，导入完成后才能打开工程";
+    QTest::newRow("valid") << "good.pty" << false << QString();
     // One message names what the project held that could not be built; the rest is opened.
     QTest::newRow("with an element of no known kind")
-        << "leftout.pty" << "打开工程|工程已打开，以下无法载入的内容已跳过：\n“mystery”元素：2 个";
+        << "leftout.pty" << false << "打开工程|工程已打开，以下无法载入的内容已跳过：\n“mystery”元素：2 个";
 }
 
 void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
 {
     QFETCH(QString, file);
+    QFETCH(bool, importing);
     QFETCH(QString, message);
     const QString dir = TestEnvironment::root();
     const QString good = dir + QStringLiteral("/good.pty");
@@ -525,8 +531,19 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
         }
     });
     answer.start();
+    QSignalSpy imported(m_core, &Gravcore::importFinished);
+    if (importing) {
+        const QString svg = dir + QStringLiteral("/part.svg");
+        QFile part(svg);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write("<svg width=\"100\" height=\"100\"><rect width=\"50\" height=\"50\"/></svg>");
+        part.close();
+        QVERIFY(m_core->importVectorFile(svg));
+    }
     m_bar->OpenBtn->click();
     answer.stop();
+    if (importing)
+        QVERIFY(imported.count() == 1 || imported.wait(20000));
     QCOMPARE(filter, QStringLiteral("Project File (*.pty)"));
 
     // The facade may add a warning of its own before ours; ours is the last one.
@@ -534,7 +551,7 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
     if (file == QLatin1String("leftout.pty")) {
         QCOMPARE(order, QStringList({dir + QLatin1Char('/') + file, QStringLiteral("open")}));
         QCOMPARE(m_core->getGraphicsItems().size(), 2);
-    } else if (file == QLatin1String("good.pty")) {
+    } else if (file == QLatin1String("good.pty") && !importing) {
         QCOMPARE(order, QStringList({good, QStringLiteral("open")}));
         QCOMPARE(m_core->getGraphicsItems().size(), 2);
         auto *settings = static_cast<ConfigSettings *>(ServiceManage::Get(QStringLiteral("ConfigSettings")));

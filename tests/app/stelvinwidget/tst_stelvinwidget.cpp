@@ -14,11 +14,13 @@
 #include "window/MainWindow.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
+#include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "GeneralWidget/ZoomInAndOutWidget.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileOpenEvent>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -151,6 +153,7 @@ private slots:
     void changeLanguage();
     void visionWindowHiddenCentresTheBlueLight();
     void refusedSplitterStateLeavesTheLayout();
+    void closeAsksAboutUnboundMaterials();
     void closeAsksAboutUnsavedWork();
     void saveChosenOnCloseClosesTheWindowWhenSaved();
     void windowIsDestroyedCleanly();
@@ -982,6 +985,40 @@ void TestStelvinWidget::refusedSplitterStateLeavesTheLayout()
     }
     w->loadSplitterState();
     QCOMPARE(w->centerSplitter()->sizes(), before);
+}
+
+// A material made in the materials tab with no library open was lost on quit without a question.
+void TestStelvinWidget::closeAsksAboutUnboundMaterials()
+{
+    auto *depot = static_cast<MaterialDepotWidget *>(ServiceManage::Get("MaterialDepotWidget"));
+    QVERIFY(depot);
+    QVERIFY(depot->currentLibraryPath().isEmpty());
+    QStringList asked;
+    int answer = 2; // "取消"
+    depot->questionSink = [&](const QString &title, const QString &, const QStringList &) {
+        asked << title;
+        return answer;
+    };
+    const auto forget = qScopeGuard([depot] { depot->questionSink = nullptr; });
+    depot->CreateFromLayerBtn->click();
+    depot->lineEdit_MaterialName->setText(QStringLiteral("Brass"));
+    depot->checkBox_NoThickness->setChecked(false);
+    depot->doubleSpinBox_Thickness->setValue(1.5);
+    depot->lineEdit_Describe->setText(QStringLiteral("mark"));
+    depot->OKBtn->click();
+    QVERIFY(depot->isDirty());
+
+    BoxAnswer discard(QMessageBox::Discard); // the canvas's own question, if it has unsaved work
+    discard.keepAnswering();
+    QVERIFY(!w->close());
+    QCOMPARE(asked, QStringList{QStringLiteral("保存更改")});
+    QVERIFY(w->isVisible());
+    answer = 1; // "丢弃"
+    QVERIFY(w->close());
+    QCOMPARE(asked.size(), 2);
+    w->show();
+    depot->newLibrary(); // "否": the tree goes, and no later close asks about it
+    QVERIFY(!depot->isDirty());
 }
 
 void TestStelvinWidget::closeAsksAboutUnsavedWork()

@@ -1,4 +1,5 @@
 #include "BusyPool.h"
+#include "ProjectDocumentReader.h"
 #include "TestEnvironment.h"
 
 #include "drawLineObj/GraphicsLineItem.h"
@@ -63,30 +64,6 @@ void writeFile(const QString &path, const QByteArray &content)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(content), content.size());
-}
-
-// The ".prj" entry of a container, read by the byte layout rather than by the library.
-QByteArray documentIn(const QString &containerPath)
-{
-    QFile f(containerPath);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QDataStream in(&f);
-    qint32 count = 0;
-    in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        qint32 n = 0;
-        in >> n;
-        QByteArray name(qMax(0, n), Qt::Uninitialized);
-        in.readRawData(name.data(), int(name.size()));
-        qint32 len = 0;
-        in >> len;
-        QByteArray data(qMax(0, len), Qt::Uninitialized);
-        in.readRawData(data.data(), int(data.size()));
-        if (name.endsWith(".prj"))
-            return data;
-    }
-    return {};
 }
 
 // Starts a save or a load and waits for its outcome; the reason of a failure is in lastError.

@@ -1,0 +1,356 @@
+#include "Gravcore.h"
+#include "ProjectDocumentReader.h"
+#include "TestEnvironment.h"
+
+#include "drawscene/DrawScene.h"
+#include "drawtool/DrawTool.h"
+#include "drawview/DrawView.h"
+#include "project/ProjectDocument.h"
+#include "records/DrawShape.h"
+#include "vector/GraphicsPLTShape.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QPainterPath squarePath(double side)
+{
+    QPainterPath p;
+    p.addRect(-side / 2, -side / 2, side, side);
+    return p;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+// A drawing of one line, as small as a DXF reader takes.
+const QByteArray kDxfLine = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n100.0\n21\n50.0\n0\nENDSEC\n0\nEOF\n";
+const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" y=\"10\" width=\"50\" height=\"50\"/></svg>";
+
+enum class Edit { ArrowKey, MovedByProgram, Undo, LayerSet, Deleted, NewProject };
+
+} // namespace
+
+class TestWorkFence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void savedFileIsTheCanvasAsTheSaveFoundIt_data();
+    void savedFileIsTheCanvasAsTheSaveFoundIt();
+    void jobAskedForWhileAProjectOpensIsRefused();
+    void inputIsHeldWhileAProjectOpens();
+    void importAndOpenRefuseEachOther_data();
+    void importAndOpenRefuseEachOther();
+    void landingImportKeepsTheOperatorsDrawing();
+
+private:
+    QList<QGraphicsItem *> addSquares(int count);
+    QByteArray documentNow() const;
+    QString savedProject(const QString &name, int shapes);
+    bool startImport(const QString &kind, const QString &path);
+
+    QTemporaryDir m_dir;
+    Gravcore *m_core = nullptr;
+    DrawView *m_view = nullptr;
+    DrawScene *m_scene = nullptr;
+    QUndoStack *m_stack = nullptr;
+};
+
+void TestWorkFence::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QThreadPool::globalInstance()->setMaxThreadCount(std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
+}
+
+void TestWorkFence::init()
+{
+    m_core = new Gravcore;
+    m_stack = new QUndoStack(m_core);
+    m_core->setUndoStack(m_stack);
+    m_view = qobject_cast<DrawView *>(m_core->CreateGraphicsView());
+    QVERIFY(m_view);
+    m_scene = qobject_cast<DrawScene *>(m_view->scene());
+    QVERIFY(m_scene);
+    m_core->setGlobaDevParam({{"$130", 100}, {"$LATY", 1}, {"$CF07", 1}, {"$CF08", 1}, {"$L101", 2000},
+                              {"$L300", 1000}, {"$L303", 20}, {"$L302", 50}});
+}
+
+void TestWorkFence::cleanup()
+{
+    delete m_core;
+    m_core = nullptr;
+    DrawTool::c_drawShape = DrawShape::select;
+}
+
+QList<QGraphicsItem *> TestWorkFence::addSquares(int count)
+{
+    QList<QGraphicsItem *> items;
+    for (int i = 0; i < count; ++i) {
+        auto *shape = new GraphicsPLTShape(QString(), true, squarePath(80 + i % 5 * 10));
+        shape->setKind(int(DrawShape::rect));
+        shape->setPos(200.0 + (i % 60) * 300, 200.0 + (i / 60) * 250);
+        m_scene->addItem(shape);
+        items.append(shape);
+    }
+    return items;
+}
+
+// The document of the canvas as it is now, written in one pass.
+QByteArray TestWorkFence::documentNow() const
+{
+    ProjectDocument::Canvas canvas;
+    canvas.sceneRect = m_scene->sceneRect();
+    canvas.planeType = m_view->getPlaneType();
+    canvas.plate = m_view->getBPlate();
+    canvas.plateDiam = m_view->getBPlateDiam();
+    return ProjectDocument::write(ProjectDocument::itemsToWrite(m_scene, {}), canvas);
+}
+
+QString TestWorkFence::savedProject(const QString &name, int shapes)
+{
+    addSquares(shapes);
+    const QString path = m_dir.filePath(name);
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    if (!m_core->saveProject(path, {}) || !saved.wait(60000) || !saved.first().first().toBool())
+        return QString();
+    m_core->newProject();
+    return path;
+}
+
+bool TestWorkFence::startImport(const QString &kind, const QString &path)
+{
+    return kind == QLatin1String("dxf") ? m_core->addDxfToScene(path) : m_core->importVectorFile(path);
+}
+
+// Edits landing between the slices in which a save takes its document tore the file: the shapes
+// written before the edit stood where they were, the rest where the edit put them. The file is
+// the canvas as the save found it, and the edit is made after it was taken (and stays unsaved).
+void TestWorkFence::savedFileIsTheCanvasAsTheSaveFoundIt_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("arrow key on the selection") << Edit::ArrowKey;
+    QTest::newRow("every shape moved by a program") << Edit::MovedByProgram;
+    QTest::newRow("undo") << Edit::Undo;
+    QTest::newRow("layer set through the facade") << Edit::LayerSet;
+    QTest::newRow("selection deleted") << Edit::Deleted;
+    QTest::newRow("new project") << Edit::NewProject;
+}
+
+void TestWorkFence::savedFileIsTheCanvasAsTheSaveFoundIt()
+{
+    QFETCH(Edit, edit);
+    const QList<QGraphicsItem *> squares = addSquares(3000);
+    if (edit == Edit::ArrowKey || edit == Edit::Deleted || edit == Edit::Undo) {
+        m_core->selectObjects(squares, false);
+        QVERIFY(!m_scene->selectedItems().isEmpty());
+    }
+    if (edit == Edit::Undo) {
+        m_core->setItemXY(5000, 5000, true, true);
+        QVERIFY(m_stack->canUndo());
+    }
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    const QByteArray atStart = documentNow();
+
+    bool edited = false;
+    connect(m_view, &DrawView::projectProgress, this, [&](int) {
+        if (std::exchange(edited, true))
+            return;
+        switch (edit) {
+        case Edit::ArrowKey:
+            QTest::keyClick(m_view->viewport(), Qt::Key_Left);
+            break;
+        case Edit::MovedByProgram:
+            for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
+                item->moveBy(0, 700);
+            break;
+        case Edit::Undo:
+            m_stack->undo();
+            break;
+        case Edit::LayerSet:
+            for (QGraphicsItem *item : squares)
+                m_core->setIndexLayer(item, 3);
+            break;
+        case Edit::Deleted:
+            m_core->sceneItemDel();
+            break;
+        case Edit::NewProject:
+            m_core->newProject();
+            break;
+        }
+    });
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const QString path = m_dir.filePath(QStringLiteral("during.pty"));
+    QVERIFY(m_core->saveProject(path, {}));
+    QVERIFY(saved.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(saved.first().first().toBool());
+    QVERIFY(edited);
+    QVERIFY2(documentNow() != atStart, "the edit never reached the canvas");
+    const QByteArray written = documentIn(path);
+    QCOMPARE(written.size(), atStart.size());
+    QVERIFY(written == atStart);
+    // Edits of the history made after the document was taken are not in the file.
+    if (edit == Edit::ArrowKey || edit == Edit::Undo || edit == Edit::Deleted)
+        QVERIFY(m_view->isModified());
+}
+
+// At 91 % of an open the job held the shapes joined so far, while the canvas still showed the
+// old drawing. Every job asked for while a project opens is refused with its reason.
+void TestWorkFence::jobAskedForWhileAProjectOpensIsRefused()
+{
+    const QString path = savedProject(QStringLiteral("opening.pty"), 4000);
+    QVERIFY(!path.isEmpty());
+    addSquares(3); // the old drawing, shown until the project has joined
+
+    QSignalSpy markFailed(m_core, &Gravcore::genMDataFailed);
+    QSignalSpy previewFailed(m_core, &Gravcore::genPDataFailed);
+    QSignalSpy markDone(m_core, &Gravcore::genMDataFinish);
+    QSignalSpy previewDone(m_core, &Gravcore::genPDataFinish);
+    int asked = 0;
+    const auto ask = [&] {
+        m_core->genMarkData(s_genDataParam(), {}, false);
+        m_core->genPreviewProject(s_genDataParam(), {}, true);
+        asked += 2;
+    };
+    connect(m_core, &Gravcore::projectProgress, this, [&](int percent) {
+        if (percent < 100)
+            ask();
+    });
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    ask();
+    QVERIFY(opened.wait(60000));
+    disconnect(m_core, &Gravcore::projectProgress, this, nullptr);
+    QVERIFY(opened.first().first().toBool());
+    QTRY_COMPARE(markFailed.count() + previewFailed.count(), asked);
+    QVERIFY(asked > 2);
+    QCOMPARE(markDone.count() + previewDone.count(), 0);
+    QVERIFY2(markFailed.first().first().toString().contains(QStringLiteral("工程正在打开")),
+             qPrintable(markFailed.first().first().toString()));
+    QCOMPARE(m_core->lastGenerationError(), previewFailed.last().first().toString());
+
+    // Once opened, the same request makes its job.
+    m_core->genPreviewData(s_genDataParam(), {}, true);
+    QVERIFY(previewDone.wait(60000));
+}
+
+// Clicks and keys on the canvas while a project joins acted on shapes not yet shown (and on rows
+// of the old drawing); they are held until the project has opened.
+void TestWorkFence::inputIsHeldWhileAProjectOpens()
+{
+    const QString path = savedProject(QStringLiteral("held.pty"), 20000);
+    QVERIFY(!path.isEmpty());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    int keys = 0;
+    connect(m_view, &DrawView::projectProgress, this, [&](int percent) {
+        if (percent >= 100 || m_scene->items().isEmpty())
+            return;
+        // Whatever has joined so far is selected: the arrow key would move it.
+        m_core->selectObjects(ProjectDocument::itemsToWrite(m_scene, {}).mid(0, 10), false);
+        QTest::keyClick(m_view->viewport(), Qt::Key_Right);
+        ++keys;
+    });
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    QTest::keyClick(m_view->viewport(), Qt::Key_Right);
+    QVERIFY(opened.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(opened.first().first().toBool());
+    QVERIFY(keys > 0);
+    QCOMPARE(m_stack->count(), 0);
+    QVERIFY(!m_core->isProjectBusy());
+
+    // A failed open lets input through again.
+    QVERIFY(m_core->openProject(m_dir.filePath(QStringLiteral("missing.pty"))));
+    QVERIFY(opened.wait(60000));
+    QVERIFY(!opened.last().first().toBool());
+    QVERIFY(!m_core->isProjectBusy());
+    m_core->selectObjects(ProjectDocument::itemsToWrite(m_scene, {}), false);
+    QTest::keyClick(m_view->viewport(), Qt::Key_Right);
+    QCOMPARE(m_stack->count(), 1);
+}
+
+// A drawing import that finished while a project opened reported success, then the open cleared
+// it. Imports and opens refuse each other, and an import lands on the canvas that is shown.
+void TestWorkFence::importAndOpenRefuseEachOther_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("drawing") << QStringLiteral("dxf");
+    QTest::newRow("vector file") << QStringLiteral("svg");
+}
+
+void TestWorkFence::importAndOpenRefuseEachOther()
+{
+    QFETCH(QString, kind);
+    const QString file = m_dir.filePath(QStringLiteral("part.") + kind);
+    writeFile(file, kind == QLatin1String("dxf") ? kDxfLine : kSvgSquare);
+    const QString path = savedProject(QStringLiteral("import-") + kind + QStringLiteral(".pty"), 1000);
+    QVERIFY(!path.isEmpty());
+
+    // An import asked for while a project opens is refused; the project opens whole.
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QSignalSpy imported(m_core, &Gravcore::importFinished);
+    QVERIFY(m_core->openProject(path));
+    QVERIFY(!startImport(kind, file));
+    QVERIFY2(m_core->lastImportError().contains(QStringLiteral("工程正在打开")), qPrintable(m_core->lastImportError()));
+    QVERIFY(opened.wait(60000));
+    QVERIFY(opened.first().first().toBool());
+    QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), 1000);
+    QCOMPARE(imported.count(), 0);
+
+    // An open asked for while an import runs is refused; the import lands on the canvas shown.
+    QVERIFY2(startImport(kind, file), qPrintable(m_core->lastImportError()));
+    QVERIFY(!m_core->openProject(path));
+    QVERIFY2(m_core->lastProjectError().contains(QStringLiteral("文件正在导入")), qPrintable(m_core->lastProjectError()));
+    QVERIFY(imported.wait(60000));
+    QVERIFY2(imported.first().first().toBool(), qPrintable(imported.first().at(1).toString()));
+    QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), 1001);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(m_core->openProject(path));
+    QVERIFY(opened.wait(60000));
+    QVERIFY(opened.last().first().toBool());
+}
+
+// The handler of a finished drawing import ended whatever the operator was drawing, and left the
+// select tool armed.
+void TestWorkFence::landingImportKeepsTheOperatorsDrawing()
+{
+    const QString file = m_dir.filePath(QStringLiteral("landing.dxf"));
+    writeFile(file, kDxfLine);
+    QSignalSpy imported(m_core, &Gravcore::importFinished);
+    QVERIFY2(m_core->addDxfToScene(file), qPrintable(m_core->lastImportError()));
+
+    m_core->addPLineToScene(false);
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(QPointF(1000, 1000));
+    DrawTool::findTool(DrawShape::polyline)->mousePressEvent(&press, m_scene);
+    const int drawing = int(m_scene->items().size());
+    QVERIFY(drawing > 0);
+
+    QVERIFY(imported.wait(60000));
+    QVERIFY(imported.first().first().toBool());
+    QCOMPARE(DrawTool::c_drawShape, DrawShape::polyline);
+    QVERIFY(m_scene->items().size() > drawing); // the line in progress and the drawing
+    QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), 2);
+}
+
+QTEST_MAIN(TestWorkFence)
+#include "tst_workfence.moc"
