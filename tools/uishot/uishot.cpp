@@ -971,16 +971,18 @@ bool quitMaterials(Run &run)
     depot->OKBtn->click();
     window.show();
     settle(300);
-    QTimer::singleShot(300, &window, [&run] {
+    bool asked = false;
+    QTimer::singleShot(300, &window, [&run, &asked] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
+        asked = true;
         settle(300);
-        run.shot = run.grab(box);
+        run.shot = run.grab(box); // no picture when only the texts are checked
         box->reject(); // the quit stops
     });
     window.close();
-    return !run.shot.isNull() || run.fail(QStringLiteral("closing asked nothing"));
+    return asked || run.fail(QStringLiteral("closing asked nothing"));
 }
 
 // librarymerge
@@ -2062,6 +2064,8 @@ const QList<KnownFinding> kKnownFindings{
     {"FillTyoeComboBox", "cuttingsettings fill", "it"},
     // The mark panel's layer box: "Predeterminado" two pixels too wide.
     {"comboBox_2", "fontcanvas main markcamera markpanel markparams", "es"},
+    // The materials tab's quit question with a longer text than Chinese or English: off its tab's centre.
+    {"QMessageBox in MaterialDepotWidget", "quitmaterials", "de es fr jp pt"},
     // The vision settings' camera box: "No hay ninguna cámara disponible".
     {"comboBox", "visionconfig", "es"},
     // The relief pages' image path and the registration's phone placeholder.
@@ -2163,6 +2167,12 @@ int checkAll(const QStringList &forwarded)
                 else
                     run.append(camera);
             }
+    // The quit question closes the main window, and needs the materials tab as a fresh start has
+    // it (no library opened by an earlier window): it has a process of its own.
+    for (QStringList &run : waiting)
+        if (run.removeOne(QStringLiteral("quitmaterials")))
+            alone.append({QStringLiteral("quitmaterials")});
+    waiting.removeIf([](const QStringList &run) { return run.isEmpty(); });
     waiting += alone;
     int running = 0;
     QMap<QString, QString> reports;
