@@ -1,4 +1,4 @@
-#include "AppStyle.h"
+#include "ProgramStyle.h"
 #include "CommonApi.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/CalMirrorRotia.h"
@@ -480,13 +480,7 @@ void TestAreaMirrorCorrect::testColumnShowsEveryCaptionWhole()
 {
     QFETCH(bool, english);
     // The program's own font and style: the captions' widths depend on them.
-    const QFont font = QApplication::font();
-    const QString sheet = qApp->styleSheet();
-    const auto restore = qScopeGuard([&] {
-        qApp->setStyleSheet(sheet);
-        QApplication::setFont(font);
-    });
-    applyApplicationStyle(qApp);
+    const ProgramStyle style;
     QTranslator translator;
     if (english) {
         QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_en.qm")));

@@ -1,4 +1,4 @@
-#include "AppStyle.h"
+#include "ProgramStyle.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "FileSizeLimit.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
@@ -636,17 +636,7 @@ void TestMaterialParWidget::penNumbersReadableUnderApplicationStyle()
     QFETCH(bool, darkText);
     if (!stored.isEmpty())
         QVERIFY(writeLayerIni(layerPath("Probe"), {{"SerialNumber", row}, {"Color", stored}}));
-    const QString oldStyle = QApplication::style()->name();
-    const QString oldSheet = qApp->styleSheet();
-    const QPalette oldPalette = QApplication::palette();
-    const QFont oldFont = QApplication::font();
-    applyApplicationStyle(qApp);
-    const auto restore = qScopeGuard([&] {
-        qApp->setStyleSheet(oldSheet);
-        QApplication::setStyle(oldStyle);
-        QApplication::setPalette(oldPalette);
-        QApplication::setFont(oldFont);
-    });
+    const ProgramStyle style;
     QVERIFY(!qApp->styleSheet().isEmpty());
     MaterialParWidget *w = make();
     w->resize(700, 900);

@@ -4,7 +4,7 @@
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
-#include "AppStyle.h"
+#include "ProgramStyle.h"
 #include "TopCommonWindows/ObjectPropertyWidget.h"
 
 #include <QCheckBox>
@@ -397,13 +397,7 @@ void TestObjectPropertyWidget::numberFieldsShowTheWidestNumberWhole()
 {
     QFETCH(double, scale);
     // The program's own font and style sheet (its line edits have padding).
-    const QFont font = QApplication::font();
-    const QString sheet = qApp->styleSheet();
-    const auto restore = qScopeGuard([&] {
-        qApp->setStyleSheet(sheet);
-        QApplication::setFont(font);
-    });
-    applyApplicationStyle(qApp);
+    const ProgramStyle style;
     m_bar->applyScale(scale);
     m_bar->show();
     for (const char *name : {"XpLineEdit", "YpLineEdit", "WidthlineEdit", "HeightLineEdit"}) {
