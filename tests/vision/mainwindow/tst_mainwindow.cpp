@@ -638,6 +638,7 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::addColumn<int>("seed");
     QTest::addColumn<bool>("checkDamaged");
     const int label = int(matchtruth::Kind::Label), machined = int(matchtruth::Kind::Machined);
+    const int faint = int(matchtruth::Kind::LowContrast);
     // The edge search lost turned copies on its coarse grid, and all but a few copies of small
     // templates; the correlation placed small templates only to its top level's grids.
     QTest::newRow("edge, label 160x100") << 1 << label << QSize(160, 100) << 10 << 104 << true;
@@ -647,6 +648,9 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::newRow("correlation, label 160x100") << 0 << label << QSize(160, 100) << 10 << 104 << false;
     QTest::newRow("correlation, machined 64x64") << 0 << machined << QSize(64, 64) << 12 << 107 << false;
     QTest::newRow("correlation, label 33x17") << 0 << label << QSize(33, 17) << 12 << 102 << true;
+    // A faint print kept too little of its structure on the top level the area alone chose.
+    QTest::newRow("correlation, low-contrast 120x80") << 0 << faint << QSize(120, 80) << 12 << 109 << true;
+    QTest::newRow("correlation, low-contrast 240x160") << 0 << faint << QSize(240, 160) << 8 << 110 << false;
 }
 
 // A ground-truth scene beside an upright copy that the template is cut from; the window's defaults

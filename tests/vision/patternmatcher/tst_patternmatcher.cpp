@@ -13,6 +13,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "MatchSceneFixture.h"
+#include "MatchTruthFixture.h"
 #include "WindowMatcherParam.h"
 #include "PatternMatcher.h"
 #include "TestEnvironment.h"
@@ -67,6 +68,8 @@ private slots:
     void pinnedValues();
     void refusalsComeInOrder_data();
     void refusalsComeInOrder();
+    void topLevelKeepsTheTemplatesContrast_data();
+    void topLevelKeepsTheTemplatesContrast();
     void setTemplateRefusesWhatItCannotLearn_data();
     void setTemplateRefusesWhatItCannotLearn();
     void maskCutsTheTemplateToItsBoundingBox();
@@ -200,6 +203,38 @@ void TestPatternMatcher::refusalsComeInOrder()
     std::vector<Hit> results(3);
     QCOMPARE(matcher.match(frame, results), code);
     QVERIFY(results.empty());
+}
+
+// The search starts on the highest level the area allows unless the template's grey levels no
+// longer vary there: contrasted templates keep their levels (and speed), faint prints start lower,
+// never higher than the area allows, and a flat template gains nothing from the finer levels.
+void TestPatternMatcher::topLevelKeepsTheTemplatesContrast_data()
+{
+    QTest::addColumn<cv::Mat>("templ");
+    QTest::addColumn<double>("minArea");
+    QTest::addColumn<int>("expectedTop");
+
+    using K = matchtruth::Kind;
+    auto part = [](K kind, cv::Size size, unsigned seed) { return matchtruth::makeScene(kind, size, 1, seed).trainingTemplate; };
+    QTest::newRow("label 160x100") << part(K::Label, {160, 100}, 104) << 256.0 << 3;
+    QTest::newRow("label 33x17") << part(K::Label, {33, 17}, 102) << 256.0 << 1;
+    QTest::newRow("machined 200x150") << part(K::Machined, {200, 150}, 108) << 256.0 << 4;
+    QTest::newRow("low-contrast 120x80") << part(K::LowContrast, {120, 80}, 109) << 256.0 << 1;
+    QTest::newRow("low-contrast 240x160") << part(K::LowContrast, {240, 160}, 110) << 256.0 << 2;
+    QTest::newRow("low-contrast 240x160, area 20000") << part(K::LowContrast, {240, 160}, 110) << 20000.0 << 1;
+    QTest::newRow("flat 100x100") << cv::Mat(100, 100, CV_8UC1, cv::Scalar(90)) << 256.0 << 3;
+}
+
+void TestPatternMatcher::topLevelKeepsTheTemplatesContrast()
+{
+    QFETCH(cv::Mat, templ);
+    QFETCH(double, minArea);
+    QFETCH(int, expectedTop);
+    s_TemplData data;
+    cv::Mat t = templ.clone();
+    double area = minArea;
+    LearnPattern(data, t, area, cv::Mat());
+    QCOMPARE(data.topLevel, expectedTop);
 }
 
 void TestPatternMatcher::setTemplateRefusesWhatItCannotLearn_data()

@@ -320,9 +320,11 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     MatcherParam param = matcherParam;
     param.toleranceAngle = usableTolerance(param.toleranceAngle);
     cv::Mat templ = templateImage;
-    const int top = GetTopLayer(&templ, static_cast<int>(std::sqrt(usableMinArea(param.topLevelMinArea))));
-    if (top + 1 > static_cast<int>(templData.pyramid.size()))
+    const int areaTop = GetTopLayer(&templ, static_cast<int>(std::sqrt(usableMinArea(param.topLevelMinArea))));
+    if (areaTop + 1 > static_cast<int>(templData.pyramid.size()))
         return -4;
+    // The area sets the highest level; a faint template starts lower (see contentTopLevel).
+    const int top = std::min(areaTop, templData.topLevel);
     // The pyramid's levels live with the thread and are rebuilt in place from frame to frame; the
     // lambdas below take the reference, not the thread-local name (another thread's buffers).
     thread_local std::vector<cv::Mat> pyramidBuffer;

@@ -1,11 +1,19 @@
 #include "TemplatePyramid.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 
 #include <opencv2/imgproc.hpp>
 
 namespace template_matching {
+
+namespace {
+
+// Grey levels of standard deviation the top level keeps at least.
+constexpr double kMinTopContrast = 8.0;
+
+} // namespace
 
 void s_TemplData::clear()
 {
@@ -45,6 +53,19 @@ int GetTopLayer(cv::Mat *templ, int minDstLength)
     return topLayer;
 }
 
+int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast)
+{
+    int top = std::min(areaTop, static_cast<int>(deviationPerLevel.size()) - 1);
+    if (top <= 0)
+        return 0;
+    // A template fainter than that at full size asks only for most of its own contrast: a flat
+    // one gains nothing from the finer levels, which cost the most.
+    const double wanted = std::min(minContrast, 0.75 * deviationPerLevel.front());
+    while (top > 0 && !(deviationPerLevel[static_cast<size_t>(top)] >= wanted))
+        --top;
+    return std::max(top, 0);
+}
+
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask)
 {
     templData.clear();
@@ -61,6 +82,7 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
     cv::buildPyramid(templ, templData.pyramid, top);
     templData.borderColor = cv::mean(templ)[0] < 128 ? 255 : 0;
     templData.resize(top + 1);
+    std::vector<double> deviations(static_cast<size_t>(top) + 1, 0.0);
 
     for (int i = 0; i <= top; ++i) {
         const cv::Mat &level = templData.pyramid[static_cast<size_t>(i)];
@@ -73,7 +95,9 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
         templData.invAreaPerLevel[static_cast<size_t>(i)] = 1.0 / area;
         templData.meanPerLevel[static_cast<size_t>(i)] = mean;
         templData.normPerLevel[static_cast<size_t>(i)] = std::sqrt(sum) / std::sqrt(1.0 / area);
+        deviations[static_cast<size_t>(i)] = sdv[0];
     }
+    templData.topLevel = contentTopLevel(deviations, top, kMinTopContrast);
     templData.learned = true;
 }
 

@@ -15,6 +15,7 @@ struct s_TemplData
     std::vector<double> invAreaPerLevel;   // 1 / (rows * cols)
     std::vector<bool> uniformPerLevel;     // no variation: the correlation reports 1 everywhere
     bool learned = false;
+    int topLevel = 0;                      // the level the search starts on (see contentTopLevel)
     int borderColor = 0;                   // fill of rotated search images at the top level
 
     void clear();
@@ -23,6 +24,10 @@ struct s_TemplData
 
 // Number of pyramid reductions that bring the template's area to at most minDstLength^2.
 int GetTopLayer(cv::Mat *templ, int minDstLength);
+// The highest of levels 0..areaTop whose grey levels still vary by minContrast (standard deviation,
+// at most three quarters of level 0's): a faint print loses its structure to the camera's noise and
+// the clutter on levels that a contrasted template of its size keeps.
+int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast);
 // Throws cv::Exception when a non-empty mask is not one channel of the template's size.
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask);
 // Turns pt counter-clockwise (as seen on screen) by angle radians about center.
