@@ -207,7 +207,7 @@ void TestPatternMatcher::refusalsComeInOrder()
 
 // The search starts on the highest level the area allows unless the template's grey levels no
 // longer vary there: contrasted templates keep their levels (and speed), faint prints start lower,
-// never higher than the area allows, and a flat template gains nothing from the finer levels.
+// never higher than the area allows, and a flat or noisy patch gains nothing from the finer levels.
 void TestPatternMatcher::topLevelKeepsTheTemplatesContrast_data()
 {
     QTest::addColumn<cv::Mat>("templ");
@@ -223,6 +223,9 @@ void TestPatternMatcher::topLevelKeepsTheTemplatesContrast_data()
     QTest::newRow("low-contrast 240x160") << part(K::LowContrast, {240, 160}, 110) << 256.0 << 2;
     QTest::newRow("low-contrast 240x160, area 20000") << part(K::LowContrast, {240, 160}, 110) << 20000.0 << 1;
     QTest::newRow("flat 100x100") << cv::Mat(100, 100, CV_8UC1, cv::Scalar(90)) << 256.0 << 3;
+    cv::Mat noise(150, 200, CV_8UC1);
+    cv::RNG(7).fill(noise, cv::RNG::NORMAL, 120, 5);
+    QTest::newRow("noise 200x150") << noise << 256.0 << 4;
 }
 
 void TestPatternMatcher::topLevelKeepsTheTemplatesContrast()

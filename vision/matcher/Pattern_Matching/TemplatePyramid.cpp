@@ -58,10 +58,12 @@ int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, d
     int top = std::min(areaTop, static_cast<int>(deviationPerLevel.size()) - 1);
     if (top <= 0)
         return 0;
-    // A template fainter than that at full size asks only for most of its own contrast: a flat
-    // one gains nothing from the finer levels, which cost the most.
-    const double wanted = std::min(minContrast, 0.75 * deviationPerLevel.front());
-    while (top > 0 && !(deviationPerLevel[static_cast<size_t>(top)] >= wanted))
+    // A template without that contrast at full size (a flat patch, mostly noise) gains nothing
+    // from the finer levels, which cost the most; and at most two levels are given up.
+    if (!(deviationPerLevel.front() >= minContrast))
+        return top;
+    const int lowest = std::max(top - 2, 0);
+    while (top > lowest && !(deviationPerLevel[static_cast<size_t>(top)] >= minContrast))
         --top;
     return std::max(top, 0);
 }

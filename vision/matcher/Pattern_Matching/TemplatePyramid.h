@@ -24,9 +24,9 @@ struct s_TemplData
 
 // Number of pyramid reductions that bring the template's area to at most minDstLength^2.
 int GetTopLayer(cv::Mat *templ, int minDstLength);
-// The highest of levels 0..areaTop whose grey levels still vary by minContrast (standard deviation,
-// at most three quarters of level 0's): a faint print loses its structure to the camera's noise and
-// the clutter on levels that a contrasted template of its size keeps.
+// The highest of levels areaTop-2..areaTop whose grey levels still vary by minContrast (standard
+// deviation); areaTop when level 0 itself varies less. A faint print loses its structure to the
+// camera's noise and the clutter on levels that a contrasted template of its size keeps.
 int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast);
 // Throws cv::Exception when a non-empty mask is not one channel of the template's size.
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask);
