@@ -1,6 +1,8 @@
 #include "ComNetwork.h"
 
 #include "FileTransfer.h"
+#include "SerialTransport.h"
+#include "TcpTransport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +10,7 @@
 #include <QMetaEnum>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -28,34 +31,35 @@ ComNetwork::ComNetwork(QObject *parent)
     connect(m_udpSocket, &QUdpSocket::readyRead, this, &ComNetwork::BroadcastReceive);
     connect(m_udpSocket, &QUdpSocket::errorOccurred, this, &ComNetwork::onDiscoveryError);
 
-    m_tcpClient = new QTcpSocket(this);
-    // Frames wait for an acknowledgement each: neither their tails nor the answers may be held
-    // back to be joined with later bytes.
-    connect(m_tcpClient, &QTcpSocket::connected, this,
-            [this] { m_tcpClient->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
-    connect(m_tcpClient, &QTcpSocket::disconnected, this, &ComNetwork::DestroyConnection);
-    connect(m_tcpClient, &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
+    m_tcpClient = new TcpTransport(8989, TcpTransport::Latency::Immediate, this);
+    connect(m_tcpClient, &LinkTransport::lost, this, &ComNetwork::DestroyConnection);
+    connect(m_tcpClient->socket(), &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
 
-    m_telnetClient = new QTcpSocket(this);
-    connect(m_telnetClient, &QTcpSocket::disconnected, this, &ComNetwork::DestroyTelnet);
-    connect(m_telnetClient, &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
-    connect(m_telnetClient, &QTcpSocket::readyRead, this, &ComNetwork::ReceiveTelnet);
+    m_telnetClient = new TcpTransport(23, TcpTransport::Latency::Batched, this);
+    connect(m_telnetClient, &LinkTransport::lost, this, &ComNetwork::DestroyTelnet);
+    connect(m_telnetClient->socket(), &QTcpSocket::errorOccurred, this, &ComNetwork::TCPError);
+    connect(m_telnetClient, &LinkTransport::readyRead, this, &ComNetwork::ReceiveTelnet);
+
+    m_cmdPort = new SerialTransport(this);
+    m_dataPort = new SerialTransport(this);
 
     m_transfer = new FileTransfer(this);
     connect(m_transfer, &FileTransfer::sendData, this, &ComNetwork::sendData);
-    connect(m_tcpClient, &QTcpSocket::readyRead, this, &ComNetwork::TCPReceive);
+    connect(m_tcpClient, &LinkTransport::readyRead, this, &ComNetwork::TCPReceive);
     connect(this, &ComNetwork::readData, m_transfer, &FileTransfer::onReadData);
-    connect(m_tcpClient, &QTcpSocket::disconnected, m_transfer, &FileTransfer::onDisconnect);
+    connect(m_tcpClient, &LinkTransport::lost, m_transfer, &FileTransfer::onDisconnect);
     connect(m_transfer, &FileTransfer::updateProgress, this, &ComNetwork::updateProgress);
     connect(m_transfer, &FileTransfer::sendFinish, this, [this](uint32_t type) { emit sendFinish(int(type)); });
     connect(m_transfer, &FileTransfer::abort, this, [this] { emit sendAbort(m_transfer->lastError()); });
 
-    connect(&m_cmdPort, &QSerialPort::readyRead, this, &ComNetwork::ReceiveTelnet);
-    connect(&m_dataPort, &QSerialPort::readyRead, this, &ComNetwork::TCPReceive);
-    connect(&m_cmdPort, &QSerialPort::errorOccurred, this, &ComNetwork::onCommandPortError);
+    // Both modes' transports stay wired: a reading turn takes its bytes from the mode's own.
+    connect(m_cmdPort, &LinkTransport::readyRead, this, &ComNetwork::ReceiveTelnet);
+    connect(m_dataPort, &LinkTransport::readyRead, this, &ComNetwork::TCPReceive);
+    connect(m_cmdPort, &LinkTransport::lost, this, &ComNetwork::onCommandPortLost);
 
-    m_tcpClient->setReadBufferSize(kSocketReadBuffer);
-    m_telnetClient->setReadBufferSize(kSocketReadBuffer);
+    m_tcpClient->socket()->setReadBufferSize(kSocketReadBuffer);
+    m_telnetClient->socket()->setReadBufferSize(kSocketReadBuffer);
+    setMode(MODE_NETWORK);
     for (QTimer *timer : {&m_deliverTimer, &m_telnetMore, &m_dataMore}) {
         timer->setSingleShot(true);
         timer->setInterval(0);
@@ -75,12 +79,57 @@ ComNetwork::ComNetwork(QObject *parent)
 ComNetwork::~ComNetwork()
 {
     // The transfer must not hear the sockets' last signals while they are torn down.
-    m_tcpClient->disconnect(this);
+    for (QObject *source : {static_cast<QObject *>(m_tcpClient), static_cast<QObject *>(m_tcpClient->socket()),
+                            static_cast<QObject *>(m_telnetClient), static_cast<QObject *>(m_telnetClient->socket()),
+                            static_cast<QObject *>(m_cmdPort), static_cast<QObject *>(m_dataPort)})
+        source->disconnect(this);
     m_tcpClient->disconnect(m_transfer);
-    m_telnetClient->disconnect(this);
-    m_cmdPort.disconnect(this);
     delete m_udpSocket;
     m_udpSocket = nullptr;
+}
+
+QTcpSocket *ComNetwork::getPTcpClient() const
+{
+    return m_tcpClient->socket();
+}
+
+QTcpSocket *ComNetwork::getTelnetClient() const
+{
+    return m_telnetClient->socket();
+}
+
+void ComNetwork::setMode(CONNECT_MODE mode)
+{
+    m_mode = mode;
+    if (mode == MODE_USB) {
+        m_command = m_cmdPort;
+        m_data = m_dataPort;
+        m_addressed = m_cmdPort;
+    } else {
+        m_command = m_telnetClient;
+        m_data = m_tcpClient;
+        m_addressed = m_tcpClient;
+    }
+}
+
+void ComNetwork::setDataPort(quint16 port)
+{
+    m_tcpClient->setPort(port);
+}
+
+void ComNetwork::setTelnetPort(quint16 port)
+{
+    m_telnetClient->setPort(port);
+}
+
+quint16 ComNetwork::dataPort() const
+{
+    return m_tcpClient->port();
+}
+
+quint16 ComNetwork::telnetPort() const
+{
+    return m_telnetClient->port();
 }
 
 void ComNetwork::setDiscoveryTarget(const QHostAddress &address, quint16 port)
@@ -160,71 +209,51 @@ void ComNetwork::onDiscoveryError(QAbstractSocket::SocketError error)
 
 void ComNetwork::connectDevice(const QHostAddress &address)
 {
-    if (!m_tcpClient)
-        return;
-    m_tcpClient->connectToHost(address, m_dataPortNumber, QIODevice::ReadWrite);
+    m_tcpClient->connectTo(address);
     NET_LOG.info("[%s]Connect Host:%s", "connectDevice", address.toString().toUtf8().constData());
-    m_dataAddress = address;
 }
 
 void ComNetwork::connectTelnet(const QHostAddress &address)
 {
-    if (!m_telnetClient)
-        return;
-    m_telnetClient->connectToHost(address, m_telnetPortNumber, QIODevice::ReadWrite);
+    m_telnetClient->connectTo(address);
     NET_LOG.info("[%s]Connect Host:%s", "connectTelnet", address.toString().toUtf8().constData());
-    m_telnetAddress = address;
 }
 
 void ComNetwork::reconnect()
 {
-    if (m_dataAddress.toString().isEmpty())
-        return;
-    m_tcpClient->abort();
-    m_tcpClient->connectToHost(m_dataAddress, m_dataPortNumber, QIODevice::ReadWrite);
+    m_tcpClient->open();
 }
 
 void ComNetwork::reconnetTelnet()
 {
-    if (m_telnetAddress.toString().isEmpty())
-        return;
-    m_telnetClient->abort();
-    m_telnetClient->connectToHost(m_telnetAddress, m_telnetPortNumber, QIODevice::ReadWrite);
+    m_telnetClient->open();
 }
 
 void ComNetwork::DestroyConnection()
 {
-    m_tcpClient->abort();
     m_tcpClient->close();
     failIdentityRequests(QStringLiteral("data link closed"));
 }
 
 void ComNetwork::DestroyTelnet()
 {
-    m_telnetClient->abort();
     m_telnetClient->close();
     m_telnetLines.clear();
 }
 
 bool ComNetwork::isConnected() const
 {
-    if (m_mode == MODE_USB)
-        return m_dataPort.isOpen();
-    return m_tcpClient && m_tcpClient->state() == QAbstractSocket::ConnectedState;
+    return m_data->isConnected();
 }
 
 bool ComNetwork::isConnectedTelnet() const
 {
-    if (m_mode == MODE_USB)
-        return m_cmdPort.isOpen();
-    return m_telnetClient && m_telnetClient->state() == QAbstractSocket::ConnectedState;
+    return m_command->isConnected();
 }
 
 bool ComNetwork::isConnected(const QHostAddress &address) const
 {
-    if (m_mode == MODE_USB)
-        return m_cmdPort.isOpen();
-    return m_tcpClient && m_tcpClient->isOpen() && m_dataAddress == address;
+    return m_addressed->reaches(address);
 }
 
 void ComNetwork::TCPError(QAbstractSocket::SocketError error)
@@ -235,39 +264,30 @@ void ComNetwork::TCPError(QAbstractSocket::SocketError error)
 
 // ---- traffic ----
 
-bool ComNetwork::writeBounded(QIODevice *device, const QByteArray &data)
+bool ComNetwork::writeBounded(LinkTransport *transport, const QByteArray &data)
 {
-    if (device->bytesToWrite() + data.size() <= kMaxUnsentBytes || device->bytesToWrite() == 0)
-        return device->write(data) >= 0;
+    if (transport->bytesToWrite() + data.size() <= kMaxUnsentBytes || transport->bytesToWrite() == 0)
+        return transport->write(data) >= 0;
     if (m_droppedWrites++ % 1000 == 0)
         NET_LOG.warning("[%s]the board reads nothing back: %lld bytes unsent, %lld writes dropped so far",
-                        "writeBounded", qlonglong(device->bytesToWrite()), qlonglong(m_droppedWrites));
+                        "writeBounded", qlonglong(transport->bytesToWrite()), qlonglong(m_droppedWrites));
     return false;
 }
 
 void ComNetwork::sendTelnet(const QByteArray &data)
 {
-    if (m_mode == MODE_USB)
-        writeBounded(&m_cmdPort, data);
-    else
-        writeBounded(m_telnetClient, data);
+    writeBounded(m_command, data);
 }
 
 void ComNetwork::sendData(const QByteArray &data)
 {
-    // Written now rather than on the next turn of the event loop: the board answers sooner.
-    if (m_mode == MODE_USB) {
-        writeBounded(&m_dataPort, data);
-    } else if (writeBounded(m_tcpClient, data)) {
-        m_tcpClient->flush();
-    }
+    writeBounded(m_data, data);
 }
 
 void ComNetwork::ReceiveTelnet()
 {
-    QIODevice *device = m_mode == MODE_USB ? static_cast<QIODevice *>(&m_cmdPort) : m_telnetClient;
-    const QByteArray bytes = device->read(kMaxReadPerTurn);
-    if (device->bytesAvailable() > 0)
+    const QByteArray bytes = m_command->read(kMaxReadPerTurn);
+    if (m_command->bytesAvailable() > 0)
         m_telnetMore.start();
     // Hand on whole lines only; a reply cut between reads waits for its end.
     const QList<QByteArray> lines = m_telnetLines.append(bytes);
@@ -309,13 +329,13 @@ void ComNetwork::deliverTelnet()
 
 void ComNetwork::TCPReceive()
 {
-    QIODevice *device = m_mode == MODE_USB ? static_cast<QIODevice *>(&m_dataPort) : m_tcpClient;
-    const QByteArray bytes = device->read(kMaxReadPerTurn);
-    if (device->bytesAvailable() > 0)
+    const QByteArray bytes = m_data->read(kMaxReadPerTurn);
+    if (m_data->bytesAvailable() > 0)
         m_dataMore.start();
     if (bytes.isEmpty())
         return;
-    if (m_mode != MODE_USB && m_identityTimer.isActive())
+    // Identity commands run on the data socket alone.
+    if (m_data == m_tcpClient && m_identityTimer.isActive())
         takeIdentityBytes(bytes);
     else
         emit readData(0, bytes);
@@ -353,7 +373,7 @@ qint64 ComNetwork::writeBytes(const QByteArray &bytes)
 {
     if (!isConnected())
         return 0;
-    const qint64 written = m_mode == MODE_USB ? m_dataPort.write(bytes) : m_tcpClient->write(bytes);
+    const qint64 written = m_data->write(bytes);
     return written < 0 ? 0 : written;
 }
 
@@ -406,7 +426,7 @@ void ComNetwork::sendNextIdentity()
     while (!m_identityQueue.isEmpty() && !m_identityTimer.isActive()) {
         const IdentityRequest &request = m_identityQueue.first();
         QString error;
-        if (!m_tcpClient || m_tcpClient->state() != QAbstractSocket::ConnectedState)
+        if (!m_tcpClient->isConnected())
             error = QStringLiteral("data link closed");
         else if (request.value.size() > kMaxIdentityValue)
             error = QStringLiteral("value longer than %1 bytes").arg(kMaxIdentityValue);
@@ -419,7 +439,7 @@ void ComNetwork::sendNextIdentity()
             continue;
         }
         m_identityBuffer.clear();
-        m_tcpClient->readAll();  // nothing read before the request can be its answer
+        m_tcpClient->socket()->readAll();  // nothing read before the request can be its answer
         m_tcpClient->write(request.command + request.value + "\r\n");
         m_identityTimer.start(m_identityTimeoutMs);
     }
@@ -611,61 +631,59 @@ void ComNetwork::SerialPortHardwareID(QString &cmdPort, QString &dataPort)
 
 void ComNetwork::updateSerialPorts()
 {
-    if (m_cmdPort.isOpen())
-        m_cmdPort.close();
-    if (m_dataPort.isOpen())
-        m_dataPort.close();
+    if (m_cmdPort->isOpen())
+        m_cmdPort->close();
+    if (m_dataPort->isOpen())
+        m_dataPort->close();
     QString cmdName = m_fixedCmdPort;
     QString dataName = m_fixedDataPort;
     if (cmdName.isEmpty() && dataName.isEmpty())
         SerialPortHardwareID(cmdName, dataName);
-    m_cmdPort.setPortName(cmdName);
-    m_dataPort.setPortName(dataName);
+    m_cmdPort->setPortName(cmdName);
+    m_dataPort->setPortName(dataName);
 
-    if (!cmdName.isEmpty() && m_cmdPort.open(QIODevice::ReadWrite))
+    if (!cmdName.isEmpty() && m_cmdPort->open())
         NET_LOG.debug() << "串口打开成功" << "指令端口号：" << cmdName;
     else
-        NET_LOG.debug() << "串口打开失败，错误信息：" << m_cmdPort.errorString();
+        NET_LOG.debug() << "串口打开失败，错误信息：" << m_cmdPort->errorString();
 
-    if (!dataName.isEmpty() && m_dataPort.open(QIODevice::ReadWrite)) {
+    if (!dataName.isEmpty() && m_dataPort->open()) {
         NET_LOG.debug() << "串口打开成功" << "数据端口号：" << dataName;
         m_portStatus = true;
     } else {
-        NET_LOG.debug() << "串口打开失败，错误信息：" << m_dataPort.errorString();
+        NET_LOG.debug() << "串口打开失败，错误信息：" << m_dataPort->errorString();
         emit sendOpenFail();
     }
-    m_dataPort.setBaudRate(QSerialPort::Baud19200, QSerialPort::AllDirections);
+    m_dataPort->setBaudRate(QSerialPort::Baud19200);
 }
 
 void ComNetwork::disconnectSerialPorts()
 {
-    if (m_cmdPort.isOpen()) {
-        m_cmdPort.close();
+    if (m_cmdPort->isOpen()) {
+        m_cmdPort->close();
         NET_LOG.debug() << "指令串口已关闭";
     }
-    if (m_dataPort.isOpen()) {
-        m_dataPort.close();
+    if (m_dataPort->isOpen()) {
+        m_dataPort->close();
         NET_LOG.debug() << "数据串口已关闭";
-        if (m_mode == MODE_USB)
+        if (m_data == m_dataPort)
             m_transfer->onDisconnect();
     }
     m_portStatus = false;
     NET_LOG.debug() << "串口连接已全部断开";
 }
 
-void ComNetwork::onCommandPortError(QSerialPort::SerialPortError error)
+void ComNetwork::onCommandPortLost(const QString &reason)
 {
-    if (error != QSerialPort::DeviceNotFoundError && error != QSerialPort::ResourceError)
-        return;
-    NET_LOG.debug() << "串口错误发生，关闭连接:" << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+    NET_LOG.debug() << "串口错误发生，关闭连接:" << reason.toLatin1().constData();
     emit SPortError();
     m_portStatus = false;
-    const bool dataWasOpen = m_dataPort.isOpen();
-    if (m_cmdPort.isOpen())
-        m_cmdPort.close();
+    const bool dataWasOpen = m_dataPort->isOpen();
+    if (m_cmdPort->isOpen())
+        m_cmdPort->close();
     if (dataWasOpen)
-        m_dataPort.close();
+        m_dataPort->close();
     // Closing the data port ends a transfer that can no longer be acknowledged.
-    if (dataWasOpen && m_mode == MODE_USB)
+    if (dataWasOpen && m_data == m_dataPort)
         m_transfer->onDisconnect();
 }

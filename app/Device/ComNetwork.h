@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
-#include <QSerialPort>
 #include <QStringList>
 #include <QTimer>
 
@@ -17,10 +16,13 @@
 class QTcpSocket;
 class QUdpSocket;
 class FileTransfer;
+class LinkTransport;
+class SerialTransport;
+class TcpTransport;
 
 // The application's link to the marking board: UDP discovery, the TCP data channel and the telnet
 // command channel, or the board's two USB serial ports. Moves bytes only; the command language
-// belongs to its users.
+// belongs to its users. Each channel has one transport per mode; the mode picks the pair in use.
 class ComNetwork : public QObject
 {
     Q_OBJECT
@@ -38,8 +40,8 @@ public:
     void reconnect();
     void reconnetTelnet();
 
-    QTcpSocket *getPTcpClient() const { return m_tcpClient; }
-    QTcpSocket *getTelnetClient() const { return m_telnetClient; }
+    QTcpSocket *getPTcpClient() const;
+    QTcpSocket *getTelnetClient() const;
     FileTransfer *transfer() const { return m_transfer; }
 
     bool isConnected() const;
@@ -47,7 +49,7 @@ public:
     bool isConnected(const QHostAddress &address) const;
 
     CONNECT_MODE mode() const { return m_mode; }
-    void setMode(CONNECT_MODE mode) { m_mode = mode; }
+    void setMode(CONNECT_MODE mode);
 
     void updateSerialPorts();
     void disconnectSerialPorts();
@@ -82,10 +84,10 @@ public:
     void setDateTime(int dateTime);
 
     // Link settings; the defaults are the boards' own.
-    void setDataPort(quint16 port) { m_dataPortNumber = port; }
-    void setTelnetPort(quint16 port) { m_telnetPortNumber = port; }
-    quint16 dataPort() const { return m_dataPortNumber; }
-    quint16 telnetPort() const { return m_telnetPortNumber; }
+    void setDataPort(quint16 port);
+    void setTelnetPort(quint16 port);
+    quint16 dataPort() const;
+    quint16 telnetPort() const;
     void setDiscoveryTarget(const QHostAddress &address, quint16 port);
     // Fixed serial port names (full paths allowed) instead of the usbmodem rule; empty restores the rule.
     void setSerialPortNames(const QString &cmdPort, const QString &dataPort);
@@ -139,7 +141,7 @@ signals:
 private:
     void PackageParse(const QByteArray &datagram, const QHostAddress &sender);
     void onDiscoveryError(QAbstractSocket::SocketError error);
-    void onCommandPortError(QSerialPort::SerialPortError error);
+    void onCommandPortLost(const QString &reason);
     struct IdentityRequest
     {
         QByteArray command;  // two letters
@@ -152,17 +154,20 @@ private:
     void failIdentityRequests(const QString &error);
 
     void deliverTelnet();
-    bool writeBounded(QIODevice *device, const QByteArray &data);
+    bool writeBounded(LinkTransport *transport, const QByteArray &data);
 
-    QTcpSocket *m_tcpClient = nullptr;
-    QHostAddress m_dataAddress;
-    QTcpSocket *m_telnetClient = nullptr;
-    QHostAddress m_telnetAddress;
+    TcpTransport *m_tcpClient = nullptr;     // data channel
+    TcpTransport *m_telnetClient = nullptr;  // command channel
     QUdpSocket *m_udpSocket = nullptr;
-    QSerialPort m_cmdPort;
-    QSerialPort m_dataPort;
+    SerialTransport *m_cmdPort = nullptr;
+    SerialTransport *m_dataPort = nullptr;
     FileTransfer *m_transfer = nullptr;
     CONNECT_MODE m_mode = MODE_NETWORK;
+    // The transports of the current mode: the command and data channels, and the one whose state
+    // says which board is connected.
+    LinkTransport *m_command = nullptr;
+    LinkTransport *m_data = nullptr;
+    LinkTransport *m_addressed = nullptr;
     bool m_portStatus = false;
     LineReader m_telnetLines{1024 * 1024};  // a complete parameter dump is one reply
     QList<QByteArray> m_telnetQueue;  // whole lines, handed on from the event loop
@@ -179,8 +184,6 @@ private:
     QTimer m_identityTimer;
     int m_identityTimeoutMs = 1000;
 
-    quint16 m_dataPortNumber = 8989;
-    quint16 m_telnetPortNumber = 23;
     QHostAddress m_discoveryAddress = QHostAddress(QHostAddress::Broadcast);
     quint16 m_discoveryPort = 8952;
     QString m_fixedCmdPort;

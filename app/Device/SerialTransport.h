@@ -1,0 +1,35 @@
+#pragma once
+
+#include "LinkTransport.h"
+
+class QSerialPort;
+
+// One USB serial port of the board. Its settings are the serial library's defaults unless set.
+class SerialTransport : public LinkTransport
+{
+    Q_OBJECT
+public:
+    explicit SerialTransport(QObject *parent = nullptr);
+
+    // A name as the system lists it, or a full path.
+    void setPortName(const QString &name);
+    QString portName() const;
+    // Both directions; takes effect on an open port as on a closed one.
+    void setBaudRate(qint32 baud);
+    qint32 baudRate() const;
+
+    // Opens the named port for reading and writing, now.
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    bool isConnected() const override;
+    bool reaches(const QHostAddress &address) const override;
+    qint64 write(const QByteArray &bytes) override;
+    qint64 bytesToWrite() const override;
+    qint64 bytesAvailable() const override;
+    QByteArray read(qint64 maxBytes) override;
+    QString errorString() const override;
+
+private:
+    QSerialPort *m_port = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "LinkTransport.h"
+
+class QTcpSocket;
+
+// A TCP connection to one port of the board.
+class TcpTransport : public LinkTransport
+{
+    Q_OBJECT
+public:
+    // Immediate: every write leaves at once, unbatched (frames wait for an acknowledgement each, so
+    // neither their tails nor the answers may be held back to be joined with later bytes).
+    enum class Latency { Batched, Immediate };
+
+    explicit TcpTransport(quint16 port, Latency latency = Latency::Batched, QObject *parent = nullptr);
+
+    void setPort(quint16 port) { m_port = port; }
+    quint16 port() const { return m_port; }
+    // Starts connecting to the address and remembers it; does not wait.
+    void connectTo(const QHostAddress &address);
+    // The address of the last connectTo; null before any.
+    QHostAddress address() const { return m_address; }
+    QTcpSocket *socket() const { return m_socket; }
+
+    // Aborts and connects again to the remembered address; false, doing nothing, without one.
+    bool open() override;
+    void close() override;
+    bool isOpen() const override;
+    bool isConnected() const override;
+    bool reaches(const QHostAddress &address) const override;
+    qint64 write(const QByteArray &bytes) override;
+    qint64 bytesToWrite() const override;
+    qint64 bytesAvailable() const override;
+    QByteArray read(qint64 maxBytes) override;
+    QString errorString() const override;
+
+private:
+    QTcpSocket *m_socket = nullptr;
+    QHostAddress m_address;
+    quint16 m_port = 0;
+    Latency m_latency = Latency::Batched;
+};
