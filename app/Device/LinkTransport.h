@@ -35,7 +35,8 @@ public:
 
 signals:
     void readyRead();
-    // The peer closed the connection or the device went away; reason names the error (empty for a
-    // plain close). The stream may still be open: closing it is the listener's business.
+    // The peer closed the connection, or the device went away or was not there when opened; reason
+    // names the error (empty for a plain close). The stream may still be open: closing it is the
+    // listener's business.
     void lost(const QString &reason);
 };

@@ -119,6 +119,7 @@ private slots:
     void boardReportsStatusInterruptsAndJobs();
     void loginLineIsChecked();
     void usbModeRunsOverPseudoTerminals();
+    void modePicksTheChannelsInUse();
     void serialPortsArePairedByTheirNumbers_data();
     void serialPortsArePairedByTheirNumbers();
     void linuxNamedPortsReachTheBoard();
@@ -553,6 +554,61 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     net.disconnectSerialPorts();
     QVERIFY(!net.isConnected());
     QVERIFY(!net.writeLaserBytes(FilePacketType::MarkStatic, job));
+}
+
+// Both modes' channels stay open at once; the mode alone says which carry the traffic and the state.
+void TestComNetwork::modePicksTheChannelsInUse()
+{
+    auto netBoard = startBoard();
+    QVERIFY(netBoard);
+    BoardSimulator usbBoard;
+    QVERIFY(usbBoard.startSerial());
+    QList<QByteArray> atNet, atUsb;
+    connect(netBoard.get(), &BoardSimulator::commandReceived, this, [&](const QByteArray &line) { atNet << line; });
+    connect(&usbBoard, &BoardSimulator::commandReceived, this, [&](const QByteArray &line) { atUsb << line; });
+
+    ComNetwork net;
+    aimAt(net, *netBoard);
+    net.setSerialPortNames(usbBoard.commandPtyName(), usbBoard.dataPtyName());
+    net.updateSerialPorts();
+    const QHostAddress local(QHostAddress::LocalHost);
+    net.connectDevice(local);
+    net.connectTelnet(local);
+    QTRY_VERIFY(net.isConnected() && net.isConnectedTelnet());
+    QVERIFY(net.isConnected(local));
+    QVERIFY(!net.isConnected(QHostAddress(QStringLiteral("10.1.2.3"))));
+
+    QSignalSpy replies(&net, &ComNetwork::readTelnet);
+    QSignalSpy finished(&net, &ComNetwork::sendFinish);
+    QSignalSpy aborted(&net, &ComNetwork::sendAbort);
+    QString reason;
+    const QByteArray netJob = randomBytes(150000, 21);
+    const QByteArray usbJob = randomBytes(90000, 22);
+    for (const ComNetwork::CONNECT_MODE mode : {ComNetwork::MODE_NETWORK, ComNetwork::MODE_USB}) {
+        net.setMode(mode);
+        const bool usb = mode == ComNetwork::MODE_USB;
+        replies.clear();
+        net.sendTelnet(usb ? "$$H\n" : "?\n");
+        QTRY_COMPARE(replies.size(), 1);
+        QVERIFY(replies.at(0).at(0).toString().startsWith(usb ? "$IPF00" : "<Idle|"));
+        finished.clear();
+        QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, usb ? usbJob : netJob));
+        QVERIFY2(transferFinished(finished, aborted, 20000, &reason), qPrintable(reason));
+    }
+    QCOMPARE(atNet, QList<QByteArray>{"?"});
+    QCOMPARE(atUsb, QList<QByteArray>{"$$H"});
+    QVERIFY(netBoard->lastTransfer() == netJob);
+    QVERIFY(usbBoard.lastTransfer() == usbJob);
+
+    // In USB mode the network channels no longer say whether the board is there, and an address
+    // names no serial port.
+    QVERIFY(net.isConnected(QHostAddress(QStringLiteral("10.1.2.3"))));
+    net.DestroyTelnet();
+    net.DestroyConnection();
+    QVERIFY(net.isConnected() && net.isConnectedTelnet());
+    net.setMode(ComNetwork::MODE_NETWORK);
+    QVERIFY(!net.isConnected() && !net.isConnectedTelnet());
+    QVERIFY(!net.isConnected(local));
 }
 
 void TestComNetwork::serialPortsArePairedByTheirNumbers_data()

@@ -1,0 +1,164 @@
+#include "BoardSimulator.h"
+#include "Device/TcpTransport.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QHostAddress kLocal(QHostAddress::LocalHost);
+
+// Reads what the transport has until the bytes end with the marker.
+QByteArray readUntil(TcpTransport &transport, const QByteArray &end)
+{
+    QByteArray got;
+    QTest::qWaitFor([&] {
+        got += transport.read(transport.bytesAvailable());
+        return got.endsWith(end);
+    }, 30000);
+    return got;
+}
+
+} // namespace
+
+class TestTcpTransport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bytesFlowBothWaysInBoundedReads();
+    void peerCloseIsLostAndOpenConnectsAgain();
+    void openNeedsARememberedAddress();
+    void immediateWritesLeaveAtOnce_data();
+    void immediateWritesLeaveAtOnce();
+    void answersTheSimulatedBoard();
+};
+
+void TestTcpTransport::bytesFlowBothWaysInBoundedReads()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(kLocal, 0));
+    TcpTransport transport(server.serverPort());
+    QSignalSpy lost(&transport, &LinkTransport::lost);
+    transport.connectTo(kLocal);
+    QCOMPARE(transport.address(), kLocal);
+    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    QVERIFY(transport.isOpen());
+    QVERIFY(transport.reaches(kLocal));
+    QVERIFY(!transport.reaches(QHostAddress(QStringLiteral("10.0.0.9"))));
+
+    QVERIFY(transport.write("$AI\n") == 4);
+    QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 4; }, 30000));
+    QCOMPARE(peer->readAll(), QByteArray("$AI\n"));
+
+    // Reads take no more than asked for; the rest stays for the next one.
+    QByteArray sent(300 * 1024, '\0');
+    for (qsizetype i = 0; i < sent.size(); ++i)
+        sent[i] = char(i * 7);
+    QSignalSpy ready(&transport, &LinkTransport::readyRead);
+    peer->write(sent);
+    QVERIFY(QTest::qWaitFor([&] { return transport.bytesAvailable() == sent.size(); }, 30000));
+    QVERIFY(!ready.isEmpty());
+    const QByteArray first = transport.read(256 * 1024);
+    QCOMPARE(first.size(), 256 * 1024);
+    QCOMPARE(transport.bytesAvailable(), sent.size() - first.size());
+    QCOMPARE(first + transport.read(sent.size()), sent);
+    QVERIFY(lost.isEmpty());
+}
+
+void TestTcpTransport::peerCloseIsLostAndOpenConnectsAgain()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(kLocal, 0));
+    TcpTransport transport(server.serverPort());
+    transport.connectTo(kLocal);
+    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+
+    QSignalSpy lost(&transport, &LinkTransport::lost);
+    peer->disconnectFromHost();
+    QVERIFY(lost.wait(30000));
+    QCOMPARE(lost.at(0).at(0).toString(), QString());
+    transport.close();
+    QVERIFY(!transport.isOpen());
+    QVERIFY(!transport.isConnected());
+    QVERIFY(!transport.reaches(kLocal));
+
+    QVERIFY(transport.open());
+    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    peer.reset(server.nextPendingConnection());
+    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+    transport.write("?\n");
+    QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 2; }, 30000));
+    QCOMPARE(peer->readAll(), QByteArray("?\n"));
+}
+
+void TestTcpTransport::openNeedsARememberedAddress()
+{
+    TcpTransport transport(8989);
+    QVERIFY(!transport.open());
+    QCOMPARE(transport.socket()->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(!transport.isConnected());
+    QVERIFY(!transport.reaches(QHostAddress()));
+    // A closed stream takes no bytes.
+    QCOMPARE(transport.write("?\n"), qint64(-1));
+}
+
+void TestTcpTransport::immediateWritesLeaveAtOnce_data()
+{
+    QTest::addColumn<bool>("immediate");
+    QTest::newRow("batched") << false;
+    QTest::newRow("immediate") << true;
+}
+
+void TestTcpTransport::immediateWritesLeaveAtOnce()
+{
+    QFETCH(bool, immediate);
+    QTcpServer server;
+    QVERIFY(server.listen(kLocal, 0));
+    TcpTransport transport(server.serverPort(),
+                           immediate ? TcpTransport::Latency::Immediate : TcpTransport::Latency::Batched);
+    transport.connectTo(kLocal);
+    QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 30000));
+    std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+    QVERIFY(QTest::qWaitFor([&] { return transport.isConnected(); }, 30000));
+
+    QCOMPARE(transport.socket()->socketOption(QAbstractSocket::LowDelayOption).toInt() != 0, immediate);
+    // An immediate write is in the system before control returns; a batched one waits for the loop.
+    QCOMPARE(transport.write(QByteArray(100, 'x')), qint64(100));
+    QCOMPARE(transport.bytesToWrite() == 0, immediate);
+    QVERIFY(QTest::qWaitFor([&] { return peer->bytesAvailable() >= 100; }, 30000));
+}
+
+void TestTcpTransport::answersTheSimulatedBoard()
+{
+    BoardSimConfig config;
+    config.address = kLocal;
+    config.discoveryPort = config.dataPort = config.telnetPort = 0;
+    BoardSimulator board(config);
+    QVERIFY(board.start());
+
+    TcpTransport command(board.telnetPort());
+    command.connectTo(kLocal);
+    TcpTransport data(board.dataPort(), TcpTransport::Latency::Immediate);
+    data.connectTo(kLocal);
+    QVERIFY(QTest::qWaitFor([&] { return command.isConnected() && data.isConnected(); }, 30000));
+
+    command.write("?\n");
+    const QByteArray status = readUntil(command, "ok\r\n");
+    QVERIFY2(status.startsWith("<Idle|"), status.constData());
+
+    data.write("RS\r\n");
+    const QByteArray answer = readUntil(data, QByteArray(1, '\0') + config.sn.toLatin1() + QByteArray(1, '\0'));
+    QVERIFY2(answer.startsWith(QByteArray("RS\0", 3)), answer.toHex().constData());
+}
+
+QTEST_GUILESS_MAIN(TestTcpTransport)
+#include "tst_tcptransport.moc"
