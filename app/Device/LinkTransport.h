@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QString>
 
+class QIODevice;
+
 // One byte stream to the board (a TCP connection or a serial port). The device link frames, bounds
 // and queues; a transport only opens, moves bytes and says when they arrive or the peer went away.
+// Bytes move through the stream's device, which the transport sets up.
 class LinkTransport : public QObject
 {
     Q_OBJECT
@@ -19,19 +22,19 @@ public:
     virtual bool open() = 0;
     // Drops the stream at once; unsent bytes are lost.
     virtual void close() = 0;
-    virtual bool isOpen() const = 0;
     // Bytes written now travel to the board.
     virtual bool isConnected() const = 0;
     // Open towards the board at that address (a serial port reaches whichever board is plugged in).
     virtual bool reaches(const QHostAddress &address) const = 0;
 
+    bool isOpen() const;
     // -1 when the stream refuses the bytes.
-    virtual qint64 write(const QByteArray &bytes) = 0;
+    virtual qint64 write(const QByteArray &bytes);
     // Written and not yet taken by the system.
-    virtual qint64 bytesToWrite() const = 0;
-    virtual qint64 bytesAvailable() const = 0;
-    virtual QByteArray read(qint64 maxBytes) = 0;
-    virtual QString errorString() const = 0;
+    qint64 bytesToWrite() const;
+    qint64 bytesAvailable() const;
+    QByteArray read(qint64 maxBytes);
+    QString errorString() const;
 
 signals:
     void readyRead();
@@ -39,4 +42,12 @@ signals:
     // names the error (empty for a plain close). The stream may still be open: closing it is the
     // listener's business.
     void lost(const QString &reason);
+
+protected:
+    // Once, from the constructor; the transport owns the device.
+    void setDevice(QIODevice *device);
+    QIODevice *device() const { return m_device; }
+
+private:
+    QIODevice *m_device = nullptr;
 };

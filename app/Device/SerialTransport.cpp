@@ -7,7 +7,7 @@ SerialTransport::SerialTransport(QObject *parent)
     : LinkTransport(parent)
     , m_port(new QSerialPort(this))
 {
-    connect(m_port, &QSerialPort::readyRead, this, &LinkTransport::readyRead);
+    setDevice(m_port);
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         // The USB device went away; other errors leave the port usable.
         if (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError)
@@ -45,11 +45,6 @@ void SerialTransport::close()
     m_port->close();
 }
 
-bool SerialTransport::isOpen() const
-{
-    return m_port->isOpen();
-}
-
 bool SerialTransport::isConnected() const
 {
     return m_port->isOpen();
@@ -60,27 +55,3 @@ bool SerialTransport::reaches(const QHostAddress &) const
     return m_port->isOpen();
 }
 
-qint64 SerialTransport::write(const QByteArray &bytes)
-{
-    return m_port->write(bytes);
-}
-
-qint64 SerialTransport::bytesToWrite() const
-{
-    return m_port->bytesToWrite();
-}
-
-qint64 SerialTransport::bytesAvailable() const
-{
-    return m_port->bytesAvailable();
-}
-
-QByteArray SerialTransport::read(qint64 maxBytes)
-{
-    return m_port->read(maxBytes);
-}
-
-QString SerialTransport::errorString() const
-{
-    return m_port->errorString();
-}

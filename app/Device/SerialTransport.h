@@ -21,14 +21,8 @@ public:
     // Opens the named port for reading and writing, now.
     bool open() override;
     void close() override;
-    bool isOpen() const override;
     bool isConnected() const override;
     bool reaches(const QHostAddress &address) const override;
-    qint64 write(const QByteArray &bytes) override;
-    qint64 bytesToWrite() const override;
-    qint64 bytesAvailable() const override;
-    QByteArray read(qint64 maxBytes) override;
-    QString errorString() const override;
 
 private:
     QSerialPort *m_port = nullptr;

@@ -8,10 +8,10 @@ TcpTransport::TcpTransport(quint16 port, Latency latency, QObject *parent)
     , m_port(port)
     , m_latency(latency)
 {
+    setDevice(m_socket);
     if (m_latency == Latency::Immediate)
         connect(m_socket, &QTcpSocket::connected, this,
                 [this] { m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
-    connect(m_socket, &QTcpSocket::readyRead, this, &LinkTransport::readyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] { emit lost(QString()); });
 }
 
@@ -36,11 +36,6 @@ void TcpTransport::close()
     m_socket->close();
 }
 
-bool TcpTransport::isOpen() const
-{
-    return m_socket->isOpen();
-}
-
 bool TcpTransport::isConnected() const
 {
     return m_socket->state() == QAbstractSocket::ConnectedState;
@@ -60,22 +55,3 @@ qint64 TcpTransport::write(const QByteArray &bytes)
     return written;
 }
 
-qint64 TcpTransport::bytesToWrite() const
-{
-    return m_socket->bytesToWrite();
-}
-
-qint64 TcpTransport::bytesAvailable() const
-{
-    return m_socket->bytesAvailable();
-}
-
-QByteArray TcpTransport::read(qint64 maxBytes)
-{
-    return m_socket->read(maxBytes);
-}
-
-QString TcpTransport::errorString() const
-{
-    return m_socket->errorString();
-}

@@ -26,14 +26,9 @@ public:
     // Aborts and connects again to the remembered address; false, doing nothing, without one.
     bool open() override;
     void close() override;
-    bool isOpen() const override;
     bool isConnected() const override;
     bool reaches(const QHostAddress &address) const override;
     qint64 write(const QByteArray &bytes) override;
-    qint64 bytesToWrite() const override;
-    qint64 bytesAvailable() const override;
-    QByteArray read(qint64 maxBytes) override;
-    QString errorString() const override;
 
 private:
     QTcpSocket *m_socket = nullptr;

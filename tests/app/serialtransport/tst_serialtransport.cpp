@@ -1,26 +1,12 @@
 #include "BoardSimulator.h"
 #include "Device/SerialTransport.h"
 #include "PtySimLink.h"
+#include "TransportReads.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// Reads what the transport has until the bytes end with the marker.
-QByteArray readUntil(SerialTransport &transport, const QByteArray &end)
-{
-    QByteArray got;
-    QTest::qWaitFor([&] {
-        got += transport.read(transport.bytesAvailable());
-        return got.endsWith(end);
-    }, 30000);
-    return got;
-}
-
-} // namespace
 
 // The board's side of a serial port is the master of a pseudo-terminal; the transport opens its slave.
 class TestSerialTransport : public QObject
@@ -135,12 +121,12 @@ void TestSerialTransport::answersTheSimulatedBoard()
     QVERIFY(data.open());
 
     command.write("?\n");
-    const QByteArray status = readUntil(command, "ok\r\n");
+    const QByteArray status = readTransportUntil(command, "ok\r\n");
     QVERIFY2(status.startsWith("<Idle|"), status.constData());
 
     data.write("RS\r\n");
     const QByteArray answer =
-        readUntil(data, QByteArray(1, '\0') + board.config().sn.toLatin1() + QByteArray(1, '\0'));
+        readTransportUntil(data, QByteArray(1, '\0') + board.config().sn.toLatin1() + QByteArray(1, '\0'));
     QVERIFY2(answer.startsWith(QByteArray("RS\0", 3)), answer.toHex().constData());
 }
 

@@ -1,6 +1,8 @@
 #include "BoardSimulator.h"
 #include "Device/TcpTransport.h"
 
+#include "TransportReads.h"
+
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -11,17 +13,6 @@
 namespace {
 
 const QHostAddress kLocal(QHostAddress::LocalHost);
-
-// Reads what the transport has until the bytes end with the marker.
-QByteArray readUntil(TcpTransport &transport, const QByteArray &end)
-{
-    QByteArray got;
-    QTest::qWaitFor([&] {
-        got += transport.read(transport.bytesAvailable());
-        return got.endsWith(end);
-    }, 30000);
-    return got;
-}
 
 } // namespace
 
@@ -152,11 +143,11 @@ void TestTcpTransport::answersTheSimulatedBoard()
     QVERIFY(QTest::qWaitFor([&] { return command.isConnected() && data.isConnected(); }, 30000));
 
     command.write("?\n");
-    const QByteArray status = readUntil(command, "ok\r\n");
+    const QByteArray status = readTransportUntil(command, "ok\r\n");
     QVERIFY2(status.startsWith("<Idle|"), status.constData());
 
     data.write("RS\r\n");
-    const QByteArray answer = readUntil(data, QByteArray(1, '\0') + config.sn.toLatin1() + QByteArray(1, '\0'));
+    const QByteArray answer = readTransportUntil(data, QByteArray(1, '\0') + config.sn.toLatin1() + QByteArray(1, '\0'));
     QVERIFY2(answer.startsWith(QByteArray("RS\0", 3)), answer.toHex().constData());
 }
 

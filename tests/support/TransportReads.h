@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Device/LinkTransport.h"
+
+#include <QtTest>
+
+// Reads what the transport has, over turns of the event loop, until the bytes end with the marker
+// (or the wait runs out); returns all of them.
+inline QByteArray readTransportUntil(LinkTransport &transport, const QByteArray &end)
+{
+    QByteArray got;
+    QTest::qWaitFor([&] {
+        got += transport.read(transport.bytesAvailable());
+        return got.endsWith(end);
+    }, 30000);
+    return got;
+}
