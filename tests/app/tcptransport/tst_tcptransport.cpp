@@ -1,6 +1,5 @@
 #include "BoardSimulator.h"
 #include "Device/TcpTransport.h"
-
 #include "TransportReads.h"
 
 #include <QSignalSpy>
