@@ -11,7 +11,11 @@ namespace template_matching {
 namespace {
 
 // Grey levels of standard deviation the top level keeps at least.
-constexpr double kMinTopContrast = 8.0;
+constexpr double kMinTopContrast = 5.5;
+// Below this deviation a top level's scores are lowered by the clutter that the reduction blends
+// into the part's border ring, which outweighs a faint print's own structure.
+constexpr double kFirmTopContrast = 8.0;
+constexpr double kFaintTopThresholdScale = 0.8;
 
 } // namespace
 
@@ -100,6 +104,9 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
         deviations[static_cast<size_t>(i)] = sdv[0];
     }
     templData.topLevel = contentTopLevel(deviations, top, kMinTopContrast);
+    const double topDeviation = deviations[static_cast<size_t>(templData.topLevel)];
+    templData.topThresholdScale =
+        deviations.front() >= kMinTopContrast && topDeviation < kFirmTopContrast ? kFaintTopThresholdScale : 1.0;
     templData.learned = true;
 }
 

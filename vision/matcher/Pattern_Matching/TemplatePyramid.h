@@ -16,6 +16,7 @@ struct s_TemplData
     std::vector<bool> uniformPerLevel;     // no variation: the correlation reports 1 everywhere
     bool learned = false;
     int topLevel = 0;                      // the level the search starts on (see contentTopLevel)
+    double topThresholdScale = 1.0;        // of the top level's candidate threshold; below 1 when faint
     int borderColor = 0;                   // fill of rotated search images at the top level
 
     void clear();
