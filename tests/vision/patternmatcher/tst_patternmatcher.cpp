@@ -213,19 +213,20 @@ void TestPatternMatcher::topLevelKeepsTheTemplatesContrast_data()
     QTest::addColumn<cv::Mat>("templ");
     QTest::addColumn<double>("minArea");
     QTest::addColumn<int>("expectedTop");
+    QTest::addColumn<bool>("faintTop"); // its candidates are proposed under a lower threshold
 
     using K = matchtruth::Kind;
     auto part = [](K kind, cv::Size size, unsigned seed) { return matchtruth::makeScene(kind, size, 1, seed).trainingTemplate; };
-    QTest::newRow("label 160x100") << part(K::Label, {160, 100}, 104) << 256.0 << 3;
-    QTest::newRow("label 33x17") << part(K::Label, {33, 17}, 102) << 256.0 << 1;
-    QTest::newRow("machined 200x150") << part(K::Machined, {200, 150}, 108) << 256.0 << 4;
-    QTest::newRow("low-contrast 120x80") << part(K::LowContrast, {120, 80}, 109) << 256.0 << 1;
-    QTest::newRow("low-contrast 240x160") << part(K::LowContrast, {240, 160}, 110) << 256.0 << 2;
-    QTest::newRow("low-contrast 240x160, area 20000") << part(K::LowContrast, {240, 160}, 110) << 20000.0 << 1;
-    QTest::newRow("flat 100x100") << cv::Mat(100, 100, CV_8UC1, cv::Scalar(90)) << 256.0 << 3;
+    QTest::newRow("label 160x100") << part(K::Label, {160, 100}, 104) << 256.0 << 3 << false;
+    QTest::newRow("label 33x17") << part(K::Label, {33, 17}, 102) << 256.0 << 1 << false;
+    QTest::newRow("machined 200x150") << part(K::Machined, {200, 150}, 108) << 256.0 << 4 << false;
+    QTest::newRow("low-contrast 120x80") << part(K::LowContrast, {120, 80}, 109) << 256.0 << 2 << true;
+    QTest::newRow("low-contrast 240x160") << part(K::LowContrast, {240, 160}, 110) << 256.0 << 3 << true;
+    QTest::newRow("low-contrast 240x160, area 20000") << part(K::LowContrast, {240, 160}, 110) << 20000.0 << 1 << false;
+    QTest::newRow("flat 100x100") << cv::Mat(100, 100, CV_8UC1, cv::Scalar(90)) << 256.0 << 3 << false;
     cv::Mat noise(150, 200, CV_8UC1);
     cv::RNG(7).fill(noise, cv::RNG::NORMAL, 120, 5);
-    QTest::newRow("noise 200x150") << noise << 256.0 << 4;
+    QTest::newRow("noise 200x150") << noise << 256.0 << 4 << false;
 }
 
 void TestPatternMatcher::topLevelKeepsTheTemplatesContrast()
@@ -233,11 +234,13 @@ void TestPatternMatcher::topLevelKeepsTheTemplatesContrast()
     QFETCH(cv::Mat, templ);
     QFETCH(double, minArea);
     QFETCH(int, expectedTop);
+    QFETCH(bool, faintTop);
     s_TemplData data;
     cv::Mat t = templ.clone();
     double area = minArea;
     LearnPattern(data, t, area, cv::Mat());
     QCOMPARE(data.topLevel, expectedTop);
+    QCOMPARE(data.topThresholdScale < 1.0, faintTop);
 }
 
 void TestPatternMatcher::setTemplateRefusesWhatItCannotLearn_data()
