@@ -592,12 +592,13 @@ struct GreyFit
     std::vector<float> centred;       // their grey levels less the template's mean
     double norm = 0.0;
 
-    GreyFit(const cv::Mat &templ, const cv::Mat &searchFrame)
+    // Every stride-th pixel in both directions: a few thousand samples place a pose as well as all.
+    GreyFit(const cv::Mat &templ, const cv::Mat &searchFrame, int stride)
         : frame(searchFrame)
     {
         const double mean = cv::mean(templ)[0];
-        for (int v = 0; v < templ.rows; ++v)
-            for (int u = 0; u < templ.cols; ++u) {
+        for (int v = stride / 2; v < templ.rows; v += stride)
+            for (int u = stride / 2; u < templ.cols; u += stride) {
                 offsets.emplace_back(u - templ.cols * 0.5f, v - templ.rows * 0.5f);
                 const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
                 centred.push_back(t);
@@ -630,40 +631,43 @@ struct GreyFit
     }
 };
 
-// The pose of a hit finished on the grey fit: a pattern search in x, y and angle from steps of half
-// a pixel and half a degree down to a sixteenth, within a pixel and two degrees of the start.
+// The pose of a hit finished on the grey fit: a search along x, y and angle from steps of a quarter
+// pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
 void polishPose(const GreyFit &fit, eMatchResult &hit)
 {
-    const float x0 = hit.x, y0 = hit.y, a0 = hit.angle;
-    float bx = x0, by = y0, ba = a0;
-    double best = fit(bx, by, ba);
-    float step = 0.5f;
-    for (int pass = 0; pass < 24 && step >= 0.5f / 16; ++pass) {
-        float nx = bx, ny = by, na = ba;
-        double nBest = best;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int da = -1; da <= 1; ++da) {
-                    const float x = bx + dx * step, y = by + dy * step, a = ba + da * step;
-                    if ((dx == 0 && dy == 0 && da == 0) || std::fabs(x - x0) > 1.0f || std::fabs(y - y0) > 1.0f
-                        || std::fabs(a - a0) > 2.0f)
-                        continue;
-                    const double value = fit(x, y, a);
-                    if (value > nBest) {
-                        nBest = value;
-                        nx = x, ny = y, na = a;
-                    }
+    const float start[3] = {hit.x, hit.y, hit.angle};
+    const float reach[3] = {1.0f, 1.0f, 2.0f};
+    float pose[3] = {hit.x, hit.y, hit.angle};
+    float steps[3] = {0.25f, 0.25f, 0.5f};
+    double best = fit(pose[0], pose[1], pose[2]);
+    for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
+        int bestAxis = -1;
+        float bestValue = 0.0f;
+        double bestFit = best;
+        for (int axis = 0; axis < 3; ++axis)
+            for (const float sign : {-1.0f, 1.0f}) {
+                float trial[3] = {pose[0], pose[1], pose[2]};
+                trial[axis] += sign * steps[axis];
+                if (std::fabs(trial[axis] - start[axis]) > reach[axis])
+                    continue;
+                const double value = fit(trial[0], trial[1], trial[2]);
+                if (value > bestFit) {
+                    bestFit = value;
+                    bestAxis = axis;
+                    bestValue = trial[axis];
                 }
-        if (nBest > best) {
-            best = nBest;
-            bx = nx, by = ny, ba = na;
+            }
+        if (bestAxis >= 0) {
+            pose[bestAxis] = bestValue;
+            best = bestFit;
         } else {
-            step *= 0.5f;
+            for (float &step : steps)
+                step *= 0.5f;
         }
     }
-    hit.x = bx;
-    hit.y = by;
-    hit.angle = ba;
+    hit.x = pose[0];
+    hit.y = pose[1];
+    hit.angle = pose[2];
 }
 
 } // namespace
@@ -946,7 +950,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     // The similarity is too flat in the angle to place a small template to a fraction of a degree:
     // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
     if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
-        const GreyFit fit(templateFullGray, searchGray);
+        const int stride = std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / 4096.0))));
+        const GreyFit fit(templateFullGray, searchGray, stride);
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)

@@ -17,6 +17,8 @@ namespace template_matching {
 namespace {
 
 constexpr double kDegToRad = CV_PI / 180.0;
+// Largest angle step (degrees) of the last level searched whose poses need no finishing.
+constexpr double kPolishedStep = 0.7;
 
 // The tolerance as the angle list can use it: 0..180 (NaN reads as 0).
 double usableTolerance(double toleranceAngle)
@@ -447,8 +449,14 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     std::stable_sort(refined.begin(), refined.end(), compareScoreBig2Small);
     qDebug() << "有效结果个数:" << refined.size();
 
-    const size_t written = param.maxCount > 0 ? std::min(refined.size(), static_cast<size_t>(param.maxCount))
-                                              : refined.size();
+    // The last level searched places the angle well enough on a large template; the full-size frame,
+    // which costs the most, finishes the poses of those whose angle step there exceeds kPolishedStep.
+    const cv::Mat &templLast = templData.pyramid[static_cast<size_t>(top >= 2 ? 1 : 0)];
+    const bool polish = param.toleranceAngle > 1e-7
+                        && std::atan(2.0 / std::max(templLast.rows, templLast.cols)) * 180.0 / CV_PI > kPolishedStep;
+    const size_t written = !polish ? 0
+                           : param.maxCount > 0 ? std::min(refined.size(), static_cast<size_t>(param.maxCount))
+                                                : refined.size();
     cv::parallel_for_(cv::Range(0, static_cast<int>(written)), [&](const cv::Range &range) {
         for (int i = range.start; i < range.end; ++i)
             polishPose(framePyramid.front(), data, refined[static_cast<size_t>(i)]);
