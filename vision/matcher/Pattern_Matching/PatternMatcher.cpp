@@ -80,7 +80,14 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     cv::Mat &scores = scoresBuffer;
     cv::warpAffine(frameTop, rotated, rotation, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                    cv::Scalar(templData.borderColor));
-    MatchTemplate(rotated, &templData, scores, top, true);
+    // A faint template's top level is matched without its border band (see LearnPattern); the peaks
+    // are then the inner part's corners.
+    const bool inner = templData.innerTop && top == templData.topLevel;
+    const float band = inner ? static_cast<float>(templData.innerTopBand) : 0.0f;
+    if (inner)
+        MatchTemplate(rotated, templData.innerTop.get(), scores, 0, true);
+    else
+        MatchTemplate(rotated, &templData, scores, top, true);
     if (scores.empty())
         return;
 
@@ -100,8 +107,8 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
         return;
     auto append = [&](const cv::Point &peak, double score) {
         s_MatchParameter candidate;
-        candidate.position = cv::Point2d(cv::Point2f(static_cast<float>(peak.x) - offset.x,
-                                                     static_cast<float>(peak.y) - offset.y));
+        candidate.position = cv::Point2d(cv::Point2f(static_cast<float>(peak.x) - band - offset.x,
+                                                     static_cast<float>(peak.y) - band - offset.y));
         candidate.score = score;
         candidate.angle = angle;
         out.push_back(candidate);
@@ -381,8 +388,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     const int areaTop = GetTopLayer(&templ, static_cast<int>(std::sqrt(usableMinArea(param.topLevelMinArea))));
     if (areaTop + 1 > static_cast<int>(templData.pyramid.size()))
         return -4;
-    // The area sets the highest level; a faint template starts lower (see contentTopLevel).
-    const int top = std::min(areaTop, templData.topLevel);
+    const int top = areaTop;
     // The pyramid's levels live with the thread and are rebuilt in place from frame to frame; the
     // lambdas below take the reference, not the thread-local name (another thread's buffers).
     thread_local std::vector<cv::Mat> pyramidBuffer;
@@ -404,10 +410,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     const bool useBlocks = (frameTop.rows * frameTop.cols) / (templTop.rows * templTop.cols) >= 501
                            && param.maxCount > 10;
 
-    // A faint template's top level only proposes candidates: their scores there are lowered by the
-    // clutter blended into the part's border, the finer levels' thresholds still decide.
-    const double topThreshold =
-        thresholds.back() * (top == templData.topLevel ? templData.topThresholdScale : 1.0);
+    const double topThreshold = thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());
     s_TemplData &data = templData;

@@ -10,12 +10,13 @@ namespace template_matching {
 
 namespace {
 
-// Grey levels of standard deviation the top level keeps at least.
-constexpr double kMinTopContrast = 5.5;
-// Below this deviation a top level's scores are lowered by the clutter that the reduction blends
-// into the part's border ring, which outweighs a faint print's own structure.
-constexpr double kFirmTopContrast = 8.0;
-constexpr double kFaintTopThresholdScale = 0.8;
+// A top level whose grey levels vary less than this (standard deviation) is faint: the reduction
+// blends the part's surroundings into its border pixels, and on a faint print that clutter outweighs
+// the part's own structure there, so its top level is searched without that band.
+constexpr double kFaintTopContrast = 8.0;
+// A template with less variation at full size is a flat or noisy patch, not a faint print.
+constexpr double kMinContrast = 5.5;
+constexpr int kInnerTopBand = 2;
 
 } // namespace
 
@@ -57,21 +58,6 @@ int GetTopLayer(cv::Mat *templ, int minDstLength)
     return topLayer;
 }
 
-int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast)
-{
-    int top = std::min(areaTop, static_cast<int>(deviationPerLevel.size()) - 1);
-    if (top <= 0)
-        return 0;
-    // A template without that contrast at full size (a flat patch, mostly noise) gains nothing
-    // from the finer levels, which cost the most; and at most two levels are given up.
-    if (!(deviationPerLevel.front() >= minContrast))
-        return top;
-    const int lowest = std::max(top - 2, 0);
-    while (top > lowest && !(deviationPerLevel[static_cast<size_t>(top)] >= minContrast))
-        --top;
-    return std::max(top, 0);
-}
-
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask)
 {
     templData.clear();
@@ -103,10 +89,19 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
         templData.normPerLevel[static_cast<size_t>(i)] = std::sqrt(sum) / std::sqrt(1.0 / area);
         deviations[static_cast<size_t>(i)] = sdv[0];
     }
-    templData.topLevel = contentTopLevel(deviations, top, kMinTopContrast);
-    const double topDeviation = deviations[static_cast<size_t>(templData.topLevel)];
-    templData.topThresholdScale =
-        deviations.front() >= kMinTopContrast && topDeviation < kFirmTopContrast ? kFaintTopThresholdScale : 1.0;
+    templData.topLevel = top;
+    templData.innerTop.reset();
+    templData.innerTopBand = 0;
+    const cv::Mat &topImage = templData.pyramid.back();
+    const int band = std::min(kInnerTopBand, (std::min(topImage.rows, topImage.cols) - 3) / 2);
+    if (top > 0 && band > 0 && deviations.front() >= kMinContrast && deviations.back() < kFaintTopContrast) {
+        auto inner = std::make_shared<s_TemplData>();
+        cv::Mat innerImage = topImage(cv::Rect(band, band, topImage.cols - 2 * band, topImage.rows - 2 * band)).clone();
+        double wholeArea = static_cast<double>(innerImage.total());
+        LearnPattern(*inner, innerImage, wholeArea, cv::Mat());
+        templData.innerTop = std::move(inner);
+        templData.innerTopBand = band;
+    }
     templData.learned = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -15,8 +16,11 @@ struct s_TemplData
     std::vector<double> invAreaPerLevel;   // 1 / (rows * cols)
     std::vector<bool> uniformPerLevel;     // no variation: the correlation reports 1 everywhere
     bool learned = false;
-    int topLevel = 0;                      // the level the search starts on (see contentTopLevel)
-    double topThresholdScale = 1.0;        // of the top level's candidate threshold; below 1 when faint
+    int topLevel = 0;                      // the top level learned
+    // A faint template's top level less a band along its border (see LearnPattern), and the band's
+    // width; null when the whole top level is searched.
+    std::shared_ptr<s_TemplData> innerTop;
+    int innerTopBand = 0;
     int borderColor = 0;                   // fill of rotated search images at the top level
 
     void clear();
@@ -25,10 +29,6 @@ struct s_TemplData
 
 // Number of pyramid reductions that bring the template's area to at most minDstLength^2.
 int GetTopLayer(cv::Mat *templ, int minDstLength);
-// The highest of levels areaTop-2..areaTop whose grey levels still vary by minContrast (standard
-// deviation); areaTop when level 0 itself varies less. A faint print loses its structure to the
-// camera's noise and the clutter on levels that a contrasted template of its size keeps.
-int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast);
 // Throws cv::Exception when a non-empty mask is not one channel of the template's size.
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask);
 // Turns pt counter-clockwise (as seen on screen) by angle radians about center.
