@@ -410,7 +410,10 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     const bool useBlocks = (frameTop.rows * frameTop.cols) / (templTop.rows * templTop.cols) >= 501
                            && param.maxCount > 10;
 
-    const double topThreshold = thresholds.back();
+    // A faint template's band-free top level matches clutter at more places than the whole level
+    // would; free of the blended border, it is held to the threshold of the level below.
+    const bool innerTop = templData.innerTop && top == templData.topLevel;
+    const double topThreshold = innerTop ? thresholds[thresholds.size() - 2] : thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());
     s_TemplData &data = templData;
