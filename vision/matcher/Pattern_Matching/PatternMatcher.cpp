@@ -202,14 +202,15 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
     return false;
 }
 
-// Best of a 7 x 7 neighbourhood of full-size placements at one angle, with the template's centre
-// held at centre: the score and the centre it moves to (between cells by a parabola).
+// Best of a 3 x 3 neighbourhood of full-size placements at one angle, with the template's centre
+// held at centre (the search placed it to a fraction of a pixel): the score and the centre it moves
+// to (between cells by a parabola).
 double scoreAround(cv::Mat &frame, s_TemplData &templData, cv::Point2f centre, double angle, cv::Point2f &moved)
 {
     const cv::Size size = templData.pyramid.front().size();
     const cv::Point2f corner = centre - halfDiagonal(size, angle);
     cv::Mat window, scores;
-    GetRotatedROI(frame, size, corner, angle, window);
+    GetRotatedROI(frame, size, corner, angle, window, 1);
     MatchTemplate(window, &templData, scores, 0, true);
     if (scores.empty())
         return -1.0;
@@ -218,7 +219,7 @@ double scoreAround(cv::Mat &frame, s_TemplData &templData, cv::Point2f centre, d
     cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
     const cv::Point2f frameCentre((frame.cols - 1) / 2.0f, (frame.rows - 1) / 2.0f);
     const cv::Point2f peak = cv::Point2f(loc) + subCellOffset(scores, loc);
-    const cv::Point2f d = ptRotatePt2f(corner, frameCentre, angle * kDegToRad) - cv::Point2f(3.0f, 3.0f);
+    const cv::Point2f d = ptRotatePt2f(corner, frameCentre, angle * kDegToRad) - cv::Point2f(1.0f, 1.0f);
     moved = ptRotatePt2f(peak + d, frameCentre, -angle * kDegToRad) + halfDiagonal(size, angle);
     return value;
 }

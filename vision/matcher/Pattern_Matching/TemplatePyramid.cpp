@@ -173,15 +173,16 @@ cv::Size GetBestRotationSize(cv::Size sizeSrc, cv::Size sizeDst, double angle)
     return cv::Size(width, height);
 }
 
-void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi)
+void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi, int margin)
 {
     const double radian = angle * CV_PI / 180.0;
     const cv::Point2f center((src.cols - 1) / 2.0f, (src.rows - 1) / 2.0f);
     cv::Mat rotation = cv::getRotationMatrix2D(center, angle, 1.0);
     const cv::Point2f turned = ptRotatePt2f(ptLT, center, radian);
-    rotation.at<double>(0, 2) -= static_cast<double>(turned.x - 3.0f);
-    rotation.at<double>(1, 2) -= static_cast<double>(turned.y - 3.0f);
-    cv::warpAffine(src, roi, rotation, cv::Size(size.width + 6, size.height + 6), cv::INTER_LINEAR,
+    const float m = static_cast<float>(margin);
+    rotation.at<double>(0, 2) -= static_cast<double>(turned.x - m);
+    rotation.at<double>(1, 2) -= static_cast<double>(turned.y - m);
+    cv::warpAffine(src, roi, rotation, cv::Size(size.width + 2 * margin, size.height + 2 * margin), cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar(0));
 }
 

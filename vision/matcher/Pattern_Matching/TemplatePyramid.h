@@ -35,8 +35,9 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
 cv::Point2f ptRotatePt2f(cv::Point2f pt, cv::Point2f center, double angle);
 // Size of the turned source image in which a whole template can still appear.
 cv::Size GetBestRotationSize(cv::Size sizeSrc, cv::Size sizeDst, double angle);
-// Window of (templ + 6) pixels around a candidate corner, turned by angle degrees; the corner at (3, 3).
-void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi);
+// Window of (templ + 2 * margin) pixels around a candidate corner, turned by angle degrees; the corner
+// at (margin, margin).
+void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi, int margin = 3);
 // Rotated rectangle through three consecutive corners (no perpendicularity check).
 cv::RotatedRect RotatedRect2(const cv::Point2f &p1, const cv::Point2f &p2, const cv::Point2f &p3);
 
