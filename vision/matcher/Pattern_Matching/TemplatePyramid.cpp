@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <opencv2/imgproc.hpp>
 
@@ -97,8 +98,8 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
     if (top > 0 && band > 0 && deviations.front() >= kMinContrast && deviations.back() < kFaintTopContrast) {
         auto inner = std::make_shared<s_TemplData>();
         cv::Mat innerImage = topImage(cv::Rect(band, band, topImage.cols - 2 * band, topImage.rows - 2 * band)).clone();
-        double wholeArea = static_cast<double>(innerImage.total());
-        LearnPattern(*inner, innerImage, wholeArea, cv::Mat());
+        double oneLevel = std::numeric_limits<double>::max();
+        LearnPattern(*inner, innerImage, oneLevel, cv::Mat());
         templData.innerTop = std::move(inner);
         templData.innerTopBand = band;
     }
