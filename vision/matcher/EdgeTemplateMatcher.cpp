@@ -20,6 +20,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr qsizetype kMaxScreened = 20000;
 // Fewest features a coarsest level may have.
 constexpr qsizetype kMinCoarseFeatures = 12;
+// Largest template whose hits are finished on its grey levels; larger ones hold edges enough to place
+// their angle.
+constexpr size_t kMaxGreyFitArea = 128 * 128;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -577,6 +580,98 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
     candidate.score = best;
 }
 
+namespace {
+
+// Normalised correlation of the full-size template placed at a pose with the frame under it, read
+// between pixels. The edge similarity stays flat while each feature stays within the blur of its
+// edge, which on a small template spans degrees; the grey levels of the whole part do not.
+struct GreyFit
+{
+    const cv::Mat &frame;
+    std::vector<cv::Point2f> offsets; // template pixels from the pose centre
+    std::vector<float> centred;       // their grey levels less the template's mean
+    double norm = 0.0;
+
+    // Every stride-th pixel in both directions: a few thousand samples place a pose as well as all.
+    GreyFit(const cv::Mat &templ, const cv::Mat &searchFrame, int stride)
+        : frame(searchFrame)
+    {
+        const double mean = cv::mean(templ)[0];
+        for (int v = stride / 2; v < templ.rows; v += stride)
+            for (int u = stride / 2; u < templ.cols; u += stride) {
+                offsets.emplace_back(u - templ.cols * 0.5f, v - templ.rows * 0.5f);
+                const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
+                centred.push_back(t);
+                norm += static_cast<double>(t) * t;
+            }
+    }
+
+    double operator()(float x, float y, float angle) const
+    {
+        const float radian = angle * kPi / 180.0f;
+        const float c = std::cos(radian), s = std::sin(radian);
+        double sf = 0.0, sff = 0.0, stf = 0.0;
+        const int n = static_cast<int>(offsets.size());
+        for (int i = 0; i < n; ++i) {
+            const float px = x + offsets[i].x * c - offsets[i].y * s;
+            const float py = y + offsets[i].x * s + offsets[i].y * c;
+            const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+            if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
+                return -1.0;
+            const float ax = px - x0, ay = py - y0;
+            const uchar *r0 = frame.ptr<uchar>(y0) + x0;
+            const uchar *r1 = r0 + frame.step[0];
+            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
+            sf += f;
+            sff += static_cast<double>(f) * f;
+            stf += static_cast<double>(centred[i]) * f;
+        }
+        const double varF = sff - sf * sf / n;
+        return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
+    }
+};
+
+// The pose of a hit finished on the grey fit: a search along x, y and angle from steps of a quarter
+// pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
+void polishPose(const GreyFit &fit, eMatchResult &hit)
+{
+    const float start[3] = {hit.x, hit.y, hit.angle};
+    const float reach[3] = {1.0f, 1.0f, 2.0f};
+    float pose[3] = {hit.x, hit.y, hit.angle};
+    float steps[3] = {0.25f, 0.25f, 0.5f};
+    double best = fit(pose[0], pose[1], pose[2]);
+    for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
+        int bestAxis = -1;
+        float bestValue = 0.0f;
+        double bestFit = best;
+        for (int axis = 0; axis < 3; ++axis)
+            for (const float sign : {-1.0f, 1.0f}) {
+                float trial[3] = {pose[0], pose[1], pose[2]};
+                trial[axis] += sign * steps[axis];
+                if (std::fabs(trial[axis] - start[axis]) > reach[axis])
+                    continue;
+                const double value = fit(trial[0], trial[1], trial[2]);
+                if (value > bestFit) {
+                    bestFit = value;
+                    bestAxis = axis;
+                    bestValue = trial[axis];
+                }
+            }
+        if (bestAxis >= 0) {
+            pose[bestAxis] = bestValue;
+            best = bestFit;
+        } else {
+            for (float &step : steps)
+                step *= 0.5f;
+        }
+    }
+    hit.x = pose[0];
+    hit.y = pose[1];
+    hit.angle = pose[2];
+}
+
+} // namespace
+
 EdgeTemplateMatcher::SearchLevel EdgeTemplateMatcher::searchLevelOf(const QImage &image)
 {
     SearchLevel level;
@@ -645,7 +740,13 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             const int spreadRadius = std::max(1, partStep / 2);
             const int step = 2 * spreadRadius + 1;
             const int featureCount = static_cast<int>(templ.features.size());
-            const int angleStep = featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2);
+            // A turn by half a step moves no feature farther than the spread reaches: finer steps
+            // would only find the same poses again (and on a small template cost the most).
+            float farthest = 0.0f;
+            for (const EdgeFeature &f : templ.features)
+                farthest = std::max(farthest, std::hypot(f.x, f.y));
+            const int turnStep = farthest > 0.0f ? static_cast<int>(2.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
+            const int angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
                      << "特征点" << featureCount << ")";
             // Half the template's weakest feature: a part under dimmer light still counts.
@@ -845,6 +946,17 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     if (maxCount > 0 && results.size() > maxCount) {
         results.resize(maxCount);
         qDebug() << "按 matchCount 截断后结果数:" << results.size();
+    }
+    // The similarity is too flat in the angle to place a small template to a fraction of a degree:
+    // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
+    if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
+        const int stride = std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / 4096.0))));
+        const GreyFit fit(templateFullGray, searchGray, stride);
+        eMatchResult *hits = results.data();
+        cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
+            for (int i = r.start; i < r.end; ++i)
+                polishPose(fit, hits[i]);
+        });
     }
     if (maxDefectRatio > 0 && !templateGray.empty())
         results = filterDefects(results, maxDefectRatio);

@@ -648,6 +648,9 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::newRow("correlation, label 160x100") << 0 << label << QSize(160, 100) << 10 << 104 << false;
     QTest::newRow("correlation, machined 64x64") << 0 << machined << QSize(64, 64) << 12 << 107 << false;
     QTest::newRow("correlation, label 33x17") << 0 << label << QSize(33, 17) << 12 << 102 << true;
+    // Small templates' angles were known only to a fraction of their coarse angle steps.
+    QTest::newRow("correlation, label 24x16") << 0 << label << QSize(24, 16) << 12 << 101 << true;
+    QTest::newRow("edge, machined 64x64") << 1 << machined << QSize(64, 64) << 12 << 107 << false;
     // A faint print kept too little of its structure on the top level the area alone chose.
     QTest::newRow("correlation, low-contrast 120x80") << 0 << faint << QSize(120, 80) << 12 << 109 << true;
     QTest::newRow("correlation, low-contrast 240x160") << 0 << faint << QSize(240, 160) << 8 << 110 << false;
@@ -708,7 +711,7 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy()
         missed += QString(" %1 deg").arg(truth.copies[size_t(i)].pose.angle, 0, 'f', 1);
     QVERIFY2(t.cleanFound == t.cleanExpected, qPrintable(QString("%1 of %2 found, missed%3").arg(t.cleanFound).arg(t.cleanExpected).arg(missed)));
     QVERIFY2(t.worstCentre <= 1.0, qPrintable(QString::number(t.worstCentre)));
-    QVERIFY2(t.worstAngle <= 2.0, qPrintable(QString::number(t.worstAngle)));
+    QVERIFY2(t.worstAngle <= 0.5, qPrintable(QString::number(t.worstAngle)));
     QCOMPARE(t.falseHits, 0);
     if (checkDamaged)
         QCOMPARE(t.damagedReturned, 0);

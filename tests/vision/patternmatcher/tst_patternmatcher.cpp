@@ -68,8 +68,8 @@ private slots:
     void pinnedValues();
     void refusalsComeInOrder_data();
     void refusalsComeInOrder();
-    void topLevelKeepsTheTemplatesContrast_data();
-    void topLevelKeepsTheTemplatesContrast();
+    void faintTopLevelLeavesItsBorderOut_data();
+    void faintTopLevelLeavesItsBorderOut();
     void setTemplateRefusesWhatItCannotLearn_data();
     void setTemplateRefusesWhatItCannotLearn();
     void maskCutsTheTemplateToItsBoundingBox();
@@ -205,39 +205,47 @@ void TestPatternMatcher::refusalsComeInOrder()
     QVERIFY(results.empty());
 }
 
-// The search starts on the highest level the area allows unless the template's grey levels no
-// longer vary there: contrasted templates keep their levels (and speed), faint prints start lower,
-// never higher than the area allows, and a flat or noisy patch gains nothing from the finer levels.
-void TestPatternMatcher::topLevelKeepsTheTemplatesContrast_data()
+// The search starts on the highest level the area allows; a faint print, whose top level there
+// varies too little, is searched there without the border band that the reduction blends with its
+// surroundings; contrasted templates and flat or noisy patches are searched whole.
+void TestPatternMatcher::faintTopLevelLeavesItsBorderOut_data()
 {
     QTest::addColumn<cv::Mat>("templ");
     QTest::addColumn<double>("minArea");
     QTest::addColumn<int>("expectedTop");
+    QTest::addColumn<bool>("faintTop"); // searched without its border band
 
     using K = matchtruth::Kind;
     auto part = [](K kind, cv::Size size, unsigned seed) { return matchtruth::makeScene(kind, size, 1, seed).trainingTemplate; };
-    QTest::newRow("label 160x100") << part(K::Label, {160, 100}, 104) << 256.0 << 3;
-    QTest::newRow("label 33x17") << part(K::Label, {33, 17}, 102) << 256.0 << 1;
-    QTest::newRow("machined 200x150") << part(K::Machined, {200, 150}, 108) << 256.0 << 4;
-    QTest::newRow("low-contrast 120x80") << part(K::LowContrast, {120, 80}, 109) << 256.0 << 1;
-    QTest::newRow("low-contrast 240x160") << part(K::LowContrast, {240, 160}, 110) << 256.0 << 2;
-    QTest::newRow("low-contrast 240x160, area 20000") << part(K::LowContrast, {240, 160}, 110) << 20000.0 << 1;
-    QTest::newRow("flat 100x100") << cv::Mat(100, 100, CV_8UC1, cv::Scalar(90)) << 256.0 << 3;
+    QTest::newRow("label 160x100") << part(K::Label, {160, 100}, 104) << 256.0 << 3 << false;
+    QTest::newRow("label 33x17") << part(K::Label, {33, 17}, 102) << 256.0 << 1 << false;
+    QTest::newRow("machined 200x150") << part(K::Machined, {200, 150}, 108) << 256.0 << 4 << false;
+    QTest::newRow("low-contrast 120x80") << part(K::LowContrast, {120, 80}, 109) << 256.0 << 3 << true;
+    QTest::newRow("low-contrast 240x160") << part(K::LowContrast, {240, 160}, 110) << 256.0 << 4 << true;
+    QTest::newRow("low-contrast 240x160, area 20000") << part(K::LowContrast, {240, 160}, 110) << 20000.0 << 1 << false;
+    QTest::newRow("flat 100x100") << cv::Mat(100, 100, CV_8UC1, cv::Scalar(90)) << 256.0 << 3 << false;
     cv::Mat noise(150, 200, CV_8UC1);
     cv::RNG(7).fill(noise, cv::RNG::NORMAL, 120, 5);
-    QTest::newRow("noise 200x150") << noise << 256.0 << 4;
+    QTest::newRow("noise 200x150") << noise << 256.0 << 4 << false;
 }
 
-void TestPatternMatcher::topLevelKeepsTheTemplatesContrast()
+void TestPatternMatcher::faintTopLevelLeavesItsBorderOut()
 {
     QFETCH(cv::Mat, templ);
     QFETCH(double, minArea);
     QFETCH(int, expectedTop);
+    QFETCH(bool, faintTop);
     s_TemplData data;
     cv::Mat t = templ.clone();
     double area = minArea;
     LearnPattern(data, t, area, cv::Mat());
     QCOMPARE(data.topLevel, expectedTop);
+    QCOMPARE(data.innerTop != nullptr, faintTop);
+    if (faintTop) {
+        const cv::Size inner = data.innerTop->pyramid.front().size();
+        QCOMPARE(inner, data.pyramid.back().size() - cv::Size(2 * data.innerTopBand, 2 * data.innerTopBand));
+        QVERIFY(data.innerTopBand > 0);
+    }
 }
 
 void TestPatternMatcher::setTemplateRefusesWhatItCannotLearn_data()

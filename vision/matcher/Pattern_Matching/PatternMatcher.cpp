@@ -17,6 +17,8 @@ namespace template_matching {
 namespace {
 
 constexpr double kDegToRad = CV_PI / 180.0;
+// Largest angle step (degrees) of the last level searched whose poses need no finishing.
+constexpr double kPolishedStep = 0.7;
 
 // The tolerance as the angle list can use it: 0..180 (NaN reads as 0).
 double usableTolerance(double toleranceAngle)
@@ -78,7 +80,14 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     cv::Mat &scores = scoresBuffer;
     cv::warpAffine(frameTop, rotated, rotation, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                    cv::Scalar(templData.borderColor));
-    MatchTemplate(rotated, &templData, scores, top, true);
+    // A faint template's top level is matched without its border band (see LearnPattern); the peaks
+    // are then the inner part's corners.
+    const bool inner = templData.innerTop && top == templData.topLevel;
+    const float band = inner ? static_cast<float>(templData.innerTopBand) : 0.0f;
+    if (inner)
+        MatchTemplate(rotated, templData.innerTop.get(), scores, 0, true);
+    else
+        MatchTemplate(rotated, &templData, scores, top, true);
     if (scores.empty())
         return;
 
@@ -98,8 +107,8 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
         return;
     auto append = [&](const cv::Point &peak, double score) {
         s_MatchParameter candidate;
-        candidate.position = cv::Point2d(cv::Point2f(static_cast<float>(peak.x) - offset.x,
-                                                     static_cast<float>(peak.y) - offset.y));
+        candidate.position = cv::Point2d(cv::Point2f(static_cast<float>(peak.x) - band - offset.x,
+                                                     static_cast<float>(peak.y) - band - offset.y));
         candidate.score = score;
         candidate.angle = angle;
         out.push_back(candidate);
@@ -191,6 +200,63 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         angle = b;
     }
     return false;
+}
+
+// Best of a 3 x 3 neighbourhood of full-size placements at one angle, with the template's centre
+// held at centre (the search placed it to a fraction of a pixel): the score and the centre it moves
+// to (between cells by a parabola).
+double scoreAround(cv::Mat &frame, s_TemplData &templData, cv::Point2f centre, double angle, cv::Point2f &moved)
+{
+    const cv::Size size = templData.pyramid.front().size();
+    const cv::Point2f corner = centre - halfDiagonal(size, angle);
+    cv::Mat window, scores;
+    GetRotatedROI(frame, size, corner, angle, window, 1);
+    MatchTemplate(window, &templData, scores, 0, true);
+    if (scores.empty())
+        return -1.0;
+    double value = 0.0;
+    cv::Point loc;
+    cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
+    const cv::Point2f frameCentre((frame.cols - 1) / 2.0f, (frame.rows - 1) / 2.0f);
+    const cv::Point2f peak = cv::Point2f(loc) + subCellOffset(scores, loc);
+    const cv::Point2f d = ptRotatePt2f(corner, frameCentre, angle * kDegToRad) - cv::Point2f(1.0f, 1.0f);
+    moved = ptRotatePt2f(peak + d, frameCentre, -angle * kDegToRad) + halfDiagonal(size, angle);
+    return value;
+}
+
+// The coarser levels know a part's angle to a fraction of their own angle step, which on a small
+// template is several degrees: the pose is finished on the full-size frame with half its angle step,
+// walking while a neighbour scores higher, then between the three angles by a parabola. The score
+// stays the one the search measured.
+void polishPose(cv::Mat &frame, s_TemplData &templData, s_MatchParameter &candidate)
+{
+    const cv::Size size = templData.pyramid.front().size();
+    const double half = 0.5 * std::atan(2.0 / std::max(size.width, size.height)) * 180.0 / CV_PI;
+    cv::Point2f centre = cv::Point2f(candidate.position) + halfDiagonal(size, candidate.angle);
+    double angle = candidate.angle;
+    cv::Point2f moved[3];
+    double values[3];
+    for (int k = 0; k < 3; ++k)
+        values[k] = scoreAround(frame, templData, centre, angle + (k - 1) * half, moved[k]);
+    for (int walk = 0; walk < 4 && (values[0] > values[1] || values[2] > values[1]); ++walk) {
+        const int dir = values[2] > values[0] ? 1 : -1;
+        angle += dir * half;
+        if (dir > 0) {
+            values[0] = values[1], moved[0] = moved[1];
+            values[1] = values[2], moved[1] = moved[2];
+            values[2] = scoreAround(frame, templData, centre, angle + half, moved[2]);
+        } else {
+            values[2] = values[1], moved[2] = moved[1];
+            values[1] = values[0], moved[1] = moved[0];
+            values[0] = scoreAround(frame, templData, centre, angle - half, moved[0]);
+        }
+    }
+    if (!(values[1] >= values[0] && values[1] >= values[2]))
+        return;
+    centre = moved[1];
+    angle += parabolaVertex(values[0], values[1], values[2]) * half;
+    candidate.position = cv::Point2d(centre - halfDiagonal(size, angle));
+    candidate.angle = angle;
 }
 
 } // namespace
@@ -323,8 +389,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     const int areaTop = GetTopLayer(&templ, static_cast<int>(std::sqrt(usableMinArea(param.topLevelMinArea))));
     if (areaTop + 1 > static_cast<int>(templData.pyramid.size()))
         return -4;
-    // The area sets the highest level; a faint template starts lower (see contentTopLevel).
-    const int top = std::min(areaTop, templData.topLevel);
+    const int top = areaTop;
     // The pyramid's levels live with the thread and are rebuilt in place from frame to frame; the
     // lambdas below take the reference, not the thread-local name (another thread's buffers).
     thread_local std::vector<cv::Mat> pyramidBuffer;
@@ -346,13 +411,17 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     const bool useBlocks = (frameTop.rows * frameTop.cols) / (templTop.rows * templTop.cols) >= 501
                            && param.maxCount > 10;
 
+    // A faint template's band-free top level matches clutter at more places than the whole level
+    // would; free of the blended border, it is held to the threshold of the level below.
+    const bool innerTop = templData.innerTop && top == templData.topLevel;
+    const double topThreshold = innerTop ? thresholds[thresholds.size() - 2] : thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());
     s_TemplData &data = templData;
     cv::parallel_for_(cv::Range(0, static_cast<int>(angles.size())), [&](const cv::Range &range) {
         for (int i = range.start; i < range.end; ++i)
-            searchTopAngle(frameTop, data, top, angles[static_cast<size_t>(i)], thresholds.back(), param,
-                           useBlocks, perAngle[static_cast<size_t>(i)]);
+            searchTopAngle(frameTop, data, top, angles[static_cast<size_t>(i)], topThreshold, param, useBlocks,
+                           perAngle[static_cast<size_t>(i)]);
     }, static_cast<double>(angles.size()));
     std::vector<s_MatchParameter> candidates;
     for (const auto &list : perAngle)
@@ -386,6 +455,19 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     FilterWithRotatedRect(&refined, 5, param.iouThreshold);
     std::stable_sort(refined.begin(), refined.end(), compareScoreBig2Small);
     qDebug() << "有效结果个数:" << refined.size();
+
+    // The last level searched places the angle well enough on a large template; the full-size frame,
+    // which costs the most, finishes the poses of those whose angle step there exceeds kPolishedStep.
+    const cv::Mat &templLast = templData.pyramid[static_cast<size_t>(top >= 2 ? 1 : 0)];
+    const bool polish = param.toleranceAngle > 1e-7
+                        && std::atan(2.0 / std::max(templLast.rows, templLast.cols)) * 180.0 / CV_PI > kPolishedStep;
+    const size_t written = !polish ? 0
+                           : param.maxCount > 0 ? std::min(refined.size(), static_cast<size_t>(param.maxCount))
+                                                : refined.size();
+    cv::parallel_for_(cv::Range(0, static_cast<int>(written)), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i)
+            polishPose(framePyramid.front(), data, refined[static_cast<size_t>(i)]);
+    }, static_cast<double>(written));
 
     const double w0 = templateImage.cols;
     const double h0 = templateImage.rows;

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <opencv2/imgproc.hpp>
 
@@ -10,8 +11,13 @@ namespace template_matching {
 
 namespace {
 
-// Grey levels of standard deviation the top level keeps at least.
-constexpr double kMinTopContrast = 8.0;
+// A top level whose grey levels vary less than this (standard deviation) is faint: the reduction
+// blends the part's surroundings into its border pixels, and on a faint print that clutter outweighs
+// the part's own structure there, so its top level is searched without that band.
+constexpr double kFaintTopContrast = 8.0;
+// A template with less variation at full size is a flat or noisy patch, not a faint print.
+constexpr double kMinContrast = 5.5;
+constexpr int kInnerTopBand = 2;
 
 } // namespace
 
@@ -53,21 +59,6 @@ int GetTopLayer(cv::Mat *templ, int minDstLength)
     return topLayer;
 }
 
-int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast)
-{
-    int top = std::min(areaTop, static_cast<int>(deviationPerLevel.size()) - 1);
-    if (top <= 0)
-        return 0;
-    // A template without that contrast at full size (a flat patch, mostly noise) gains nothing
-    // from the finer levels, which cost the most; and at most two levels are given up.
-    if (!(deviationPerLevel.front() >= minContrast))
-        return top;
-    const int lowest = std::max(top - 2, 0);
-    while (top > lowest && !(deviationPerLevel[static_cast<size_t>(top)] >= minContrast))
-        --top;
-    return std::max(top, 0);
-}
-
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask)
 {
     templData.clear();
@@ -99,7 +90,19 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
         templData.normPerLevel[static_cast<size_t>(i)] = std::sqrt(sum) / std::sqrt(1.0 / area);
         deviations[static_cast<size_t>(i)] = sdv[0];
     }
-    templData.topLevel = contentTopLevel(deviations, top, kMinTopContrast);
+    templData.topLevel = top;
+    templData.innerTop.reset();
+    templData.innerTopBand = 0;
+    const cv::Mat &topImage = templData.pyramid.back();
+    const int band = std::min(kInnerTopBand, (std::min(topImage.rows, topImage.cols) - 3) / 2);
+    if (top > 0 && band > 0 && deviations.front() >= kMinContrast && deviations.back() < kFaintTopContrast) {
+        auto inner = std::make_shared<s_TemplData>();
+        cv::Mat innerImage = topImage(cv::Rect(band, band, topImage.cols - 2 * band, topImage.rows - 2 * band)).clone();
+        double oneLevel = std::numeric_limits<double>::max();
+        LearnPattern(*inner, innerImage, oneLevel, cv::Mat());
+        templData.innerTop = std::move(inner);
+        templData.innerTopBand = band;
+    }
     templData.learned = true;
 }
 
@@ -171,15 +174,16 @@ cv::Size GetBestRotationSize(cv::Size sizeSrc, cv::Size sizeDst, double angle)
     return cv::Size(width, height);
 }
 
-void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi)
+void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi, int margin)
 {
     const double radian = angle * CV_PI / 180.0;
     const cv::Point2f center((src.cols - 1) / 2.0f, (src.rows - 1) / 2.0f);
     cv::Mat rotation = cv::getRotationMatrix2D(center, angle, 1.0);
     const cv::Point2f turned = ptRotatePt2f(ptLT, center, radian);
-    rotation.at<double>(0, 2) -= static_cast<double>(turned.x - 3.0f);
-    rotation.at<double>(1, 2) -= static_cast<double>(turned.y - 3.0f);
-    cv::warpAffine(src, roi, rotation, cv::Size(size.width + 6, size.height + 6), cv::INTER_LINEAR,
+    const float m = static_cast<float>(margin);
+    rotation.at<double>(0, 2) -= static_cast<double>(turned.x - m);
+    rotation.at<double>(1, 2) -= static_cast<double>(turned.y - m);
+    cv::warpAffine(src, roi, rotation, cv::Size(size.width + 2 * margin, size.height + 2 * margin), cv::INTER_LINEAR,
                    cv::BORDER_CONSTANT, cv::Scalar(0));
 }
 

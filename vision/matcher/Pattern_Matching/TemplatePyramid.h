@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -15,7 +16,11 @@ struct s_TemplData
     std::vector<double> invAreaPerLevel;   // 1 / (rows * cols)
     std::vector<bool> uniformPerLevel;     // no variation: the correlation reports 1 everywhere
     bool learned = false;
-    int topLevel = 0;                      // the level the search starts on (see contentTopLevel)
+    int topLevel = 0;                      // the top level learned
+    // A faint template's top level less a band along its border (see LearnPattern), and the band's
+    // width; null when the whole top level is searched.
+    std::shared_ptr<s_TemplData> innerTop;
+    int innerTopBand = 0;
     int borderColor = 0;                   // fill of rotated search images at the top level
 
     void clear();
@@ -24,18 +29,15 @@ struct s_TemplData
 
 // Number of pyramid reductions that bring the template's area to at most minDstLength^2.
 int GetTopLayer(cv::Mat *templ, int minDstLength);
-// The highest of levels areaTop-2..areaTop whose grey levels still vary by minContrast (standard
-// deviation); areaTop when level 0 itself varies less. A faint print loses its structure to the
-// camera's noise and the clutter on levels that a contrasted template of its size keeps.
-int contentTopLevel(const std::vector<double> &deviationPerLevel, int areaTop, double minContrast);
 // Throws cv::Exception when a non-empty mask is not one channel of the template's size.
 void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::Mat mask);
 // Turns pt counter-clockwise (as seen on screen) by angle radians about center.
 cv::Point2f ptRotatePt2f(cv::Point2f pt, cv::Point2f center, double angle);
 // Size of the turned source image in which a whole template can still appear.
 cv::Size GetBestRotationSize(cv::Size sizeSrc, cv::Size sizeDst, double angle);
-// Window of (templ + 6) pixels around a candidate corner, turned by angle degrees; the corner at (3, 3).
-void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi);
+// Window of (templ + 2 * margin) pixels around a candidate corner, turned by angle degrees; the corner
+// at (margin, margin).
+void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi, int margin = 3);
 // Rotated rectangle through three consecutive corners (no perpendicularity check).
 cv::RotatedRect RotatedRect2(const cv::Point2f &p1, const cv::Point2f &p2, const cv::Point2f &p3);
 
