@@ -93,21 +93,10 @@ bool GraphicsCodeShape::loadFromXml(QXmlStreamReader *xml)
     loadTransAttributes(xml);
     if (m_fillParams.isEmpty())
         m_fillParams = threeFillEntries();
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            readParam(xml);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    readChildBlocks(xml, [&] {
+        readParam(xml);
+        return true;
+    });
     return buildLoadedGeometry([this] { setFilePTextParam(); });
 }
 

@@ -138,22 +138,8 @@ bool GraphicsColorImgShape::loadFromXml(QXmlStreamReader *xml)
     readBaseAttributes(xml);
     if (!loadTransAttributes(xml))
         return false;
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            if (!readParam(xml))
-                return false;
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    if (!readChildBlocks(xml, [&] { return readParam(xml); }))
+        return false;
     const double savedW = m_width, savedH = m_height;
     if (!buildLoadedGeometry([this, savedW, savedH] {
             setFilePTextParam();

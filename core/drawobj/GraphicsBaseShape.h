@@ -137,6 +137,11 @@ public:
     bool readArrayBlock(QXmlStreamReader *xml);
     void writeFillBlock(QXmlStreamWriter *xml, FillForm form) const;
     void readFillBlock(QXmlStreamReader *xml, FillForm form);
+    // The element's children up to its end tag: "property", "array" and "fill" (in form) into the
+    // shape, "param" through readParam, which reads that whole child and returns false to refuse
+    // the element (reading stops there); others are skipped.
+    bool readChildBlocks(QXmlStreamReader *xml, const std::function<bool()> &readParam,
+                         FillForm form = FillForm::Full, bool withInterval = true);
     // The pairs x0 y0 x1 y1 ... of the element the reader is on, count of them at most (and no
     // more than it has attributes), read in one pass over the attributes. A missing or
     // non-numeric coordinate reads as 0; a number that is not finite or beyond

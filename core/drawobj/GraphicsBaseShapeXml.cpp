@@ -381,6 +381,28 @@ void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) con
     xml->writeEndElement();
 }
 
+bool GraphicsBaseShape::readChildBlocks(QXmlStreamReader *xml, const std::function<bool()> &readParam,
+                                        FillForm form, bool withInterval)
+{
+    while (xml->readNextStartElement()) {
+        const QStringView name = xml->name();
+        if (name == QLatin1String("property")) {
+            readPropertyAttributes(xml, withInterval);
+            xml->skipCurrentElement();
+        } else if (name == QLatin1String("fill")) {
+            readFillBlock(xml, form);
+        } else if (name == QLatin1String("array")) {
+            readArrayBlock(xml);
+        } else if (name == QLatin1String("param")) {
+            if (!readParam())
+                return false;
+        } else {
+            xml->skipCurrentElement();
+        }
+    }
+    return true;
+}
+
 void GraphicsBaseShape::readFillBlock(QXmlStreamReader *xml, FillForm form)
 {
     const QXmlStreamAttributes a = xml->attributes();

@@ -319,24 +319,13 @@ bool GraphicsDXFShape::loadFromXml(QXmlStreamReader *xml)
     beginLoad(xml);
     readBaseAttributes(xml);
     loadTransAttributes(xml);
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            m_width = readReal(xml, QStringLiteral("width"), 0, kMaxFileCoordinate);
-            m_height = readReal(xml, QStringLiteral("height"), 0, kMaxFileCoordinate);
-            m_filePath = xml->attributes().value(QLatin1String("dxfPath")).toString();
-            xml->skipCurrentElement();
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    readChildBlocks(xml, [&] {
+        m_width = readReal(xml, QStringLiteral("width"), 0, kMaxFileCoordinate);
+        m_height = readReal(xml, QStringLiteral("height"), 0, kMaxFileCoordinate);
+        m_filePath = xml->attributes().value(QLatin1String("dxfPath")).toString();
+        xml->skipCurrentElement();
+        return true;
+    });
     if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
         return false;
     updatehandles();

@@ -340,21 +340,10 @@ bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
     }
     readBaseAttributes(xml);
     loadTransAttributes(xml);
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            readParam(xml);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    readChildBlocks(xml, [&] {
+        readParam(xml);
+        return true;
+    });
     if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
         return false;
     updatehandles();
