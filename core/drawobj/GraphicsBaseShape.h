@@ -124,6 +124,10 @@ public:
     enum class FillForm { Single, Short, Full }; // unnumbered only; 8 a entry; 14 a entry
     static QString xmlReal(double value);
     static QString xmlFlag(bool on);
+    // A real of the shared blocks as this shape writes it: six digits, or exactly where the shape
+    // keeps its numbers to the last digit.
+    QString fileReal(double value) const;
+    virtual bool writesExactNumbers() const { return false; }
     static double xmlToReal(const QXmlStreamAttributes &attrs, const QString &name);
     static int xmlToInt(const QXmlStreamAttributes &attrs, const QString &name);
     static bool xmlToFlag(const QXmlStreamAttributes &attrs, const QString &name);
