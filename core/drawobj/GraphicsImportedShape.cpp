@@ -59,6 +59,13 @@ void GraphicsImportedShape::copyImportedStateTo(GraphicsImportedShape *copy) con
     copy->setProperty("useLayer", property("useLayer").toBool());
 }
 
+QGraphicsItem *GraphicsImportedShape::finishDuplicate(GraphicsImportedShape *copy) const
+{
+    copy->genItemByParam();
+    copy->setPos(pos());
+    return copy;
+}
+
 void GraphicsImportedShape::paintHatchRuns(QPainter *painter, QPen &pen) const
 {
     for (const HatchRunCache::Run &run : m_hatchRuns.runs()) {

@@ -46,6 +46,8 @@ protected:
     // What every duplicate takes over: fill, geometry, layer, mark parameters, file and status
     // text. The copy's own fields, its regeneration and its place are the caller's.
     void copyImportedStateTo(GraphicsImportedShape *copy) const;
+    // The copy regenerated and in this shape's place.
+    QGraphicsItem *finishDuplicate(GraphicsImportedShape *copy) const;
     // Each hatch run in its layer's colour with pen, whose colour it changes.
     void paintHatchRuns(QPainter *painter, QPen &pen) const;
     // The resize or rotate preview, else the selection frame.

@@ -98,9 +98,7 @@ QGraphicsItem *GraphicsDXFShape::duplicate() const
     copy->m_openName = m_openName;
     copy->m_sourceFolder = m_sourceFolder;
     copy->m_status = m_status;
-    copy->genItemByParam();
-    copy->setPos(pos());
-    return copy;
+    return finishDuplicate(copy);
 }
 
 void GraphicsDXFShape::rebuildPaintCache() const

@@ -128,9 +128,7 @@ QGraphicsItem *GraphicsPLTShape::duplicate() const
     copy->m_polygonList = m_polygonList;
     copy->m_status = m_status;
     copy->setProperty("round", property("round"));
-    copy->genItemByParam();
-    copy->setPos(pos());
-    return copy;
+    return finishDuplicate(copy);
 }
 
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
