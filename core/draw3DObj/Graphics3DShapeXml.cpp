@@ -40,18 +40,11 @@ bool Graphics3DShape::saveToXml(QXmlStreamWriter *xml)
     writeBaseAttributes(xml);
     saveTransAttributes(xml);
 
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-
-    xml->writeStartElement(QStringLiteral("param"));
-    xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
-    xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-    ImageElementXml::write(xml, m_contourGroups);
-    xml->writeEndElement();
-
-    writeFillBlock(xml, FillForm::Full);
+    writeChildBlocks(xml, [&] {
+        xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
+        xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
+        ImageElementXml::write(xml, m_contourGroups);
+    });
     xml->writeEndElement();
     return true;
 }

@@ -106,15 +106,7 @@ bool GraphicsCodeShape::saveToXml(QXmlStreamWriter *xml)
     writePlacementAttributes(xml);
     writeMarkAttributes(xml, false);
     saveTransAttributes(xml);
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeAttribute(QStringLiteral("m_netCounts"), QString::number(m_netCounts));
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-    xml->writeStartElement(QStringLiteral("param"));
-    writeParam(xml);
-    xml->writeEndElement();
-    writeFillBlock(xml, FillForm::Full);
+    writeChildBlocks(xml, [&] { writeParam(xml); }, true);
     xml->writeEndElement();
     return true;
 }

@@ -146,6 +146,11 @@ public:
     // the element (reading stops there); others are skipped.
     bool readChildBlocks(QXmlStreamReader *xml, const std::function<bool()> &readParam,
                          FillForm form = FillForm::Full, bool withInterval = true);
+    // The children of an element as readChildBlocks reads them, in their order: "property" (with
+    // the count of network reads where the shape keeps one), "array", "param" written by
+    // writeParam, and "fill" in its full form.
+    void writeChildBlocks(QXmlStreamWriter *xml, const std::function<void()> &writeParam,
+                          bool withNetCounts = false) const;
     // The pairs x0 y0 x1 y1 ... of the element the reader is on, count of them at most (and no
     // more than it has attributes), read in one pass over the attributes. A missing or
     // non-numeric coordinate reads as 0; a number that is not finite or beyond

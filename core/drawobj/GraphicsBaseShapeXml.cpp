@@ -387,6 +387,21 @@ void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) con
     xml->writeEndElement();
 }
 
+void GraphicsBaseShape::writeChildBlocks(QXmlStreamWriter *xml, const std::function<void()> &writeParam,
+                                         bool withNetCounts) const
+{
+    xml->writeStartElement(QStringLiteral("property"));
+    writePropertyAttributes(xml, true);
+    if (withNetCounts)
+        xml->writeAttribute(QStringLiteral("m_netCounts"), QString::number(m_netCounts));
+    xml->writeEndElement();
+    writeArrayBlock(xml);
+    xml->writeStartElement(QStringLiteral("param"));
+    writeParam();
+    xml->writeEndElement();
+    writeFillBlock(xml, FillForm::Full);
+}
+
 bool GraphicsBaseShape::readChildBlocks(QXmlStreamReader *xml, const std::function<bool()> &readParam,
                                         FillForm form, bool withInterval)
 {

@@ -94,14 +94,7 @@ bool GraphicsImportedShape::saveToXml(QXmlStreamWriter *xml)
     writePlacementAttributes(xml);
     writeMarkAttributes(xml, pulseBeforeFreq());
     saveTransAttributes(xml);
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-    xml->writeStartElement(QStringLiteral("param"));
-    writeParam(xml);
-    xml->writeEndElement();
-    writeFillBlock(xml, FillForm::Full);
+    writeChildBlocks(xml, [&] { writeParam(xml); });
     xml->writeEndElement();
     return true;
 }
