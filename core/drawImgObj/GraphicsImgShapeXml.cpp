@@ -128,16 +128,7 @@ bool GraphicsImgShape::saveToXml(QXmlStreamWriter *xml)
         xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
         xml->writeStartElement(QStringLiteral("data"));
         xml->writeAttribute(QStringLiteral("len"), QString::number(m_polygons.size()));
-        for (qsizetype i = 0; i < m_polygons.size(); ++i) {
-            const QPolygonF &poly = m_polygons.at(i);
-            xml->writeStartElement(numbered("data", i));
-            xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
-            for (qsizetype j = 0; j < poly.size(); ++j) {
-                xml->writeAttribute(numbered("x", j), xmlReal(poly.at(j).x()));
-                xml->writeAttribute(numbered("y", j), xmlReal(poly.at(j).y()));
-            }
-            xml->writeEndElement();
-        }
+        writePolygonTables(xml, m_polygons);
         xml->writeEndElement();
     });
 

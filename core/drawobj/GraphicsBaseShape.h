@@ -156,6 +156,8 @@ public:
     // non-numeric coordinate reads as 0; a number that is not finite or beyond
     // kMaxFileCoordinate refuses the element.
     QList<QPointF> readPointTable(const QXmlStreamReader *xml, qsizetype count);
+    // One child "data<i>" a polygon, with its point count "len" and its points as x0 y0 x1 y1 ...
+    static void writePolygonTables(QXmlStreamWriter *xml, const QList<QPolygonF> &polygons);
 
     // An array grid beyond this many copies cannot come from the array dialog.
     static constexpr qint64 kMaxArrayCopies = 1000000;

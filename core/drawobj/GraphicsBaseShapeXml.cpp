@@ -250,6 +250,20 @@ bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
     return !loadRefused();
 }
 
+void GraphicsBaseShape::writePolygonTables(QXmlStreamWriter *xml, const QList<QPolygonF> &polygons)
+{
+    for (qsizetype i = 0; i < polygons.size(); ++i) {
+        const QPolygonF &poly = polygons.at(i);
+        xml->writeStartElement(QLatin1String("data") + QString::number(i));
+        xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
+        for (qsizetype j = 0; j < poly.size(); ++j) {
+            xml->writeAttribute(QLatin1String("x") + QString::number(j), xmlReal(poly.at(j).x()));
+            xml->writeAttribute(QLatin1String("y") + QString::number(j), xmlReal(poly.at(j).y()));
+        }
+        xml->writeEndElement();
+    }
+}
+
 QList<QPointF> GraphicsBaseShape::readPointTable(const QXmlStreamReader *xml, qsizetype count)
 {
     const QXmlStreamAttributes *lifted = LongTagTable::pointAttributes(xml);

@@ -204,16 +204,7 @@ void GraphicsPLTShape::writeParam(QXmlStreamWriter *xml) const
     xml->writeEndElement();
     xml->writeStartElement(QStringLiteral("data1"));
     xml->writeAttribute(QStringLiteral("len"), QString::number(m_polygonList.size()));
-    for (qsizetype i = 0; i < m_polygonList.size(); ++i) {
-        const QPolygonF &poly = m_polygonList.at(i);
-        xml->writeStartElement(numbered("data", i));
-        xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
-        for (qsizetype j = 0; j < poly.size(); ++j) {
-            xml->writeAttribute(numbered("x", j), xmlReal(poly.at(j).x()));
-            xml->writeAttribute(numbered("y", j), xmlReal(poly.at(j).y()));
-        }
-        xml->writeEndElement();
-    }
+    writePolygonTables(xml, m_polygonList);
     xml->writeEndElement();
 }
 
