@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
+struct s_textAdditional;
 struct s_textParam;
 class QRegularExpressionValidator;
 class QScrollArea;
@@ -161,6 +164,13 @@ private:
 
     // The first selected item when it is one of kinds, else null.
     QGraphicsItem *selectedOf(std::initializer_list<int> kinds, int *kind = nullptr) const;
+    // The selected text's record through edit, then applied; false when no text is selected.
+    bool editSelectedText(const std::function<void(s_textParam &)> &edit);
+    // The selected barcode's or 2-D code's frame margins (left-right, top-bottom) and caption
+    // through edit, then applied.
+    void editSelectedCode(const std::function<void(double &, double &, s_textAdditional &)> &edit);
+    // A switch's label: on or off.
+    static QString switchText(bool on);
     bool selectionVarText() const;
     // A text or code shape's switch between its plain text edit and its list of text elements.
     void switchVarText(bool on, QTextEdit *edit, VariableTextWidget *list);
