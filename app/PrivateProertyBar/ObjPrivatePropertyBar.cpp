@@ -428,51 +428,39 @@ void ObjPrivatePropertyBar::addFontToComboBox()
 
 void ObjPrivatePropertyBar::onTextFontChosen(const QString &name)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    qDebug() << kSource << "选中某个双线字体" << name;
-    qDebug() << kSource << "设置之前的字体" << p->fontpath << p->fontzhpath;
-    p->type = 1;
-    p->fontpath = name == kDefaultOutlineKey + QStringLiteral(".ttf") ? kDefaultOutlineKey : name;
-    qDebug() << kSource << "设置之后的字体" << p->fontpath << p->fontzhpath;
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) {
+        qDebug() << kSource << "选中某个双线字体" << name;
+        qDebug() << kSource << "设置之前的字体" << p.fontpath << p.fontzhpath;
+        p.type = 1;
+        p.fontpath = name == kDefaultOutlineKey + QStringLiteral(".ttf") ? kDefaultOutlineKey : name;
+        qDebug() << kSource << "设置之后的字体" << p.fontpath << p.fontzhpath;
+    });
 }
 
 void ObjPrivatePropertyBar::onShx1Chosen(const QString &name)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->type = 0;
-    p->fontpath = name;
-    p->fontzhpath = ui->Shx2ComboBox->currentText();
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) {
+        p.type = 0;
+        p.fontpath = name;
+        p.fontzhpath = ui->Shx2ComboBox->currentText();
+    });
 }
 
 void ObjPrivatePropertyBar::onShx2Chosen(const QString &name)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->type = 0;
-    p->fontpath = ui->Shx1ComboBox->currentText();
-    p->fontzhpath = name;
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) {
+        p.type = 0;
+        p.fontpath = ui->Shx1ComboBox->currentText();
+        p.fontzhpath = name;
+    });
 }
 
 void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
 {
-    int kind = 0;
-    QGraphicsItem *item = selectedOf({10, 11}, &kind);
-    if (!item)
-        return;
-    if (which == 2)
+    if (which == 2 && selectedOf({10, 11}))
         qDebug() << kSource << "条形码或二维码选中某个双线字体" << name;
-    auto apply = [&](s_textAdditional &caption) {
+    QGraphicsItem *item = editSelectedCode([&](CodeFields &code) {
+        s_textAdditional &caption = code.caption;
         if (which == 0) {
             caption.type = 0;
             caption.fontpath = name;
@@ -487,18 +475,9 @@ void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
         }
         if (which == 2)
             qDebug() << kSource << "设置之后的字体" << caption.fontpath << caption.fontzhpath;
-    };
-    if (kind == 11) {
-        s_barCodeParam *p = m_lib->getBCParam(item);
-        apply(p->textParam);
-        m_lib->setBCParam(item, p);
+    });
+    if (item)
         showCodeError(item);
-    } else {
-        qrCodeParam *p = m_lib->getQRParam(item);
-        apply(p->textParam);
-        m_lib->setQRParam(item, p);
-        showCodeError(item);
-    }
 }
 
 // ---- Set-up ------------------------------------------------------------------------------
@@ -1426,19 +1405,9 @@ void ObjPrivatePropertyBar::on_FontTypeCB_currentIndexChanged(int index)
 void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int state)
 {
     int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind)) {
-        const bool on = state == Qt::Checked;
-        if (kind == 11) {
-            s_barCodeParam *p = m_lib->getBCParam(item);
-            p->reverse = on;
-            m_lib->setBCParam(item, p);
-            showCodeError(item);
-        } else {
-            qrCodeParam *p = m_lib->getQRParam(item);
-            p->reverse = on;
-            m_lib->setQRParam(item, p);
-            showCodeError(item);
-        }
+    const bool on = state == Qt::Checked;
+    if (QGraphicsItem *item = editSelectedCode([&](CodeFields &c) { c.reverse = on; }, &kind)) {
+        showCodeError(item);
         const bool borders = kind == 11 && on;
         for (QWidget *w : {static_cast<QWidget *>(ui->label_31), static_cast<QWidget *>(ui->LeftRightLE),
                            static_cast<QWidget *>(ui->label_36), static_cast<QWidget *>(ui->TopBottomLE)})
@@ -1449,75 +1418,68 @@ void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int state)
 
 void ObjPrivatePropertyBar::on_ShowTextCB_stateChanged(int state)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind)) {
-        auto apply = [&](s_textAdditional &caption) {
-            caption.enableText = state == Qt::Checked;
-            if (caption.enableText) {
-                caption.fontpath = ui->CodeShx1CB->currentText();
-                caption.fontzhpath = ui->CodeShx2CB->currentText();
-            }
-        };
-        if (kind == 11) {
-            s_barCodeParam *p = m_lib->getBCParam(item);
-            apply(p->textParam);
-            m_lib->setBCParam(item, p);
-            showCodeError(item);
-        } else {
-            qrCodeParam *p = m_lib->getQRParam(item);
-            apply(p->textParam);
-            m_lib->setQRParam(item, p);
-            showCodeError(item);
+    QGraphicsItem *item = editSelectedCode([&](CodeFields &c) {
+        c.caption.enableText = state == Qt::Checked;
+        if (c.caption.enableText) {
+            c.caption.fontpath = ui->CodeShx1CB->currentText();
+            c.caption.fontzhpath = ui->CodeShx2CB->currentText();
         }
-    }
+    });
+    if (item)
+        showCodeError(item);
     EnableControl();
 }
 
-void ObjPrivatePropertyBar::editSelectedCode(const std::function<void(double &, double &, s_textAdditional &)> &edit)
+QGraphicsItem *ObjPrivatePropertyBar::editSelectedCode(const std::function<void(CodeFields &)> &edit, int *kind)
 {
-    int kind = 0;
-    QGraphicsItem *item = selectedOf({10, 11}, &kind);
+    int found = 0;
+    QGraphicsItem *item = selectedOf({10, 11}, &found);
+    if (kind)
+        *kind = found;
     if (!item)
-        return;
-    if (kind == 11) {
+        return nullptr;
+    if (found == 11) {
         s_barCodeParam *p = m_lib->getBCParam(item);
-        edit(p->LRWidth, p->TBWidth, p->textParam);
+        CodeFields fields{p->text, p->reverse, p->LRWidth, p->TBWidth, p->textParam};
+        edit(fields);
         m_lib->setBCParam(item, p);
     } else {
         qrCodeParam *p = m_lib->getQRParam(item);
-        edit(p->LRWidth, p->TBWidth, p->textParam);
+        CodeFields fields{p->text, p->reverse, p->LRWidth, p->TBWidth, p->textParam};
+        edit(fields);
         m_lib->setQRParam(item, p);
     }
+    return item;
 }
 
 void ObjPrivatePropertyBar::on_LeftRightLE_textEdited(const QString &text)
 {
-    editSelectedCode([&](double &lr, double &, s_textAdditional &) { lr = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.leftRight = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_TopBottomLE_textEdited(const QString &text)
 {
-    editSelectedCode([&](double &, double &tb, s_textAdditional &) { tb = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.topBottom = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_FontHeightLE_textEdited(const QString &text)
 {
-    editSelectedCode([&](double &, double &, s_textAdditional &c) { c.size = int(DecimalInput::toDouble(text) * kUnit); });
+    editSelectedCode([&](CodeFields &c) { c.caption.size = int(DecimalInput::toDouble(text) * kUnit); });
 }
 
 void ObjPrivatePropertyBar::on_ColSpaceLE_textEdited(const QString &text)
 {
-    editSelectedCode([&](double &, double &, s_textAdditional &c) { c.col_margin = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.caption.col_margin = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_XOffsetLE_textEdited(const QString &text)
 {
-    editSelectedCode([&](double &, double &, s_textAdditional &c) { c.x_offset = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.caption.x_offset = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_YOffsetLE_textEdited(const QString &text)
 {
-    editSelectedCode([&](double &, double &, s_textAdditional &c) { c.y_offset = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.caption.y_offset = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()

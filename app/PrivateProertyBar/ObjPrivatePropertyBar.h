@@ -166,9 +166,18 @@ private:
     QGraphicsItem *selectedOf(std::initializer_list<int> kinds, int *kind = nullptr) const;
     // The selected text's record through edit, then applied; false when no text is selected.
     bool editSelectedText(const std::function<void(s_textParam &)> &edit);
-    // The selected barcode's or 2-D code's frame margins (left-right, top-bottom) and caption
-    // through edit, then applied.
-    void editSelectedCode(const std::function<void(double &, double &, s_textAdditional &)> &edit);
+    // The fields a barcode and a 2-D code record share.
+    struct CodeFields
+    {
+        QString &text;
+        bool &reverse;
+        double &leftRight; // frame margins of a reversed code
+        double &topBottom;
+        s_textAdditional &caption;
+    };
+    // The selected barcode's or 2-D code's record through edit, then applied (its error is the
+    // caller's to show); the code edited (its kind in kind), or null when none is selected.
+    QGraphicsItem *editSelectedCode(const std::function<void(CodeFields &)> &edit, int *kind = nullptr);
     // A switch's label: on or off.
     static QString switchText(bool on);
     bool selectionVarText() const;
