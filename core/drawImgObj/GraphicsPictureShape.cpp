@@ -54,13 +54,9 @@ void GraphicsPictureShape::paintPreview(QPainter *painter, const QStyleOptionGra
 
 void GraphicsPictureShape::copyPictureStateTo(GraphicsPictureShape *copy) const
 {
-    copy->m_fill = m_fill;
     copyImportedGeometryTo(copy);
     copy->m_image = m_image;
     copy->m_loadedImage = m_loadedImage;
     copy->m_imgPath = m_imgPath;
     copy->m_sourceFolder = m_sourceFolder;
-    copy->m_param = m_param;
-    copy->m_indexlayer = m_indexlayer;
-    copy->setProperty("useLayer", property("useLayer").toBool());
 }

@@ -209,9 +209,10 @@ protected:
     // size, mirror, rotation and shear: re-applying them through the setters would turn a
     // default-sized copy), transform state, array layout and marking parameters.
     void copyShapeStateTo(GraphicsBaseShape *copy) const;
-    // Copies the geometry a duplicate of a file-backed shape takes over instead of reading its file
-    // again: outline, shown and source paths, polygons, hatch points, the single copy's outline,
-    // frame, local rect, sizes, transform state and array layout.
+    // Copies what a duplicate of a file-backed shape takes over instead of reading its file again:
+    // outline, shown and source paths, polygons, hatch points, the single copy's outline, frame,
+    // local rect, sizes, transform state and array layout, with the fill record, the mark
+    // parameters, the layer and whether it follows the layer's parameters.
     void copyImportedGeometryTo(GraphicsBaseShape *copy) const;
     // The frame (base, current, its transform), the transform state and the array layout.
     void copyFrameTo(GraphicsBaseShape *copy) const;

@@ -46,17 +46,13 @@ void GraphicsImportedShape::genItemByParam()
 
 void GraphicsImportedShape::copyImportedStateTo(GraphicsImportedShape *copy) const
 {
-    copy->m_fill = m_fill;
+    // A copy marks like its source when it does not follow the layer's parameters.
+    copyImportedGeometryTo(copy);
     copy->m_fillParams = m_fillParams;
     copy->m_pointsMap = m_pointsMap;
     copy->m_singlePointsMap = m_singlePointsMap;
-    copyImportedGeometryTo(copy);
-    copy->m_indexlayer = m_indexlayer;
-    // A copy marks like its source when it does not follow the layer's parameters.
-    copy->m_param = m_param;
     copy->m_filePath = m_filePath;
     copy->m_statusText = m_statusText;
-    copy->setProperty("useLayer", property("useLayer").toBool());
 }
 
 QGraphicsItem *GraphicsImportedShape::finishDuplicate(GraphicsImportedShape *copy) const
