@@ -221,16 +221,9 @@ void GraphicsColorImgShape::genItemByParam()
     update();
 }
 
-void GraphicsColorImgShape::genNewItem(const QPolygonF &polygon)
-{
-    genNewItem(QList<QPolygonF>{polygon});
-}
-
 void GraphicsColorImgShape::genNewItem(const QList<QPolygonF> &polygons)
 {
-    QPainterPath path;
-    for (const QPolygonF &p : polygons)
-        path.addPolygon(p);
+    const QPainterPath path = pathOf(polygons);
     m_path = path;
     createItem(path);
     m_width = m_sourceWidth;

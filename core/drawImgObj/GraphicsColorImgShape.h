@@ -39,8 +39,8 @@ public:
     // The stored regions (extracted anew from the working picture when recompute is set), every
     // point mapped into the pixels of the transformed picture.
     Groups allContours(bool recompute);
-    void genNewItem(const QPolygonF &polygon);
-    void genNewItem(const QList<QPolygonF> &polygons);
+    using GraphicsPictureShape::genNewItem;
+    void genNewItem(const QList<QPolygonF> &polygons) override;
     // Re-reads the picture from the folder the project was unpacked into.
     void setFilePTextParam();
 

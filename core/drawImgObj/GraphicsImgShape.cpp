@@ -371,16 +371,9 @@ void GraphicsImgShape::restoreImages(const QImage &noBorder, const QImage &image
     cropImage(crop, ok, true);
 }
 
-void GraphicsImgShape::genNewItem(const QPolygonF &polygon)
-{
-    genNewItem(QList<QPolygonF>{polygon});
-}
-
 void GraphicsImgShape::genNewItem(const QList<QPolygonF> &polygons)
 {
-    QPainterPath path;
-    for (const QPolygonF &p : polygons)
-        path.addPolygon(p);
+    const QPainterPath path = pathOf(polygons);
     createItem(path);
     refreshItem();
     m_width = m_path.boundingRect().width();

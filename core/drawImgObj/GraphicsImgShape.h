@@ -39,8 +39,8 @@ public:
     s_imageParam getImgParam() const { return m_imgParam; }
     void setImgParam(const s_imageParam &param);
     bool cropImage(const QPainterPath &path, bool &ok, bool reset);
-    void genNewItem(const QPolygonF &polygon);
-    void genNewItem(const QList<QPolygonF> &polygons);
+    using GraphicsPictureShape::genNewItem;
+    void genNewItem(const QList<QPolygonF> &polygons) override;
     // Re-reads the picture from the folder the project was unpacked into.
     void setFilePTextParam();
 

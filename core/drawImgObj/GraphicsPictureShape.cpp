@@ -15,6 +15,14 @@ GraphicsPictureShape::GraphicsPictureShape(int kind, const QRect &rect, QGraphic
     m_fill.enableFill = false;
 }
 
+QPainterPath GraphicsPictureShape::pathOf(const QList<QPolygonF> &polygons)
+{
+    QPainterPath path;
+    for (const QPolygonF &p : polygons)
+        path.addPolygon(p);
+    return path;
+}
+
 bool GraphicsPictureShape::pointIntoSourceFolder(const char *source)
 {
     const QString name = QFileInfo(m_imgPath).fileName();

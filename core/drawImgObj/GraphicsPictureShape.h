@@ -3,6 +3,7 @@
 #include "drawobj/GraphicsBaseShape.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QString>
 
 // What the two picture shapes (the bitmap and the colour picture) share: the picture as read, as
@@ -20,8 +21,12 @@ public:
     QImage image() const { return m_image; }
     QImage loadedImage() const { return m_loadedImage; }
     QImage showImage() const { return m_showImage; }
+    // The picture's outline becomes these polygons.
+    void genNewItem(const QPolygonF &polygon) { genNewItem(QList<QPolygonF>{polygon}); }
+    virtual void genNewItem(const QList<QPolygonF> &polygons) = 0;
 
 protected:
+    static QPainterPath pathOf(const QList<QPolygonF> &polygons);
     // Points the file path at the picture's name in the unpacked folder; false (with a log line
     // from source) when the path names no file.
     bool pointIntoSourceFolder(const char *source);
