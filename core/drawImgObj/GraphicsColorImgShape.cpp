@@ -113,19 +113,15 @@ void GraphicsColorImgShape::storeShowImage(const QImage &image, const QTransform
 
 QImage GraphicsColorImgShape::simulateImageProcess()
 {
-    QImage image;
-    QTransform t;
-    {
-        QMutexLocker lock(&m_lock);
-        image = m_workImage;
-        t = m_workTransform;
-    }
-    const QImage shown = transformedPicture(image, t, Qt::FastTransformation);
-    storeShowImage(shown, t, true);
-    return shown;
+    return showWorkCopy(Qt::FastTransformation, true);
 }
 
 QImage GraphicsColorImgShape::getScaleImg()
+{
+    return showWorkCopy(Qt::SmoothTransformation, false);
+}
+
+QImage GraphicsColorImgShape::showWorkCopy(Qt::TransformationMode mode, bool repaint)
 {
     QImage image;
     QTransform t;
@@ -134,8 +130,8 @@ QImage GraphicsColorImgShape::getScaleImg()
         image = m_workImage;
         t = m_workTransform;
     }
-    const QImage shown = transformedPicture(image, t, Qt::SmoothTransformation);
-    storeShowImage(shown, t, false);
+    const QImage shown = transformedPicture(image, t, mode);
+    storeShowImage(shown, t, repaint);
     return shown;
 }
 

@@ -63,6 +63,8 @@ public:
 
 private:
     void publishWorkCopy();
+    // The published work copy through its transform, stored as the display picture.
+    QImage showWorkCopy(Qt::TransformationMode mode, bool repaint);
     void storeShowImage(const QImage &image, const QTransform &made, bool repaint);
     void setShowImage(const QImage &image, const QTransform &made);
     QPointF toItem(const QPointF &pixel) const;
