@@ -428,51 +428,39 @@ void ObjPrivatePropertyBar::addFontToComboBox()
 
 void ObjPrivatePropertyBar::onTextFontChosen(const QString &name)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    qDebug() << kSource << "选中某个双线字体" << name;
-    qDebug() << kSource << "设置之前的字体" << p->fontpath << p->fontzhpath;
-    p->type = 1;
-    p->fontpath = name == kDefaultOutlineKey + QStringLiteral(".ttf") ? kDefaultOutlineKey : name;
-    qDebug() << kSource << "设置之后的字体" << p->fontpath << p->fontzhpath;
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) {
+        qDebug() << kSource << "选中某个双线字体" << name;
+        qDebug() << kSource << "设置之前的字体" << p.fontpath << p.fontzhpath;
+        p.type = 1;
+        p.fontpath = name == kDefaultOutlineKey + QStringLiteral(".ttf") ? kDefaultOutlineKey : name;
+        qDebug() << kSource << "设置之后的字体" << p.fontpath << p.fontzhpath;
+    });
 }
 
 void ObjPrivatePropertyBar::onShx1Chosen(const QString &name)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->type = 0;
-    p->fontpath = name;
-    p->fontzhpath = ui->Shx2ComboBox->currentText();
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) {
+        p.type = 0;
+        p.fontpath = name;
+        p.fontzhpath = ui->Shx2ComboBox->currentText();
+    });
 }
 
 void ObjPrivatePropertyBar::onShx2Chosen(const QString &name)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->type = 0;
-    p->fontpath = ui->Shx1ComboBox->currentText();
-    p->fontzhpath = name;
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) {
+        p.type = 0;
+        p.fontpath = ui->Shx1ComboBox->currentText();
+        p.fontzhpath = name;
+    });
 }
 
 void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
 {
-    int kind = 0;
-    QGraphicsItem *item = selectedOf({10, 11}, &kind);
-    if (!item)
-        return;
-    if (which == 2)
+    if (which == 2 && selectedOf({10, 11}))
         qDebug() << kSource << "条形码或二维码选中某个双线字体" << name;
-    auto apply = [&](s_textAdditional &caption) {
+    QGraphicsItem *item = editSelectedCode([&](CodeFields &code) {
+        s_textAdditional &caption = code.caption;
         if (which == 0) {
             caption.type = 0;
             caption.fontpath = name;
@@ -487,18 +475,9 @@ void ObjPrivatePropertyBar::onCodeFontChosen(int which, const QString &name)
         }
         if (which == 2)
             qDebug() << kSource << "设置之后的字体" << caption.fontpath << caption.fontzhpath;
-    };
-    if (kind == 11) {
-        s_barCodeParam *p = m_lib->getBCParam(item);
-        apply(p->textParam);
-        m_lib->setBCParam(item, p);
+    });
+    if (item)
         showCodeError(item);
-    } else {
-        qrCodeParam *p = m_lib->getQRParam(item);
-        apply(p->textParam);
-        m_lib->setQRParam(item, p);
-        showCodeError(item);
-    }
 }
 
 // ---- Set-up ------------------------------------------------------------------------------
@@ -799,6 +778,22 @@ void ObjPrivatePropertyBar::applyTextParam(QGraphicsItem *item, s_textParam *par
     emit sendUpdatePosition();
 }
 
+bool ObjPrivatePropertyBar::editSelectedText(const std::function<void(s_textParam &)> &edit)
+{
+    QGraphicsItem *item = selectedOf({9});
+    if (!item)
+        return false;
+    s_textParam *p = m_lib->getTextParam(item);
+    edit(*p);
+    applyTextParam(item, p);
+    return true;
+}
+
+QString ObjPrivatePropertyBar::switchText(bool on)
+{
+    return on ? tr("启用") : tr("禁用");
+}
+
 int ObjPrivatePropertyBar::collapsedHeight() const
 {
     // The hide button's row within the bar's margins: the pages keep their room in the layout when hidden.
@@ -882,13 +877,13 @@ void ObjPrivatePropertyBar::showItemText()
     ui->AlignmentComboBox->setCurrentIndex(p->direction);
     ui->TextStylesComboBox->setCurrentIndex(p->bItalic ? 1 : (p->bBold ? 2 : 0));
     ui->ConstantWidthCheckBox->setChecked(p->bTBAlign);
-    ui->ConstantWidthCheckBox->setText(p->bTBAlign ? tr("启用") : tr("禁用"));
+    ui->ConstantWidthCheckBox->setText(switchText(p->bTBAlign));
     ui->CircularTextCheckBox->setChecked(p->arcenable);
-    ui->CircularTextCheckBox->setText(p->arcenable ? tr("启用") : tr("禁用"));
+    ui->CircularTextCheckBox->setText(switchText(p->arcenable));
     showArcShapedText(p->arcenable);
     ui->lineEdit_ArcRadius->setText(g6(p->arcradius / kUnit));
     ui->reverseTextCB->setChecked(p->arcreverse);
-    ui->reverseTextCB->setText(p->arcreverse ? tr("启用") : tr("禁用"));
+    ui->reverseTextCB->setText(switchText(p->arcreverse));
     ui->StartAngleLineEdit->setText(g6(p->arcstart));
     ui->AngleRangeLineEdit->setText(g6(p->arcrange));
     const bool varText = selectionVarText();
@@ -1116,7 +1111,7 @@ void ObjPrivatePropertyBar::showImgText()
     ui->alphaSlider->setValue(int(p.constrast * 100));
     ui->deltaSlider->setValue(p.brightness + 100);
     ui->EnableLayeringCheckBox->setChecked(p.bLamination);
-    ui->EnableLayeringCheckBox->setText(p.bLamination ? tr("启用") : tr("禁用"));
+    ui->EnableLayeringCheckBox->setText(switchText(p.bLamination));
     ui->layeringCountLineEdit->setText(QString::number(p.laminationSize));
     setCurrentTextIfListed(ui->comboBox_layeringCount, QString::number(p.laminationSize));
     ui->DPILineEdit->setText(g6(selection.first().markParam.dpi));
@@ -1209,12 +1204,7 @@ void ObjPrivatePropertyBar::on_TextRowSpacingLineEdit_textEdited(const QString &
 
 void ObjPrivatePropertyBar::on_FontSizeComboBox_currentTextChanged(const QString &text)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->size = int(DecimalInput::toDouble(text) * kUnit);
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) { p.size = int(DecimalInput::toDouble(text) * kUnit); });
 }
 
 void ObjPrivatePropertyBar::on_AlignmentComboBox_currentTextChanged(const QString &text)
@@ -1231,32 +1221,17 @@ void ObjPrivatePropertyBar::on_AlignmentComboBox_currentTextChanged(const QStrin
 
 void ObjPrivatePropertyBar::on_lineEdit_ArcRadius_textChanged(const QString &text)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->arcradius = DecimalInput::toDouble(text) * kUnit;
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) { p.arcradius = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_StartAngleLineEdit_textEdited(const QString &text)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->arcstart = DecimalInput::toDouble(text);
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) { p.arcstart = DecimalInput::toDouble(text); });
 }
 
 void ObjPrivatePropertyBar::on_AngleRangeLineEdit_textEdited(const QString &text)
 {
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->arcrange = DecimalInput::toDouble(text);
-    applyTextParam(item, p);
+    editSelectedText([&](s_textParam &p) { p.arcrange = DecimalInput::toDouble(text); });
 }
 
 void ObjPrivatePropertyBar::on_textEdit_textChanged()
@@ -1304,23 +1279,15 @@ void ObjPrivatePropertyBar::switchVarText(bool on, QTextEdit *edit, VariableText
 void ObjPrivatePropertyBar::on_ConstantWidthCheckBox_stateChanged(int state)
 {
     const bool on = state == Qt::Checked;
-    ui->ConstantWidthCheckBox->setText(on ? tr("启用") : tr("禁用"));
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->bTBAlign = on;
-    applyTextParam(item, p);
+    ui->ConstantWidthCheckBox->setText(switchText(on));
+    editSelectedText([&](s_textParam &p) { p.bTBAlign = on; });
 }
 
 void ObjPrivatePropertyBar::on_CircularTextCheckBox_stateChanged(int state)
 {
     const bool on = state == Qt::Checked;
-    if (QGraphicsItem *item = selectedOf({9})) {
-        s_textParam *p = m_lib->getTextParam(item);
-        p->arcenable = on;
-        applyTextParam(item, p);
-        ui->CircularTextCheckBox->setText(on ? tr("启用") : tr("禁用"));
+    if (editSelectedText([&](s_textParam &p) { p.arcenable = on; })) {
+        ui->CircularTextCheckBox->setText(switchText(on));
         showArcShapedText(on);
     }
     EnableControl();
@@ -1329,13 +1296,8 @@ void ObjPrivatePropertyBar::on_CircularTextCheckBox_stateChanged(int state)
 void ObjPrivatePropertyBar::on_reverseTextCB_stateChanged(int state)
 {
     const bool on = state == Qt::Checked;
-    ui->reverseTextCB->setText(on ? tr("启用") : tr("禁用"));
-    QGraphicsItem *item = selectedOf({9});
-    if (!item)
-        return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->arcreverse = on;
-    applyTextParam(item, p);
+    ui->reverseTextCB->setText(switchText(on));
+    editSelectedText([&](s_textParam &p) { p.arcreverse = on; });
 }
 
 void ObjPrivatePropertyBar::on_FontTypeComboBox_currentIndexChanged(int index)
@@ -1443,19 +1405,9 @@ void ObjPrivatePropertyBar::on_FontTypeCB_currentIndexChanged(int index)
 void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int state)
 {
     int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind)) {
-        const bool on = state == Qt::Checked;
-        if (kind == 11) {
-            s_barCodeParam *p = m_lib->getBCParam(item);
-            p->reverse = on;
-            m_lib->setBCParam(item, p);
-            showCodeError(item);
-        } else {
-            qrCodeParam *p = m_lib->getQRParam(item);
-            p->reverse = on;
-            m_lib->setQRParam(item, p);
-            showCodeError(item);
-        }
+    const bool on = state == Qt::Checked;
+    if (QGraphicsItem *item = editSelectedCode([&](CodeFields &c) { c.reverse = on; }, &kind)) {
+        showCodeError(item);
         const bool borders = kind == 11 && on;
         for (QWidget *w : {static_cast<QWidget *>(ui->label_31), static_cast<QWidget *>(ui->LeftRightLE),
                            static_cast<QWidget *>(ui->label_36), static_cast<QWidget *>(ui->TopBottomLE)})
@@ -1466,93 +1418,68 @@ void ObjPrivatePropertyBar::on_ColorReverseCB_stateChanged(int state)
 
 void ObjPrivatePropertyBar::on_ShowTextCB_stateChanged(int state)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind)) {
-        auto apply = [&](s_textAdditional &caption) {
-            caption.enableText = state == Qt::Checked;
-            if (caption.enableText) {
-                caption.fontpath = ui->CodeShx1CB->currentText();
-                caption.fontzhpath = ui->CodeShx2CB->currentText();
-            }
-        };
-        if (kind == 11) {
-            s_barCodeParam *p = m_lib->getBCParam(item);
-            apply(p->textParam);
-            m_lib->setBCParam(item, p);
-            showCodeError(item);
-        } else {
-            qrCodeParam *p = m_lib->getQRParam(item);
-            apply(p->textParam);
-            m_lib->setQRParam(item, p);
-            showCodeError(item);
+    QGraphicsItem *item = editSelectedCode([&](CodeFields &c) {
+        c.caption.enableText = state == Qt::Checked;
+        if (c.caption.enableText) {
+            c.caption.fontpath = ui->CodeShx1CB->currentText();
+            c.caption.fontzhpath = ui->CodeShx2CB->currentText();
         }
-    }
+    });
+    if (item)
+        showCodeError(item);
     EnableControl();
 }
 
-namespace {
-// Runs edit on the selected code's record (barcode or 2-D code) and hands it back.
-template <typename Edit>
-void editCode(Gravcore *lib, QGraphicsItem *item, int kind, Edit edit)
+QGraphicsItem *ObjPrivatePropertyBar::editSelectedCode(const std::function<void(CodeFields &)> &edit, int *kind)
 {
-    if (kind == 11) {
-        s_barCodeParam *p = lib->getBCParam(item);
-        edit(p->LRWidth, p->TBWidth, p->textParam);
-        lib->setBCParam(item, p);
+    int found = 0;
+    QGraphicsItem *item = selectedOf({10, 11}, &found);
+    if (kind)
+        *kind = found;
+    if (!item)
+        return nullptr;
+    if (found == 11) {
+        s_barCodeParam *p = m_lib->getBCParam(item);
+        CodeFields fields{p->text, p->reverse, p->LRWidth, p->TBWidth, p->textParam};
+        edit(fields);
+        m_lib->setBCParam(item, p);
     } else {
-        qrCodeParam *p = lib->getQRParam(item);
-        edit(p->LRWidth, p->TBWidth, p->textParam);
-        lib->setQRParam(item, p);
+        qrCodeParam *p = m_lib->getQRParam(item);
+        CodeFields fields{p->text, p->reverse, p->LRWidth, p->TBWidth, p->textParam};
+        edit(fields);
+        m_lib->setQRParam(item, p);
     }
+    return item;
 }
-} // namespace
 
 void ObjPrivatePropertyBar::on_LeftRightLE_textEdited(const QString &text)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind,
-                 [&](double &lr, double &, s_textAdditional &) { lr = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.leftRight = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_TopBottomLE_textEdited(const QString &text)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind,
-                 [&](double &, double &tb, s_textAdditional &) { tb = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.topBottom = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_FontHeightLE_textEdited(const QString &text)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.size = int(DecimalInput::toDouble(text) * kUnit); });
+    editSelectedCode([&](CodeFields &c) { c.caption.size = int(DecimalInput::toDouble(text) * kUnit); });
 }
 
 void ObjPrivatePropertyBar::on_ColSpaceLE_textEdited(const QString &text)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.col_margin = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.caption.col_margin = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_XOffsetLE_textEdited(const QString &text)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.x_offset = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.caption.x_offset = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_YOffsetLE_textEdited(const QString &text)
 {
-    int kind = 0;
-    if (QGraphicsItem *item = selectedOf({10, 11}, &kind))
-        editCode(m_lib, item, kind,
-                 [&](double &, double &, s_textAdditional &c) { c.y_offset = DecimalInput::toDouble(text) * kUnit; });
+    editSelectedCode([&](CodeFields &c) { c.caption.y_offset = DecimalInput::toDouble(text) * kUnit; });
 }
 
 void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
@@ -1640,7 +1567,7 @@ void ObjPrivatePropertyBar::on_EnableLayeringCheckBox_stateChanged(int state)
     if (item && (state == Qt::Checked || state == Qt::Unchecked)) {
         const bool on = state == Qt::Checked;
         editImage(m_lib, item, [&](s_imageParam &p) { p.bLamination = on; });
-        ui->EnableLayeringCheckBox->setText(on ? tr("启用") : tr("禁用"));
+        ui->EnableLayeringCheckBox->setText(switchText(on));
         emit sendModeChanged(on);
         for (QWidget *w : {static_cast<QWidget *>(ui->label_11), static_cast<QWidget *>(ui->lineEdit_StepNumber),
                            static_cast<QWidget *>(ui->lineEdit_StepAngle),

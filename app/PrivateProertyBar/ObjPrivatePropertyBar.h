@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class ComNetwork;
 class Gravcore;
 class QGraphicsItem;
+struct s_textAdditional;
 struct s_textParam;
 class QRegularExpressionValidator;
 class QScrollArea;
@@ -161,6 +164,22 @@ private:
 
     // The first selected item when it is one of kinds, else null.
     QGraphicsItem *selectedOf(std::initializer_list<int> kinds, int *kind = nullptr) const;
+    // The selected text's record through edit, then applied; false when no text is selected.
+    bool editSelectedText(const std::function<void(s_textParam &)> &edit);
+    // The fields a barcode and a 2-D code record share.
+    struct CodeFields
+    {
+        QString &text;
+        bool &reverse;
+        double &leftRight; // frame margins of a reversed code
+        double &topBottom;
+        s_textAdditional &caption;
+    };
+    // The selected barcode's or 2-D code's record through edit, then applied (its error is the
+    // caller's to show); the code edited (its kind in kind), or null when none is selected.
+    QGraphicsItem *editSelectedCode(const std::function<void(CodeFields &)> &edit, int *kind = nullptr);
+    // A switch's label: on or off.
+    static QString switchText(bool on);
     bool selectionVarText() const;
     // A text or code shape's switch between its plain text edit and its list of text elements.
     void switchVarText(bool on, QTextEdit *edit, VariableTextWidget *list);

@@ -40,18 +40,11 @@ bool Graphics3DShape::saveToXml(QXmlStreamWriter *xml)
     writeBaseAttributes(xml);
     saveTransAttributes(xml);
 
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-
-    xml->writeStartElement(QStringLiteral("param"));
-    xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
-    xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-    ImageElementXml::write(xml, m_contourGroups);
-    xml->writeEndElement();
-
-    writeFillBlock(xml, FillForm::Full);
+    writeChildBlocks(xml, [&] {
+        xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
+        xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
+        ImageElementXml::write(xml, m_contourGroups);
+    });
     xml->writeEndElement();
     return true;
 }
@@ -62,37 +55,28 @@ bool Graphics3DShape::loadFromXml(QXmlStreamReader *xml)
     readBaseAttributes(xml);
     if (!loadTransAttributes(xml))
         return false;
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            const QXmlStreamAttributes a = xml->attributes();
-            const auto size = [&a](const char *n) {
-                const double v = xmlToReal(a, QLatin1String(n));
-                return v >= 0 && v <= kMaxFileCoordinate ? v : 0.0;
-            };
-            m_width = size("width");
-            m_height = size("height");
-            while (xml->readNextStartElement()) {
-                if (xml->name() != QLatin1String("contourGroups")) {
-                    xml->skipCurrentElement();
-                    continue;
-                }
-                if (!ImageElementXml::read(xml, m_contourGroups)) {
-                    refuseLoad(ImageElementXml::pointError());
-                    return false;
-                }
+    const bool read = readChildBlocks(xml, [&] {
+        const QXmlStreamAttributes a = xml->attributes();
+        const auto size = [&a](const char *n) {
+            const double v = xmlToReal(a, QLatin1String(n));
+            return v >= 0 && v <= kMaxFileCoordinate ? v : 0.0;
+        };
+        m_width = size("width");
+        m_height = size("height");
+        while (xml->readNextStartElement()) {
+            if (xml->name() != QLatin1String("contourGroups")) {
+                xml->skipCurrentElement();
+                continue;
             }
-        } else {
-            xml->skipCurrentElement();
+            if (!ImageElementXml::read(xml, m_contourGroups)) {
+                refuseLoad(ImageElementXml::pointError());
+                return false;
+            }
         }
-    }
+        return true;
+    });
+    if (!read)
+        return false;
     if (!buildLoadedGeometry([this] { genItemByParam(); }))
         return false;
     updatehandles();

@@ -115,26 +115,13 @@ QList<QRectF> thinOverlaps(QList<QRectF> bars)
 } // namespace
 
 GraphicsBarcode::GraphicsBarcode(s_barCodeParam param, QGraphicsItem *parent)
-    : GraphicsCodeShape(parent, QRect(-200, -200, 401, 401))
+    : GraphicsCodeShape(DrawShape::barcode, "barcode", kSource, parent)
 {
     m_pParam = &m_barParam;
-    m_kind = int(DrawShape::barcode);
     if (param.text.isEmpty())
         return;
-    m_fill.enableFill = true;
-    m_fill.enableOutline = false;
-    m_fill.index = 0;
-    m_fillParams = threeFillEntries();
-    for (int i = 0; i < m_fillParams.size(); ++i) {
-        m_fillParams[i].enableFill = i == 0;
-        m_fillParams[i].enableOutline = false;
-        m_fillParams[i].index = 0;
-    }
     m_barParam = std::move(param);
-    m_fill.type = 1;
-    m_fill.dist = float(CommonApi::metricToDraw(0.1));
-    m_barParam.textParam.type = 0;
-    genItemByParam();
+    startCode(false);
 }
 
 GraphicsBarcode::~GraphicsBarcode() = default;
@@ -144,26 +131,10 @@ QPainterPath GraphicsBarcode::makeEllipsePath(const QPainterPath &first, const Q
     return CodeShapeSupport::combined(first, second, rule);
 }
 
-void GraphicsBarcode::report(const QString &text)
-{
-    if (!text.isEmpty() && text != m_statusText)
-        qWarning().noquote() << kSource << "genItemByParam:" << text;
-    m_statusText = text;
-}
-
 void GraphicsBarcode::clearGeometry()
 {
-    prepareGeometryChange();
-    m_listPolygon.clear();
-    m_listPoints.clear();
-    m_pointsMap.clear();
-    m_singlePolygons.clear();
-    m_singlePoints.clear();
-    m_singlePointsMap.clear();
-    m_path = QPainterPath();
+    clearCodeLists();
     m_knownPathBounds.reset();
-    m_sourcePath = QPainterPath();
-    m_captionPath = QPainterPath();
     m_barcodeLen = 0;
     // The last size drawn, the record's, or a new code's: 20 x 10 mm. The record keeps it, so that
     // the code reopens in its place at its size.
@@ -223,11 +194,7 @@ void GraphicsBarcode::setPBarParam(s_barCodeParam *param)
         return;
     if (param != &m_barParam)
         m_barParam = *param;
-    m_pParam = &m_barParam;
-    m_width = m_barParam.width;
-    m_height = m_barParam.height;
-    CodeCaption::resolveFontPaths(m_barParam.textParam);
-    genItemByParam();
+    setFilePTextParam();
 }
 
 void GraphicsBarcode::genItemByParam()
@@ -365,76 +332,51 @@ void GraphicsBarcode::genItemByParam()
         } else {
             m_listPolygon = captionPolys;
         }
-        QPainterPath all = m_path;
-        for (const QPolygonF &poly : captionPolys)
-            all.addPolygon(poly);
-        prepareGeometryChange();
-        m_localRect = all.boundingRect();
-        m_displayPath = all;
+        showWithCaption(captionPolys);
     } else if (kind != 1) {
         // Bars are marked by their hatch; the outline list carries only what is marked as lines.
         m_listPolygon.clear();
     }
     updatehandles();
     m_drawnSize = m_localRect.size();
-    m_singlePolygons = m_listPolygon;
-    m_singlePoints = m_listPoints;
-    m_singlePointsMap = m_pointsMap;
-    if (m_array_cols > 1 || m_array_rows > 1)
-        genArray();
+    finishGeneration();
 }
 
 QRectF GraphicsBarcode::boundingRect() const
 {
     if (m_path.isEmpty() && m_array_cols <= 1 && m_array_rows <= 1)
         return m_localRect.adjusted(-10, -10, 10, 10);
-    const QRectF base = GraphicsBaseShape::boundingRect();
-    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
-        return base;
-    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
+    return GraphicsCodeShape::boundingRect();
 }
 
-void GraphicsBarcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+CodeShapeSupport::PaintData GraphicsBarcode::paintData() const
 {
-    Q_UNUSED(widget);
-    painter->save();
     CodeShapeSupport::PaintData data;
     data.polygons = &m_listPolygon;
     data.points = &m_listPoints;
     data.pointsMap = &m_pointsMap;
     data.fills = &m_fillParams;
     data.layer = m_indexlayer;
-    const QPen preview(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    if (m_isResizing) {
-        painter->setPen(preview);
-        painter->drawPath(m_displayPath);
-    }
-    if (m_bRotating) {
-        painter->setPen(preview);
-        painter->drawPath(m_rotatePreviewPath);
-    }
-    CodeShapeSupport::paint(painter, data);
-    if (!m_statusText.isEmpty() && m_listPolygon.isEmpty() && m_listPoints.isEmpty()) {
-        // A code that cannot be drawn: its frame, crossed, in a colour no layer uses.
-        painter->setPen(QPen(QColor(220, 0, 0), 0, Qt::DashLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(m_localRect);
-        painter->drawLine(m_localRect.topLeft(), m_localRect.bottomRight());
-        painter->drawLine(m_localRect.topRight(), m_localRect.bottomLeft());
-    }
-    painter->restore();
-    if (option && (option->state & QStyle::State_Selected))
-        graphicsItem_highlightSelected(this, painter, option);
+    return data;
+}
+
+void GraphicsBarcode::paintPlaceholder(QPainter *painter) const
+{
+    if (m_statusText.isEmpty() || !m_listPolygon.isEmpty() || !m_listPoints.isEmpty())
+        return;
+    // A code that cannot be drawn: its frame, crossed, in a colour no layer uses.
+    painter->setPen(QPen(QColor(220, 0, 0), 0, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(m_localRect);
+    painter->drawLine(m_localRect.topLeft(), m_localRect.bottomRight());
+    painter->drawLine(m_localRect.topRight(), m_localRect.bottomLeft());
 }
 
 QGraphicsItem *GraphicsBarcode::duplicate() const
 {
-    s_barCodeParam record = m_barParam;
     auto *copy = new GraphicsBarcode(s_barCodeParam(), nullptr);
-    copy->m_barParam = record;
-    copyCodeStateTo(copy);
-    copy->genItemByParam();
-    return copy;
+    copy->m_barParam = m_barParam;
+    return finishDuplicate(copy);
 }
 
 TextRuleOptions GraphicsBarcode::ruleOptions() const

@@ -4,11 +4,6 @@
 
 using namespace CodeShapeSupport;
 
-QString GraphicsBarcode::elementName() const
-{
-    return QStringLiteral("barcode");
-}
-
 void GraphicsBarcode::writeParam(QXmlStreamWriter *xml) const
 {
     const s_barCodeParam &p = *m_pParam;
@@ -26,10 +21,4 @@ void GraphicsBarcode::readParam(QXmlStreamReader *xml)
     readSizeAttributes(xml, p);
     p.textRule = s_textRule();
     readRulesAndCaption(xml, p.textRule, p.textParam, &m_netCounts);
-}
-
-void GraphicsBarcode::setFilePTextParam()
-{
-    m_pParam = &m_barParam;
-    adoptLoaded(m_barParam.width, m_barParam.height, m_barParam.textParam);
 }

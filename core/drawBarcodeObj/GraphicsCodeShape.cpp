@@ -3,9 +3,19 @@
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawTextObj/TextRuleEngine.h"
+#include "services/CommonApi.h"
 
+#include <QDebug>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+GraphicsCodeShape::GraphicsCodeShape(DrawShape kind, const char *element, const char *source, QGraphicsItem *parent)
+    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401)), m_element(element), m_source(source)
+{
+    m_kind = int(kind);
+}
 
 QString GraphicsCodeShape::evaluateRule(s_textRule &rule, QString &text)
 {
@@ -24,8 +34,9 @@ void GraphicsCodeShape::updateText()
 {
     if (!bVarText)
         return;
-    const QString old = codeText();
-    if (evaluateRule(codeRule(), codeText()) != old)
+    const RecordFields record = codeRecord();
+    const QString old = record.text;
+    if (evaluateRule(record.rule, record.text) != old)
         genItemByParam();
 }
 
@@ -33,20 +44,22 @@ void GraphicsCodeShape::updateByTextRule()
 {
     if (!bVarText)
         return;
-    codeText() = TextRuleEngine::join(codeRule());
+    const RecordFields record = codeRecord();
+    record.text = TextRuleEngine::join(record.rule);
 }
 
 void GraphicsCodeShape::updateTimeOnly()
 {
     if (!bVarText)
         return;
-    codeText() = TextRuleEngine::updateDates(codeRule(), ruleOptions());
+    const RecordFields record = codeRecord();
+    record.text = TextRuleEngine::updateDates(record.rule, ruleOptions());
     genItemByParam();
 }
 
 void GraphicsCodeShape::serialCurtimeClear(int mode)
 {
-    TextRuleEngine::serialCurtimeClear(codeRule(), mode);
+    TextRuleEngine::serialCurtimeClear(codeRecord().rule, mode);
 }
 
 fillParam GraphicsCodeShape::readableFill(int index, fillParam entry) const
@@ -80,47 +93,125 @@ bool GraphicsCodeShape::loadFromXml(QXmlStreamReader *xml)
     loadTransAttributes(xml);
     if (m_fillParams.isEmpty())
         m_fillParams = threeFillEntries();
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            readParam(xml);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    readChildBlocks(xml, [&] {
+        readParam(xml);
+        return true;
+    });
     return buildLoadedGeometry([this] { setFilePTextParam(); });
 }
 
 bool GraphicsCodeShape::saveToXml(QXmlStreamWriter *xml)
 {
-    xml->writeStartElement(elementName());
+    xml->writeStartElement(QString::fromLatin1(m_element));
     writePlacementAttributes(xml);
     writeMarkAttributes(xml, false);
     saveTransAttributes(xml);
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeAttribute(QStringLiteral("m_netCounts"), QString::number(m_netCounts));
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-    xml->writeStartElement(QStringLiteral("param"));
-    writeParam(xml);
-    xml->writeEndElement();
-    writeFillBlock(xml, FillForm::Full);
+    writeChildBlocks(xml, [&] { writeParam(xml); }, true);
     xml->writeEndElement();
     return true;
 }
 
-void GraphicsCodeShape::adoptLoaded(double width, double height, s_textAdditional &caption)
+void GraphicsCodeShape::setFilePTextParam()
 {
-    m_width = width;
-    m_height = height;
-    CodeCaption::resolveFontPaths(caption);
+    const RecordFields record = codeRecord();
+    m_width = record.width;
+    m_height = record.height;
+    CodeCaption::resolveFontPaths(record.caption);
     genItemByParam();
+}
+
+void GraphicsCodeShape::startCode(bool twoD)
+{
+    m_fill.enableFill = true;
+    m_fill.enableOutline = false;
+    if (!twoD)
+        m_fill.index = 0;
+    m_fill.type = 1;
+    m_fillParams = threeFillEntries();
+    for (int i = 0; i < m_fillParams.size(); ++i) {
+        m_fillParams[i].enableFill = i == 0;
+        m_fillParams[i].enableOutline = false;
+        if (twoD)
+            m_fillParams[i].type = 1;
+        else
+            m_fillParams[i].index = 0;
+    }
+    m_fill.dist = float(CommonApi::metricToDraw(0.1));
+    codeRecord().caption.type = 0;
+    genItemByParam();
+}
+
+void GraphicsCodeShape::report(const QString &text)
+{
+    if (!text.isEmpty() && text != m_statusText)
+        qWarning().noquote() << m_source << "genItemByParam:" << text;
+    m_statusText = text;
+}
+
+void GraphicsCodeShape::clearCodeLists()
+{
+    prepareGeometryChange();
+    m_listPolygon.clear();
+    m_listPoints.clear();
+    m_pointsMap.clear();
+    m_singlePolygons.clear();
+    m_singlePoints.clear();
+    m_singlePointsMap.clear();
+    m_path = QPainterPath();
+    m_sourcePath = QPainterPath();
+    m_captionPath = QPainterPath();
+}
+
+void GraphicsCodeShape::showWithCaption(const QList<QPolygonF> &captionPolys)
+{
+    QPainterPath all = m_path;
+    for (const QPolygonF &poly : captionPolys)
+        all.addPolygon(poly);
+    prepareGeometryChange();
+    m_localRect = all.boundingRect();
+    m_displayPath = all;
+}
+
+void GraphicsCodeShape::finishGeneration()
+{
+    m_singlePolygons = m_listPolygon;
+    m_singlePoints = m_listPoints;
+    m_singlePointsMap = m_pointsMap;
+    if (m_array_cols > 1 || m_array_rows > 1)
+        genArray();
+}
+
+QGraphicsItem *GraphicsCodeShape::finishDuplicate(GraphicsCodeShape *copy) const
+{
+    copyCodeStateTo(copy);
+    copy->genItemByParam();
+    return copy;
+}
+
+QRectF GraphicsCodeShape::boundingRect() const
+{
+    const QRectF base = GraphicsBaseShape::boundingRect();
+    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
+        return base;
+    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
+}
+
+void GraphicsCodeShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(widget);
+    painter->save();
+    const QPen preview(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (m_isResizing) {
+        painter->setPen(preview);
+        painter->drawPath(m_displayPath);
+    }
+    if (m_bRotating) {
+        painter->setPen(preview);
+        painter->drawPath(m_rotatePreviewPath);
+    }
+    CodeShapeSupport::paint(painter, paintData());
+    paintPlaceholder(painter);
+    painter->restore();
+    if (option && (option->state & QStyle::State_Selected))
+        graphicsItem_highlightSelected(this, painter, option);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "drawBarcodeObj/CodeShapeSupport.h"
 #include "drawobj/GraphicsBaseShape.h"
+#include "records/DrawShape.h"
 
 struct TextRuleOptions;
 struct s_textAdditional;
@@ -12,13 +14,22 @@ class GraphicsCodeShape : public GraphicsBaseShape
 {
     Q_OBJECT
 public:
-    using GraphicsBaseShape::GraphicsBaseShape;
+    // element: the name of the shape's project element; source: where its log lines come from.
+    GraphicsCodeShape(DrawShape kind, const char *element, const char *source, QGraphicsItem *parent);
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The code with its caption, which lies outside the code's outline.
+    QRectF boundingRect() const override;
+    bool boxReadsFieldsOnly() const override { return m_captionPath.isEmpty() && GraphicsBaseShape::boxReadsFieldsOnly(); }
+    void updateArrayList() override { genItemByParam(); }
     bool loadFromXml(QXmlStreamReader *xml) override;
     bool saveToXml(QXmlStreamWriter *xml) override;
+    QPainterPath captionPath() const { return m_captionPath; }
+    // Why the last generation drew nothing; empty when the symbol was encoded.
+    QString sourceError() const { return m_statusText; }
     // After a load: takes the stored size, resolves the caption fonts for this installation and
     // regenerates.
-    virtual void setFilePTextParam() = 0;
+    void setFilePTextParam();
     void updateText() override;
     void updateByTextRule() override;
     void updateTimeOnly() override;
@@ -30,19 +41,53 @@ public:
     fillParam readableFill(int index, fillParam entry) const;
 
 protected:
-    // The shape's own record: its shown text, its rule lists and the rule kinds it knows.
-    virtual QString &codeText() = 0;
-    virtual s_textRule &codeRule() = 0;
+    // The fields every code record has: its shown text, its rule lists, its caption and its size.
+    struct RecordFields
+    {
+        QString &text;
+        s_textRule &rule;
+        s_textAdditional &caption;
+        double &width;
+        double &height;
+    };
+    template <class Record>
+    static RecordFields fieldsOf(Record &record)
+    {
+        return {record.text, record.textRule, record.textParam, record.width, record.height};
+    }
+    // The shape's own record, and the rule kinds it knows.
+    virtual RecordFields codeRecord() = 0;
     virtual TextRuleOptions ruleOptions() const = 0;
-    // The element's name, and the attributes and children of its "param" from and into the record.
-    virtual QString elementName() const = 0;
+    // The attributes and children of the element's "param" from and into the record.
     virtual void writeParam(QXmlStreamWriter *xml) const = 0;
     virtual void readParam(QXmlStreamReader *xml) = 0;
-    // After a load: the record's size, its caption fonts resolved for this installation; regenerates.
-    void adoptLoaded(double width, double height, s_textAdditional &caption);
+    // A new code with content: its first fill entry hatches at 0.1 mm, no entry outlines, and the
+    // caption is SHX; then it generates. A 2-D code's entries take module style 1; a barcode's keep
+    // their style and start at pattern 0.
+    void startCode(bool twoD);
+    // What paint hands the shared painter; after it, what a shape draws in place of its symbol.
+    virtual CodeShapeSupport::PaintData paintData() const = 0;
+    virtual void paintPlaceholder(QPainter *painter) const { Q_UNUSED(painter); }
+    // Keeps why the last generation failed (empty once it drew), logged once per new reason.
+    void report(const QString &text);
+    // The symbol, its lists and its caption are gone; the frame and the size are the caller's.
+    void clearCodeLists();
+    // The code's outline with the placed caption becomes what the shape shows and its box.
+    void showWithCaption(const QList<QPolygonF> &captionPolys);
+    // The lists of one copy become the single copy's, and the array is laid out from them.
+    void finishGeneration();
+    // Fill, shape state, layer and position into copy, which then regenerates from its record.
+    QGraphicsItem *finishDuplicate(GraphicsCodeShape *copy) const;
 
     // Evaluates rule (serials, file lines, scans) into text and returns it.
     QString evaluateRule(s_textRule &rule, QString &text);
     // Fill, shape state, layer and position; the record and the regeneration are the caller's.
     void copyCodeStateTo(GraphicsCodeShape *copy) const;
+
+    QPainterPath m_captionPath;
+    QString m_statusText;
+
+private:
+    const char *m_element;
+    const char *m_source;
 };

@@ -25,10 +25,8 @@ QImage transformedPicture(const QImage &image, const QTransform &t, Qt::Transfor
 } // namespace
 
 GraphicsColorImgShape::GraphicsColorImgShape(const QString &path, bool load, QGraphicsItem *parent)
-    : GraphicsBaseShape(parent, QRect(-200, -200, 401, 401))
+    : GraphicsPictureShape(20, QRect(-200, -200, 401, 401), parent)
 {
-    m_kind = 20;
-    m_fill.enableFill = false;
     if (!load)
         return;
     const QImage picture = readPicture(path);
@@ -115,19 +113,15 @@ void GraphicsColorImgShape::storeShowImage(const QImage &image, const QTransform
 
 QImage GraphicsColorImgShape::simulateImageProcess()
 {
-    QImage image;
-    QTransform t;
-    {
-        QMutexLocker lock(&m_lock);
-        image = m_workImage;
-        t = m_workTransform;
-    }
-    const QImage shown = transformedPicture(image, t, Qt::FastTransformation);
-    storeShowImage(shown, t, true);
-    return shown;
+    return showWorkCopy(Qt::FastTransformation, true);
 }
 
 QImage GraphicsColorImgShape::getScaleImg()
+{
+    return showWorkCopy(Qt::SmoothTransformation, false);
+}
+
+QImage GraphicsColorImgShape::showWorkCopy(Qt::TransformationMode mode, bool repaint)
 {
     QImage image;
     QTransform t;
@@ -136,8 +130,8 @@ QImage GraphicsColorImgShape::getScaleImg()
         image = m_workImage;
         t = m_workTransform;
     }
-    const QImage shown = transformedPicture(image, t, Qt::SmoothTransformation);
-    storeShowImage(shown, t, false);
+    const QImage shown = transformedPicture(image, t, mode);
+    storeShowImage(shown, t, repaint);
     return shown;
 }
 
@@ -223,16 +217,9 @@ void GraphicsColorImgShape::genItemByParam()
     update();
 }
 
-void GraphicsColorImgShape::genNewItem(const QPolygonF &polygon)
-{
-    genNewItem(QList<QPolygonF>{polygon});
-}
-
 void GraphicsColorImgShape::genNewItem(const QList<QPolygonF> &polygons)
 {
-    QPainterPath path;
-    for (const QPolygonF &p : polygons)
-        path.addPolygon(p);
+    const QPainterPath path = pathOf(polygons);
     m_path = path;
     createItem(path);
     m_width = m_sourceWidth;
@@ -242,17 +229,8 @@ void GraphicsColorImgShape::genNewItem(const QList<QPolygonF> &polygons)
 
 void GraphicsColorImgShape::setFilePTextParam()
 {
-    const QString name = QFileInfo(m_imgPath).fileName();
-    // Only a bare name counts: "." or ".." or nothing names no file of the project.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-        if (!m_imgPath.isEmpty())
-            qDebug() << kSource << "can not load :" << m_imgPath;
+    if (!pointIntoSourceFolder(kSource))
         return;
-    }
-    const QString folder = !m_sourceFolder.isEmpty()
-                               ? m_sourceFolder
-                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/temp");
-    m_imgPath = folder + QLatin1Char('/') + name;
     const QImage picture = readPicture(m_imgPath);
     if (picture.isNull())
         return;
@@ -316,45 +294,20 @@ void GraphicsColorImgShape::paint(QPainter *painter, const QStyleOptionGraphicsI
             painter->drawText(anchor + QPoint(5, -5), QStringLiteral("Group %1").arg(i));
         }
     }
-
-    const QList<QColor> &colours = CommonApi::GlobalItemColor;
-    const QPen outline(QBrush(colours.isEmpty() ? QColor(Qt::black) : colours.last()), 0, Qt::SolidLine,
-                       Qt::SquareCap, Qt::BevelJoin);
-    if (m_isResizing) {
-        painter->save();
-        painter->setPen(outline);
-        painter->drawPath(m_displayPath);
-        painter->restore();
-    }
-    if (m_bRotating) {
-        painter->save();
-        painter->setPen(outline);
-        painter->drawPath(m_rotatePreviewPath);
-        painter->restore();
-    }
-    if (option && (option->state & QStyle::State_Selected) && !m_isResizing && !m_bRotating)
-        graphicsItem_highlightSelected(this, painter, option);
+    paintPreview(painter, option);
 }
 
 QGraphicsItem *GraphicsColorImgShape::duplicate() const
 {
     auto *copy = new GraphicsColorImgShape(QString(), false);
-    copy->m_fill = m_fill;
+    copyPictureStateTo(copy);
     if (!copy->m_fillParams.isEmpty())
         copy->m_fillParams[0] = m_fill;
-    copyImportedGeometryTo(copy);
     copy->setPos(pos());
-    copy->m_image = m_image;
-    copy->m_loadedImage = m_loadedImage;
     copy->setShowImage(m_showImage, m_showTransform);
-    copy->m_imgPath = m_imgPath;
-    copy->m_sourceFolder = m_sourceFolder;
-    copy->m_param = m_param;
-    copy->m_indexlayer = m_indexlayer;
     copy->setContourGroups(contourGroups());
     copy->setColorNumbers(colorNumbers());
     copy->setColorBlend(colorBlend());
-    copy->setProperty("useLayer", property("useLayer").toBool());
     copy->genItemByParam();
     copy->updatehandles();
     return copy;

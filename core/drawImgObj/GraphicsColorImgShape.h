@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawobj/GraphicsBaseShape.h"
+#include "drawImgObj/GraphicsPictureShape.h"
 #include "image/ExtractOutlineFromColor.h"
 
 #include <QImage>
@@ -13,7 +13,7 @@
 // only when they are handed out or drawn. allContours and simulateImageProcess may be called from
 // a worker: they work on a copy of the picture published by the shape's thread, and anything
 // they change on the shape is stored under a lock or posted back to that thread.
-class GraphicsColorImgShape : public GraphicsBaseShape
+class GraphicsColorImgShape : public GraphicsPictureShape
 {
     Q_OBJECT
 public:
@@ -28,7 +28,6 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void genItemByParam() override;
     void refreshItem() override;
-    QString getFilePath() const override { return m_imgPath; }
 
     // Geometry from the picture: one picture pixel is one scene unit before any transform.
     void enableBorder();
@@ -40,12 +39,10 @@ public:
     // The stored regions (extracted anew from the working picture when recompute is set), every
     // point mapped into the pixels of the transformed picture.
     Groups allContours(bool recompute);
-    void genNewItem(const QPolygonF &polygon);
-    void genNewItem(const QList<QPolygonF> &polygons);
+    using GraphicsPictureShape::genNewItem;
+    void genNewItem(const QList<QPolygonF> &polygons) override;
     // Re-reads the picture from the folder the project was unpacked into.
     void setFilePTextParam();
-    // Folder of a project's unpacked files; empty: the application's "temp" folder.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
 
     QList<int> colorNumbers() const;
     void setColorNumbers(const QList<int> &numbers);
@@ -56,9 +53,6 @@ public:
     Groups contourGroups() const;
     void setContourGroups(const Groups &groups);
 
-    QImage image() const { return m_image; }
-    QImage loadedImage() const { return m_loadedImage; }
-    QImage showImage() const { return m_showImage; }
 
     void writeBaseAttributes(QXmlStreamWriter *xml);
     void readBaseAttributes(QXmlStreamReader *xml);
@@ -69,6 +63,8 @@ public:
 
 private:
     void publishWorkCopy();
+    // The published work copy through its transform, stored as the display picture.
+    QImage showWorkCopy(Qt::TransformationMode mode, bool repaint);
     void storeShowImage(const QImage &image, const QTransform &made, bool repaint);
     void setShowImage(const QImage &image, const QTransform &made);
     QPointF toItem(const QPointF &pixel) const;
@@ -80,12 +76,7 @@ private:
     Groups m_contourGroups;
     QList<int> m_colorNumbers;
     double m_colorBlend = 4.0;
-    QImage m_image;
-    QImage m_loadedImage;
-    QImage m_showImage;
     QTransform m_showTransform; // the transform m_showImage was made with
-    QString m_imgPath;
-    QString m_sourceFolder;
     QImage m_workImage;
     QTransform m_workTransform;
     quint64 m_groupsVersion = 0;

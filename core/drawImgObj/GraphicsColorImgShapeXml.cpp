@@ -70,26 +70,19 @@ bool GraphicsColorImgShape::saveToXml(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("blend"), QString::number(colorBlend(), 'g', 17));
     saveTransAttributes(xml);
 
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-
-    xml->writeStartElement(QStringLiteral("param"));
-    xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
-    xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-    xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
-    ImageElementXml::write(xml, toLists(contourGroups()));
-    xml->writeStartElement(QStringLiteral("colorNumbers"));
-    for (int n : colorNumbers()) {
-        xml->writeStartElement(QStringLiteral("colorNum"));
-        xml->writeAttribute(QStringLiteral("value"), QString::number(n));
+    writeChildBlocks(xml, [&] {
+        xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
+        xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
+        xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
+        ImageElementXml::write(xml, toLists(contourGroups()));
+        xml->writeStartElement(QStringLiteral("colorNumbers"));
+        for (int n : colorNumbers()) {
+            xml->writeStartElement(QStringLiteral("colorNum"));
+            xml->writeAttribute(QStringLiteral("value"), QString::number(n));
+            xml->writeEndElement();
+        }
         xml->writeEndElement();
-    }
-    xml->writeEndElement();
-    xml->writeEndElement();
-
-    writeFillBlock(xml, FillForm::Full);
+    });
     xml->writeEndElement();
     return true;
 }
@@ -138,22 +131,8 @@ bool GraphicsColorImgShape::loadFromXml(QXmlStreamReader *xml)
     readBaseAttributes(xml);
     if (!loadTransAttributes(xml))
         return false;
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            if (!readParam(xml))
-                return false;
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    if (!readChildBlocks(xml, [&] { return readParam(xml); }))
+        return false;
     const double savedW = m_width, savedH = m_height;
     if (!buildLoadedGeometry([this, savedW, savedH] {
             setFilePTextParam();

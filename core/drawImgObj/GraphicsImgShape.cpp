@@ -78,10 +78,8 @@ QImage bandwise(const QImage &image, Step step)
 } // namespace
 
 GraphicsImgShape::GraphicsImgShape(const QString &path, bool load, QGraphicsItem *parent)
-    : GraphicsBaseShape(parent, QRect(-200, -200, 400, 400))
+    : GraphicsPictureShape(12, QRect(-200, -200, 400, 400), parent)
 {
-    m_kind = 12;
-    m_fill.enableFill = false;
     if (load)
         readImageFile(path, true);
 }
@@ -373,16 +371,9 @@ void GraphicsImgShape::restoreImages(const QImage &noBorder, const QImage &image
     cropImage(crop, ok, true);
 }
 
-void GraphicsImgShape::genNewItem(const QPolygonF &polygon)
-{
-    genNewItem(QList<QPolygonF>{polygon});
-}
-
 void GraphicsImgShape::genNewItem(const QList<QPolygonF> &polygons)
 {
-    QPainterPath path;
-    for (const QPolygonF &p : polygons)
-        path.addPolygon(p);
+    const QPainterPath path = pathOf(polygons);
     createItem(path);
     refreshItem();
     m_width = m_path.boundingRect().width();
@@ -394,17 +385,8 @@ void GraphicsImgShape::genNewItem(const QList<QPolygonF> &polygons)
 void GraphicsImgShape::setFilePTextParam()
 {
     m_image = QImage();
-    const QString name = QFileInfo(m_imgPath).fileName();
-    // Only a bare name counts: "." or ".." or nothing names no file of the project.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-        if (!m_imgPath.isEmpty())
-            qDebug() << kSource << "can not load :" << m_imgPath;
+    if (!pointIntoSourceFolder(kSource))
         return;
-    }
-    const QString folder = !m_sourceFolder.isEmpty()
-                               ? m_sourceFolder
-                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/temp");
-    m_imgPath = folder + QLatin1Char('/') + name;
     readImageFile(m_imgPath, false);
     if (!m_image.isNull())
         simulateImageProcess();
@@ -414,26 +396,18 @@ void GraphicsImgShape::setFilePTextParam()
 QGraphicsItem *GraphicsImgShape::duplicate() const
 {
     auto *copy = new GraphicsImgShape(QString(), false);
-    copy->m_fill = m_fill;
+    copyPictureStateTo(copy);
     copy->m_fillParams = m_fillParams;
     if (!copy->m_fillParams.isEmpty())
         copy->m_fillParams[0] = m_fill;
     copy->m_pointsMap = m_pointsMap;
     copy->m_singlePointsMap = m_singlePointsMap;
-    copyImportedGeometryTo(copy);
-    copy->m_param = m_param;
-    copy->m_indexlayer = m_indexlayer;
-    copy->m_image = m_image;
     copy->m_noBorderImage = m_noBorderImage;
     copy->m_showImage = m_showImage;
-    copy->m_loadedImage = m_loadedImage;
-    copy->m_imgPath = m_imgPath;
     copy->m_imgParam = m_imgParam;
     copy->m_dotData = m_dotData;
     copy->m_cropPath = m_cropPath;
     copy->m_polygons = m_polygons;
-    copy->m_sourceFolder = m_sourceFolder;
-    copy->setProperty("useLayer", property("useLayer").toBool());
     copy->genItemByParam();
     copy->setPos(pos());
     copy->updatehandles();
@@ -446,11 +420,6 @@ void GraphicsImgShape::genItemByParam()
     simulateImageProcess();
 }
 
-QString GraphicsImgShape::getFilePath() const
-{
-    return m_imgPath;
-}
-
 void GraphicsImgShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
@@ -459,22 +428,5 @@ void GraphicsImgShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setPen(QPen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (m_imgParam.imgMode >= 0 && m_imgParam.imgMode <= 5 && !m_showImage.isNull())
         painter->drawImage(m_path.boundingRect(), m_showImage, QRectF(0, 0, m_showImage.width(), m_showImage.height()));
-
-    const QList<QColor> &colours = CommonApi::GlobalItemColor;
-    const QPen outline(QBrush(colours.isEmpty() ? QColor(Qt::black) : colours.last()), 0, Qt::SolidLine,
-                       Qt::SquareCap, Qt::BevelJoin);
-    if (m_isResizing) {
-        painter->save();
-        painter->setPen(outline);
-        painter->drawPath(m_displayPath);
-        painter->restore();
-    }
-    if (m_bRotating) {
-        painter->save();
-        painter->setPen(outline);
-        painter->drawPath(m_rotatePreviewPath);
-        painter->restore();
-    }
-    if (option && (option->state & QStyle::State_Selected) && !m_isResizing && !m_bRotating)
-        graphicsItem_highlightSelected(this, painter, option);
+    paintPreview(painter, option);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawobj/GraphicsBaseShape.h"
+#include "drawImgObj/GraphicsPictureShape.h"
 #include "image/QImageAPI.h"
 #include "records/s_imageParam.h"
 
@@ -10,7 +10,7 @@
 // A raster picture on the canvas (kind 12). The file is read once; every preview and job image is
 // derived again from the working image, so settings never accumulate. Generation never reads a
 // live shape: it takes jobImage() of a copy made on the shape's thread.
-class GraphicsImgShape : public GraphicsBaseShape
+class GraphicsImgShape : public GraphicsPictureShape
 {
     Q_OBJECT
 public:
@@ -22,7 +22,6 @@ public:
     QGraphicsItem *duplicate() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void genItemByParam() override;
-    QString getFilePath() const override;
 
     // Pictures above this many pixels are previewed off the GUI thread.
     static constexpr qint64 kSyncPreviewPixels = 2000000;
@@ -40,12 +39,10 @@ public:
     s_imageParam getImgParam() const { return m_imgParam; }
     void setImgParam(const s_imageParam &param);
     bool cropImage(const QPainterPath &path, bool &ok, bool reset);
-    void genNewItem(const QPolygonF &polygon);
-    void genNewItem(const QList<QPolygonF> &polygons);
+    using GraphicsPictureShape::genNewItem;
+    void genNewItem(const QList<QPolygonF> &polygons) override;
     // Re-reads the picture from the folder the project was unpacked into.
     void setFilePTextParam();
-    // Folder of a project's unpacked files; empty: the application's "temp" folder.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
 
     void writeBaseAttributes(QXmlStreamWriter *xml);
 
@@ -55,10 +52,7 @@ signals:
 public:
     void readBaseAttributes(QXmlStreamReader *xml);
 
-    QImage image() const { return m_image; }
     QImage noBorderImage() const { return m_noBorderImage; }
-    QImage showImage() const { return m_showImage; }
-    QImage loadedImage() const { return m_loadedImage; }
     QPainterPath cropPath() const { return m_cropPath; }
     QList<QPolygonF> polygons() const { return m_polygons; }
     // What the crop command restores on undo.
@@ -88,14 +82,9 @@ private:
     QImage transformedImage(Qt::TransformationMode mode) const;
 
     QList<QPolygonF> m_polygons;
-    QImage m_image;
     QImage m_noBorderImage;
-    QImage m_showImage;
-    QImage m_loadedImage;
-    QString m_imgPath;
     QPainterPath m_cropPath;
     DotData m_dotData;
     s_imageParam m_imgParam;
-    QString m_sourceFolder;
     quint64 m_previewTicket = 0;
 };

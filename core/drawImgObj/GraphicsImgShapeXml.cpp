@@ -115,38 +115,22 @@ bool GraphicsImgShape::saveToXml(QXmlStreamWriter *xml)
     writeBaseAttributes(xml);
     saveTransAttributes(xml);
 
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-
-    xml->writeStartElement(QStringLiteral("param"));
-    xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
-    xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-    xml->writeAttribute(QStringLiteral("bReversal"), xmlFlag(m_imgParam.bReversal));
-    xml->writeAttribute(QStringLiteral("brightness"), QString::number(m_imgParam.brightness));
-    xml->writeAttribute(QStringLiteral("constrast"), xmlReal(m_imgParam.constrast));
-    xml->writeAttribute(QStringLiteral("grayMin"), QString::number(uint(m_imgParam.grayMin)));
-    xml->writeAttribute(QStringLiteral("grayMax"), QString::number(uint(m_imgParam.grayMax)));
-    xml->writeAttribute(QStringLiteral("imgMode"), QString::number(m_imgParam.imgMode));
-    xml->writeAttribute(QStringLiteral("bKeepTransparency"), xmlFlag(m_imgParam.bKeepTransparency));
-    xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
-    xml->writeStartElement(QStringLiteral("data"));
-    xml->writeAttribute(QStringLiteral("len"), QString::number(m_polygons.size()));
-    for (qsizetype i = 0; i < m_polygons.size(); ++i) {
-        const QPolygonF &poly = m_polygons.at(i);
-        xml->writeStartElement(numbered("data", i));
-        xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
-        for (qsizetype j = 0; j < poly.size(); ++j) {
-            xml->writeAttribute(numbered("x", j), xmlReal(poly.at(j).x()));
-            xml->writeAttribute(numbered("y", j), xmlReal(poly.at(j).y()));
-        }
+    writeChildBlocks(xml, [&] {
+        xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
+        xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
+        xml->writeAttribute(QStringLiteral("bReversal"), xmlFlag(m_imgParam.bReversal));
+        xml->writeAttribute(QStringLiteral("brightness"), QString::number(m_imgParam.brightness));
+        xml->writeAttribute(QStringLiteral("constrast"), xmlReal(m_imgParam.constrast));
+        xml->writeAttribute(QStringLiteral("grayMin"), QString::number(uint(m_imgParam.grayMin)));
+        xml->writeAttribute(QStringLiteral("grayMax"), QString::number(uint(m_imgParam.grayMax)));
+        xml->writeAttribute(QStringLiteral("imgMode"), QString::number(m_imgParam.imgMode));
+        xml->writeAttribute(QStringLiteral("bKeepTransparency"), xmlFlag(m_imgParam.bKeepTransparency));
+        xml->writeAttribute(QStringLiteral("imgPath"), m_imgPath);
+        xml->writeStartElement(QStringLiteral("data"));
+        xml->writeAttribute(QStringLiteral("len"), QString::number(m_polygons.size()));
+        writePolygonTables(xml, m_polygons);
         xml->writeEndElement();
-    }
-    xml->writeEndElement();
-    xml->writeEndElement();
-
-    writeFillBlock(xml, FillForm::Full);
+    });
 
     xml->writeStartElement(QStringLiteral("cropPainterPath"));
     const QList<QPolygonF> subPaths = m_cropPath.toSubpathPolygons(QTransform());

@@ -39,49 +39,21 @@ QPolygonF square(double x, double y, double w, double h)
 } // namespace
 
 GraphicsQRcode::GraphicsQRcode(qrCodeParam param, QGraphicsItem *parent)
-    : GraphicsCodeShape(parent, QRect(-200, -200, 401, 401))
+    : GraphicsCodeShape(DrawShape::qrcode, "qrcode", kSource, parent)
 {
     m_pParam = &m_codeParam;
-    m_kind = int(DrawShape::qrcode);
     if (param.text.isEmpty())
         return;
     m_codeParam = std::move(param);
-    m_fill.enableFill = true;
-    m_fill.enableOutline = false;
-    m_fill.type = 1;
-    m_fillParams = threeFillEntries();
-    for (int i = 0; i < m_fillParams.size(); ++i) {
-        m_fillParams[i].enableFill = i == 0;
-        m_fillParams[i].enableOutline = false;
-        m_fillParams[i].type = 1;
-    }
-    m_fill.dist = float(CommonApi::metricToDraw(0.1));
-    m_codeParam.textParam.type = 0;
-    genItemByParam();
+    startCode(true);
 }
 
 GraphicsQRcode::~GraphicsQRcode() = default;
 
-void GraphicsQRcode::report(const QString &text)
-{
-    if (!text.isEmpty() && text != m_statusText)
-        qWarning().noquote() << kSource << "genItemByParam:" << text;
-    m_statusText = text;
-}
-
 void GraphicsQRcode::clearGeometry()
 {
-    prepareGeometryChange();
-    m_listPolygon.clear();
-    m_listPoints.clear();
-    m_pointsMap.clear();
-    m_singlePolygons.clear();
-    m_singlePoints.clear();
-    m_singlePointsMap.clear();
-    m_path = QPainterPath();
+    clearCodeLists();
     m_displayPath = QPainterPath();
-    m_sourcePath = QPainterPath();
-    m_captionPath = QPainterPath();
     m_qrcodeLen = 0;
     m_drawnVersion = 0;
     update();
@@ -93,11 +65,7 @@ void GraphicsQRcode::setPCodeParam(qrCodeParam *param)
         return;
     if (param != &m_codeParam)
         m_codeParam = *param;
-    m_pParam = &m_codeParam;
-    m_width = m_codeParam.width;
-    m_height = m_codeParam.height;
-    CodeCaption::resolveFontPaths(m_codeParam.textParam);
-    genItemByParam();
+    setFilePTextParam();
 }
 
 QString GraphicsQRcode::gs1Bracketed(const QString &text)
@@ -331,12 +299,7 @@ void GraphicsQRcode::genItemByParam()
                 } else {
                     m_listPolygon = captionPolys;
                 }
-                QPainterPath all = m_path;
-                for (const QPolygonF &poly : captionPolys)
-                    all.addPolygon(poly);
-                prepareGeometryChange();
-                m_localRect = all.boundingRect();
-                m_displayPath = all;
+                showWithCaption(captionPolys);
             }
         }
     } else {
@@ -344,11 +307,7 @@ void GraphicsQRcode::genItemByParam()
         m_path = P;
     }
     updatehandles();
-    m_singlePolygons = m_listPolygon;
-    m_singlePoints = m_listPoints;
-    m_singlePointsMap = m_pointsMap;
-    if (m_array_cols > 1 || m_array_rows > 1)
-        genArray();
+    finishGeneration();
 }
 
 void GraphicsQRcode::buildColumnStrips(const Grid &grid, int ring)
@@ -431,35 +390,12 @@ void GraphicsQRcode::buildColumnStrips(const Grid &grid, int ring)
     m_height = m_localRect.height();
     storeMatrix(frame);
     updatehandles();
-    m_singlePolygons = m_listPolygon;
-    m_singlePoints = m_listPoints;
-    m_singlePointsMap = m_pointsMap;
-    if (m_array_cols > 1 || m_array_rows > 1)
-        genArray();
+    finishGeneration();
     update();
 }
 
-QRectF GraphicsQRcode::boundingRect() const
+CodeShapeSupport::PaintData GraphicsQRcode::paintData() const
 {
-    const QRectF base = GraphicsBaseShape::boundingRect();
-    if (m_captionPath.isEmpty() || m_array_cols > 1 || m_array_rows > 1)
-        return base;
-    return base.united(m_displayPath.boundingRect().adjusted(-10, -10, 10, 10));
-}
-
-void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
-{
-    Q_UNUSED(widget);
-    painter->save();
-    const QPen preview(QBrush(QColor(255, 0, 255)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    if (m_isResizing) {
-        painter->setPen(preview);
-        painter->drawPath(m_displayPath);
-    }
-    if (m_bRotating) {
-        painter->setPen(preview);
-        painter->drawPath(m_rotatePreviewPath);
-    }
     CodeShapeSupport::PaintData data;
     data.polygons = &m_listPolygon;
     const s_textAdditional &t = m_codeParam.textParam;
@@ -469,10 +405,7 @@ void GraphicsQRcode::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     data.pointsMap = &m_pointsMap;
     data.fills = &m_fillParams;
     data.layer = m_indexlayer;
-    CodeShapeSupport::paint(painter, data);
-    painter->restore();
-    if (option && (option->state & QStyle::State_Selected))
-        graphicsItem_highlightSelected(this, painter, option);
+    return data;
 }
 
 QGraphicsItem *GraphicsQRcode::duplicate() const
@@ -481,9 +414,7 @@ QGraphicsItem *GraphicsQRcode::duplicate() const
     empty.text.clear();
     auto *copy = new GraphicsQRcode(empty, nullptr);
     copy->m_codeParam = m_codeParam;
-    copyCodeStateTo(copy);
-    copy->genItemByParam();
-    return copy;
+    return finishDuplicate(copy);
 }
 
 TextRuleOptions GraphicsQRcode::ruleOptions() const

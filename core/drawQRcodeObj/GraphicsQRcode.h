@@ -15,21 +15,13 @@ public:
     explicit GraphicsQRcode(qrCodeParam param, QGraphicsItem *parent = nullptr);
     ~GraphicsQRcode() override;
 
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    // The code with its caption, which lies outside the code's outline.
-    QRectF boundingRect() const override;
-    bool boxReadsFieldsOnly() const override { return m_captionPath.isEmpty() && GraphicsBaseShape::boxReadsFieldsOnly(); }
     QGraphicsItem *duplicate() const override;
-    void setFilePTextParam() override;
     void genItemByParam() override;
-    void updateArrayList() override { genItemByParam(); }
 
     qrCodeParam *pCodeParam() const { return m_pParam; }
     void setPCodeParam(qrCodeParam *param);
     int qrcodeLen() const { return m_qrcodeLen; }
-    QPainterPath captionPath() const { return m_captionPath; }
     QString genTextStringByRule(qrCodeParam *param) { return evaluateRule(param->textRule, param->text); }
-    QString sourceError() const { return m_statusText; }
     // QR: the version of the symbol drawn, at least the record's; 0 for the other kinds.
     int drawnVersion() const { return m_drawnVersion; }
 
@@ -52,25 +44,21 @@ public:
     static QString gs1Bracketed(const QString &text);
 
 protected:
-    QString &codeText() override { return m_codeParam.text; }
-    s_textRule &codeRule() override { return m_codeParam.textRule; }
+    RecordFields codeRecord() override { return fieldsOf(m_codeParam); }
     TextRuleOptions ruleOptions() const override;
-    QString elementName() const override;
     void writeParam(QXmlStreamWriter *xml) const override;
     void readParam(QXmlStreamReader *xml) override;
+    CodeShapeSupport::PaintData paintData() const override;
 
 private:
     void clearGeometry();
     // Module style 1 with fill manner 5: each column's runs of drawn modules become strips,
     // narrowed so that neighbouring columns never touch, each hatched on its own.
     void buildColumnStrips(const Grid &grid, int ring);
-    void report(const QString &text);
 
     QString m_workText;
     qrCodeParam *m_pParam = nullptr;
     qrCodeParam m_codeParam;
-    QPainterPath m_captionPath;
     int m_qrcodeLen = -1;
     int m_drawnVersion = 0;
-    QString m_statusText;
 };

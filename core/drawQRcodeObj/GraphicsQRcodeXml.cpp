@@ -4,11 +4,6 @@
 
 using namespace CodeShapeSupport;
 
-QString GraphicsQRcode::elementName() const
-{
-    return QStringLiteral("qrcode");
-}
-
 void GraphicsQRcode::writeParam(QXmlStreamWriter *xml) const
 {
     const qrCodeParam &p = *m_pParam;
@@ -32,10 +27,4 @@ void GraphicsQRcode::readParam(QXmlStreamReader *xml)
     p.header = text(xml, "header");
     p.textRule = s_textRule();
     readRulesAndCaption(xml, p.textRule, p.textParam, &m_netCounts);
-}
-
-void GraphicsQRcode::setFilePTextParam()
-{
-    m_pParam = &m_codeParam;
-    adoptLoaded(m_codeParam.width, m_codeParam.height, m_codeParam.textParam);
 }

@@ -124,23 +124,15 @@ bool GraphicsBaseRectShape::loadFromXml(QXmlStreamReader *xml)
     beginLoad(xml);
     readBaseAttributes(xml);
     loadTransAttributes(xml);
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, false);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("param")) {
+    readChildBlocks(
+        xml,
+        [&] {
             m_width = readReal(xml, QStringLiteral("width"), 0, kMaxFileCoordinate);
             m_height = readReal(xml, QStringLiteral("height"), 0, kMaxFileCoordinate);
             xml->skipCurrentElement();
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Short);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+            return true;
+        },
+        FillForm::Short, false);
     if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
         return false;
     updatehandles();

@@ -31,41 +31,33 @@ bool GraphicsTextItem::saveToXml(QXmlStreamWriter *xml)
     writeBaseAttributes(xml);
     saveTransAttributes(xml);
 
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeAttribute(QStringLiteral("m_netCounts"), QString::number(m_netCounts));
-    xml->writeEndElement();
-    writeArrayBlock(xml);
-
-    xml->writeStartElement(QStringLiteral("param"));
-    xml->writeAttribute(QStringLiteral("text"), p.text);
-    xml->writeAttribute(QStringLiteral("type"), QString::number(p.type));
-    xml->writeAttribute(QStringLiteral("size"), QString::number(p.size));
-    xml->writeAttribute(QStringLiteral("width"), xmlReal(p.width));
-    xml->writeAttribute(QStringLiteral("height"), xmlReal(p.height));
-    xml->writeAttribute(QStringLiteral("editNow"), xmlFlag(p.editNow));
-    xml->writeAttribute(QStringLiteral("m_bSimple"), xmlFlag(p.m_bSimple));
-    xml->writeAttribute(QStringLiteral("fontpath"), p.fontpath);
-    xml->writeAttribute(QStringLiteral("fontzhpath"), p.fontzhpath);
-    xml->writeAttribute(QStringLiteral("width_ratio"), xmlReal(p.width_ratio));
-    xml->writeAttribute(QStringLiteral("height_ratio"), xmlReal(p.height_ratio));
-    xml->writeAttribute(QStringLiteral("w_org"), xmlReal(p.w_org));
-    xml->writeAttribute(QStringLiteral("h_org"), xmlReal(p.h_org));
-    xml->writeAttribute(QStringLiteral("row_margin"), xmlReal(p.row_margin));
-    xml->writeAttribute(QStringLiteral("col_margin"), xmlReal(p.col_margin));
-    xml->writeAttribute(QStringLiteral("direction"), QString::number(p.direction));
-    xml->writeAttribute(QStringLiteral("bTBAlign"), xmlFlag(p.bTBAlign));
-    xml->writeAttribute(QStringLiteral("arcenable"), xmlFlag(p.arcenable));
-    xml->writeAttribute(QStringLiteral("arcreverse"), xmlFlag(p.arcreverse));
-    xml->writeAttribute(QStringLiteral("arcstart"), xmlReal(p.arcstart));
-    xml->writeAttribute(QStringLiteral("arcrange"), xmlReal(p.arcrange));
-    xml->writeAttribute(QStringLiteral("arcradius"), xmlReal(p.arcradius));
-    xml->writeAttribute(QStringLiteral("bItalic"), xmlFlag(p.bItalic));
-    xml->writeAttribute(QStringLiteral("bBold"), xmlFlag(p.bBold));
-    TextRuleEngine::writeLists(xml, p.rules);
-    xml->writeEndElement();
-
-    writeFillBlock(xml, FillForm::Full);
+    writeChildBlocks(xml, [&] {
+        xml->writeAttribute(QStringLiteral("text"), p.text);
+        xml->writeAttribute(QStringLiteral("type"), QString::number(p.type));
+        xml->writeAttribute(QStringLiteral("size"), QString::number(p.size));
+        xml->writeAttribute(QStringLiteral("width"), xmlReal(p.width));
+        xml->writeAttribute(QStringLiteral("height"), xmlReal(p.height));
+        xml->writeAttribute(QStringLiteral("editNow"), xmlFlag(p.editNow));
+        xml->writeAttribute(QStringLiteral("m_bSimple"), xmlFlag(p.m_bSimple));
+        xml->writeAttribute(QStringLiteral("fontpath"), p.fontpath);
+        xml->writeAttribute(QStringLiteral("fontzhpath"), p.fontzhpath);
+        xml->writeAttribute(QStringLiteral("width_ratio"), xmlReal(p.width_ratio));
+        xml->writeAttribute(QStringLiteral("height_ratio"), xmlReal(p.height_ratio));
+        xml->writeAttribute(QStringLiteral("w_org"), xmlReal(p.w_org));
+        xml->writeAttribute(QStringLiteral("h_org"), xmlReal(p.h_org));
+        xml->writeAttribute(QStringLiteral("row_margin"), xmlReal(p.row_margin));
+        xml->writeAttribute(QStringLiteral("col_margin"), xmlReal(p.col_margin));
+        xml->writeAttribute(QStringLiteral("direction"), QString::number(p.direction));
+        xml->writeAttribute(QStringLiteral("bTBAlign"), xmlFlag(p.bTBAlign));
+        xml->writeAttribute(QStringLiteral("arcenable"), xmlFlag(p.arcenable));
+        xml->writeAttribute(QStringLiteral("arcreverse"), xmlFlag(p.arcreverse));
+        xml->writeAttribute(QStringLiteral("arcstart"), xmlReal(p.arcstart));
+        xml->writeAttribute(QStringLiteral("arcrange"), xmlReal(p.arcrange));
+        xml->writeAttribute(QStringLiteral("arcradius"), xmlReal(p.arcradius));
+        xml->writeAttribute(QStringLiteral("bItalic"), xmlFlag(p.bItalic));
+        xml->writeAttribute(QStringLiteral("bBold"), xmlFlag(p.bBold));
+        TextRuleEngine::writeLists(xml, p.rules);
+    }, true);
     xml->writeEndElement();
     return true;
 }
@@ -116,21 +108,10 @@ bool GraphicsTextItem::loadFromXml(QXmlStreamReader *xml)
     readBaseAttributes(xml);
     loadTransAttributes(xml);
     m_netCounts = 0;
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            readParam(xml);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
+    readChildBlocks(xml, [&] {
+        readParam(xml);
+        return true;
+    });
     if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
         return false;
     // TrueType copies carry their per-glyph lists, which only the layout itself lays out.

@@ -541,6 +541,10 @@ void GraphicsBaseShape::copyImportedGeometryTo(GraphicsBaseShape *copy) const
     copy->m_sourceWidth = m_sourceWidth;
     copy->m_sourceHeight = m_sourceHeight;
     copyFrameTo(copy);
+    copy->m_fill = m_fill;
+    copy->m_param = m_param;
+    copy->m_indexlayer = m_indexlayer;
+    copy->setProperty("useLayer", property("useLayer").toBool());
 }
 
 void GraphicsBaseShape::copyShapeStateTo(GraphicsBaseShape *copy) const

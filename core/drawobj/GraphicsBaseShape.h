@@ -124,6 +124,10 @@ public:
     enum class FillForm { Single, Short, Full }; // unnumbered only; 8 a entry; 14 a entry
     static QString xmlReal(double value);
     static QString xmlFlag(bool on);
+    // A real of the shared blocks as this shape writes it: six digits, or exactly where the shape
+    // keeps its numbers to the last digit.
+    QString fileReal(double value) const;
+    virtual bool writesExactNumbers() const { return false; }
     static double xmlToReal(const QXmlStreamAttributes &attrs, const QString &name);
     static int xmlToInt(const QXmlStreamAttributes &attrs, const QString &name);
     static bool xmlToFlag(const QXmlStreamAttributes &attrs, const QString &name);
@@ -137,11 +141,23 @@ public:
     bool readArrayBlock(QXmlStreamReader *xml);
     void writeFillBlock(QXmlStreamWriter *xml, FillForm form) const;
     void readFillBlock(QXmlStreamReader *xml, FillForm form);
+    // The element's children up to its end tag: "property", "array" and "fill" (in form) into the
+    // shape, "param" through readParam, which reads that whole child and returns false to refuse
+    // the element (reading stops there); others are skipped.
+    bool readChildBlocks(QXmlStreamReader *xml, const std::function<bool()> &readParam,
+                         FillForm form = FillForm::Full, bool withInterval = true);
+    // The children of an element as readChildBlocks reads them, in their order: "property" (with
+    // the count of network reads where the shape keeps one), "array", "param" written by
+    // writeParam, and "fill" in its full form.
+    void writeChildBlocks(QXmlStreamWriter *xml, const std::function<void()> &writeParam,
+                          bool withNetCounts = false) const;
     // The pairs x0 y0 x1 y1 ... of the element the reader is on, count of them at most (and no
     // more than it has attributes), read in one pass over the attributes. A missing or
     // non-numeric coordinate reads as 0; a number that is not finite or beyond
     // kMaxFileCoordinate refuses the element.
     QList<QPointF> readPointTable(const QXmlStreamReader *xml, qsizetype count);
+    // One child "data<i>" a polygon, with its point count "len" and its points as x0 y0 x1 y1 ...
+    static void writePolygonTables(QXmlStreamWriter *xml, const QList<QPolygonF> &polygons);
 
     // An array grid beyond this many copies cannot come from the array dialog.
     static constexpr qint64 kMaxArrayCopies = 1000000;
@@ -193,9 +209,10 @@ protected:
     // size, mirror, rotation and shear: re-applying them through the setters would turn a
     // default-sized copy), transform state, array layout and marking parameters.
     void copyShapeStateTo(GraphicsBaseShape *copy) const;
-    // Copies the geometry a duplicate of a file-backed shape takes over instead of reading its file
-    // again: outline, shown and source paths, polygons, hatch points, the single copy's outline,
-    // frame, local rect, sizes, transform state and array layout.
+    // Copies what a duplicate of a file-backed shape takes over instead of reading its file again:
+    // outline, shown and source paths, polygons, hatch points, the single copy's outline, frame,
+    // local rect, sizes, transform state and array layout, with the fill record, the mark
+    // parameters, the layer and whether it follows the layer's parameters.
     void copyImportedGeometryTo(GraphicsBaseShape *copy) const;
     // The frame (base, current, its transform), the transform state and the array layout.
     void copyFrameTo(GraphicsBaseShape *copy) const;

@@ -5,6 +5,7 @@
 #include "services/ConfigSettings.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -50,6 +51,11 @@ QString GraphicsBaseShape::xmlReal(double value)
     return QString::number(value, 'g', 6);
 }
 
+QString GraphicsBaseShape::fileReal(double value) const
+{
+    return writesExactNumbers() ? QString::number(value, 'g', QLocale::FloatingPointShortest) : xmlReal(value);
+}
+
 QString GraphicsBaseShape::xmlFlag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -76,11 +82,11 @@ bool GraphicsBaseShape::xmlToFlag(const QXmlStreamAttributes &attrs, const QStri
 
 void GraphicsBaseShape::writePlacementAttributes(QXmlStreamWriter *xml) const
 {
-    xml->writeAttribute(QStringLiteral("rotate"), xmlReal(rotation()));
+    xml->writeAttribute(QStringLiteral("rotate"), fileReal(rotation()));
     const QPointF at = GraphicsItemGroup::filedPos(this);
-    xml->writeAttribute(QStringLiteral("x"), xmlReal(at.x()));
-    xml->writeAttribute(QStringLiteral("y"), xmlReal(at.y()));
-    xml->writeAttribute(QStringLiteral("z"), xmlReal(zValue()));
+    xml->writeAttribute(QStringLiteral("x"), fileReal(at.x()));
+    xml->writeAttribute(QStringLiteral("y"), fileReal(at.y()));
+    xml->writeAttribute(QStringLiteral("z"), fileReal(zValue()));
 }
 
 void GraphicsBaseShape::readPlacementAttributes(QXmlStreamReader *xml)
@@ -96,22 +102,22 @@ void GraphicsBaseShape::readPlacementAttributes(QXmlStreamReader *xml)
 
 void GraphicsBaseShape::writeMarkAttributes(QXmlStreamWriter *xml, bool pulseBeforeFreq) const
 {
-    xml->writeAttribute(QStringLiteral("DPI"), xmlReal(m_param.dpi));
-    xml->writeAttribute(QStringLiteral("SPEED"), xmlReal(m_param.speed));
-    xml->writeAttribute(QStringLiteral("DDELAY"), xmlReal(m_param.ddelay));
-    xml->writeAttribute(QStringLiteral("REPEAT"), xmlReal(m_param.repeat));
-    xml->writeAttribute(QStringLiteral("POWER_MAX"), xmlReal(m_param.powerMax));
-    xml->writeAttribute(QStringLiteral("POWER_MIN"), xmlReal(m_param.powerMin));
+    xml->writeAttribute(QStringLiteral("DPI"), fileReal(m_param.dpi));
+    xml->writeAttribute(QStringLiteral("SPEED"), fileReal(m_param.speed));
+    xml->writeAttribute(QStringLiteral("DDELAY"), fileReal(m_param.ddelay));
+    xml->writeAttribute(QStringLiteral("REPEAT"), fileReal(m_param.repeat));
+    xml->writeAttribute(QStringLiteral("POWER_MAX"), fileReal(m_param.powerMax));
+    xml->writeAttribute(QStringLiteral("POWER_MIN"), fileReal(m_param.powerMin));
     if (pulseBeforeFreq) {
-        xml->writeAttribute(QStringLiteral("PLUSE"), xmlReal(m_param.pluse));
-        xml->writeAttribute(QStringLiteral("FREQ"), xmlReal(m_param.freq));
+        xml->writeAttribute(QStringLiteral("PLUSE"), fileReal(m_param.pluse));
+        xml->writeAttribute(QStringLiteral("FREQ"), fileReal(m_param.freq));
         xml->writeAttribute(QStringLiteral("BLUE_LIGHT"), QString::number(m_param.light));
     } else {
-        xml->writeAttribute(QStringLiteral("FREQ"), xmlReal(m_param.freq));
+        xml->writeAttribute(QStringLiteral("FREQ"), fileReal(m_param.freq));
         xml->writeAttribute(QStringLiteral("BLUE_LIGHT"), QString::number(m_param.light));
-        xml->writeAttribute(QStringLiteral("PLUSE"), xmlReal(m_param.pluse));
+        xml->writeAttribute(QStringLiteral("PLUSE"), fileReal(m_param.pluse));
     }
-    xml->writeAttribute(QStringLiteral("MSPEED"), xmlReal(m_param.mspeed));
+    xml->writeAttribute(QStringLiteral("MSPEED"), fileReal(m_param.mspeed));
 }
 
 void GraphicsBaseShape::readMarkAttributes(QXmlStreamReader *xml)
@@ -133,8 +139,8 @@ void GraphicsBaseShape::readMarkAttributes(QXmlStreamReader *xml)
 
 void GraphicsBaseShape::writePropertyAttributes(QXmlStreamWriter *xml, bool withInterval) const
 {
-    xml->writeAttribute(QStringLiteral("m_rotate"), xmlReal(m_rotate));
-    xml->writeAttribute(QStringLiteral("m_shear"), xmlReal(m_shear));
+    xml->writeAttribute(QStringLiteral("m_rotate"), fileReal(m_rotate));
+    xml->writeAttribute(QStringLiteral("m_shear"), fileReal(m_shear));
     xml->writeAttribute(QStringLiteral("m_bVmirror"), xmlFlag(m_bVmirror));
     xml->writeAttribute(QStringLiteral("m_bHmirror"), xmlFlag(m_bHmirror));
     xml->writeAttribute(QStringLiteral("m_bPrint"), xmlFlag(m_bPrint));
@@ -143,8 +149,8 @@ void GraphicsBaseShape::writePropertyAttributes(QXmlStreamWriter *xml, bool with
         xml->writeAttribute(QStringLiteral("m_iInterval"), QString::number(m_iInterval));
     }
     xml->writeAttribute(QStringLiteral("m_indexlayer"), m_indexlayer);
-    xml->writeAttribute(QStringLiteral("m_dx"), xmlReal(m_dx));
-    xml->writeAttribute(QStringLiteral("m_dy"), xmlReal(m_dy));
+    xml->writeAttribute(QStringLiteral("m_dx"), fileReal(m_dx));
+    xml->writeAttribute(QStringLiteral("m_dy"), fileReal(m_dy));
 }
 
 void GraphicsBaseShape::readPropertyAttributes(QXmlStreamReader *xml, bool withInterval)
@@ -170,8 +176,8 @@ void GraphicsBaseShape::writeArrayBlock(QXmlStreamWriter *xml) const
     xml->writeStartElement(QStringLiteral("array"));
     xml->writeAttribute(QStringLiteral("m_array_cols"), QString::number(m_array_cols));
     xml->writeAttribute(QStringLiteral("m_array_rows"), QString::number(m_array_rows));
-    xml->writeAttribute(QStringLiteral("m_array_col_margin"), xmlReal(m_array_col_margin));
-    xml->writeAttribute(QStringLiteral("m_array_row_margin"), xmlReal(m_array_row_margin));
+    xml->writeAttribute(QStringLiteral("m_array_col_margin"), fileReal(m_array_col_margin));
+    xml->writeAttribute(QStringLiteral("m_array_row_margin"), fileReal(m_array_row_margin));
     xml->writeAttribute(QStringLiteral("m_array_mode"), QString::number(m_array_mode));
     xml->writeStartElement(QStringLiteral("array_offset"));
     for (int c = 0; c < m_array_cols; ++c) {
@@ -242,6 +248,20 @@ bool GraphicsBaseShape::readArrayBlock(QXmlStreamReader *xml)
     }
     xml->skipCurrentElement(); // the rest of "array"
     return !loadRefused();
+}
+
+void GraphicsBaseShape::writePolygonTables(QXmlStreamWriter *xml, const QList<QPolygonF> &polygons)
+{
+    for (qsizetype i = 0; i < polygons.size(); ++i) {
+        const QPolygonF &poly = polygons.at(i);
+        xml->writeStartElement(QLatin1String("data") + QString::number(i));
+        xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
+        for (qsizetype j = 0; j < poly.size(); ++j) {
+            xml->writeAttribute(QLatin1String("x") + QString::number(j), xmlReal(poly.at(j).x()));
+            xml->writeAttribute(QLatin1String("y") + QString::number(j), xmlReal(poly.at(j).y()));
+        }
+        xml->writeEndElement();
+    }
 }
 
 QList<QPointF> GraphicsBaseShape::readPointTable(const QXmlStreamReader *xml, qsizetype count)
@@ -352,33 +372,70 @@ void GraphicsBaseShape::writeFillBlock(QXmlStreamWriter *xml, FillForm form) con
     if (form != FillForm::Single) {
         for (int i = 0; i < 3; ++i) {
             const fillParam &f = entries.at(i);
-            xml->writeAttribute(numbered("dist", i), xmlReal(f.dist));
+            xml->writeAttribute(numbered("dist", i), fileReal(f.dist));
             xml->writeAttribute(numbered("type", i), QString::number(f.type));
-            xml->writeAttribute(numbered("angle", i), xmlReal(f.angle));
+            xml->writeAttribute(numbered("angle", i), fileReal(f.angle));
             xml->writeAttribute(numbered("enableFill", i), xmlFlag(f.enableFill));
             xml->writeAttribute(numbered("enableOutline", i), xmlFlag(f.enableOutline));
-            xml->writeAttribute(numbered("indent", i), xmlReal(f.indent));
+            xml->writeAttribute(numbered("indent", i), fileReal(f.indent));
             xml->writeAttribute(numbered("index", i), QString::number(f.index));
             xml->writeAttribute(numbered("useCustom", i), xmlFlag(f.useCustom));
             if (form == FillForm::Full) {
-                xml->writeAttribute(numbered("speed", i), xmlReal(f.speed));
-                xml->writeAttribute(numbered("power", i), xmlReal(f.power));
-                xml->writeAttribute(numbered("freq", i), xmlReal(f.freq));
-                xml->writeAttribute(numbered("pulse", i), xmlReal(f.pulse));
+                xml->writeAttribute(numbered("speed", i), fileReal(f.speed));
+                xml->writeAttribute(numbered("power", i), fileReal(f.power));
+                xml->writeAttribute(numbered("freq", i), fileReal(f.freq));
+                xml->writeAttribute(numbered("pulse", i), fileReal(f.pulse));
                 xml->writeAttribute(numbered("enbaleindentOutline", i), xmlFlag(f.enbaleindentOutline));
                 xml->writeAttribute(numbered("fillLayer", i), f.fillLayer);
             }
         }
     }
     const fillParam &f = entries.at(0);
-    xml->writeAttribute(QStringLiteral("dist"), xmlReal(f.dist));
+    xml->writeAttribute(QStringLiteral("dist"), fileReal(f.dist));
     xml->writeAttribute(QStringLiteral("type"), QString::number(f.type));
-    xml->writeAttribute(QStringLiteral("angle"), xmlReal(f.angle));
+    xml->writeAttribute(QStringLiteral("angle"), fileReal(f.angle));
     xml->writeAttribute(QStringLiteral("enableFill"), xmlFlag(f.enableFill));
     xml->writeAttribute(QStringLiteral("enableOutline"), xmlFlag(f.enableOutline));
-    xml->writeAttribute(QStringLiteral("indent"), xmlReal(f.indent));
+    xml->writeAttribute(QStringLiteral("indent"), fileReal(f.indent));
     xml->writeAttribute(QStringLiteral("index"), QString::number(f.index));
     xml->writeEndElement();
+}
+
+void GraphicsBaseShape::writeChildBlocks(QXmlStreamWriter *xml, const std::function<void()> &writeParam,
+                                         bool withNetCounts) const
+{
+    xml->writeStartElement(QStringLiteral("property"));
+    writePropertyAttributes(xml, true);
+    if (withNetCounts)
+        xml->writeAttribute(QStringLiteral("m_netCounts"), QString::number(m_netCounts));
+    xml->writeEndElement();
+    writeArrayBlock(xml);
+    xml->writeStartElement(QStringLiteral("param"));
+    writeParam();
+    xml->writeEndElement();
+    writeFillBlock(xml, FillForm::Full);
+}
+
+bool GraphicsBaseShape::readChildBlocks(QXmlStreamReader *xml, const std::function<bool()> &readParam,
+                                        FillForm form, bool withInterval)
+{
+    while (xml->readNextStartElement()) {
+        const QStringView name = xml->name();
+        if (name == QLatin1String("property")) {
+            readPropertyAttributes(xml, withInterval);
+            xml->skipCurrentElement();
+        } else if (name == QLatin1String("fill")) {
+            readFillBlock(xml, form);
+        } else if (name == QLatin1String("array")) {
+            readArrayBlock(xml);
+        } else if (name == QLatin1String("param")) {
+            if (!readParam())
+                return false;
+        } else {
+            xml->skipCurrentElement();
+        }
+    }
+    return true;
 }
 
 void GraphicsBaseShape::readFillBlock(QXmlStreamReader *xml, FillForm form)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "drawobj/GraphicsBaseShape.h"
-#include "drawobj/HatchRunCache.h"
+#include "drawobj/GraphicsImportedShape.h"
 
 #include <QByteArray>
 #include <QLineF>
@@ -12,7 +11,7 @@ class dx_iface;
 
 // Shape of a CAD drawing (DXF; DWG is refused with a reason). The drawing's file is the source:
 // it is read again whenever the shape is loaded, and packed into the project beside the document.
-class GraphicsDXFShape : public GraphicsBaseShape
+class GraphicsDXFShape : public GraphicsImportedShape
 {
     Q_OBJECT
 public:
@@ -32,47 +31,36 @@ public:
     GraphicsDXFShape(const QString &path, bool read, QGraphicsItem *parent = nullptr);
     ~GraphicsDXFShape() override;
 
-    bool loadFromXml(QXmlStreamReader *xml) override;
-    bool saveToXml(QXmlStreamWriter *xml) override;
     QGraphicsItem *duplicate() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    void genItemByParam() override;
-    void updateArrayList() override;
-    void refreshItem() override;
-    QString getFilePath() const override { return m_filePath; }
-
-    void writeBaseAttributes(QXmlStreamWriter *xml);
-    void readBaseAttributes(QXmlStreamReader *xml);
-    // Points the file path into the folder the project was unpacked into and reads the drawing.
-    void setFilePTextParam();
-    // Folder a project's files were unpacked into; empty: the application's "temp" folder.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+    // Points the file path into the folder the project was unpacked into (without one, the
+    // application's "temp" folder) and reads the drawing.
+    void setFilePTextParam() override;
     // Takes a drawing read from path by readDrawing.
     void setDrawing(const QString &path, const Drawing &drawing);
 
     SourceStatus sourceStatus() const { return m_status; }
     // Whether the drawing was read (perhaps with a warning in sourceError).
     bool isRead() const { return m_status == SourceStatus::Ok || m_status == SourceStatus::Truncated; }
-    QString sourceError() const { return m_statusText; }
 
 protected:
-    bool regeneratesOffThread() const override { return true; }
-    bool refillsFillAlone() const override { return true; }
+    QString elementName() const override { return QStringLiteral("dxf"); }
+    bool pulseBeforeFreq() const override { return false; }
+    // Reals that must read back exactly.
+    bool writesExactNumbers() const override { return true; }
+    void writeParam(QXmlStreamWriter *xml) const override;
+    void readParam(QXmlStreamReader *xml) override;
 
 private:
     void readFile();
     void report(SourceStatus status, const QString &text);
     void rebuildPaintCache() const;
 
-    QString m_filePath;
     QByteArray m_fileName; // the path as the reader takes it
     QByteArray m_openName;
-    QString m_sourceFolder;
     std::unique_ptr<dx_iface> m_reader;
     SourceStatus m_status = SourceStatus::Empty;
-    QString m_statusText;
 
-    mutable HatchRunCache m_hatchRuns;
     // Bounds of the outline polylines: a pan repaints a strip, which only a few of them cross.
     mutable QList<QRectF> m_polygonBounds;
 };

@@ -30,9 +30,8 @@ QString numbered(const char *name, qsizetype i)
 }
 
 GraphicsPLTShape::GraphicsPLTShape(const QString &name, bool build, const QPainterPath &path, QGraphicsItem *parent)
-    : GraphicsBaseShape(parent, QRect(-200, -200, 400, 400))
+    : GraphicsImportedShape(14, parent)
 {
-    m_kind = 14;
     if (build)
         buildFromSource(name, path);
 }
@@ -119,62 +118,17 @@ void GraphicsPLTShape::setFromVectorFile(const VectorFileResult &result)
     report(SourceStatus::Ok, QString());
 }
 
-void GraphicsPLTShape::setOutlineFromYUp(const QPainterPath &path)
-{
-    const QRectF r = path.boundingRect();
-    m_width = r.width();
-    m_height = r.height();
-    createItem(QTransform::fromScale(1, -1).map(path));
-    refreshItem();
-    updateArrayList();
-}
-
-void GraphicsPLTShape::refreshItem()
-{
-    GraphicsBaseShape::refreshItem();
-    m_hatchRuns.invalidate();
-}
-
-void GraphicsPLTShape::updateArrayList()
-{
-    m_singlePolygons = m_listPolygon;
-    m_singlePoints = m_listPoints;
-    m_singlePointsMap = m_pointsMap;
-    if (m_array_cols > 1 || m_array_rows > 1)
-        genArray();
-    m_hatchRuns.invalidate();
-    updatehandles();
-}
-
-void GraphicsPLTShape::genItemByParam()
-{
-    refreshItem();
-    updateArrayList();
-}
-
 QGraphicsItem *GraphicsPLTShape::duplicate() const
 {
     auto *copy = new GraphicsPLTShape(QString(), true, QPainterPath());
-    copy->m_fill = m_fill;
-    copy->m_fillParams = m_fillParams;
-    copy->m_pointsMap = m_pointsMap;
-    copy->m_singlePointsMap = m_singlePointsMap;
-    copyImportedGeometryTo(copy);
-    copy->m_indexlayer = m_indexlayer;
+    copyImportedStateTo(copy);
     copy->m_kind = m_kind;
-    // A copy marks like its source when it does not follow the layer's parameters.
-    copy->m_param = m_param;
     copy->m_commandList = m_commandList;
-    copy->m_filePath = m_filePath;
     copy->m_missingFromProject = m_missingFromProject;
     copy->m_polygonList = m_polygonList;
     copy->m_status = m_status;
-    copy->m_statusText = m_statusText;
-    copy->setProperty("useLayer", property("useLayer").toBool());
     copy->setProperty("round", property("round"));
-    copy->genItemByParam();
-    copy->setPos(pos());
-    return copy;
+    return finishDuplicate(copy);
 }
 
 void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -214,58 +168,34 @@ void GraphicsPLTShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *
         for (const QPolygonF &poly : std::as_const(m_listPolygon))
             painter->drawPolyline(poly);
     }
-    for (const HatchRunCache::Run &run : runs) {
-        pen.setColor(layerColor(run.layer));
-        painter->setPen(pen);
-        drawHatchLines(painter, m_hatchRuns.lines(run), run.count);
-    }
+    paintHatchRuns(painter, pen);
     painter->restore();
-
-    const QPen preview(QBrush(QColor(255, 0, 255)), 0);
-    if (m_isResizing) {
-        painter->save();
-        painter->setPen(preview);
-        painter->drawPath(m_displayPath);
-        painter->restore();
-    }
-    if (m_bRotating) {
-        painter->save();
-        painter->setPen(preview);
-        painter->drawPath(m_rotatePreviewPath);
-        painter->restore();
-    }
-    if (option && (option->state & QStyle::State_Selected) && !m_isResizing && !m_bRotating)
-        graphicsItem_highlightSelected(this, painter, option);
+    paintPreview(painter, option);
 }
 
-void GraphicsPLTShape::writeBaseAttributes(QXmlStreamWriter *xml)
+QString GraphicsPLTShape::elementName() const
 {
-    writePlacementAttributes(xml);
-    writeMarkAttributes(xml, true);
+    return elementName(m_kind);
 }
 
-void GraphicsPLTShape::readBaseAttributes(QXmlStreamReader *xml)
+void GraphicsPLTShape::writeOwnAttributes(QXmlStreamWriter *xml) const
 {
-    readMarkAttributes(xml);
-    readPlacementAttributes(xml);
-}
-
-bool GraphicsPLTShape::saveToXml(QXmlStreamWriter *xml)
-{
-    xml->writeStartElement(elementName(m_kind));
     if (m_kind == 4) {
         xml->writeAttribute(QStringLiteral("round"),
                             QString::number(property("round").toDouble(), 'g', QLocale::FloatingPointShortest));
     }
-    writeBaseAttributes(xml);
-    saveTransAttributes(xml);
+}
 
-    xml->writeStartElement(QStringLiteral("property"));
-    writePropertyAttributes(xml, true);
-    xml->writeEndElement();
-    writeArrayBlock(xml);
+void GraphicsPLTShape::readOwnAttributes(QXmlStreamReader *xml)
+{
+    if (xml->attributes().hasAttribute(QLatin1String("round"))) {
+        // Read by the project loader for the rounded rectangle; checked here with the element.
+        readReal(xml, QStringLiteral("round"), -kMaxFileCoordinate, kMaxFileCoordinate);
+    }
+}
 
-    xml->writeStartElement(QStringLiteral("param"));
+void GraphicsPLTShape::writeParam(QXmlStreamWriter *xml) const
+{
     xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
     xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
     xml->writeAttribute(QStringLiteral("svgPath"), m_filePath);
@@ -274,22 +204,8 @@ bool GraphicsPLTShape::saveToXml(QXmlStreamWriter *xml)
     xml->writeEndElement();
     xml->writeStartElement(QStringLiteral("data1"));
     xml->writeAttribute(QStringLiteral("len"), QString::number(m_polygonList.size()));
-    for (qsizetype i = 0; i < m_polygonList.size(); ++i) {
-        const QPolygonF &poly = m_polygonList.at(i);
-        xml->writeStartElement(numbered("data", i));
-        xml->writeAttribute(QStringLiteral("len"), QString::number(poly.size()));
-        for (qsizetype j = 0; j < poly.size(); ++j) {
-            xml->writeAttribute(numbered("x", j), xmlReal(poly.at(j).x()));
-            xml->writeAttribute(numbered("y", j), xmlReal(poly.at(j).y()));
-        }
-        xml->writeEndElement();
-    }
+    writePolygonTables(xml, m_polygonList);
     xml->writeEndElement();
-    xml->writeEndElement();
-
-    writeFillBlock(xml, FillForm::Full);
-    xml->writeEndElement();
-    return true;
 }
 
 void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
@@ -329,36 +245,6 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
         xml->skipCurrentElement();
     }
     xml->skipCurrentElement(); // the rest of "param"
-}
-
-bool GraphicsPLTShape::loadFromXml(QXmlStreamReader *xml)
-{
-    beginLoad(xml);
-    if (xml->attributes().hasAttribute(QLatin1String("round"))) {
-        // Read by the project loader for the rounded rectangle; checked here with the element.
-        readReal(xml, QStringLiteral("round"), -kMaxFileCoordinate, kMaxFileCoordinate);
-    }
-    readBaseAttributes(xml);
-    loadTransAttributes(xml);
-    while (xml->readNextStartElement()) {
-        const QStringView name = xml->name();
-        if (name == QLatin1String("property")) {
-            readPropertyAttributes(xml, true);
-            xml->skipCurrentElement();
-        } else if (name == QLatin1String("fill")) {
-            readFillBlock(xml, FillForm::Full);
-        } else if (name == QLatin1String("array")) {
-            readArrayBlock(xml);
-        } else if (name == QLatin1String("param")) {
-            readParam(xml);
-        } else {
-            xml->skipCurrentElement();
-        }
-    }
-    if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
-        return false;
-    updatehandles();
-    return true;
 }
 
 void GraphicsPLTShape::setFilePTextParam()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "drawobj/GraphicsBaseShape.h"
-#include "drawobj/HatchRunCache.h"
+#include "drawobj/GraphicsImportedShape.h"
 #include "vector/VectorFileReader.h"
 
 #include <QLineF>
@@ -11,7 +10,7 @@
 // Shape whose outline is a fixed set of polylines: an HPGL plot file, a vector file, or a path
 // handed over by a drawing tool (the finished rectangle, ellipse, polygon, polyline and Bezier).
 // The polygon list is kept y-up, as plot files are; the outline is it mirrored into the scene.
-class GraphicsPLTShape : public GraphicsBaseShape
+class GraphicsPLTShape : public GraphicsImportedShape
 {
     Q_OBJECT
 public:
@@ -21,12 +20,8 @@ public:
     GraphicsPLTShape(const QString &name, bool build, const QPainterPath &path, QGraphicsItem *parent = nullptr);
     ~GraphicsPLTShape() override;
 
-    bool loadFromXml(QXmlStreamReader *xml) override;
-    bool saveToXml(QXmlStreamWriter *xml) override;
     QGraphicsItem *duplicate() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    void updateArrayList() override;
-    void genItemByParam() override;
     // The vector file to pack with the project; empty when there is none, or when the project it
     // came from lacked it (the element still names it).
     QString getFilePath() const override;
@@ -38,44 +33,35 @@ public:
         m_filePath = path;
         setFromVectorFile(result);
     }
-    // Folder a project's vector files were unpacked into; a loaded file name is looked up there.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
-    void refreshItem() override;
     void saveEditState(ShapeEditState &state) const override;
     void restoreEditState(const ShapeEditState &state) override;
 
-    void writeBaseAttributes(QXmlStreamWriter *xml);
-    void readBaseAttributes(QXmlStreamReader *xml);
     // Rebuilds the outline from the stored sources (after a load, or after the polygon list changed).
-    void setFilePTextParam();
+    void setFilePTextParam() override;
 
     QStringList commandList() const { return m_commandList; }
     QList<QPolygonF> polygonList() const { return m_polygonList; }
     void setPolygonList(const QList<QPolygonF> &polygons) { m_polygonList = polygons; }
     SourceStatus sourceStatus() const { return m_status; }
-    QString sourceError() const { return m_statusText; }
 
     // Element name of the project file for a shape kind.
     static QString elementName(int kind);
 
 protected:
-    bool regeneratesOffThread() const override { return true; }
-    bool refillsFillAlone() const override { return true; }
+    QString elementName() const override;
+    void writeOwnAttributes(QXmlStreamWriter *xml) const override;
+    void readOwnAttributes(QXmlStreamReader *xml) override;
+    bool pulseBeforeFreq() const override { return true; }
+    void writeParam(QXmlStreamWriter *xml) const override;
+    void readParam(QXmlStreamReader *xml) override;
 
 private:
     void buildFromSource(const QString &name, const QPainterPath &path);
     void setFromVectorFile(const VectorFileResult &result);
-    void setOutlineFromYUp(const QPainterPath &path);
     void report(SourceStatus status, const QString &text);
-    void readParam(QXmlStreamReader *xml);
 
     QStringList m_commandList;
-    QString m_filePath;
-    QString m_sourceFolder;
     bool m_missingFromProject = false; // loaded without its packed file: nothing to pack
     QList<QPolygonF> m_polygonList;
     SourceStatus m_status = SourceStatus::Empty;
-    QString m_statusText;
-
-    mutable HatchRunCache m_hatchRuns;
 };

@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "drawBarcodeObj/GraphicsBarcode.h"
+#include "drawQRcodeObj/GraphicsQRcode.h"
 #include "drawEllipseObj/GraphicsBaseEllipseShape.h"
 #include "drawLineObj/GraphicsBezier.h"
 #include "drawLineObj/GraphicsLineItem.h"
@@ -11,6 +13,7 @@
 #include "services/CommonApi.h"
 #include "services/ConfigSettings.h"
 #include "vector/GraphicsPLTShape.h"
+#include "zint/BarCode.h"
 
 #include <QtTest>
 #include <QXmlStreamReader>
@@ -194,6 +197,54 @@ private slots:
                 return s;
             });
         }
+        // Codes with a caption, a reversed frame and copies: the record, the caption and the
+        // shared blocks all come back.
+        QTest::newRow("barcode") << std::function<GraphicsItem *()>([] {
+            s_barCodeParam p;
+            p.text = QStringLiteral("XML-128");
+            p.bartype = BarCode::CODE128;
+            p.reverse = true;
+            auto *s = new GraphicsBarcode(p);
+            s_barCodeParam *r = s->pBarParam();
+            r->textParam.type = 1;
+            r->textParam.enableText = true;
+            r->textParam.fontpath = QStringLiteral("DejaVuSans.ttf");
+            s->setPBarParam(r);
+            s->setIndexlayer(QStringLiteral("2"));
+            s->setPos(1500.5, -300);
+            return s;
+        }) << std::function<GraphicsItem *()>([] { return new GraphicsBarcode(s_barCodeParam()); });
+        for (int type : {0, 1, 2}) {
+            QTest::addRow("2-D code type %d", type) << std::function<GraphicsItem *()>([type] {
+                qrCodeParam p;
+                p.text = QStringLiteral("12345");
+                p.type = type;
+                auto *s = new GraphicsQRcode(p);
+                qrCodeParam *r = s->pCodeParam();
+                r->textParam.type = 1;
+                r->textParam.size = 12;
+                r->textParam.enableText = true;
+                r->textParam.fontpath = QStringLiteral("DejaVuSans.ttf");
+                s->setPCodeParam(r);
+                s->setFillParams(threeFills());
+                s->setArrayGrid(2, 1, 1200, 0, 0);
+                s->genItemByParam();
+                s->setPos(-700, 250.25);
+                return s;
+            }) << std::function<GraphicsItem *()>([] {
+                qrCodeParam e;
+                e.text.clear();
+                return new GraphicsQRcode(e);
+            });
+        }
+        QTest::newRow("plot file") << std::function<GraphicsItem *()>([] {
+            auto *s = new GraphicsPLTShape(TestEnvironment::sourcePath(QStringLiteral("core/pltshape/shapes.plt")), true,
+                                           QPainterPath());
+            s->setFillParams(threeFills());
+            s->setIndexlayer(QStringLiteral("3"));
+            s->setPos(400, 300);
+            return s;
+        }) << std::function<GraphicsItem *()>([] { return new GraphicsPLTShape(QString(), false, QPainterPath()); });
     }
 
     void writeReadWriteGivesSameXml()

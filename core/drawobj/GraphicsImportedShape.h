@@ -1,0 +1,60 @@
+#pragma once
+
+#include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/HatchRunCache.h"
+
+#include <QPainterPath>
+#include <QString>
+
+// What the shapes of imported files (CAD drawings, plot and vector files) share: an outline built
+// once from a y-up path and hatched like any shape, painted through a cache of hatch runs, and an
+// element whose "param" names the file.
+class GraphicsImportedShape : public GraphicsBaseShape
+{
+    Q_OBJECT
+public:
+    GraphicsImportedShape(int kind, QGraphicsItem *parent);
+
+    bool loadFromXml(QXmlStreamReader *xml) override;
+    bool saveToXml(QXmlStreamWriter *xml) override;
+    void genItemByParam() override;
+    void updateArrayList() override;
+    void refreshItem() override;
+    QString getFilePath() const override { return m_filePath; }
+    // Rebuilds the outline from the stored source, after a load.
+    virtual void setFilePTextParam() = 0;
+    // Folder a project's files were unpacked into; a loaded file name is looked up there.
+    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+    QString sourceError() const { return m_statusText; }
+
+protected:
+    bool regeneratesOffThread() const override { return true; }
+    bool refillsFillAlone() const override { return true; }
+
+    // The element: its name, the attributes of its own before the shared ones, whether the pulse
+    // is written before the frequency, and the attributes and children of its "param".
+    virtual QString elementName() const = 0;
+    virtual void writeOwnAttributes(QXmlStreamWriter *xml) const { Q_UNUSED(xml); }
+    virtual void readOwnAttributes(QXmlStreamReader *xml) { Q_UNUSED(xml); }
+    virtual bool pulseBeforeFreq() const = 0;
+    virtual void writeParam(QXmlStreamWriter *xml) const = 0;
+    // Reads the whole "param" child.
+    virtual void readParam(QXmlStreamReader *xml) = 0;
+
+    // The outline from a path in scene units with y pointing up: size, outline, hatch and copies.
+    void setOutlineFromYUp(const QPainterPath &path);
+    // What every duplicate takes over: fill, geometry, layer, mark parameters, file and status
+    // text. The copy's own fields, its regeneration and its place are the caller's.
+    void copyImportedStateTo(GraphicsImportedShape *copy) const;
+    // The copy regenerated and in this shape's place.
+    QGraphicsItem *finishDuplicate(GraphicsImportedShape *copy) const;
+    // Each hatch run in its layer's colour with pen, whose colour it changes.
+    void paintHatchRuns(QPainter *painter, QPen &pen) const;
+    // The resize or rotate preview, else the selection frame.
+    void paintPreview(QPainter *painter, const QStyleOptionGraphicsItem *option);
+
+    QString m_filePath;
+    QString m_sourceFolder;
+    QString m_statusText;
+    mutable HatchRunCache m_hatchRuns;
+};
