@@ -347,30 +347,31 @@ void ObjListWidget::onOpenProject()
 {
     dropRows();
     m_listWidget->clear();
-    if (m_gravcore) {
-        // A row needs the kind and the light only: the full record of every shape is what made a
-        // large project's list slow to fill.
-        m_fillObjects = m_gravcore->topLevelObjects();
-        m_fillRows = QList<QListWidgetItem *>(m_fillObjects.size(), nullptr);
-        m_fillMade = 0;
-        if (m_fillObjects.size() >= kSlicedFill) {
-            // Until the list is filled, a change of the scene or a look at the list finishes it
-            // first, with the objects listed here.
-            Gravcore::addSceneReader(this, [this] { settleRows(); });
-            m_fillTimer.start();
-            return;
-        }
-        fillRows(-1);
+    if (!m_gravcore) {
+        m_listWidget->clearSelection();
+        LastObjList = getListObj();
+        return;
     }
-    m_listWidget->clearSelection();
-    LastObjList = getListObj();
+    // A row needs the kind and the light only: the full record of every shape is what made a
+    // large project's list slow to fill.
+    m_fillObjects = m_gravcore->topLevelObjects();
+    m_fillRows = QList<QListWidgetItem *>(m_fillObjects.size(), nullptr);
+    m_fillMade = 0;
+    if (m_fillObjects.size() < m_slicedFrom) {
+        settleRows();
+        return;
+    }
+    // Until the list is filled, a change of the scene or a look at the list finishes it first,
+    // with the objects listed here.
+    Gravcore::addSceneReader(this, [this] { settleRows(); });
+    m_fillTimer.start();
 }
 
-bool ObjListWidget::fillRows(qsizetype budgetMs)
+bool ObjListWidget::makeRows(qsizetype budgetMs)
 {
     // Shapes' rows are made on the pool too: a row is plain data until the list takes it, and
     // each shape is read for the first time in a while. A group's row reads its members here.
-    const QDeadlineTimer deadline(budgetMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(budgetMs));
+    const QDeadlineTimer deadline(budgetMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(budgetMs));
     constexpr qsizetype kChunk = 1024;
     constexpr qsizetype kStretch = 16 * kChunk;
     while (m_fillMade < m_fillObjects.size()) {
@@ -389,37 +390,36 @@ bool ObjListWidget::fillRows(qsizetype budgetMs)
                 m_fillRows[i] = makeRow(m_fillObjects.at(i), kGroupKind, rowSource(m_fillObjects.at(i)));
         }
         m_fillMade = from + count;
-        if (m_fillMade < m_fillObjects.size() && deadline.hasExpired())
-            return false;
+        if (deadline.hasExpired())
+            break;
     }
-    m_listWidget->fillEmpty(std::exchange(m_fillRows, {}));
-    m_fillObjects.clear();
-    m_fillMade = 0;
-    return true;
+    return m_fillMade == m_fillObjects.size();
 }
 
 void ObjListWidget::fillStep()
 {
-    // The rows are made in turns of their own; the list takes them all in the last.
-    if (m_fillObjects.isEmpty()) {
+    // The rows are made in turns of their own; the list takes them all in a turn after them.
+    if (!filling()) {
         m_fillTimer.stop();
         return;
     }
     if (m_fillMade < m_fillObjects.size()) {
-        fillRows(kFillSliceMs);
-        if (m_fillMade < m_fillObjects.size())
-            return;
+        makeRows(kFillSliceMs);
+        return;
     }
     settleRows();
 }
 
 void ObjListWidget::settleRows()
 {
-    if (m_fillObjects.isEmpty())
+    if (!filling() && m_fillRows.isEmpty())
         return;
     m_fillTimer.stop();
     Gravcore::removeSceneReader(this);
-    fillRows(-1);
+    makeRows(-1);
+    m_listWidget->fillEmpty(std::exchange(m_fillRows, {}));
+    m_fillObjects.clear();
+    m_fillMade = 0;
     m_listWidget->clearSelection();
     LastObjList = getListObj();
 }

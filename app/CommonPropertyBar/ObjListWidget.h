@@ -26,10 +26,11 @@ class ObjListWidget : public QWidget
 public:
     explicit ObjListWidget(QWidget *parent = nullptr);
     ~ObjListWidget() override;
-    // From this many top-level objects on, an opened project's rows are made in slices of
-    // kFillSliceMs between which the event loop runs.
+    // From this many top-level objects on (kSlicedFill unless set), an opened project's rows are
+    // made in slices of kFillSliceMs between which the event loop runs.
     static constexpr qsizetype kSlicedFill = 20000;
     static constexpr int kFillSliceMs = 12;
+    void setSlicedFillFrom(qsizetype count) { m_slicedFrom = count; }
     // Whether an opened project's rows are still being made.
     bool filling() const { return !m_fillObjects.isEmpty(); }
 
@@ -107,7 +108,7 @@ private:
     void saveTo(const QString &path, bool rememberName);
     void reportSaveFailure(const QString &reason);
     // A large project's rows are made over several turns of the event loop and the list is
-    // filled in the last: fillStep does a turn's share. settleRows finishes it there and then,
+    // filled in a turn after them: fillStep does a turn's share. settleRows finishes it there and then,
     // before anything reads the list or changes the scene; dropRows gives it up.
     void fillStep();
     void settleRows();
@@ -117,7 +118,7 @@ private:
             const_cast<ObjListWidget *>(this)->settleRows();
     }
     void dropRows();
-    bool fillRows(qsizetype budgetMs);
+    bool makeRows(qsizetype budgetMs);
 
     Gravcore *m_gravcore = nullptr;
     QUndoStack *m_qUndoStack = nullptr;
@@ -128,5 +129,6 @@ private:
     QList<QGraphicsItem *> m_fillObjects; // the scene's top level when the fill began
     QList<QListWidgetItem *> m_fillRows;
     qsizetype m_fillMade = 0;
+    qsizetype m_slicedFrom = kSlicedFill;
     QTimer m_fillTimer;
 };
