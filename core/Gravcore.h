@@ -91,6 +91,10 @@ public:
     // the group never make their size handles.
     void selectObjects(const QList<QGraphicsItem *> &items, bool group);
     void removeSceneItem(QGraphicsItem *item);
+    // Work of owner that reads the canvas's items over several turns of the event loop: finish
+    // runs it to its end before any item is moved, regrouped, edited or taken away. GUI thread.
+    static void addSceneReader(const void *owner, std::function<void()> finish);
+    static void removeSceneReader(const void *owner);
 
     MARK_PARAM getBaseParam(QGraphicsItem *item) const;
     void setBaseParam(QGraphicsItem *item, MARK_PARAM param);

@@ -10,7 +10,9 @@
 #include "services/PoolWork.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace ObjListRows;
 
@@ -87,6 +90,15 @@ ObjListWidget::ObjListWidget(QWidget *parent)
 
     if (m_gravcore)
         connect(m_gravcore, &Gravcore::itemSelected, this, &ObjListWidget::onSceneSelectionChanged);
+    m_fillTimer.setInterval(0);
+    connect(&m_fillTimer, &QTimer::timeout, this, &ObjListWidget::fillStep);
+    m_listWidget->installEventFilter(this);
+    m_listWidget->viewport()->installEventFilter(this);
+}
+
+ObjListWidget::~ObjListWidget()
+{
+    dropRows();
 }
 
 bool ObjListWidget::isTemporaryGroup(QGraphicsItem *item) const
@@ -99,6 +111,7 @@ bool ObjListWidget::isTemporaryGroup(QGraphicsItem *item) const
 
 QList<QListWidgetItem *> ObjListWidget::sortedSelectedRows() const
 {
+    settleForRead();
     return m_listWidget->sortedSelection();
 }
 
@@ -132,6 +145,7 @@ int ObjListWidget::rowSource(QGraphicsItem *item, const s_itemPropety &p) const
 
 void ObjListWidget::InsertCustemItem(int kind, const QString &name, int source, QGraphicsItem *item)
 {
+    settleForRead();
     Q_UNUSED(name);
     m_listWidget->addItem(makeRow(item, kind, source));
     if (!m_gravcore || !item)
@@ -154,6 +168,7 @@ void ObjListWidget::InsertCustemItem(int kind, const QString &name, int source, 
 
 void ObjListWidget::InsertTemporaryGroup()
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     const auto sel = m_gravcore->selectedItems();
@@ -172,6 +187,7 @@ void ObjListWidget::InsertTemporaryGroup()
 
 void ObjListWidget::onSceneSelectionChanged()
 {
+    settleForRead();
     const auto sel = m_gravcore->selectedItems();
     if (sel.isEmpty()) {
         m_listWidget->clearSelection();
@@ -189,6 +205,7 @@ void ObjListWidget::onSceneSelectionChanged()
 
 void ObjListWidget::SetSelectedObj()
 {
+    settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
@@ -206,6 +223,7 @@ void ObjListWidget::SetSelectedObj()
 
 void ObjListWidget::SetMoreSelectedObj()
 {
+    settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
@@ -240,6 +258,7 @@ void ObjListWidget::SetMoreSelectedObj()
 
 int ObjListWidget::getLightSource()
 {
+    settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return m_lightSource;
@@ -263,6 +282,7 @@ int ObjListWidget::getLightSource()
 
 void ObjListWidget::onSourceLight(int Type)
 {
+    settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
@@ -299,6 +319,7 @@ void ObjListWidget::sendLight(int source)
 
 void ObjListWidget::updateScreenSource()
 {
+    settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
@@ -312,6 +333,7 @@ void ObjListWidget::updateScreenSource()
 
 void ObjListWidget::updateSource()
 {
+    settleForRead();
     auto *net = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
     if (net && net->isConnectedTelnet())
         updateScreenSource();
@@ -323,35 +345,120 @@ void ObjListWidget::updateSource()
 
 void ObjListWidget::onOpenProject()
 {
+    dropRows();
     m_listWidget->clear();
-    if (m_gravcore) {
-        // A row needs the kind and the light only: the full record of every shape is what made a
-        // large project's list slow to fill.
-        const QList<QGraphicsItem *> objects = m_gravcore->topLevelObjects();
-        // Shapes' rows are made on the pool too: a row is plain data until the list takes it, and
-        // each shape is read for the first time in a while. A group's row reads its members here.
-        QList<QListWidgetItem *> rows(objects.size(), nullptr);
-        constexpr qsizetype kChunk = 1024;
-        PoolWork::forChunks(objects.size(), kChunk, [&](qsizetype from, qsizetype to) {
-            for (qsizetype i = from; i < to; ++i) {
-                QGraphicsItem *o = objects.at(i);
+    if (!m_gravcore) {
+        m_listWidget->clearSelection();
+        LastObjList = getListObj();
+        return;
+    }
+    // A row needs the kind and the light only: the full record of every shape is what made a
+    // large project's list slow to fill.
+    m_fillObjects = m_gravcore->topLevelObjects();
+    m_fillRows = QList<QListWidgetItem *>(m_fillObjects.size(), nullptr);
+    m_fillMade = 0;
+    if (m_fillObjects.size() < m_slicedFrom) {
+        settleRows();
+        return;
+    }
+    // Until the list is filled, a change of the scene or a look at the list finishes it first,
+    // with the objects listed here.
+    Gravcore::addSceneReader(this, [this] { settleRows(); });
+    m_fillTimer.start();
+}
+
+bool ObjListWidget::makeRows(qsizetype budgetMs)
+{
+    // Shapes' rows are made on the pool too: a row is plain data until the list takes it, and
+    // each shape is read for the first time in a while. A group's row reads its members here.
+    const QDeadlineTimer deadline(budgetMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(budgetMs));
+    constexpr qsizetype kChunk = 1024;
+    constexpr qsizetype kStretch = 16 * kChunk;
+    while (m_fillMade < m_fillObjects.size()) {
+        const qsizetype from = m_fillMade;
+        const qsizetype count = std::min(kStretch, m_fillObjects.size() - from);
+        PoolWork::forChunks(count, kChunk, [&](qsizetype a, qsizetype b) {
+            for (qsizetype i = from + a; i < from + b; ++i) {
+                QGraphicsItem *o = m_fillObjects.at(i);
                 const int kind = m_gravcore->itemKind(o);
                 if (kind != kGroupKind)
-                    rows[i] = makeRow(o, kind, lightOfParam(m_gravcore->getBaseParam(o)));
+                    m_fillRows[i] = makeRow(o, kind, lightOfParam(m_gravcore->getBaseParam(o)));
             }
         });
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (!rows.at(i))
-                rows[i] = makeRow(objects.at(i), kGroupKind, rowSource(objects.at(i)));
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (!m_fillRows.at(i))
+                m_fillRows[i] = makeRow(m_fillObjects.at(i), kGroupKind, rowSource(m_fillObjects.at(i)));
         }
-        m_listWidget->fillEmpty(rows);
+        m_fillMade = from + count;
+        if (deadline.hasExpired())
+            break;
     }
+    return m_fillMade == m_fillObjects.size();
+}
+
+void ObjListWidget::fillStep()
+{
+    // The rows are made in turns of their own; the list takes them all in a turn after them.
+    if (!filling()) {
+        m_fillTimer.stop();
+        return;
+    }
+    if (m_fillMade < m_fillObjects.size()) {
+        makeRows(kFillSliceMs);
+        return;
+    }
+    settleRows();
+}
+
+void ObjListWidget::settleRows()
+{
+    if (!filling() && m_fillRows.isEmpty())
+        return;
+    m_fillTimer.stop();
+    Gravcore::removeSceneReader(this);
+    makeRows(-1);
+    m_listWidget->fillEmpty(std::exchange(m_fillRows, {}));
+    m_fillObjects.clear();
+    m_fillMade = 0;
     m_listWidget->clearSelection();
     LastObjList = getListObj();
 }
 
+void ObjListWidget::dropRows()
+{
+    if (m_fillObjects.isEmpty() && m_fillRows.isEmpty())
+        return;
+    m_fillTimer.stop();
+    Gravcore::removeSceneReader(this);
+    qDeleteAll(std::exchange(m_fillRows, {}));
+    m_fillObjects.clear();
+    m_fillMade = 0;
+}
+
+bool ObjListWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // The operator's hand on the list meets it filled.
+    if (!m_fillObjects.isEmpty() && (watched == m_listWidget || watched == m_listWidget->viewport())) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            settleRows();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ObjListWidget::updateObjList()
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     const auto all = m_gravcore->allGraphicsItems();
@@ -441,11 +548,13 @@ void ObjListWidget::updateObjList()
 
 void ObjListWidget::onUndo()
 {
+    settleForRead();
     updateObjList();
 }
 
 void ObjListWidget::onRedo()
 {
+    settleForRead();
     updateObjList();
 }
 
@@ -453,6 +562,7 @@ void ObjListWidget::onRedo()
 
 QList<QGraphicsItem *> ObjListWidget::getListItmes() const
 {
+    settleForRead();
     QList<QGraphicsItem *> result;
     if (!m_gravcore)
         return result;
@@ -492,6 +602,7 @@ QList<QGraphicsItem *> ObjListWidget::getListItmes() const
 
 QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
 {
+    settleForRead();
     QList<QGraphicsItem *> result;
     for (QListWidgetItem *row : sortedSelectedRows()) {
         QGraphicsItem *o = objectOf(row);
@@ -508,6 +619,7 @@ QList<QGraphicsItem *> ObjListWidget::getSelectedItem() const
 
 bool ObjListWidget::listsKind(int kind) const
 {
+    settleForRead();
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
         const int rowKind = kindOf(row);
@@ -523,6 +635,7 @@ bool ObjListWidget::listsKind(int kind) const
 
 QList<QGraphicsItem *> ObjListWidget::getAllItems() const
 {
+    settleForRead();
     QList<QGraphicsItem *> result;
     result.reserve(m_listWidget->count());
     for (int r = 0; r < m_listWidget->count(); ++r) {
@@ -542,6 +655,7 @@ QList<QGraphicsItem *> ObjListWidget::getAllItems() const
 
 QList<QGraphicsItem *> ObjListWidget::getListObj() const
 {
+    settleForRead();
     QList<QGraphicsItem *> result;
     result.reserve(m_listWidget->count());
     for (int r = 0; r < m_listWidget->count(); ++r)
@@ -552,6 +666,7 @@ QList<QGraphicsItem *> ObjListWidget::getListObj() const
 
 QGraphicsItem *ObjListWidget::getFirstSelectedObj() const
 {
+    settleForRead();
     QListWidgetItem *top = m_listWidget->firstSelectedRow();
     if (!top)
         return nullptr;
@@ -573,6 +688,7 @@ QGraphicsItem *ObjListWidget::getFirstRealObject(QGraphicsItem *item) const
 
 void ObjListWidget::onNewProject()
 {
+    dropRows();
     m_listWidget->clear();
     // The old objects die with the old scene and history.
     LastObjList.clear();
@@ -586,6 +702,7 @@ void ObjListWidget::reportSaveFailure(const QString &reason)
 
 void ObjListWidget::saveTo(const QString &path, bool rememberName)
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     const QList<QGraphicsItem *> items = getListItmes();
@@ -614,6 +731,7 @@ void ObjListWidget::saveTo(const QString &path, bool rememberName)
 
 void ObjListWidget::onSaveProject()
 {
+    settleForRead();
     const QString path = QFileDialog::getSaveFileName(this, tr("另存为"),
                                                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                                       tr("Project File (*.pty)"));
@@ -624,6 +742,7 @@ void ObjListWidget::onSaveProject()
 
 void ObjListWidget::saveProjectAs(const QString &typed)
 {
+    settleForRead();
     const QString path = FileSuffix::ensure(typed, QStringLiteral("pty"));
     const QFileInfo info(path);
     const QString dir = info.absolutePath();
@@ -651,6 +770,7 @@ void ObjListWidget::saveProjectAs(const QString &typed)
 
 void ObjListWidget::onFSaveProject(const QString &name)
 {
+    settleForRead();
     saveTo(name, false);
 }
 
@@ -658,6 +778,7 @@ void ObjListWidget::onFSaveProject(const QString &name)
 
 void ObjListWidget::onItemName(const QString &Name)
 {
+    settleForRead();
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;

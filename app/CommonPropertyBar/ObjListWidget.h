@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class CustomListWidget;
@@ -24,6 +25,14 @@ class ObjListWidget : public QWidget
     Q_OBJECT
 public:
     explicit ObjListWidget(QWidget *parent = nullptr);
+    ~ObjListWidget() override;
+    // From this many top-level objects on (kSlicedFill unless set), an opened project's rows are
+    // made in slices of kFillSliceMs between which the event loop runs.
+    static constexpr qsizetype kSlicedFill = 20000;
+    static constexpr int kFillSliceMs = 12;
+    void setSlicedFillFrom(qsizetype count) { m_slicedFrom = count; }
+    // Whether an opened project's rows are still being made.
+    bool filling() const { return !m_fillObjects.isEmpty(); }
 
     void SetSelectedObj();
     void SetMoreSelectedObj();
@@ -85,6 +94,9 @@ public slots:
     void InsertCustemItem(int kind, const QString &name, int source, QGraphicsItem *item);
     void InsertTemporaryGroup();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onSceneSelectionChanged();
     void setGroupColours(QListWidgetItem *row);
@@ -95,6 +107,18 @@ private:
     // Saves to the path; the name is announced and stored only when the save succeeded.
     void saveTo(const QString &path, bool rememberName);
     void reportSaveFailure(const QString &reason);
+    // A large project's rows are made over several turns of the event loop and the list is
+    // filled in a turn after them: fillStep does a turn's share. settleRows finishes it there and then,
+    // before anything reads the list or changes the scene; dropRows gives it up.
+    void fillStep();
+    void settleRows();
+    void settleForRead() const
+    {
+        if (filling())
+            const_cast<ObjListWidget *>(this)->settleRows();
+    }
+    void dropRows();
+    bool makeRows(qsizetype budgetMs);
 
     Gravcore *m_gravcore = nullptr;
     QUndoStack *m_qUndoStack = nullptr;
@@ -102,4 +126,9 @@ private:
     QLabel *m_label = nullptr;
     CustomListWidget *m_listWidget = nullptr;
     int m_lightSource = 1;
+    QList<QGraphicsItem *> m_fillObjects; // the scene's top level when the fill began
+    QList<QListWidgetItem *> m_fillRows;
+    qsizetype m_fillMade = 0;
+    qsizetype m_slicedFrom = kSlicedFill;
+    QTimer m_fillTimer;
 };

@@ -71,6 +71,7 @@ QList<QGraphicsItem *> openedTopLevel(Gravcore *g, const QList<QMap<QGraphicsIte
 
 void ObjListWidget::setGroupColours(QListWidgetItem *row)
 {
+    settleForRead();
     m_listWidget->setSelectedItemStyle(row);
 }
 
@@ -86,6 +87,7 @@ QString ObjListWidget::laserName(int layer) const
 
 void ObjListWidget::onPasteObj()
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     const auto sel = m_gravcore->selectedItems();
@@ -142,6 +144,7 @@ void ObjListWidget::onPasteObj()
 
 void ObjListWidget::onCutImg()
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     const auto sel = m_gravcore->selectedItems();
@@ -186,6 +189,7 @@ void ObjListWidget::onCutImg()
 
 void ObjListWidget::onDeleteObj(QGraphicsItem *item)
 {
+    settleForRead();
     if (!item || !m_gravcore)
         return;
     const auto sel = m_gravcore->selectedItems();
@@ -214,12 +218,14 @@ void ObjListWidget::onDeleteObj(QGraphicsItem *item)
 
 void ObjListWidget::onCopyObj(int type)
 {
+    settleForRead();
     if (type != -1)
         qDebug() << "对象被粘贴";
 }
 
 void ObjListWidget::onGroupObj(QList<QGraphicsItem *> groupList)
 {
+    settleForRead();
     Q_UNUSED(groupList);
     if (!m_gravcore)
         return;
@@ -264,6 +270,7 @@ void ObjListWidget::onGroupObj(QList<QGraphicsItem *> groupList)
 
 void ObjListWidget::onDisGroupObj(QGraphicsItem *item)
 {
+    settleForRead();
     Q_UNUSED(item);
     if (!m_gravcore)
         return;
@@ -299,6 +306,7 @@ void ObjListWidget::onDisGroupObj(QGraphicsItem *item)
 
 void ObjListWidget::onCombineObj(QList<QGraphicsItem *> pltList)
 {
+    settleForRead();
     Q_UNUSED(pltList);
     if (!m_gravcore)
         return;
@@ -353,6 +361,7 @@ void ObjListWidget::onCombineObj(QList<QGraphicsItem *> pltList)
 
 void ObjListWidget::onDisCombineObj()
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     qDebug() << "拆分前列表个数" << m_listWidget->count() << "对象个数" << m_gravcore->getGraphicsItems().size();
@@ -432,6 +441,7 @@ void ObjListWidget::onDisCombineObj()
 
 void ObjListWidget::onAddOutLineObj()
 {
+    settleForRead();
     if (!m_gravcore)
         return;
     const auto sel = m_gravcore->selectedItems();
@@ -446,6 +456,7 @@ void ObjListWidget::onAddOutLineObj()
 
 void ObjListWidget::SetSelectedObjParams(const QString &name, QGraphicsItem *item)
 {
+    settleForRead();
     if (name.trimmed().isEmpty() || !item || !m_gravcore)
         return;
     const std::optional<LayerFile> layer = LayerFile::open(name);

@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(quietMessages);  // the window installed the program's handler
     window.resize(1600, 1000);
     window.show();
+    waitFor([] { return false; }, 200);  // the window's first paint is not the open's
 
     QElapsedTimer clock;
     clock.start();
@@ -108,9 +109,24 @@ int main(int argc, char *argv[])
     qint64 gapSinceClick = 0;  // generation and transfer of the job the last click started
     qint64 stepGap = 0;        // the current step's, or the project open's
     qint64 lastTick = clock.elapsed();
+    // MARKROAD_GAPS=MS: each stall of MS or more is printed with its CLOCK_MONOTONIC ends (in s),
+    // a window for a profile recorded on that clock (perf record -k CLOCK_MONOTONIC).
+    const qint64 reportGap = qEnvironmentVariableIntValue("MARKROAD_GAPS");
+    const auto monotonicS = [] {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    double lastTickS = monotonicS();
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
+        if (reportGap > 0) {
+            const double nowS = monotonicS();
+            if (now - lastTick >= reportGap)
+                fprintf(stderr, "gap %lld ms %.6f %.6f\n", static_cast<long long>(now - lastTick), lastTickS, nowS);
+            lastTickS = nowS;
+        }
         maxGap = std::max(maxGap, now - lastTick);
         gapSinceClick = std::max(gapSinceClick, now - lastTick);
         stepGap = std::max(stepGap, now - lastTick);
@@ -208,7 +224,10 @@ int main(int argc, char *argv[])
             out(QStringLiteral("project failed: %1").arg(parser.value("project")));
             return 1;
         }
-        waitFor([] { return false; }, 100);  // the object list fills after the open
+        // The object list fills after the open, a large project's over several turns.
+        auto *rows = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget")));
+        waitFor([rows] { return !rows || !rows->filling(); }, timeoutMs);
+        waitFor([] { return false; }, 100);
         const qint64 now = clock.elapsed();
         stepGap = std::max(stepGap, now - lastTick);
         out(QStringLiteral("project ok %1 gap-ms=%2").arg(now - start).arg(stepGap));

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int kShapeType = QGraphicsItem::UserType + 1;
@@ -251,33 +252,75 @@ QRectF GraphicsItemGroup::Extent::rect() const
     return any ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
 }
 
+void GraphicsItemGroup::includeMember(Extent &extent, QGraphicsItem *item)
+{
+    if (item->type() == kShapeType) {
+        auto *shape = static_cast<GraphicsItem *>(item);
+        double w, h;
+        if (GraphicsBaseShape *base = shape->baseShape()) {
+            w = base->realBoundRect().width();
+            h = base->realBoundRect().height();
+        } else {
+            w = shape->width();
+            h = shape->height();
+        }
+        const QPointF c = shape->pos();
+        extent.include(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
+    } else if (item->type() == kGroupType) {
+        // A nested group's box is kept in its own coordinates; only the mapping is done here.
+        auto *group = static_cast<GraphicsItemGroup *>(item);
+        const QRectF box = group->boundingRect();
+        if (group->m_boxHasMembers)
+            extent.include(group->mapRectToParent(box));
+    }
+}
+
 GraphicsItemGroup::Extent GraphicsItemGroup::measured(const QList<QGraphicsItem *> &children, qsizetype from, qsizetype to)
 {
     Extent extent;
     for (qsizetype i = from; i < to; ++i) {
         GraphicsItem::prefetchAhead(children, i);
-        QGraphicsItem *item = children.at(i);
-        if (item->type() == kShapeType) {
-            auto *shape = static_cast<GraphicsItem *>(item);
-            double w, h;
-            if (GraphicsBaseShape *base = shape->baseShape()) {
-                w = base->realBoundRect().width();
-                h = base->realBoundRect().height();
-            } else {
-                w = shape->width();
-                h = shape->height();
-            }
-            const QPointF c = shape->pos();
-            extent.include(QRectF(c.x() - w / 2, c.y() - h / 2, w, h));
-        } else if (item->type() == kGroupType) {
-            // A nested group's box is kept in its own coordinates; only the mapping is done here.
-            auto *group = static_cast<GraphicsItemGroup *>(item);
-            const QRectF box = group->boundingRect();
-            if (group->m_boxHasMembers)
-                extent.include(group->mapRectToParent(box));
-        }
+        includeMember(extent, children.at(i));
     }
     return extent;
+}
+
+void GraphicsItemGroup::readMember(MemberReading &reading, QGraphicsItem *item)
+{
+    if (reading.anyDue)
+        return;
+    reading.anyDue = item->type() == kGroupType
+                     || (item->type() == kShapeType && !static_cast<const GraphicsItem *>(item)->updatesNothingAsMember());
+    if (reading.anyDue)
+        return;
+    Extent extent{reading.left, reading.top, reading.right, reading.bottom, reading.any};
+    includeMember(extent, item);
+    reading.left = extent.left;
+    reading.top = extent.top;
+    reading.right = extent.right;
+    reading.bottom = extent.bottom;
+    reading.any = extent.any;
+}
+
+void GraphicsItemGroup::include(MemberReading &into, const MemberReading &part)
+{
+    into.anyDue = into.anyDue || part.anyDue;
+    Extent all{into.left, into.top, into.right, into.bottom, into.any};
+    all.include(Extent{part.left, part.top, part.right, part.bottom, part.any});
+    into.left = all.left;
+    into.top = all.top;
+    into.right = all.right;
+    into.bottom = all.bottom;
+    into.any = all.any;
+}
+
+void GraphicsItemGroup::presetReading(const MemberReading &reading)
+{
+    if (reading.anyDue || !placedAsScene())
+        return;
+    m_presetBox = Extent{reading.left, reading.top, reading.right, reading.bottom, reading.any}.rect();
+    m_presetAny = reading.any;
+    m_preset = true;
 }
 
 QRectF GraphicsItemGroup::measureBox() const
@@ -312,6 +355,7 @@ QRectF GraphicsItemGroup::boundingRect() const
 
 void GraphicsItemGroup::invalidateBox()
 {
+    m_preset = false; // a reading before the change no longer holds
     // An invalid box has invalid boxes above it, so the walk up stops at the first one.
     for (QGraphicsItem *item = this; item && item->type() == kGroupType; item = item->parentItem()) {
         auto *group = static_cast<GraphicsItemGroup *>(item);
@@ -582,6 +626,17 @@ void GraphicsItemGroup::stretch(int handle, double sx, double sy, const QPointF 
 
 void GraphicsItemGroup::updateCoordinate(bool force)
 {
+    if (!force && std::exchange(m_preset, false)) {
+        // Read as the members joined (presetReading): none has anything to do.
+        invalidateBox();
+        m_box = m_presetBox;
+        m_boxHasMembers = m_presetAny;
+        m_boxValid = true;
+        prepareGeometryChange();
+        updatehandles();
+        return;
+    }
+    m_preset = false;
     invalidateBox();
     const QList<QGraphicsItem *> children = stackedChildren();
     // Unforced, most members have nothing to do: one pass on the pool finds those that have,

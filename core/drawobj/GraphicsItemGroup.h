@@ -50,6 +50,20 @@ public:
     void addMembers(const QList<QGraphicsItem *> &items, bool deselect);
     // removeFromGroup likewise: the member goes to this group's parent and stays where it is shown.
     void removeMember(QGraphicsItem *item);
+    // What selecting a group reads of its members, read of items of a parent placed as the scene
+    // (before they join one), one item at a time: whether any of them has something to do as a
+    // member, else their box. Only reads: the pool shares it.
+    struct MemberReading
+    {
+        bool anyDue = false;
+        double left = 0, top = 0, right = 0, bottom = 0; // the box's edges, when any
+        bool any = false;
+    };
+    static void readMember(MemberReading &reading, QGraphicsItem *item);
+    static void include(MemberReading &into, const MemberReading &part);
+    // For a group placed as the scene whose members were all read so as they joined, selected at
+    // once: its next unforced updateCoordinate takes the box read and reads no member again.
+    void presetReading(const MemberReading &reading);
     // Call after editing a member other than through the group: the boxes of this group and of the
     // groups around it are measured again when next asked for.
     void invalidateBox();
@@ -116,6 +130,7 @@ private:
     };
     // The box of children [from, to), in this group's coordinates.
     static Extent measured(const QList<QGraphicsItem *> &children, qsizetype from, qsizetype to);
+    static void includeMember(Extent &extent, QGraphicsItem *item);
 
     void childJoined(QGraphicsItem *child);
     void childLeft(QGraphicsItem *child);
@@ -126,4 +141,7 @@ private:
     mutable QRectF m_box;
     mutable bool m_boxValid = false;
     mutable bool m_boxHasMembers = false;
+    bool m_preset = false;
+    QRectF m_presetBox;
+    bool m_presetAny = false;
 };

@@ -275,8 +275,16 @@ void DrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *mouseEvent)
         QGraphicsScene::mouseDoubleClickEvent(mouseEvent);
 }
 
+DrawScene::MemberRank DrawScene::memberRank(QGraphicsItem *item)
+{
+    auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
+    const bool anywhere = shape ? shape->boxReadsFieldsOnly() : item->type() == GraphicsItemGroup::Type;
+    return {shape && shape->kind() == 12, anywhere ? area(item) : qQNaN()};
+}
+
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd,
-                                          const QList<QGraphicsItem *> &topLevel, bool refresh)
+                                          const QList<QGraphicsItem *> &topLevel, bool refresh,
+                                          const std::vector<MemberRank> *ranks)
 {
     // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
     // measured once, not once a comparison.
@@ -289,15 +297,18 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     // Only reads: the pool shares them. A box that is not read from the item's own fields is
     // left unknown there and measured here afterwards.
     std::vector<Ranked> ranked(size_t(items.size()));
-    PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i) {
-            GraphicsItem::prefetchAhead(items, i);
-            QGraphicsItem *item = items.at(i);
-            auto *shape = item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item) : nullptr;
-            const bool anywhere = shape ? shape->boxReadsFieldsOnly() : item->type() == GraphicsItemGroup::Type;
-            ranked[size_t(i)] = {shape && shape->kind() == 12, anywhere ? area(item) : qQNaN(), item};
-        }
-    });
+    if (ranks && qsizetype(ranks->size()) == items.size()) {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            ranked[size_t(i)] = {(*ranks)[size_t(i)].image, (*ranks)[size_t(i)].area, items.at(i)};
+    } else {
+        PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+            for (qsizetype i = from; i < to; ++i) {
+                GraphicsItem::prefetchAhead(items, i);
+                const MemberRank r = memberRank(items.at(i));
+                ranked[size_t(i)] = {r.image, r.area, items.at(i)};
+            }
+        });
+    }
     for (Ranked &r : ranked) {
         if (qIsNaN(r.area))
             r.area = area(r.item);

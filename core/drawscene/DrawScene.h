@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <functional>
+#include <vector>
 
 class GraphicsItemGroup;
 class GridTool;
@@ -39,8 +40,19 @@ public:
     // (ItemState::topLevelStacking): with it, the bottom-most top-level items can join without
     // leaving the scene. refresh false leaves the members and the box as they joined, for a
     // caller that selects the group at once: selecting a group brings them up to date.
+    // What createGroup reads of each member to order them: images first, then larger boxes.
+    // memberRank only reads (the pool may share it); a box it cannot read from the item's own
+    // fields is left NaN, to be measured on this thread. ranks, when the caller has read them so,
+    // are those of items in their order.
+    struct MemberRank
+    {
+        bool image = false;
+        double area = 0;
+    };
+    static MemberRank memberRank(QGraphicsItem *item);
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true,
-                                   const QList<QGraphicsItem *> &topLevel = {}, bool refresh = true);
+                                   const QList<QGraphicsItem *> &topLevel = {}, bool refresh = true,
+                                   const std::vector<MemberRank> *ranks = nullptr);
     static constexpr qsizetype kBulkGather = 64;
     void destroyGroup(QGraphicsItemGroup *group);
     void destroyGroup(QGraphicsItemGroup *group, bool unused);

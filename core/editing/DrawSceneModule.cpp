@@ -17,6 +17,7 @@
 #include "editing/ArrayEditor.h"
 #include "editing/ItemState.h"
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QGuiApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSet>
 #include <QUndoStack>
@@ -284,7 +286,7 @@ void DrawSceneModule::dissolveTemporaryGroups()
         dissolve(group);
 }
 
-QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &items)
+QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read)
 {
     if (items.size() == 1) {
         items.first()->setSelected(true);
@@ -313,10 +315,20 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
         for (const auto &r : ranked)
             ordered.append(r.second);
     }
+    // The caller's reading is of items in their order: the top level may list them the other way.
+    std::vector<DrawScene::MemberRank> ranks;
+    const bool readAll = read && wholeLevel && qsizetype(read->ranks.size()) == items.size();
+    if (readAll) {
+        ranks = read->ranks;
+        if (ordered.first() != items.first())
+            std::reverse(ranks.begin(), ranks.end());
+    }
     GraphicsItem::changedMany(m_scene, ordered.size());
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel, false);
+    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel, false, readAll ? &ranks : nullptr);
     m_busy = false;
+    if (readAll)
+        group->presetReading(read->members);
     group->setProperty("keep", false);
     if (wholeLevel)
         m_gatheredLevel.insert(group, ordered);
@@ -407,20 +419,56 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
             return false;
     }
     // Only reads: the pool shares it, as each item's memory is met for the first time in a while.
+    // The same pass reads what the gathering and the selected group read of each item.
     std::atomic<bool> temporary{false};
-    const QList<QGraphicsItem *> picked = GraphicsItem::itemsWhere(items, [&temporary](QGraphicsItem *item) {
-        if (ItemState::isTemporaryGroup(item)) {
-            temporary = true; // dissolved first, the general way
-            return false;
+    std::vector<char> keep(size_t(items.size()), 0);
+    GatherReading read;
+    read.ranks.resize(size_t(items.size()));
+    QMutex lock;
+    PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        bool allKept = true;
+        GraphicsItemGroup::MemberReading part;
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(items, i);
+            QGraphicsItem *item = items.at(i);
+            if (ItemState::isTemporaryGroup(item)) {
+                temporary = true; // dissolved first, the general way
+                allKept = false;
+                continue;
+            }
+            keep[size_t(i)] = (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
+                              && item->isVisible() && ItemState::isShapeOrGroup(item);
+            allKept = allKept && keep[size_t(i)];
+            if (keep[size_t(i)]) {
+                read.ranks[size_t(i)] = DrawScene::memberRank(item);
+                GraphicsItemGroup::readMember(part, item);
+            }
         }
-        return (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled() && item->isVisible()
-               && ItemState::isShapeOrGroup(item);
+        // Only a stretch of which every item joins tells the group's box.
+        part.anyDue = part.anyDue || !allKept;
+        const QMutexLocker hold(&lock);
+        GraphicsItemGroup::include(read.members, part);
     });
     if (temporary)
         return false;
+    QList<QGraphicsItem *> picked;
+    picked.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (keep[size_t(i)])
+            picked.append(items.at(i));
+    }
     if (picked.size() < 2)
         return false;
-    gatherTemporary(picked);
+    if (picked.size() != items.size()) {
+        std::vector<DrawScene::MemberRank> ranks;
+        ranks.reserve(size_t(picked.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (keep[size_t(i)])
+                ranks.push_back(read.ranks[size_t(i)]);
+        }
+        read.ranks = std::move(ranks);
+    }
+    gatherTemporary(picked, &read);
     emit selectionChanged();
     return true;
 }

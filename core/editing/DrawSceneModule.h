@@ -5,6 +5,8 @@
 #include "records/fillParam.h"
 #include "records/s_arrayParam.h"
 
+#include "drawobj/GraphicsItemGroup.h"
+#include "drawscene/DrawScene.h"
 #include "editing/ItemState.h"
 
 #include <QHash>
@@ -15,9 +17,9 @@
 #include <QUndoStack>
 
 #include <utility>
+#include <vector>
 
 class ArrayEditor;
-class DrawScene;
 class GraphicsBaseShape;
 class QGraphicsItem;
 class QGraphicsView;
@@ -112,7 +114,14 @@ private:
     bool ownItem(const QGraphicsItem *item) const;
     void dissolve(QGraphicsItem *group);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);
-    QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items);
+    // What gathering reads of each item, read by the caller in one pass with its own checks:
+    // the items' ranks in their order, and what selecting the group reads of them.
+    struct GatherReading
+    {
+        std::vector<DrawScene::MemberRank> ranks;
+        GraphicsItemGroup::MemberReading members;
+    };
+    QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read = nullptr);
     // selectAndGather of the whole top level, given what is selected: false when it is not that.
     bool gatherWholeLevel(const QList<QGraphicsItem *> &selected, const QList<QGraphicsItem *> &items);
     QPointF workCentre() const;

@@ -392,6 +392,16 @@ void Gravcore::selectObjects(const QList<QGraphicsItem *> &items, bool group)
         sceneItemToGroup(false);
 }
 
+void Gravcore::addSceneReader(const void *owner, std::function<void()> finish)
+{
+    SceneStructure::addReader(owner, std::move(finish));
+}
+
+void Gravcore::removeSceneReader(const void *owner)
+{
+    SceneStructure::removeReader(owner);
+}
+
 void Gravcore::removeSceneItem(QGraphicsItem *item)
 {
     SceneStructure::beforeChange();

@@ -114,6 +114,8 @@ private slots:
     // rebuilds
     void openRowsTakeTheKindAndLightOfEachRecord();
     void openRowsOfManyObjectsAreTheirRecords();
+    void largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook_data();
+    void largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook();
     void groupRowSourcesSurviveOpenUndoAndRedo();
     void undoRedoKeepsTheRememberedOrder();
     void newProjectForgetsTheRememberedOrder();
@@ -664,6 +666,66 @@ void TestObjListWidget::openRowsOfManyObjectsAreTheirRecords()
         }
     }
     QCOMPARE(groups, 1);
+}
+
+void TestObjListWidget::largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("turns") << 0;
+    QTest::newRow("scene change") << 1;
+    QTest::newRow("list read") << 2;
+    QTest::newRow("key on the list") << 3;
+    QTest::newRow("new project") << 4;
+}
+
+void TestObjListWidget::largeOpenFillsOverTurnsAndFinishesBeforeAChangeOrALook()
+{
+    QFETCH(int, way);
+    // Rows over several pool chunks, a project far smaller than the default sliced from.
+    const int count = 3000;
+    m_panel->setSlicedFillFrom(2);
+    QPainterPath square;
+    square.addRect(0, 0, 5, 5);
+    Items shapes;
+    for (int k = 0; k < count; ++k)
+        shapes << m_core->addScenePathItem(square, true);
+    m_core->setSelected(nullptr, false);
+    m_panel->onOpenProject();
+    QVERIFY(m_panel->filling());
+    QCOMPARE(list()->count(), 0);
+    switch (way) {
+    case 0:
+        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->filling(), 60000);
+        break;
+    case 1:
+        // A change of the scene, one the list is not told of, finds the list filled as the scene
+        // stood before it.
+        m_core->removeSceneItem(shapes.at(7));
+        QVERIFY(!m_panel->filling());
+        QCOMPARE(list()->count(), count);
+        return;
+    case 2:
+        QCOMPARE(m_panel->getListObj().size(), count);
+        break;
+    case 3:
+        QTest::keyClick(list(), Qt::Key_Down);
+        break;
+    case 4:
+        m_core->newProject();
+        m_panel->onNewProject();
+        QVERIFY(!m_panel->filling());
+        QCOMPARE(list()->count(), 0);
+        return;
+    }
+    QVERIFY(!m_panel->filling());
+    const auto records = m_core->allGraphicsItems();
+    QCOMPARE(list()->count(), count);
+    QCOMPARE(records.size(), count);
+    for (int r = 0; r < list()->count(); ++r) {
+        QCOMPARE(objectOf(list()->item(r)), records.at(r).firstKey());
+        QCOMPARE(list()->item(r)->data(KindRole).toInt(), records.at(r).first().objType);
+    }
+    QCOMPARE(LastObjList, rowObjects());
 }
 
 void TestObjListWidget::groupRowSourcesSurviveOpenUndoAndRedo()

@@ -589,6 +589,8 @@ void TestEditing::selectObjectsEndsAsSelectingAndGrouping()
         QSet<QGraphicsItem *> selectedShapes;  // temporary groups seen through
         int temporaryGroups = 0;
         int reports = 0;
+        QRectF groupBox;
+        QList<QPointF> handles;
     };
     const auto outcome = [this](int reports) {
         Outcome o;
@@ -596,6 +598,10 @@ void TestEditing::selectObjectsEndsAsSelectingAndGrouping()
         for (QGraphicsItem *item : m_scene->selectedItems()) {
             if (ItemState::isTemporaryGroup(item)) {
                 ++o.temporaryGroups;
+                o.groupBox = item->sceneBoundingRect();
+                for (QGraphicsItem *h : item->childItems())
+                    if (dynamic_cast<SizeHandleRect *>(h))
+                        o.handles << h->scenePos();
                 for (QGraphicsItem *m : ItemState::members(item))
                     o.selectedShapes.insert(m);
             } else {
@@ -641,6 +647,8 @@ void TestEditing::selectObjectsEndsAsSelectingAndGrouping()
     QCOMPARE(got.reports, expected.reports);
     QVERIFY(got.selectedShapes == expected.selectedShapes);
     QCOMPARE(got.selectedShapes.size(), picked.size());
+    QCOMPARE(got.groupBox, expected.groupBox);
+    QCOMPARE(got.handles, expected.handles);
 }
 
 void TestEditing::shownHandleIsSizedBeforeItsFirstPaint()

@@ -10,6 +10,8 @@
 #include "services/CommonApi.h"
 #include "vector/GraphicsPLTShape.h"
 
+#include <algorithm>
+#include <memory>
 #include <QPainterPath>
 #include <QSignalSpy>
 #include <QPointer>
@@ -131,6 +133,7 @@ private slots:
     void keptStackingOrderIsTheScenes();
     void dissolvedGatheringKeepsTheOrderKnown_data();
     void dissolvedGatheringKeepsTheOrderKnown();
+    void wholeLevelGatheringReadsTheBoxWithItsChecks();
 };
 
 void TestSlicedPaint::initTestCase()
@@ -328,6 +331,37 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown_data()
     QTest::newRow("a member hidden") << all << zero << 4 << false << false << -1 << -1;
 }
 
+// The object list's Ctrl+A reads each item once, for its checks, the group's order and the
+// selected group's box: that box must be the one measured afresh.
+void TestSlicedPaint::wholeLevelGatheringReadsTheBoxWithItsChecks()
+{
+    DrawScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    DrawSceneModule module(&scene);
+    // Shapes alone, as an opened project's canvas has them.
+    std::vector<std::unique_ptr<QGraphicsItem>> others;
+    for (QGraphicsItem *item : scene.items()) {
+        scene.removeItem(item);
+        others.emplace_back(item);
+    }
+    for (int i = 0; i < 10; ++i) {
+        GraphicsPLTShape *s = hatchedShape(i);
+        s->setPos(i * 30 - 100, i * 7 - 20);
+        scene.addItem(s);
+    }
+    SceneStructure::topLevelItems(&scene);
+    QList<QGraphicsItem *> items = ItemState::topLevelStacking(&scene);
+    std::reverse(items.begin(), items.end()); // top first, as the list gives them
+    module.selectAndGather(items);
+    QCOMPARE(scene.selectedItems().size(), 1);
+    auto *group = static_cast<GraphicsItemGroup *>(scene.selectedItems().value(0));
+    QCOMPARE(ItemState::members(group).size(), items.size());
+    const QRectF box = group->boundingRect();
+    QVERIFY(!box.isEmpty());
+    group->invalidateBox();
+    QCOMPARE(group->boundingRect(), box);
+}
+
 // Gathering and dissolving a temporary group hand on the known top-level order: it must be the
 // order the scene's own query gives, or not be kept at all.
 void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
@@ -367,6 +401,10 @@ void TestSlicedPaint::dissolvedGatheringKeepsTheOrderKnown()
     // The group's kept order of its children is Qt's.
     auto *group = static_cast<GraphicsItemGroup *>(scene.selectedItems().value(0));
     QCOMPARE(group->stackedChildren(), group->childItems());
+    // The box read with the checks before the members joined is the one measured after.
+    const QRectF box = group->boundingRect();
+    group->invalidateBox();
+    QCOMPARE(group->boundingRect(), box);
     QVERIFY(SceneStructure::isKept(&scene));
     QCOMPARE(SceneStructure::topLevelItems(&scene), queried());
     if (hidden >= 0)
