@@ -16,6 +16,7 @@
 #include "TextInspector.h"
 
 #include <QDeadlineTimer>
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProcess>
@@ -133,6 +134,8 @@
 #include <QRadioButton>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 // The 3D viewer's tool windows: the window's slot that shows each and the tool's object name.
@@ -143,13 +146,42 @@ const QHash<QString, QPair<const char *, const char *>> kViewerTools{
     {QStringLiteral("colorpalette"), {"on_actionPureColorSetting_triggered", "QColorDialog"}},
     {QStringLiteral("previewselector"), {"on_actionPreview_triggered", "PreviewDirectionSelector"}}};
 
-// Lets the windows lay out and paint; pictures only, never a verdict.
+// Waits this long in the event loop, for what comes from outside in its own time (a board's replies).
 // Sleeps in the event loop rather than spinning on it: several of these run side by side.
-void settle(int milliseconds)
+void pause(int milliseconds)
 {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until it has nothing left to do and would wait.
+void runIdle()
+{
+    QEventLoop loop;
+    const auto idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                       &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &loop, [] {});
+    loop.exec();
+    QObject::disconnect(idle);
+}
+
+// True while a picture is written: settle() then waits its full time for the windows to paint.
+bool picturesWanted = true;
+
+// Lets the windows lay out and paint; pictures only, never a verdict. Without a picture only the
+// layout counts: the posted events run out, the display server gets a short turn, and they run out again.
+void settle(int milliseconds)
+{
+    if (picturesWanted) {
+        pause(milliseconds);
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        runIdle();
+    pause(std::min(milliseconds, 30));
+    for (int i = 0; i < 3; ++i)
+        runIdle();
 }
 
 // Runs the event loop until done() holds or the link reports an error. The guard only turns a hang
@@ -228,7 +260,7 @@ bool connectWithDump(BoardSimulator &board, const QMap<QString, QString> &over)
 {
     if (!connectSimulatedBoard(board))
         return false;
-    settle(300); // the window's own dump requests land first
+    pause(300); // the window's own dump requests land first
     const QMap<QString, QString> dump = board.parameters();
     for (auto it = dump.cbegin(); it != dump.cend(); ++it)
         CommonApi::GlobaDevParam.insert(it.key(), it.value());
@@ -627,7 +659,7 @@ bool ports(Run &run)
     net->connectDevice(QHostAddress(QHostAddress::LocalHost));
     if (!waitFor([net] { return net->isConnected(); }, net))
         return run.fail("the simulated board refused the data link");
-    settle(300);
+    pause(300);
     const QMap<QString, QString> dump = board.portParameters();
     for (auto it = dump.cbegin(); it != dump.cend(); ++it)
         CommonApi::GlobaDevParam.insert(it.key(), it.value());
@@ -1829,7 +1861,7 @@ bool fontPages(Run &run)
         auto *box = bar->findChild<QComboBox *>(run.name == QLatin1String("textfonts") ? QStringLiteral("FontComboBox")
                                                                                           : QStringLiteral("Shx1ComboBox"));
         box->showPopup();
-        settle(300);
+        pause(300); // the list opens with an animation
         // The bar with the open list drawn below its box.
         const QPixmap page = run.grab(bar);
         const QPixmap list = box->view()->window()->grab();
@@ -2150,9 +2182,9 @@ struct StartState
 // check of that window is done; a window a process never reported on failed with it.
 int checkAll(const QStringList &forwarded)
 {
-    // The windows mostly wait for their layouts to settle: more processes than cores run side by
-    // side, each checking one run of windows of about equal length, one camera window at most.
-    const int jobs = std::clamp(2 * QThread::idealThreadCount(), 4, 8);
+    // A process's start (the main window built) costs more than most windows' checks: few processes
+    // run side by side, each checking one run of windows of about equal length, one camera window at most.
+    const int jobs = std::clamp(QThread::idealThreadCount(), 2, 4);
     const QStringList names = pageNames();
     QList<QStringList> waiting(jobs);
     for (qsizetype i = 0; i < names.size(); ++i)
@@ -2178,8 +2210,8 @@ int checkAll(const QStringList &forwarded)
     QMap<QString, QString> reports;
     QStringList failed;
     QEventLoop loop;
-    const auto startMore = [&] {
-        while (running < jobs && !waiting.isEmpty()) {
+    const auto startAll = [&] {
+        while (!waiting.isEmpty()) {
             const QStringList names = waiting.takeFirst();
             auto *child = new QProcess;
             child->setProcessChannelMode(QProcess::SeparateChannels);
@@ -2220,11 +2252,9 @@ int checkAll(const QStringList &forwarded)
                          forwarded + QStringList{QStringLiteral("--check"), names.join(QLatin1Char(','))});
         }
     };
-    startMore();
-    while (running > 0) {
+    startAll();
+    while (running > 0)
         loop.exec();
-        startMore();
-    }
     QTextStream out(stdout);
     for (const QString &name : pageNames())
         for (const QString &line : reports.value(name).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -2269,7 +2299,14 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", profile.path().toLocal8Bit());
     qInstallMessageHandler(quietMessages);
 
-    LaserApplication app(argc, argv);
+    // The list and the run of all checks build no window of their own: they need no display.
+    const bool windowless = std::any_of(argv + 1, argv + argc, [](const char *arg) {
+        return qstrcmp(arg, "--list") == 0 || qstrcmp(arg, "--check-all") == 0;
+    });
+    const std::unique_ptr<QCoreApplication> application = windowless
+        ? std::make_unique<QCoreApplication>(argc, argv)
+        : std::unique_ptr<QCoreApplication>(std::make_unique<LaserApplication>(argc, argv));
+    QCoreApplication &app = *application;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Builds one of the program's windows as the program does and writes its picture (NAME OUT.png),\n"
@@ -2339,8 +2376,9 @@ int main(int argc, char *argv[])
         settings.sync();
     }
 
-    applyTranslation(&app);
-    applyApplicationStyle(&app);
+    auto &gui = static_cast<LaserApplication &>(app);
+    applyTranslation(&gui);
+    applyApplicationStyle(&gui);
     const int language = ConfigSettings(systemSettingsPath()).Get(QStringLiteral("System"), QStringLiteral("currentLanguage")).toInt();
     QString languageCode = QLatin1String(kLanguageCodes[std::clamp(language, 0, 7)]);
     if (const QSize screen = QGuiApplication::primaryScreen()->size(); screen != QSize(1366, 768))
@@ -2359,15 +2397,16 @@ int main(int argc, char *argv[])
     } else if (check && language != 0) {
         leftovers.mode = TextInspector::Leftovers::AnyCjk;
     }
+    picturesWanted = !args.isEmpty();
     StelvinWidget window;
-    app.setWidget(&window);
+    gui.setWidget(&window);
     if (size.isValid()) {
         window.resize(size);
         window.show();
     } else {
         showFillingScreen(&window);
     }
-    settle(400);
+    pause(400);
 
     StartState start(window);
     QTextStream out(stdout);
@@ -2403,6 +2442,12 @@ int main(int argc, char *argv[])
             fprintf(stderr, "uishot: cannot write %s\n", qPrintable(run.out));
             return 1;
         }
+    }
+    if (!picturesWanted) {
+        // Nothing is left to write: the windows' teardown would only cost time.
+        fflush(stdout);
+        profile.remove();
+        std::_Exit(result);
     }
     return result;
 }
