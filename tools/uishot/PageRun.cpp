@@ -3,6 +3,7 @@
 #include "Device/ComNetwork.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +32,15 @@ void runIdle()
     QTimer::singleShot(0, &loop, [] {});
     loop.exec();
     QObject::disconnect(idle);
+}
+
+// True once every shown window stands exposed on the display.
+bool allExposed()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::all_of(tops.cbegin(), tops.cend(), [](const QWidget *top) {
+        return !top->isVisible() || !top->windowHandle() || top->windowHandle()->isExposed();
+    });
 }
 } // namespace
 
@@ -78,9 +89,14 @@ void PageRun::settle(int milliseconds)
         pause(milliseconds);
         return;
     }
+    const QDeadlineTimer limit(milliseconds);
     for (int i = 0; i < 3; ++i)
         runIdle();
-    pause(std::min(milliseconds, 30));
+    // Some widgets lay out as they paint, and a shown window paints once the display server has
+    // exposed it: wait for that, at most as long as a picture would.
+    while (!allExposed() && !limit.hasExpired())
+        pause(5);
+    pause(std::min(milliseconds, 10));
     for (int i = 0; i < 3; ++i)
         runIdle();
 }
