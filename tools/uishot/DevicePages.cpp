@@ -333,19 +333,20 @@ bool visionConfig(PageRun &run)
 QList<PageEntry> DevicePages::pages()
 {
     return {
-            {QStringLiteral("about"), about},
-            {QStringLiteral("connect"), connectPanel},
-            {QStringLiteral("devicehub"), deviceHub},
-            {QStringLiteral("gripper"), deviceHub},
-            {QStringLiteral("amplify"), deviceHub},
-            {QStringLiteral("lasersources"), laserSources},
-            {QStringLiteral("roller"), deviceHub},
-            {QStringLiteral("otherdevices"), deviceHub},
-            {QStringLiteral("zaxis"), deviceHub},
-            {QStringLiteral("ports"), ports},
-            {QStringLiteral("visionconfig"), visionConfig},
-            {QStringLiteral("powermap"), powerMap},
-            {QStringLiteral("pulsemap"), pulseMap},
-            {QStringLiteral("wifi"), wifi},
-            {QStringLiteral("fieldcorrection"), fieldCorrection}};
+        {QStringLiteral("about"), about},
+        {QStringLiteral("connect"), connectPanel},
+        {QStringLiteral("devicehub"), deviceHub},
+        {QStringLiteral("gripper"), deviceHub},
+        {QStringLiteral("amplify"), deviceHub},
+        {QStringLiteral("lasersources"), laserSources},
+        {QStringLiteral("roller"), deviceHub},
+        {QStringLiteral("otherdevices"), deviceHub},
+        {QStringLiteral("zaxis"), deviceHub},
+        {QStringLiteral("ports"), ports},
+        {QStringLiteral("visionconfig"), visionConfig},
+        {QStringLiteral("powermap"), powerMap},
+        {QStringLiteral("pulsemap"), pulseMap},
+        {QStringLiteral("wifi"), wifi},
+        {QStringLiteral("fieldcorrection"), fieldCorrection},
+    };
 }

@@ -316,18 +316,19 @@ bool colourParams(PageRun &run)
 QList<PageEntry> DialogPages::pages()
 {
     return {
-            {QStringLiteral("message"), messageBox},
-            {QStringLiteral("title"), titleBar},
-            {QStringLiteral("input"), inputDialog},
-            {QStringLiteral("disclaimer"), shownDialog<DisclaimerDialog>},
-            {QStringLiteral("rangeslider"), rangeSlider},
-            {QStringLiteral("cuttingsettings"), cuttingSettings},
-            {QStringLiteral("cuttinglayer"), cuttingLayer},
-            {QStringLiteral("imagelibrary"), imageLibrary},
-            {QStringLiteral("systemsettings"), systemSettings},
-            {QStringLiteral("materiallibrary"), materialLibrary},
-            {QStringLiteral("librarymerge"), libraryMerge},
-            {QStringLiteral("materialtest"), materialTest},
-            {QStringLiteral("matrixpreview"), matrixPreview},
-            {QStringLiteral("colourparams"), colourParams}};
+        {QStringLiteral("message"), messageBox},
+        {QStringLiteral("title"), titleBar},
+        {QStringLiteral("input"), inputDialog},
+        {QStringLiteral("disclaimer"), shownDialog<DisclaimerDialog>},
+        {QStringLiteral("rangeslider"), rangeSlider},
+        {QStringLiteral("cuttingsettings"), cuttingSettings},
+        {QStringLiteral("cuttinglayer"), cuttingLayer},
+        {QStringLiteral("imagelibrary"), imageLibrary},
+        {QStringLiteral("systemsettings"), systemSettings},
+        {QStringLiteral("materiallibrary"), materialLibrary},
+        {QStringLiteral("librarymerge"), libraryMerge},
+        {QStringLiteral("materialtest"), materialTest},
+        {QStringLiteral("matrixpreview"), matrixPreview},
+        {QStringLiteral("colourparams"), colourParams},
+    };
 }

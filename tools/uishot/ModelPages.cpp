@@ -241,19 +241,20 @@ bool reliefOrders(PageRun &run)
 QList<PageEntry> ModelPages::pages()
 {
     return {
-            {QStringLiteral("domain"), viewer},
-            {QStringLiteral("modelrts"), viewer},
-            {QStringLiteral("slicingsettings"), viewer},
-            {QStringLiteral("snapshotsettings"), viewer},
-            {QStringLiteral("colorpalette"), viewer},
-            {QStringLiteral("previewselector"), viewer},
-            {QStringLiteral("inner3d"), inner3d},
-            {QStringLiteral("reliefaccount"), reliefAccount},
-            {QStringLiteral("reliefregister"), reliefAccount},
-            {QStringLiteral("relieforders"), reliefOrders},
-            {QStringLiteral("relieforderlist"), reliefOrders},
-            {QStringLiteral("reliefdetail"), reliefOrders},
-            {QStringLiteral("relief3d"), relief3d},
-            {QStringLiteral("relief3d-image"), relief3d},
-            {QStringLiteral("inner3d-service"), inner3d}};
+        {QStringLiteral("domain"), viewer},
+        {QStringLiteral("modelrts"), viewer},
+        {QStringLiteral("slicingsettings"), viewer},
+        {QStringLiteral("snapshotsettings"), viewer},
+        {QStringLiteral("colorpalette"), viewer},
+        {QStringLiteral("previewselector"), viewer},
+        {QStringLiteral("inner3d"), inner3d},
+        {QStringLiteral("reliefaccount"), reliefAccount},
+        {QStringLiteral("reliefregister"), reliefAccount},
+        {QStringLiteral("relieforders"), reliefOrders},
+        {QStringLiteral("relieforderlist"), reliefOrders},
+        {QStringLiteral("reliefdetail"), reliefOrders},
+        {QStringLiteral("relief3d"), relief3d},
+        {QStringLiteral("relief3d-image"), relief3d},
+        {QStringLiteral("inner3d-service"), inner3d},
+    };
 }

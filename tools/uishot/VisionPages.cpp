@@ -176,14 +176,15 @@ bool usbCamera(PageRun &run)
 QList<PageEntry> VisionPages::pages()
 {
     return {
-            {QStringLiteral("visionmessage"), visionMessage},
-            {QStringLiteral("viscoradvanceparam"), shownDialog<VisCorAdvanceParamWidget>},
-            {QStringLiteral("usbcamera"), usbCamera},
-            {QStringLiteral("viscorrection"), shownDialog<VisualCorrection>},
-            {QStringLiteral("viscorrection-picks"), visualCorrectionModes},
-            {QStringLiteral("viscorrection-pure"), visualCorrectionModes},
-            {QStringLiteral("viscorrection-detect"), visualCorrectionModes},
-            {QStringLiteral("mirrorparam"), mirrorParam},
-            {QStringLiteral("cameramirrorcorrection"), cameraWizard},
-            {QStringLiteral("vision"), visionTraining}};
+        {QStringLiteral("visionmessage"), visionMessage},
+        {QStringLiteral("viscoradvanceparam"), shownDialog<VisCorAdvanceParamWidget>},
+        {QStringLiteral("usbcamera"), usbCamera},
+        {QStringLiteral("viscorrection"), shownDialog<VisualCorrection>},
+        {QStringLiteral("viscorrection-picks"), visualCorrectionModes},
+        {QStringLiteral("viscorrection-pure"), visualCorrectionModes},
+        {QStringLiteral("viscorrection-detect"), visualCorrectionModes},
+        {QStringLiteral("mirrorparam"), mirrorParam},
+        {QStringLiteral("cameramirrorcorrection"), cameraWizard},
+        {QStringLiteral("vision"), visionTraining},
+    };
 }
