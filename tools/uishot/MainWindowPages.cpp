@@ -290,10 +290,7 @@ bool variableText(PageRun &run)
     ObjPrivatePropertyBar *bar = run.window.privatePropertyBar();
     bar->getObjTypeToShow(9);
     if (run.name == QLatin1String("varlist")) {
-        bar->show();
-        bar->raise();
-        PageRun::settle(300);
-        run.shot = run.grab(bar);
+        run.shot = run.take(bar);
     } else {
         TextElementsWidget *dialog = bar->textVariableList()->elementsWidget();
         dialog->InitWidgetValue();
@@ -311,10 +308,7 @@ bool variableText(PageRun &run)
             dialog->findChild<QRadioButton *>(QStringLiteral("FileRBtn"))->click();
             dialog->openElementFile(csv);
         }
-        dialog->show();
-        dialog->raise();
-        PageRun::settle(400);
-        run.shot = run.grab(dialog);
+        run.shot = run.take(dialog, 400);
         if (run.name == QLatin1String("datemapping")) {
             // The custom date-part names, opened from the date page's button.
             dialog->findChild<QRadioButton *>(QStringLiteral("DateRBtn"))->click();
@@ -404,10 +398,7 @@ bool propertyBar(PageRun &run)
     PageRun::settle(300);
     ObjPrivatePropertyBar *bar = run.window.privatePropertyBar();
     bar->getObjTypeToShow(kind);
-    bar->show();
-    bar->raise();
-    PageRun::settle(300);
-    run.shot = run.grab(bar);
+    run.shot = run.take(bar);
     return true;
 }
 
@@ -484,10 +475,7 @@ bool tipDialog(PageRun &run)
     tip->setEstimatedTimeVisble(true);
     tip->setAllTimeVisble(true);
     tip->setCloseBtnVisible(true);
-    tip->show();
-    tip->raise();
-    PageRun::settle(300);
-    run.shot = run.grab(tip);
+    run.shot = run.take(tip);
     return true;
 }
 
