@@ -1386,6 +1386,7 @@ bool propertyBar(Run &run)
     bar->raise();
     settle(300);
     shot = run.grab(bar);
+    run.save(run.grab(&window), QStringLiteral("-window")); // the bar beside the canvas
     return true;
 }
 
@@ -2050,24 +2051,11 @@ const QList<KnownFinding> kKnownFindings{
     {"Shx1ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
     {"Shx2ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
     {"CodeShx2CB", "propbarbarcode propbarbarcodebad propbarcode", "de es fr it jp zh zh@1920x1080"},
-    // The date elements' delimiter boxes hold "None" by two pixels too few.
-    {"delimiterCB1", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB2", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB3", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB4", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB5", "textelementsdate", "en@1920x1080"},
-    // The fill mode and fill type boxes of the fill bar, the cutting settings and the colour parameters.
-    {"FillModeComboBox", "fill", "de es fr it"},
+    // The cutting settings' fill boxes: the editor is placed at its line set's size before it shows a fill set.
     {"FillModeComboBox", "cuttingsettings", "de fr it"},
-    {"FillModeComboBox", "colourparams", "it"},
-    {"FillTyoeComboBox", "colourparams", "fr it pt"},
-    {"FillTyoeComboBox", "cuttingsettings fill", "it"},
-    // The mark panel's layer box: "Predeterminado" two pixels too wide.
-    {"comboBox_2", "fontcanvas main markcamera markpanel markparams", "es"},
+    {"FillTyoeComboBox", "cuttingsettings", "it"},
     // The materials tab's quit question with a longer text than Chinese or English: off its tab's centre.
     {"QMessageBox in MaterialDepotWidget", "quitmaterials", "de es fr jp pt"},
-    // The vision settings' camera box: "No hay ninguna cámara disponible".
-    {"comboBox", "visionconfig", "es"},
     // The relief pages' image path and the registration's phone placeholder.
     {"lineEdit_imgPath", "relieforders", "fr it pt"},
     {"m_regPhoneEdit", "reliefregister", "fr"},
