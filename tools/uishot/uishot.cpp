@@ -2039,18 +2039,6 @@ struct KnownFinding
     const char *languages;
 };
 const QList<KnownFinding> kKnownFindings{
-    // The property bar at 1366 wide: its combo boxes are narrower than their longer items.
-    {"AlignmentComboBox", "propbar textfonts textshxfonts varlist", "de es fr it pt"},
-    {"FontTypeComboBox", "propbar textfonts varlist", "it"},
-    {"FontTypeComboBox", "textshxfonts", "it pt"},
-    {"FontTypeCB", "propbarbarcode propbarbarcodebad propbarcode", "es"},
-    {"AngleComboBox", "propbarimage", "de fr it pt"},
-    {"ImgModeComboBox", "propbarimage", "fr it"},
-    {"FillModeComboBox", "propbarimage", "de es fr it jp pt"},
-    // The property bar's two shapes-file boxes side by side: the file names are cut in every language.
-    {"Shx1ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
-    {"Shx2ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
-    {"CodeShx2CB", "propbarbarcode propbarbarcodebad propbarcode", "de es fr it jp zh zh@1920x1080"},
     // The cutting settings' fill boxes: the editor is placed at its line set's size before it shows a fill set.
     {"FillModeComboBox", "cuttingsettings", "de fr it"},
     {"FillTyoeComboBox", "cuttingsettings", "it"},
