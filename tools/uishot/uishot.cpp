@@ -2042,11 +2042,6 @@ const QList<KnownFinding> kKnownFindings{
     // The cutting settings' fill boxes: the editor is placed at its line set's size before it shows a fill set.
     {"FillModeComboBox", "cuttingsettings", "de fr it"},
     {"FillTyoeComboBox", "cuttingsettings", "it"},
-    // The materials tab's quit question with a longer text than Chinese or English: off its tab's centre.
-    {"QMessageBox in MaterialDepotWidget", "quitmaterials", "de es fr jp pt"},
-    // The relief pages' image path and the registration's phone placeholder.
-    {"lineEdit_imgPath", "relieforders", "fr it pt"},
-    {"m_regPhoneEdit", "reliefregister", "fr"},
 };
 
 QString objectOf(const TextInspector::Finding &f)
