@@ -1613,7 +1613,7 @@ bool relief3d(Run &run)
     // The relief page as the drawing toolbar opens it: a notched block in the 3D view, or a picture.
     auto *page = static_cast<Relief3D *>(ServiceManage::Get(QStringLiteral("Relief3D")));
     page->setWindowModality(Qt::NonModal);
-    page->resize(size.isValid() ? size : QSize(1600, 900));
+    page->resize(size.isValid() ? size : page->screen()->availableGeometry().size()); // shown maximised
     page->show();
     page->updateSource();
     settle(300);
@@ -1691,7 +1691,7 @@ bool inner3d(Run &run)
     file.close();
     auto *page = static_cast<stl3DModelWidget *>(ServiceManage::Get(QStringLiteral("Stl3dModel")));
     page->setWindowModality(Qt::NonModal);
-    page->resize(size.isValid() ? size : QSize(1600, 900));
+    page->resize(size.isValid() ? size : page->screen()->availableGeometry().size()); // shown maximised
     page->show();
     page->initLaserSource();
     page->openModelFile(model);
