@@ -1778,6 +1778,7 @@ bool connectPanel(Run &run)
     waitFor([&] { return net->isConnectedTelnet() && !panel->stateLine()->text().isEmpty(); });
     settle(200);
     run.shot = run.grab(panel);
+    run.save(run.grab(&window), QStringLiteral("-window")); // the bars of a network link
     return true;
 }
 
