@@ -2040,9 +2040,6 @@ struct KnownFinding
     const char *languages;
 };
 const QList<KnownFinding> kKnownFindings{
-    // The cutting settings' fill boxes: the editor is placed at its line set's size before it shows a fill set.
-    {"FillModeComboBox", "cuttingsettings", "de fr it"},
-    {"FillTyoeComboBox", "cuttingsettings", "it"},
 };
 
 QString objectOf(const TextInspector::Finding &f)
