@@ -1691,7 +1691,7 @@ bool inner3d(Run &run)
     file.close();
     auto *page = static_cast<stl3DModelWidget *>(ServiceManage::Get(QStringLiteral("Stl3dModel")));
     page->setWindowModality(Qt::NonModal);
-    page->resize(size.isValid() ? size : page->screen()->availableGeometry().size()); // shown maximised
+    page->resize(size.isValid() ? size : QSize(1600, 900));
     page->show();
     page->initLaserSource();
     page->openModelFile(model);
