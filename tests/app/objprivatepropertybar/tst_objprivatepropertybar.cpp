@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1257,9 +1258,13 @@ void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
 // shapes files were cut in the longer languages: the bar keeps its width and squeezed them.
 void TestObjPrivatePropertyBar::barWidensUntilItsBoxesHoldTheirItems()
 {
+    autoPopupPrivateWidget = true;
+    m_bar = std::make_unique<ObjPrivatePropertyBar>(); // unfolded
     QWidget canvas;
     canvas.resize(900, 600);
     m_bar->setParent(&canvas);
+    // The bar is the fixture's: the canvas must not delete it, whatever fails.
+    const auto giveBack = qScopeGuard([this] { m_bar->setParent(nullptr); });
     const int design = m_bar->width();
     auto *alignment = child<QComboBox>("AlignmentComboBox");
     alignment->setItemText(0, QStringLiteral("Aligner le texte sur le bord gauche"));
@@ -1276,7 +1281,6 @@ void TestObjPrivatePropertyBar::barWidensUntilItsBoxesHoldTheirItems()
     alignment->setItemText(0, QStringLiteral("Gauche"));
     m_bar->getObjTypeToShow(9);
     QTRY_COMPARE(m_bar->width(), design);
-    m_bar->setParent(nullptr);
 }
 
 void TestObjPrivatePropertyBar::typingKeepsAPlainTextsElementInStep()
