@@ -8,6 +8,9 @@
 
 namespace {
 const char kPlaced[] = "varnexPlacedOnce";
+// Placed here and not painted yet: a size it takes as it shows (a message box fitting its text)
+// centres it again.
+const char kSettling[] = "varnexPlacementSettling";
 } // namespace
 
 WindowPlacement::WindowPlacement(QObject *parent)
@@ -31,6 +34,10 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
     // Show reaches a window before its native window appears: moving it then is not seen.
     if (event->type() == QEvent::Show && watched->isWidgetType())
         place(static_cast<QWidget *>(watched));
+    else if (event->type() == QEvent::Resize && watched->isWidgetType() && watched->property(kSettling).toBool())
+        centre(static_cast<QWidget *>(watched));
+    else if (event->type() == QEvent::Paint && watched->isWidgetType() && watched->property(kSettling).toBool())
+        watched->setProperty(kSettling, QVariant());
     return QObject::eventFilter(watched, event);
 }
 
@@ -45,16 +52,24 @@ void WindowPlacement::place(QWidget *window)
         window->setProperty(kPlaced, true);
         return;
     }
+    if (!centre(window))
+        return;
+    window->setProperty(kPlaced, true);
+    window->setProperty(kSettling, true);
+}
+
+bool WindowPlacement::centre(QWidget *window)
+{
     // The nearest window up the chain that is on screen; none yet: wait for a later show.
-    QWidget *owner = window->parentWidget()->window();
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     while (owner && !owner->isVisible())
         owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
     if (!owner)
-        return;
-    window->setProperty(kPlaced, true);
+        return false;
     const QScreen *screen = owner->screen();
     // The frame is not known before the first show: centre the window's own rectangle.
     const QRect target = centredOn(owner->frameGeometry(), window->size(),
                                    screen ? screen->availableGeometry() : QRect());
     window->move(target.topLeft());
+    return true;
 }

@@ -22,4 +22,5 @@ protected:
 
 private:
     static void place(QWidget *window);
+    static bool centre(QWidget *window);
 };

@@ -1,5 +1,6 @@
 // The mark panel's form: widget tree, captions and the style of its controls.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "GeneralWidget/ComboWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -350,6 +351,8 @@ void Ui::MarkSettingsWidget::retranslateUi(QWidget *panel)
     label_12->setText(QCoreApplication::translate("MarkSettingsWidget", "直径："));
     label_3->setText(QCoreApplication::translate("MarkSettingsWidget", "图层"));
     comboBox_2->setItemText(0, QCoreApplication::translate("MarkSettingsWidget", "默认"));
+    // The default layer's name reads whole; the operator's layer names are theirs.
+    comboBox_2->setMinimumWidth(ComboWidth::forText(comboBox_2, comboBox_2->itemText(0)));
     checkBox_isUseLayers->setText(QCoreApplication::translate("MarkSettingsWidget", "不使用"));
     AdvancedBtn->setText(QCoreApplication::translate("MarkSettingsWidget", "设置"));
     label_6->setText(QCoreApplication::translate("MarkSettingsWidget", "光源"));

@@ -1,4 +1,5 @@
 #include "DeviceInfo/VisionConfig.h"
+#include "GeneralWidget/ComboWidth.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -341,6 +342,7 @@ void VisionConfig::refreshCameraList()
     MainWindow *vision = visionWindow();
     if (cams.isEmpty()) {
         ui->comboBox->addItem(tr("无可用相机设备"));
+        ComboWidth::fitItems(ui->comboBox);
         ui->comboBox->setEnabled(false);
         ui->comboBox->blockSignals(false);
         m_previewWindow->updateCameraStatus(false);
@@ -358,6 +360,7 @@ void VisionConfig::refreshCameraList()
             select = i;
     }
     ui->comboBox->setCurrentIndex(select);
+    ComboWidth::fitItems(ui->comboBox);
     ui->comboBox->blockSignals(false);
     const QString selected = ui->comboBox->currentData(Qt::UserRole + 1).toString();
     // A placeholder item has no id: a camera plugged into an empty list is only shown.

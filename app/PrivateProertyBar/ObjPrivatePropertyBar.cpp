@@ -1,5 +1,6 @@
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "CommonPropertyBar/MarkModes.h"
+#include "GeneralWidget/ComboWidth.h"
 #include "ui_ObjPrivatePropertyBar.h"
 
 #include "CommonApi.h"
@@ -161,6 +162,7 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
     , ui(new Ui::ObjPrivatePropertyBar)
 {
     ui->setupUi(this);
+    m_designWidth = width();
     ui->stackedWidget->setCurrentIndex(3);
     m_lib = static_cast<Gravcore *>(ServiceManage::Get(QStringLiteral("Gravcore")));
     m_comNetwork = static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork")));
@@ -185,6 +187,14 @@ ObjPrivatePropertyBar::ObjPrivatePropertyBar(QWidget *parent)
         w->hide();
     for (QComboBox *box : {ui->CodeShx1CB, ui->CodeShx2CB, ui->CodeTtfCB})
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A text's two shapes files one above the other, as a code's caption has them: side by side
+    // neither name would read whole.
+    ui->hl_fonts->setDirection(QBoxLayout::TopToBottom);
+    // The fill modes are long names: the box has the page's whole width under its caption.
+    ui->gridLayout_fill->removeWidget(ui->label_57);
+    ui->gridLayout_fill->removeWidget(ui->FillModeComboBox);
+    ui->gridLayout_fill->addWidget(ui->label_57, 1, 0, 1, 2);
+    ui->gridLayout_fill->addWidget(ui->FillModeComboBox, 2, 0, 1, 2);
     ui->hl_alpha->setStretch(0, 5);
     ui->hl_alpha->setStretch(1, 3);
     ui->hl_delta->setStretch(0, 5);
@@ -732,6 +742,13 @@ void ObjPrivatePropertyBar::showPage(int index, const char *labelName, const QSt
     if (auto *label = findChild<QLabel *>(QLatin1String(labelName)))
         label->setText(title);
     ui->stackedWidget->setCurrentIndex(index);
+    fitPageWidthLater();
+}
+
+void ObjPrivatePropertyBar::fitPageWidthLater()
+{
+    // Once the page is filled and laid out.
+    QMetaObject::invokeMethod(this, &ObjPrivatePropertyBar::fitPageWidth, Qt::QueuedConnection);
 }
 
 bool ObjPrivatePropertyBar::getObjTypeToShow(int kind)
@@ -803,7 +820,38 @@ int ObjPrivatePropertyBar::collapsedHeight() const
 
 int ObjPrivatePropertyBar::getObjPrivateBarWidth() const
 {
-    return m_barWidth;
+    return m_fitWidth > 0 ? std::max(m_barWidth, m_fitWidth) : m_barWidth;
+}
+
+void ObjPrivatePropertyBar::fitPageWidth()
+{
+    QWidget *page = ui->stackedWidget->currentWidget();
+    if (!page || !isVisible() || !autoPopupPrivateWidget)
+        return;
+    // From the operator's width (or the bar's own), so a narrower page gives the room back.
+    const int base = m_barWidth > 0 ? m_barWidth : m_designWidth;
+    const int most = std::max(base, parentWidget() ? parentWidget()->width() / 2 : base);
+    const int right = x() + width();
+    setFixedWidth(base);
+    layout()->activate();
+    // The field column takes most of what the bar gains; a few passes settle the rest.
+    for (int pass = 0; pass < 4 && width() < most; ++pass) {
+        int deficit = 0;
+        for (QComboBox *box : page->findChildren<QComboBox *>()) {
+            if (!box->isVisibleTo(page) || box->isEditable())
+                continue;
+            // Font files are the system's: the chosen one must read, the list may be wider.
+            const bool files = box == ui->FontComboBox || box == ui->CodeTtfCB;
+            const int need = files ? ComboWidth::forText(box, box->currentText()) : ComboWidth::forItems(box);
+            deficit = std::max(deficit, need - box->width());
+        }
+        if (deficit <= 0)
+            break;
+        setFixedWidth(std::min(most, width() + deficit));
+        layout()->activate();
+    }
+    m_fitWidth = width();
+    move(right - width(), y());
 }
 
 void ObjPrivatePropertyBar::updateObjPrivateBarWidth(int width)
@@ -1084,6 +1132,7 @@ void ObjPrivatePropertyBar::fillFillModes()
     ui->FillModeComboBox->addItems({tr("单向填充"), tr("双向填充")});
     if (unsigned(img_mode) > 1)
         ui->FillModeComboBox->addItems({tr("弓形填充"), tr("优化双向填充"), tr("优化弓形填充")});
+    fitPageWidthLater();
 }
 
 void ObjPrivatePropertyBar::showImgText()
@@ -1314,6 +1363,7 @@ void ObjPrivatePropertyBar::on_FontTypeComboBox_currentIndexChanged(int index)
         emit ui->Shx1ComboBox->currentTextChanged(ui->Shx1ComboBox->currentText());
         emit ui->Shx2ComboBox->currentTextChanged(ui->Shx2ComboBox->currentText());
     }
+    fitPageWidthLater();
     if (m_lib && !m_lib->selectedItems().isEmpty())
         emit m_lib->itemSelected();
 }
@@ -1386,6 +1436,7 @@ void ObjPrivatePropertyBar::on_CodeLevelCB_currentIndexChanged(int index)
 
 void ObjPrivatePropertyBar::on_FontTypeCB_currentIndexChanged(int index)
 {
+    fitPageWidthLater();
     if (index == 0) {
         for (QWidget *w : {static_cast<QWidget *>(ui->CodeShx1CB), static_cast<QWidget *>(ui->CodeShx2CB),
                            static_cast<QWidget *>(ui->label_44), static_cast<QWidget *>(ui->label_45)})

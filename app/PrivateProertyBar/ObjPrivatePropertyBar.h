@@ -46,6 +46,8 @@ public:
     bool getObjTypeToShow(int kind);
     int getObjPrivateBarWidth() const;
     void updateObjPrivateBarWidth(int width);
+    // Widens the bar (up to half its canvas) until the shown page's combo boxes hold their items.
+    void fitPageWidth();
     // The bar's height with its pages collapsed.
     int collapsedHeight() const;
 
@@ -200,7 +202,11 @@ private:
     QStringList m_qrLevelList;
     QStringList m_codeModeList;
     double m_scale = 1.0;
+    void fitPageWidthLater();
+
     int m_barWidth = 0;
+    int m_designWidth = 0;
+    int m_fitWidth = 0;
     bool m_barWidthSet = false;
     bool m_alphaPressed = false;
     bool m_deltaPressed = false;

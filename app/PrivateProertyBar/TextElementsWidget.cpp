@@ -1,4 +1,5 @@
 #include "PrivateProertyBar/TextElementsWidget.h"
+#include "GeneralWidget/ComboWidth.h"
 #include "ui_TextElementsWidget.h"
 
 #include "Gravcore.h"
@@ -151,6 +152,7 @@ void TextElementsWidget::initComboBox()
     for (QComboBox *box : {ui->delimiterCB1, ui->delimiterCB2, ui->delimiterCB3, ui->delimiterCB4, ui->delimiterCB5}) {
         box->addItems(delimiters);
         box->setCurrentIndex(0);
+        ComboWidth::fitItems(box);
     }
 }
 

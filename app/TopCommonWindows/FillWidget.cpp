@@ -1,4 +1,5 @@
 #include "TopCommonWindows/FillWidget.h"
+#include "GeneralWidget/ComboWidth.h"
 #include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
@@ -154,6 +155,7 @@ void FillWidget::buildForm()
     // Wider where the translated captions need it (the style sheets set the fonts first).
     for (QWidget *w : findChildren<QWidget *>())
         w->ensurePolished();
+    ComboWidth::fitItems(m_typeCombo);
     resize(size().expandedTo(sizeHint()));
 }
 
@@ -227,6 +229,9 @@ void FillWidget::updateComboBox()
     m_modeCombo->clear();
     m_modeCombo->addItems(modes);
     m_modeCombo->setCurrentIndex(e.index >= 0 && e.index < modes.size() ? e.index : 0);
+    // Each mode reads whole whichever is chosen: the dialog grows to the longest one.
+    ComboWidth::fitItems(m_modeCombo);
+    resize(size().expandedTo(sizeHint()));
     qDebug() << "TopCommonWindows/FillWidget" << "当前选中对象是否使能外框：" << e.enableOutline;
 }
 

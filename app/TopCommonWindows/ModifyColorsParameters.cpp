@@ -1,4 +1,5 @@
 #include "TopCommonWindows/ModifyColorsParameters.h"
+#include "GeneralWidget/ComboWidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,10 @@ ModifyColorsParameters::ModifyColorsParameters(QWidget *parent)
     FillModeComboBox->clear();
     FillModeComboBox->addItems(
         {tr("单向填充"), tr("双向填充"), tr("弓形填充"), tr("优化双向填充"), tr("优化弓形填充")});
+    // Each fill type and mode reads whole whichever is chosen: the window grows to the longest.
+    ComboWidth::fitItems(FillTyoeComboBox);
+    ComboWidth::fitItems(FillModeComboBox);
+    resize(size().expandedTo(sizeHint()));
 }
 
 void ModifyColorsParameters::buildForm()

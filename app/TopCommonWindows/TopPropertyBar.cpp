@@ -250,6 +250,10 @@ void TopPropertyBar::updateAdaptiveStyle()
         b->setFont(b->property("fullFont").value<QFont>());
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
+    // The pictures above the captions; a tool bar draws its buttons' pictures at its own size.
+    if (!m_textIconSize.isValid())
+        m_textIconSize = iconSize();
+    setIconSize(m_textIconSize);
     setStyleSheet(sheet(v[0], v[1], v[2]));
     if (layout())
         layout()->setSpacing(-1);
@@ -275,6 +279,9 @@ void TopPropertyBar::updateAdaptiveStyle()
     // tool tips, rather than fall behind the bar's overflow, which cannot open inside the window's
     // own tool bar.
     const bool picturesOnly = m_fitWidth > 0 && needed() > m_fitWidth;
+    // Alone, a picture takes the height its caption left: a square twice as tall.
+    if (picturesOnly)
+        setIconSize(QSize(2 * m_textIconSize.height(), 2 * m_textIconSize.height()));
     for (QToolButton *b : buttons) {
         b->setToolTip(b->text());
         if (picturesOnly && !b->icon().isNull())
@@ -325,8 +332,8 @@ void TopPropertyBar::applyScale(double factor)
         if (maxH >= 1 && maxH <= 9999)
             w->setMaximumHeight(int(maxH * factor));
     }
+    m_textIconSize = QSize(int(40 * factor), int(14 * factor));
     updateAdaptiveStyle();
-    setIconSize(QSize(int(40 * factor), int(14 * factor)));
 }
 
 namespace {

@@ -68,6 +68,7 @@ private:
 
     double m_scale = 1.0;
     int m_fitWidth = 0;
+    QSize m_textIconSize; // the pictures above the captions, at the scale in use
     FillWidget *m_fillWidget = nullptr;
     OutlineParamWidget *m_outlineWidget = nullptr;
     QToolButton *m_fillBtn = nullptr;

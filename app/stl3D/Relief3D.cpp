@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -1012,6 +1013,7 @@ void Relief3D::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Relief3D::showEvent(QShowEvent *event)
 {
+    fitSidePanel();
     if (!(m_sourceLoaded && m_reliefType == 0))
         setQuick3DBarVisual(m_sourceLoaded);
     QWidget::showEvent(event);
@@ -1069,10 +1071,13 @@ void Relief3D::applyScale(double factor)
 
 void Relief3D::fitSidePanel()
 {
-    // As wide as its rows want at the scale in use (their fonts grow with it): texts whole and no
-    // sideways scrolling.
-    ui->scrollAreaWidgetContents_2->adjustSize();
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents_2->sizeHint().width() + 80);
+    // As wide as its rows need at the scale and in the language in use, with room for the upright
+    // scroll bar: texts whole and no sideways scrolling. The 3D view takes what is left.
+    QWidget *rows = ui->scrollAreaWidgetContents_2;
+    const int need = rows->minimumSizeHint().width() + 2 * ui->scrollArea->frameWidth()
+                     + ui->scrollArea->verticalScrollBar()->sizeHint().width();
+    ui->scrollArea->setMinimumWidth(need);
+    ui->scrollArea->setMaximumWidth(std::max(ui->scrollArea->maximumWidth(), need));
 }
 
 // ---- preview and mark --------------------------------------------------------------------------------------

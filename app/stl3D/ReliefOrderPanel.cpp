@@ -109,6 +109,11 @@ void ReliefOrderPanel::buildForm()
     lineEdit_imgPath = new QLineEdit(orderGroup);
     lineEdit_imgPath->setObjectName(QStringLiteral("lineEdit_imgPath"));
     lineEdit_imgPath->setReadOnly(true);
+    // A path longer than the field shows its end, the file's name; the tool tip holds all of it.
+    connect(lineEdit_imgPath, &QLineEdit::textChanged, lineEdit_imgPath, [edit = lineEdit_imgPath](const QString &path) {
+        edit->setToolTip(path);
+        edit->setCursorPosition(int(path.size()));
+    });
     m_selectImgBtn = button("m_selectImgBtn", tr("选择图片"), orderGroup);
     m_createOrderBtn = button("m_createOrderBtn", tr("创建订单"), orderGroup);
     m_getOrderListBtn = button("m_getOrderListBtn", tr("获取订单列表"), orderGroup);
@@ -294,7 +299,6 @@ void ReliefOrderPanel::on_m_selectImgBtn_clicked()
     system->sync();
     m_selectedImages = {path};
     lineEdit_imgPath->setText(path);
-    lineEdit_imgPath->setToolTip(path);
     log(tr("已选择图片：%1").arg(path));
 }
 

@@ -5335,7 +5335,7 @@ Continuer le chargement du projet ? (Les paramètres sont conservés, mais le mo
     </message>
     <message>
         <source>请输入手机号（可选）</source>
-        <translation>Numéro de téléphone (facultatif)</translation>
+        <translation>Téléphone (facultatif)</translation>
     </message>
     <message>
         <source>确认密码</source>

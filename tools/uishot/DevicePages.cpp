@@ -316,6 +316,7 @@ bool connectPanel(PageRun &run)
     PageRun::waitFor([&] { return net->isConnectedTelnet() && !panel->stateLine()->text().isEmpty(); });
     PageRun::settle(200);
     run.shot = run.grab(panel);
+    run.save(run.grab(&run.window), QStringLiteral("-window")); // the bars of a network link
     return true;
 }
 

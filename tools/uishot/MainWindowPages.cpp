@@ -399,6 +399,7 @@ bool propertyBar(PageRun &run)
     ObjPrivatePropertyBar *bar = run.window.privatePropertyBar();
     bar->getObjTypeToShow(kind);
     run.shot = run.take(bar);
+    run.save(run.grab(&run.window), QStringLiteral("-window")); // the bar beside the canvas
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTextStream>
@@ -100,7 +101,7 @@ bool relief3d(PageRun &run)
     // The relief page as the drawing toolbar opens it: a notched block in the 3D view, or a picture.
     auto *page = static_cast<Relief3D *>(ServiceManage::Get(QStringLiteral("Relief3D")));
     page->setWindowModality(Qt::NonModal);
-    page->resize(run.size.isValid() ? run.size : QSize(1600, 900));
+    page->resize(run.size.isValid() ? run.size : page->screen()->availableGeometry().size()); // shown maximised
     page->show();
     page->updateSource();
     PageRun::settle(300);

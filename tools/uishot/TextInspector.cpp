@@ -262,6 +262,9 @@ public:
             text = e->placeholderText();
         if (text.trimmed().isEmpty())
             return;
+        // A read-only path longer than its field shows its end, and all of it in the tool tip.
+        if (e->isReadOnly() && e->toolTip() == text && e->cursorPosition() == text.size())
+            return;
         QStyleOptionFrame opt;
         (e->*&EditAccess::initStyleOption)(&opt);
         QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);

@@ -114,39 +114,6 @@ struct KnownFinding
     const char *languages;
 };
 const QList<KnownFinding> kKnownFindings{
-    // The property bar at 1366 wide: its combo boxes are narrower than their longer items.
-    {"AlignmentComboBox", "propbar textfonts textshxfonts varlist", "de es fr it pt"},
-    {"FontTypeComboBox", "propbar textfonts varlist", "it"},
-    {"FontTypeComboBox", "textshxfonts", "it pt"},
-    {"FontTypeCB", "propbarbarcode propbarbarcodebad propbarcode", "es"},
-    {"AngleComboBox", "propbarimage", "de fr it pt"},
-    {"ImgModeComboBox", "propbarimage", "fr it"},
-    {"FillModeComboBox", "propbarimage", "de es fr it jp pt"},
-    // The property bar's two shapes-file boxes side by side: the file names are cut in every language.
-    {"Shx1ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
-    {"Shx2ComboBox", "textshxfonts", "de en en@1920x1080 es fr it jp pt zh zh@1920x1080"},
-    {"CodeShx2CB", "propbarbarcode propbarbarcodebad propbarcode", "de es fr it jp zh zh@1920x1080"},
-    // The date elements' delimiter boxes hold "None" by two pixels too few.
-    {"delimiterCB1", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB2", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB3", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB4", "textelementsdate", "en@1920x1080"},
-    {"delimiterCB5", "textelementsdate", "en@1920x1080"},
-    // The fill mode and fill type boxes of the fill bar, the cutting settings and the colour parameters.
-    {"FillModeComboBox", "fill", "de es fr it"},
-    {"FillModeComboBox", "cuttingsettings", "de fr it"},
-    {"FillModeComboBox", "colourparams", "it"},
-    {"FillTyoeComboBox", "colourparams", "fr it pt"},
-    {"FillTyoeComboBox", "cuttingsettings fill", "it"},
-    // The mark panel's layer box: "Predeterminado" two pixels too wide.
-    {"comboBox_2", "fontcanvas main markcamera markpanel markparams", "es"},
-    // The materials tab's quit question with a longer text than Chinese or English: off its tab's centre.
-    {"QMessageBox in MaterialDepotWidget", "quitmaterials", "de es fr jp pt"},
-    // The vision settings' camera box: "No hay ninguna cámara disponible".
-    {"comboBox", "visionconfig", "es"},
-    // The relief pages' image path and the registration's phone placeholder.
-    {"lineEdit_imgPath", "relieforders", "fr it pt"},
-    {"m_regPhoneEdit", "reliefregister", "fr"},
 };
 
 QString objectOf(const TextInspector::Finding &f)

@@ -23,6 +23,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -80,6 +84,27 @@ QLineEdit:focus { border: 1px solid #158cc5; }
 QLineEdit:disabled { background: #f0f0f0; border: 1px solid #e0e0e0; color: #808080; }
 )";
 
+
+// A message box sizes itself to its wrapped text only as it shows, after it was placed at its
+// unwrapped width: a long text in the longer languages left it far off centre. Centred again
+// once it is on screen, on the window it belongs to.
+int execCentred(QMessageBox &box)
+{
+    QTimer::singleShot(0, &box, [&box] {
+        const QWidget *owner = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        if (!owner)
+            return;
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        if (const QScreen *screen = box.screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+        }
+        box.move(frame.topLeft());
+    });
+    return box.exec();
+}
 } // namespace
 
 MaterialDepotWidget::MaterialDepotWidget(QWidget *parent)
@@ -1288,7 +1313,7 @@ void MaterialDepotWidget::showMessageBox(const QString &text)
     ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
                                      "QPushButton:hover{background-color: #02b5ec;}"));
     box.setMinimumSize(500, 100);
-    box.exec();
+    execCentred(box);
 }
 
 void MaterialDepotWidget::warn(const QString &title, const QString &text)
@@ -1300,7 +1325,7 @@ void MaterialDepotWidget::warn(const QString &title, const QString &text)
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, this);
     QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);
     ok->setMinimumSize(40, 25);
-    box.exec();
+    execCentred(box);
 }
 
 int MaterialDepotWidget::ask(const QString &title, const QString &text, const QStringList &buttons)
@@ -1316,7 +1341,7 @@ int MaterialDepotWidget::ask(const QString &title, const QString &text, const QS
         added << b;
     }
     box.setEscapeButton(added.last());
-    box.exec();
+    execCentred(box);
     const int chosen = added.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return chosen < 0 ? buttons.size() - 1 : chosen;
 }

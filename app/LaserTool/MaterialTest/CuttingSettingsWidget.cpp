@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "GeneralWidget/ComboWidth.h"
 
 #include "GeneralWidget/SpinBoxArrowState.h"
 #include "Gravcore.h"
@@ -132,6 +133,12 @@ void CuttingSettingsWidget::initControls()
     edge.mode->setCurrentIndex(0);
 
     updateSourceShow();
+    // Each fill type and mode reads whole whichever is chosen: the editor grows to the longest.
+    for (CuttingSetForm &s : sets)
+        for (QComboBox *box : {s.fillType, s.fillMode})
+            if (box)
+                ComboWidth::fitItems(box);
+    resize(size().expandedTo(sizeHint()));
 }
 
 void CuttingSettingsWidget::initSpinBoxStyle()

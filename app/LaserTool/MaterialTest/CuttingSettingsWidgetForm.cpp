@@ -136,7 +136,6 @@ void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
     s.pageGrid->addLayout(s.modeRow, 5, 0, 1, 4);
 
     s.group = named(new QGroupBox(s.page), n.group);
-    s.group->setMinimumWidth(121);
     s.group->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     s.groupGrid = named(new QGridLayout(s.group), n.groupGrid);
     s.innerStack = named(new QStackedWidget(s.group), n.innerStack);

@@ -3,6 +3,7 @@
 #include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
+#include "GeneralWidget/ComboWidth.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "PrivateProertyBar/TextElementsWidget.h"
 #include "PrivateProertyBar/VariableTextWidget.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +163,7 @@ private slots:
     void boardFinishRefreshesTheShownText();
     void repeatedScalingDoesNotCompound();
     void barWidthIgnoresNonPositiveWidths();
+    void barWidensUntilItsBoxesHoldTheirItems();
     void typingKeepsAPlainTextsElementInStep();
     void elementAddedThroughTheDialogReachesShapeAndTextBox();
     void variableTextListFollowsTheSwitch();
@@ -1249,6 +1252,35 @@ void TestObjPrivatePropertyBar::barWidthIgnoresNonPositiveWidths()
     m_bar->updateObjPrivateBarWidth(-4);
     QCOMPARE(m_bar->getObjPrivateBarWidth(), 320);
     QCOMPARE(m_bar->width(), 320);
+}
+
+// At 1366 x 768 the text page's alignment, the bitmap page's fill modes and a text's two
+// shapes files were cut in the longer languages: the bar keeps its width and squeezed them.
+void TestObjPrivatePropertyBar::barWidensUntilItsBoxesHoldTheirItems()
+{
+    autoPopupPrivateWidget = true;
+    m_bar = std::make_unique<ObjPrivatePropertyBar>(); // unfolded
+    QWidget canvas;
+    canvas.resize(900, 600);
+    m_bar->setParent(&canvas);
+    // The bar is the fixture's: the canvas must not delete it, whatever fails.
+    const auto giveBack = qScopeGuard([this] { m_bar->setParent(nullptr); });
+    const int design = m_bar->width();
+    auto *alignment = child<QComboBox>("AlignmentComboBox");
+    alignment->setItemText(0, QStringLiteral("Aligner le texte sur le bord gauche"));
+    select(add(9));
+    canvas.show();
+    m_bar->show();
+    m_bar->getObjTypeToShow(9);
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTRY_VERIFY(m_bar->width() > design);
+    QVERIFY(alignment->width() >= ComboWidth::forItems(alignment));
+    QVERIFY(m_bar->width() <= canvas.width() / 2);
+    QCOMPARE(m_bar->getObjPrivateBarWidth(), m_bar->width());
+    // Short items again: the page gives the room back.
+    alignment->setItemText(0, QStringLiteral("Gauche"));
+    m_bar->getObjTypeToShow(9);
+    QTRY_COMPARE(m_bar->width(), design);
 }
 
 void TestObjPrivatePropertyBar::typingKeepsAPlainTextsElementInStep()

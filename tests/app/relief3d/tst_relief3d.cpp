@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -65,6 +67,7 @@ private slots:
     void previewReachesBoardByFamily();
     void stopSendsOneAbortByte();
     void boardOfNeitherFamilyIsRefused();
+    void sidePanelNeverScrollsSideways();
 
 private:
     bool connectBoard(const QString &model, bool usb);
@@ -544,6 +547,20 @@ void TestRelief3D::boardOfNeitherFamilyIsRefused()
 
 // The 3D view's snapshot needs GL on a display: without one, run again under a virtual X server
 // with software GL.
+// A caption longer than the one the page was built with (another language) once left the side
+// panel a few pixels narrower than its rows: a sideways scroll bar and cut buttons.
+void TestRelief3D::sidePanelNeverScrollsSideways()
+{
+    ui->SaveAsProjBtn->setText(QStringLiteral("Enregistrer le projet de relief sous un autre nom de fichier"));
+    m_page->resize(1366, 768);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QCoreApplication::processEvents();
+    QVERIFY(ui->scrollArea->viewport()->width() >= ui->scrollAreaWidgetContents_2->minimumSizeHint().width());
+    QVERIFY(!ui->scrollArea->horizontalScrollBar()->isVisible());
+    QVERIFY(ui->SaveAsProjBtn->width() >= ui->SaveAsProjBtn->minimumSizeHint().width());
+}
+
 int main(int argc, char **argv)
 {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("VARNEX_UNDER_XVFB")

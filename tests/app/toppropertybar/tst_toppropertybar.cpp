@@ -414,6 +414,7 @@ void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
     m_bar->findChild<QToolButton *>(QStringLiteral("ArrayBtn"))->setText(QStringLiteral("Matrice"));
     m_bar->findChild<QToolButton *>(QStringLiteral("OutlineBtn"))->setText(QStringLiteral("Contour"));
     const double points = fill->font().pointSizeF();
+    const QSize icons = m_bar->iconSize();
     // The bar's wishes in its full style, with tight margins, and with its pictures alone.
     const int full = m_bar->sizeHint().width();
     m_bar->fitWidth(full - 1);
@@ -428,6 +429,8 @@ void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
     QCOMPARE(fill->font().pointSizeF() < points, smallerFont);
     QVERIFY(fill->font().pointSizeF() >= 8);
     QCOMPARE(fill->toolButtonStyle(), picturesOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    // Alone, the picture is drawn larger than above a caption: a few pixels were hard to make out.
+    QCOMPARE(m_bar->iconSize().height() > icons.height(), picturesOnly);
     QCOMPARE(fill->toolTip(), QStringLiteral("Remplissage"));
     m_bar->resize(room, m_bar->sizeHint().height());
     for (const char *name : {"FillBtn", "ArrayBtn", "OutlineBtn"})
@@ -436,6 +439,7 @@ void TestTopPropertyBar::narrowRowKeepsEveryButtonOutOfTheOverflow()
     m_bar->fitWidth(0);
     QCOMPARE(fill->font().pointSizeF(), points);
     QCOMPARE(fill->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(m_bar->iconSize(), icons);
     QCOMPARE(m_bar->sizeHint().width(), full);
 }
 

@@ -18,6 +18,7 @@ private slots:
     void windowsOpenCentredOnTheirOwner();
     void placedWindowsStayWhereTheyWerePut_data();
     void placedWindowsStayWhereTheyWerePut();
+    void windowGrowingAsItShowsStaysCentred();
 
 private:
     QRect m_screen;
@@ -93,6 +94,41 @@ void TestWindowPlacement::placedWindowsStayWhereTheyWerePut()
     child.move(at + QPoint(30, 30));
     child.show();
     QVERIFY((child.pos() - (at + QPoint(30, 30))).manhattanLength() <= 2 * kFrame);
+}
+
+namespace {
+// Takes its size as it shows, as a message box fits its text then.
+class GrowingDialog : public QWidget
+{
+public:
+    explicit GrowingDialog(QWidget *owner) : QWidget(owner, Qt::Dialog) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        resize(360, 140);
+        QWidget::showEvent(event);
+    }
+};
+} // namespace
+
+// The materials tab's quit question in the longer languages opened far off its window's centre:
+// placed at the size it had before it fitted its text.
+void TestWindowPlacement::windowGrowingAsItShowsStaysCentred()
+{
+    QWidget owner;
+    owner.setGeometry(QRect(m_screen.topLeft() + QPoint(40, 30), QSize(600, 400)));
+    owner.show();
+    GrowingDialog dialog(&owner);
+    dialog.resize(120, 60);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint off = dialog.geometry().center() - owner.geometry().center();
+    QVERIFY2(std::abs(off.x()) <= kFrame && std::abs(off.y()) <= kFrame, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    // Resized by the operator once shown, it stays where it is.
+    const QPoint at = dialog.pos();
+    dialog.resize(400, 160);
+    QCOMPARE(dialog.pos(), at);
 }
 
 QTEST_MAIN(TestWindowPlacement)

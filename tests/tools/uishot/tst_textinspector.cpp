@@ -36,12 +36,16 @@ void TestTextInspector::lineEdits_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("pathField"); // read-only, its end shown, the whole text its tool tip
     QTest::addColumn<QString>("cut"); // the text reported, empty when it fits
-    QTest::newRow("word fits") << "Zone" << "" << 200 << "";
-    QTest::newRow("word cut") << "Distance focale du galvanomètre" << "" << 90 << "Distance focale du galvanomètre";
-    QTest::newRow("number cut") << "-48.679" << "" << 30 << "-48.679";
-    QTest::newRow("placeholder cut") << "" << "Numéro de téléphone (facultatif)" << 90 << "Numéro de téléphone (facultatif)";
-    QTest::newRow("text shown, not placeholder") << "12" << "Numéro de téléphone (facultatif)" << 90 << "";
+    const QString path = QStringLiteral("/home/user/Pictures/vase.png");
+    QTest::newRow("word fits") << "Zone" << "" << 200 << false << "";
+    QTest::newRow("word cut") << "Distance focale du galvanomètre" << "" << 90 << false << "Distance focale du galvanomètre";
+    QTest::newRow("number cut") << "-48.679" << "" << 30 << false << "-48.679";
+    QTest::newRow("placeholder cut") << "" << "Numéro de téléphone (facultatif)" << 90 << false << "Numéro de téléphone (facultatif)";
+    QTest::newRow("text shown, not placeholder") << "12" << "Numéro de téléphone (facultatif)" << 90 << false << "";
+    QTest::newRow("path showing its end") << path << "" << 90 << true << "";
+    QTest::newRow("path cut, no tool tip") << path << "" << 90 << false << path;
 }
 
 // What an edit shows is measured whatever it is, and its placeholder while it is empty.
@@ -50,11 +54,17 @@ void TestTextInspector::lineEdits()
     QFETCH(QString, text);
     QFETCH(QString, placeholder);
     QFETCH(int, width);
+    QFETCH(bool, pathField);
     QFETCH(QString, cut);
     QWidget window;
     auto *edit = new QLineEdit(text, &window);
     edit->setObjectName(QStringLiteral("edit"));
     edit->setPlaceholderText(placeholder);
+    if (pathField) {
+        edit->setReadOnly(true);
+        edit->setToolTip(text);
+        edit->setCursorPosition(int(text.size()));
+    }
     edit->setGeometry(10, 10, width, 28);
     window.resize(400, 60);
     window.show();
