@@ -18,6 +18,50 @@ function(varnex_qt_pch target)
   target_link_libraries(${target} PRIVATE Qt6::Widgets)
 endfunction()
 
+# Unity build of a library's sources: batches of a few neighbouring files (one folder, mostly)
+# compiled as one source, so that the headers, Qt's templates and their line tables are made once
+# per batch instead of once per file. Macros a source defines for itself end with it.
+option(VARNEX_UNITY "Compile the libraries' sources in batches (unity build)" ON)
+set(VARNEX_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
+# Names many sources keep for themselves in an anonymous namespace (log source, style sheet) are
+# renamed per source within a batch (never named in a header).
+set(VARNEX_UNITY_OWN_NAMES kSource kLog kStyle)
+function(varnex_unity target)
+  if(NOT VARNEX_UNITY)
+    return()
+  endif()
+  get_target_property(srcs ${target} SOURCES)
+  set(undefs)
+  foreach(src ${srcs})
+    if(src MATCHES "\\.cpp$")
+      if(NOT IS_ABSOLUTE ${src})
+        set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
+      endif()
+      file(STRINGS ${src} defines REGEX "^[ \t]*#[ \t]*define[ \t]+[A-Za-z_]")
+      foreach(line ${defines})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*).*" "\\1" name "${line}")
+        list(APPEND undefs ${name})
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES undefs)
+  list(SORT undefs)
+  set(before "#define VARNEX_UNITY_PASTE(name, id) name##_##id\n#define VARNEX_UNITY_NAME(name, id) VARNEX_UNITY_PASTE(name, id)\n")
+  set(after)
+  foreach(name ${VARNEX_UNITY_OWN_NAMES})
+    string(APPEND before "#define ${name} VARNEX_UNITY_NAME(${name}, VARNEX_UNITY_ID)\n")
+  endforeach()
+  foreach(name ${VARNEX_UNITY_OWN_NAMES} ${undefs})
+    string(APPEND after "#undef ${name}\n")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VARNEX_UNITY_BATCH_SIZE}
+                        UNITY_BUILD_UNIQUE_ID VARNEX_UNITY_ID
+                        UNITY_BUILD_CODE_BEFORE_INCLUDE "${before}" UNITY_BUILD_CODE_AFTER_INCLUDE "${after}")
+  # GCC warns of a class whose member's type is file-local when the class is not in the main file:
+  # in a batch no source is, so the warning would name every such class of a source.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # varnex_library(NAME <shared lib> DIR <folder> [EXPORT_MACRO_PREFIX <P>] LIBS ...)
 # Builds the folder's sources once as an object library, then
 #   <NAME>          the shared library (hidden visibility, only <P>_EXPORT symbols exported)
@@ -29,6 +73,7 @@ function(varnex_library)
        ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.ui ${A_DIR}/*.qrc)
   add_library(${lower}_obj OBJECT ${srcs} ${A_EXTRA_SOURCES})
   varnex_qt_pch(${lower}_obj)
+  varnex_unity(${lower}_obj)
   target_compile_definitions(${lower}_obj PRIVATE ${A_PREFIX}_BUILDING)
   target_include_directories(${lower}_obj PUBLIC ${A_DIR})
   target_link_libraries(${lower}_obj PUBLIC ${A_LIBS})

@@ -29,7 +29,7 @@
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
 
 namespace {
-int devParamInt(const char *key)
+int deviceParamInt(const char *key)
 {
     return CommonApi::GlobaDevParam.value(QLatin1String(key)).toInt();
 }
@@ -212,7 +212,7 @@ void MarkSettingsWidget::updateControlDisplay()
         ui->progressBar->show();
         ui->checkBox_MulMark->hide();
         // The caption belongs to the focus row: alone it would label nothing.
-        ui->thickNessLabel->setVisible(devParamInt("$FUN1") & 0x1);
+        ui->thickNessLabel->setVisible(deviceParamInt("$FUN1") & 0x1);
         continuousMarking = false;
         if (m_config) {
             m_config->Set(QStringLiteral("System"), QStringLiteral("continuousMarking"), false);
@@ -237,7 +237,7 @@ void MarkSettingsWidget::updateMarkControler()
 
 void MarkSettingsWidget::DetermineIsSingleBlueLight()
 {
-    const int fun0 = devParamInt("$FUN0") & 0xFF;
+    const int fun0 = deviceParamInt("$FUN0") & 0xFF;
     if (!(fun0 & 0x10)) {
         ui->BulkPaddingLabel->hide();
         ui->EditModelBtn->hide();

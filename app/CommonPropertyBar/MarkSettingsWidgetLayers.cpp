@@ -25,7 +25,7 @@
 #define MSW_LOG QMessageLogger("CommonPropertyBar.cpp/MarkSettingsWidget.cpp", __LINE__, Q_FUNC_INFO)
 
 namespace {
-constexpr int kGroupKind = 18;
+constexpr int kLayersGroupKind = 18;
 
 // Values of a layer whose keys are missing: the panel's defaults.
 constexpr double kDefaultFrequency = 30;
@@ -229,7 +229,7 @@ void MarkSettingsWidget::on_comboBox_2_currentTextChanged(const QString &text)
     for (QGraphicsItem *member : members) {
         const s_itemPropety memberProp = m_lib->getItemPropety(member);
         InitWorkParam();
-        if (memberProp.objType == kGroupKind && memberProp.keep) {
+        if (memberProp.objType == kLayersGroupKind && memberProp.keep) {
             for (QGraphicsItem *leaf : m_lib->getGroupSingleItems(member)) {
                 MARK_PARAM p = m_lib->getBaseParam(leaf);
                 m_lib->setIndexLayer(leaf, channelLayer(p));

@@ -19,7 +19,7 @@
 
 namespace {
 
-ComNetwork *link() { return static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork"))); }
+ComNetwork *wifiLink() { return static_cast<ComNetwork *>(ServiceManage::Get(QStringLiteral("ComNetwork"))); }
 
 bool hasControlCharacter(const QString &text)
 {
@@ -83,7 +83,7 @@ WifiConfig::WifiConfig(QWidget *parent)
     grid->addWidget(m_connect, 2, 0, 1, 2);
     outer->addWidget(center, 1);
 
-    ComNetwork *net = link();
+    ComNetwork *net = wifiLink();
     const QString mode = CommonApi::GlobalDevInfo.wifi;
     const bool up = net && net->isConnectedTelnet();
     {
@@ -126,7 +126,7 @@ void WifiConfig::on_checkBox_HotspotMode_stateChanged(int state)
 {
     const bool ap = state == Qt::Checked;
     setStationControlsEnabled(!ap);
-    ComNetwork *net = link();
+    ComNetwork *net = wifiLink();
     if (!net || !net->isConnectedTelnet())
         return;
     net->sendTelnet(ap ? QByteArrayLiteral("$WA\n") : QByteArrayLiteral("$WC\n"));
@@ -142,6 +142,6 @@ void WifiConfig::on_connetBtn_clicked()
         return;
     }
     WIFI_LOG.debug() << "发送WiFi配置命令：" << m_ssid->text();
-    if (ComNetwork *net = link())
+    if (ComNetwork *net = wifiLink())
         net->sendTelnet(command);
 }

@@ -44,7 +44,7 @@ const char kStyle[] =
     "QSpinBox[downIcon=\"normal\"]::down-arrow{image:url(:/image/downArrow_black.png);}"
     "QSpinBox[downIcon=\"disabled\"]::down-arrow{image:url(:/image/downArrow_gray.png);}";
 
-double numberOrZero(const QString &text)
+double arrayNumberOrZero(const QString &text)
 {
     return DecimalInput::toDouble(text);
 }
@@ -284,7 +284,7 @@ void ItemArrayDialog::offsetEdited(QLineEdit *edit, QList<QList<double>> &table,
     }
     if (!m_lib || m_lib->selectedItems().isEmpty())
         return;
-    const double v = numberOrZero(text);
+    const double v = arrayNumberOrZero(text);
     for (const auto &[column, row] : std::as_const(m_cells)) {
         if (column == -1 || row == -1)
             break;
@@ -311,13 +311,13 @@ void ItemArrayDialog::on_offsetYLineEdit_textEdited(const QString &text)
 void ItemArrayDialog::on_CenterColLineEdit_textEdited(const QString &text)
 {
     if (m_lib)
-        m_lib->setItemArrayColMagin(m_item, numberOrZero(text));
+        m_lib->setItemArrayColMagin(m_item, arrayNumberOrZero(text));
 }
 
 void ItemArrayDialog::on_CenterRowLineEdit_textEdited(const QString &text)
 {
     if (m_lib)
-        m_lib->setItemArrayRowMagin(m_item, numberOrZero(text));
+        m_lib->setItemArrayRowMagin(m_item, arrayNumberOrZero(text));
 }
 
 void ItemArrayDialog::fitTables()
@@ -369,8 +369,8 @@ void ItemArrayDialog::on_SaveBtn_clicked()
         s_arrayParam p = m_lib->getItemArrayParam(m_lib->selectedItems().firstKey());
         p.cols = m_colBox->value();
         p.rows = m_rowBox->value();
-        p.colMargin = numberOrZero(m_colEdit->text());
-        p.rowMargin = numberOrZero(m_rowEdit->text());
+        p.colMargin = arrayNumberOrZero(m_colEdit->text());
+        p.rowMargin = arrayNumberOrZero(m_rowEdit->text());
         p.xOffset = xoffset_v;
         p.yOffset = yoffset_v;
         m_lib->setItemArrayParam(m_item, p);

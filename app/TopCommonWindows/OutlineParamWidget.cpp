@@ -33,7 +33,7 @@ const char kStyle[] =
     "QPushButton#CancelBtn:hover{background-color:#158cc5;color:white;}"
     "QPushButton#CancelBtn:pressed{background-color:#106c96;color:white;}";
 
-double numberOrZero(const QString &text)
+double outlineNumberOrZero(const QString &text)
 {
     return DecimalInput::toDouble(text);
 }
@@ -267,13 +267,13 @@ void OutlineParamWidget::on_ExternalDoubleRB_2_clicked()
 
 void OutlineParamWidget::on_IOBorderLineEdit_textChanged(const QString &text)
 {
-    m_offset = numberOrZero(text);
+    m_offset = outlineNumberOrZero(text);
     rebuildPreview();
 }
 
 void OutlineParamWidget::on_OffsetLineEdit_textEdited(const QString &text)
 {
-    m_spacing = numberOrZero(text);
+    m_spacing = outlineNumberOrZero(text);
     rebuildPreview();
 }
 

@@ -29,7 +29,7 @@
 namespace {
 
 const char *const kLog = "stl3D.cpp/ReliefAccountPanel.cpp";
-const QString kSystem = QStringLiteral("System");
+const QString kSystemGroup = QStringLiteral("System");
 const QString kRememberKey = QStringLiteral("m_isrememberAP");
 const QString kLogin = QStringLiteral("Login");
 
@@ -59,11 +59,11 @@ ReliefAccountPanel::ReliefAccountPanel(EmbosaWrapper *facade, std::unique_ptr<Re
     moveLegacyPassword();
     m_accountFile = std::make_unique<ConfigSettings>(markConfigPath(QStringLiteral("IDPassword.ini")));
     ConfigSettings *system = systemSettings();
-    if (!system->hasKey(kSystem, kRememberKey)) {
-        system->Set(kSystem, kRememberKey, false);
+    if (!system->hasKey(kSystemGroup, kRememberKey)) {
+        system->Set(kSystemGroup, kRememberKey, false);
         system->sync();
     }
-    m_isRememberAP = system->Get(kSystem, kRememberKey).toBool();
+    m_isRememberAP = system->Get(kSystemGroup, kRememberKey).toBool();
     checkBox_rememberPassWord->blockSignals(true);
     checkBox_rememberPassWord->setChecked(m_isRememberAP);
     checkBox_rememberPassWord->blockSignals(false);
@@ -336,7 +336,7 @@ void ReliefAccountPanel::on_checkBox_rememberPassWord_stateChanged(int state)
 {
     m_isRememberAP = state == Qt::Checked;
     ConfigSettings *system = systemSettings();
-    system->Set(kSystem, kRememberKey, m_isRememberAP);
+    system->Set(kSystemGroup, kRememberKey, m_isRememberAP);
     system->sync();
 }
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-double devValue(const char *key)
+double reliefDevValue(const char *key)
 {
     return CommonApi::GlobaDevParam.value(QLatin1String(key)).toDouble();
 }
@@ -712,7 +712,7 @@ void ReliefJob::applyControls(QGraphicsItem *item, const Controls &c, bool image
     double v = 0;
     if (finiteNumber(c.frequency, v)) {
         // Blue sources take their frequency and pulse from the device.
-        p.freq = c.light == 0 ? devValue("$L203") : v;
+        p.freq = c.light == 0 ? reliefDevValue("$L203") : v;
         RELIEF_LOG.debug() << "频率改变:" << p.freq;
     }
     if (finiteNumber(c.power, v)) {
@@ -724,7 +724,7 @@ void ReliefJob::applyControls(QGraphicsItem *item, const Controls &c, bool image
         RELIEF_LOG.debug() << "速度改变:" << v;
     }
     if (finiteNumber(c.pulse, v)) {
-        p.pluse = c.light == 0 ? devValue("$L204") : v;
+        p.pluse = c.light == 0 ? reliefDevValue("$L204") : v;
         RELIEF_LOG.debug() << "脉宽改变:" << p.pluse;
     }
     if (finiteNumber(c.dpi, v)) {
@@ -757,7 +757,7 @@ void ReliefJob::applyImageParams(QGraphicsItem *item, const Controls &c)
     ip.bLamination = true;
     ip.laminationSize = parseInt(c.laminationSize);
     if (hasDepth)
-        ip.stepDeep = stepDepth(d, devValue("$M201"), devValue("$M207"));
+        ip.stepDeep = stepDepth(d, reliefDevValue("$M201"), reliefDevValue("$M207"));
     ip.stepAngle = parseInt(c.stepAngle);
     if (hasTimes)
         ip.laminationTimes = int(std::clamp(n, 0.0, 1e6));

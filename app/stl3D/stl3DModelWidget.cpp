@@ -47,11 +47,11 @@
 
 namespace {
 
-const QString kSystem = QStringLiteral("System");
+const QString kModelSystemGroup = QStringLiteral("System");
 const QString kEngraving3D = QStringLiteral("Engraving3D");
 
 // The UI font family of the pages' message boxes and lists.
-const char *const kUiFont = "Noto Sans CJK SC";
+const char *const kModelUiFont = "Noto Sans CJK SC";
 
 struct SourceEntry
 {
@@ -160,7 +160,7 @@ void stl3DModelWidget::styleComboBox(QComboBox *combo)
         "font-family: %1;    font-size: 14px;    min-width: 64px;    min-height: 32px;    border-radius: 3px;    "
         "background: rgb(255, 255, 255);    color: rgb(0, 0, 0);    padding-left: 16px;}QListView::item:selected {   "
         "background: #158cc5;   color: #ffffff;   border-bottom:2px solid #ffffff;}")
-                             .arg(QLatin1String(kUiFont)));
+                             .arg(QLatin1String(kModelUiFont)));
     if (QWidget *container = view->parentWidget()) {
         container->setWindowFlags(container->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
         container->setAttribute(Qt::WA_TranslucentBackground);
@@ -195,7 +195,7 @@ void stl3DModelWidget::showMessageBox(const QString &text)
     QAbstractButton *ok = box.button(QMessageBox::Ok);
     ok->setText(tr("确定"));
     ok->setMinimumSize(40, 25);
-    ok->setFont(QFont(QLatin1String(kUiFont), 10));
+    ok->setFont(QFont(QLatin1String(kModelUiFont), 10));
     ok->setStyleSheet(QStringLiteral("QPushButton {background-color: #158cc5;color: white;border-radius: "
                                      "4px;}QPushButton:hover{background-color: #02b5ec;}"));
     box.exec();
@@ -482,7 +482,7 @@ void stl3DModelWidget::initServicePage()
 
 void stl3DModelWidget::on_openReliefFileBtn_clicked()
 {
-    QString folder = m_configSettings ? m_configSettings->Get(kSystem, kEngraving3D).toString() : QString();
+    QString folder = m_configSettings ? m_configSettings->Get(kModelSystemGroup, kEngraving3D).toString() : QString();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = m_appDataPath;
     const QString path = QFileDialog::getOpenFileName(this, tr("打开3D文件"), folder,
@@ -497,7 +497,7 @@ void stl3DModelWidget::openModelFile(const QString &path)
         return;
     ui->lineEdit_ReliefFile->setText(path);
     if (m_configSettings) {
-        m_configSettings->Set(kSystem, kEngraving3D, QFileInfo(path).absolutePath());
+        m_configSettings->Set(kModelSystemGroup, kEngraving3D, QFileInfo(path).absolutePath());
         m_configSettings->sync();
     }
     initWidget();

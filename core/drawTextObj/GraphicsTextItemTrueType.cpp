@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiTrueType = 3.14159265358979323846;
 // Point sizes beyond this come from damaged records; the font engine is not asked for them.
 constexpr int kMaxPointSize = 100000;
 
@@ -150,7 +150,7 @@ void GraphicsTextItem::layoutTrueType()
                 const double s = p.arcreverse ? -1.0 : 1.0;
                 // A glyph wider than the arc's diameter sits at the widest angle asin allows.
                 const double alpha = R != 0 ? std::asin(qBound(-1.0, 0.5 * box.width() / R, 1.0)) : 0.0;
-                const float theta = float(p.arcstart * kPi / 180.0 + (p.arcrange * double(i) * kPi / 180.0) / double(n) - alpha);
+                const float theta = float(p.arcstart * kPiTrueType / 180.0 + (p.arcrange * double(i) * kPiTrueType / 180.0) / double(n) - alpha);
                 QTransform t;
                 t.translate(float(R - R * std::cos(theta)), float(-s * R * std::sin(theta)));
                 t.translate(-0.5 * box.width(), -0.5 * box.height());

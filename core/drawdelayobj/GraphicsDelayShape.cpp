@@ -5,8 +5,8 @@
 
 namespace {
 // A wait of a day (milliseconds), or as many pieces for a counted delay, is past any real job.
-constexpr int kMaxDelay = 86400000;
-constexpr int kMaxInterval = 1000000;
+constexpr int kMaxDelayTime = 86400000;
+constexpr int kMaxDelayInterval = 1000000;
 }
 
 GraphicsDelayShape::GraphicsDelayShape(int delayTime, bool initial, QGraphicsItem *parent)
@@ -49,10 +49,10 @@ bool GraphicsDelayShape::loadFromXml(QXmlStreamReader *xml)
     // Other children are skipped whole, so the reader always ends on the end tag of "delay".
     while (xml->readNextStartElement()) {
         if (xml->name() == QLatin1String("property")) {
-            m_delayTime = readInt(xml, QStringLiteral("delayTime"), 0, kMaxDelay);
+            m_delayTime = readInt(xml, QStringLiteral("delayTime"), 0, kMaxDelayTime);
             m_bPrint = readFlag(xml, QStringLiteral("m_bPrint"));
             m_bInterval = readFlag(xml, QStringLiteral("m_bInterval"));
-            m_iInterval = readInt(xml, QStringLiteral("m_iInterval"), 0, kMaxInterval);
+            m_iInterval = readInt(xml, QStringLiteral("m_iInterval"), 0, kMaxDelayInterval);
             m_type = readInt(xml, QStringLiteral("type"), 0, 1);
         }
         xml->skipCurrentElement();

@@ -42,7 +42,7 @@ constexpr double kGap = 10;    // the farthest a gap is bridged
 // unjoined there: every pair of them would be a candidate, and their number grows with the square.
 constexpr qsizetype kMaxCrowd = 1024;
 
-bool usable(double v)
+bool usableCoordinate(double v)
 {
     return std::isfinite(v) && std::abs(v) <= dx_iface::kMaxDrawingCoordinate;
 }
@@ -283,8 +283,8 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             const auto *a = static_cast<const dx_arc *>(e);
             const QTransform ocs = objectToWorld(a->extrusion, a->centre.z);
             const QPointF centre = ocs.map(QPointF(a->centre.x, a->centre.y));
-            if (!usable(a->centre.x) || !usable(a->centre.y) || !usable(centre.x()) || !usable(centre.y())
-                || !usable(a->radius) || a->radius <= 0 || !std::isfinite(a->startAngle) || !std::isfinite(a->endAngle)) {
+            if (!usableCoordinate(a->centre.x) || !usableCoordinate(a->centre.y) || !usableCoordinate(centre.x()) || !usableCoordinate(centre.y())
+                || !usableCoordinate(a->radius) || a->radius <= 0 || !std::isfinite(a->startAngle) || !std::isfinite(a->endAngle)) {
                 drop("arc");
                 break;
             }
@@ -319,7 +319,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
             if (!budget(expected + kSubpathPoints))
                 break;
             const std::vector<dx_coord> sp = splinePoints(*s);
-            if (!std::all_of(sp.begin(), sp.end(), [](const dx_coord &c) { return usable(c.x) && usable(c.y); })) {
+            if (!std::all_of(sp.begin(), sp.end(), [](const dx_coord &c) { return usableCoordinate(c.x) && usableCoordinate(c.y); })) {
                 drop("spline");
                 break;
             }
@@ -333,7 +333,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         }
         case dx_type::Line: {
             const auto *l = static_cast<const dx_line *>(e);
-            if (!usable(l->p1.x) || !usable(l->p1.y) || !usable(l->p2.x) || !usable(l->p2.y)) {
+            if (!usableCoordinate(l->p1.x) || !usableCoordinate(l->p1.y) || !usableCoordinate(l->p2.x) || !usableCoordinate(l->p2.y)) {
                 drop("line");
                 break;
             }

@@ -98,7 +98,7 @@ GraphicsPLTShape *pathShape(const QPainterPath &scenePath)
     return shape;
 }
 
-bool usable(double v)
+bool usableValue(double v)
 {
     return qIsFinite(v);
 }
@@ -883,11 +883,11 @@ void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool us
     const QPointF current = shape ? item->scenePos() : itemBox(item).center();
     const QPointF centre = workCentre();
     QPointF target = current;
-    if (useX && usable(x))
+    if (useX && usableValue(x))
         target.setX(centre.x() + CommonApi::metricToDraw(x));
-    if (useY && usable(y))
+    if (useY && usableValue(y))
         target.setY(centre.y() + CommonApi::metricToDraw(y));
-    const bool turn = shape && usable(angle) && angle != shape->getRotate();
+    const bool turn = shape && usableValue(angle) && angle != shape->getRotate();
     const QPointF delta = target - current;
     if (delta.isNull() && !turn)
         return;

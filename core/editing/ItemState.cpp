@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-GraphicsBaseShape *asShape(QGraphicsItem *item)
+GraphicsBaseShape *shapeOf(QGraphicsItem *item)
 {
     return item && item->type() == GraphicsItem::Type ? dynamic_cast<GraphicsBaseShape *>(item) : nullptr;
 }
@@ -124,7 +124,7 @@ struct ItemStateAccess
         s.m_z = item->zValue();
         s.m_rotation = item->rotation();
         s.m_transform = item->transform();
-        if (GraphicsBaseShape *shape = asShape(item)) {
+        if (GraphicsBaseShape *shape = shapeOf(item)) {
             auto state = std::make_shared<ShapeEditState>();
             shape->saveEditState(*state);
             s.m_shape = std::move(state);
@@ -415,7 +415,7 @@ void ItemState::restore(const QList<ItemState> &states)
         s.m_item->setZValue(s.m_z);
         s.m_item->setPos(s.m_pos - GraphicsItemGroup::temporaryOffset(s.m_item->parentItem()));
         if (s.m_shape) {
-            if (GraphicsBaseShape *shape = asShape(s.m_item))
+            if (GraphicsBaseShape *shape = shapeOf(s.m_item))
                 shape->restoreEditState(*s.m_shape);
         } else if (QObject *object = asObject(s.m_item)) {
             object->setProperty("keep", s.m_keep);

@@ -747,7 +747,7 @@ void scan(QByteArrayView d, OnToken &&onToken)
 }
 
 // A number as QString::toDouble reads one: an optional sign, then the whole token.
-bool toNumber(QByteArrayView token, double *value)
+bool psNumber(QByteArrayView token, double *value)
 {
     const char *b = token.data();
     const char *e = b + token.size();
@@ -1018,7 +1018,7 @@ QList<ParsedPath> AiPsParser::parsePsText(const QByteArray &text)
             return;
         }
         double value = 0;
-        if (toNumber(tok, &value)) {
+        if (psNumber(tok, &value)) {
             // 1e400 or "nan": no coordinate, yet no operator either.
             stack.push(std::isfinite(value) ? Operand{Operand::Number, value} : Operand{Operand::Other, 0});
             return;

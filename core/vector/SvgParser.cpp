@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
+constexpr float kPiFloat = 3.1415927f;
 constexpr int kMaxAttr = 128;
 constexpr int kMaxTagAttrs = 127;
 constexpr float kKappa = 0.5522848f;
@@ -863,7 +863,7 @@ int Parser::parseTransform(float *xform, const char *str)
             t[3] = na > 1 ? args[1] : args[0];
             t[4] = 0; t[5] = 0;
         } else if (std::strcmp(name, "rotate") == 0) {
-            const float a = args[0] / 180.0f * kPi;
+            const float a = args[0] / 180.0f * kPiFloat;
             float r6[6] = {std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 0, 0};
             if (na == 3) {
                 float m[6] = {1, 0, 0, 1, -args[1], -args[2]};
@@ -875,9 +875,9 @@ int Parser::parseTransform(float *xform, const char *str)
                 std::memcpy(t, r6, sizeof(t));
             }
         } else if (std::strcmp(name, "skewX") == 0) {
-            t[0] = 1; t[1] = 0; t[2] = std::tan(args[0] / 180.0f * kPi); t[3] = 1; t[4] = 0; t[5] = 0;
+            t[0] = 1; t[1] = 0; t[2] = std::tan(args[0] / 180.0f * kPiFloat); t[3] = 1; t[4] = 0; t[5] = 0;
         } else {
-            t[0] = 1; t[1] = std::tan(args[0] / 180.0f * kPi); t[2] = 0; t[3] = 1; t[4] = 0; t[5] = 0;
+            t[0] = 1; t[1] = std::tan(args[0] / 180.0f * kPiFloat); t[2] = 0; t[3] = 1; t[4] = 0; t[5] = 0;
         }
         xformPremultiply(xform, t);
         str = end;
@@ -1165,7 +1165,7 @@ void Parser::pathArc(float *cpx, float *cpy, const float *args, int rel)
 {
     float rx = std::fabs(args[0]);
     float ry = std::fabs(args[1]);
-    const float rotx = args[2] / 180.0f * kPi;
+    const float rotx = args[2] / 180.0f * kPiFloat;
     const int fa = std::fabs(args[3]) > 1e-6f ? 1 : 0;
     const int fs = std::fabs(args[4]) > 1e-6f ? 1 : 0;
     const float x1 = *cpx, y1 = *cpy;
@@ -1230,12 +1230,12 @@ void Parser::pathArc(float *cpx, float *cpy, const float *args, int rel)
         return;
     }
     if (fs == 0 && da > 0)
-        da -= 2 * kPi;
+        da -= 2 * kPiFloat;
     else if (fs == 1 && da < 0)
-        da += 2 * kPi;
+        da += 2 * kPiFloat;
 
     const float t[6] = {cosrx, sinrx, -sinrx, cosrx, cx, cy};
-    const int ndivs = int(std::fabs(da) / (kPi * 0.5f) + 1.0f);
+    const int ndivs = int(std::fabs(da) / (kPiFloat * 0.5f) + 1.0f);
     float hda = (da / float(ndivs)) / 2.0f;
     if (hda < 1e-3f && hda > -1e-3f)
         hda *= 0.5f;

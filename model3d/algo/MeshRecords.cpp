@@ -40,7 +40,7 @@ quint32 intHash(qint32 k)
     return quint32(u);
 }
 
-qint32 quantise(float c)
+qint32 quantiseCoordinate(float c)
 {
     const float scaled = c * 100000.0f;
     if (!(scaled >= -2147483648.0f && scaled < 2147483648.0f))
@@ -50,9 +50,9 @@ qint32 quantise(float c)
 
 quint32 endHash(const QVector3D &p)
 {
-    quint32 h = intHash(quantise(p.x()));
-    h ^= intHash(quantise(p.y())) + 0x9e3779b9u + (h << 6) + (h >> 2);
-    h ^= intHash(quantise(p.z())) + 0x9e3779b9u + (h << 6) + (h >> 2);
+    quint32 h = intHash(quantiseCoordinate(p.x()));
+    h ^= intHash(quantiseCoordinate(p.y())) + 0x9e3779b9u + (h << 6) + (h >> 2);
+    h ^= intHash(quantiseCoordinate(p.z())) + 0x9e3779b9u + (h << 6) + (h >> 2);
     return h;
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-inline float uniform(std::mt19937 &gen)
+inline float uniformSample(std::mt19937 &gen)
 {
     return float(gen()) * 2.3283064365386963e-10f; // 2^-32
 }
@@ -69,13 +69,13 @@ void samplePointsOnMesh(const QList<Triangle> &triangles, float spacing, QList<V
         const bool fits = n >= -2147483648.0 && n < 2147483647.0;
         const int base = fits ? int(n) : 0;
         const float frac = fits ? float(n - base) : 0.0f;
-        const float r = uniform(gen);
+        const float r = uniformSample(gen);
         const int count = fits ? base + (frac > r ? 1 : 0) : 0;
         for (int i = 0; i < count; ++i) {
             if (stopRequested())
                 return;
-            const float r1 = uniform(gen);
-            const float r2 = uniform(gen);
+            const float r1 = uniformSample(gen);
+            const float r2 = uniformSample(gen);
             const float s = std::sqrt(r1);
             Vertex v;
             v.position = (1.0f - s) * t.p0 + s * (1.0f - r2) * t.p1 + s * r2 * t.p2;

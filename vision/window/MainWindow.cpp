@@ -84,7 +84,7 @@ cv::Mat toBgr(const cv::Mat &image)
     return out;
 }
 
-cv::Point rounded(const cv::Point2d &p)
+cv::Point roundedPoint(const cv::Point2d &p)
 {
     return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
 }
@@ -899,8 +899,8 @@ void MainWindow::drawBulkHits(cv::Mat &canvas, const std::vector<template_matchi
     }
     for (size_t i = 0; i < hits.size(); ++i) {
         const auto &hit = hits[i];
-        const std::vector<cv::Point> outline = {rounded(hit.topLeft), rounded(hit.topRight), rounded(hit.bottomRight),
-                                                rounded(hit.bottomLeft)};
+        const std::vector<cv::Point> outline = {roundedPoint(hit.topLeft), roundedPoint(hit.topRight), roundedPoint(hit.bottomRight),
+                                                roundedPoint(hit.bottomLeft)};
         cv::polylines(canvas, outline, true, cv::Scalar(0, 255, 0), line, cv::LINE_AA);
         cv::putText(canvas, std::to_string(i + 1), cv::Point(int(hit.center.x), int(hit.center.y)),
                     cv::FONT_HERSHEY_SIMPLEX, indexScale, cv::Scalar(255, 255, 0), text, cv::LINE_AA);
