@@ -1168,6 +1168,8 @@ void TestMarkPanelParams::thicknessWithTheLinkDownIsNeverShownAsApplied()
     type(edit, QStringLiteral("3"));
     QTimer *retry = retryTimer();
     QVERIFY(retry);
+    // The ticks are counted, not timed: they need not come a second apart.
+    retry->setInterval(20);
     QSignalSpy ticks(retry, &QTimer::timeout);
     QVERIFY(ticks.wait(30000));
     // A newer entry replaces the pending one and starts its own count: three more ticks leave it

@@ -91,6 +91,7 @@ void TestWorkFence::init()
 
 void TestWorkFence::cleanup()
 {
+    QCoreApplication::processEvents();
     delete m_core;
     m_core = nullptr;
     DrawTool::c_drawShape = DrawShape::select;

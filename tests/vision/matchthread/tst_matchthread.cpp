@@ -166,7 +166,8 @@ void tst_MatchThread::slowCorrectionHandlesOneFramePerStop()
         QMetaObject::invokeMethod(worker, "Match", Qt::QueuedConnection, Q_ARG(cv::Mat, frame));
         QThread::msleep(10);
     }
-    QVERIFY(motor.wait(30000) || motor.count() == 1);
+    // Usually asked for while the frames still come: a wait for a further call would run out.
+    QTRY_VERIFY_WITH_TIMEOUT(!motor.isEmpty(), 30000);
     QTest::qWait(400);
     QCOMPARE(corrections.load(), 1);
     QCOMPARE(motor.count(), 1);
