@@ -1,15 +1,23 @@
 #include "Gravcore.h"
 
+#include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "drawview/WorkFence.h"
 #include "facade/GravcorePrivate.h"
 #include "generation/DataGeneration.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
+#include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 #include <QtEndian>
 
@@ -105,8 +113,117 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
     // Device values too: a parameter dump may replace them while the job runs.
     r.device = DeviceParamSnapshot::current();
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
-    // Read on the GUI thread: the worker never touches a live item.
-    r.shapeParts = ShapeSnapshot::partsFromItems(leafShapesForSnapshot(chosen), true);
+    // Read on the GUI thread (and the free pool threads while it waits): the worker never touches
+    // a live item. A large job is copied over several turns of the event loop.
+    copying = std::make_unique<JobCopy>();
+    copying->request = std::move(r);
+    copying->open.append({chosen, 0});
+    copying->deaths = SceneStructure::deaths();
+    if (copySlice(QDeadlineTimer(copySliceMs))) {
+        finishCopy();
+        return;
+    }
+    if (!copyTimer) {
+        copyTimer = new QTimer(q);
+        QObject::connect(copyTimer, &QTimer::timeout, q, [this] {
+            if (copying && copySlice(QDeadlineTimer(copySliceMs)))
+                finishCopy();
+        });
+        copyFence = new WorkFence([this] { settleCopy(); }, q);
+    }
+    SceneStructure::addReader(this, [this] { settleCopy(); });
+    copyFence->setMode(WorkFence::Mode::Settle);
+    copyTimer->start(0);
+}
+
+bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
+{
+    QScopedValueRollback<bool> inSlice(inCopySlice, true);
+    JobCopy &c = *copying;
+    // An item deleted without telling the readers first (it may be gone): what was copied stays,
+    // what was not yet is left out unless it is still in the scene.
+    if (SceneStructure::deaths() != c.deaths) {
+        c.deaths = SceneStructure::deaths();
+        const QList<QGraphicsItem *> now = scene ? scene->items(Qt::SortOrder(-1)) : QList<QGraphicsItem *>();
+        const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+        for (auto &[list, next] : c.open) {
+            for (qsizetype i = next; i < list.size(); ++i) {
+                if (list.at(i) && !present.contains(list.at(i)))
+                    list[i] = nullptr;
+            }
+        }
+        for (qsizetype i = c.taken; i < c.leaves.size(); ++i) {
+            if (!present.contains(c.leaves.at(i)))
+                c.leaves.removeAt(i--);
+        }
+    }
+    // The leaf shapes in the order leafShapesForSnapshot lists them, the deadline looked at every
+    // few items.
+    qsizetype visited = 0;
+    while (!c.open.isEmpty()) {
+        auto &[list, next] = c.open.last();
+        if (next == list.size()) {
+            c.open.removeLast();
+            continue;
+        }
+        GraphicsItem::prefetchAhead(list, next);
+        QGraphicsItem *item = list.at(next++);
+        if (item) {
+            const int type = item->type();
+            if (type == GraphicsItemGroup::Type) {
+                c.open.append({GraphicsItemGroup::childrenOf(item), 0});
+            } else if (type == GraphicsItem::Type && static_cast<GraphicsItem *>(item)->baseShape()) {
+                c.leaves.append(item);
+                ShapeSnapshot::updateGroupsOf(item, c.checked);
+            }
+        }
+        if (++visited % 64 == 0 && deadline.hasExpired())
+            return false;
+    }
+    // Then their copies, a few parts at a time.
+    constexpr qsizetype kBatch = 8 * ShapeSnapshot::kPartItems;
+    const qsizetype count = c.leaves.size();
+    QList<QList<ShapeSnapshot>> &parts = c.request.shapeParts;
+    parts.resize((count + ShapeSnapshot::kPartItems - 1) / ShapeSnapshot::kPartItems);
+    while (c.taken < count) {
+        const qsizetype to = std::min(count, c.taken + kBatch);
+        ShapeSnapshot::takeParts(c.leaves, c.taken, to, parts);
+        c.taken = to;
+        if (c.taken < count && deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+void GravcorePrivate::settleCopy()
+{
+    // Not from inside a slice: that slice goes on by itself.
+    if (!copying || inCopySlice)
+        return;
+    while (!copySlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
+    }
+    finishCopy();
+}
+
+void GravcorePrivate::finishCopy()
+{
+    Request r = std::move(copying->request);
+    dropCopy();
+    dispatch(std::move(r));
+}
+
+void GravcorePrivate::dropCopy()
+{
+    copying.reset();
+    if (copyTimer)
+        copyTimer->stop();
+    if (copyFence)
+        copyFence->setMode(WorkFence::Mode::Off);
+    SceneStructure::removeReader(this);
+}
+
+void GravcorePrivate::dispatch(Request r)
+{
     if (running) {
         pending = std::move(r);
         hasPending = true;

@@ -194,23 +194,29 @@ void ShapeSnapshot::updateGroupsOf(const QGraphicsItem *item, const QGraphicsIte
 
 QList<QList<ShapeSnapshot>> ShapeSnapshot::partsFromItems(const QList<QGraphicsItem *> &items, bool groupsUpdated)
 {
-    // Items a part holds: the workers build their parts' memory themselves, in parallel.
-    constexpr qsizetype kPart = 512;
     const qsizetype count = items.size();
-    QList<QList<ShapeSnapshot>> parts((count + kPart - 1) / kPart);
+    QList<QList<ShapeSnapshot>> parts((count + kPartItems - 1) / kPartItems);
     if (!groupsUpdated) {
         const QGraphicsItem *checked = nullptr;
         for (const QGraphicsItem *item : items)
             updateGroupsOf(item, checked);
     }
-    QList<ShapeSnapshot> *out = parts.data();
-    PoolWork::forChunks(count, kPart, [&](qsizetype from, qsizetype to) {
-        QList<ShapeSnapshot> part(to - from);
-        for (qsizetype i = from; i < to; ++i)
-            take(part[i - from], items.at(i));
-        out[from / kPart] = std::move(part);
-    });
+    takeParts(items, 0, count, parts);
     return parts;
+}
+
+void ShapeSnapshot::takeParts(const QList<QGraphicsItem *> &items, qsizetype from, qsizetype to,
+                              QList<QList<ShapeSnapshot>> &parts)
+{
+    // The workers build their parts' memory themselves, in parallel.
+    Q_ASSERT(from % kPartItems == 0 && parts.size() >= (to + kPartItems - 1) / kPartItems);
+    QList<ShapeSnapshot> *out = parts.data();
+    PoolWork::forChunks(to - from, kPartItems, [&](qsizetype begin, qsizetype end) {
+        QList<ShapeSnapshot> part(end - begin);
+        for (qsizetype i = begin; i < end; ++i)
+            take(part[i - begin], items.at(from + i));
+        out[(from + begin) / kPartItems] = std::move(part);
+    });
 }
 
 QList<ShapeSnapshot> ShapeSnapshot::joined(QList<QList<ShapeSnapshot>> &parts)

@@ -82,6 +82,13 @@ struct ShapeSnapshot
     // updateGroupsOf for every item): the workers only read items.
     static QList<QList<ShapeSnapshot>> partsFromItems(const QList<QGraphicsItem *> &items,
                                                       bool groupsUpdated = false);
+    // Items a part of partsFromItems holds.
+    static constexpr qsizetype kPartItems = 512;
+    // The parts of items [from, to) made into parts (from a multiple of kPartItems, parts as long as
+    // partsFromItems makes them), on this thread and the free pool threads. The groups of those
+    // items are up to date already.
+    static void takeParts(const QList<QGraphicsItem *> &items, qsizetype from, qsizetype to,
+                          QList<QList<ShapeSnapshot>> &parts);
     // Brings the scene transforms of item's groups up to date, unless its parent is checked; its
     // parent is checked afterwards.
     static void updateGroupsOf(const QGraphicsItem *item, const QGraphicsItem *&checked);
