@@ -11,6 +11,7 @@
 #include "services/CommonApi.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -180,16 +181,19 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
         if (++visited % 64 == 0 && deadline.hasExpired())
             return false;
     }
-    // Then their copies, a few parts at a time.
-    constexpr qsizetype kBatch = 8 * ShapeSnapshot::kPartItems;
+    // Then their copies, a few parts at a time: no batch is begun that would end past the
+    // deadline if it took as long as the last one.
+    constexpr qsizetype kBatch = 4 * ShapeSnapshot::kPartItems;
     const qsizetype count = c.leaves.size();
     QList<QList<ShapeSnapshot>> &parts = c.request.shapeParts;
     parts.resize((count + ShapeSnapshot::kPartItems - 1) / ShapeSnapshot::kPartItems);
+    QElapsedTimer batch;
     while (c.taken < count) {
+        batch.start();
         const qsizetype to = std::min(count, c.taken + kBatch);
         ShapeSnapshot::takeParts(c.leaves, c.taken, to, parts);
         c.taken = to;
-        if (c.taken < count && deadline.hasExpired())
+        if (c.taken < count && deadline.remainingTimeNSecs() < batch.nsecsElapsed())
             return false;
     }
     return true;

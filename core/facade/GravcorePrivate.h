@@ -144,7 +144,7 @@ struct GravcorePrivate
     Request pending;
     std::unique_ptr<JobCopy> copying;
     bool inCopySlice = false;
-    int copySliceMs = 12; // the GUI thread copies for at most this long before it runs its event loop
+    int copySliceMs = 8; // the GUI thread copies for at most this long before it runs its event loop
     QTimer *copyTimer = nullptr; // made with the first sliced copy
     WorkFence *copyFence = nullptr;
     QFuture<void> task;
