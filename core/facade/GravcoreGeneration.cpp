@@ -9,9 +9,9 @@
 #include "facade/GravcorePrivate.h"
 #include "generation/DataGeneration.h"
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QtConcurrent>
 #include <QtEndian>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
@@ -120,6 +123,20 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
     copying->request = std::move(r);
     copying->open.append({chosen, 0});
     copying->deaths = SceneStructure::deaths();
+    std::atomic<bool> outside{false};
+    PoolWork::forChunks(chosen.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && !outside.load(std::memory_order_relaxed); ++i) {
+            GraphicsItem::prefetchAhead(chosen, i);
+            if (chosen.at(i) && chosen.at(i)->scene() != scene)
+                outside = true;
+        }
+    });
+    if (outside) {
+        for (QGraphicsItem *item : chosen) {
+            if (item && item->scene() != scene)
+                copying->outside.insert(item);
+        }
+    }
     if (copySlice(QDeadlineTimer(copySliceMs))) {
         finishCopy();
         return;
@@ -147,16 +164,14 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
         c.deaths = SceneStructure::deaths();
         const QList<QGraphicsItem *> now = scene ? scene->items(Qt::SortOrder(-1)) : QList<QGraphicsItem *>();
         const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+        const auto gone = [&](QGraphicsItem *item) { return !present.contains(item) && !c.outside.contains(item); };
         for (auto &[list, next] : c.open) {
             for (qsizetype i = next; i < list.size(); ++i) {
-                if (list.at(i) && !present.contains(list.at(i)))
+                if (list.at(i) && gone(list.at(i)))
                     list[i] = nullptr;
             }
         }
-        for (qsizetype i = c.taken; i < c.leaves.size(); ++i) {
-            if (!present.contains(c.leaves.at(i)))
-                c.leaves.removeAt(i--);
-        }
+        c.leaves.erase(std::remove_if(c.leaves.begin() + c.taken, c.leaves.end(), gone), c.leaves.end());
     }
     // The leaf shapes in the order leafShapesForSnapshot lists them, the deadline looked at every
     // few items.
@@ -173,6 +188,10 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
             const int type = item->type();
             if (type == GraphicsItemGroup::Type) {
                 c.open.append({GraphicsItemGroup::childrenOf(item), 0});
+                if (!c.outside.isEmpty() && c.outside.contains(item)) {
+                    for (QGraphicsItem *member : std::as_const(c.open.last().first))
+                        c.outside.insert(member);
+                }
             } else if (type == GraphicsItem::Type && static_cast<GraphicsItem *>(item)->baseShape()) {
                 c.leaves.append(item);
                 ShapeSnapshot::updateGroupsOf(item, c.checked);
@@ -181,22 +200,11 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
         if (++visited % 64 == 0 && deadline.hasExpired())
             return false;
     }
-    // Then their copies, a few parts at a time: no batch is begun that would end past the
-    // deadline if it took as long as the last one.
-    constexpr qsizetype kBatch = 4 * ShapeSnapshot::kPartItems;
-    const qsizetype count = c.leaves.size();
+    // Then their copies, part by part until the deadline.
     QList<QList<ShapeSnapshot>> &parts = c.request.shapeParts;
-    parts.resize((count + ShapeSnapshot::kPartItems - 1) / ShapeSnapshot::kPartItems);
-    QElapsedTimer batch;
-    while (c.taken < count) {
-        batch.start();
-        const qsizetype to = std::min(count, c.taken + kBatch);
-        ShapeSnapshot::takeParts(c.leaves, c.taken, to, parts);
-        c.taken = to;
-        if (c.taken < count && deadline.remainingTimeNSecs() < batch.nsecsElapsed())
-            return false;
-    }
-    return true;
+    parts.resize((c.leaves.size() + ShapeSnapshot::kPartItems - 1) / ShapeSnapshot::kPartItems);
+    c.taken = ShapeSnapshot::takePartsUntil(c.leaves, c.taken, parts, deadline);
+    return c.taken == c.leaves.size();
 }
 
 void GravcorePrivate::settleCopy()

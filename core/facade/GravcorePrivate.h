@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSet>
 #include <QUndoStack>
 
 #include <QDeadlineTimer>
@@ -71,6 +72,9 @@ struct GravcorePrivate
         QList<QGraphicsItem *> leaves;
         qsizetype taken = 0; // leaves copied
         quint64 deaths = 0;  // SceneStructure::deaths() when the items were last known alive
+        // Items of the job outside the scene (given so, or members of such a group): an item the
+        // scene lacks after a death is gone only if it is not one of them.
+        QSet<QGraphicsItem *> outside;
     };
 
     explicit GravcorePrivate(Gravcore *facade) : q(facade) {}
@@ -144,7 +148,8 @@ struct GravcorePrivate
     Request pending;
     std::unique_ptr<JobCopy> copying;
     bool inCopySlice = false;
-    int copySliceMs = 8; // the GUI thread copies for at most this long before it runs its event loop
+    // The GUI thread copies a job for at most this long before it runs its event loop.
+    static inline int copySliceMs = 8;
     QTimer *copyTimer = nullptr; // made with the first sliced copy
     WorkFence *copyFence = nullptr;
     QFuture<void> task;

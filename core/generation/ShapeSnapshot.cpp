@@ -12,6 +12,7 @@
 
 #include <QPainterPath>
 
+#include <atomic>
 #include <typeindex>
 #include <typeinfo>
 
@@ -201,22 +202,35 @@ QList<QList<ShapeSnapshot>> ShapeSnapshot::partsFromItems(const QList<QGraphicsI
         for (const QGraphicsItem *item : items)
             updateGroupsOf(item, checked);
     }
-    takeParts(items, 0, count, parts);
+    takePartsUntil(items, 0, parts, QDeadlineTimer(QDeadlineTimer::Forever));
     return parts;
 }
 
-void ShapeSnapshot::takeParts(const QList<QGraphicsItem *> &items, qsizetype from, qsizetype to,
-                              QList<QList<ShapeSnapshot>> &parts)
+qsizetype ShapeSnapshot::takePartsUntil(const QList<QGraphicsItem *> &items, qsizetype from,
+                                        QList<QList<ShapeSnapshot>> &parts, const QDeadlineTimer &deadline)
 {
-    // The workers build their parts' memory themselves, in parallel.
-    Q_ASSERT(from % kPartItems == 0 && parts.size() >= (to + kPartItems - 1) / kPartItems);
+    // The workers build their parts' memory themselves, in parallel. Every part taken from the
+    // counter is made, so the parts made are those below where the counter ends.
+    const qsizetype count = items.size();
+    Q_ASSERT(from % kPartItems == 0 && parts.size() >= (count + kPartItems - 1) / kPartItems);
     QList<ShapeSnapshot> *out = parts.data();
-    PoolWork::forChunks(to - from, kPartItems, [&](qsizetype begin, qsizetype end) {
-        QList<ShapeSnapshot> part(end - begin);
-        for (qsizetype i = begin; i < end; ++i)
-            take(part[i - begin], items.at(from + i));
-        out[(from + begin) / kPartItems] = std::move(part);
+    std::atomic<qsizetype> next{from};
+    std::atomic<bool> stop{false};
+    PoolWork::alongside(PoolWork::helpersFor(count - from, kPartItems), [&] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            const qsizetype begin = next.fetch_add(kPartItems);
+            if (begin >= count)
+                return;
+            const qsizetype end = std::min(begin + kPartItems, count);
+            QList<ShapeSnapshot> part(end - begin);
+            for (qsizetype i = begin; i < end; ++i)
+                take(part[i - begin], items.at(i));
+            out[begin / kPartItems] = std::move(part);
+            if (deadline.hasExpired())
+                stop = true;
+        }
     });
+    return std::min(next.load(), count);
 }
 
 QList<ShapeSnapshot> ShapeSnapshot::joined(QList<QList<ShapeSnapshot>> &parts)
