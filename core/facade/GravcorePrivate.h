@@ -149,7 +149,7 @@ struct GravcorePrivate
     std::unique_ptr<JobCopy> copying;
     bool inCopySlice = false;
     // The GUI thread copies a job for at most this long before it runs its event loop.
-    static inline int copySliceMs = 8;
+    static inline int copySliceMs = 4;
     QTimer *copyTimer = nullptr; // made with the first sliced copy
     WorkFence *copyFence = nullptr;
     QFuture<void> task;

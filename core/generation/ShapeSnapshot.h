@@ -84,7 +84,7 @@ struct ShapeSnapshot
     static QList<QList<ShapeSnapshot>> partsFromItems(const QList<QGraphicsItem *> &items,
                                                       bool groupsUpdated = false);
     // Items a part of partsFromItems holds.
-    static constexpr qsizetype kPartItems = 512;
+    static constexpr qsizetype kPartItems = 128;
     // The parts of items from `from` on (a multiple of kPartItems) made into parts (as long as
     // partsFromItems makes them), on this thread and the free pool threads, until the deadline:
     // none begins a part after it. Returns where the parts made end. The groups of those items are
