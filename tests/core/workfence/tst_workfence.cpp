@@ -40,7 +40,7 @@ void writeFile(const QString &path, const QByteArray &content)
 const QByteArray kDxfLine = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n100.0\n21\n50.0\n0\nENDSEC\n0\nEOF\n";
 const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" y=\"10\" width=\"50\" height=\"50\"/></svg>";
 
-enum class Edit { ArrowKey, MovedByProgram, Undo, LayerSet, Deleted, NewProject, AnotherJob };
+enum class Edit { ArrowKey, MovedByProgram, Undo, LayerSet, SpeedSet, Deleted, NewProject, AnotherJob };
 
 } // namespace
 
@@ -67,6 +67,7 @@ private:
     QByteArray documentNow() const;
     QString savedProject(const QString &name, int shapes);
     bool startImport(const QString &kind, const QString &path);
+    void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
 
     QTemporaryDir m_dir;
     Gravcore *m_core = nullptr;
@@ -141,6 +142,38 @@ bool TestWorkFence::startImport(const QString &kind, const QString &path)
     return kind == QLatin1String("dxf") ? m_core->addDxfToScene(path) : m_core->importVectorFile(path);
 }
 
+void TestWorkFence::makeEdit(Edit edit, const QList<QGraphicsItem *> &squares)
+{
+    switch (edit) {
+    case Edit::ArrowKey:
+        QTest::keyClick(m_view->viewport(), Qt::Key_Left);
+        break;
+    case Edit::MovedByProgram:
+        for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
+            item->moveBy(0, 700);
+        break;
+    case Edit::Undo:
+        m_stack->undo();
+        break;
+    case Edit::LayerSet:
+        for (QGraphicsItem *item : squares)
+            m_core->setIndexLayer(item, 3);
+        break;
+    case Edit::SpeedSet:
+        m_core->editBaseParams(squares, [](MARK_PARAM &p) { p.speed = 300; });
+        break;
+    case Edit::Deleted:
+        m_core->sceneItemDel();
+        break;
+    case Edit::NewProject:
+        m_core->newProject();
+        break;
+    case Edit::AnotherJob:
+        m_core->genMarkData(s_genDataParam(), {}, false);
+        break;
+    }
+}
+
 // Edits landing between the slices in which a save takes its document tore the file: the shapes
 // written before the edit stood where they were, the rest where the edit put them. The file is
 // the canvas as the save found it, and the edit is made after it was taken (and stays unsaved).
@@ -173,30 +206,8 @@ void TestWorkFence::savedFileIsTheCanvasAsTheSaveFoundIt()
 
     bool edited = false;
     connect(m_view, &DrawView::projectProgress, this, [&](int) {
-        if (std::exchange(edited, true))
-            return;
-        switch (edit) {
-        case Edit::ArrowKey:
-            QTest::keyClick(m_view->viewport(), Qt::Key_Left);
-            break;
-        case Edit::MovedByProgram:
-            for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
-                item->moveBy(0, 700);
-            break;
-        case Edit::Undo:
-            m_stack->undo();
-            break;
-        case Edit::LayerSet:
-            for (QGraphicsItem *item : squares)
-                m_core->setIndexLayer(item, 3);
-            break;
-        case Edit::Deleted:
-            m_core->sceneItemDel();
-            break;
-        case Edit::NewProject:
-            m_core->newProject();
-            break;
-        }
+        if (!std::exchange(edited, true))
+            makeEdit(edit, squares);
     });
     QSignalSpy saved(m_core, &Gravcore::projectSaved);
     const QString path = m_dir.filePath(QStringLiteral("during.pty"));
@@ -222,7 +233,7 @@ void TestWorkFence::jobIsTheCanvasAsTheJobFoundIt_data()
     QTest::addColumn<Edit>("edit");
     QTest::newRow("arrow key on the selection") << Edit::ArrowKey;
     QTest::newRow("every shape moved by a program") << Edit::MovedByProgram;
-    QTest::newRow("speed set through the facade") << Edit::LayerSet;
+    QTest::newRow("speed set through the facade") << Edit::SpeedSet;
     QTest::newRow("selection deleted") << Edit::Deleted;
     QTest::newRow("new project") << Edit::NewProject;
     QTest::newRow("another job") << Edit::AnotherJob;
@@ -251,29 +262,7 @@ void TestWorkFence::jobIsTheCanvasAsTheJobFoundIt()
     bool edited = false;
     QTimer::singleShot(0, this, [&] {
         edited = true;
-        switch (edit) {
-        case Edit::ArrowKey:
-            QTest::keyClick(m_view->viewport(), Qt::Key_Left);
-            break;
-        case Edit::MovedByProgram:
-            for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
-                item->moveBy(0, 700);
-            break;
-        case Edit::LayerSet:
-            m_core->editBaseParams(squares, [](MARK_PARAM &p) { p.speed = 300; });
-            break;
-        case Edit::Deleted:
-            m_core->sceneItemDel();
-            break;
-        case Edit::NewProject:
-            m_core->newProject();
-            break;
-        case Edit::AnotherJob:
-            m_core->genMarkData(s_genDataParam(), {}, false);
-            break;
-        case Edit::Undo:
-            break;
-        }
+        makeEdit(edit, squares);
     });
     done.clear();
     m_core->genMarkData(s_genDataParam(), {}, false);
