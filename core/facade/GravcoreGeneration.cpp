@@ -173,8 +173,8 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
         }
         c.leaves.erase(std::remove_if(c.leaves.begin() + c.taken, c.leaves.end(), gone), c.leaves.end());
     }
-    // The leaf shapes in the order leafShapesForSnapshot lists them, the deadline looked at every
-    // few items.
+    // The leaf shapes in the order leafShapes lists them, their groups brought up to date on the
+    // way (ShapeSnapshot::updateGroupsOf), the deadline looked at every few items.
     qsizetype visited = 0;
     while (!c.open.isEmpty()) {
         auto &[list, next] = c.open.last();

@@ -6,13 +6,12 @@
 #include "records/s_textParam.h"
 #include "vector/VectorFileReader.h"
 
+#include <QDeadlineTimer>
 #include <QFuture>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSet>
 #include <QUndoStack>
-
-#include <QDeadlineTimer>
 
 #include <atomic>
 #include <functional>
@@ -85,9 +84,6 @@ struct GravcorePrivate
     static bool isGroup(const QGraphicsItem *item);
     // Leaf shapes of the items, groups opened, nulls and other items left out.
     static QList<QGraphicsItem *> leafShapes(const QList<QGraphicsItem *> &items);
-    // leafShapes, with their groups' scene transforms brought up to date on the way
-    // (ShapeSnapshot::updateGroupsOf).
-    static QList<QGraphicsItem *> leafShapesForSnapshot(const QList<QGraphicsItem *> &items);
     // Calls visit(item, shape) for each of leafShapes(items), in the same order, in one pass.
     template<typename Visit>
     static void forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit);
