@@ -33,6 +33,7 @@ Gravcore::Gravcore(QObject *parent)
 Gravcore::~Gravcore()
 {
     // A running generation posts to this object; stop it and wait before the members go.
+    d->dropCopy();
     d->latestRequest.fetch_add(1);
     d->hasPending = false;
     d->task.waitForFinished();

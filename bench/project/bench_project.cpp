@@ -1,7 +1,8 @@
 // Project load and save of filled 2 mm squares at 1,000, 5,000, 20,000 and 100,000 shapes, each
 // size in a process of its own so that its peak memory is its own: wall time of each from the
 // call to its finished signal, the longest stretch the GUI thread went without running its event
-// loop during a load and during a save, peak memory, memory per loaded square, and the growth exponent of load and
+// loop during a load and during a save (the window's, with its object list's items, and the whole
+// canvas's, without a list, taking turns at going first), peak memory, memory per loaded square, and the growth exponent of load and
 // save time fitted over the sizes.
 // Then nested groups built as a load builds them (createGroup, one level at a time, outside the
 // scene) next to one flat group of as many shapes: build, add to the scene, select, paint, delete.
@@ -113,7 +114,7 @@ int writeSample(int count, const QString &path)
 // Loads the project runs times, saving it back after each load; prints one line of figures.
 int measure(const QString &path, int runs)
 {
-    QList<double> saves, loads, gaps, saveGaps;
+    QList<double> saves, loads, gaps, saveGaps, wholeSaves, wholeGaps;
     double perShape = 0;
     int shapes = 0;
     for (int r = 0; r < runs; ++r) {
@@ -141,22 +142,33 @@ int measure(const QString &path, int runs)
         shapes = int(core.getGraphicsItems().size());
         if (r == 0 && shapes > 0)
             perShape = (residentBytes() - before) / shapes;
-        longest = 0;
-        ticker.start(0);
-        sinceTick.restart();
-        t.restart();
-        // The window saves with its object list's items, in the list's order.
-        if (!finished(core, core.saveProject(path + QStringLiteral(".again.pty"), core.getGraphicsItems()), &Gravcore::projectSaved)) {
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
+        // The window saves with its object list's items, in the list's order; the whole canvas is
+        // saved without a list. The two take turns at going first.
+        const auto timedSave = [&](const QString &file, const QList<QGraphicsItem *> &items, QList<double> &times,
+                                   QList<double> &stalls) {
+            longest = 0;
+            ticker.start(0);
+            sinceTick.restart();
+            t.restart();
+            if (!finished(core, core.saveProject(file, items), &Gravcore::projectSaved)) {
+                std::fprintf(stderr, "save failed: %s\n", qPrintable(core.lastProjectError()));
+                return false;
+            }
+            times.append(t.nsecsElapsed() / 1e6);
+            ticker.stop();
+            stalls.append(std::max(longest, sinceTick.nsecsElapsed() / 1e6));
+            return true;
+        };
+        const auto windowSave = [&] {
+            return timedSave(path + QStringLiteral(".again.pty"), core.getGraphicsItems(), saves, saveGaps);
+        };
+        const auto wholeSave = [&] { return timedSave(path + QStringLiteral(".whole.pty"), {}, wholeSaves, wholeGaps); };
+        if (!(r % 2 == 0 ? windowSave() && wholeSave() : wholeSave() && windowSave()))
             return 1;
-        }
-        saves.append(t.nsecsElapsed() / 1e6);
-        ticker.stop();
-        saveGaps.append(std::max(longest, sinceTick.nsecsElapsed() / 1e6));
         delete view;
     }
-    std::printf("%d %.3f %.3f %.3f %.0f %.0f %.3f\n", shapes, median(loads), median(saves), median(gaps), peakBytes(),
-                perShape, median(saveGaps));
+    std::printf("%d %.3f %.3f %.3f %.0f %.0f %.3f %.3f %.3f\n", shapes, median(loads), median(saves), median(gaps),
+                peakBytes(), perShape, median(saveGaps), median(wholeSaves), median(wholeGaps));
     return 0;
 }
 
@@ -289,8 +301,8 @@ int main(int argc, char *argv[])
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     };
     std::printf("filled 2 mm squares, median of %d loads and saves, each size in a process of its own\n", runs);
-    std::printf("%8s %10s %8s %9s %10s %10s %10s %9s %10s\n", "shapes", "container", "load ms", "per shape",
-                "save ms", "load gap", "save gap", "peak MB", "B/square");
+    std::printf("%8s %10s %8s %9s %10s %10s %10s %10s %10s %9s %10s\n", "shapes", "container", "load ms", "per shape",
+                "save ms", "load gap", "save gap", "whole ms", "whole gap", "peak MB", "B/square");
     QList<double> sizes, loadTimes, saveTimes;
     for (int count : std::as_const(counts)) {
         const QString path = home.filePath(QStringLiteral("squares%1.pty").arg(count));
@@ -301,19 +313,21 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QList<QByteArray> f = out.trimmed().split(' ');
-        if (f.size() != 7) {
+        if (f.size() != 9) {
             std::fprintf(stderr, "unreadable figures for %d shapes: %s\n", count, out.constData());
             return 1;
         }
         const double load = f.at(1).toDouble(), save = f.at(2).toDouble();
-        std::printf("%8d %8.1f MB %8.1f %7.1f us %10.1f %7.1f ms %7.1f ms %9.1f %10.0f\n", f.at(0).toInt(),
-                    QFileInfo(path).size() / 1048576.0, load, 1000.0 * load / count, save, f.at(3).toDouble(),
-                    f.at(6).toDouble(), f.at(4).toDouble() / 1048576.0, f.at(5).toDouble());
+        std::printf("%8d %8.1f MB %8.1f %7.1f us %10.1f %7.1f ms %7.1f ms %10.1f %7.1f ms %9.1f %10.0f\n",
+                    f.at(0).toInt(), QFileInfo(path).size() / 1048576.0, load, 1000.0 * load / count, save,
+                    f.at(3).toDouble(), f.at(6).toDouble(), f.at(7).toDouble(), f.at(8).toDouble(),
+                    f.at(4).toDouble() / 1048576.0, f.at(5).toDouble());
         sizes.append(count);
         loadTimes.append(load);
         saveTimes.append(save);
         QFile::remove(path);
         QFile::remove(path + QStringLiteral(".again.pty"));
+        QFile::remove(path + QStringLiteral(".whole.pty"));
     }
     if (sizes.size() > 1)
         std::printf("fitted growth exponent: load %.2f, save %.2f\n", exponent(sizes, loadTimes),

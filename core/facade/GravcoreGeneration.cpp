@@ -1,17 +1,29 @@
 #include "Gravcore.h"
 
+#include "drawobj/GraphicsItem.h"
+#include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "drawview/WorkFence.h"
 #include "facade/GravcorePrivate.h"
 #include "generation/DataGeneration.h"
 #include "services/CommonApi.h"
+#include "services/PoolWork.h"
 
 #include <QDebug>
+#include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 #include <QtEndian>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
@@ -105,8 +117,125 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
     // Device values too: a parameter dump may replace them while the job runs.
     r.device = DeviceParamSnapshot::current();
     const QList<QGraphicsItem *> chosen = items.isEmpty() && takeAllWhenEmpty ? topLevelItems() : items;
-    // Read on the GUI thread: the worker never touches a live item.
-    r.shapeParts = ShapeSnapshot::partsFromItems(leafShapesForSnapshot(chosen), true);
+    // Read on the GUI thread (and the free pool threads while it waits): the worker never touches
+    // a live item. A large job is copied over several turns of the event loop.
+    copying = std::make_unique<JobCopy>();
+    copying->request = std::move(r);
+    copying->open.append({chosen, 0});
+    copying->deaths = SceneStructure::deaths();
+    std::atomic<bool> outside{false};
+    PoolWork::forChunks(chosen.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && !outside.load(std::memory_order_relaxed); ++i) {
+            GraphicsItem::prefetchAhead(chosen, i);
+            if (chosen.at(i) && chosen.at(i)->scene() != scene)
+                outside = true;
+        }
+    });
+    if (outside) {
+        for (QGraphicsItem *item : chosen) {
+            if (item && item->scene() != scene)
+                copying->outside.insert(item);
+        }
+    }
+    if (copySlice(QDeadlineTimer(copySliceMs))) {
+        finishCopy();
+        return;
+    }
+    if (!copyTimer) {
+        copyTimer = new QTimer(q);
+        QObject::connect(copyTimer, &QTimer::timeout, q, [this] {
+            if (copying && copySlice(QDeadlineTimer(copySliceMs)))
+                finishCopy();
+        });
+        copyFence = new WorkFence([this] { settleCopy(); }, q);
+    }
+    SceneStructure::addReader(this, [this] { settleCopy(); });
+    copyFence->setMode(WorkFence::Mode::Settle);
+    copyTimer->start(0);
+}
+
+bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
+{
+    QScopedValueRollback<bool> inSlice(inCopySlice, true);
+    JobCopy &c = *copying;
+    // An item deleted without telling the readers first (it may be gone): what was copied stays,
+    // what was not yet is left out unless it is still in the scene.
+    if (SceneStructure::deaths() != c.deaths) {
+        c.deaths = SceneStructure::deaths();
+        const QList<QGraphicsItem *> now = scene ? scene->items(Qt::SortOrder(-1)) : QList<QGraphicsItem *>();
+        const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+        const auto gone = [&](QGraphicsItem *item) { return !present.contains(item) && !c.outside.contains(item); };
+        for (auto &[list, next] : c.open) {
+            for (qsizetype i = next; i < list.size(); ++i) {
+                if (list.at(i) && gone(list.at(i)))
+                    list[i] = nullptr;
+            }
+        }
+        c.leaves.erase(std::remove_if(c.leaves.begin() + c.taken, c.leaves.end(), gone), c.leaves.end());
+    }
+    // The leaf shapes in the order leafShapes lists them, their groups brought up to date on the
+    // way (ShapeSnapshot::updateGroupsOf), the deadline looked at every few items.
+    qsizetype visited = 0;
+    while (!c.open.isEmpty()) {
+        auto &[list, next] = c.open.last();
+        if (next == list.size()) {
+            c.open.removeLast();
+            continue;
+        }
+        GraphicsItem::prefetchAhead(list, next);
+        QGraphicsItem *item = list.at(next++);
+        if (item) {
+            const int type = item->type();
+            if (type == GraphicsItemGroup::Type) {
+                c.open.append({GraphicsItemGroup::childrenOf(item), 0});
+                if (!c.outside.isEmpty() && c.outside.contains(item)) {
+                    for (QGraphicsItem *member : std::as_const(c.open.last().first))
+                        c.outside.insert(member);
+                }
+            } else if (type == GraphicsItem::Type && static_cast<GraphicsItem *>(item)->baseShape()) {
+                c.leaves.append(item);
+                ShapeSnapshot::updateGroupsOf(item, c.checked);
+            }
+        }
+        if (++visited % 64 == 0 && deadline.hasExpired())
+            return false;
+    }
+    // Then their copies, part by part until the deadline.
+    QList<QList<ShapeSnapshot>> &parts = c.request.shapeParts;
+    parts.resize((c.leaves.size() + ShapeSnapshot::kPartItems - 1) / ShapeSnapshot::kPartItems);
+    c.taken = ShapeSnapshot::takePartsUntil(c.leaves, c.taken, parts, deadline);
+    return c.taken == c.leaves.size();
+}
+
+void GravcorePrivate::settleCopy()
+{
+    // Not from inside a slice: that slice goes on by itself.
+    if (!copying || inCopySlice)
+        return;
+    while (!copySlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
+    }
+    finishCopy();
+}
+
+void GravcorePrivate::finishCopy()
+{
+    Request r = std::move(copying->request);
+    dropCopy();
+    dispatch(std::move(r));
+}
+
+void GravcorePrivate::dropCopy()
+{
+    copying.reset();
+    if (copyTimer)
+        copyTimer->stop();
+    if (copyFence)
+        copyFence->setMode(WorkFence::Mode::Off);
+    SceneStructure::removeReader(this);
+}
+
+void GravcorePrivate::dispatch(Request r)
+{
     if (running) {
         pending = std::move(r);
         hasPending = true;

@@ -12,7 +12,6 @@
 #include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
-#include "generation/ShapeSnapshot.h"
 #include "services/CommonApi.h"
 #include "services/PoolWork.h"
 #include "vector/GraphicsPLTShape.h"
@@ -125,18 +124,6 @@ QList<QGraphicsItem *> GravcorePrivate::leafShapes(const QList<QGraphicsItem *> 
     QList<QGraphicsItem *> out;
     out.reserve(items.size());
     forEachLeafShape(items, [&out](QGraphicsItem *item, GraphicsBaseShape *) { out.append(item); });
-    return out;
-}
-
-QList<QGraphicsItem *> GravcorePrivate::leafShapesForSnapshot(const QList<QGraphicsItem *> &items)
-{
-    QList<QGraphicsItem *> out;
-    out.reserve(items.size());
-    const QGraphicsItem *checked = nullptr;
-    forEachLeafShape(items, [&out, &checked](QGraphicsItem *item, GraphicsBaseShape *) {
-        out.append(item);
-        ShapeSnapshot::updateGroupsOf(item, checked);
-    });
     return out;
 }
 

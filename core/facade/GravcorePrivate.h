@@ -6,18 +6,24 @@
 #include "records/s_textParam.h"
 #include "vector/VectorFileReader.h"
 
+#include <QDeadlineTimer>
 #include <QFuture>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSet>
 #include <QUndoStack>
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <utility>
 
 class DrawScene;
 class DrawSceneModule;
 class DrawView;
 class GraphicsBaseShape;
+class QTimer;
+class WorkFence;
 
 // State of the facade. Generation runs one request at a time: a request that arrives while
 // another runs waits as the pending request (a newer one replaces it), and the running one stops
@@ -52,6 +58,24 @@ struct GravcorePrivate
         double widthRatio = 1.0; // the field scale a mark job took from the device values
     };
 
+    // A request whose shapes are copied in slices with the event loop running between them (a
+    // large job): its leaf shapes are found first, their groups brought up to date on the way,
+    // then copied in parts. Until it is whole, edits, input, other jobs and imports let it finish
+    // first, so that the job is the canvas as it stood when it was asked for.
+    struct JobCopy
+    {
+        Request request;
+        // The walk to the leaf shapes: the lists being opened, each with the index of the next.
+        QList<std::pair<QList<QGraphicsItem *>, qsizetype>> open;
+        const QGraphicsItem *checked = nullptr; // the last parent whose groups are up to date
+        QList<QGraphicsItem *> leaves;
+        qsizetype taken = 0; // leaves copied
+        quint64 deaths = 0;  // SceneStructure::deaths() when the items were last known alive
+        // Items of the job outside the scene (given so, or members of such a group): an item the
+        // scene lacks after a death is gone only if it is not one of them.
+        QSet<QGraphicsItem *> outside;
+    };
+
     explicit GravcorePrivate(Gravcore *facade) : q(facade) {}
 
     static bool isMarkKind(JobKind kind) { return kind == JobKind::MarkData || kind == JobKind::MarkProject; }
@@ -60,9 +84,6 @@ struct GravcorePrivate
     static bool isGroup(const QGraphicsItem *item);
     // Leaf shapes of the items, groups opened, nulls and other items left out.
     static QList<QGraphicsItem *> leafShapes(const QList<QGraphicsItem *> &items);
-    // leafShapes, with their groups' scene transforms brought up to date on the way
-    // (ShapeSnapshot::updateGroupsOf).
-    static QList<QGraphicsItem *> leafShapesForSnapshot(const QList<QGraphicsItem *> &items);
     // Calls visit(item, shape) for each of leafShapes(items), in the same order, in one pass.
     template<typename Visit>
     static void forEachLeafShape(const QList<QGraphicsItem *> &items, Visit &&visit);
@@ -83,6 +104,15 @@ struct GravcorePrivate
     // From the start of an import until its shape is placed or refused.
     bool importRunning() const { return importingDrawing || importingVector; }
     void start(Request request);
+    // Starts the request, or makes it the pending one while another runs.
+    void dispatch(Request request);
+    // Copies the shapes of the job being copied until the deadline; true once it is whole.
+    bool copySlice(const QDeadlineTimer &deadline);
+    // The rest of the job being copied, now; then it is dispatched.
+    void settleCopy();
+    void finishCopy();
+    // Drops the job being copied (the facade goes away).
+    void dropCopy();
     void finished(const Outcome &outcome);
     void progress(int id, JobKind kind, int percent);
     // Takes the request: its snapshots are handed on to the generator, which marks them in place.
@@ -90,7 +120,7 @@ struct GravcorePrivate
 
     // Runs now when no generation or project load is running, else once none runs.
     void writeLibraryValues(std::function<void()> write);
-    bool libraryValuesInUse() const { return running || loadingProject; }
+    bool libraryValuesInUse() const { return running || copying || loadingProject; }
     // Runs the deferred writes unless a generation or a load still reads the values.
     void flushLibraryValues();
     void applyFieldSize(int size);
@@ -112,6 +142,12 @@ struct GravcorePrivate
     bool running = false;
     bool hasPending = false;
     Request pending;
+    std::unique_ptr<JobCopy> copying;
+    bool inCopySlice = false;
+    // The GUI thread copies a job for at most this long before it runs its event loop.
+    static inline int copySliceMs = 4;
+    QTimer *copyTimer = nullptr; // made with the first sliced copy
+    WorkFence *copyFence = nullptr;
     QFuture<void> task;
     QList<std::function<void()>> deferredWrites;
     bool loadingProject = false;

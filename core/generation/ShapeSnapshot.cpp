@@ -12,6 +12,7 @@
 
 #include <QPainterPath>
 
+#include <atomic>
 #include <typeindex>
 #include <typeinfo>
 
@@ -194,23 +195,42 @@ void ShapeSnapshot::updateGroupsOf(const QGraphicsItem *item, const QGraphicsIte
 
 QList<QList<ShapeSnapshot>> ShapeSnapshot::partsFromItems(const QList<QGraphicsItem *> &items, bool groupsUpdated)
 {
-    // Items a part holds: the workers build their parts' memory themselves, in parallel.
-    constexpr qsizetype kPart = 512;
     const qsizetype count = items.size();
-    QList<QList<ShapeSnapshot>> parts((count + kPart - 1) / kPart);
+    QList<QList<ShapeSnapshot>> parts((count + kPartItems - 1) / kPartItems);
     if (!groupsUpdated) {
         const QGraphicsItem *checked = nullptr;
         for (const QGraphicsItem *item : items)
             updateGroupsOf(item, checked);
     }
-    QList<ShapeSnapshot> *out = parts.data();
-    PoolWork::forChunks(count, kPart, [&](qsizetype from, qsizetype to) {
-        QList<ShapeSnapshot> part(to - from);
-        for (qsizetype i = from; i < to; ++i)
-            take(part[i - from], items.at(i));
-        out[from / kPart] = std::move(part);
-    });
+    takePartsUntil(items, 0, parts, QDeadlineTimer(QDeadlineTimer::Forever));
     return parts;
+}
+
+qsizetype ShapeSnapshot::takePartsUntil(const QList<QGraphicsItem *> &items, qsizetype from,
+                                        QList<QList<ShapeSnapshot>> &parts, const QDeadlineTimer &deadline)
+{
+    // The workers build their parts' memory themselves, in parallel. Every part taken from the
+    // counter is made, so the parts made are those below where the counter ends.
+    const qsizetype count = items.size();
+    Q_ASSERT(from % kPartItems == 0 && parts.size() >= (count + kPartItems - 1) / kPartItems);
+    QList<ShapeSnapshot> *out = parts.data();
+    std::atomic<qsizetype> next{from};
+    std::atomic<bool> stop{false};
+    PoolWork::alongside(PoolWork::helpersFor(count - from, kPartItems), [&] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            const qsizetype begin = next.fetch_add(kPartItems);
+            if (begin >= count)
+                return;
+            const qsizetype end = std::min(begin + kPartItems, count);
+            QList<ShapeSnapshot> part(end - begin);
+            for (qsizetype i = begin; i < end; ++i)
+                take(part[i - begin], items.at(i));
+            out[begin / kPartItems] = std::move(part);
+            if (deadline.hasExpired())
+                stop = true;
+        }
+    });
+    return std::min(next.load(), count);
 }
 
 QList<ShapeSnapshot> ShapeSnapshot::joined(QList<QList<ShapeSnapshot>> &parts)

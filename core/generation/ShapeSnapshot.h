@@ -5,6 +5,7 @@
 #include "records/s_image3DParam.h"
 #include "records/s_imageParam.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainterPath>
 #include <QTransform>
@@ -82,6 +83,14 @@ struct ShapeSnapshot
     // updateGroupsOf for every item): the workers only read items.
     static QList<QList<ShapeSnapshot>> partsFromItems(const QList<QGraphicsItem *> &items,
                                                       bool groupsUpdated = false);
+    // Items a part of partsFromItems holds.
+    static constexpr qsizetype kPartItems = 128;
+    // The parts of items from `from` on (a multiple of kPartItems) made into parts (as long as
+    // partsFromItems makes them), on this thread and the free pool threads, until the deadline:
+    // none begins a part after it. Returns where the parts made end. The groups of those items are
+    // up to date already.
+    static qsizetype takePartsUntil(const QList<QGraphicsItem *> &items, qsizetype from,
+                                    QList<QList<ShapeSnapshot>> &parts, const QDeadlineTimer &deadline);
     // Brings the scene transforms of item's groups up to date, unless its parent is checked; its
     // parent is checked afterwards.
     static void updateGroupsOf(const QGraphicsItem *item, const QGraphicsItem *&checked);

@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "services/PoolWork.h"
 
 #include <QGraphicsScene>
@@ -10,6 +11,8 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,83 @@ namespace {
 QString decimal(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+const QRectF kEverywhere(-1e12, -1e12, 2e12, 2e12);
+
+// Whether a region query over everything takes a top-level item in by its box, as Qt tests it:
+// a box without width or height is widened a little first.
+bool boxInPlane(const QGraphicsItem *item, bool sceneIsTranslation)
+{
+    QRectF box = item->boundingRect();
+    if (!box.width())
+        box.adjust(-0.00001, 0, 0.00001, 0);
+    if (!box.height())
+        box.adjust(0, -0.00001, 0, 0.00001);
+    const QRectF placed = sceneIsTranslation ? box.translated(item->pos()) : item->sceneTransform().mapRect(box);
+    return kEverywhere.intersects(placed);
+}
+
+// Whether an item is placed by its position alone, told from its own fields: its scene transform
+// is then a translation by that position, read without Qt bringing a cached one up to date.
+bool placedByPositionAlone(const QGraphicsItem *item)
+{
+    return !item->parentItem() && !(item->flags() & QGraphicsItem::ItemIgnoresTransformations)
+           && item->transform().isIdentity() && item->rotation() == 0 && item->scale() == 1
+           && item->transformations().isEmpty();
+}
+
+// The top-level items a region query over the whole scene lists, bottom first, from the scene's
+// kept stacking order: what the query reads of each item (shown, not wholly transparent, a box in
+// the plane) is read here, shared with the free pool threads, with no sort and no walk of the
+// members. Nothing when the order is not kept, does not hold every item without a parent, or an
+// item inside another would be written at the top level too (a shape that is a child of a shape).
+std::optional<QList<QGraphicsItem *>> keptTopLevel(QGraphicsScene *scene)
+{
+    if (!scene || !SceneStructure::isKept(scene))
+        return std::nullopt;
+    const QList<QGraphicsItem *> order = SceneStructure::topLevelItems(scene);
+    const QList<QGraphicsItem *> all = scene->items(Qt::SortOrder(-1));
+    std::atomic<qsizetype> parentless{0};
+    std::atomic<bool> nested{false};
+    PoolWork::forChunks(all.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        qsizetype part = 0;
+        for (qsizetype i = from; i < to && !nested.load(std::memory_order_relaxed); ++i) {
+            GraphicsItem::prefetchAhead(all, i);
+            const QGraphicsItem *item = all.at(i);
+            if (!item->parentItem())
+                ++part;
+            else if (ProjectDocument::isTopLevel(item))
+                nested = true;
+        }
+        parentless += part;
+    });
+    if (nested || parentless != order.size())
+        return std::nullopt;
+    // 0: left out, 1: listed, 2: its box is read on this thread (it may fill a cache of the item).
+    const qsizetype count = order.size();
+    std::vector<char> listed(static_cast<size_t>(count), 0);
+    PoolWork::forChunks(count, PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            GraphicsItem::prefetchAhead(order, i);
+            const QGraphicsItem *item = order.at(i);
+            if (!ProjectDocument::isTopLevel(item) || !item->isVisible() || item->opacity() < 0.001)
+                continue;
+            const int type = item->type();
+            const bool fieldsOnly = type == GraphicsItem::Type
+                                        ? static_cast<const GraphicsItem *>(item)->boxReadsFieldsOnly()
+                                        : type == GraphicsItemGroup::Type;
+            listed[size_t(i)] = fieldsOnly && placedByPositionAlone(item) ? char(boxInPlane(item, true)) : 2;
+        }
+    });
+    QList<QGraphicsItem *> items;
+    items.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const char state = listed[size_t(i)];
+        if (state == 1 || (state == 2 && boxInPlane(order.at(i), false)))
+            items.append(order.at(i));
+    }
+    return items;
 }
 } // namespace
 
@@ -32,10 +112,12 @@ QList<QGraphicsItem *> ProjectDocument::itemsToWrite(QGraphicsScene *scene, cons
 {
     QList<QGraphicsItem *> items;
     if (resultItems.isEmpty()) {
+        if (std::optional<QList<QGraphicsItem *>> kept = keptTopLevel(scene))
+            return *std::move(kept);
         // A region query sorts by stacking; the plain list of an unindexed scene loses that order as
         // soon as an item leaves the scene.
-        const QList<QGraphicsItem *> stacked = scene ? scene->items(QRectF(-1e12, -1e12, 2e12, 2e12),
-                                                                    Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)
+        const QList<QGraphicsItem *> stacked = scene ? scene->items(kEverywhere, Qt::IntersectsItemBoundingRect,
+                                                                    Qt::AscendingOrder)
                                                      : QList<QGraphicsItem *>();
         // A large scene no longer sits in the cache after the query: each item is fetched a few
         // items ahead of its test. On a large scene the free pool threads help with the tests while

@@ -5,6 +5,7 @@
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "project/ProjectContainer.h"
@@ -162,6 +163,8 @@ private slots:
     void largeProjectLoadsAsTheOnePassReaderBuildsIt();
     void canvasIsPaintedOnceTheProjectHasJoined();
     void largeSceneWritesItsTopLevelItemsInStackingOrder();
+    void keptOrderWritesWhatTheRegionQueryWrites_data();
+    void keptOrderWritesWhatTheRegionQueryWrites();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
     void largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut();
@@ -1096,6 +1099,69 @@ void TestProjectRoundTrip::largeSceneWritesItsTopLevelItemsInStackingOrder()
     pool->setMaxThreadCount(threads);
     QCOMPARE(oneThread, expected);
     QCOMPARE(manyThreads, expected);
+}
+
+void TestProjectRoundTrip::keptOrderWritesWhatTheRegionQueryWrites_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("change"); // made once the order is known
+    QTest::newRow("plain") << 30 << QString();
+    QTest::newRow("hidden") << 30 << QStringLiteral("hide");
+    QTest::newRow("transparent") << 30 << QStringLiteral("transparent");
+    QTest::newRow("turned") << 30 << QStringLiteral("turn");
+    QTest::newRow("far away") << 30 << QStringLiteral("far");
+    QTest::newRow("shape inside a shape") << 30 << QStringLiteral("nest");
+    QTest::newRow("group") << 30 << QStringLiteral("group");
+    QTest::newRow("pool stretches, hidden") << 7000 << QStringLiteral("hide");
+    QTest::newRow("pool stretches, shape inside a shape") << 7000 << QStringLiteral("nest");
+}
+
+// With the stacking order known, the whole canvas is written from it: the same items in the same
+// order as a region query of the scene lists, through what that query leaves out.
+void TestProjectRoundTrip::keptOrderWritesWhatTheRegionQueryWrites()
+{
+    QFETCH(int, count);
+    QFETCH(QString, change);
+    QThreadPool::globalInstance()->setMaxThreadCount(qMax(4, QThreadPool::globalInstance()->maxThreadCount()));
+    DrawScene scene;
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene.clear(); // as a project opens: the hover rectangle goes too
+    QList<QGraphicsItem *> joined;
+    for (int i = 0; i < count; ++i) {
+        GraphicsPLTShape *shape = pathShape(DrawShape::rect, rectPath(20 + i % 5, 10), QPointF(i % 100 * 30, i / 100 * 20));
+        shape->genItemByParam(); // its box
+        shape->setZValue(i % 7 == 3 ? 1 : 0);
+        scene.addItem(shape);
+        joined.append(shape);
+    }
+    SceneStructure::joinedInOrder(&scene, joined);
+    QGraphicsItem *chosen = joined.at(count - 5);
+    if (change == QLatin1String("hide"))
+        chosen->setVisible(false);
+    else if (change == QLatin1String("transparent"))
+        chosen->setOpacity(0);
+    else if (change == QLatin1String("turn"))
+        chosen->setRotation(30);
+    else if (change == QLatin1String("far"))
+        chosen->setPos(3e12, 0);
+    else if (change == QLatin1String("nest"))
+        pathShape(DrawShape::rect, rectPath(5, 5), QPointF(1, 1))->setParentItem(chosen);
+    else if (change == QLatin1String("group"))
+        scene.createGroup({joined.at(2), joined.at(count - 3), joined.at(8)});
+    SceneStructure::topLevelItems(&scene); // a group made so is placed by a walk
+    QVERIFY(SceneStructure::isKept(&scene));
+
+    QList<QGraphicsItem *> queried;
+    for (QGraphicsItem *item : scene.items(QRectF(-1e12, -1e12, 2e12, 2e12), Qt::IntersectsItemBoundingRect,
+                                           Qt::AscendingOrder)) {
+        if (ProjectDocument::isTopLevel(item))
+            queried.append(item);
+    }
+    const QList<QGraphicsItem *> written = ProjectDocument::itemsToWrite(&scene, {});
+    QCOMPARE(written, queried);
+    const bool leftOut = change == QLatin1String("hide") || change == QLatin1String("transparent")
+                         || change == QLatin1String("far");
+    QCOMPARE(written.contains(chosen), !leftOut);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
 #include "drawview/DrawView.h"
+#include "facade/GravcorePrivate.h"
 #include "project/ProjectDocument.h"
 #include "records/DrawShape.h"
 #include "vector/GraphicsPLTShape.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -38,7 +40,7 @@ void writeFile(const QString &path, const QByteArray &content)
 const QByteArray kDxfLine = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n100.0\n21\n50.0\n0\nENDSEC\n0\nEOF\n";
 const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" y=\"10\" width=\"50\" height=\"50\"/></svg>";
 
-enum class Edit { ArrowKey, MovedByProgram, Undo, LayerSet, Deleted, NewProject };
+enum class Edit { ArrowKey, MovedByProgram, Undo, LayerSet, SpeedSet, Deleted, NewProject, AnotherJob };
 
 } // namespace
 
@@ -51,6 +53,9 @@ private slots:
     void cleanup();
     void savedFileIsTheCanvasAsTheSaveFoundIt_data();
     void savedFileIsTheCanvasAsTheSaveFoundIt();
+    void jobIsTheCanvasAsTheJobFoundIt_data();
+    void jobIsTheCanvasAsTheJobFoundIt();
+    void jobCopyLeavesOutOnlyWhatDied();
     void jobAskedForWhileAProjectOpensIsRefused();
     void inputIsHeldWhileAProjectOpens();
     void importAndOpenRefuseEachOther_data();
@@ -62,6 +67,7 @@ private:
     QByteArray documentNow() const;
     QString savedProject(const QString &name, int shapes);
     bool startImport(const QString &kind, const QString &path);
+    void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
 
     QTemporaryDir m_dir;
     Gravcore *m_core = nullptr;
@@ -137,6 +143,38 @@ bool TestWorkFence::startImport(const QString &kind, const QString &path)
     return kind == QLatin1String("dxf") ? m_core->addDxfToScene(path) : m_core->importVectorFile(path);
 }
 
+void TestWorkFence::makeEdit(Edit edit, const QList<QGraphicsItem *> &squares)
+{
+    switch (edit) {
+    case Edit::ArrowKey:
+        QTest::keyClick(m_view->viewport(), Qt::Key_Left);
+        break;
+    case Edit::MovedByProgram:
+        for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
+            item->moveBy(0, 700);
+        break;
+    case Edit::Undo:
+        m_stack->undo();
+        break;
+    case Edit::LayerSet:
+        for (QGraphicsItem *item : squares)
+            m_core->setIndexLayer(item, 3);
+        break;
+    case Edit::SpeedSet:
+        m_core->editBaseParams(squares, [](MARK_PARAM &p) { p.speed = 300; });
+        break;
+    case Edit::Deleted:
+        m_core->sceneItemDel();
+        break;
+    case Edit::NewProject:
+        m_core->newProject();
+        break;
+    case Edit::AnotherJob:
+        m_core->genMarkData(s_genDataParam(), {}, false);
+        break;
+    }
+}
+
 // Edits landing between the slices in which a save takes its document tore the file: the shapes
 // written before the edit stood where they were, the rest where the edit put them. The file is
 // the canvas as the save found it, and the edit is made after it was taken (and stays unsaved).
@@ -169,30 +207,8 @@ void TestWorkFence::savedFileIsTheCanvasAsTheSaveFoundIt()
 
     bool edited = false;
     connect(m_view, &DrawView::projectProgress, this, [&](int) {
-        if (std::exchange(edited, true))
-            return;
-        switch (edit) {
-        case Edit::ArrowKey:
-            QTest::keyClick(m_view->viewport(), Qt::Key_Left);
-            break;
-        case Edit::MovedByProgram:
-            for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
-                item->moveBy(0, 700);
-            break;
-        case Edit::Undo:
-            m_stack->undo();
-            break;
-        case Edit::LayerSet:
-            for (QGraphicsItem *item : squares)
-                m_core->setIndexLayer(item, 3);
-            break;
-        case Edit::Deleted:
-            m_core->sceneItemDel();
-            break;
-        case Edit::NewProject:
-            m_core->newProject();
-            break;
-        }
+        if (!std::exchange(edited, true))
+            makeEdit(edit, squares);
     });
     QSignalSpy saved(m_core, &Gravcore::projectSaved);
     const QString path = m_dir.filePath(QStringLiteral("during.pty"));
@@ -208,6 +224,97 @@ void TestWorkFence::savedFileIsTheCanvasAsTheSaveFoundIt()
     // Edits of the history made after the document was taken are not in the file.
     if (edit == Edit::ArrowKey || edit == Edit::Undo || edit == Edit::Deleted)
         QVERIFY(m_view->isModified());
+}
+
+// A large job's shapes are copied over several turns of the event loop: an edit, a key or another
+// job landing between them lets the copy finish first, so that the job is the canvas as it stood
+// when the job was asked for.
+void TestWorkFence::jobIsTheCanvasAsTheJobFoundIt_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("arrow key on the selection") << Edit::ArrowKey;
+    QTest::newRow("every shape moved by a program") << Edit::MovedByProgram;
+    QTest::newRow("speed set through the facade") << Edit::SpeedSet;
+    QTest::newRow("selection deleted") << Edit::Deleted;
+    QTest::newRow("new project") << Edit::NewProject;
+    QTest::newRow("another job") << Edit::AnotherJob;
+}
+
+void TestWorkFence::jobIsTheCanvasAsTheJobFoundIt()
+{
+    QFETCH(Edit, edit);
+    const QList<QGraphicsItem *> squares = addSquares(2000);
+    m_core->selectObjects(squares, false);
+    QVERIFY(!m_scene->selectedItems().isEmpty());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    const auto job = [&] {
+        done.clear();
+        m_core->genMarkData(s_genDataParam(), {}, false);
+        return done.wait(60000) ? m_core->markResult : QByteArray();
+    };
+    const QByteArray atStart = job();
+    QVERIFY(!atStart.isEmpty());
+
+    // A copy of a few items a turn.
+    const int sliceMs = std::exchange(GravcorePrivate::copySliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::copySliceMs = sliceMs; });
+    bool edited = false;
+    QTimer::singleShot(0, this, [&] {
+        edited = true;
+        makeEdit(edit, squares);
+    });
+    done.clear();
+    m_core->genMarkData(s_genDataParam(), {}, false);
+    QVERIFY(done.wait(60000));
+    QVERIFY(edited);
+    const QByteArray during = m_core->markResult;
+    QCOMPARE(during.size(), atStart.size());
+    QVERIFY(during == atStart);
+    // The edit reached the canvas: a job made now differs (the same one after another job).
+    GravcorePrivate::copySliceMs = sliceMs;
+    if (edit != Edit::NewProject) {
+        const QByteArray after = job();
+        QCOMPARE(after == atStart, edit == Edit::AnotherJob);
+    }
+}
+
+// A shape deleted outright between the turns of a job's copy is left out; shapes given to the job
+// from outside the scene are still copied after it.
+void TestWorkFence::jobCopyLeavesOutOnlyWhatDied()
+{
+    QList<QGraphicsItem *> given = addSquares(1500);
+    QGraphicsItem *doomed = given.last();
+    std::vector<std::unique_ptr<GraphicsPLTShape>> outside;
+    for (int i = 0; i < 200; ++i) {
+        outside.push_back(std::make_unique<GraphicsPLTShape>(QString(), true, squarePath(60)));
+        outside.back()->setKind(int(DrawShape::rect));
+        outside.back()->setPos(300.0 + i * 50, 9000);
+        given.append(outside.back().get());
+    }
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    const auto job = [&](const QList<QGraphicsItem *> &items) {
+        done.clear();
+        m_core->genMarkData(s_genDataParam(), items, true);
+        return done.wait(60000) ? m_core->markResult : QByteArray();
+    };
+    QList<QGraphicsItem *> left = given;
+    left.removeOne(doomed);
+
+    const int sliceMs = std::exchange(GravcorePrivate::copySliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::copySliceMs = sliceMs; });
+    QTimer::singleShot(0, this, [&] {
+        delete doomed;
+        doomed = nullptr;
+    });
+    const QByteArray during = job(given);
+    QVERIFY(!doomed);
+    GravcorePrivate::copySliceMs = sliceMs;
+    const QByteArray expected = job(left);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(during.size(), expected.size());
+    QVERIFY(during == expected);
 }
 
 // At 91 % of an open the job held the shapes joined so far, while the canvas still showed the
