@@ -174,6 +174,11 @@ void GraphicsCodeShape::showWithCaption(const QList<QPolygonF> &captionPolys)
 
 void GraphicsCodeShape::finishGeneration()
 {
+    // The record holds the size shown, so that the saved element, a duplicate and the reopened
+    // code read the size the canvas has.
+    const RecordFields record = codeRecord();
+    record.width = m_width;
+    record.height = m_height;
     m_singlePolygons = m_listPolygon;
     m_singlePoints = m_listPoints;
     m_singlePointsMap = m_pointsMap;

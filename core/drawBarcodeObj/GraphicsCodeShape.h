@@ -74,7 +74,8 @@ protected:
     void clearCodeLists();
     // The code's outline with the placed caption becomes what the shape shows and its box.
     void showWithCaption(const QList<QPolygonF> &captionPolys);
-    // The lists of one copy become the single copy's, and the array is laid out from them.
+    // The record takes the shape's size, the lists of one copy become the single copy's, and the
+    // array is laid out from them.
     void finishGeneration();
     // Fill, shape state, layer and position into copy, which then regenerates from its record.
     QGraphicsItem *finishDuplicate(GraphicsCodeShape *copy) const;

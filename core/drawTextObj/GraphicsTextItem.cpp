@@ -120,6 +120,13 @@ void GraphicsTextItem::updateArrayList()
     genItemByParam();
 }
 
+void GraphicsTextItem::relabelHatchRuns(const QString &from, const QString &to)
+{
+    GraphicsBaseShape::relabelHatchRuns(from, to);
+    for (QMap<int, QString> &glyph : m_pointsMapText)
+        relabelRuns(glyph, from, to);
+}
+
 QGraphicsItem *GraphicsTextItem::duplicate() const
 {
     auto *copy = new GraphicsTextItem(m_textParam, nullptr);

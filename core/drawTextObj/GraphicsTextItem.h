@@ -68,6 +68,9 @@ public:
     // The folder font folders hang below: the program's "fonts" folder or the fonts root.
     static QString fontsFolder();
 
+protected:
+    void relabelHatchRuns(const QString &from, const QString &to) override;
+
 private:
     void layoutShx();
     void layoutDotMatrix();

@@ -447,8 +447,26 @@ QList<QPolygonF> GraphicsBaseShape::getTransformedPolygons() const
 
 void GraphicsBaseShape::setIndexlayer(const QString &layer)
 {
+    // The hatch lines are marked and painted by their run's label: the shape's own runs follow it
+    // to the new layer, with or without a new fill.
+    if (layer != m_indexlayer)
+        relabelHatchRuns(m_indexlayer, layer);
     m_indexlayer = layer;
     update();
+}
+
+void GraphicsBaseShape::relabelRuns(QMap<int, QString> &runs, const QString &from, const QString &to)
+{
+    for (QString &name : runs) {
+        if (name == from)
+            name = to;
+    }
+}
+
+void GraphicsBaseShape::relabelHatchRuns(const QString &from, const QString &to)
+{
+    relabelRuns(m_pointsMap, from, to);
+    relabelRuns(m_singlePointsMap, from, to);
 }
 
 void GraphicsBaseShape::saveTransAttributes(QXmlStreamWriter *xml)

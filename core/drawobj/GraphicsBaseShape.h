@@ -197,6 +197,11 @@ protected:
     // True for kinds whose genItemByParam is refreshItem (this class's, then their own bookkeeping
     // only) and updateArrayList: refill may keep their outline.
     virtual bool refillsFillAlone() const { return false; }
+    // The hatch runs labelled with the shape's layer from, which the last fill made, take the
+    // layer to; runs of custom fill layers keep their codes. A kind that keeps more label maps
+    // relabels them too.
+    virtual void relabelHatchRuns(const QString &from, const QString &to);
+    static void relabelRuns(QMap<int, QString> &runs, const QString &from, const QString &to);
     // prepareGeometryChange, unless this thread is making shapes for genItemsByParam.
     void geometryWillChange();
     // Whether this thread is making shapes for genItemsByParam: the scene is not told meanwhile.

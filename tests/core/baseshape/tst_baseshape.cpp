@@ -70,7 +70,37 @@ private slots:
     void groupMemberCannotBeSelected();
     void handlesAreMadeWhenFirstNeeded();
     void rectItemSizeAndFileForm();
+    void newLayerRelabelsTheShapesOwnHatchRuns();
 };
+
+// A layer set without a new fill labels the hatch runs as a new fill would: the shape's own runs
+// take the layer, a custom fill layer's run keeps its code, in every array copy.
+void TestBaseShape::newLayerRelabelsTheShapesOwnHatchRuns()
+{
+    TestShape shape(polygonPath(QPolygonF({QPointF(0, 0), QPointF(200, 0), QPointF(200, 100), QPointF(0, 100), QPointF(0, 0)})));
+    QList<fillParam> fills = shape.getFillParams();
+    while (fills.size() < 3)
+        fills.append(fillParam::newShapeDefault());
+    for (int i = 0; i < 2; ++i) {
+        fills[i].enableFill = true;
+        fills[i].dist = 10;
+        fills[i].angle = 90 * i;
+    }
+    fills[1].useCustom = true;
+    shape.setFillParams(fills);
+    shape.setArrayGrid(2, 1, 50, 0, 0);
+    shape.rebuild();
+    const QList<QString> before = shape.getPointsMap().values();
+    QCOMPARE(before.count(QStringLiteral("1")), 2);
+    QCOMPARE(before.count(QStringLiteral("100010")), 2);
+
+    shape.setIndexlayer(QStringLiteral("3"));
+    const QMap<int, QString> relabelled = shape.getPointsMap();
+    QCOMPARE(relabelled.values().count(QStringLiteral("3")), 2);
+    QCOMPARE(relabelled.values().count(QStringLiteral("100010")), 2);
+    shape.rebuild();
+    QCOMPARE(relabelled, shape.getPointsMap());
+}
 
 void TestBaseShape::outlineFollowsFrameEdits_data()
 {

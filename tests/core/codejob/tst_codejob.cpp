@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QtTest>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 using Dec = DeviceWordDecoder;
 
@@ -120,6 +122,136 @@ private slots:
         const auto decoded = CodeDecoding::decode(image);
         QVERIFY(decoded.valid);
         QCOMPARE(decoded.text, p.text);
+    }
+
+    // A new code given a layer after it was generated, as the layer list does (layer number, the
+    // layer's fill entry through the facade, "use layer"), is the same code on the canvas, in its
+    // saved element, as a duplicate and once reopened: same size and same job.
+    void codeWithLayerSetAfterGenerationKeepsItsSizeAndJob_data()
+    {
+        QTest::addColumn<bool>("twoD");
+        QTest::addColumn<int>("symbology");
+        QTest::addColumn<int>("how");
+        const struct
+        {
+            const char *name;
+            bool twoD;
+            int symbology;
+        } kinds[] = {{"Code 128", false, int(BarCode::CODE128)},
+                     {"PDF417", false, int(BarCode::PDF417)},
+                     {"Data Matrix barcode", false, int(BarCode::DATAMATRIX)},
+                     {"QR code", true, 0},
+                     {"Data Matrix 2-D code", true, 1}};
+        const char *hows[] = {"layer number", "layer fill", "layer of many"};
+        for (const auto &k : kinds)
+            for (int how = 0; how < 3; ++how)
+                QTest::addRow("%s, %s", k.name, hows[how]) << k.twoD << k.symbology << how;
+    }
+
+    void codeWithLayerSetAfterGenerationKeepsItsSizeAndJob()
+    {
+        QFETCH(bool, twoD);
+        QFETCH(int, symbology);
+        std::unique_ptr<GraphicsCodeShape> code;
+        if (twoD) {
+            qrCodeParam p;
+            p.text = QStringLiteral("LAYER-2D");
+            p.type = symbology;
+            code = std::make_unique<GraphicsQRcode>(p);
+        } else {
+            s_barCodeParam p;
+            p.text = QStringLiteral("LAYER-128");
+            p.bartype = symbology;
+            code = std::make_unique<GraphicsBarcode>(p);
+        }
+        code->setPos(GenFixtures::sceneAt(50, 50));
+        // The default layer's entry: outline on, hatch kept by the code at 0.04 mm across.
+        fillParam layerFill = fillParam::newShapeDefault();
+        layerFill.enableFill = false;
+        layerFill.enableOutline = true;
+        layerFill.type = 0;
+        layerFill.dist = 2.0f;
+        layerFill.angle = 90;
+        QFETCH(int, how);
+        code->setIndexlayer(QStringLiteral("2"));
+        if (how == 1) {
+            QList<fillParam> fills = code->getFillParams();
+            fills[0] = code->readableFill(0, layerFill);
+            code->setFillParams(fills);
+            code->genItemByParam();
+        } else if (how == 2) {
+            GraphicsBaseShape::genItemsByParam({code.get()}, [&](GraphicsBaseShape *shape) {
+                MARK_PARAM p = shape->getBaseParam();
+                p.speed = 1234;
+                shape->setBaseParam(p);
+                shape->setFillEntry(0, code->readableFill(0, layerFill));
+            });
+        }
+        code->setUseLayer(true);
+
+        const auto savedSize = [](GraphicsCodeShape &shape) {
+            QByteArray bytes;
+            QXmlStreamWriter w(&bytes);
+            shape.saveToXml(&w);
+            QXmlStreamReader r(bytes);
+            while (r.readNextStartElement()) {
+                if (r.name() == QLatin1String("param"))
+                    return QSizeF(r.attributes().value("width").toDouble(), r.attributes().value("height").toDouble());
+                if (r.name() != QLatin1String("barcode") && r.name() != QLatin1String("qrcode"))
+                    r.skipCurrentElement();
+            }
+            return QSizeF();
+        };
+        const auto jobOf = [](GraphicsCodeShape &shape) {
+            DataGeneration gen;
+            gen.setMode(0);
+            gen.setMaxAreaMetric(100);
+            QJsonArray segments;
+            const QList<quint64> words = gen.genLaserDate({&shape}, segments, 1);
+            return std::make_pair(words, segments);
+        };
+        std::unique_ptr<GraphicsCodeShape> copy(static_cast<GraphicsCodeShape *>(code->duplicate()));
+        QByteArray bytes;
+        {
+            QXmlStreamWriter w(&bytes);
+            code->saveToXml(&w);
+        }
+        std::unique_ptr<GraphicsCodeShape> reopened;
+        if (twoD)
+            reopened = std::make_unique<GraphicsQRcode>(qrCodeParam());
+        else
+            reopened = std::make_unique<GraphicsBarcode>(s_barCodeParam());
+        {
+            QXmlStreamReader r(bytes);
+            r.readNextStartElement();
+            QVERIFY(reopened->loadFromXml(&r));
+        }
+
+        const QSizeF shown = code->boundingRect().size();
+        const QSizeF size(code->width(), code->height());
+        const auto [words, segments] = jobOf(*code);
+        QVERIFY(!words.isEmpty());
+        const std::pair<const char *, GraphicsCodeShape *> others[] = {{"duplicate", copy.get()},
+                                                                       {"reopened", reopened.get()}};
+        // The file keeps six significant digits.
+        const auto sameSize = [](const QSizeF &a, const QSizeF &b) {
+            return std::abs(a.width() - b.width()) <= 1e-5 * b.width()
+                   && std::abs(a.height() - b.height()) <= 1e-5 * b.height();
+        };
+        const auto text = [](const QSizeF &a) { return QStringLiteral("%1 x %2").arg(a.width()).arg(a.height()); };
+        for (const auto &[name, other] : others) {
+            const QString what = QString::fromLatin1(name);
+            QCOMPARE(QSizeF(other->width(), other->height()), size);
+            QVERIFY2(sameSize(other->boundingRect().size(), shown), qPrintable(what));
+            const auto [otherWords, otherSegments] = jobOf(*other);
+            QVERIFY2(otherWords == words, qPrintable(QStringLiteral("%1: %2 words, the code's %3")
+                                                         .arg(what)
+                                                         .arg(otherWords.size())
+                                                         .arg(words.size())));
+            QCOMPARE(otherSegments, segments);
+            QVERIFY2(sameSize(savedSize(*other), size), qPrintable(what + ": saved " + text(savedSize(*other))));
+        }
+        QVERIFY2(sameSize(savedSize(*code), size), qPrintable(text(savedSize(*code))));
     }
 
     // A new code's caption once "show text" is ticked (the first shipped single-line font), and a
