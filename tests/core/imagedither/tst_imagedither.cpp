@@ -344,8 +344,14 @@ private slots:
         QCOMPARE(data.second.second, pitchY);
         for (int k = 0; k < grid.height(); k += 7)
             for (int j = 0; j < grid.width(); j += 5) {
+                // Positions are floats: equal to a float's precision, whichever way the compiler rounds.
                 const QPointF p = data.first[k][j].first;
-                QCOMPARE(p, QPointF(float(j * double(pitchX)), float(k * double(pitchY))));
+                const QPointF want(float(j * double(pitchX)), float(k * double(pitchY)));
+                QVERIFY2(qAbs(p.x() - want.x()) <= 1e-6 * qMax(1.0, want.x())
+                             && qAbs(p.y() - want.y()) <= 1e-6 * qMax(1.0, want.y()),
+                         qPrintable(QStringLiteral("dot (%1, %2) at %3, %4 instead of %5, %6")
+                                        .arg(j).arg(k).arg(p.x(), 0, 'g', 17).arg(p.y(), 0, 'g', 17)
+                                        .arg(want.x(), 0, 'g', 17).arg(want.y(), 0, 'g', 17)));
                 const float g = data.first[k][j].second;
                 QVERIFY(g == 0.0f || g == 255.0f);
             }
