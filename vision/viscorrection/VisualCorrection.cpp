@@ -79,6 +79,20 @@ VisualCorrection::FileDialog &fileDialog()
     return dialog;
 }
 
+// The file the operator picks to open (the chooser a test set, if any), or an empty name.
+QString chooseFileToOpen(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+{
+    return fileDialog() ? fileDialog()(false, title, folder, filter)
+                        : QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+// The text of the points file the operator picks, or a null string when none is picked or it cannot be read.
+QString chosenPointsText(QWidget *parent, const QString &title, const QString &filter)
+{
+    const QString name = chooseFileToOpen(parent, title, QString(), filter);
+    return name.isEmpty() ? QString() : PointImport::readText(name);
+}
+
 const char *const kStyle =
     "QWidget{background-color:white;font-size:13px;}"
     "QPushButton{background-color:#158cc5;color:white;border-radius:3px;padding:0 8px;}"
@@ -88,6 +102,28 @@ const char *const kStyle =
     "QLineEdit,QComboBox{border:1px solid rgb(190,190,190);border-radius:3px;padding-left:10px;}"
     "QComboBox::down-arrow{image:url(:/image/downArrow.png);}"
     "QCheckBox::indicator:checked{image:url(:/image/Click.png);}";
+
+// Puts the video thread into measuring (raw frames) or normal mode, reloads its correction and keeps it
+// running.
+void runVideoInMode(VideoThread *thread, bool measuring)
+{
+    thread->setCalibrationMode(measuring);
+    if (measuring)
+        thread->setCorrectedOutput(false);
+    thread->ReceiveCalibraion();
+    thread->setCorrectedOutput(true);
+    if (!thread->isRunning())
+        thread->start();
+}
+
+// The registered video thread, or null with a log line naming the caller.
+VideoThread *registeredVideoThread(const char *caller)
+{
+    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
+    if (!thread)
+        qWarning().noquote() << "VisualCorrection.cpp/" + QLatin1String(caller) + " 未注册VideoThread";
+    return thread;
+}
 
 } // namespace
 
@@ -370,15 +406,10 @@ bool VisualCorrection::fieldSize(int &size)
 
 void VisualCorrection::setNormalMode()
 {
-    if (!m_videoThread) {
+    if (!m_videoThread)
         qWarning() << "VisualCorrection.cpp/setNormalMode 未注册VideoThread";
-    } else {
-        m_videoThread->setCalibrationMode(false);
-        m_videoThread->ReceiveCalibraion();
-        m_videoThread->setCorrectedOutput(true);
-        if (!m_videoThread->isRunning())
-            m_videoThread->start();
-    }
+    else
+        runVideoInMode(m_videoThread, false);
     findChild<QStackedWidget *>("stackedWidget")->setCurrentIndex(1);
 }
 
@@ -386,16 +417,10 @@ void VisualCorrection::setCorrectMode()
 {
     if (m_ninePointsCorrection)
         m_ninePointsCorrection->RestartCorrection();
-    if (!m_videoThread) {
+    if (!m_videoThread)
         qWarning() << "VisualCorrection.cpp/setCorrectMode 未注册VideoThread";
-    } else {
-        m_videoThread->setCalibrationMode(true);
-        m_videoThread->setCorrectedOutput(false);
-        m_videoThread->ReceiveCalibraion();
-        m_videoThread->setCorrectedOutput(true);
-        if (!m_videoThread->isRunning())
-            m_videoThread->start();
-    }
+    else
+        runVideoInMode(m_videoThread, true);
     findChild<QStackedWidget *>("stackedWidget")->setCurrentIndex(0);
 }
 
@@ -868,8 +893,7 @@ bool VisualCorrection::loadBxByWithDialogAndSend()
 {
     const QString title = tr("选择校正参数文件"), filter = tr("文本文件 (*.txt)");
     const QString folder = paramFolder();
-    const QString name = fileDialog() ? fileDialog()(false, title, folder, filter)
-                                      : QFileDialog::getOpenFileName(this, title, folder, filter);
+    const QString name = chooseFileToOpen(this, title, folder, filter);
     if (name.isEmpty())
         return false;
     if (!loadBxByFromFile(name)) {
@@ -987,11 +1011,7 @@ QPainterPath VisualCorrection::generateCirclesPainterPath(const std::vector<cv::
 void VisualCorrection::on_ImportNinePointsBtn_clicked()
 {
     const QString title = tr("选择九点坐标文件"), filter = tr("文本文件 (*.txt)");
-    const QString name = fileDialog() ? fileDialog()(false, title, QString(), filter)
-                                      : QFileDialog::getOpenFileName(this, title, QString(), filter);
-    if (name.isEmpty())
-        return;
-    const QString text = PointImport::readText(name);
+    const QString text = chosenPointsText(this, title, filter);
     if (text.isNull())
         return;
     const QMap<int, QPointF> points = PointImport::parseNinePoints(text);
@@ -1012,11 +1032,7 @@ void VisualCorrection::on_ImportNinePointsBtn_clicked()
 void VisualCorrection::on_ImportMulPointsBtn_clicked()
 {
     const QString title = tr("选择多点坐标文件"), filter = tr("文本文件 (*.txt);;所有文件 (*.*)");
-    const QString name = fileDialog() ? fileDialog()(false, title, QString(), filter)
-                                      : QFileDialog::getOpenFileName(this, title, QString(), filter);
-    if (name.isEmpty())
-        return;
-    const QString text = PointImport::readText(name);
+    const QString text = chosenPointsText(this, title, filter);
     if (text.isNull())
         return;
     m_importedPoints = PointImport::parseMultiPoints(text);
@@ -1282,11 +1298,9 @@ cv::Mat VisualCorrection::measuringImage()
     if (m_currentImage.empty())
         return {};
     // The registry is read here, on the GUI thread; the task only gets the pointer and the frame.
-    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
-    if (!thread) {
-        qWarning() << "VisualCorrection.cpp/measuringImage 未注册VideoThread";
+    auto *thread = registeredVideoThread("measuringImage");
+    if (!thread)
         return {};
-    }
     // A frame's pixels are never written after it arrived (frames are replaced, not filled), so the
     // task takes its copy itself: copying 25 MP on the GUI thread would stall it.
     const cv::Mat frame = m_currentImage;
@@ -1297,11 +1311,9 @@ std::vector<QImage> VisualCorrection::viewerStill()
 {
     if (m_currentImage.empty())
         return {};
-    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
-    if (!thread) {
-        qWarning() << "VisualCorrection.cpp/viewerStill 未注册VideoThread";
+    auto *thread = registeredVideoThread("viewerStill");
+    if (!thread)
         return {};
-    }
     const cv::Mat frame = m_currentImage;
     return runWaiting(this, [thread, frame] {
         return ImageViewer::levelsOf(NinePointsCorrection::cvMatToQImage(thread->calibraionImageFull(frame.clone())));
@@ -1313,11 +1325,9 @@ QImage VisualCorrection::ReturnOneImg()
     if (m_currentImage.empty())
         return QImage();
     qDebug() << "m_currentImage大小" << m_currentImage.rows << m_currentImage.cols;
-    auto *thread = static_cast<VideoThread *>(ServiceManage::Get("VideoThread"));
-    if (!thread) {
-        qWarning() << "VisualCorrection.cpp/ReturnOneImg 未注册VideoThread";
+    auto *thread = registeredVideoThread("ReturnOneImg");
+    if (!thread)
         return QImage();
-    }
     const cv::Mat frame = m_currentImage;
     return runWaiting(this, [thread, frame] {
         return NinePointsCorrection::cvMatToQImage(thread->calibraionImageFull(frame.clone()));
