@@ -78,8 +78,8 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     thread_local cv::Mat rotatedBuffer, scoresBuffer;
     cv::Mat &rotated = rotatedBuffer;
     cv::Mat &scores = scoresBuffer;
-    cv::warpAffine(frameTop, rotated, rotation, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                   cv::Scalar(templData.borderColor));
+    rotated.create(size, CV_8UC1);
+    warpAffineLinear8u(frameTop, cv::Matx23d(rotation), rotated, static_cast<uchar>(templData.borderColor));
     // A faint template's top level is matched without its border band (see LearnPattern); the peaks
     // are then the inner part's corners.
     const bool inner = templData.innerTop && top == templData.topLevel;
@@ -159,9 +159,8 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         std::vector<double> values(angles.size(), 0.0);
         cv::Mat scoresAtBest;
         for (size_t j = 0; j < angles.size(); ++j) {
-            cv::Mat window, scores;
-            GetRotatedROI(frame, templ.size(), corner, angles[j], window);
-            MatchTemplate(window, &templData, scores, level, true);
+            cv::Mat scores;
+            MatchRotatedWindow(frame, &templData, level, corner, angles[j], 3, scores);
             double value = 0.0;
             cv::Point loc;
             cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
@@ -209,9 +208,8 @@ double scoreAround(cv::Mat &frame, s_TemplData &templData, cv::Point2f centre, d
 {
     const cv::Size size = templData.pyramid.front().size();
     const cv::Point2f corner = centre - halfDiagonal(size, angle);
-    cv::Mat window, scores;
-    GetRotatedROI(frame, size, corner, angle, window, 1);
-    MatchTemplate(window, &templData, scores, 0, true);
+    cv::Mat scores;
+    MatchRotatedWindow(frame, &templData, 0, corner, angle, 1, scores);
     if (scores.empty())
         return -1.0;
     double value = 0.0;
