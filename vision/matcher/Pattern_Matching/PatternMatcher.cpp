@@ -410,9 +410,10 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
                            && param.maxCount > 10;
 
     // A faint template's band-free top level matches clutter at more places than the whole level
-    // would; free of the blended border, it is held to the threshold of the level below.
+    // would; free of the blended border, it is held to the threshold of two levels below (a clean
+    // copy scores well above it there, and each candidate under it costs a refinement that fails).
     const bool innerTop = templData.innerTop && top == templData.topLevel;
-    const double topThreshold = innerTop ? thresholds[thresholds.size() - 2] : thresholds.back();
+    const double topThreshold = innerTop ? thresholds[static_cast<size_t>(std::max(top - 2, 0))] : thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());
     s_TemplData &data = templData;
