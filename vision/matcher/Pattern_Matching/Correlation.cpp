@@ -158,6 +158,56 @@ inline float coefficient(float raw, double s, double q, double templMean, double
     return static_cast<float>(value);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// coefficient() for a row of the map from the integral images' rows above (s0, q0) and below (s1, q1)
+// the placements, four at a time in double precision (the same operations in the same order, so the
+// same values), the rest one by one.
+__attribute__((target("avx2"))) void coefficientRowAvx2(const double *s0, const double *s1, const double *q0,
+                                                        const double *q1, int tw, int cols, double templMean,
+                                                        double templNorm, double invArea, float *out)
+{
+    const __m256d mean = _mm256_set1_pd(templMean);
+    const __m256d norm = _mm256_set1_pd(templNorm);
+    const __m256d area = _mm256_set1_pd(invArea);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d epsilon = _mm256_set1_pd(1.1920928955078125e-06);
+    const __m256d margin = _mm256_set1_pd(1.125);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    int x = 0;
+    for (; x + 4 <= cols; x += 4) {
+        const __m256d s = _mm256_add_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_loadu_pd(s1 + x + tw), _mm256_loadu_pd(s1 + x)),
+                                                      _mm256_loadu_pd(s0 + x + tw)),
+                                        _mm256_loadu_pd(s0 + x));
+        const __m256d q = _mm256_add_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_loadu_pd(q1 + x + tw), _mm256_loadu_pd(q1 + x)),
+                                                      _mm256_loadu_pd(q0 + x + tw)),
+                                        _mm256_loadu_pd(q0 + x));
+        const __m256d raw = _mm256_cvtps_pd(_mm_loadu_ps(out + x));
+        const __m256d num = _mm256_sub_pd(raw, _mm256_mul_pd(s, mean));
+        // max(v, 0) and min(0.5, v) as std::max and std::min give them for finite values.
+        const __m256d d = _mm256_max_pd(_mm256_sub_pd(q, _mm256_mul_pd(_mm256_mul_pd(s, s), area)), zero);
+        const __m256d flat = _mm256_cmp_pd(d, _mm256_min_pd(half, _mm256_mul_pd(q, epsilon)), _CMP_LE_OQ);
+        const __m256d t = _mm256_andnot_pd(flat, _mm256_mul_pd(_mm256_sqrt_pd(d), norm));
+        const __m256d magnitude = _mm256_andnot_pd(sign, num);
+        const __m256d inside = _mm256_cmp_pd(magnitude, t, _CMP_LT_OQ);
+        const __m256d near = _mm256_cmp_pd(magnitude, _mm256_mul_pd(t, margin), _CMP_LT_OQ);
+        const __m256d unit = _mm256_or_pd(_mm256_and_pd(num, sign), one);
+        const __m256d positive = _mm256_cmp_pd(num, zero, _CMP_GT_OQ);
+        const __m256d negative = _mm256_cmp_pd(num, zero, _CMP_LT_OQ);
+        // Outside the margin, or exactly 0 within it: 0.
+        const __m256d clipped = _mm256_and_pd(_mm256_and_pd(near, _mm256_or_pd(positive, negative)), unit);
+        const __m256d value = _mm256_blendv_pd(clipped, _mm256_div_pd(num, t), inside);
+        _mm_storeu_ps(out + x, _mm256_cvtpd_ps(value));
+    }
+    for (; x < cols; ++x) {
+        const double sv = s1[x + tw] - s1[x] - s0[x + tw] + s0[x];
+        const double qv = q1[x + tw] - q1[x] - q0[x + tw] + q0[x];
+        out[x] = coefficient(out[x], sv, qv, templMean, templNorm, invArea);
+    }
+}
+#endif
+
 // Template rows padded with zeros to whole vectors.
 const cv::Mat &paddedTemplate(const cv::Mat &templ)
 {
@@ -243,6 +293,12 @@ void CCOEFF_Denominator(cv::Mat &src, s_TemplData *templData, cv::Mat &result, i
             const double *q0 = sqsum.ptr<double>(y);
             const double *q1 = sqsum.ptr<double>(y + th);
             float *out = result.ptr<float>(y);
+#if defined(__x86_64__) || defined(__i386__)
+            if (kHaveAvx2) {
+                coefficientRowAvx2(s0, s1, q0, q1, tw, result.cols, templMean, templNorm, invArea, out);
+                continue;
+            }
+#endif
             for (int x = 0; x < result.cols; ++x) {
                 const double s = s1[x + tw] - s1[x] - s0[x + tw] + s0[x];
                 const double q = q1[x + tw] - q1[x] - q0[x + tw] + q0[x];
