@@ -506,29 +506,29 @@ int defectPixels(const cv::Mat &templ, const cv::Mat &templBinary, double templT
 {
     const int band = std::min({2, templ.cols / 4, templ.rows / 4});
     const cv::Rect inner(band, band, templ.cols - 2 * band, templ.rows - 2 * band);
-    cv::Mat frameBinary;
+    // The working images live with the thread: a record's check would otherwise map and fault in
+    // fresh pages for each of them.
+    thread_local cv::Mat frameBinary, t, w, centred, difference, outside, whiteCore, frameWhiteNear, firm, labels;
     cv::Scalar tMean, tDev;
     cv::meanStdDev(templ(inner), tMean, tDev);
-    cv::Mat t, w;
     templ(inner).convertTo(t, CV_64F, 1.0, -tMean[0]);
     warped(inner).convertTo(w, CV_64F);
     const double wMean = cv::mean(w)[0];
-    const double gain = tDev[0] > 1e-6 ? (t.dot(w - wMean) / t.total()) / (tDev[0] * tDev[0]) : 0.0;
+    cv::add(w, cv::Scalar(-wMean), centred);
+    const double gain = tDev[0] > 1e-6 ? (t.dot(centred) / t.total()) / (tDev[0] * tDev[0]) : 0.0;
     if (gain > 0.05)
         cv::threshold(warped, frameBinary, wMean + gain * (templThreshold - tMean[0]), 255, cv::THRESH_BINARY);
     else
         cv::threshold(warped, frameBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    cv::Mat difference;
     cv::subtract(templBinary, frameBinary, difference);
-    cv::Mat outside(difference.size(), CV_8UC1, cv::Scalar(255));
+    outside.create(difference.size(), CV_8UC1);
+    outside.setTo(255);
     outside(inner).setTo(0);
     difference.setTo(0, outside);
     cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
-    cv::Mat whiteCore, frameWhiteNear, firm;
     cv::erode(templBinary, whiteCore, kernel);
     cv::dilate(frameBinary, frameWhiteNear, kernel);
     cv::subtract(whiteCore, frameWhiteNear, firm);
-    cv::Mat labels;
     const int count = cv::connectedComponents(difference, labels, 8, CV_32S);
     std::vector<char> counts(static_cast<size_t>(count), 0);
     for (int y = 0; y < labels.rows; ++y) {
@@ -587,9 +587,14 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
                     ++m.edgeCorners;
             const cv::Point2f src[3] = {polygon[0], polygon[1], polygon[3]};
             const cv::Mat transform = cv::getAffineTransform(src, dst);
-            cv::Mat warped;
-            cv::warpAffine(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                           cv::Scalar(0));
+            thread_local cv::Mat warped;
+            if (frame.type() == CV_8UC1) {
+                warped.create(templBinary.size(), CV_8UC1);
+                warpAffineLinear8u(frame, cv::Matx23d(transform), warped);
+            } else {
+                cv::warpAffine(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                               cv::Scalar(0));
+            }
             if (warped.channels() > 1)
                 cv::cvtColor(warped, warped, cv::COLOR_BGR2GRAY);
             m.differing = defectPixels(templateImage, templBinary, templThreshold, warped, kernel);
