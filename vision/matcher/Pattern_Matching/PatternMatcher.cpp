@@ -410,10 +410,11 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
                            && param.maxCount > 10;
 
     // A faint template's band-free top level matches clutter at more places than the whole level
-    // would; free of the blended border, it is held to the threshold of two levels below (a clean
-    // copy scores well above it there, and each candidate under it costs a refinement that fails).
+    // would, and each place costs a refinement that fails. Free of the blended border, a clean copy
+    // scores there about as on the first reduction: the level is held to that level's threshold (to
+    // the full size's on a template of three levels or fewer).
     const bool innerTop = templData.innerTop && top == templData.topLevel;
-    const double topThreshold = innerTop ? thresholds[static_cast<size_t>(std::max(top - 2, 0))] : thresholds.back();
+    const double topThreshold = innerTop ? thresholds[top >= 3 ? 1 : 0] : thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());
     s_TemplData &data = templData;
