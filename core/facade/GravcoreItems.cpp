@@ -7,8 +7,10 @@
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawobj/ShapeRefill.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "drawview/SlicedWork.h"
 #include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
@@ -470,31 +472,69 @@ void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, 
 }
 
 namespace {
+// The entry of one refill (numbered by batch) as this thread hands it to shapes, with a layer name
+// of its own: threads sharing one name would all count its references on one cache line.
+const fillParam &threadEntry(const fillParam &entry, quint64 batch)
+{
+    thread_local quint64 t_batch = 0;
+    thread_local fillParam t_copy;
+    if (t_batch != batch) {
+        t_copy = entry;
+        if (!entry.fillLayer.isEmpty())
+            t_copy.fillLayer = QString(entry.fillLayer.constData(), entry.fillLayer.size());
+        t_batch = batch;
+    }
+    return t_copy;
+}
+
 // Fill entry layer of every shape among items becomes param, after alsoEach (when given) has edited
 // the shape; then the shapes' geometry is made again together, on the pool where that pays.
-void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
+void refillShapes(GravcorePrivate &d, const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
                   const std::function<void(GraphicsBaseShape *)> &alsoEach)
 {
-    GraphicsBaseShape::genItemsByParam(items, [&](GraphicsBaseShape *shape) {
+    static std::atomic<quint64> batches{0};
+    const quint64 batch = ++batches;
+    SceneStructure::beforeChange();
+    d.refill(items, [&param, layer, &alsoEach, batch](GraphicsBaseShape *shape) {
         if (alsoEach)
             alsoEach(shape);
         if (layer >= 1 && layer <= 3)
-            shape->setFillEntry(layer - 1, panelEntry(shape, layer - 1, param));
+            shape->setFillEntry(layer - 1, panelEntry(shape, layer - 1, threadEntry(param, batch)));
     });
 }
 } // namespace
 
+void GravcorePrivate::refill(const QList<QGraphicsItem *> &items, const std::function<void(GraphicsBaseShape *)> &edit)
+{
+    if (!refillWork) {
+        refillWork = new SlicedWork(
+            SlicedWork::Kind::Writes, [this](const QDeadlineTimer &deadline) { return refillSlice(deadline); },
+            [this] { refilling.reset(); }, q);
+    }
+    refillWork->settle();
+    refilling = std::make_unique<ShapeRefill>(items, edit, true);
+    refillDeaths = SceneStructure::deaths();
+    refillWork->start(refillSliceMs);
+}
+
+bool GravcorePrivate::refillSlice(const QDeadlineTimer &deadline)
+{
+    if (SceneStructure::deaths() != refillDeaths) {
+        refillDeaths = SceneStructure::deaths();
+        refilling->leaveOutGone();
+    }
+    return refilling->runUntil(deadline);
+}
+
 void Gravcore::setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer)
 {
-    SceneStructure::beforeChange();
-    refillShapes(items, param, layer, {});
+    refillShapes(*d, items, param, layer, {});
 }
 
 void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
                           const fillParam &param, int layer)
 {
-    SceneStructure::beforeChange();
-    refillShapes(items, param, layer, [&](GraphicsBaseShape *shape) {
+    refillShapes(*d, items, param, layer, [&editParam](GraphicsBaseShape *shape) {
         shape->setUseLayer(true);
         MARK_PARAM p = shape->getBaseParam();
         editParam(p);
