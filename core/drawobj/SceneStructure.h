@@ -67,6 +67,8 @@ public:
         if (s_readers.load(std::memory_order_relaxed) > 0)
             finishReaders();
     }
+    // Whether a writer still has work to finish.
+    static bool writing() { return s_writers.load(std::memory_order_relaxed) > 0; }
     static void beforeRead()
     {
         if (s_writers.load(std::memory_order_relaxed) > 0)
