@@ -110,6 +110,8 @@ public:
     void setFillParams(const QList<fillParam> &entries);
     // Replaces fill entry index (0 to 2) in place: setFillParams with that one entry changed.
     void setFillEntry(int index, const fillParam &entry);
+    // What a fill entry a panel gives this shape becomes in it (a code keeps what keeps it readable).
+    virtual fillParam panelFill(int index, const fillParam &entry) const { Q_UNUSED(index); return entry; }
     // genItemByParam after an edit of the fill or marking values. A kind made by refreshItem and
     // updateArrayList alone (refillsFillAlone) makes only the fill again, and the array lists,
     // while the outline is as the last refreshItem left it; the result is the same.

@@ -3,7 +3,6 @@
 #include "drawobj/SceneStructure.h"
 #include "drawview/WorkFence.h"
 
-#include <QDeadlineTimer>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -33,12 +32,12 @@ bool SlicedWork::runSlice(const QDeadlineTimer &deadline)
     return m_slice(deadline);
 }
 
-void SlicedWork::start(int sliceMs)
+void SlicedWork::start(int sliceMs, const std::optional<QDeadlineTimer> &first)
 {
     stop();
     m_sliceMs = sliceMs;
     m_running = true;
-    if (runSlice(QDeadlineTimer(sliceMs))) {
+    if (runSlice(first.value_or(QDeadlineTimer(sliceMs)))) {
         finish();
         return;
     }

@@ -2,9 +2,11 @@
 
 #include <QObject>
 
-#include <functional>
+#include <QDeadlineTimer>
 
-class QDeadlineTimer;
+#include <functional>
+#include <optional>
+
 class QTimer;
 class WorkFence;
 
@@ -22,8 +24,9 @@ public:
                QObject *parent = nullptr);
     ~SlicedWork() override;
 
-    // The first slice now; the rest in later turns unless it finished the work.
-    void start(int sliceMs);
+    // The first slice now (until first, when given: what is left of this turn's share); the rest in
+    // later turns unless it finished the work.
+    void start(int sliceMs, const std::optional<QDeadlineTimer> &first = std::nullopt);
     bool isRunning() const { return m_running; }
     // The rest of the work now, then done. Not from inside a slice: that slice goes on by itself.
     void settle();

@@ -443,15 +443,6 @@ QList<fillParam> Gravcore::getFillParam() const
     return {};
 }
 
-namespace {
-// What a panel's fill entry becomes in shape: codes keep what keeps them readable.
-fillParam panelEntry(const GraphicsBaseShape *shape, int index, const fillParam &entry)
-{
-    if (const auto *code = dynamic_cast<const GraphicsCodeShape *>(shape))
-        return code->readableFill(index, entry);
-    return entry;
-}
-} // namespace
 
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
@@ -463,7 +454,7 @@ void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, 
         QList<fillParam> fills = shape->getFillParams();
         while (fills.size() < 3)
             fills.append(fillParam::newShapeDefault());
-        fills[layer - 1] = panelEntry(shape, layer - 1, param);
+        fills[layer - 1] = shape->panelFill(layer - 1, param);
         shape->setFillParams(fills);
     }
     if (refresh)
@@ -499,7 +490,7 @@ void refillShapes(GravcorePrivate &d, const QList<QGraphicsItem *> &items, const
         if (alsoEach)
             alsoEach(shape);
         if (layer >= 1 && layer <= 3)
-            shape->setFillEntry(layer - 1, panelEntry(shape, layer - 1, threadEntry(param, batch)));
+            shape->setFillEntry(layer - 1, shape->panelFill(layer - 1, threadEntry(param, batch)));
     });
 }
 } // namespace
@@ -512,9 +503,11 @@ void GravcorePrivate::refill(const QList<QGraphicsItem *> &items, const std::fun
             [this] { refilling.reset(); }, q);
     }
     refillWork->settle();
+    // The edit of every shape comes out of this turn's share.
+    const QDeadlineTimer turn(refillSliceMs);
     refilling = std::make_unique<ShapeRefill>(items, edit, true);
     refillDeaths = SceneStructure::deaths();
-    refillWork->start(refillSliceMs);
+    refillWork->start(refillSliceMs, turn);
 }
 
 bool GravcorePrivate::refillSlice(const QDeadlineTimer &deadline)
