@@ -154,7 +154,7 @@ struct GravcorePrivate
     std::unique_ptr<ShapeRefill> refilling;
     quint64 refillDeaths = 0; // SceneStructure::deaths() when the refilled items were last known alive
     // The GUI thread (and the free pool threads meanwhile) refills for at most this long a turn.
-    static inline int refillSliceMs = 8;
+    static inline int refillSliceMs = 5;
     SlicedWork *refillWork = nullptr; // made with the first refill
     QFuture<void> task;
     QList<std::function<void()>> deferredWrites;
