@@ -49,6 +49,11 @@ GraphicsBaseShape *shapeOf(QGraphicsItem *item)
     return item && item->type() == GraphicsItem::Type ? static_cast<GraphicsItem *>(item)->baseShape() : nullptr;
 }
 
+// Shapes an edit pass takes at a time: its look-ahead stays inside a stretch.
+constexpr qsizetype kEditChunk = 256;
+// How far ahead the edit pass asks for a shape's memory, in three steps.
+constexpr qsizetype kAhead = 8;
+
 } // namespace
 
 bool ShapeRefill::holdsSceneCalls()
@@ -103,10 +108,10 @@ void ShapeRefill::editAll(const Edit &edit)
             }
         }
     }
-    PoolWork::forChunks(count, kChunk, [&](qsizetype from, qsizetype to) {
+    PoolWork::forChunks(count, kEditChunk, [&](qsizetype from, qsizetype to) {
         const SceneCallsHold hold;
         for (qsizetype i = from; i < to; ++i) {
-            GraphicsItem::prefetchAhead(m_items, i);
+            prefetchForEdit(i, to);
             if (!m_toldBefore) {
                 shapes[i] = shapeOf(m_items.at(i));
                 if (shapes[i])
@@ -121,6 +126,30 @@ void ShapeRefill::editAll(const Edit &edit)
     for (qsizetype i = 0; i < count; ++i) {
         if (states[i] == ShapeRefillLists::Left && edit)
             edit(shapes[i]);
+    }
+}
+
+// The edit of a shape waits mostly for its memory (the shape, its fill entries, the layer name they
+// replace), each a page apart from the next shape's: asked for ahead, the waits overlap.
+void ShapeRefill::prefetchForEdit(qsizetype i, qsizetype to) const
+{
+    if (i + 3 * kAhead < to)
+        __builtin_prefetch(m_items.at(i + 3 * kAhead));
+    if (i + 2 * kAhead < to) {
+        if (const GraphicsBaseShape *shape = shapeOf(m_items.at(i + 2 * kAhead))) {
+            __builtin_prefetch(&shape->m_param);
+            __builtin_prefetch(&shape->m_fillParams);
+            __builtin_prefetch(&shape->m_fill);
+            __builtin_prefetch(reinterpret_cast<const char *>(&shape->m_fill) + 64);
+        }
+    }
+    if (i + kAhead < to) {
+        if (const GraphicsBaseShape *shape = shapeOf(m_items.at(i + kAhead))) {
+            const char *entries = reinterpret_cast<const char *>(shape->m_fillParams.constData());
+            for (qsizetype line = 0; line * 64 < qsizetype(sizeof(fillParam)) * shape->m_fillParams.size(); ++line)
+                __builtin_prefetch(entries + 64 * line);
+            __builtin_prefetch(shape->m_fill.fillLayer.constData());
+        }
     }
 }
 

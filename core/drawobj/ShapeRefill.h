@@ -38,6 +38,7 @@ public:
 
 private:
     void editAll(const Edit &edit);
+    void prefetchForEdit(qsizetype i, qsizetype to) const;
     void refillPart(qsizetype from, qsizetype to);
 
     QList<QGraphicsItem *> m_items;
