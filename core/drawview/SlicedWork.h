@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QObject>
-
 #include <QDeadlineTimer>
+#include <QObject>
 
 #include <functional>
 #include <optional>

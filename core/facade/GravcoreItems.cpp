@@ -1,7 +1,5 @@
 #include "Gravcore.h"
 
-#include "drawBarcodeObj/GraphicsCodeShape.h"
-
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
@@ -443,7 +441,6 @@ QList<fillParam> Gravcore::getFillParam() const
     return {};
 }
 
-
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
     SceneStructure::beforeChange();
@@ -479,7 +476,7 @@ const fillParam &threadEntry(const fillParam &entry, quint64 batch)
 }
 
 // Fill entry layer of every shape among items becomes param, after alsoEach (when given) has edited
-// the shape; then the shapes' geometry is made again together, on the pool where that pays.
+// the shape; then the shapes' geometry is made again together (GravcorePrivate::refill).
 void refillShapes(GravcorePrivate &d, const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
                   const std::function<void(GraphicsBaseShape *)> &alsoEach)
 {
