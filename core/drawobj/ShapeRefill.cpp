@@ -19,10 +19,12 @@ struct ShapeRefillLists
     bool busy = false;
     std::vector<State> states;
     std::vector<GraphicsBaseShape *> shapes;
+    std::vector<QRectF> boxes; // of the shapes made on the pool, before their edit
     void reset(qsizetype count)
     {
         states.assign(size_t(count), None);
         shapes.assign(size_t(count), nullptr);
+        boxes.resize(size_t(count));
     }
 };
 
@@ -119,6 +121,7 @@ void ShapeRefill::editAll(const Edit &edit)
             }
             if (states[i] != ShapeRefillLists::Kept && states[i] != ShapeRefillLists::Told)
                 continue;
+            m_lists->boxes[size_t(i)] = shapes[i]->boundingRect();
             if (edit)
                 edit(shapes[i]);
         }
@@ -160,10 +163,8 @@ void ShapeRefill::refillPart(qsizetype from, qsizetype to)
         if (states[i] != ShapeRefillLists::Kept && states[i] != ShapeRefillLists::Told)
             continue;
         GraphicsBaseShape *shape = m_lists->shapes[i];
-        // The edit left the geometry as it was.
-        const QRectF before = shape->boundingRect();
         shape->refill();
-        if (states[i] == ShapeRefillLists::Kept && shape->boundingRect() != before)
+        if (states[i] == ShapeRefillLists::Kept && shape->boundingRect() != m_lists->boxes[size_t(i)])
             states[i] = ShapeRefillLists::Moved;
     }
 }
