@@ -58,6 +58,7 @@ struct Reader
 {
     const void *owner;
     std::function<void()> finish;
+    bool writes;
 };
 QList<Reader> &readers()
 {
@@ -66,29 +67,60 @@ QList<Reader> &readers()
 }
 } // namespace
 
-void SceneStructure::addReader(const void *owner, std::function<void()> finish)
+void SceneStructure::addWork(const void *owner, std::function<void()> finish, bool writes)
 {
     removeReader(owner);
-    readers().append({owner, std::move(finish)});
+    readers().append({owner, std::move(finish), writes});
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
+    s_writers.fetch_add(writes ? 1 : 0, std::memory_order_relaxed);
+}
+
+void SceneStructure::addReader(const void *owner, std::function<void()> finish)
+{
+    addWork(owner, std::move(finish), false);
+}
+
+void SceneStructure::addWriter(const void *owner, std::function<void()> finish)
+{
+    addWork(owner, std::move(finish), true);
 }
 
 void SceneStructure::removeReader(const void *owner)
 {
     readers().removeIf([owner](const Reader &r) { return r.owner == owner; });
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
+    s_writers.store(int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.writes; })),
+                    std::memory_order_relaxed);
 }
+
+namespace {
+// Items are built on the pool too, outside any scene: only the GUI thread's changes count.
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+} // namespace
 
 void SceneStructure::finishReaders()
 {
-    // Items are built on the pool too, outside any scene: only the GUI thread's changes count.
-    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (!onGuiThread())
         return;
     // A reader takes itself off the list once it has finished; one asked from inside its own work
     // stays on it and goes on as it was.
     const QList<Reader> pending = readers();
     for (const Reader &r : pending)
         r.finish();
+}
+
+void SceneStructure::finishWriters()
+{
+    if (!onGuiThread())
+        return;
+    const QList<Reader> pending = readers();
+    for (const Reader &r : pending) {
+        if (r.writes)
+            r.finish();
+    }
 }
 
 bool SceneStructure::changesAhead(int change)
