@@ -203,6 +203,155 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
     return sum / n;
 }
 
+// The coarse scan over one angle's poses: the turned features, their sectors and pixel offsets.
+struct CoarseAngle
+{
+    float angle = 0.0f;
+    std::vector<TurnedFeature> turned;
+    std::vector<int> sectors;
+    std::vector<int> dx, dy; // floor of the offsets: a pose's pixel for x + ox >= 0
+    // Features whose offset lies just under a whole pixel: x + ox rounds up to it for some x.
+    int loose = 0;
+};
+
+struct CoarseScan
+{
+    std::vector<QList<eMatchResult>> perAngle; // candidates of each angle, in row order
+    float best = 0.0f;
+    long long poses = 0;
+};
+
+// Every grid pose of every angle, scored as similarityOfSpread does. Each sector's agreement with the
+// spread directions is laid out as bytes over a band of rows, and beside them a byte for each pixel
+// without a direction in reach (a feature similarityOfSpread skips), so that a row of poses sums its
+// features' bytes 8 columns at a time. The sums bound the exact score from above, and the early stop
+// (which skipped features do not check) from below: only poses that can reach both are scored
+// exactly, so the scan finds what scoring every pose would.
+CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAngle> &angles, int step,
+                      float stopScore, float keepScore, const SimilarityRule &rule)
+{
+    CoarseScan out;
+    out.perAngle.resize(angles.size());
+    const int w = spread.width, h = spread.height;
+    if (angles.empty() || w <= 0 || h <= 0)
+        return out;
+    const int n = static_cast<int>(angles.front().turned.size());
+    // Lowest pose whose features all lie at or right of/below column and row 0 (there truncation
+    // and floor agree), and farthest reach of a feature.
+    int xMin = 0, yMin = 0, reach = 0;
+    for (const CoarseAngle &a : angles)
+        for (size_t i = 0; i < a.dx.size(); ++i) {
+            xMin = std::max(xMin, -a.dx[i]);
+            yMin = std::max(yMin, -a.dy[i]);
+            reach = std::max({reach, std::abs(a.dx[i]), std::abs(a.dy[i])});
+        }
+    // Bytes per unit of agreement, so that the sum of n features fits 16 bits; each byte is within
+    // half a unit of its agreement, hence the allowance of n / 2 (and one for the float sums).
+    const int scale = std::clamp(65535 / std::max(1, n), 1, 255);
+    const double keepBound = static_cast<double>(scale) * keepScore * n - 0.5 * n - 1.0;
+    const double stopBound = static_cast<double>(scale) * stopScore * n - 0.5 * n - 1.0;
+    const AgreementTable &agreements = agreementTable();
+    std::array<std::array<std::array<uint8_t, 256>, 2>, kSectors> bytes {};
+    for (int s = 0; s < kSectors; ++s)
+        for (int half = 0; half < 2; ++half)
+            for (int bits = 0; bits < 256; ++bits) {
+                const float a = agreements[size_t(s)][size_t(half)][size_t(bits)];
+                bytes[size_t(s)][size_t(half)][size_t(bits)] =
+                    a > rule.minAgreement ? static_cast<uint8_t>(std::lround(scale * std::min(1.0f, a))) : 0;
+            }
+
+    const int gridRows = (h + step - 1) / step;
+    const int bandRows = std::max(8, (2 * reach + step - 1) / step);
+    const int bands = (gridRows + bandRows - 1) / bandRows;
+    const int firstColumn = (xMin + step - 1) / step * step; // first grid column summed
+    const int stride = w + reach + 16;
+    std::vector<std::vector<QList<eMatchResult>>> found(static_cast<size_t>(bands),
+                                                        std::vector<QList<eMatchResult>>(angles.size()));
+    std::vector<float> bestOf(static_cast<size_t>(bands), 0.0f);
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        std::vector<uint8_t> map, missing;
+        std::vector<uint16_t> sums(static_cast<size_t>(w + 8)), misses(static_cast<size_t>(w + 8));
+        for (int band = range.start; band < range.end; ++band) {
+            const int y0 = band * bandRows * step;
+            const int y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
+            const int top = std::max(0, y0 - reach);
+            const int rows = y1 - 1 + reach + 1 - top;
+            // Outside the level a feature is skipped, as without a direction.
+            map.assign(static_cast<size_t>(kSectors) * rows * stride, 0);
+            missing.assign(static_cast<size_t>(rows) * stride, 1);
+            for (int r = 0; r < rows && top + r < h; ++r) {
+                const uint16_t *mask = spread.mask.data() + static_cast<size_t>(top + r) * w;
+                uint8_t *none = missing.data() + static_cast<size_t>(r) * stride;
+                for (int x = 0; x < w; ++x)
+                    none[x] = mask[x] == 0;
+                for (int s = 0; s < kSectors; ++s) {
+                    const auto &lo = bytes[size_t(s)][0];
+                    const auto &hi = bytes[size_t(s)][1];
+                    uint8_t *dst = map.data() + (static_cast<size_t>(s) * rows + r) * stride;
+                    for (int x = 0; x < w; ++x)
+                        dst[x] = std::max(lo[mask[x] & 0xff], hi[mask[x] >> 8]);
+                }
+            }
+            float best = 0.0f;
+            for (size_t ai = 0; ai < angles.size(); ++ai) {
+                const CoarseAngle &a = angles[ai];
+                QList<eMatchResult> &list = found[size_t(band)][ai];
+                // A feature that may read another pixel than its floor offset counts as anything.
+                const double slack = static_cast<double>(scale) * a.loose;
+                const double minSum = keepBound - slack, minReach = stopBound - slack;
+                for (int y = y0; y < y1; y += step) {
+                    const bool summed = y >= yMin && firstColumn < w;
+                    if (summed) {
+                        std::fill(sums.begin(), sums.end(), 0);
+                        std::fill(misses.begin(), misses.end(), 0);
+                        for (int i = 0; i < n; ++i) {
+                            const size_t row = static_cast<size_t>(y + a.dy[size_t(i)] - top);
+                            const uint8_t *src =
+                                map.data() + (static_cast<size_t>(a.sectors[size_t(i)]) * rows + row) * stride
+                                + a.dx[size_t(i)];
+                            const uint8_t *none = missing.data() + row * stride + a.dx[size_t(i)];
+                            uint16_t *acc = sums.data();
+                            uint16_t *miss = misses.data();
+                            for (int x = firstColumn; x < w; x += 8) {
+#if CV_SIMD128
+                                cv::v_store(acc + x, cv::v_load(acc + x) + cv::v_load_expand(src + x));
+                                cv::v_store(miss + x, cv::v_load(miss + x) + cv::v_load_expand(none + x));
+#else
+                                for (int k = 0; k < 8; ++k) {
+                                    acc[x + k] = static_cast<uint16_t>(acc[x + k] + src[x + k]);
+                                    miss[x + k] = static_cast<uint16_t>(miss[x + k] + none[x + k]);
+                                }
+#endif
+                            }
+                        }
+                    }
+                    for (int x = 0; x < w; x += step) {
+                        if (summed && x >= firstColumn) {
+                            const double sum = sums[size_t(x)];
+                            if (sum <= minSum || sum + static_cast<double>(scale) * misses[size_t(x)] <= minReach)
+                                continue;
+                        }
+                        const float score = similarityOfSpread(spread, a.turned, a.sectors, static_cast<float>(x),
+                                                               static_cast<float>(y), stopScore, rule);
+                        best = std::max(best, score);
+                        if (score > keepScore)
+                            list.append({static_cast<float>(x), static_cast<float>(y), a.angle, score});
+                    }
+                }
+            }
+            bestOf[size_t(band)] = best;
+        }
+    });
+    const long long columns = (w + step - 1) / step;
+    out.poses = static_cast<long long>(angles.size()) * gridRows * columns;
+    for (int band = 0; band < bands; ++band) {
+        out.best = std::max(out.best, bestOf[size_t(band)]);
+        for (size_t ai = 0; ai < angles.size(); ++ai)
+            out.perAngle[ai].append(found[size_t(band)][ai]);
+    }
+    return out;
+}
+
 bool byScore(const eMatchResult &a, const eMatchResult &b)
 {
     return a.score > b.score;
@@ -755,42 +904,29 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 weakest = std::min(weakest, f.magnitude);
             const SpreadDirections spread =
                 spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
-            std::vector<int> angles;
-            for (int angle = -180; angle <= 180; angle += angleStep)
-                angles.push_back(angle);
-            // Angles are scanned side by side and joined in angle order.
-            std::vector<QList<eMatchResult>> perAngle(angles.size());
-            std::vector<float> bestPerAngle(angles.size(), 0.0f);
-            std::vector<long long> posesPerAngle(angles.size(), 0);
-            cv::parallel_for_(cv::Range(0, static_cast<int>(angles.size())), [&](const cv::Range &range) {
-                for (int i = range.start; i < range.end; ++i) {
-                    const float angle = static_cast<float>(angles[static_cast<size_t>(i)]);
-                    const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
-                    std::vector<int> sectors;
-                    sectors.reserve(turned.size());
-                    for (const TurnedFeature &f : turned)
-                        sectors.push_back(sectorOf(f.rdx, f.rdy));
-                    for (int y = 0; y < level.height; y += step)
-                        for (int x = 0; x < level.width; x += step) {
-                            ++posesPerAngle[static_cast<size_t>(i)];
-                            const float score = similarityOfSpread(spread, turned, sectors, static_cast<float>(x),
-                                                                   static_cast<float>(y), 0.75f * minScore, rule);
-                            bestPerAngle[static_cast<size_t>(i)] = std::max(bestPerAngle[static_cast<size_t>(i)], score);
-                            if (score > 0.6f * minScore)
-                                perAngle[static_cast<size_t>(i)].append(
-                                    {static_cast<float>(x), static_cast<float>(y), angle, score});
-                        }
-                    if (perAngle[static_cast<size_t>(i)].size() > kMaxScreened)
-                        keepBest(perAngle[static_cast<size_t>(i)], kMaxScreened);
+            std::vector<CoarseAngle> angles;
+            for (int angle = -180; angle <= 180; angle += angleStep) {
+                CoarseAngle a;
+                a.angle = static_cast<float>(angle);
+                a.turned = turnFeatures(templ.features, a.angle);
+                for (const TurnedFeature &f : a.turned) {
+                    a.sectors.push_back(sectorOf(f.rdx, f.rdy));
+                    a.dx.push_back(static_cast<int>(std::floor(f.ox)));
+                    a.dy.push_back(static_cast<int>(std::floor(f.oy)));
+                    const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
+                    a.loose += fx > 0.996f || fy > 0.996f;
                 }
-            });
-            long long poses = 0;
-            float best = 0.0f;
-            for (size_t i = 0; i < angles.size(); ++i) {
-                found.append(perAngle[i]);
-                poses += posesPerAngle[i];
-                best = std::max(best, bestPerAngle[i]);
+                angles.push_back(std::move(a));
             }
+            CoarseScan scan = scanCoarse(spread, angles, step, 0.75f * minScore, 0.6f * minScore, rule);
+            // Angles are joined in angle order.
+            for (QList<eMatchResult> &list : scan.perAngle) {
+                if (list.size() > kMaxScreened)
+                    keepBest(list, kMaxScreened);
+                found.append(list);
+            }
+            const long long poses = scan.poses;
+            const float best = scan.best;
             qDebug() << "顶层搜索统计:";
             qDebug() << "  总位姿数:" << poses;
             qDebug() << "  通过阈值位姿数:" << found.size();
