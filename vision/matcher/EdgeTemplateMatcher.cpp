@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -210,8 +211,9 @@ struct CoarseAngle
     std::vector<TurnedFeature> turned;
     std::vector<int> sectors;
     std::vector<int> dx, dy; // floor of the offsets: a pose's pixel for x + ox >= 0
-    // Features whose offset lies just under a whole pixel: x + ox rounds up to it for some x.
-    int loose = 0;
+    // Bit 0 (1): the offset lies just under a whole pixel in x, so that x + ox rounds up to it for
+    // some x; likewise in y.
+    std::vector<uint8_t> near;
 };
 
 struct CoarseScan
@@ -224,9 +226,9 @@ struct CoarseScan
 // Every grid pose of every angle, scored as similarityOfSpread does. Each sector's agreement with the
 // spread directions is laid out as bytes over a band of rows, and beside them a byte for each pixel
 // without a direction in reach (a feature similarityOfSpread skips), so that a row of poses sums its
-// features' bytes 8 columns at a time. The sums bound the exact score from above, and the early stop
-// (which skipped features do not check) from below: only poses that can reach both are scored
-// exactly, so the scan finds what scoring every pose would.
+// features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
+// (which skipped features after the last one with a direction never check) from below: only poses
+// that can reach both are scored exactly, so the scan finds what scoring every pose would.
 CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAngle> &angles, int step,
                       float stopScore, float keepScore, const SimilarityRule &rule)
 {
@@ -236,20 +238,15 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
     if (angles.empty() || w <= 0 || h <= 0)
         return out;
     const int n = static_cast<int>(angles.front().turned.size());
-    // Lowest pose whose features all lie at or right of/below column and row 0 (there truncation
-    // and floor agree), and farthest reach of a feature.
-    int xMin = 0, yMin = 0, reach = 0;
+    int reach = 0; // farthest pixel offset of a feature
     for (const CoarseAngle &a : angles)
-        for (size_t i = 0; i < a.dx.size(); ++i) {
-            xMin = std::max(xMin, -a.dx[i]);
-            yMin = std::max(yMin, -a.dy[i]);
-            reach = std::max({reach, std::abs(a.dx[i]), std::abs(a.dy[i])});
-        }
-    // Bytes per unit of agreement, so that the sum of n features fits 16 bits; each byte is within
-    // half a unit of its agreement, hence the allowance of n / 2 (and one for the float sums).
+        for (size_t i = 0; i < a.dx.size(); ++i)
+            reach = std::max({reach, std::abs(a.dx[i]), std::abs(a.dy[i]), a.dx[i] + 1, a.dy[i] + 1});
+    // Bytes per unit of agreement, rounded up, so that the sum of n features fits 16 bits and bounds
+    // the exact sum (one unit spare for the float sums).
     const int scale = std::clamp(65535 / std::max(1, n), 1, 255);
-    const double keepBound = static_cast<double>(scale) * keepScore * n - 0.5 * n - 1.0;
-    const double stopBound = static_cast<double>(scale) * stopScore * n - 0.5 * n - 1.0;
+    const double keepBound = static_cast<double>(scale) * keepScore * n - 1.0;
+    const double stopBound = static_cast<double>(scale) * stopScore * n - 1.0;
     const AgreementTable &agreements = agreementTable();
     std::array<std::array<std::array<uint8_t, 256>, 2>, kSectors> bytes {};
     for (int s = 0; s < kSectors; ++s)
@@ -257,99 +254,222 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
             for (int bits = 0; bits < 256; ++bits) {
                 const float a = agreements[size_t(s)][size_t(half)][size_t(bits)];
                 bytes[size_t(s)][size_t(half)][size_t(bits)] =
-                    a > rule.minAgreement ? static_cast<uint8_t>(std::lround(scale * std::min(1.0f, a))) : 0;
+                    a > rule.minAgreement ? static_cast<uint8_t>(std::min<double>(scale, std::ceil(scale * a))) : 0;
             }
 
+    // A map column k of residue u holds pixel k step + u - pad: the poses of a grid row read their
+    // features' bytes side by side. The pad on the left and top keeps every read inside the map.
+    const int shiftPad = (reach + 1 + step - 1) / step;
+    const int pad = shiftPad * step;
+    const int columns = (w + step - 1) / step;
+    const int cols = columns + shiftPad + (reach + step - 1) / step + 9;
+    // Where each feature reads: its floor offset, and the pixel after it where x + ox may round up.
+    struct Read
+    {
+        int u, column, dy;
+    };
+    struct Reads
+    {
+        std::array<Read, 4> at;
+        int count = 0;
+    };
+    std::vector<std::vector<Reads>> reads(angles.size());
+    for (size_t ai = 0; ai < angles.size(); ++ai) {
+        const CoarseAngle &a = angles[ai];
+        for (size_t i = 0; i < a.dx.size(); ++i) {
+            Reads r;
+            for (int up = 0; up < 4; ++up) {
+                if ((up & ~a.near[i]) != 0)
+                    continue;
+                const int dx = a.dx[i] + (up & 1), dy = a.dy[i] + (up >> 1);
+                const int u = ((dx % step) + step) % step;
+                r.at[size_t(r.count++)] = {u, (dx - u) / step + shiftPad, dy};
+            }
+            reads[ai].push_back(r);
+        }
+    }
     const int gridRows = (h + step - 1) / step;
     const int bandRows = std::max(8, (2 * reach + step - 1) / step);
     const int bands = (gridRows + bandRows - 1) / bandRows;
-    const int firstColumn = (xMin + step - 1) / step * step; // first grid column summed
-    const int stride = w + reach + 16;
     std::vector<std::vector<QList<eMatchResult>>> found(static_cast<size_t>(bands),
                                                         std::vector<QList<eMatchResult>>(angles.size()));
     std::vector<float> bestOf(static_cast<size_t>(bands), 0.0f);
     cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
         std::vector<uint8_t> map, missing;
-        std::vector<uint16_t> sums(static_cast<size_t>(w + 8)), misses(static_cast<size_t>(w + 8));
+        std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
+        std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
+        std::vector<uint8_t> lineMissing(line.size());
         for (int band = range.start; band < range.end; ++band) {
             const int y0 = band * bandRows * step;
             const int y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
-            const int top = std::max(0, y0 - reach);
-            const int rows = y1 - 1 + reach + 1 - top;
-            // Outside the level a feature is skipped, as without a direction.
-            map.assign(static_cast<size_t>(kSectors) * rows * stride, 0);
-            missing.assign(static_cast<size_t>(rows) * stride, 1);
-            for (int r = 0; r < rows && top + r < h; ++r) {
-                const uint16_t *mask = spread.mask.data() + static_cast<size_t>(top + r) * w;
-                uint8_t *none = missing.data() + static_cast<size_t>(r) * stride;
-                for (int x = 0; x < w; ++x)
-                    none[x] = mask[x] == 0;
-                for (int s = 0; s < kSectors; ++s) {
-                    const auto &lo = bytes[size_t(s)][0];
-                    const auto &hi = bytes[size_t(s)][1];
-                    uint8_t *dst = map.data() + (static_cast<size_t>(s) * rows + r) * stride;
-                    for (int x = 0; x < w; ++x)
-                        dst[x] = std::max(lo[mask[x] & 0xff], hi[mask[x] >> 8]);
+            const int top = y0 - reach - 1;
+            const int rows = (y1 - 1 + reach) - top + 1;
+            const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+            map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
+            missing.assign(static_cast<size_t>(step) * rows * cols, 1);
+            for (int r = 0; r < rows; ++r) {
+                // Outside the level a feature is skipped, as without a direction; just left of or
+                // above it, a pose's truncated position may still read column or row 0, so the
+                // bytes are those of that pixel, and the feature may be skipped.
+                const int py = top + r;
+                if (py < -1 || py >= h)
+                    continue;
+                const uint16_t *mask = spread.mask.data() + static_cast<size_t>(std::max(0, py)) * w;
+                std::fill(line.begin(), line.end(), 0);
+                std::fill(lineMissing.begin(), lineMissing.end(), 1);
+                for (int px = -1; px < w; ++px) {
+                    const size_t index = static_cast<size_t>(px + pad);
+                    line[index] = mask[std::max(0, px)];
+                    lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
+                }
+                for (int u = 0; u < step; ++u) {
+                    uint8_t *none = missing.data() + at(u, r);
+                    for (int k = 0; k < cols; ++k)
+                        none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
+                    for (int sector = 0; sector < kSectors; ++sector) {
+                        const auto &lo = bytes[size_t(sector)][0];
+                        const auto &hi = bytes[size_t(sector)][1];
+                        uint8_t *dst = map.data() + at(sector * step + u, r);
+                        for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step)
+                            dst[k] = std::max(lo[line[size_t(x)] & 0xff], hi[line[size_t(x)] >> 8]);
+                    }
                 }
             }
             float best = 0.0f;
             for (size_t ai = 0; ai < angles.size(); ++ai) {
                 const CoarseAngle &a = angles[ai];
                 QList<eMatchResult> &list = found[size_t(band)][ai];
-                // A feature that may read another pixel than its floor offset counts as anything.
-                const double slack = static_cast<double>(scale) * a.loose;
-                const double minSum = keepBound - slack, minReach = stopBound - slack;
                 for (int y = y0; y < y1; y += step) {
-                    const bool summed = y >= yMin && firstColumn < w;
-                    if (summed) {
-                        std::fill(sums.begin(), sums.end(), 0);
-                        std::fill(misses.begin(), misses.end(), 0);
-                        for (int i = 0; i < n; ++i) {
-                            const size_t row = static_cast<size_t>(y + a.dy[size_t(i)] - top);
-                            const uint8_t *src =
-                                map.data() + (static_cast<size_t>(a.sectors[size_t(i)]) * rows + row) * stride
-                                + a.dx[size_t(i)];
-                            const uint8_t *none = missing.data() + row * stride + a.dx[size_t(i)];
-                            uint16_t *acc = sums.data();
-                            uint16_t *miss = misses.data();
-                            for (int x = firstColumn; x < w; x += 8) {
+                    // Features in reverse order: the skipped features after the last one with a
+                    // direction count in full.
+                    std::fill(sums.begin(), sums.end(), 0);
+                    std::fill(trail.begin(), trail.end(), 0);
+                    std::fill(open.begin(), open.end(), 1);
+                    for (int i = n - 1; i >= 0; --i) {
+                        const Reads &r = reads[ai][size_t(i)];
+                        const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
+                            const int row = y + read.dy - top;
+                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                            none = missing.data() + at(read.u, row) + read.column;
+                        };
+                        const uint8_t *src = nullptr, *none = nullptr;
+                        source(r.at[0], src, none);
+                        uint16_t *acc = sums.data();
+                        uint16_t *after = trail.data();
+                        uint16_t *still = open.data();
+                        if (r.count == 1) {
+                            for (int k = 0; k < columns; k += 8) {
 #if CV_SIMD128
-                                cv::v_store(acc + x, cv::v_load(acc + x) + cv::v_load_expand(src + x));
-                                cv::v_store(miss + x, cv::v_load(miss + x) + cv::v_load_expand(none + x));
+                                const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
+                                cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
+                                cv::v_store(after + k, cv::v_load(after + k) + counting);
+                                cv::v_store(still + k, counting);
 #else
-                                for (int k = 0; k < 8; ++k) {
-                                    acc[x + k] = static_cast<uint16_t>(acc[x + k] + src[x + k]);
-                                    miss[x + k] = static_cast<uint16_t>(miss[x + k] + none[x + k]);
+                                for (int j = 0; j < 8; ++j) {
+                                    acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
+                                    still[k + j] = static_cast<uint16_t>(still[k + j] & none[k + j]);
+                                    after[k + j] = static_cast<uint16_t>(after[k + j] + still[k + j]);
                                 }
 #endif
                             }
+                            continue;
+                        }
+                        // Either pixel may be read: the larger byte, and skipped if either is.
+                        std::array<const uint8_t *, 4> srcs {}, nones {};
+                        for (int j = 0; j < r.count; ++j)
+                            source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                        for (int k = 0; k < columns; ++k) {
+                            uint8_t byte = 0, skipped = 0;
+                            for (int j = 0; j < r.count; ++j) {
+                                byte = std::max(byte, srcs[size_t(j)][k]);
+                                skipped |= nones[size_t(j)][k];
+                            }
+                            acc[k] = static_cast<uint16_t>(acc[k] + byte);
+                            still[k] = static_cast<uint16_t>(still[k] & skipped);
+                            after[k] = static_cast<uint16_t>(after[k] + still[k]);
                         }
                     }
-                    for (int x = 0; x < w; x += step) {
-                        if (summed && x >= firstColumn) {
-                            const double sum = sums[size_t(x)];
-                            if (sum <= minSum || sum + static_cast<double>(scale) * misses[size_t(x)] <= minReach)
-                                continue;
-                        }
-                        const float score = similarityOfSpread(spread, a.turned, a.sectors, static_cast<float>(x),
-                                                               static_cast<float>(y), stopScore, rule);
+                    for (int k = 0; k < columns; ++k) {
+                        const double sum = sums[size_t(k)];
+                        if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
+                            continue;
+                        const float x = static_cast<float>(k * step);
+                        const float score =
+                            similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
                         best = std::max(best, score);
                         if (score > keepScore)
-                            list.append({static_cast<float>(x), static_cast<float>(y), a.angle, score});
+                            list.append({x, static_cast<float>(y), a.angle, score});
                     }
                 }
             }
             bestOf[size_t(band)] = best;
         }
     });
-    const long long columns = (w + step - 1) / step;
-    out.poses = static_cast<long long>(angles.size()) * gridRows * columns;
+    out.poses = static_cast<long long>(angles.size()) * gridRows * static_cast<long long>(columns);
     for (int band = 0; band < bands; ++band) {
         out.best = std::max(out.best, bestOf[size_t(band)]);
         for (size_t ai = 0; ai < angles.size(); ++ai)
             out.perAngle[ai].append(found[size_t(band)][ai]);
     }
     return out;
+}
+
+// calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
+// (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
+// 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
+float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+                           float x, float y, float beat)
+{
+    const int n = static_cast<int>(features.size());
+    if (n == 0)
+        return 0.0f;
+    const int width = search.width;
+    const int height = search.height;
+    const float *mag = search.magnitude.constData();
+    const float *gxs = search.gx.constData();
+    const float *gys = search.gy.constData();
+    // Margin for the float sums: an agreement may exceed 1 by a rounding.
+    const float giveUp = beat * n - 0.01f;
+    const int needed = (n + 1) / 2; // agreeing features for a score
+    float sum = 0.0f;
+    int agreeing = 0;
+    for (int i = 0; i < n; ++i) {
+        if (beat >= 0.0f) {
+            const int remaining = n - i;
+            if (sum + static_cast<float>(remaining) < giveUp || agreeing + remaining < needed)
+                return 0.0f;
+        }
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        const float px = x + f.ox;
+        const float py = y + f.oy;
+        const int x0 = static_cast<int>(std::floor(px));
+        const int y0 = static_cast<int>(std::floor(py));
+        if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
+            continue;
+        const float ax = px - x0;
+        const float ay = py - y0;
+        const int i00 = y0 * width + x0;
+        const auto lerp = [&](const float *m) {
+            return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + width]
+                   + ax * ay * m[i00 + width + 1];
+        };
+        const float m = lerp(mag);
+        if (m < 1.0f)
+            continue;
+        const float gx = lerp(gxs);
+        const float gy = lerp(gys);
+        const float norm = std::sqrt(gx * gx + gy * gy);
+        if (norm < 1e-6f)
+            continue;
+        const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
+        if (agreement > 0.7f) {
+            sum += agreement;
+            ++agreeing;
+        }
+    }
+    if (agreeing < n * 0.5f)
+        return 0.0f;
+    return sum / n;
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
@@ -628,46 +748,7 @@ float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &search
                                                        const TemplateLevel &templateLevel, float x, float y,
                                                        float angle)
 {
-    const int n = static_cast<int>(templateLevel.features.size());
-    if (n == 0)
-        return 0.0f;
-    const std::vector<TurnedFeature> features = turnFeatures(templateLevel.features, angle);
-    const int width = searchLevel.width;
-    const int height = searchLevel.height;
-    float sum = 0.0f;
-    int agreeing = 0;
-    for (const TurnedFeature &f : features) {
-        const float px = x + f.ox;
-        const float py = y + f.oy;
-        const int x0 = static_cast<int>(std::floor(px));
-        const int y0 = static_cast<int>(std::floor(py));
-        if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
-            continue;
-        const float ax = px - x0;
-        const float ay = py - y0;
-        const int i00 = y0 * width + x0;
-        auto lerp = [&](const QList<float> &map) {
-            const float *m = map.constData();
-            return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + width]
-                   + ax * ay * m[i00 + width + 1];
-        };
-        const float m = lerp(searchLevel.magnitude);
-        if (m < 1.0f)
-            continue;
-        const float gx = lerp(searchLevel.gx);
-        const float gy = lerp(searchLevel.gy);
-        const float norm = std::sqrt(gx * gx + gy * gy);
-        if (norm < 1e-6f)
-            continue;
-        const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
-        if (agreement > 0.7f) {
-            sum += agreement;
-            ++agreeing;
-        }
-    }
-    if (agreeing < n * 0.5f)
-        return 0.0f;
-    return sum / n;
+    return similaritySubpixelOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, -1.0f);
 }
 
 void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
@@ -699,12 +780,23 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
 {
     float bx = candidate.x, by = candidate.y, ba = candidate.angle, best = candidate.score;
     float sx = 0.5f, sy = 0.5f, sa = 0.5f;
+    // The few angles of a pass, turned once.
+    std::vector<std::pair<float, std::vector<TurnedFeature>>> turned;
+    const auto turnedAt = [&](float angle) -> const std::vector<TurnedFeature> & {
+        for (const auto &t : turned)
+            if (t.first == angle)
+                return t.second;
+        if (turned.size() >= 8)
+            turned.clear();
+        turned.emplace_back(angle, turnFeatures(templateLevel.features, angle));
+        return turned.back().second;
+    };
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
             for (float x = bx - sx; x <= bx + sx; x += sx) {
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
-                    const float score = calculateSimilaritySubpixel(searchLevel, templateLevel, x, y, a);
+                    const float score = similaritySubpixelOf(searchLevel, turnedAt(a), x, y, best);
                     if (score > best) {
                         best = score;
                         bx = x;
@@ -914,7 +1006,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     a.dx.push_back(static_cast<int>(std::floor(f.ox)));
                     a.dy.push_back(static_cast<int>(std::floor(f.oy)));
                     const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
-                    a.loose += fx > 0.996f || fy > 0.996f;
+                    a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
                 }
                 angles.push_back(std::move(a));
             }
@@ -954,9 +1046,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = lvl == 0
-                                                        ? calculateSimilaritySubpixel(level, templ, x, y, angle)
-                                                        : similarityOf(level, turned, x, y, 0.0f, placing);
+                                const float score = lvl == 0 ? similaritySubpixelOf(level, turned, x, y, best.score)
+                                                             : similarityOf(level, turned, x, y, 0.0f, placing);
                                 if (score > best.score)
                                     best = {x, y, angle, score};
                             }
