@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -16,6 +17,13 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+// std::floor of a pixel coordinate, without the library call the baseline instruction set needs.
+inline int floorToInt(float v)
+{
+    const int t = static_cast<int>(v);
+    return t - (v < static_cast<float>(t) ? 1 : 0);
+}
 // Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
 // pose is a candidate, so only the best this many are screened.
 constexpr qsizetype kMaxScreened = 20000;
@@ -442,8 +450,8 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const float px = x + f.ox;
         const float py = y + f.oy;
-        const int x0 = static_cast<int>(std::floor(px));
-        const int y0 = static_cast<int>(std::floor(py));
+        const int x0 = floorToInt(px);
+        const int y0 = floorToInt(py);
         if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
             continue;
         const float ax = px - x0;
@@ -754,23 +762,51 @@ float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &search
 void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
 {
     std::stable_sort(candidates.begin(), candidates.end(), byScore);
+    if (candidates.isEmpty())
+        return;
     // A level under 10 pixels would divide by zero.
     const float scaleX = static_cast<float>(std::max(1, width / 10));
     const float scaleY = static_cast<float>(std::max(1, height / 10));
+    // The kept candidates by cells of the distance's reach: only those of the neighbouring cells can
+    // lie near. Angles more than a full turn apart fold to a negative difference, which widens it.
+    float lowest = candidates.first().angle, highest = lowest;
+    for (const eMatchResult &c : std::as_const(candidates)) {
+        lowest = std::min(lowest, c.angle);
+        highest = std::max(highest, c.angle);
+    }
+    const float widest = minDistance + std::max(0.0f, (highest - lowest - 360.0f) / 30.0f);
+    if (!(widest > 0.0f)) {
+        candidates = {candidates.first()};
+        return;
+    }
+    const float cellX = scaleX * widest, cellY = scaleY * widest;
+    const auto cellOf = [&](float v, float cell) { return static_cast<long long>(std::floor(v / cell)); };
+    std::unordered_map<long long, std::vector<qsizetype>> cells;
+    const auto key = [](long long cx, long long cy) { return (cx << 32) ^ (cy & 0xffffffffLL); };
     QList<eMatchResult> kept;
     for (const eMatchResult &p : std::as_const(candidates)) {
+        const long long cx = cellOf(p.x, cellX), cy = cellOf(p.y, cellY);
         bool near = false;
-        for (const eMatchResult &q : std::as_const(kept)) {
-            float a = std::fabs(p.angle - q.angle);
-            while (a > 180.0f)
-                a = 360.0f - a;
-            if (std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance) {
-                near = true;
-                break;
+        for (long long ny = cy - 1; ny <= cy + 1 && !near; ++ny)
+            for (long long nx = cx - 1; nx <= cx + 1 && !near; ++nx) {
+                const auto cell = cells.find(key(nx, ny));
+                if (cell == cells.end())
+                    continue;
+                for (const qsizetype k : cell->second) {
+                    const eMatchResult &q = kept[k];
+                    float a = std::fabs(p.angle - q.angle);
+                    while (a > 180.0f)
+                        a = 360.0f - a;
+                    if (std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance) {
+                        near = true;
+                        break;
+                    }
+                }
             }
-        }
-        if (!near)
+        if (!near) {
+            cells[key(cx, cy)].push_back(kept.size());
             kept.append(p);
+        }
     }
     candidates = kept;
 }
@@ -856,7 +892,7 @@ struct GreyFit
         for (int i = 0; i < n; ++i) {
             const float px = x + offsets[i].x * c - offsets[i].y * s;
             const float py = y + offsets[i].x * s + offsets[i].y * c;
-            const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+            const int x0 = floorToInt(px), y0 = floorToInt(py);
             if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
                 return -1.0;
             const float ax = px - x0, ay = py - y0;
@@ -1038,6 +1074,13 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
+                    // On a single level, a pose that cannot beat the grid pose, or the threshold below
+                    // which the candidate goes, is not scored in full: the first best pose stays the
+                    // same, and so does whether the candidate goes.
+                    float floor = 0.6f * minScore;
+                    if (lvl == 0 && c.x >= 0 && c.y >= 0 && c.x < level.width && c.y < level.height)
+                        floor = std::max(floor, similaritySubpixelOf(level, turnFeatures(templ.features, c.angle), c.x,
+                                                                     c.y, -1.0f));
                     for (int da = -angleReach; da <= angleReach; ++da) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
@@ -1046,8 +1089,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = lvl == 0 ? similaritySubpixelOf(level, turned, x, y, best.score)
-                                                             : similarityOf(level, turned, x, y, 0.0f, placing);
+                                const float score =
+                                    lvl == 0 ? similaritySubpixelOf(level, turned, x, y, std::max(floor, best.score))
+                                             : similarityOf(level, turned, x, y, 0.0f, placing);
                                 if (score > best.score)
                                     best = {x, y, angle, score};
                             }
