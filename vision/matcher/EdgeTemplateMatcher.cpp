@@ -63,8 +63,11 @@ SimilarityRule ruleFor(int level, int topLevel)
     return level == topLevel ? SimilarityRule {0.5f, 0.3f, 0.15f} : SimilarityRule {1.0f, 0.5f, 0.3f};
 }
 
+// The score of a pose (calculateSimilarity). With beat >= 0, a pose that can no longer score above
+// beat (its sum with every remaining feature agreeing fully, or too few features left to agree)
+// gives 0 at once: for callers that keep only poses scoring strictly higher, nothing changes.
 float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
-                   float x, float y, float earlyStopScore, const SimilarityRule &rule)
+                   float x, float y, float earlyStopScore, const SimilarityRule &rule, float beat = -1.0f)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
@@ -73,9 +76,17 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
     const float *gy = search.gy.constData();
     const float *mag = search.magnitude.constData();
     const float stopBound = earlyStopScore * n;
+    // Margin for the float sums: an agreement may exceed 1 by a rounding.
+    const float giveUp = beat * n - 0.01f;
     float sum = 0.0f;
     int agreeing = 0;
     for (int i = 0; i < n; ++i) {
+        if (beat >= 0.0f) {
+            const int remaining = n - i;
+            if (sum + static_cast<float>(remaining) < giveUp
+                || static_cast<float>(agreeing + remaining) / n < rule.minFraction)
+                return 0.0f;
+        }
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const int px = static_cast<int>(x + f.ox);
         const int py = static_cast<int>(y + f.oy);
@@ -1074,13 +1085,15 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
-                    // On a single level, a pose that cannot beat the grid pose, or the threshold below
-                    // which the candidate goes, is not scored in full: the first best pose stays the
-                    // same, and so does whether the candidate goes.
+                    // A pose that cannot beat the grid pose, or the threshold below which the candidate
+                    // goes, is not scored in full: the first best pose stays the same, and so does
+                    // whether the candidate goes.
                     float floor = 0.6f * minScore;
-                    if (lvl == 0 && c.x >= 0 && c.y >= 0 && c.x < level.width && c.y < level.height)
-                        floor = std::max(floor, similaritySubpixelOf(level, turnFeatures(templ.features, c.angle), c.x,
-                                                                     c.y, -1.0f));
+                    if (c.x >= 0 && c.y >= 0 && c.x < level.width && c.y < level.height) {
+                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, c.angle);
+                        floor = std::max(floor, lvl == 0 ? similaritySubpixelOf(level, turned, c.x, c.y, -1.0f)
+                                                         : similarityOf(level, turned, c.x, c.y, 0.0f, placing));
+                    }
                     for (int da = -angleReach; da <= angleReach; ++da) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
@@ -1091,7 +1104,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                     continue;
                                 const float score =
                                     lvl == 0 ? similaritySubpixelOf(level, turned, x, y, std::max(floor, best.score))
-                                             : similarityOf(level, turned, x, y, 0.0f, placing);
+                                             : similarityOf(level, turned, x, y, 0.0f, placing,
+                                                            std::max(floor, best.score));
                                 if (score > best.score)
                                     best = {x, y, angle, score};
                             }
@@ -1137,8 +1151,9 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 const int y = static_cast<int>(2 * c.y) + dy;
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
+                                // Poses at or under the threshold go: they are not scored in full.
                                 const float score = similarityOf(level, turned, static_cast<float>(x),
-                                                                 static_cast<float>(y), 0.0f, rule);
+                                                                 static_cast<float>(y), 0.0f, rule, threshold);
                                 bestPerParent[static_cast<size_t>(i)] =
                                     std::max(bestPerParent[static_cast<size_t>(i)], score);
                                 if (score > threshold)
