@@ -876,7 +876,7 @@ namespace {
 struct GreyFit
 {
     const cv::Mat &frame;
-    std::vector<cv::Point2f> offsets; // template pixels from the pose centre
+    std::vector<float> offsetX, offsetY; // template pixels from the pose centre
     std::vector<float> centred;       // their grey levels less the template's mean
     double norm = 0.0;
 
@@ -887,7 +887,8 @@ struct GreyFit
         const double mean = cv::mean(templ)[0];
         for (int v = stride / 2; v < templ.rows; v += stride)
             for (int u = stride / 2; u < templ.cols; u += stride) {
-                offsets.emplace_back(u - templ.cols * 0.5f, v - templ.rows * 0.5f);
+                offsetX.push_back(u - templ.cols * 0.5f);
+                offsetY.push_back(v - templ.rows * 0.5f);
                 const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
                 centred.push_back(t);
                 norm += static_cast<double>(t) * t;
@@ -899,20 +900,57 @@ struct GreyFit
         const float radian = angle * kPi / 180.0f;
         const float c = std::cos(radian), s = std::sin(radian);
         double sf = 0.0, sff = 0.0, stf = 0.0;
-        const int n = static_cast<int>(offsets.size());
-        for (int i = 0; i < n; ++i) {
-            const float px = x + offsets[i].x * c - offsets[i].y * s;
-            const float py = y + offsets[i].x * s + offsets[i].y * c;
+        const int n = static_cast<int>(offsetX.size());
+        const auto add = [&](int i, float f) {
+            sf += f;
+            sff += static_cast<double>(f) * f;
+            stf += static_cast<double>(centred[size_t(i)]) * f;
+        };
+        int i = 0;
+#if CV_SIMD128
+        // Four samples at a time with the same operations as one at a time, summed in order.
+        const cv::v_float32x4 vx = cv::v_setall_f32(x), vy = cv::v_setall_f32(y);
+        const cv::v_float32x4 vc = cv::v_setall_f32(c), vs = cv::v_setall_f32(s), one = cv::v_setall_f32(1.0f);
+        const cv::v_int32x4 low = cv::v_setall_s32(0);
+        const cv::v_int32x4 right = cv::v_setall_s32(frame.cols - 1), bottom = cv::v_setall_s32(frame.rows - 1);
+        alignas(16) int xs[4], ys[4];
+        alignas(16) float p00[4], p01[4], p10[4], p11[4], fs[4];
+        for (; i + 4 <= n; i += 4) {
+            const cv::v_float32x4 ox = cv::v_load(offsetX.data() + i), oy = cv::v_load(offsetY.data() + i);
+            const cv::v_float32x4 px = vx + ox * vc - oy * vs;
+            const cv::v_float32x4 py = vy + ox * vs + oy * vc;
+            const cv::v_int32x4 x0 = cv::v_floor(px), y0 = cv::v_floor(py);
+            if (cv::v_check_any((x0 < low) | (y0 < low) | (x0 >= right) | (y0 >= bottom)))
+                return -1.0;
+            const cv::v_float32x4 ax = px - cv::v_cvt_f32(x0), ay = py - cv::v_cvt_f32(y0);
+            cv::v_store_aligned(xs, x0);
+            cv::v_store_aligned(ys, y0);
+            for (int k = 0; k < 4; ++k) {
+                const uchar *r0 = frame.ptr<uchar>(ys[k]) + xs[k];
+                const uchar *r1 = r0 + frame.step[0];
+                p00[k] = r0[0];
+                p01[k] = r0[1];
+                p10[k] = r1[0];
+                p11[k] = r1[1];
+            }
+            const cv::v_float32x4 bx = one - ax;
+            const cv::v_float32x4 f = (one - ay) * (bx * cv::v_load_aligned(p00) + ax * cv::v_load_aligned(p01))
+                                      + ay * (bx * cv::v_load_aligned(p10) + ax * cv::v_load_aligned(p11));
+            cv::v_store_aligned(fs, f);
+            for (int k = 0; k < 4; ++k)
+                add(i + k, fs[k]);
+        }
+#endif
+        for (; i < n; ++i) {
+            const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
+            const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
             const int x0 = floorToInt(px), y0 = floorToInt(py);
             if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
                 return -1.0;
             const float ax = px - x0, ay = py - y0;
             const uchar *r0 = frame.ptr<uchar>(y0) + x0;
             const uchar *r1 = r0 + frame.step[0];
-            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
-            sf += f;
-            sff += static_cast<double>(f) * f;
-            stf += static_cast<double>(centred[i]) * f;
+            add(i, (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]));
         }
         const double varF = sff - sf * sf / n;
         return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
