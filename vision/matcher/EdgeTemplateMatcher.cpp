@@ -63,11 +63,8 @@ SimilarityRule ruleFor(int level, int topLevel)
     return level == topLevel ? SimilarityRule {0.5f, 0.3f, 0.15f} : SimilarityRule {1.0f, 0.5f, 0.3f};
 }
 
-// The score of a pose (calculateSimilarity). With beat >= 0, a pose that can no longer score above
-// beat (its sum with every remaining feature agreeing fully, or too few features left to agree)
-// gives 0 at once: for callers that keep only poses scoring strictly higher, nothing changes.
 float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
-                   float x, float y, float earlyStopScore, const SimilarityRule &rule, float beat = -1.0f)
+                   float x, float y, float earlyStopScore, const SimilarityRule &rule)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
@@ -76,17 +73,9 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
     const float *gy = search.gy.constData();
     const float *mag = search.magnitude.constData();
     const float stopBound = earlyStopScore * n;
-    // Margin for the float sums: an agreement may exceed 1 by a rounding.
-    const float giveUp = beat * n - 0.01f;
     float sum = 0.0f;
     int agreeing = 0;
     for (int i = 0; i < n; ++i) {
-        if (beat >= 0.0f) {
-            const int remaining = n - i;
-            if (sum + static_cast<float>(remaining) < giveUp
-                || static_cast<float>(agreeing + remaining) / n < rule.minFraction)
-                return 0.0f;
-        }
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const int px = static_cast<int>(x + f.ox);
         const int py = static_cast<int>(y + f.oy);
@@ -107,6 +96,80 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
     if (static_cast<float>(agreeing) / n < rule.minFraction)
         return 0.0f;
     return sum / n;
+}
+
+// similarityOf without an early stop for a square of poses around (cx, cy), side 2 radius + 1 (at
+// most kBlockSide), row by row into scores. Each feature's pixel rows and columns are worked out
+// once for the square, and a row of poses whose pixels lie side by side is scored four at a time,
+// with the same operations and in the same feature order as one pose at a time.
+constexpr int kBlockSide = 8;
+
+void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+                     int cx, int cy, int radius, const SimilarityRule &rule, float *scores)
+{
+    const int side = 2 * radius + 1;
+    const int n = static_cast<int>(features.size());
+    const int w = search.width, h = search.height;
+    float sums[kBlockSide][kBlockSide] = {};
+    int agreeing[kBlockSide][kBlockSide] = {};
+    const float *gxs = search.gx.constData();
+    const float *gys = search.gy.constData();
+    const float *mags = search.magnitude.constData();
+    for (const TurnedFeature &f : features) {
+        int cols[kBlockSide], rows[kBlockSide];
+        for (int k = 0; k < side; ++k) {
+            cols[k] = static_cast<int>(static_cast<float>(cx - radius + k) + f.ox);
+            rows[k] = static_cast<int>(static_cast<float>(cy - radius + k) + f.oy);
+        }
+        bool together = cols[0] >= 0 && cols[0] + kBlockSide <= w;
+        for (int k = 1; k < side && together; ++k)
+            together = cols[k] == cols[0] + k;
+        for (int j = 0; j < side; ++j) {
+            const int py = rows[j];
+            if (py < 0 || py >= h)
+                continue;
+            const size_t rowStart = static_cast<size_t>(py) * w;
+            int k = 0;
+#if CV_SIMD128
+            if (together) {
+                const cv::v_float32x4 rdx = cv::v_setall_f32(f.rdx), rdy = cv::v_setall_f32(f.rdy);
+                const cv::v_float32x4 minMagnitude = cv::v_setall_f32(rule.minMagnitude);
+                const cv::v_float32x4 tiny = cv::v_setall_f32(1e-6f), minAgreement = cv::v_setall_f32(rule.minAgreement);
+                const cv::v_float32x4 zero = cv::v_setzero_f32();
+                for (; k + 4 <= kBlockSide && k < side; k += 4) {
+                    const size_t index = rowStart + static_cast<size_t>(cols[0] + k);
+                    const cv::v_float32x4 m = cv::v_load(mags + index);
+                    const cv::v_float32x4 agreement =
+                        (cv::v_load(gxs + index) * rdx + cv::v_load(gys + index) * rdy) / m;
+                    const cv::v_float32x4 agrees = (m >= minMagnitude) & (m >= tiny) & (agreement > minAgreement);
+                    const cv::v_float32x4 sum = cv::v_load(&sums[j][k]) + cv::v_select(agrees, agreement, zero);
+                    cv::v_store(&sums[j][k], sum);
+                    const cv::v_int32x4 count = cv::v_load(&agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees);
+                    cv::v_store(&agreeing[j][k], count);
+                }
+            }
+#endif
+            for (; k < side; ++k) {
+                const int px = cols[k];
+                if (px < 0 || px >= w)
+                    continue;
+                const size_t index = rowStart + static_cast<size_t>(px);
+                const float m = mags[index];
+                if (m < rule.minMagnitude || m < 1e-6f)
+                    continue;
+                const float agreement = (gxs[index] * f.rdx + gys[index] * f.rdy) / m;
+                if (agreement > rule.minAgreement) {
+                    sums[j][k] += agreement;
+                    ++agreeing[j][k];
+                }
+            }
+        }
+    }
+    for (int j = 0; j < side; ++j)
+        for (int k = 0; k < side; ++k)
+            scores[j * side + k] = n == 0 || static_cast<float>(agreeing[j][k]) / n < rule.minFraction
+                                       ? 0.0f
+                                       : sums[j][k] / n;
 }
 
 // The coarsest level is scanned on a grid of several pixels, so a true pose is missed by up to half a
@@ -1123,15 +1186,32 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
+                    if (lvl > 0) {
+                        const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
+                        float scores[kBlockSide * kBlockSide];
+                        for (int da = -angleReach; da <= angleReach; ++da) {
+                            const float angle = c.angle + static_cast<float>(da);
+                            similarityBlock(level, turnFeatures(templ.features, angle), cx, cy, reach, placing, scores);
+                            for (int dy = -reach; dy <= reach; ++dy)
+                                for (int dx = -reach; dx <= reach; ++dx) {
+                                    const int x = cx + dx, y = cy + dy;
+                                    if (x < 0 || y < 0 || x >= level.width || y >= level.height)
+                                        continue;
+                                    const float score = scores[(dy + reach) * side + dx + reach];
+                                    if (score > best.score)
+                                        best = {static_cast<float>(x), static_cast<float>(y), angle, score};
+                                }
+                        }
+                        c = best;
+                        continue;
+                    }
                     // A pose that cannot beat the grid pose, or the threshold below which the candidate
                     // goes, is not scored in full: the first best pose stays the same, and so does
                     // whether the candidate goes.
                     float floor = 0.6f * minScore;
-                    if (c.x >= 0 && c.y >= 0 && c.x < level.width && c.y < level.height) {
-                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, c.angle);
-                        floor = std::max(floor, lvl == 0 ? similaritySubpixelOf(level, turned, c.x, c.y, -1.0f)
-                                                         : similarityOf(level, turned, c.x, c.y, 0.0f, placing));
-                    }
+                    if (c.x >= 0 && c.y >= 0 && c.x < level.width && c.y < level.height)
+                        floor = std::max(floor, similaritySubpixelOf(level, turnFeatures(templ.features, c.angle), c.x,
+                                                                     c.y, -1.0f));
                     for (int da = -angleReach; da <= angleReach; ++da) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
@@ -1140,10 +1220,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score =
-                                    lvl == 0 ? similaritySubpixelOf(level, turned, x, y, std::max(floor, best.score))
-                                             : similarityOf(level, turned, x, y, 0.0f, placing,
-                                                            std::max(floor, best.score));
+                                const float score = similaritySubpixelOf(level, turned, x, y, std::max(floor, best.score));
                                 if (score > best.score)
                                     best = {x, y, angle, score};
                             }
@@ -1180,18 +1257,20 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             cv::parallel_for_(cv::Range(0, static_cast<int>(handedDown.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
                     const eMatchResult &c = handedDown[i];
+                    const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
+                    const int side = 2 * range + 1;
+                    float scores[kBlockSide * kBlockSide];
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        similarityBlock(level, turned, cx, cy, range, rule, scores);
                         for (int dy = -range; dy <= range; ++dy)
                             for (int dx = -range; dx <= range; ++dx) {
                                 ++visitsPerParent[static_cast<size_t>(i)];
-                                const int x = static_cast<int>(2 * c.x) + dx;
-                                const int y = static_cast<int>(2 * c.y) + dy;
+                                const int x = cx + dx;
+                                const int y = cy + dy;
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                // Poses at or under the threshold go: they are not scored in full.
-                                const float score = similarityOf(level, turned, static_cast<float>(x),
-                                                                 static_cast<float>(y), 0.0f, rule, threshold);
+                                const float score = scores[(dy + range) * side + dx + range];
                                 bestPerParent[static_cast<size_t>(i)] =
                                     std::max(bestPerParent[static_cast<size_t>(i)], score);
                                 if (score > threshold)
