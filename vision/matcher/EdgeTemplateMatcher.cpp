@@ -371,7 +371,8 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
         }
     }
     const int gridRows = (h + step - 1) / step;
-    const int bandRows = std::max(8, (2 * reach + step - 1) / step);
+    // Bands several times the margin of rows they build for their neighbours.
+    const int bandRows = std::max(8, (4 * reach + step - 1) / step);
     const int bands = (gridRows + bandRows - 1) / bandRows;
     std::vector<std::vector<QList<eMatchResult>>> found(static_cast<size_t>(bands),
                                                         std::vector<QList<eMatchResult>>(angles.size()));
@@ -552,6 +553,95 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
     if (agreeing < n * 0.5f)
         return 0.0f;
     return sum / n;
+}
+
+// similaritySubpixelOf (without giving up) for a square of poses around (cx, cy), as
+// similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
+// the same operations and in the same feature order as one pose at a time.
+void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
+                             const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores)
+{
+    const int side = 2 * radius + 1;
+    const int n = static_cast<int>(features.size());
+    const int w = search.width, h = search.height;
+    float sums[kBlockSide][kBlockSide] = {};
+    int agreeing[kBlockSide][kBlockSide] = {};
+    const float *gxs = search.gx.constData();
+    const float *gys = search.gy.constData();
+    const float *mags = search.magnitude.constData();
+    for (const TurnedFeature &f : features) {
+        float pxs[kBlockSide];
+        int cols[kBlockSide];
+        for (int k = 0; k < kBlockSide; ++k) {
+            pxs[k] = static_cast<float>(cx - radius + k) + f.ox;
+            cols[k] = floorToInt(pxs[k]);
+        }
+        bool together = cols[0] >= 0 && cols[0] + kBlockSide + 1 <= w;
+        for (int k = 1; k < kBlockSide && together; ++k)
+            together = cols[k] == cols[0] + k;
+        for (int j = 0; j < side; ++j) {
+            const float py = static_cast<float>(cy - radius + j) + f.oy;
+            const int y0 = floorToInt(py);
+            if (y0 < 0 || y0 + 1 >= h)
+                continue;
+            const float ay = py - y0;
+            int k = 0;
+#if CV_SIMD128
+            if (together) {
+                const cv::v_float32x4 one = cv::v_setall_f32(1.0f), vay = cv::v_setall_f32(ay);
+                const cv::v_float32x4 by = one - vay;
+                const cv::v_float32x4 rdx = cv::v_setall_f32(f.rdx), rdy = cv::v_setall_f32(f.rdy);
+                const cv::v_float32x4 tiny = cv::v_setall_f32(1e-6f), least = cv::v_setall_f32(0.7f);
+                const cv::v_float32x4 zero = cv::v_setzero_f32();
+                for (; k < side; k += 4) {
+                    const size_t i00 = static_cast<size_t>(y0) * w + static_cast<size_t>(cols[0] + k);
+                    const cv::v_float32x4 ax = cv::v_load(pxs + k) - cv::v_cvt_f32(cv::v_load(cols + k));
+                    const cv::v_float32x4 bx = one - ax;
+                    const cv::v_float32x4 w00 = bx * by, w01 = ax * by, w10 = bx * vay, w11 = ax * vay;
+                    const auto lerp = [&](const float *m) {
+                        return w00 * cv::v_load(m + i00) + w01 * cv::v_load(m + i00 + 1) + w10 * cv::v_load(m + i00 + w)
+                               + w11 * cv::v_load(m + i00 + w + 1);
+                    };
+                    const cv::v_float32x4 m = lerp(mags);
+                    const cv::v_float32x4 gx = lerp(gxs);
+                    const cv::v_float32x4 gy = lerp(gys);
+                    const cv::v_float32x4 norm = cv::v_sqrt(gx * gx + gy * gy);
+                    const cv::v_float32x4 agreement = (gx * rdx + gy * rdy) / norm;
+                    const cv::v_float32x4 agrees = (m >= one) & (norm >= tiny) & (agreement > least);
+                    cv::v_store(&sums[j][k], cv::v_load(&sums[j][k]) + cv::v_select(agrees, agreement, zero));
+                    cv::v_store(&agreeing[j][k], cv::v_load(&agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees));
+                }
+            }
+#endif
+            for (; k < side; ++k) {
+                const int x0 = cols[k];
+                if (x0 < 0 || x0 + 1 >= w)
+                    continue;
+                const float ax = pxs[k] - x0;
+                const size_t i00 = static_cast<size_t>(y0) * w + static_cast<size_t>(x0);
+                const auto lerp = [&](const float *m) {
+                    return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + w]
+                           + ax * ay * m[i00 + w + 1];
+                };
+                const float m = lerp(mags);
+                if (m < 1.0f)
+                    continue;
+                const float gx = lerp(gxs);
+                const float gy = lerp(gys);
+                const float norm = std::sqrt(gx * gx + gy * gy);
+                if (norm < 1e-6f)
+                    continue;
+                const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
+                if (agreement > 0.7f) {
+                    sums[j][k] += agreement;
+                    ++agreeing[j][k];
+                }
+            }
+        }
+    }
+    for (int j = 0; j < side; ++j)
+        for (int k = 0; k < side; ++k)
+            scores[j * side + k] = n == 0 || agreeing[j][k] < n * 0.5f ? 0.0f : sums[j][k] / n;
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
@@ -1186,43 +1276,23 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
-                    if (lvl > 0) {
-                        const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
-                        float scores[kBlockSide * kBlockSide];
-                        for (int da = -angleReach; da <= angleReach; ++da) {
-                            const float angle = c.angle + static_cast<float>(da);
-                            similarityBlock(level, turnFeatures(templ.features, angle), cx, cy, reach, placing, scores);
-                            for (int dy = -reach; dy <= reach; ++dy)
-                                for (int dx = -reach; dx <= reach; ++dx) {
-                                    const int x = cx + dx, y = cy + dy;
-                                    if (x < 0 || y < 0 || x >= level.width || y >= level.height)
-                                        continue;
-                                    const float score = scores[(dy + reach) * side + dx + reach];
-                                    if (score > best.score)
-                                        best = {static_cast<float>(x), static_cast<float>(y), angle, score};
-                                }
-                        }
-                        c = best;
-                        continue;
-                    }
-                    // A pose that cannot beat the grid pose, or the threshold below which the candidate
-                    // goes, is not scored in full: the first best pose stays the same, and so does
-                    // whether the candidate goes.
-                    float floor = 0.6f * minScore;
-                    if (c.x >= 0 && c.y >= 0 && c.x < level.width && c.y < level.height)
-                        floor = std::max(floor, similaritySubpixelOf(level, turnFeatures(templ.features, c.angle), c.x,
-                                                                     c.y, -1.0f));
+                    const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
+                    float scores[kBlockSide * kBlockSide];
                     for (int da = -angleReach; da <= angleReach; ++da) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        if (lvl == 0)
+                            similaritySubpixelBlock(level, turned, cx, cy, reach, scores);
+                        else
+                            similarityBlock(level, turned, cx, cy, reach, placing, scores);
                         for (int dy = -reach; dy <= reach; ++dy)
                             for (int dx = -reach; dx <= reach; ++dx) {
-                                const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
+                                const int x = cx + dx, y = cy + dy;
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = similaritySubpixelOf(level, turned, x, y, std::max(floor, best.score));
+                                const float score = scores[(dy + reach) * side + dx + reach];
                                 if (score > best.score)
-                                    best = {x, y, angle, score};
+                                    best = {static_cast<float>(x), static_cast<float>(y), angle, score};
                             }
                     }
                     c = best;
