@@ -104,17 +104,27 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
 // with the same operations and in the same feature order as one pose at a time.
 constexpr int kBlockSide = 8;
 
+// A level's maps, and per pose of a square the sum of agreements and the number of agreeing features.
+struct BlockTally
+{
+    explicit BlockTally(const EdgeTemplateMatcher::SearchLevel &search)
+        : w(search.width), h(search.height), gxs(search.gx.constData()), gys(search.gy.constData()),
+          mags(search.magnitude.constData())
+    {
+    }
+    const int w, h;
+    const float *gxs, *gys, *mags;
+    float sums[kBlockSide][kBlockSide] = {};
+    int agreeing[kBlockSide][kBlockSide] = {};
+};
+
 void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores)
 {
     const int side = 2 * radius + 1;
     const int n = static_cast<int>(features.size());
-    const int w = search.width, h = search.height;
-    float sums[kBlockSide][kBlockSide] = {};
-    int agreeing[kBlockSide][kBlockSide] = {};
-    const float *gxs = search.gx.constData();
-    const float *gys = search.gy.constData();
-    const float *mags = search.magnitude.constData();
+    BlockTally t(search);
+    const int w = t.w, h = t.h;
     for (const TurnedFeature &f : features) {
         int cols[kBlockSide], rows[kBlockSide];
         for (int k = 0; k < side; ++k) {
@@ -138,14 +148,14 @@ void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::
                 const cv::v_float32x4 zero = cv::v_setzero_f32();
                 for (; k + 4 <= kBlockSide && k < side; k += 4) {
                     const size_t index = rowStart + static_cast<size_t>(cols[0] + k);
-                    const cv::v_float32x4 m = cv::v_load(mags + index);
+                    const cv::v_float32x4 m = cv::v_load(t.mags + index);
                     const cv::v_float32x4 agreement =
-                        (cv::v_load(gxs + index) * rdx + cv::v_load(gys + index) * rdy) / m;
+                        (cv::v_load(t.gxs + index) * rdx + cv::v_load(t.gys + index) * rdy) / m;
                     const cv::v_float32x4 agrees = (m >= minMagnitude) & (m >= tiny) & (agreement > minAgreement);
-                    const cv::v_float32x4 sum = cv::v_load(&sums[j][k]) + cv::v_select(agrees, agreement, zero);
-                    cv::v_store(&sums[j][k], sum);
-                    const cv::v_int32x4 count = cv::v_load(&agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees);
-                    cv::v_store(&agreeing[j][k], count);
+                    const cv::v_float32x4 sum = cv::v_load(&t.sums[j][k]) + cv::v_select(agrees, agreement, zero);
+                    cv::v_store(&t.sums[j][k], sum);
+                    const cv::v_int32x4 count = cv::v_load(&t.agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees);
+                    cv::v_store(&t.agreeing[j][k], count);
                 }
             }
 #endif
@@ -154,22 +164,22 @@ void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::
                 if (px < 0 || px >= w)
                     continue;
                 const size_t index = rowStart + static_cast<size_t>(px);
-                const float m = mags[index];
+                const float m = t.mags[index];
                 if (m < rule.minMagnitude || m < 1e-6f)
                     continue;
-                const float agreement = (gxs[index] * f.rdx + gys[index] * f.rdy) / m;
+                const float agreement = (t.gxs[index] * f.rdx + t.gys[index] * f.rdy) / m;
                 if (agreement > rule.minAgreement) {
-                    sums[j][k] += agreement;
-                    ++agreeing[j][k];
+                    t.sums[j][k] += agreement;
+                    ++t.agreeing[j][k];
                 }
             }
         }
     }
     for (int j = 0; j < side; ++j)
         for (int k = 0; k < side; ++k)
-            scores[j * side + k] = n == 0 || static_cast<float>(agreeing[j][k]) / n < rule.minFraction
+            scores[j * side + k] = n == 0 || static_cast<float>(t.agreeing[j][k]) / n < rule.minFraction
                                        ? 0.0f
-                                       : sums[j][k] / n;
+                                       : t.sums[j][k] / n;
 }
 
 // The coarsest level is scanned on a grid of several pixels, so a true pose is missed by up to half a
@@ -497,6 +507,29 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
     return out;
 }
 
+// The agreement of a feature with the gradients interpolated between the four pixels from i00
+// (weights ax, ay): whether it counts, and how much.
+inline bool subpixelAgreement(const EdgeTemplateMatcher::SearchLevel &search, size_t i00, float ax, float ay,
+                              const TurnedFeature &f, float &agreement)
+{
+    const int w = search.width;
+    const auto lerp = [&](const QList<float> &map) {
+        const float *m = map.constData();
+        return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + w]
+               + ax * ay * m[i00 + w + 1];
+    };
+    const float m = lerp(search.magnitude);
+    if (m < 1.0f)
+        return false;
+    const float gx = lerp(search.gx);
+    const float gy = lerp(search.gy);
+    const float norm = std::sqrt(gx * gx + gy * gy);
+    if (norm < 1e-6f)
+        return false;
+    agreement = (gx * f.rdx + gy * f.rdy) / norm;
+    return agreement > 0.7f;
+}
+
 // calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
@@ -508,9 +541,6 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
         return 0.0f;
     const int width = search.width;
     const int height = search.height;
-    const float *mag = search.magnitude.constData();
-    const float *gxs = search.gx.constData();
-    const float *gys = search.gy.constData();
     // Margin for the float sums: an agreement may exceed 1 by a rounding.
     const float giveUp = beat * n - 0.01f;
     const int needed = (n + 1) / 2; // agreeing features for a score
@@ -529,23 +559,9 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
         const int y0 = floorToInt(py);
         if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
             continue;
-        const float ax = px - x0;
-        const float ay = py - y0;
-        const int i00 = y0 * width + x0;
-        const auto lerp = [&](const float *m) {
-            return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + width]
-                   + ax * ay * m[i00 + width + 1];
-        };
-        const float m = lerp(mag);
-        if (m < 1.0f)
-            continue;
-        const float gx = lerp(gxs);
-        const float gy = lerp(gys);
-        const float norm = std::sqrt(gx * gx + gy * gy);
-        if (norm < 1e-6f)
-            continue;
-        const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
-        if (agreement > 0.7f) {
+        float agreement = 0.0f;
+        if (subpixelAgreement(search, static_cast<size_t>(y0) * width + static_cast<size_t>(x0), px - x0, py - y0, f,
+                              agreement)) {
             sum += agreement;
             ++agreeing;
         }
@@ -563,12 +579,8 @@ void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
 {
     const int side = 2 * radius + 1;
     const int n = static_cast<int>(features.size());
-    const int w = search.width, h = search.height;
-    float sums[kBlockSide][kBlockSide] = {};
-    int agreeing[kBlockSide][kBlockSide] = {};
-    const float *gxs = search.gx.constData();
-    const float *gys = search.gy.constData();
-    const float *mags = search.magnitude.constData();
+    BlockTally t(search);
+    const int w = t.w, h = t.h;
     for (const TurnedFeature &f : features) {
         float pxs[kBlockSide];
         int cols[kBlockSide];
@@ -602,14 +614,14 @@ void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
                         return w00 * cv::v_load(m + i00) + w01 * cv::v_load(m + i00 + 1) + w10 * cv::v_load(m + i00 + w)
                                + w11 * cv::v_load(m + i00 + w + 1);
                     };
-                    const cv::v_float32x4 m = lerp(mags);
-                    const cv::v_float32x4 gx = lerp(gxs);
-                    const cv::v_float32x4 gy = lerp(gys);
+                    const cv::v_float32x4 m = lerp(t.mags);
+                    const cv::v_float32x4 gx = lerp(t.gxs);
+                    const cv::v_float32x4 gy = lerp(t.gys);
                     const cv::v_float32x4 norm = cv::v_sqrt(gx * gx + gy * gy);
                     const cv::v_float32x4 agreement = (gx * rdx + gy * rdy) / norm;
                     const cv::v_float32x4 agrees = (m >= one) & (norm >= tiny) & (agreement > least);
-                    cv::v_store(&sums[j][k], cv::v_load(&sums[j][k]) + cv::v_select(agrees, agreement, zero));
-                    cv::v_store(&agreeing[j][k], cv::v_load(&agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees));
+                    cv::v_store(&t.sums[j][k], cv::v_load(&t.sums[j][k]) + cv::v_select(agrees, agreement, zero));
+                    cv::v_store(&t.agreeing[j][k], cv::v_load(&t.agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees));
                 }
             }
 #endif
@@ -617,31 +629,18 @@ void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
                 const int x0 = cols[k];
                 if (x0 < 0 || x0 + 1 >= w)
                     continue;
-                const float ax = pxs[k] - x0;
-                const size_t i00 = static_cast<size_t>(y0) * w + static_cast<size_t>(x0);
-                const auto lerp = [&](const float *m) {
-                    return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + w]
-                           + ax * ay * m[i00 + w + 1];
-                };
-                const float m = lerp(mags);
-                if (m < 1.0f)
-                    continue;
-                const float gx = lerp(gxs);
-                const float gy = lerp(gys);
-                const float norm = std::sqrt(gx * gx + gy * gy);
-                if (norm < 1e-6f)
-                    continue;
-                const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
-                if (agreement > 0.7f) {
-                    sums[j][k] += agreement;
-                    ++agreeing[j][k];
+                float agreement = 0.0f;
+                if (subpixelAgreement(search, static_cast<size_t>(y0) * w + static_cast<size_t>(x0), pxs[k] - x0, ay,
+                                      f, agreement)) {
+                    t.sums[j][k] += agreement;
+                    ++t.agreeing[j][k];
                 }
             }
         }
     }
     for (int j = 0; j < side; ++j)
         for (int k = 0; k < side; ++k)
-            scores[j * side + k] = n == 0 || agreeing[j][k] < n * 0.5f ? 0.0f : sums[j][k] / n;
+            scores[j * side + k] = n == 0 || t.agreeing[j][k] < n * 0.5f ? 0.0f : t.sums[j][k] / n;
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
