@@ -116,16 +116,36 @@ struct BlockTally
     const float *gxs, *gys, *mags;
     float sums[kBlockSide][kBlockSide] = {};
     int agreeing[kBlockSide][kBlockSide] = {};
+
+    // Whether a pose of the square may still score above beat with the remaining features all
+    // agreeing fully (and enough of them agreeing: a share of at least fraction). An agreement may
+    // exceed 1 by a rounding, hence the margin.
+    bool mayBeat(int side, int n, int remaining, float beat, float fraction) const
+    {
+        const float least = beat * n - 0.01f;
+        for (int j = 0; j < side; ++j)
+            for (int k = 0; k < side; ++k)
+                if (sums[j][k] + static_cast<float>(remaining) >= least
+                    && static_cast<float>(agreeing[j][k] + remaining) / n >= fraction)
+                    return true;
+        return false;
+    }
 };
 
 void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
-                     int cx, int cy, int radius, const SimilarityRule &rule, float *scores)
+                     int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
     const int side = 2 * radius + 1;
     const int n = static_cast<int>(features.size());
     BlockTally t(search);
     const int w = t.w, h = t.h;
-    for (const TurnedFeature &f : features) {
+    for (int i = 0; i < n; ++i) {
+        // Every eight features, a square none of whose poses can beat beat any more scores 0.
+        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, rule.minFraction)) {
+            std::fill_n(scores, side * side, 0.0f);
+            return;
+        }
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
         int cols[kBlockSide], rows[kBlockSide];
         for (int k = 0; k < side; ++k) {
             cols[k] = static_cast<int>(static_cast<float>(cx - radius + k) + f.ox);
@@ -575,13 +595,19 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
 // similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
 // the same operations and in the same feature order as one pose at a time.
 void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
-                             const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores)
+                             const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores,
+                             float beat = -1.0f)
 {
     const int side = 2 * radius + 1;
     const int n = static_cast<int>(features.size());
     BlockTally t(search);
     const int w = t.w, h = t.h;
-    for (const TurnedFeature &f : features) {
+    for (int i = 0; i < n; ++i) {
+        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, 0.5f)) {
+            std::fill_n(scores, side * side, 0.0f);
+            return;
+        }
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
         float pxs[kBlockSide];
         int cols[kBlockSide];
         for (int k = 0; k < kBlockSide; ++k) {
@@ -1280,10 +1306,14 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     for (int da = -angleReach; da <= angleReach; ++da) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        // A square that can no longer beat the best pose so far, or the threshold below
+                        // which the candidate goes, is not scored in full: the first best pose stays the
+                        // same, and so does whether the candidate goes.
+                        const float beat = std::max(best.score, 0.6f * minScore);
                         if (lvl == 0)
-                            similaritySubpixelBlock(level, turned, cx, cy, reach, scores);
+                            similaritySubpixelBlock(level, turned, cx, cy, reach, scores, beat);
                         else
-                            similarityBlock(level, turned, cx, cy, reach, placing, scores);
+                            similarityBlock(level, turned, cx, cy, reach, placing, scores, beat);
                         for (int dy = -reach; dy <= reach; ++dy)
                             for (int dx = -reach; dx <= reach; ++dx) {
                                 const int x = cx + dx, y = cy + dy;
