@@ -8,13 +8,22 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+
+// std::floor of a pixel coordinate, without the library call the baseline instruction set needs.
+inline int floorToInt(float v)
+{
+    const int t = static_cast<int>(v);
+    return t - (v < static_cast<float>(t) ? 1 : 0);
+}
 // Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
 // pose is a candidate, so only the best this many are screened.
 constexpr qsizetype kMaxScreened = 20000;
@@ -87,6 +96,110 @@ float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::ve
     if (static_cast<float>(agreeing) / n < rule.minFraction)
         return 0.0f;
     return sum / n;
+}
+
+// similarityOf without an early stop for a square of poses around (cx, cy), side 2 radius + 1 (at
+// most kBlockSide), row by row into scores. Each feature's pixel rows and columns are worked out
+// once for the square, and a row of poses whose pixels lie side by side is scored four at a time,
+// with the same operations and in the same feature order as one pose at a time.
+constexpr int kBlockSide = 8;
+
+// A level's maps, and per pose of a square the sum of agreements and the number of agreeing features.
+struct BlockTally
+{
+    explicit BlockTally(const EdgeTemplateMatcher::SearchLevel &search)
+        : w(search.width), h(search.height), gxs(search.gx.constData()), gys(search.gy.constData()),
+          mags(search.magnitude.constData())
+    {
+    }
+    const int w, h;
+    const float *gxs, *gys, *mags;
+    float sums[kBlockSide][kBlockSide] = {};
+    int agreeing[kBlockSide][kBlockSide] = {};
+
+    // Whether a pose of the square may still score above beat with the remaining features all
+    // agreeing fully (and enough of them agreeing: a share of at least fraction). An agreement may
+    // exceed 1 by a rounding, hence the margin.
+    bool mayBeat(int side, int n, int remaining, float beat, float fraction) const
+    {
+        const float least = beat * n - 0.01f;
+        for (int j = 0; j < side; ++j)
+            for (int k = 0; k < side; ++k)
+                if (sums[j][k] + static_cast<float>(remaining) >= least
+                    && static_cast<float>(agreeing[j][k] + remaining) / n >= fraction)
+                    return true;
+        return false;
+    }
+};
+
+void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+                     int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
+{
+    const int side = 2 * radius + 1;
+    const int n = static_cast<int>(features.size());
+    BlockTally t(search);
+    const int w = t.w, h = t.h;
+    for (int i = 0; i < n; ++i) {
+        // Every eight features, a square none of whose poses can beat beat any more scores 0.
+        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, rule.minFraction)) {
+            std::fill_n(scores, side * side, 0.0f);
+            return;
+        }
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        int cols[kBlockSide], rows[kBlockSide];
+        for (int k = 0; k < side; ++k) {
+            cols[k] = static_cast<int>(static_cast<float>(cx - radius + k) + f.ox);
+            rows[k] = static_cast<int>(static_cast<float>(cy - radius + k) + f.oy);
+        }
+        bool together = cols[0] >= 0 && cols[0] + kBlockSide <= w;
+        for (int k = 1; k < side && together; ++k)
+            together = cols[k] == cols[0] + k;
+        for (int j = 0; j < side; ++j) {
+            const int py = rows[j];
+            if (py < 0 || py >= h)
+                continue;
+            const size_t rowStart = static_cast<size_t>(py) * w;
+            int k = 0;
+#if CV_SIMD128
+            if (together) {
+                const cv::v_float32x4 rdx = cv::v_setall_f32(f.rdx), rdy = cv::v_setall_f32(f.rdy);
+                const cv::v_float32x4 minMagnitude = cv::v_setall_f32(rule.minMagnitude);
+                const cv::v_float32x4 tiny = cv::v_setall_f32(1e-6f), minAgreement = cv::v_setall_f32(rule.minAgreement);
+                const cv::v_float32x4 zero = cv::v_setzero_f32();
+                for (; k + 4 <= kBlockSide && k < side; k += 4) {
+                    const size_t index = rowStart + static_cast<size_t>(cols[0] + k);
+                    const cv::v_float32x4 m = cv::v_load(t.mags + index);
+                    const cv::v_float32x4 agreement =
+                        (cv::v_load(t.gxs + index) * rdx + cv::v_load(t.gys + index) * rdy) / m;
+                    const cv::v_float32x4 agrees = (m >= minMagnitude) & (m >= tiny) & (agreement > minAgreement);
+                    const cv::v_float32x4 sum = cv::v_load(&t.sums[j][k]) + cv::v_select(agrees, agreement, zero);
+                    cv::v_store(&t.sums[j][k], sum);
+                    const cv::v_int32x4 count = cv::v_load(&t.agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees);
+                    cv::v_store(&t.agreeing[j][k], count);
+                }
+            }
+#endif
+            for (; k < side; ++k) {
+                const int px = cols[k];
+                if (px < 0 || px >= w)
+                    continue;
+                const size_t index = rowStart + static_cast<size_t>(px);
+                const float m = t.mags[index];
+                if (m < rule.minMagnitude || m < 1e-6f)
+                    continue;
+                const float agreement = (t.gxs[index] * f.rdx + t.gys[index] * f.rdy) / m;
+                if (agreement > rule.minAgreement) {
+                    t.sums[j][k] += agreement;
+                    ++t.agreeing[j][k];
+                }
+            }
+        }
+    }
+    for (int j = 0; j < side; ++j)
+        for (int k = 0; k < side; ++k)
+            scores[j * side + k] = n == 0 || static_cast<float>(t.agreeing[j][k]) / n < rule.minFraction
+                                       ? 0.0f
+                                       : t.sums[j][k] / n;
 }
 
 // The coarsest level is scanned on a grid of several pixels, so a true pose is missed by up to half a
@@ -201,6 +314,359 @@ float similarityOfSpread(const SpreadDirections &spread, const std::vector<Turne
     if (static_cast<float>(agreeing) / n < rule.minFraction)
         return 0.0f;
     return sum / n;
+}
+
+// The coarse scan over one angle's poses: the turned features, their sectors and pixel offsets.
+struct CoarseAngle
+{
+    float angle = 0.0f;
+    std::vector<TurnedFeature> turned;
+    std::vector<int> sectors;
+    std::vector<int> dx, dy; // floor of the offsets: a pose's pixel for x + ox >= 0
+    // Bit 0 (1): the offset lies just under a whole pixel in x, so that x + ox rounds up to it for
+    // some x; likewise in y.
+    std::vector<uint8_t> near;
+};
+
+struct CoarseScan
+{
+    std::vector<QList<eMatchResult>> perAngle; // candidates of each angle, in row order
+    float best = 0.0f;
+    long long poses = 0;
+};
+
+// Every grid pose of every angle, scored as similarityOfSpread does. Each sector's agreement with the
+// spread directions is laid out as bytes over a band of rows, and beside them a byte for each pixel
+// without a direction in reach (a feature similarityOfSpread skips), so that a row of poses sums its
+// features' bytes 8 poses at a time. The sums bound the exact score from above, and the early stop
+// (which skipped features after the last one with a direction never check) from below: only poses
+// that can reach both are scored exactly, so the scan finds what scoring every pose would.
+CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAngle> &angles, int step,
+                      float stopScore, float keepScore, const SimilarityRule &rule)
+{
+    CoarseScan out;
+    out.perAngle.resize(angles.size());
+    const int w = spread.width, h = spread.height;
+    if (angles.empty() || w <= 0 || h <= 0)
+        return out;
+    const int n = static_cast<int>(angles.front().turned.size());
+    int reach = 0; // farthest pixel offset of a feature
+    for (const CoarseAngle &a : angles)
+        for (size_t i = 0; i < a.dx.size(); ++i)
+            reach = std::max({reach, std::abs(a.dx[i]), std::abs(a.dy[i]), a.dx[i] + 1, a.dy[i] + 1});
+    // Bytes per unit of agreement, rounded up, so that the sum of n features fits 16 bits and bounds
+    // the exact sum (one unit spare for the float sums).
+    const int scale = std::clamp(65535 / std::max(1, n), 1, 255);
+    const double keepBound = static_cast<double>(scale) * keepScore * n - 1.0;
+    const double stopBound = static_cast<double>(scale) * stopScore * n - 1.0;
+    const AgreementTable &agreements = agreementTable();
+    std::array<std::array<std::array<uint8_t, 256>, 2>, kSectors> bytes {};
+    for (int s = 0; s < kSectors; ++s)
+        for (int half = 0; half < 2; ++half)
+            for (int bits = 0; bits < 256; ++bits) {
+                const float a = agreements[size_t(s)][size_t(half)][size_t(bits)];
+                bytes[size_t(s)][size_t(half)][size_t(bits)] =
+                    a > rule.minAgreement ? static_cast<uint8_t>(std::min<double>(scale, std::ceil(scale * a))) : 0;
+            }
+
+    // A map column k of residue u holds pixel k step + u - pad: the poses of a grid row read their
+    // features' bytes side by side. The pad on the left and top keeps every read inside the map.
+    const int shiftPad = (reach + 1 + step - 1) / step;
+    const int pad = shiftPad * step;
+    const int columns = (w + step - 1) / step;
+    const int cols = columns + shiftPad + (reach + step - 1) / step + 9;
+    // Where each feature reads: its floor offset, and the pixel after it where x + ox may round up.
+    struct Read
+    {
+        int u, column, dy;
+    };
+    struct Reads
+    {
+        std::array<Read, 4> at;
+        int count = 0;
+    };
+    std::vector<std::vector<Reads>> reads(angles.size());
+    for (size_t ai = 0; ai < angles.size(); ++ai) {
+        const CoarseAngle &a = angles[ai];
+        for (size_t i = 0; i < a.dx.size(); ++i) {
+            Reads r;
+            for (int up = 0; up < 4; ++up) {
+                if ((up & ~a.near[i]) != 0)
+                    continue;
+                const int dx = a.dx[i] + (up & 1), dy = a.dy[i] + (up >> 1);
+                const int u = ((dx % step) + step) % step;
+                r.at[size_t(r.count++)] = {u, (dx - u) / step + shiftPad, dy};
+            }
+            reads[ai].push_back(r);
+        }
+    }
+    const int gridRows = (h + step - 1) / step;
+    // Bands several times the margin of rows they build for their neighbours.
+    const int bandRows = std::max(8, (4 * reach + step - 1) / step);
+    const int bands = (gridRows + bandRows - 1) / bandRows;
+    std::vector<std::vector<QList<eMatchResult>>> found(static_cast<size_t>(bands),
+                                                        std::vector<QList<eMatchResult>>(angles.size()));
+    std::vector<float> bestOf(static_cast<size_t>(bands), 0.0f);
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+        std::vector<uint8_t> map, missing;
+        std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
+        std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
+        std::vector<uint8_t> lineMissing(line.size());
+        for (int band = range.start; band < range.end; ++band) {
+            const int y0 = band * bandRows * step;
+            const int y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
+            const int top = y0 - reach - 1;
+            const int rows = (y1 - 1 + reach) - top + 1;
+            const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+            map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
+            missing.assign(static_cast<size_t>(step) * rows * cols, 1);
+            for (int r = 0; r < rows; ++r) {
+                // Outside the level a feature is skipped, as without a direction; just left of or
+                // above it, a pose's truncated position may still read column or row 0, so the
+                // bytes are those of that pixel, and the feature may be skipped.
+                const int py = top + r;
+                if (py < -1 || py >= h)
+                    continue;
+                const uint16_t *mask = spread.mask.data() + static_cast<size_t>(std::max(0, py)) * w;
+                std::fill(line.begin(), line.end(), 0);
+                std::fill(lineMissing.begin(), lineMissing.end(), 1);
+                for (int px = -1; px < w; ++px) {
+                    const size_t index = static_cast<size_t>(px + pad);
+                    line[index] = mask[std::max(0, px)];
+                    lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
+                }
+                for (int u = 0; u < step; ++u) {
+                    uint8_t *none = missing.data() + at(u, r);
+                    for (int k = 0; k < cols; ++k)
+                        none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
+                    for (int sector = 0; sector < kSectors; ++sector) {
+                        const auto &lo = bytes[size_t(sector)][0];
+                        const auto &hi = bytes[size_t(sector)][1];
+                        uint8_t *dst = map.data() + at(sector * step + u, r);
+                        for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step)
+                            dst[k] = std::max(lo[line[size_t(x)] & 0xff], hi[line[size_t(x)] >> 8]);
+                    }
+                }
+            }
+            float best = 0.0f;
+            for (size_t ai = 0; ai < angles.size(); ++ai) {
+                const CoarseAngle &a = angles[ai];
+                QList<eMatchResult> &list = found[size_t(band)][ai];
+                for (int y = y0; y < y1; y += step) {
+                    // Features in reverse order: the skipped features after the last one with a
+                    // direction count in full.
+                    std::fill(sums.begin(), sums.end(), 0);
+                    std::fill(trail.begin(), trail.end(), 0);
+                    std::fill(open.begin(), open.end(), 1);
+                    for (int i = n - 1; i >= 0; --i) {
+                        const Reads &r = reads[ai][size_t(i)];
+                        const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
+                            const int row = y + read.dy - top;
+                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                            none = missing.data() + at(read.u, row) + read.column;
+                        };
+                        const uint8_t *src = nullptr, *none = nullptr;
+                        source(r.at[0], src, none);
+                        uint16_t *acc = sums.data();
+                        uint16_t *after = trail.data();
+                        uint16_t *still = open.data();
+                        if (r.count == 1) {
+                            for (int k = 0; k < columns; k += 8) {
+#if CV_SIMD128
+                                const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
+                                cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
+                                cv::v_store(after + k, cv::v_load(after + k) + counting);
+                                cv::v_store(still + k, counting);
+#else
+                                for (int j = 0; j < 8; ++j) {
+                                    acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
+                                    still[k + j] = static_cast<uint16_t>(still[k + j] & none[k + j]);
+                                    after[k + j] = static_cast<uint16_t>(after[k + j] + still[k + j]);
+                                }
+#endif
+                            }
+                            continue;
+                        }
+                        // Either pixel may be read: the larger byte, and skipped if either is.
+                        std::array<const uint8_t *, 4> srcs {}, nones {};
+                        for (int j = 0; j < r.count; ++j)
+                            source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                        for (int k = 0; k < columns; ++k) {
+                            uint8_t byte = 0, skipped = 0;
+                            for (int j = 0; j < r.count; ++j) {
+                                byte = std::max(byte, srcs[size_t(j)][k]);
+                                skipped |= nones[size_t(j)][k];
+                            }
+                            acc[k] = static_cast<uint16_t>(acc[k] + byte);
+                            still[k] = static_cast<uint16_t>(still[k] & skipped);
+                            after[k] = static_cast<uint16_t>(after[k] + still[k]);
+                        }
+                    }
+                    for (int k = 0; k < columns; ++k) {
+                        const double sum = sums[size_t(k)];
+                        if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
+                            continue;
+                        const float x = static_cast<float>(k * step);
+                        const float score =
+                            similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
+                        best = std::max(best, score);
+                        if (score > keepScore)
+                            list.append({x, static_cast<float>(y), a.angle, score});
+                    }
+                }
+            }
+            bestOf[size_t(band)] = best;
+        }
+    });
+    out.poses = static_cast<long long>(angles.size()) * gridRows * static_cast<long long>(columns);
+    for (int band = 0; band < bands; ++band) {
+        out.best = std::max(out.best, bestOf[size_t(band)]);
+        for (size_t ai = 0; ai < angles.size(); ++ai)
+            out.perAngle[ai].append(found[size_t(band)][ai]);
+    }
+    return out;
+}
+
+// The agreement of a feature with the gradients interpolated between the four pixels from i00
+// (weights ax, ay): whether it counts, and how much.
+inline bool subpixelAgreement(const EdgeTemplateMatcher::SearchLevel &search, size_t i00, float ax, float ay,
+                              const TurnedFeature &f, float &agreement)
+{
+    const int w = search.width;
+    const auto lerp = [&](const QList<float> &map) {
+        const float *m = map.constData();
+        return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + w]
+               + ax * ay * m[i00 + w + 1];
+    };
+    const float m = lerp(search.magnitude);
+    if (m < 1.0f)
+        return false;
+    const float gx = lerp(search.gx);
+    const float gy = lerp(search.gy);
+    const float norm = std::sqrt(gx * gx + gy * gy);
+    if (norm < 1e-6f)
+        return false;
+    agreement = (gx * f.rdx + gy * f.rdy) / norm;
+    return agreement > 0.7f;
+}
+
+// calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
+// (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
+// 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
+float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+                           float x, float y, float beat)
+{
+    const int n = static_cast<int>(features.size());
+    if (n == 0)
+        return 0.0f;
+    const int width = search.width;
+    const int height = search.height;
+    // Margin for the float sums: an agreement may exceed 1 by a rounding.
+    const float giveUp = beat * n - 0.01f;
+    const int needed = (n + 1) / 2; // agreeing features for a score
+    float sum = 0.0f;
+    int agreeing = 0;
+    for (int i = 0; i < n; ++i) {
+        if (beat >= 0.0f) {
+            const int remaining = n - i;
+            if (sum + static_cast<float>(remaining) < giveUp || agreeing + remaining < needed)
+                return 0.0f;
+        }
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        const float px = x + f.ox;
+        const float py = y + f.oy;
+        const int x0 = floorToInt(px);
+        const int y0 = floorToInt(py);
+        if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
+            continue;
+        float agreement = 0.0f;
+        if (subpixelAgreement(search, static_cast<size_t>(y0) * width + static_cast<size_t>(x0), px - x0, py - y0, f,
+                              agreement)) {
+            sum += agreement;
+            ++agreeing;
+        }
+    }
+    if (agreeing < n * 0.5f)
+        return 0.0f;
+    return sum / n;
+}
+
+// similaritySubpixelOf (without giving up) for a square of poses around (cx, cy), as
+// similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
+// the same operations and in the same feature order as one pose at a time.
+void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
+                             const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores,
+                             float beat = -1.0f)
+{
+    const int side = 2 * radius + 1;
+    const int n = static_cast<int>(features.size());
+    BlockTally t(search);
+    const int w = t.w, h = t.h;
+    for (int i = 0; i < n; ++i) {
+        if (beat >= 0.0f && i % 8 == 0 && i > 0 && !t.mayBeat(side, n, n - i, beat, 0.5f)) {
+            std::fill_n(scores, side * side, 0.0f);
+            return;
+        }
+        const TurnedFeature &f = features[static_cast<size_t>(i)];
+        float pxs[kBlockSide];
+        int cols[kBlockSide];
+        for (int k = 0; k < kBlockSide; ++k) {
+            pxs[k] = static_cast<float>(cx - radius + k) + f.ox;
+            cols[k] = floorToInt(pxs[k]);
+        }
+        bool together = cols[0] >= 0 && cols[0] + kBlockSide + 1 <= w;
+        for (int k = 1; k < kBlockSide && together; ++k)
+            together = cols[k] == cols[0] + k;
+        for (int j = 0; j < side; ++j) {
+            const float py = static_cast<float>(cy - radius + j) + f.oy;
+            const int y0 = floorToInt(py);
+            if (y0 < 0 || y0 + 1 >= h)
+                continue;
+            const float ay = py - y0;
+            int k = 0;
+#if CV_SIMD128
+            if (together) {
+                const cv::v_float32x4 one = cv::v_setall_f32(1.0f), vay = cv::v_setall_f32(ay);
+                const cv::v_float32x4 by = one - vay;
+                const cv::v_float32x4 rdx = cv::v_setall_f32(f.rdx), rdy = cv::v_setall_f32(f.rdy);
+                const cv::v_float32x4 tiny = cv::v_setall_f32(1e-6f), least = cv::v_setall_f32(0.7f);
+                const cv::v_float32x4 zero = cv::v_setzero_f32();
+                for (; k < side; k += 4) {
+                    const size_t i00 = static_cast<size_t>(y0) * w + static_cast<size_t>(cols[0] + k);
+                    const cv::v_float32x4 ax = cv::v_load(pxs + k) - cv::v_cvt_f32(cv::v_load(cols + k));
+                    const cv::v_float32x4 bx = one - ax;
+                    const cv::v_float32x4 w00 = bx * by, w01 = ax * by, w10 = bx * vay, w11 = ax * vay;
+                    const auto lerp = [&](const float *m) {
+                        return w00 * cv::v_load(m + i00) + w01 * cv::v_load(m + i00 + 1) + w10 * cv::v_load(m + i00 + w)
+                               + w11 * cv::v_load(m + i00 + w + 1);
+                    };
+                    const cv::v_float32x4 m = lerp(t.mags);
+                    const cv::v_float32x4 gx = lerp(t.gxs);
+                    const cv::v_float32x4 gy = lerp(t.gys);
+                    const cv::v_float32x4 norm = cv::v_sqrt(gx * gx + gy * gy);
+                    const cv::v_float32x4 agreement = (gx * rdx + gy * rdy) / norm;
+                    const cv::v_float32x4 agrees = (m >= one) & (norm >= tiny) & (agreement > least);
+                    cv::v_store(&t.sums[j][k], cv::v_load(&t.sums[j][k]) + cv::v_select(agrees, agreement, zero));
+                    cv::v_store(&t.agreeing[j][k], cv::v_load(&t.agreeing[j][k]) - cv::v_reinterpret_as_s32(agrees));
+                }
+            }
+#endif
+            for (; k < side; ++k) {
+                const int x0 = cols[k];
+                if (x0 < 0 || x0 + 1 >= w)
+                    continue;
+                float agreement = 0.0f;
+                if (subpixelAgreement(search, static_cast<size_t>(y0) * w + static_cast<size_t>(x0), pxs[k] - x0, ay,
+                                      f, agreement)) {
+                    t.sums[j][k] += agreement;
+                    ++t.agreeing[j][k];
+                }
+            }
+        }
+    }
+    for (int j = 0; j < side; ++j)
+        for (int k = 0; k < side; ++k)
+            scores[j * side + k] = n == 0 || t.agreeing[j][k] < n * 0.5f ? 0.0f : t.sums[j][k] / n;
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
@@ -479,68 +945,57 @@ float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &search
                                                        const TemplateLevel &templateLevel, float x, float y,
                                                        float angle)
 {
-    const int n = static_cast<int>(templateLevel.features.size());
-    if (n == 0)
-        return 0.0f;
-    const std::vector<TurnedFeature> features = turnFeatures(templateLevel.features, angle);
-    const int width = searchLevel.width;
-    const int height = searchLevel.height;
-    float sum = 0.0f;
-    int agreeing = 0;
-    for (const TurnedFeature &f : features) {
-        const float px = x + f.ox;
-        const float py = y + f.oy;
-        const int x0 = static_cast<int>(std::floor(px));
-        const int y0 = static_cast<int>(std::floor(py));
-        if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
-            continue;
-        const float ax = px - x0;
-        const float ay = py - y0;
-        const int i00 = y0 * width + x0;
-        auto lerp = [&](const QList<float> &map) {
-            const float *m = map.constData();
-            return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + width]
-                   + ax * ay * m[i00 + width + 1];
-        };
-        const float m = lerp(searchLevel.magnitude);
-        if (m < 1.0f)
-            continue;
-        const float gx = lerp(searchLevel.gx);
-        const float gy = lerp(searchLevel.gy);
-        const float norm = std::sqrt(gx * gx + gy * gy);
-        if (norm < 1e-6f)
-            continue;
-        const float agreement = (gx * f.rdx + gy * f.rdy) / norm;
-        if (agreement > 0.7f) {
-            sum += agreement;
-            ++agreeing;
-        }
-    }
-    if (agreeing < n * 0.5f)
-        return 0.0f;
-    return sum / n;
+    return similaritySubpixelOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, -1.0f);
 }
 
 void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
 {
     std::stable_sort(candidates.begin(), candidates.end(), byScore);
+    if (candidates.isEmpty())
+        return;
     // A level under 10 pixels would divide by zero.
     const float scaleX = static_cast<float>(std::max(1, width / 10));
     const float scaleY = static_cast<float>(std::max(1, height / 10));
+    // The kept candidates by cells of the distance's reach: only those of the neighbouring cells can
+    // lie near. Angles more than a full turn apart fold to a negative difference, which widens it.
+    float lowest = candidates.first().angle, highest = lowest;
+    for (const eMatchResult &c : std::as_const(candidates)) {
+        lowest = std::min(lowest, c.angle);
+        highest = std::max(highest, c.angle);
+    }
+    const float widest = minDistance + std::max(0.0f, (highest - lowest - 360.0f) / 30.0f);
+    if (!(widest > 0.0f)) {
+        candidates = {candidates.first()};
+        return;
+    }
+    const float cellX = scaleX * widest, cellY = scaleY * widest;
+    const auto cellOf = [&](float v, float cell) { return static_cast<long long>(std::floor(v / cell)); };
+    std::unordered_map<long long, std::vector<qsizetype>> cells;
+    const auto key = [](long long cx, long long cy) { return (cx << 32) ^ (cy & 0xffffffffLL); };
     QList<eMatchResult> kept;
     for (const eMatchResult &p : std::as_const(candidates)) {
+        const long long cx = cellOf(p.x, cellX), cy = cellOf(p.y, cellY);
         bool near = false;
-        for (const eMatchResult &q : std::as_const(kept)) {
-            float a = std::fabs(p.angle - q.angle);
-            while (a > 180.0f)
-                a = 360.0f - a;
-            if (std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance) {
-                near = true;
-                break;
+        for (long long ny = cy - 1; ny <= cy + 1 && !near; ++ny)
+            for (long long nx = cx - 1; nx <= cx + 1 && !near; ++nx) {
+                const auto cell = cells.find(key(nx, ny));
+                if (cell == cells.end())
+                    continue;
+                for (const qsizetype k : cell->second) {
+                    const eMatchResult &q = kept[k];
+                    float a = std::fabs(p.angle - q.angle);
+                    while (a > 180.0f)
+                        a = 360.0f - a;
+                    if (std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance) {
+                        near = true;
+                        break;
+                    }
+                }
             }
-        }
-        if (!near)
+        if (!near) {
+            cells[key(cx, cy)].push_back(kept.size());
             kept.append(p);
+        }
     }
     candidates = kept;
 }
@@ -550,12 +1005,23 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
 {
     float bx = candidate.x, by = candidate.y, ba = candidate.angle, best = candidate.score;
     float sx = 0.5f, sy = 0.5f, sa = 0.5f;
+    // The few angles of a pass, turned once.
+    std::vector<std::pair<float, std::vector<TurnedFeature>>> turned;
+    const auto turnedAt = [&](float angle) -> const std::vector<TurnedFeature> & {
+        for (const auto &t : turned)
+            if (t.first == angle)
+                return t.second;
+        if (turned.size() >= 8)
+            turned.clear();
+        turned.emplace_back(angle, turnFeatures(templateLevel.features, angle));
+        return turned.back().second;
+    };
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
             for (float x = bx - sx; x <= bx + sx; x += sx) {
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
-                    const float score = calculateSimilaritySubpixel(searchLevel, templateLevel, x, y, a);
+                    const float score = similaritySubpixelOf(searchLevel, turnedAt(a), x, y, best);
                     if (score > best) {
                         best = score;
                         bx = x;
@@ -588,7 +1054,7 @@ namespace {
 struct GreyFit
 {
     const cv::Mat &frame;
-    std::vector<cv::Point2f> offsets; // template pixels from the pose centre
+    std::vector<float> offsetX, offsetY; // template pixels from the pose centre
     std::vector<float> centred;       // their grey levels less the template's mean
     double norm = 0.0;
 
@@ -599,7 +1065,8 @@ struct GreyFit
         const double mean = cv::mean(templ)[0];
         for (int v = stride / 2; v < templ.rows; v += stride)
             for (int u = stride / 2; u < templ.cols; u += stride) {
-                offsets.emplace_back(u - templ.cols * 0.5f, v - templ.rows * 0.5f);
+                offsetX.push_back(u - templ.cols * 0.5f);
+                offsetY.push_back(v - templ.rows * 0.5f);
                 const float t = static_cast<float>(templ.at<uchar>(v, u) - mean);
                 centred.push_back(t);
                 norm += static_cast<double>(t) * t;
@@ -611,20 +1078,57 @@ struct GreyFit
         const float radian = angle * kPi / 180.0f;
         const float c = std::cos(radian), s = std::sin(radian);
         double sf = 0.0, sff = 0.0, stf = 0.0;
-        const int n = static_cast<int>(offsets.size());
-        for (int i = 0; i < n; ++i) {
-            const float px = x + offsets[i].x * c - offsets[i].y * s;
-            const float py = y + offsets[i].x * s + offsets[i].y * c;
-            const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+        const int n = static_cast<int>(offsetX.size());
+        const auto add = [&](int i, float f) {
+            sf += f;
+            sff += static_cast<double>(f) * f;
+            stf += static_cast<double>(centred[size_t(i)]) * f;
+        };
+        int i = 0;
+#if CV_SIMD128
+        // Four samples at a time with the same operations as one at a time, summed in order.
+        const cv::v_float32x4 vx = cv::v_setall_f32(x), vy = cv::v_setall_f32(y);
+        const cv::v_float32x4 vc = cv::v_setall_f32(c), vs = cv::v_setall_f32(s), one = cv::v_setall_f32(1.0f);
+        const cv::v_int32x4 low = cv::v_setall_s32(0);
+        const cv::v_int32x4 right = cv::v_setall_s32(frame.cols - 1), bottom = cv::v_setall_s32(frame.rows - 1);
+        alignas(16) int xs[4], ys[4];
+        alignas(16) float p00[4], p01[4], p10[4], p11[4], fs[4];
+        for (; i + 4 <= n; i += 4) {
+            const cv::v_float32x4 ox = cv::v_load(offsetX.data() + i), oy = cv::v_load(offsetY.data() + i);
+            const cv::v_float32x4 px = vx + ox * vc - oy * vs;
+            const cv::v_float32x4 py = vy + ox * vs + oy * vc;
+            const cv::v_int32x4 x0 = cv::v_floor(px), y0 = cv::v_floor(py);
+            if (cv::v_check_any((x0 < low) | (y0 < low) | (x0 >= right) | (y0 >= bottom)))
+                return -1.0;
+            const cv::v_float32x4 ax = px - cv::v_cvt_f32(x0), ay = py - cv::v_cvt_f32(y0);
+            cv::v_store_aligned(xs, x0);
+            cv::v_store_aligned(ys, y0);
+            for (int k = 0; k < 4; ++k) {
+                const uchar *r0 = frame.ptr<uchar>(ys[k]) + xs[k];
+                const uchar *r1 = r0 + frame.step[0];
+                p00[k] = r0[0];
+                p01[k] = r0[1];
+                p10[k] = r1[0];
+                p11[k] = r1[1];
+            }
+            const cv::v_float32x4 bx = one - ax;
+            const cv::v_float32x4 f = (one - ay) * (bx * cv::v_load_aligned(p00) + ax * cv::v_load_aligned(p01))
+                                      + ay * (bx * cv::v_load_aligned(p10) + ax * cv::v_load_aligned(p11));
+            cv::v_store_aligned(fs, f);
+            for (int k = 0; k < 4; ++k)
+                add(i + k, fs[k]);
+        }
+#endif
+        for (; i < n; ++i) {
+            const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
+            const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
+            const int x0 = floorToInt(px), y0 = floorToInt(py);
             if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
                 return -1.0;
             const float ax = px - x0, ay = py - y0;
             const uchar *r0 = frame.ptr<uchar>(y0) + x0;
             const uchar *r1 = r0 + frame.step[0];
-            const float f = (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]);
-            sf += f;
-            sff += static_cast<double>(f) * f;
-            stf += static_cast<double>(centred[i]) * f;
+            add(i, (1 - ay) * ((1 - ax) * r0[0] + ax * r0[1]) + ay * ((1 - ax) * r1[0] + ax * r1[1]));
         }
         const double varF = sff - sf * sf / n;
         return norm > 0.0 && varF > 0.0 ? stf / std::sqrt(norm * varF) : -1.0;
@@ -755,42 +1259,29 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 weakest = std::min(weakest, f.magnitude);
             const SpreadDirections spread =
                 spreadDirections(level, templ.features.isEmpty() ? 1.0f : 0.5f * weakest, spreadRadius);
-            std::vector<int> angles;
-            for (int angle = -180; angle <= 180; angle += angleStep)
-                angles.push_back(angle);
-            // Angles are scanned side by side and joined in angle order.
-            std::vector<QList<eMatchResult>> perAngle(angles.size());
-            std::vector<float> bestPerAngle(angles.size(), 0.0f);
-            std::vector<long long> posesPerAngle(angles.size(), 0);
-            cv::parallel_for_(cv::Range(0, static_cast<int>(angles.size())), [&](const cv::Range &range) {
-                for (int i = range.start; i < range.end; ++i) {
-                    const float angle = static_cast<float>(angles[static_cast<size_t>(i)]);
-                    const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
-                    std::vector<int> sectors;
-                    sectors.reserve(turned.size());
-                    for (const TurnedFeature &f : turned)
-                        sectors.push_back(sectorOf(f.rdx, f.rdy));
-                    for (int y = 0; y < level.height; y += step)
-                        for (int x = 0; x < level.width; x += step) {
-                            ++posesPerAngle[static_cast<size_t>(i)];
-                            const float score = similarityOfSpread(spread, turned, sectors, static_cast<float>(x),
-                                                                   static_cast<float>(y), 0.75f * minScore, rule);
-                            bestPerAngle[static_cast<size_t>(i)] = std::max(bestPerAngle[static_cast<size_t>(i)], score);
-                            if (score > 0.6f * minScore)
-                                perAngle[static_cast<size_t>(i)].append(
-                                    {static_cast<float>(x), static_cast<float>(y), angle, score});
-                        }
-                    if (perAngle[static_cast<size_t>(i)].size() > kMaxScreened)
-                        keepBest(perAngle[static_cast<size_t>(i)], kMaxScreened);
+            std::vector<CoarseAngle> angles;
+            for (int angle = -180; angle <= 180; angle += angleStep) {
+                CoarseAngle a;
+                a.angle = static_cast<float>(angle);
+                a.turned = turnFeatures(templ.features, a.angle);
+                for (const TurnedFeature &f : a.turned) {
+                    a.sectors.push_back(sectorOf(f.rdx, f.rdy));
+                    a.dx.push_back(static_cast<int>(std::floor(f.ox)));
+                    a.dy.push_back(static_cast<int>(std::floor(f.oy)));
+                    const float fx = f.ox - std::floor(f.ox), fy = f.oy - std::floor(f.oy);
+                    a.near.push_back(static_cast<uint8_t>((fx > 0.996f ? 1 : 0) | (fy > 0.996f ? 2 : 0)));
                 }
-            });
-            long long poses = 0;
-            float best = 0.0f;
-            for (size_t i = 0; i < angles.size(); ++i) {
-                found.append(perAngle[i]);
-                poses += posesPerAngle[i];
-                best = std::max(best, bestPerAngle[i]);
+                angles.push_back(std::move(a));
             }
+            CoarseScan scan = scanCoarse(spread, angles, step, 0.75f * minScore, 0.6f * minScore, rule);
+            // Angles are joined in angle order.
+            for (QList<eMatchResult> &list : scan.perAngle) {
+                if (list.size() > kMaxScreened)
+                    keepBest(list, kMaxScreened);
+                found.append(list);
+            }
+            const long long poses = scan.poses;
+            const float best = scan.best;
             qDebug() << "顶层搜索统计:";
             qDebug() << "  总位姿数:" << poses;
             qDebug() << "  通过阈值位姿数:" << found.size();
@@ -810,19 +1301,27 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
+                    const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
+                    float scores[kBlockSide * kBlockSide];
                     for (int da = -angleReach; da <= angleReach; ++da) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        // A square that can no longer beat the best pose so far, or the threshold below
+                        // which the candidate goes, is not scored in full: the first best pose stays the
+                        // same, and so does whether the candidate goes.
+                        const float beat = std::max(best.score, 0.6f * minScore);
+                        if (lvl == 0)
+                            similaritySubpixelBlock(level, turned, cx, cy, reach, scores, beat);
+                        else
+                            similarityBlock(level, turned, cx, cy, reach, placing, scores, beat);
                         for (int dy = -reach; dy <= reach; ++dy)
                             for (int dx = -reach; dx <= reach; ++dx) {
-                                const float x = c.x + static_cast<float>(dx), y = c.y + static_cast<float>(dy);
+                                const int x = cx + dx, y = cy + dy;
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = lvl == 0
-                                                        ? calculateSimilaritySubpixel(level, templ, x, y, angle)
-                                                        : similarityOf(level, turned, x, y, 0.0f, placing);
+                                const float score = scores[(dy + reach) * side + dx + reach];
                                 if (score > best.score)
-                                    best = {x, y, angle, score};
+                                    best = {static_cast<float>(x), static_cast<float>(y), angle, score};
                             }
                     }
                     c = best;
@@ -857,17 +1356,20 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             cv::parallel_for_(cv::Range(0, static_cast<int>(handedDown.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
                     const eMatchResult &c = handedDown[i];
+                    const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
+                    const int side = 2 * range + 1;
+                    float scores[kBlockSide * kBlockSide];
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        similarityBlock(level, turned, cx, cy, range, rule, scores);
                         for (int dy = -range; dy <= range; ++dy)
                             for (int dx = -range; dx <= range; ++dx) {
                                 ++visitsPerParent[static_cast<size_t>(i)];
-                                const int x = static_cast<int>(2 * c.x) + dx;
-                                const int y = static_cast<int>(2 * c.y) + dy;
+                                const int x = cx + dx;
+                                const int y = cy + dy;
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
-                                const float score = similarityOf(level, turned, static_cast<float>(x),
-                                                                 static_cast<float>(y), 0.0f, rule);
+                                const float score = scores[(dy + range) * side + dx + range];
                                 bestPerParent[static_cast<size_t>(i)] =
                                     std::max(bestPerParent[static_cast<size_t>(i)], score);
                                 if (score > threshold)

@@ -43,6 +43,8 @@ private slots:
     void everyPlacedPartIsFoundAtItsPose_data();
     void everyPlacedPartIsFoundAtItsPose();
     void countLimitAndNearbyDuplicates();
+    void preScreeningKeepsTheBestOfEachNeighbourhood_data();
+    void preScreeningKeepsTheBestOfEachNeighbourhood();
     void defectComparison_data();
     void defectComparison();
     void blottedPartIsFilteredOnlyWhenAsked();
@@ -169,6 +171,13 @@ void TestEdgeMatcher::everyPlacedPartIsFoundAtItsPose_data()
     QTest::newRow("near +-180") << cv::Size(640, 480) << cv::Size(100, 80)
                                 << std::vector<P> {{{180.7, 240.2}, 179.6, 0.7, 30},
                                                    {{450.1, 235.5}, -179.3, 1.3, -20}};
+    // Parts by every edge: the coarse scan's poses reach past them.
+    QTest::newRow("small, at the edges") << cv::Size(320, 240) << cv::Size(28, 20)
+                                         << std::vector<P> {{{21.4, 15.7}, 0.0, 1.0, 0},
+                                                            {{300.2, 20.6}, 90.0, 0.9, 10},
+                                                            {{22.8, 224.3}, -179.6, 1.1, -10},
+                                                            {{296.5, 218.1}, 44.6, 1.0, 0},
+                                                            {{160.3, 120.8}, -118.2, 1.0, 0}};
     QTest::newRow("large frame") << cv::Size(1280, 960) << cv::Size(160, 120)
                                  << std::vector<P> {{{250.5, 200.25}, 3.7, 1, 0},
                                                     {{700.2, 230.8}, 91.2, 1, 0},
@@ -216,6 +225,55 @@ void TestEdgeMatcher::countLimitAndNearbyDuplicates()
     QCOMPARE(best.size(), qsizetype(1));
     const QList<eMatchResult> all = matcher.match(toQImage(frame), 0.7f, 0, 0.2f, 0.0f);
     QCOMPARE(best.first().score, all.first().score);
+}
+
+void TestEdgeMatcher::preScreeningKeepsTheBestOfEachNeighbourhood_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("minDistance");
+    QTest::addColumn<float>("angleSpread");
+    QTest::newRow("coarse level") << 160 << 120 << 1.0f << 180.0f;
+    QTest::newRow("finer level") << 640 << 480 << 0.5f << 180.0f;
+    // Angles carried past +-180 fold to negative differences, which widen the neighbourhood.
+    QTest::newRow("angles past a half turn") << 320 << 240 << 1.0f << 200.0f;
+    QTest::newRow("level under 10 pixels") << 6 << 5 << 1.0f << 180.0f;
+}
+
+// Against every pair compared in turn, as the pre-screening is defined.
+void TestEdgeMatcher::preScreeningKeepsTheBestOfEachNeighbourhood()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(float, minDistance);
+    QFETCH(float, angleSpread);
+    cv::RNG rng(17);
+    QList<eMatchResult> candidates;
+    for (int i = 0; i < 3000; ++i)
+        candidates.append({rng.uniform(0.0f, float(width)), rng.uniform(0.0f, float(height)),
+                           rng.uniform(-angleSpread, angleSpread), float(rng.uniform(0, 1000)) / 1000.0f});
+    QList<eMatchResult> sorted = candidates;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const eMatchResult &a, const eMatchResult &b) { return a.score > b.score; });
+    const float scaleX = float(std::max(1, width / 10)), scaleY = float(std::max(1, height / 10));
+    QList<eMatchResult> expected;
+    for (const eMatchResult &p : std::as_const(sorted)) {
+        const bool near = std::any_of(expected.begin(), expected.end(), [&](const eMatchResult &q) {
+            float a = std::fabs(p.angle - q.angle);
+            while (a > 180.0f)
+                a = 360.0f - a;
+            return std::fabs(p.x - q.x) / scaleX + std::fabs(p.y - q.y) / scaleY + a / 30.0f < minDistance;
+        });
+        if (!near)
+            expected.append(p);
+    }
+    EdgeTemplateMatcher matcher;
+    matcher.preScreening(candidates, minDistance, width, height);
+    QCOMPARE(candidates.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(candidates[i].x, expected[i].x);
+        QCOMPARE(candidates[i].y, expected[i].y);
+        QCOMPARE(candidates[i].angle, expected[i].angle);
+    }
 }
 
 void TestEdgeMatcher::defectComparison_data()
