@@ -17,11 +17,11 @@ namespace {
 
 // A top level whose grey levels vary less than this (standard deviation) is faint: the reduction
 // blends the part's surroundings into its border pixels, and on a faint print that clutter outweighs
-// the part's own structure there, so its top level is searched without that band.
+// the part's own structure there, so its reduced levels are searched without that band.
 constexpr double kFaintTopContrast = 8.0;
 // A template with less variation at full size is a flat or noisy patch, not a faint print.
 constexpr double kMinContrast = 5.5;
-constexpr int kInnerTopBand = 2;
+constexpr int kInnerBand = 2;
 
 // The correlation's statistics of one learned level; its grey levels' standard deviation.
 double learnLevel(s_TemplData &templData, int i)
@@ -103,7 +103,7 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
     templData.inner.reset();
     templData.innerBand = 0;
     const cv::Mat &topImage = templData.pyramid.back();
-    const int band = std::min(kInnerTopBand, (std::min(topImage.rows, topImage.cols) - 3) / 2);
+    const int band = std::min(kInnerBand, (std::min(topImage.rows, topImage.cols) - 3) / 2);
     if (top > 0 && band > 0 && deviations.front() >= kMinContrast && deviations.back() < kFaintTopContrast) {
         // Every reduction blends the surroundings into the border, each level's own pixels about as
         // wide: the reduced levels are all searched without the band.
