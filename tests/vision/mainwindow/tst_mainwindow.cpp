@@ -652,8 +652,11 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::newRow("correlation, label 24x16") << 0 << label << QSize(24, 16) << 12 << 101 << true;
     QTest::newRow("edge, machined 64x64") << 1 << machined << QSize(64, 64) << 12 << 107 << false;
     // A faint print kept too little of its structure on the top level the area alone chose.
-    QTest::newRow("correlation, low-contrast 120x80") << 0 << faint << QSize(120, 80) << 12 << 109 << true;
+    QTest::newRow("correlation, low-contrast 120x80") << 0 << faint << QSize(120, 80) << 12 << 109 << false;
     QTest::newRow("correlation, low-contrast 240x160") << 0 << faint << QSize(240, 160) << 8 << 110 << false;
+    // One reduction further down the border blending still pulled faint copies under the threshold.
+    QTest::newRow("correlation, low-contrast 120x80, seed 205") << 0 << faint << QSize(120, 80) << 12 << 205 << true;
+    QTest::newRow("correlation, low-contrast 240x160, seed 205") << 0 << faint << QSize(240, 160) << 8 << 205 << false;
 }
 
 // A ground-truth scene beside an upright copy that the template is cut from; the window's defaults
@@ -713,6 +716,11 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy()
     QVERIFY2(t.worstCentre <= 1.0, qPrintable(QString::number(t.worstCentre)));
     QVERIFY2(t.worstAngle <= 0.5, qPrintable(QString::number(t.worstAngle)));
     QCOMPARE(t.falseHits, 0);
+    // The defect measures see ink added, not ink missing: a copy without its text may pass (checked
+    // where the row says so), a blotted or scratched one never.
+    for (int i : t.returned)
+        QVERIFY2(truth.copies[size_t(i)].damage == matchtruth::Damage::MissingText,
+                 matchtruth::damageName(truth.copies[size_t(i)].damage));
     if (checkDamaged)
         QCOMPARE(t.damagedReturned, 0);
 }

@@ -240,11 +240,14 @@ void TestPatternMatcher::faintTopLevelLeavesItsBorderOut()
     double area = minArea;
     LearnPattern(data, t, area, cv::Mat());
     QCOMPARE(data.topLevel, expectedTop);
-    QCOMPARE(data.innerTop != nullptr, faintTop);
+    QCOMPARE(data.inner != nullptr, faintTop);
     if (faintTop) {
-        const cv::Size inner = data.innerTop->pyramid.front().size();
-        QCOMPARE(inner, data.pyramid.back().size() - cv::Size(2 * data.innerTopBand, 2 * data.innerTopBand));
-        QVERIFY(data.innerTopBand > 0);
+        QVERIFY(data.innerBand > 0);
+        const cv::Size band(2 * data.innerBand, 2 * data.innerBand);
+        QCOMPARE(data.inner->pyramid.size(), data.pyramid.size());
+        QCOMPARE(data.inner->pyramid.front().size(), data.pyramid.front().size());
+        for (size_t k = 1; k < data.pyramid.size(); ++k)
+            QCOMPARE(data.inner->pyramid[k].size(), data.pyramid[k].size() - band);
     }
 }
 

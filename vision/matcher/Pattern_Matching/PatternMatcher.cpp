@@ -82,10 +82,10 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     warpAffineLinear8u(frameTop, cv::Matx23d(rotation), rotated, static_cast<uchar>(templData.borderColor));
     // A faint template's top level is matched without its border band (see LearnPattern); the peaks
     // are then the inner part's corners.
-    const bool inner = templData.innerTop && top == templData.topLevel;
-    const float band = inner ? static_cast<float>(templData.innerTopBand) : 0.0f;
+    const bool inner = templData.inner && top == templData.topLevel;
+    const float band = inner ? static_cast<float>(templData.innerBand) : 0.0f;
     if (inner)
-        MatchTemplate(rotated, templData.innerTop.get(), scores, 0, true);
+        MatchTemplate(rotated, templData.inner.get(), scores, top, true);
     else
         MatchTemplate(rotated, &templData, scores, top, true);
     if (scores.empty())
@@ -158,9 +158,19 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         size_t best = 0;
         std::vector<double> values(angles.size(), 0.0);
         cv::Mat scoresAtBest;
+        // A faint template's reduced levels are matched without their border band, the window moved
+        // in by the band along the turned axes: its peaks are then where the whole level's would be.
+        const bool inner = templData.inner && level >= 1;
+        const float band = inner ? static_cast<float>(templData.innerBand) : 0.0f;
         for (size_t j = 0; j < angles.size(); ++j) {
             cv::Mat scores;
-            MatchRotatedWindow(frame, &templData, level, corner, angles[j], 3, scores);
+            if (inner) {
+                const cv::Point2f turned = ptRotatePt2f(corner, center, angles[j] * kDegToRad) + cv::Point2f(band, band);
+                MatchRotatedWindow(frame, templData.inner.get(), level, ptRotatePt2f(turned, center, -angles[j] * kDegToRad),
+                                   angles[j], 3, scores);
+            } else {
+                MatchRotatedWindow(frame, &templData, level, corner, angles[j], 3, scores);
+            }
             double value = 0.0;
             cv::Point loc;
             cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
@@ -413,7 +423,7 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
     // would, and each place costs a refinement that fails. Free of the blended border, a clean copy
     // scores there about as on the first reduction: the level is held to that level's threshold (to
     // the full size's on a template of three levels or fewer).
-    const bool innerTop = templData.innerTop && top == templData.topLevel;
+    const bool innerTop = templData.inner && top == templData.topLevel;
     const double topThreshold = innerTop ? thresholds[top >= 3 ? 1 : 0] : thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());

@@ -17,11 +17,27 @@ namespace {
 
 // A top level whose grey levels vary less than this (standard deviation) is faint: the reduction
 // blends the part's surroundings into its border pixels, and on a faint print that clutter outweighs
-// the part's own structure there, so its top level is searched without that band.
+// the part's own structure there, so its reduced levels are searched without that band.
 constexpr double kFaintTopContrast = 8.0;
 // A template with less variation at full size is a flat or noisy patch, not a faint print.
 constexpr double kMinContrast = 5.5;
-constexpr int kInnerTopBand = 2;
+constexpr int kInnerBand = 2;
+
+// The correlation's statistics of one learned level; its grey levels' standard deviation.
+double learnLevel(s_TemplData &templData, int i)
+{
+    const size_t k = static_cast<size_t>(i);
+    const cv::Mat &level = templData.pyramid[k];
+    const double area = static_cast<double>(level.rows) * level.cols;
+    cv::Scalar mean, sdv;
+    cv::meanStdDev(level, mean, sdv);
+    const double sum = sdv[0] * sdv[0] + sdv[1] * sdv[1] + sdv[2] * sdv[2] + sdv[3] * sdv[3];
+    templData.uniformPerLevel[k] = sum < 2.220446049250313e-16;
+    templData.invAreaPerLevel[k] = 1.0 / area;
+    templData.meanPerLevel[k] = mean;
+    templData.normPerLevel[k] = std::sqrt(sum) / std::sqrt(1.0 / area);
+    return sdv[0];
+}
 
 } // namespace
 
@@ -81,31 +97,30 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
     templData.resize(top + 1);
     std::vector<double> deviations(static_cast<size_t>(top) + 1, 0.0);
 
-    for (int i = 0; i <= top; ++i) {
-        const cv::Mat &level = templData.pyramid[static_cast<size_t>(i)];
-        const double area = static_cast<double>(level.rows) * level.cols;
-        cv::Scalar mean, sdv;
-        cv::meanStdDev(level, mean, sdv);
-        const double sum = sdv[0] * sdv[0] + sdv[1] * sdv[1] + sdv[2] * sdv[2] + sdv[3] * sdv[3];
-        if (sum < 2.220446049250313e-16)
-            templData.uniformPerLevel[static_cast<size_t>(i)] = true;
-        templData.invAreaPerLevel[static_cast<size_t>(i)] = 1.0 / area;
-        templData.meanPerLevel[static_cast<size_t>(i)] = mean;
-        templData.normPerLevel[static_cast<size_t>(i)] = std::sqrt(sum) / std::sqrt(1.0 / area);
-        deviations[static_cast<size_t>(i)] = sdv[0];
-    }
+    for (int i = 0; i <= top; ++i)
+        deviations[static_cast<size_t>(i)] = learnLevel(templData, i);
     templData.topLevel = top;
-    templData.innerTop.reset();
-    templData.innerTopBand = 0;
+    templData.inner.reset();
+    templData.innerBand = 0;
     const cv::Mat &topImage = templData.pyramid.back();
-    const int band = std::min(kInnerTopBand, (std::min(topImage.rows, topImage.cols) - 3) / 2);
+    const int band = std::min(kInnerBand, (std::min(topImage.rows, topImage.cols) - 3) / 2);
     if (top > 0 && band > 0 && deviations.front() >= kMinContrast && deviations.back() < kFaintTopContrast) {
+        // Every reduction blends the surroundings into the border, each level's own pixels about as
+        // wide: the reduced levels are all searched without the band.
         auto inner = std::make_shared<s_TemplData>();
-        cv::Mat innerImage = topImage(cv::Rect(band, band, topImage.cols - 2 * band, topImage.rows - 2 * band)).clone();
-        double oneLevel = std::numeric_limits<double>::max();
-        LearnPattern(*inner, innerImage, oneLevel, cv::Mat());
-        templData.innerTop = std::move(inner);
-        templData.innerTopBand = band;
+        inner->pyramid.push_back(templData.pyramid.front());
+        for (int i = 1; i <= top; ++i) {
+            const cv::Mat &level = templData.pyramid[static_cast<size_t>(i)];
+            inner->pyramid.push_back(level(cv::Rect(band, band, level.cols - 2 * band, level.rows - 2 * band)).clone());
+        }
+        inner->resize(top + 1);
+        for (int i = 0; i <= top; ++i)
+            learnLevel(*inner, i);
+        inner->topLevel = top;
+        inner->borderColor = templData.borderColor;
+        inner->learned = true;
+        templData.inner = std::move(inner);
+        templData.innerBand = band;
     }
     templData.learned = true;
 }

@@ -17,10 +17,10 @@ struct s_TemplData
     std::vector<bool> uniformPerLevel;     // no variation: the correlation reports 1 everywhere
     bool learned = false;
     int topLevel = 0;                      // the top level learned
-    // A faint template's top level less a band along its border (see LearnPattern), and the band's
-    // width; null when the whole top level is searched.
-    std::shared_ptr<s_TemplData> innerTop;
-    int innerTopBand = 0;
+    // A faint template's reduced levels less a band along their border (see LearnPattern; level 0,
+    // which no reduction blends, whole), and the band's width; null when whole levels are searched.
+    std::shared_ptr<s_TemplData> inner;
+    int innerBand = 0;
     int borderColor = 0;                   // fill of rotated search images at the top level
 
     void clear();
