@@ -64,31 +64,66 @@ QList<Reader> &readers()
     static QList<Reader> list;
     return list;
 }
+QList<Reader> &writers()
+{
+    static QList<Reader> list;
+    return list;
+}
+
+void addTo(QList<Reader> &list, std::atomic<int> &count, const void *owner, std::function<void()> finish)
+{
+    list.removeIf([owner](const Reader &r) { return r.owner == owner; });
+    list.append({owner, std::move(finish)});
+    count.store(int(list.size()), std::memory_order_relaxed);
+}
+
+void removeFrom(QList<Reader> &list, std::atomic<int> &count, const void *owner)
+{
+    list.removeIf([owner](const Reader &r) { return r.owner == owner; });
+    count.store(int(list.size()), std::memory_order_relaxed);
+}
+
+// Each takes itself off its list once it has finished; one asked from inside its own work stays
+// on it and goes on as it was. Items are built on the pool too, outside any scene: only the GUI
+// thread's reads and changes count.
+void finishAll(const QList<Reader> &list)
+{
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    const QList<Reader> pending = list;
+    for (const Reader &r : pending)
+        r.finish();
+}
 } // namespace
 
 void SceneStructure::addReader(const void *owner, std::function<void()> finish)
 {
-    removeReader(owner);
-    readers().append({owner, std::move(finish)});
-    s_readers.store(int(readers().size()), std::memory_order_relaxed);
+    addTo(readers(), s_readers, owner, std::move(finish));
 }
 
 void SceneStructure::removeReader(const void *owner)
 {
-    readers().removeIf([owner](const Reader &r) { return r.owner == owner; });
-    s_readers.store(int(readers().size()), std::memory_order_relaxed);
+    removeFrom(readers(), s_readers, owner);
+}
+
+void SceneStructure::addWriter(const void *owner, std::function<void()> finish)
+{
+    addTo(writers(), s_writers, owner, std::move(finish));
+}
+
+void SceneStructure::removeWriter(const void *owner)
+{
+    removeFrom(writers(), s_writers, owner);
 }
 
 void SceneStructure::finishReaders()
 {
-    // Items are built on the pool too, outside any scene: only the GUI thread's changes count.
-    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
-        return;
-    // A reader takes itself off the list once it has finished; one asked from inside its own work
-    // stays on it and goes on as it was.
-    const QList<Reader> pending = readers();
-    for (const Reader &r : pending)
-        r.finish();
+    finishAll(readers());
+}
+
+void SceneStructure::finishWriters()
+{
+    finishAll(writers());
 }
 
 bool SceneStructure::changesAhead(int change)
@@ -231,6 +266,29 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
         oneZ = oneZ && k.first == keyed.front().first;
     }
     kept = {scene, changes(), order, wasWhole, oneZ};
+}
+
+void SceneStructure::joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item)
+{
+    if (!scene || kept.scene != scene)
+        return;
+    // Qt stacks it above the others only where its Z value is not below theirs.
+    const double z = item->zValue();
+    if (!kept.items.isEmpty() && (!kept.oneZ || z < kept.items.constLast()->zValue())) {
+        kept = {};
+        return;
+    }
+    kept.oneZ = kept.items.isEmpty() || z == kept.items.constLast()->zValue();
+    kept.items.append(item);
+    kept.changes = changes();
+}
+
+void SceneStructure::leftFromBottom(QGraphicsScene *scene, qsizetype count)
+{
+    if (!scene || kept.scene != scene)
+        return;
+    kept.items.remove(0, std::min(count, kept.items.size()));
+    kept.changes = changes();
 }
 
 qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)

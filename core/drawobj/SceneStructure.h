@@ -59,9 +59,27 @@ public:
     static void removeReader(const void *owner);
     static void beforeChange()
     {
+        if (s_writers.load(std::memory_order_relaxed) > 0)
+            finishWriters();
         if (s_readers.load(std::memory_order_relaxed) > 0)
             finishReaders();
     }
+    // Work that changes canvas items over several turns of the event loop (a large selection
+    // joining its group) registers here: beforeRead, and beforeChange, run it to its end first, so
+    // that nothing reads the selection or the top level halfway, nor edits them. An item changed
+    // directly (not through an edit) meanwhile does not wait for it. GUI thread only.
+    static void addWriter(const void *owner, std::function<void()> finish);
+    static void removeWriter(const void *owner);
+    static bool isWriting() { return s_writers.load(std::memory_order_relaxed) > 0; }
+    static void beforeRead()
+    {
+        if (s_writers.load(std::memory_order_relaxed) > 0)
+            finishWriters();
+    }
+    // The kept top-level order (isKept before the change) once `item` has joined the top level
+    // last, or once the `count` bottom-most items have left it: no item there is read.
+    static void joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item);
+    static void leftFromBottom(QGraphicsScene *scene, qsizetype count);
     // From an item's itemChange: beforeChange when the change is one Qt announces before making
     // it and one that changes what a file holds.
     static void beforeItemChange(int change)
@@ -73,5 +91,7 @@ public:
 private:
     static bool changesAhead(int change);
     static void finishReaders();
+    static void finishWriters();
     static inline std::atomic<int> s_readers{0};
+    static inline std::atomic<int> s_writers{0};
 };

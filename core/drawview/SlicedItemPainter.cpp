@@ -108,6 +108,12 @@ void SlicedItemPainter::begin()
 
 void SlicedItemPainter::step()
 {
+    // Items that join a selection's group over several turns are painted once all have joined
+    // (which repaints): a picture of them halfway would be painted again at once.
+    if (SceneStructure::isWriting()) {
+        stopWalk();
+        return;
+    }
     if (!m_painting) {
         begin();
         return;
