@@ -593,7 +593,7 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
     g->items = items;
     g->keep.resize(size_t(items.size()), 0);
     g->read.ranks.resize(size_t(items.size()));
-    if (items.size() < kSlicedGather) {
+    if (items.size() < slicedGatherFrom) {
         readWholeLevel(*g, QDeadlineTimer(QDeadlineTimer::Forever));
         QList<QGraphicsItem *> picked;
         GatherReading read;

@@ -102,7 +102,7 @@ public:
     // at most this long; an edit, a key, a click, a job, a save or a read of the selection or the
     // top level meanwhile lets it finish first. Until then the group is not selected.
     static inline int gatherSliceMs = 10;
-    static constexpr qsizetype kSlicedGather = 8000; // fewer are read and join in one go
+    static inline qsizetype slicedGatherFrom = 8000; // fewer are read and join in one go
     bool isGathering() const { return m_gathering != nullptr; }
     void settleGathering();
 

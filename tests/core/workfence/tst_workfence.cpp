@@ -596,7 +596,9 @@ void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile()
 {
     QFETCH(Meanwhile, what);
     // Squares of one size join in their stacking order, a few at a time.
-    const QString project = savedProject(QStringLiteral("gather.pty"), int(DrawSceneModule::kSlicedGather) + 500, 1);
+    const qsizetype from = std::exchange(DrawSceneModule::slicedGatherFrom, 1000);
+    const auto restore = qScopeGuard([from] { DrawSceneModule::slicedGatherFrom = from; });
+    const QString project = savedProject(QStringLiteral("gather.pty"), 1500, 1);
     QVERIFY(!project.isEmpty());
     const QByteArray once = selectAllThen(project, what, false);
     m_core->newProject();
