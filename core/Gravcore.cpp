@@ -1,6 +1,7 @@
 #include "Gravcore.h"
 
 #include "drawview/DrawView.h"
+#include "drawview/SlicedWork.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 
@@ -34,6 +35,9 @@ Gravcore::~Gravcore()
 {
     // A running generation posts to this object; stop it and wait before the members go.
     d->dropCopy();
+    if (d->refillWork)
+        d->refillWork->stop();
+    d->refilling.reset();
     d->latestRequest.fetch_add(1);
     d->hasPending = false;
     d->task.waitForFinished();

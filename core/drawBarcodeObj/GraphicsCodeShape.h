@@ -39,6 +39,7 @@ public:
     // the modules or bars are read by their hatch. The outline and the hatch settings are the
     // panel's.
     fillParam readableFill(int index, fillParam entry) const;
+    fillParam panelFill(int index, const fillParam &entry) const override { return readableFill(index, entry); }
 
 protected:
     // The fields every code record has: its shown text, its rule lists, its caption and its size.

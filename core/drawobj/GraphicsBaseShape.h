@@ -29,6 +29,7 @@ class GraphicsBaseShape : public GraphicsRectItem
     // Whether the shape marks with its layer's values: a declared property, so that setting it on
     // many shapes is a plain write.
     Q_PROPERTY(bool useLayer READ useLayer WRITE setUseLayer)
+    friend class ShapeRefill; // edits and refills shapes in batches, telling the scene itself
 public:
     explicit GraphicsBaseShape(QGraphicsItem *parent = nullptr, const QRect &rect = QRect(0, 0, 1, 1));
 
@@ -109,13 +110,14 @@ public:
     void setFillParams(const QList<fillParam> &entries);
     // Replaces fill entry index (0 to 2) in place: setFillParams with that one entry changed.
     void setFillEntry(int index, const fillParam &entry);
+    // What a fill entry a panel gives this shape becomes in it (a code keeps what keeps it readable).
+    virtual fillParam panelFill(int index, const fillParam &entry) const { Q_UNUSED(index); return entry; }
     // genItemByParam after an edit of the fill or marking values. A kind made by refreshItem and
     // updateArrayList alone (refillsFillAlone) makes only the fill again, and the array lists,
     // while the outline is as the last refreshItem left it; the result is the same.
     void refill();
-    // edit (when given), refill and a repaint of every shape among items (of one scene).
-    // With many, the kinds that may be made off the GUI thread are edited and made on the pool, the
-    // scene told on this thread: edit must then touch the shape's own data only.
+    // edit (when given), refill and a repaint of every shape among items (of one scene), at once
+    // (ShapeRefill, whose rules edit keeps).
     static void genItemsByParam(const QList<QGraphicsItem *> &items,
                                 const std::function<void(GraphicsBaseShape *)> &edit = {});
 

@@ -58,72 +58,69 @@ struct Reader
 {
     const void *owner;
     std::function<void()> finish;
+    bool writes;
 };
 QList<Reader> &readers()
 {
     static QList<Reader> list;
     return list;
 }
-QList<Reader> &writers()
-{
-    static QList<Reader> list;
-    return list;
-}
-
-void addTo(QList<Reader> &list, std::atomic<int> &count, const void *owner, std::function<void()> finish)
-{
-    list.removeIf([owner](const Reader &r) { return r.owner == owner; });
-    list.append({owner, std::move(finish)});
-    count.store(int(list.size()), std::memory_order_relaxed);
-}
-
-void removeFrom(QList<Reader> &list, std::atomic<int> &count, const void *owner)
-{
-    list.removeIf([owner](const Reader &r) { return r.owner == owner; });
-    count.store(int(list.size()), std::memory_order_relaxed);
-}
-
-// Each takes itself off its list once it has finished; one asked from inside its own work stays
-// on it and goes on as it was. Items are built on the pool too, outside any scene: only the GUI
-// thread's reads and changes count.
-void finishAll(const QList<Reader> &list)
-{
-    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread())
-        return;
-    const QList<Reader> pending = list;
-    for (const Reader &r : pending)
-        r.finish();
-}
 } // namespace
+
+void SceneStructure::addWork(const void *owner, std::function<void()> finish, bool writes)
+{
+    removeReader(owner);
+    readers().append({owner, std::move(finish), writes});
+    s_readers.store(int(readers().size()), std::memory_order_relaxed);
+    s_writers.fetch_add(writes ? 1 : 0, std::memory_order_relaxed);
+}
 
 void SceneStructure::addReader(const void *owner, std::function<void()> finish)
 {
-    addTo(readers(), s_readers, owner, std::move(finish));
-}
-
-void SceneStructure::removeReader(const void *owner)
-{
-    removeFrom(readers(), s_readers, owner);
+    addWork(owner, std::move(finish), false);
 }
 
 void SceneStructure::addWriter(const void *owner, std::function<void()> finish)
 {
-    addTo(writers(), s_writers, owner, std::move(finish));
+    addWork(owner, std::move(finish), true);
 }
 
-void SceneStructure::removeWriter(const void *owner)
+void SceneStructure::removeReader(const void *owner)
 {
-    removeFrom(writers(), s_writers, owner);
+    readers().removeIf([owner](const Reader &r) { return r.owner == owner; });
+    s_readers.store(int(readers().size()), std::memory_order_relaxed);
+    s_writers.store(int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.writes; })),
+                    std::memory_order_relaxed);
 }
+
+namespace {
+// Items are built on the pool too, outside any scene: only the GUI thread's changes count.
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+} // namespace
 
 void SceneStructure::finishReaders()
 {
-    finishAll(readers());
+    if (!onGuiThread())
+        return;
+    // A reader takes itself off the list once it has finished; one asked from inside its own work
+    // stays on it and goes on as it was.
+    const QList<Reader> pending = readers();
+    for (const Reader &r : pending)
+        r.finish();
 }
 
 void SceneStructure::finishWriters()
 {
-    finishAll(writers());
+    if (!onGuiThread())
+        return;
+    const QList<Reader> pending = readers();
+    for (const Reader &r : pending) {
+        if (r.writes)
+            r.finish();
+    }
 }
 
 bool SceneStructure::changesAhead(int change)

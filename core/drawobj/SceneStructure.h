@@ -56,21 +56,19 @@ public:
     // such work to its end before an item is moved, restacked, regrouped, edited or taken away.
     // GUI thread only; with none registered, beforeChange costs one load.
     static void addReader(const void *owner, std::function<void()> finish);
+    // Work that changes canvas items over several turns (the refill of many shapes) registers as a
+    // writer: beforeChange runs it to its end as it runs a reader, and so does beforeRead, which
+    // what reads the items for a file or a job calls first.
+    static void addWriter(const void *owner, std::function<void()> finish);
+    // Takes a reader or a writer off its list.
     static void removeReader(const void *owner);
     static void beforeChange()
     {
-        if (s_writers.load(std::memory_order_relaxed) > 0)
-            finishWriters();
         if (s_readers.load(std::memory_order_relaxed) > 0)
             finishReaders();
     }
-    // Work that changes canvas items over several turns of the event loop (a large selection
-    // joining its group) registers here: beforeRead, and beforeChange, run it to its end first, so
-    // that nothing reads the selection or the top level halfway, nor edits them. An item changed
-    // directly (not through an edit) meanwhile does not wait for it. GUI thread only.
-    static void addWriter(const void *owner, std::function<void()> finish);
-    static void removeWriter(const void *owner);
-    static bool isWriting() { return s_writers.load(std::memory_order_relaxed) > 0; }
+    // Whether a writer still has work to finish.
+    static bool writing() { return s_writers.load(std::memory_order_relaxed) > 0; }
     static void beforeRead()
     {
         if (s_writers.load(std::memory_order_relaxed) > 0)
@@ -92,6 +90,7 @@ private:
     static bool changesAhead(int change);
     static void finishReaders();
     static void finishWriters();
-    static inline std::atomic<int> s_readers{0};
+    static void addWork(const void *owner, std::function<void()> finish, bool writes);
+    static inline std::atomic<int> s_readers{0}; // readers and writers
     static inline std::atomic<int> s_writers{0};
 };

@@ -281,6 +281,8 @@ bool DrawView::saveFile(const QString &fileName)
 
 void DrawView::beginSnapshot()
 {
+    // A refill still running finishes first: the file holds every shape as it leaves them.
+    SceneStructure::beforeRead();
     auto snapshot = std::make_shared<SaveSnapshot>();
     snapshot->documentName = ProjectContainer::documentName(m_pendingFile);
     // Taken again after given items were deleted: what is left of the list, even nothing.

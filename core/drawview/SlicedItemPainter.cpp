@@ -108,9 +108,9 @@ void SlicedItemPainter::begin()
 
 void SlicedItemPainter::step()
 {
-    // Items that join a selection's group over several turns are painted once all have joined
-    // (which repaints): a picture of them halfway would be painted again at once.
-    if (SceneStructure::isWriting()) {
+    // Items changed over several turns (a selection joining its group, a refill) are painted once
+    // the change is whole (which repaints): a picture of them halfway would be painted again at once.
+    if (SceneStructure::writing()) {
         stopWalk();
         return;
     }

@@ -14,7 +14,7 @@
 #include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeMimeData.h"
 #include "drawscene/DrawScene.h"
-#include "drawview/WorkFence.h"
+#include "drawview/SlicedWork.h"
 #include "editing/ArrayEditor.h"
 #include "editing/ItemState.h"
 #include "services/CommonApi.h"
@@ -29,9 +29,7 @@
 #include <QKeyEvent>
 #include <QMutex>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QSet>
-#include <QTimer>
 #include <QUndoStack>
 #include <QtMath>
 
@@ -129,6 +127,7 @@ struct DrawSceneModule::Gathering
     GatherReading read;
     qsizetype readTo = 0;
     bool temporary = false; // a temporary group among them: gathered the general way
+    bool begun = false;     // a turn has come
     // Joining, once the group is made.
     QPointer<GraphicsItemGroup> group;
     QList<QGraphicsItem *> members;
@@ -142,7 +141,6 @@ struct DrawSceneModule::Gathering
 
 DrawSceneModule::~DrawSceneModule()
 {
-    SceneStructure::removeWriter(this);
     delete m_pressStates;
     qDeleteAll(m_editors);
 }
@@ -429,8 +427,12 @@ bool DrawSceneModule::gatherSlice(const QDeadlineTimer &deadline)
 
 bool DrawSceneModule::gatherTurn(const QDeadlineTimer &deadline)
 {
-    const QScopedValueRollback<bool> inTurn(m_inGatherTurn, true);
+    if (!m_gathering)
+        return true;
     Gathering &g = *m_gathering;
+    // The call that began the gathering, given no time, leaves the work to the next turns.
+    if (!std::exchange(g.begun, true) && deadline.hasExpired())
+        return false;
     if (g.group)
         return gatherSlice(deadline);
     if (SceneStructure::changes() != g.changes) {
@@ -472,27 +474,19 @@ bool DrawSceneModule::gatherTurn(const QDeadlineTimer &deadline)
 
 void DrawSceneModule::settleGathering()
 {
-    // Not from inside a turn: that turn goes on by itself.
-    if (!m_gathering || m_inGatherTurn)
-        return;
-    while (m_gathering && !gatherTurn(QDeadlineTimer(QDeadlineTimer::Forever))) {
-    }
-    if (m_gathering)
-        finishGathering();
+    if (m_gatherWork)
+        m_gatherWork->settle();
 }
 
 void DrawSceneModule::endGathering()
 {
     m_gathering.reset();
-    if (m_gatherTimer)
-        m_gatherTimer->stop();
-    if (m_gatherFence)
-        m_gatherFence->setMode(WorkFence::Mode::Off);
-    SceneStructure::removeWriter(this);
 }
 
 void DrawSceneModule::finishGathering()
 {
+    if (!m_gathering)
+        return; // ended in its last turn
     const QPointer<GraphicsItemGroup> group = m_gathering->group;
     const bool untouched = m_gathering->untouched;
     const GraphicsItemGroup::MemberReading reading = m_gathering->reading;
@@ -607,17 +601,11 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
     g->changes = SceneStructure::changes();
     g->deaths = SceneStructure::deaths();
     m_gathering = std::move(g);
-    if (!m_gatherTimer) {
-        m_gatherTimer = new QTimer(this);
-        connect(m_gatherTimer, &QTimer::timeout, this, [this] {
-            if (m_gathering && gatherTurn(QDeadlineTimer(gatherSliceMs)) && m_gathering)
-                finishGathering();
-        });
-        m_gatherFence = new WorkFence([this] { settleGathering(); }, this);
-    }
-    SceneStructure::addWriter(this, [this] { settleGathering(); });
-    m_gatherFence->setMode(WorkFence::Mode::Settle);
-    m_gatherTimer->start(0);
+    if (!m_gatherWork)
+        m_gatherWork = new SlicedWork(
+            SlicedWork::Kind::Writes, [this](const QDeadlineTimer &deadline) { return gatherTurn(deadline); },
+            [this] { finishGathering(); }, this);
+    m_gatherWork->start(gatherSliceMs, QDeadlineTimer(0));
     return true;
 }
 

@@ -22,8 +22,7 @@
 
 class ArrayEditor;
 class QDeadlineTimer;
-class QTimer;
-class WorkFence;
+class SlicedWork;
 class GraphicsBaseShape;
 class QGraphicsItem;
 class QGraphicsView;
@@ -149,7 +148,7 @@ private:
     bool gatherSlice(const QDeadlineTimer &deadline);
     // One turn of the gathering: true once nothing is left but finishGathering (or nothing at all).
     bool gatherTurn(const QDeadlineTimer &deadline);
-    // Selects the whole group and says so.
+    // Selects the whole group and says so, unless the gathering ended in its last turn.
     void finishGathering();
     void endGathering();
     // selectAndGather of the whole top level, given what is selected: false when it is not that.
@@ -183,7 +182,5 @@ private:
     // A temporary group that took the whole top level needs no more than its order, bottom first.
     QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_gatheredLevel;
     std::unique_ptr<Gathering> m_gathering; // members still to join their group
-    bool m_inGatherTurn = false;
-    QTimer *m_gatherTimer = nullptr;
-    WorkFence *m_gatherFence = nullptr;
+    SlicedWork *m_gatherWork = nullptr; // its turns, fenced
 };

@@ -1,6 +1,7 @@
 #include "Gravcore.h"
 
 #include "drawscene/DrawScene.h"
+#include "drawview/SlicedWork.h"
 #include "facade/GravcorePrivate.h"
 #include "services/CommonApi.h"
 
@@ -126,6 +127,9 @@ void Gravcore::setTTFFonts(QList<QString> paths)
 
 void GravcorePrivate::writeLibraryValues(std::function<void()> write)
 {
+    // A refill still going reads them too (the field's size, say): it finishes with those it began with.
+    if (refillWork)
+        refillWork->settle();
     if (libraryValuesInUse())
         deferredWrites.append(std::move(write));
     else

@@ -5,7 +5,7 @@
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
-#include "drawview/WorkFence.h"
+#include "drawview/SlicedWork.h"
 #include "facade/GravcorePrivate.h"
 #include "generation/DataGeneration.h"
 #include "services/CommonApi.h"
@@ -15,7 +15,6 @@
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QScopedValueRollback>
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
@@ -137,26 +136,16 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
                 copying->outside.insert(item);
         }
     }
-    if (copySlice(QDeadlineTimer(copySliceMs))) {
-        finishCopy();
-        return;
+    if (!copyWork) {
+        copyWork = new SlicedWork(
+            SlicedWork::Kind::Reads, [this](const QDeadlineTimer &deadline) { return copySlice(deadline); },
+            [this] { finishCopy(); }, q);
     }
-    if (!copyTimer) {
-        copyTimer = new QTimer(q);
-        QObject::connect(copyTimer, &QTimer::timeout, q, [this] {
-            if (copying && copySlice(QDeadlineTimer(copySliceMs)))
-                finishCopy();
-        });
-        copyFence = new WorkFence([this] { settleCopy(); }, q);
-    }
-    SceneStructure::addReader(this, [this] { settleCopy(); });
-    copyFence->setMode(WorkFence::Mode::Settle);
-    copyTimer->start(0);
+    copyWork->start(copySliceMs);
 }
 
 bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
 {
-    QScopedValueRollback<bool> inSlice(inCopySlice, true);
     JobCopy &c = *copying;
     // An item deleted without telling the readers first (it may be gone): what was copied stays,
     // what was not yet is left out unless it is still in the scene.
@@ -207,31 +196,18 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
     return c.taken == c.leaves.size();
 }
 
-void GravcorePrivate::settleCopy()
-{
-    // Not from inside a slice: that slice goes on by itself.
-    if (!copying || inCopySlice)
-        return;
-    while (!copySlice(QDeadlineTimer(QDeadlineTimer::Forever))) {
-    }
-    finishCopy();
-}
-
 void GravcorePrivate::finishCopy()
 {
     Request r = std::move(copying->request);
-    dropCopy();
+    copying.reset();
     dispatch(std::move(r));
 }
 
 void GravcorePrivate::dropCopy()
 {
     copying.reset();
-    if (copyTimer)
-        copyTimer->stop();
-    if (copyFence)
-        copyFence->setMode(WorkFence::Mode::Off);
-    SceneStructure::removeReader(this);
+    if (copyWork)
+        copyWork->stop();
 }
 
 void GravcorePrivate::dispatch(Request r)

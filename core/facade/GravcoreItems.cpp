@@ -1,14 +1,14 @@
 #include "Gravcore.h"
 
-#include "drawBarcodeObj/GraphicsCodeShape.h"
-
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
+#include "drawobj/ShapeRefill.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
+#include "drawview/SlicedWork.h"
 #include "editing/DrawSceneModule.h"
 #include "editing/ItemState.h"
 #include "facade/GravcorePrivate.h"
@@ -449,16 +449,6 @@ QList<fillParam> Gravcore::getFillParam() const
     return {};
 }
 
-namespace {
-// What a panel's fill entry becomes in shape: codes keep what keeps them readable.
-fillParam panelEntry(const GraphicsBaseShape *shape, int index, const fillParam &entry)
-{
-    if (const auto *code = dynamic_cast<const GraphicsCodeShape *>(shape))
-        return code->readableFill(index, entry);
-    return entry;
-}
-} // namespace
-
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
     SceneStructure::beforeChange();
@@ -469,7 +459,7 @@ void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, 
         QList<fillParam> fills = shape->getFillParams();
         while (fills.size() < 3)
             fills.append(fillParam::newShapeDefault());
-        fills[layer - 1] = panelEntry(shape, layer - 1, param);
+        fills[layer - 1] = shape->panelFill(layer - 1, param);
         shape->setFillParams(fills);
     }
     if (refresh)
@@ -478,31 +468,71 @@ void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, 
 }
 
 namespace {
+// The entry of one refill (numbered by batch) as this thread hands it to shapes, with a layer name
+// of its own: threads sharing one name would all count its references on one cache line.
+const fillParam &threadEntry(const fillParam &entry, quint64 batch)
+{
+    thread_local quint64 t_batch = 0;
+    thread_local fillParam t_copy;
+    if (t_batch != batch) {
+        t_copy = entry;
+        if (!entry.fillLayer.isEmpty())
+            t_copy.fillLayer = QString(entry.fillLayer.constData(), entry.fillLayer.size());
+        t_batch = batch;
+    }
+    return t_copy;
+}
+
 // Fill entry layer of every shape among items becomes param, after alsoEach (when given) has edited
-// the shape; then the shapes' geometry is made again together, on the pool where that pays.
-void refillShapes(const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
+// the shape; then the shapes' geometry is made again together (GravcorePrivate::refill).
+void refillShapes(GravcorePrivate &d, const QList<QGraphicsItem *> &items, const fillParam &param, int layer,
                   const std::function<void(GraphicsBaseShape *)> &alsoEach)
 {
-    GraphicsBaseShape::genItemsByParam(items, [&](GraphicsBaseShape *shape) {
+    static std::atomic<quint64> batches{0};
+    const quint64 batch = ++batches;
+    SceneStructure::beforeChange();
+    d.refill(items, [&param, layer, &alsoEach, batch](GraphicsBaseShape *shape) {
         if (alsoEach)
             alsoEach(shape);
         if (layer >= 1 && layer <= 3)
-            shape->setFillEntry(layer - 1, panelEntry(shape, layer - 1, param));
+            shape->setFillEntry(layer - 1, shape->panelFill(layer - 1, threadEntry(param, batch)));
     });
 }
 } // namespace
 
+void GravcorePrivate::refill(const QList<QGraphicsItem *> &items, const std::function<void(GraphicsBaseShape *)> &edit)
+{
+    if (!refillWork) {
+        refillWork = new SlicedWork(
+            SlicedWork::Kind::Writes, [this](const QDeadlineTimer &deadline) { return refillSlice(deadline); },
+            [this] { refilling.reset(); }, q);
+    }
+    refillWork->settle();
+    // The edit of every shape comes out of this turn's share.
+    const QDeadlineTimer turn(refillSliceMs);
+    refilling = std::make_unique<ShapeRefill>(items, edit, true);
+    refillDeaths = SceneStructure::deaths();
+    refillWork->start(refillSliceMs, turn);
+}
+
+bool GravcorePrivate::refillSlice(const QDeadlineTimer &deadline)
+{
+    if (SceneStructure::deaths() != refillDeaths) {
+        refillDeaths = SceneStructure::deaths();
+        refilling->leaveOutGone();
+    }
+    return refilling->runUntil(deadline);
+}
+
 void Gravcore::setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer)
 {
-    SceneStructure::beforeChange();
-    refillShapes(items, param, layer, {});
+    refillShapes(*d, items, param, layer, {});
 }
 
 void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
                           const fillParam &param, int layer)
 {
-    SceneStructure::beforeChange();
-    refillShapes(items, param, layer, [&](GraphicsBaseShape *shape) {
+    refillShapes(*d, items, param, layer, [&editParam](GraphicsBaseShape *shape) {
         shape->setUseLayer(true);
         MARK_PARAM p = shape->getBaseParam();
         editParam(p);

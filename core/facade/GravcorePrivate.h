@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Gravcore.h"
+#include "drawobj/ShapeRefill.h"
 #include "generation/DeviceParamSnapshot.h"
 #include "generation/ShapeSnapshot.h"
 #include "records/s_textParam.h"
@@ -23,7 +24,7 @@ class DrawSceneModule;
 class DrawView;
 class GraphicsBaseShape;
 class QTimer;
-class WorkFence;
+class SlicedWork;
 
 // State of the facade. Generation runs one request at a time: a request that arrives while
 // another runs waits as the pending request (a newer one replaces it), and the running one stops
@@ -108,11 +109,15 @@ struct GravcorePrivate
     void dispatch(Request request);
     // Copies the shapes of the job being copied until the deadline; true once it is whole.
     bool copySlice(const QDeadlineTimer &deadline);
-    // The rest of the job being copied, now; then it is dispatched.
-    void settleCopy();
+    // The whole copy dispatched.
     void finishCopy();
     // Drops the job being copied (the facade goes away).
     void dropCopy();
+    // edit (touching each shape's own data) and refill of every shape among items: the edit at once,
+    // the refill over several turns of the event loop when large. Until it has finished, every
+    // change of the canvas, input, save and job lets it finish first.
+    void refill(const QList<QGraphicsItem *> &items, const std::function<void(GraphicsBaseShape *)> &edit);
+    bool refillSlice(const QDeadlineTimer &deadline);
     void finished(const Outcome &outcome);
     void progress(int id, JobKind kind, int percent);
     // Takes the request: its snapshots are handed on to the generator, which marks them in place.
@@ -143,11 +148,14 @@ struct GravcorePrivate
     bool hasPending = false;
     Request pending;
     std::unique_ptr<JobCopy> copying;
-    bool inCopySlice = false;
     // The GUI thread copies a job for at most this long before it runs its event loop.
     static inline int copySliceMs = 4;
-    QTimer *copyTimer = nullptr; // made with the first sliced copy
-    WorkFence *copyFence = nullptr;
+    SlicedWork *copyWork = nullptr; // made with the first copy
+    std::unique_ptr<ShapeRefill> refilling;
+    quint64 refillDeaths = 0; // SceneStructure::deaths() when the refilled items were last known alive
+    // The GUI thread (and the free pool threads meanwhile) refills for at most this long a turn.
+    static inline int refillSliceMs = 5;
+    SlicedWork *refillWork = nullptr; // made with the first refill
     QFuture<void> task;
     QList<std::function<void()>> deferredWrites;
     bool loadingProject = false;

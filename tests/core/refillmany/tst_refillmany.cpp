@@ -3,6 +3,7 @@
 #include "drawEllipseObj/GraphicsBaseEllipseShape.h"
 #include "drawRectObj/GraphicsBaseRectShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ShapeRefill.h"
 #include "vector/GraphicsPLTShape.h"
 
 #include <QGraphicsScene>
@@ -74,13 +75,19 @@ void TestRefillMany::manyShapesComeOutAsOneAtATime_data()
     QTest::addColumn<bool>("arrays");
     QTest::addColumn<bool>("indexed");
     QTest::addColumn<bool>("grow");
-    QTest::newRow("a few, on this thread") << 9 << false << false << false << false;
-    QTest::newRow("many, on the pool") << 300 << false << false << false << false;
-    QTest::newRow("many in a group") << 300 << true << false << false << false;
-    QTest::newRow("many with arrays") << 150 << false << true << false << false;
-    QTest::newRow("boxes grow") << 300 << false << false << false << true;
-    QTest::newRow("boxes grow in an indexed scene") << 300 << false << false << true << true;
-    QTest::newRow("boxes grow in a group of an indexed scene") << 300 << true << false << true << true;
+    QTest::addColumn<bool>("inTurns");
+    QTest::newRow("a few, on this thread") << 9 << false << false << false << false << false;
+    QTest::newRow("many, on the pool") << 300 << false << false << false << false << false;
+    QTest::newRow("many in a group") << 300 << true << false << false << false << false;
+    QTest::newRow("many with arrays") << 150 << false << true << false << false << false;
+    QTest::newRow("boxes grow") << 300 << false << false << false << true << false;
+    QTest::newRow("boxes grow in an indexed scene") << 300 << false << false << true << true << false;
+    QTest::newRow("boxes grow in a group of an indexed scene") << 300 << true << false << true << true << false;
+    QTest::newRow("many, in turns") << 3000 << false << false << false << false << true;
+    QTest::newRow("many in a group, in turns") << 3000 << true << false << false << false << true;
+    QTest::newRow("many with arrays, in turns") << 1500 << false << true << false << false << true;
+    QTest::newRow("boxes grow, in turns") << 3000 << false << false << false << true << true;
+    QTest::newRow("boxes grow in an indexed scene, at once") << 300 << false << false << true << true << true;
 }
 
 // The same shapes made again one at a time and all together (on the pool where there are many)
@@ -93,6 +100,7 @@ void TestRefillMany::manyShapesComeOutAsOneAtATime()
     QFETCH(bool, arrays);
     QFETCH(bool, indexed);
     QFETCH(bool, grow);
+    QFETCH(bool, inTurns);
     QGraphicsScene scene;
     scene.setItemIndexMethod(indexed ? QGraphicsScene::BspTreeIndex : QGraphicsScene::NoIndex);
     const QList<GraphicsBaseShape *> single = makeShapes(scene, count, grouped, arrays);
@@ -112,10 +120,23 @@ void TestRefillMany::manyShapesComeOutAsOneAtATime()
         single.at(k)->genItemByParam();
     }
     const QList<QGraphicsItem *> items(together.cbegin(), together.cend());
-    GraphicsBaseShape::genItemsByParam(items, [&](GraphicsBaseShape *shape) {
+    const auto edit = [&](GraphicsBaseShape *shape) {
         change(shape, int(together.indexOf(shape)));
         shape->setUseLayer(true);
-    });
+    };
+    if (!inTurns) {
+        GraphicsBaseShape::genItemsByParam(items, edit);
+    } else {
+        // A part a thread a turn; every shape has its edit from the first. An indexed scene's
+        // batch is made whole at once.
+        ShapeRefill refill(items, edit, true);
+        for (qsizetype k = 0; k < count; ++k)
+            QVERIFY(together.at(k)->useLayer());
+        int turns = 1;
+        while (!refill.runUntil(QDeadlineTimer(0)))
+            ++turns;
+        QCOMPARE(turns > 1, !indexed);
+    }
 
     for (int k = 0; k < count; ++k) {
         const GraphicsBaseShape *a = single.at(k);

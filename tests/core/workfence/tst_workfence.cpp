@@ -4,6 +4,7 @@
 
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
+#include "drawobj/SceneStructure.h"
 #include "drawview/DrawView.h"
 #include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
@@ -41,7 +42,19 @@ void writeFile(const QString &path, const QByteArray &content)
 const QByteArray kDxfLine = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n11\n100.0\n21\n50.0\n0\nENDSEC\n0\nEOF\n";
 const QByteArray kSvgSquare = "<svg width=\"100\" height=\"100\"><rect x=\"10\" y=\"10\" width=\"50\" height=\"50\"/></svg>";
 
-enum class Edit { ArrowKey, MovedByProgram, Undo, LayerSet, SpeedSet, Deleted, NewProject, AnotherJob };
+enum class Edit {
+    ArrowKey,
+    MovedByProgram,
+    Undo,
+    LayerSet,
+    SpeedSet,
+    Deleted,
+    NewProject,
+    AnotherJob,
+    FillSet,
+    DeletedOutright,
+    Saved
+};
 // What lands while a large selection gathers.
 enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
 
@@ -66,6 +79,8 @@ private slots:
     void landingImportKeepsTheOperatorsDrawing();
     void gatheringSelectionIsWholeForWhatComesMeanwhile_data();
     void gatheringSelectionIsWholeForWhatComesMeanwhile();
+    void workDuringARefillFindsEveryShapeRefilled_data();
+    void workDuringARefillFindsEveryShapeRefilled();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -75,6 +90,8 @@ private:
     bool startImport(const QString &kind, const QString &path);
     void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
     QByteArray selectAllThen(const QString &project, Meanwhile what, bool midway);
+    QByteArray markJob();
+    QByteArray layerRoad(Edit edit, bool sliced);
 
     QTemporaryDir m_dir;
     Gravcore *m_core = nullptr;
@@ -178,6 +195,19 @@ void TestWorkFence::makeEdit(Edit edit, const QList<QGraphicsItem *> &squares)
         break;
     case Edit::AnotherJob:
         m_core->genMarkData(s_genDataParam(), {}, false);
+        break;
+    case Edit::FillSet: {
+        fillParam dense = fillParam::newShapeDefault();
+        dense.enableFill = true;
+        dense.dist = 6;
+        dense.angle = 30;
+        m_core->setFillParam(squares, dense, 2);
+        break;
+    }
+    case Edit::DeletedOutright:
+        delete squares.at(squares.size() / 2);
+        break;
+    case Edit::Saved:
         break;
     }
 }
@@ -608,6 +638,100 @@ void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile()
     QCOMPARE(midway.size(), once.size());
     QVERIFY(midway == once);
     QVERIFY(!m_core->isProjectBusy());
+}
+
+QByteArray TestWorkFence::markJob()
+{
+    QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+    m_core->genMarkData(s_genDataParam(), {}, false);
+    return done.wait(60000) ? m_core->markResult : QByteArray();
+}
+
+// A layer set on many shapes, then the edit: what the edit's job or save holds, then the canvas
+// and its job once all has settled. Sliced, the refill takes a chunk a thread a turn.
+QByteArray TestWorkFence::layerRoad(Edit edit, bool sliced)
+{
+    m_core->newProject();
+    const QList<QGraphicsItem *> squares = addSquares(3000);
+    if (edit == Edit::ArrowKey || edit == Edit::Deleted)
+        m_core->selectObjects(squares, false);
+    // A shape moved before the layer is set: undo puts it back as it was then, old fill and all.
+    if (edit == Edit::Undo) {
+        m_core->selectObjects({squares.at(7)}, false);
+        m_core->setItemXY(5000, 5000, true, true);
+        m_scene->clearSelection();
+    }
+    const int sliceMs = std::exchange(GravcorePrivate::refillSliceMs, sliced ? 0 : 1000000);
+    const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::refillSliceMs = sliceMs; });
+    fillParam hatch = fillParam::newShapeDefault();
+    hatch.enableFill = true;
+    hatch.dist = 10;
+    hatch.angle = 45;
+    hatch.fillLayer = QStringLiteral("3");
+    m_core->setLayerOf(squares, [](MARK_PARAM &p) { p.speed = 432; }, hatch, 1);
+    if (SceneStructure::writing() != sliced)
+        return "the refill did not run as asked";
+    // A shape deleted outright leaves the rest to the next turns (or the next job); another fill
+    // is a refill of its own.
+    const auto waited = [edit] {
+        return !SceneStructure::writing() || edit == Edit::DeletedOutright || edit == Edit::FillSet;
+    };
+    QByteArray out;
+    if (edit == Edit::AnotherJob) {
+        QSignalSpy done(m_core, &Gravcore::genMDataFinish);
+        m_core->genMarkData(s_genDataParam(), {}, false);
+        if (!waited())
+            return "the job did not wait for the refill";
+        if (!done.wait(60000))
+            return "no job";
+        out = m_core->markResult;
+    } else if (edit == Edit::Saved) {
+        QSignalSpy saved(m_core, &Gravcore::projectSaved);
+        const QString path = m_dir.filePath(QStringLiteral("refilled.pty"));
+        if (!m_core->saveProject(path, {}))
+            return "not saved";
+        if (!waited())
+            return "the save did not wait for the refill";
+        if (!saved.wait(60000))
+            return "not saved";
+        out = documentIn(path);
+    } else {
+        makeEdit(edit, squares);
+        if (!waited())
+            return "the edit did not wait for the refill";
+    }
+    GravcorePrivate::refillSliceMs = sliceMs;
+    out += markJob();
+    out += documentNow();
+    return out;
+}
+
+// A job, a save, input or an edit landing between the turns of a refill lets it finish first: it
+// finds every shape with its new layer and fill, as it would after a refill made at once.
+void TestWorkFence::workDuringARefillFindsEveryShapeRefilled_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("job") << Edit::AnotherJob;
+    QTest::newRow("save") << Edit::Saved;
+    QTest::newRow("arrow key on the selection") << Edit::ArrowKey;
+    QTest::newRow("undo of the move before") << Edit::Undo;
+    QTest::newRow("another fill on the same shapes") << Edit::FillSet;
+    QTest::newRow("every shape moved by a program") << Edit::MovedByProgram;
+    QTest::newRow("selection deleted") << Edit::Deleted;
+    QTest::newRow("a shape deleted outright") << Edit::DeletedOutright;
+}
+
+void TestWorkFence::workDuringARefillFindsEveryShapeRefilled()
+{
+    QFETCH(Edit, edit);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    const QByteArray atOnce = layerRoad(edit, false);
+    QVERIFY2(atOnce.size() > 1000, atOnce.constData());
+    const QByteArray sliced = layerRoad(edit, true);
+    QVERIFY2(sliced.size() > 1000, sliced.constData());
+    QCOMPARE(sliced.size(), atOnce.size());
+    QVERIFY(sliced == atOnce);
 }
 
 QTEST_MAIN(TestWorkFence)

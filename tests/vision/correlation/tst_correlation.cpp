@@ -48,6 +48,8 @@ private slots:
     void maskOfAnotherShapeFailsTheAssertion_data();
     void maskOfAnotherShapeFailsTheAssertion();
     void rotatedWindowPutsTheCornerAtThree();
+    void ownWarpIsTheToolkitsWarp();
+    void rotatedWindowScoresAsCutAndMatched();
     void rotatedRectFromThreeCorners();
 };
 
@@ -280,6 +282,60 @@ void TestCorrelation::rotatedWindowPutsTheCornerAtThree()
     GetRotatedROI(source, cv::Size(20, 10), cv::Point2f(30, 25), 0.0, window);
     QCOMPARE(window.size(), cv::Size(26, 16));
     QCOMPARE(cv::norm(window, source(cv::Rect(27, 22, 26, 16)), cv::NORM_INF), 0.0);
+}
+
+// The search's own warp against cv::warpAffine, pixel for pixel: any angle, sub-pixel corners, windows
+// reaching past every side of the source, sources of one or two pixels, either border fill.
+void TestCorrelation::ownWarpIsTheToolkitsWarp()
+{
+    cv::RNG rng(77);
+    const cv::Size sources[] = {{97, 61}, {40, 300}, {2, 2}, {1, 5}, {16, 1}};
+    for (const cv::Size &sourceSize : sources) {
+        cv::Mat source = randomImage(sourceSize, 5);
+        for (int trial = 0; trial < 400; ++trial) {
+            const cv::Size templ(rng.uniform(1, 60), rng.uniform(1, 40));
+            const int margin = rng.uniform(0, 4);
+            const cv::Point2f corner(rng.uniform(-30.0f, sourceSize.width + 10.0f), rng.uniform(-30.0f, sourceSize.height + 10.0f));
+            const double angle = trial % 10 == 0 ? 90.0 * rng.uniform(-2, 3) : rng.uniform(-190.0, 190.0);
+            const uchar border = trial % 2 ? 255 : 0;
+            const cv::Matx23d forward = rotatedWindowTransform(source.size(), corner, angle, margin);
+            const cv::Size windowSize(templ.width + 2 * margin, templ.height + 2 * margin);
+            cv::Mat expected, ours(windowSize, CV_8UC1, cv::Scalar(7));
+            cv::warpAffine(source, expected, forward, windowSize, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(border));
+            warpAffineLinear8u(source, forward, ours, border);
+            if (cv::norm(ours, expected, cv::NORM_INF) != 0.0)
+                QFAIL(qPrintable(QString("source %1x%2, corner (%3, %4), angle %5, window %6x%7")
+                                     .arg(sourceSize.width).arg(sourceSize.height).arg(corner.x).arg(corner.y)
+                                     .arg(angle).arg(windowSize.width).arg(windowSize.height)));
+        }
+    }
+}
+
+// A turned window scored in one step is the window cut by GetRotatedROI and scored by MatchTemplate,
+// element for element, for the search's margins and levels of a textured template.
+void TestCorrelation::rotatedWindowScoresAsCutAndMatched()
+{
+    cv::Mat frame = matchscene::texturedTemplate(cv::Size(300, 220));
+    s_TemplData data;
+    cv::Mat templ = frame(cv::Rect(90, 60, 100, 70)).clone();
+    double area = 256;
+    LearnPattern(data, templ, area, cv::Mat());
+    std::vector<cv::Mat> pyramid;
+    cv::buildPyramid(frame, pyramid, static_cast<int>(data.pyramid.size()) - 1);
+    cv::RNG rng(3);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int level = trial % static_cast<int>(data.pyramid.size());
+        const int margin = trial % 3 == 0 ? 1 : 3;
+        cv::Mat &source = pyramid[static_cast<size_t>(level)];
+        const cv::Point2f corner(rng.uniform(-10.0f, source.cols - 5.0f), rng.uniform(-10.0f, source.rows - 5.0f));
+        const double angle = rng.uniform(-180.0, 180.0);
+        cv::Mat window, expected, ours;
+        GetRotatedROI(source, data.pyramid[static_cast<size_t>(level)].size(), corner, angle, window, margin);
+        MatchTemplate(window, &data, expected, level, true);
+        MatchRotatedWindow(source, &data, level, corner, angle, margin, ours);
+        QCOMPARE(ours.size(), cv::Size(2 * margin + 1, 2 * margin + 1));
+        QCOMPARE(cv::norm(ours, expected, cv::NORM_INF), 0.0);
+    }
 }
 
 void TestCorrelation::rotatedRectFromThreeCorners()

@@ -47,14 +47,17 @@ __attribute__((target("avx2"))) inline __m256i product(const uchar *a, const uch
 
 // One output row with AVX2, four outputs at a time sharing the template loads. The products gather
 // in 32-bit lanes and move to 64 bits before the sum of a register could overflow.
-__attribute__((target("avx2"))) void correlateRowAvx2(const cv::Mat &src, const cv::Mat &templ, int paddedWidth,
+__attribute__((target("avx2"))) inline void correlateRowAvx2(const cv::Mat &src, const cv::Mat &templ, int paddedWidth,
                                                       int rows, int y, int outCols, float *out)
 {
     const int chunks = paddedWidth / 16;
     // The eight lanes of a register gain at most 8 * 2 * 255 * 255 per chunk.
     const int flushRows = std::max(1, static_cast<int>(2147483647LL / (8LL * 130050LL * chunks)));
+    // Groups of four; the last group of a row wider than four overlaps the one before instead of
+    // leaving single outputs (each output is its own exact sum).
     int x = 0;
-    for (; x + 4 <= outCols; x += 4) {
+    for (; outCols >= 4; x += 4) {
+        x = std::min(x, outCols - 4);
         int64_t total[4] = {0, 0, 0, 0};
         __m256i acc0 = _mm256_setzero_si256(), acc1 = acc0, acc2 = acc0, acc3 = acc0;
         int pending = 0;
@@ -81,6 +84,10 @@ __attribute__((target("avx2"))) void correlateRowAvx2(const cv::Mat &src, const 
         }
         for (int i = 0; i < 4; ++i)
             out[x + i] = static_cast<float>(total[i]);
+        if (x + 4 == outCols) {
+            x = outCols;
+            break;
+        }
     }
     for (; x < outCols; ++x) {
         int64_t total = 0;
@@ -102,25 +109,115 @@ __attribute__((target("avx2"))) void correlateRowAvx2(const cv::Mat &src, const 
     }
 }
 
+// Rows first to last - 1 of the map in one call: a call per row would pay the switch between vector
+// widths each time.
+__attribute__((target("avx2"))) void correlateRowsAvx2(const cv::Mat &src, const cv::Mat &templ, int paddedWidth,
+                                                       int rows, int first, int last, cv::Mat &result)
+{
+    for (int y = first; y < last; ++y)
+        correlateRowAvx2(src, templ, paddedWidth, rows, y, result.cols, result.ptr<float>(y));
+}
+
 const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
-// One output row: for each x the sum over template rows of the row dot products.
-void correlateRow(const cv::Mat &paddedSrc, const cv::Mat &paddedTempl, int paddedWidth, int rows, int y, int outCols,
-                  float *out)
+// Rows first to last - 1 of the map: for each x the sum over template rows of the row dot products.
+void correlateRows(const cv::Mat &paddedSrc, const cv::Mat &paddedTempl, int paddedWidth, int rows, int first,
+                   int last, cv::Mat &result)
 {
 #if defined(__x86_64__) || defined(__i386__)
     if (kHaveAvx2) {
-        correlateRowAvx2(paddedSrc, paddedTempl, paddedWidth, rows, y, outCols, out);
+        correlateRowsAvx2(paddedSrc, paddedTempl, paddedWidth, rows, first, last, result);
         return;
     }
 #endif
-    for (int x = 0; x < outCols; ++x) {
-        int64_t sum = 0;
-        for (int k = 0; k < rows; ++k)
-            sum += dot8u(paddedSrc.ptr<uchar>(y + k) + x, paddedTempl.ptr<uchar>(k), paddedWidth);
-        out[x] = static_cast<float>(sum);
+    for (int y = first; y < last; ++y) {
+        float *out = result.ptr<float>(y);
+        for (int x = 0; x < result.cols; ++x) {
+            int64_t sum = 0;
+            for (int k = 0; k < rows; ++k)
+                sum += dot8u(paddedSrc.ptr<uchar>(y + k) + x, paddedTempl.ptr<uchar>(k), paddedWidth);
+            out[x] = static_cast<float>(sum);
+        }
     }
+}
+
+// The correlation coefficient of a window from its raw correlation, its sum s and its sum of squares q.
+inline float coefficient(float raw, double s, double q, double templMean, double templNorm, double invArea)
+{
+    const double num = raw - s * templMean;
+    const double d = std::max(q - s * s * invArea, 0.0);
+    const double t = d <= std::min(0.5, q * 1.1920928955078125e-06) ? 0.0 : std::sqrt(d) * templNorm;
+    double value;
+    if (std::fabs(num) < t)
+        value = num / t;
+    else if (std::fabs(num) < t * 1.125)
+        value = num > 0 ? 1.0 : -1.0;
+    else
+        value = 0.0;
+    return static_cast<float>(value);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// coefficient() for a row of the map from the integral images' rows above (s0, q0) and below (s1, q1)
+// the placements, four at a time in double precision (the same operations in the same order, so the
+// same values), the rest one by one.
+__attribute__((target("avx2"))) void coefficientRowAvx2(const double *s0, const double *s1, const double *q0,
+                                                        const double *q1, int tw, int cols, double templMean,
+                                                        double templNorm, double invArea, float *out)
+{
+    const __m256d mean = _mm256_set1_pd(templMean);
+    const __m256d norm = _mm256_set1_pd(templNorm);
+    const __m256d area = _mm256_set1_pd(invArea);
+    const __m256d zero = _mm256_setzero_pd();
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d epsilon = _mm256_set1_pd(1.1920928955078125e-06);
+    const __m256d margin = _mm256_set1_pd(1.125);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    int x = 0;
+    for (; x + 4 <= cols; x += 4) {
+        const __m256d s = _mm256_add_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_loadu_pd(s1 + x + tw), _mm256_loadu_pd(s1 + x)),
+                                                      _mm256_loadu_pd(s0 + x + tw)),
+                                        _mm256_loadu_pd(s0 + x));
+        const __m256d q = _mm256_add_pd(_mm256_sub_pd(_mm256_sub_pd(_mm256_loadu_pd(q1 + x + tw), _mm256_loadu_pd(q1 + x)),
+                                                      _mm256_loadu_pd(q0 + x + tw)),
+                                        _mm256_loadu_pd(q0 + x));
+        const __m256d raw = _mm256_cvtps_pd(_mm_loadu_ps(out + x));
+        const __m256d num = _mm256_sub_pd(raw, _mm256_mul_pd(s, mean));
+        // max(v, 0) and min(0.5, v) as std::max and std::min give them for finite values.
+        const __m256d d = _mm256_max_pd(_mm256_sub_pd(q, _mm256_mul_pd(_mm256_mul_pd(s, s), area)), zero);
+        const __m256d flat = _mm256_cmp_pd(d, _mm256_min_pd(half, _mm256_mul_pd(q, epsilon)), _CMP_LE_OQ);
+        const __m256d t = _mm256_andnot_pd(flat, _mm256_mul_pd(_mm256_sqrt_pd(d), norm));
+        const __m256d magnitude = _mm256_andnot_pd(sign, num);
+        const __m256d inside = _mm256_cmp_pd(magnitude, t, _CMP_LT_OQ);
+        const __m256d near = _mm256_cmp_pd(magnitude, _mm256_mul_pd(t, margin), _CMP_LT_OQ);
+        const __m256d unit = _mm256_or_pd(_mm256_and_pd(num, sign), one);
+        const __m256d positive = _mm256_cmp_pd(num, zero, _CMP_GT_OQ);
+        const __m256d negative = _mm256_cmp_pd(num, zero, _CMP_LT_OQ);
+        // Outside the margin, or exactly 0 within it: 0.
+        const __m256d clipped = _mm256_and_pd(_mm256_and_pd(near, _mm256_or_pd(positive, negative)), unit);
+        const __m256d value = _mm256_blendv_pd(clipped, _mm256_div_pd(num, t), inside);
+        _mm_storeu_ps(out + x, _mm256_cvtpd_ps(value));
+    }
+    for (; x < cols; ++x) {
+        const double sv = s1[x + tw] - s1[x] - s0[x + tw] + s0[x];
+        const double qv = q1[x + tw] - q1[x] - q0[x + tw] + q0[x];
+        out[x] = coefficient(out[x], sv, qv, templMean, templNorm, invArea);
+    }
+}
+#endif
+
+// Template rows padded with zeros to whole vectors.
+const cv::Mat &paddedTemplate(const cv::Mat &templ)
+{
+    const int paddedWidth = (templ.cols + 15) & ~15;
+    thread_local cv::Mat padded;
+    padded.create(templ.rows, paddedWidth, CV_8U);
+    if (paddedWidth > templ.cols)
+        padded(cv::Rect(templ.cols, 0, paddedWidth - templ.cols, templ.rows)).setTo(0);
+    templ.copyTo(padded(cv::Rect(0, 0, templ.cols, templ.rows)));
+    return padded;
 }
 
 } // namespace
@@ -139,10 +236,8 @@ void crossCorrelate8u(const cv::Mat &src, const cv::Mat &templ, cv::Mat &result)
     // of the last columns stay inside the buffer.
     // Scratch buffers live with the thread: the search calls this thousands of times with a few shapes.
     const int paddedWidth = (templ.cols + 15) & ~15;
-    thread_local cv::Mat paddedTempl, paddedSrc;
-    paddedTempl.create(templ.rows, paddedWidth, CV_8U);
-    paddedTempl.setTo(0);
-    templ.copyTo(paddedTempl(cv::Rect(0, 0, templ.cols, templ.rows)));
+    const cv::Mat &paddedTempl = paddedTemplate(templ);
+    thread_local cv::Mat paddedSrc;
     cv::copyMakeBorder(src, paddedSrc, 0, 0, 0, paddedWidth - templ.cols, cv::BORDER_CONSTANT, cv::Scalar(0));
 
     // Row chunks are independent and every element is an exact integer sum: the map does not depend
@@ -151,8 +246,7 @@ void crossCorrelate8u(const cv::Mat &src, const cv::Mat &templ, cv::Mat &result)
     const cv::Mat &source = paddedSrc;
     const cv::Mat &pattern = paddedTempl;
     cv::parallel_for_(cv::Range(0, outRows), [&](const cv::Range &range) {
-        for (int y = range.start; y < range.end; ++y)
-            correlateRow(source, pattern, paddedWidth, templ.rows, y, outCols, result.ptr<float>(y));
+        correlateRows(source, pattern, paddedWidth, templ.rows, range.start, range.end, result);
     });
 }
 
@@ -199,23 +293,104 @@ void CCOEFF_Denominator(cv::Mat &src, s_TemplData *templData, cv::Mat &result, i
             const double *q0 = sqsum.ptr<double>(y);
             const double *q1 = sqsum.ptr<double>(y + th);
             float *out = result.ptr<float>(y);
+#if defined(__x86_64__) || defined(__i386__)
+            if (kHaveAvx2) {
+                coefficientRowAvx2(s0, s1, q0, q1, tw, result.cols, templMean, templNorm, invArea, out);
+                continue;
+            }
+#endif
             for (int x = 0; x < result.cols; ++x) {
                 const double s = s1[x + tw] - s1[x] - s0[x + tw] + s0[x];
                 const double q = q1[x + tw] - q1[x] - q0[x + tw] + q0[x];
-                const double num = out[x] - s * templMean;
-                const double d = std::max(q - s * s * invArea, 0.0);
-                const double t = d <= std::min(0.5, q * 1.1920928955078125e-06) ? 0.0 : std::sqrt(d) * templNorm;
-                double value;
-                if (std::fabs(num) < t)
-                    value = num / t;
-                else if (std::fabs(num) < t * 1.125)
-                    value = num > 0 ? 1.0 : -1.0;
-                else
-                    value = 0.0;
-                out[x] = static_cast<float>(value);
+                out[x] = coefficient(out[x], s, q, templMean, templNorm, invArea);
             }
         }
     });
+}
+
+// Placements per side of a window scored on its own; wider margins go through the whole images.
+constexpr int kMaxWindowSide = 15;
+
+void MatchRotatedWindow(const cv::Mat &frame, s_TemplData *templData, int layer, cv::Point2f corner, double angle,
+                        int margin, cv::Mat &result)
+{
+    const size_t level = static_cast<size_t>(layer);
+    const cv::Mat &templ = templData->pyramid[level];
+    const cv::Size windowSize(templ.cols + 2 * margin, templ.rows + 2 * margin);
+    if (frame.type() != CV_8UC1 || margin < 0 || 2 * margin + 1 > kMaxWindowSide) {
+        cv::Mat window;
+        GetRotatedROI(const_cast<cv::Mat &>(frame), templ.size(), corner, angle, window, margin);
+        MatchTemplate(window, templData, result, layer, true);
+        return;
+    }
+    const int side = 2 * margin + 1;
+    result.create(side, side, CV_32F);
+    if (templData->uniformPerLevel[level]) {
+        result = cv::Scalar::all(1);
+        return;
+    }
+
+    // The window, with the zero columns the padded template rows read past its right edge.
+    const int paddedWidth = (templ.cols + 15) & ~15;
+    const int pad = paddedWidth - templ.cols;
+    thread_local cv::Mat buffer;
+    buffer.create(windowSize.height, windowSize.width + pad, CV_8U);
+    for (int y = 0; y < buffer.rows; ++y)
+        std::memset(buffer.ptr<uchar>(y) + windowSize.width, 0, static_cast<size_t>(pad));
+    cv::Mat window = buffer(cv::Rect(cv::Point(0, 0), windowSize));
+    warpAffineLinear8u(frame, rotatedWindowTransform(frame.size(), corner, angle, margin), window);
+    const cv::Mat &paddedSrc = buffer;
+    const cv::Mat &paddedTempl = paddedTemplate(templ);
+    correlateRows(paddedSrc, paddedTempl, paddedWidth, templ.rows, 0, side, result);
+
+    // Sums and sums of squares of the window's placements: the template's width along each row, then
+    // its height down each column (exact integers, as the integral images hold them).
+    thread_local std::vector<int64_t> rowSums, rowSquares;
+    rowSums.resize(static_cast<size_t>(windowSize.height) * side);
+    rowSquares.resize(static_cast<size_t>(windowSize.height) * side);
+    for (int y = 0; y < windowSize.height; ++y) {
+        const uchar *p = window.ptr<uchar>(y);
+        int64_t sum = 0, squares = 0;
+        for (int x = 0; x < templ.cols; ++x) {
+            sum += p[x];
+            squares += p[x] * p[x];
+        }
+        int64_t *rs = rowSums.data() + static_cast<size_t>(y) * side;
+        int64_t *rq = rowSquares.data() + static_cast<size_t>(y) * side;
+        rs[0] = sum;
+        rq[0] = squares;
+        for (int x = 1; x < side; ++x) {
+            const int in = p[x + templ.cols - 1], out = p[x - 1];
+            sum += in - out;
+            squares += in * in - out * out;
+            rs[x] = sum;
+            rq[x] = squares;
+        }
+    }
+    const double templMean = templData->meanPerLevel[level][0];
+    const double templNorm = templData->normPerLevel[level];
+    const double invArea = templData->invAreaPerLevel[level];
+    int64_t sums[kMaxWindowSide] = {}, squares[kMaxWindowSide] = {};
+    auto add = [&](int row, int sign) {
+        const int64_t *rs = rowSums.data() + static_cast<size_t>(row) * side;
+        const int64_t *rq = rowSquares.data() + static_cast<size_t>(row) * side;
+        for (int x = 0; x < side; ++x) {
+            sums[x] += sign * rs[x];
+            squares[x] += sign * rq[x];
+        }
+    };
+    for (int y = 0; y < templ.rows; ++y)
+        add(y, 1);
+    for (int y = 0; y < side; ++y) {
+        if (y > 0) {
+            add(y + templ.rows - 1, 1);
+            add(y - 1, -1);
+        }
+        float *out = result.ptr<float>(y);
+        for (int x = 0; x < side; ++x)
+            out[x] = coefficient(out[x], static_cast<double>(sums[x]), static_cast<double>(squares[x]), templMean,
+                                 templNorm, invArea);
+    }
 }
 
 s_BlockMax::s_BlockMax(cv::Mat map, cv::Size templateSize)

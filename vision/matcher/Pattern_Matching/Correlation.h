@@ -41,6 +41,10 @@ struct s_BlockMax
 // Normalised correlation coefficient map of level `layer`'s template over src (8-bit, one channel).
 // directCorrelation: the raw correlation is computed here; otherwise by OpenCV's TM_CCORR.
 void MatchTemplate(cv::Mat &src, s_TemplData *templData, cv::Mat &result, int layer, bool directCorrelation);
+// GetRotatedROI's window around a corner at an angle, scored by MatchTemplate for level `layer`: the
+// same map, element for element, without the intermediate images for small windows.
+void MatchRotatedWindow(const cv::Mat &frame, s_TemplData *templData, int layer, cv::Point2f corner, double angle,
+                        int margin, cv::Mat &result);
 // Turns the raw correlation in `result` into correlation coefficients.
 void CCOEFF_Denominator(cv::Mat &src, s_TemplData *templData, cv::Mat &result, int layer);
 // Raw cross-correlation (sum of products) of an 8-bit template over an 8-bit image.

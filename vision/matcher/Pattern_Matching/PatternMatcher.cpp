@@ -78,8 +78,8 @@ void searchTopAngle(const cv::Mat &frameTop, s_TemplData &templData, int top, do
     thread_local cv::Mat rotatedBuffer, scoresBuffer;
     cv::Mat &rotated = rotatedBuffer;
     cv::Mat &scores = scoresBuffer;
-    cv::warpAffine(frameTop, rotated, rotation, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                   cv::Scalar(templData.borderColor));
+    rotated.create(size, CV_8UC1);
+    warpAffineLinear8u(frameTop, cv::Matx23d(rotation), rotated, static_cast<uchar>(templData.borderColor));
     // A faint template's top level is matched without its border band (see LearnPattern); the peaks
     // are then the inner part's corners.
     const bool inner = templData.innerTop && top == templData.topLevel;
@@ -159,9 +159,8 @@ bool refineCandidate(const std::vector<cv::Mat> &framePyramid, s_TemplData &temp
         std::vector<double> values(angles.size(), 0.0);
         cv::Mat scoresAtBest;
         for (size_t j = 0; j < angles.size(); ++j) {
-            cv::Mat window, scores;
-            GetRotatedROI(frame, templ.size(), corner, angles[j], window);
-            MatchTemplate(window, &templData, scores, level, true);
+            cv::Mat scores;
+            MatchRotatedWindow(frame, &templData, level, corner, angles[j], 3, scores);
             double value = 0.0;
             cv::Point loc;
             cv::minMaxLoc(scores, nullptr, &value, nullptr, &loc);
@@ -209,9 +208,8 @@ double scoreAround(cv::Mat &frame, s_TemplData &templData, cv::Point2f centre, d
 {
     const cv::Size size = templData.pyramid.front().size();
     const cv::Point2f corner = centre - halfDiagonal(size, angle);
-    cv::Mat window, scores;
-    GetRotatedROI(frame, size, corner, angle, window, 1);
-    MatchTemplate(window, &templData, scores, 0, true);
+    cv::Mat scores;
+    MatchRotatedWindow(frame, &templData, 0, corner, angle, 1, scores);
     if (scores.empty())
         return -1.0;
     double value = 0.0;
@@ -412,9 +410,11 @@ int PatternMatcher::match(const cv::Mat &image, std::vector<MatchResult> &result
                            && param.maxCount > 10;
 
     // A faint template's band-free top level matches clutter at more places than the whole level
-    // would; free of the blended border, it is held to the threshold of the level below.
+    // would, and each place costs a refinement that fails. Free of the blended border, a clean copy
+    // scores there about as on the first reduction: the level is held to that level's threshold (to
+    // the full size's on a template of three levels or fewer).
     const bool innerTop = templData.innerTop && top == templData.topLevel;
-    const double topThreshold = innerTop ? thresholds[thresholds.size() - 2] : thresholds.back();
+    const double topThreshold = innerTop ? thresholds[top >= 3 ? 1 : 0] : thresholds.back();
     // Angles are searched side by side; their lists are joined in angle order.
     std::vector<std::vector<s_MatchParameter>> perAngle(angles.size());
     s_TemplData &data = templData;
@@ -507,29 +507,29 @@ int defectPixels(const cv::Mat &templ, const cv::Mat &templBinary, double templT
 {
     const int band = std::min({2, templ.cols / 4, templ.rows / 4});
     const cv::Rect inner(band, band, templ.cols - 2 * band, templ.rows - 2 * band);
-    cv::Mat frameBinary;
+    // The working images live with the thread: a record's check would otherwise map and fault in
+    // fresh pages for each of them.
+    thread_local cv::Mat frameBinary, t, w, centred, difference, outside, whiteCore, frameWhiteNear, firm, labels;
     cv::Scalar tMean, tDev;
     cv::meanStdDev(templ(inner), tMean, tDev);
-    cv::Mat t, w;
     templ(inner).convertTo(t, CV_64F, 1.0, -tMean[0]);
     warped(inner).convertTo(w, CV_64F);
     const double wMean = cv::mean(w)[0];
-    const double gain = tDev[0] > 1e-6 ? (t.dot(w - wMean) / t.total()) / (tDev[0] * tDev[0]) : 0.0;
+    cv::add(w, cv::Scalar(-wMean), centred);
+    const double gain = tDev[0] > 1e-6 ? (t.dot(centred) / t.total()) / (tDev[0] * tDev[0]) : 0.0;
     if (gain > 0.05)
         cv::threshold(warped, frameBinary, wMean + gain * (templThreshold - tMean[0]), 255, cv::THRESH_BINARY);
     else
         cv::threshold(warped, frameBinary, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    cv::Mat difference;
     cv::subtract(templBinary, frameBinary, difference);
-    cv::Mat outside(difference.size(), CV_8UC1, cv::Scalar(255));
+    outside.create(difference.size(), CV_8UC1);
+    outside.setTo(255);
     outside(inner).setTo(0);
     difference.setTo(0, outside);
     cv::morphologyEx(difference, difference, cv::MORPH_OPEN, kernel);
-    cv::Mat whiteCore, frameWhiteNear, firm;
     cv::erode(templBinary, whiteCore, kernel);
     cv::dilate(frameBinary, frameWhiteNear, kernel);
     cv::subtract(whiteCore, frameWhiteNear, firm);
-    cv::Mat labels;
     const int count = cv::connectedComponents(difference, labels, 8, CV_32S);
     std::vector<char> counts(static_cast<size_t>(count), 0);
     for (int y = 0; y < labels.rows; ++y) {
@@ -588,9 +588,14 @@ void PatternMatcher::checkDefects(const cv::Mat &frame, std::vector<MatchResult>
                     ++m.edgeCorners;
             const cv::Point2f src[3] = {polygon[0], polygon[1], polygon[3]};
             const cv::Mat transform = cv::getAffineTransform(src, dst);
-            cv::Mat warped;
-            cv::warpAffine(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                           cv::Scalar(0));
+            thread_local cv::Mat warped;
+            if (frame.type() == CV_8UC1) {
+                warped.create(templBinary.size(), CV_8UC1);
+                warpAffineLinear8u(frame, cv::Matx23d(transform), warped);
+            } else {
+                cv::warpAffine(frame, warped, transform, templBinary.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                               cv::Scalar(0));
+            }
             if (warped.channels() > 1)
                 cv::cvtColor(warped, warped, cv::COLOR_BGR2GRAY);
             m.differing = defectPixels(templateImage, templBinary, templThreshold, warped, kernel);

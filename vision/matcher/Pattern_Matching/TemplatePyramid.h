@@ -35,6 +35,12 @@ void LearnPattern(s_TemplData &templData, cv::Mat &templ, double &minArea, cv::M
 cv::Point2f ptRotatePt2f(cv::Point2f pt, cv::Point2f center, double angle);
 // Size of the turned source image in which a whole template can still appear.
 cv::Size GetBestRotationSize(cv::Size sizeSrc, cv::Size sizeDst, double angle);
+// The forward transform of GetRotatedROI's window.
+cv::Matx23d rotatedWindowTransform(cv::Size srcSize, cv::Point2f ptLT, double angle, int margin);
+// cv::warpAffine(src, dst, forward, dst.size(), INTER_LINEAR, BORDER_CONSTANT, border) of one 8-bit
+// channel, pixel for pixel, into dst as allocated (a view of a wider buffer too), without the toolkit's
+// set-up, which outweighs the pixels of the search's small windows.
+void warpAffineLinear8u(const cv::Mat &src, const cv::Matx23d &forward, cv::Mat &dst, uchar border = 0);
 // Window of (templ + 2 * margin) pixels around a candidate corner, turned by angle degrees; the corner
 // at (margin, margin).
 void GetRotatedROI(cv::Mat &src, cv::Size size, cv::Point2f ptLT, double angle, cv::Mat &roi, int margin = 3);

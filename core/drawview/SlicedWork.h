@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QTimer;
+class WorkFence;
+
+// Canvas work spread over turns of the event loop: a slice now, the others from a timer, each until
+// a deadline of sliceMs. Until the work is whole, operator input and every change of the canvas
+// items (SceneStructure::beforeChange) run it to its end first; so does a reading of the items for
+// a file or a job (SceneStructure::beforeRead) when the work writes them.
+class SlicedWork : public QObject
+{
+public:
+    enum class Kind { Reads, Writes };
+    // slice does a share of the work until the deadline and returns true once it is whole; done
+    // follows, with this work already stopped.
+    SlicedWork(Kind kind, std::function<bool(const QDeadlineTimer &)> slice, std::function<void()> done,
+               QObject *parent = nullptr);
+    ~SlicedWork() override;
+
+    // The first slice now (until first, when given: what is left of this turn's share); the rest in
+    // later turns unless it finished the work.
+    void start(int sliceMs, const std::optional<QDeadlineTimer> &first = std::nullopt);
+    bool isRunning() const { return m_running; }
+    // The rest of the work now, then done. Not from inside a slice: that slice goes on by itself.
+    void settle();
+    // Leaves the work where it is, without done.
+    void stop();
+
+private:
+    bool runSlice(const QDeadlineTimer &deadline);
+    void finish();
+
+    Kind m_kind;
+    std::function<bool(const QDeadlineTimer &)> m_slice;
+    std::function<void()> m_done;
+    QTimer *m_timer;
+    WorkFence *m_fence;
+    int m_sliceMs = 0;
+    bool m_running = false;
+    bool m_inSlice = false;
+};
