@@ -118,15 +118,18 @@ int main(int argc, char *argv[])
         return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
     };
     double lastTickS = monotonicS();
+    const auto reportUntil = [&](qint64 now) {
+        if (reportGap <= 0)
+            return;
+        const double nowS = monotonicS();
+        if (now - lastTick >= reportGap)
+            fprintf(stderr, "gap %lld ms %.6f %.6f\n", static_cast<long long>(now - lastTick), lastTickS, nowS);
+        lastTickS = nowS;
+    };
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        if (reportGap > 0) {
-            const double nowS = monotonicS();
-            if (now - lastTick >= reportGap)
-                fprintf(stderr, "gap %lld ms %.6f %.6f\n", static_cast<long long>(now - lastTick), lastTickS, nowS);
-            lastTickS = nowS;
-        }
+        reportUntil(now);
         maxGap = std::max(maxGap, now - lastTick);
         gapSinceClick = std::max(gapSinceClick, now - lastTick);
         stepGap = std::max(stepGap, now - lastTick);
@@ -295,7 +298,16 @@ int main(int argc, char *argv[])
                 rows->scrollToItem(rows->item(0));
                 QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::NoModifier,
                                   rows->visualItemRect(rows->item(0)).center());
+                // The event loop turns between the click and the keys, as between a hand's moves.
+                QCoreApplication::processEvents();
+                // The step ends once the canvas tells of the whole selection: a large one gathers
+                // over several turns of the event loop, whose stalls are the step's.
+                bool told = false;
+                const auto c = QObject::connect(core, &Gravcore::itemSelected, [&] { told = true; });
                 QTest::keyClick(rows, Qt::Key_A, Qt::ControlModifier);
+                if (!waitFor([&] { return told; }, timeoutMs))
+                    why = QStringLiteral("the selection was not told");
+                QObject::disconnect(c);
             } else {
                 bool first = true;
                 for (int r : std::as_const(picked)) {
@@ -402,6 +414,7 @@ int main(int argc, char *argv[])
         }
         // A step done inside its call leaves the gap open: it belongs to the step, not the next.
         const qint64 now = clock.elapsed();
+        reportUntil(now);
         stepGap = std::max(stepGap, now - lastTick);
         maxGap = std::max(maxGap, now - lastTick);
         lastTick = now;

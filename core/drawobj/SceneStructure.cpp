@@ -265,6 +265,29 @@ void SceneStructure::replacedInOrder(QGraphicsScene *scene, const QList<QGraphic
     kept = {scene, changes(), order, wasWhole, oneZ};
 }
 
+void SceneStructure::joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item)
+{
+    if (!scene || kept.scene != scene)
+        return;
+    // Qt stacks it above the others only where its Z value is not below theirs.
+    const double z = item->zValue();
+    if (!kept.items.isEmpty() && (!kept.oneZ || z < kept.items.constLast()->zValue())) {
+        kept = {};
+        return;
+    }
+    kept.oneZ = kept.items.isEmpty() || z == kept.items.constLast()->zValue();
+    kept.items.append(item);
+    kept.changes = changes();
+}
+
+void SceneStructure::leftFromBottom(QGraphicsScene *scene, qsizetype count)
+{
+    if (!scene || kept.scene != scene)
+        return;
+    kept.items.remove(0, std::min(count, kept.items.size()));
+    kept.changes = changes();
+}
+
 qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)
 {
     if (!scene)

@@ -74,6 +74,10 @@ public:
         if (s_writers.load(std::memory_order_relaxed) > 0)
             finishWriters();
     }
+    // The kept top-level order (isKept before the change) once `item` has joined the top level
+    // last, or once the `count` bottom-most items have left it: no item there is read.
+    static void joinedOnTop(QGraphicsScene *scene, QGraphicsItem *item);
+    static void leftFromBottom(QGraphicsScene *scene, qsizetype count);
     // From an item's itemChange: beforeChange when the change is one Qt announces before making
     // it and one that changes what a file holds.
     static void beforeItemChange(int change)

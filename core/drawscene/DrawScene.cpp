@@ -284,7 +284,7 @@ DrawScene::MemberRank DrawScene::memberRank(QGraphicsItem *item)
 
 GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, bool isAdd,
                                           const QList<QGraphicsItem *> &topLevel, bool refresh,
-                                          const std::vector<MemberRank> *ranks)
+                                          const std::vector<MemberRank> *ranks, bool *joinLater)
 {
     // Images first, then larger boxes first; equal boxes keep the caller's order. Each box is
     // measured once, not once a comparison.
@@ -361,10 +361,14 @@ GraphicsItemGroup *DrawScene::createGroup(const QList<QGraphicsItem *> &items, b
     // Qt marks every child of a group whose scene transform it brings up to date: that is done
     // before any joins.
     const auto placeGroup = [group] { group->sceneTransform(); };
+    if (joinLater)
+        *joinLater = inPlace;
     if (inPlace) {
         // Joining puts Qt's top-level list back in insertion order, which a paint may have sorted.
         addItem(group);
         placeGroup();
+        if (joinLater)
+            return group;
         // One pass: each member is read while it is at hand.
         group->addMembers(items, true);
     } else if (offScene) {

@@ -43,7 +43,9 @@ public:
     // What createGroup reads of each member to order them: images first, then larger boxes.
     // memberRank only reads (the pool may share it); a box it cannot read from the item's own
     // fields is left NaN, to be measured on this thread. ranks, when the caller has read them so,
-    // are those of items in their order.
+    // are those of items in their order. joinLater, when given, is set when the items are the
+    // bottom of the top level in their order and no member has joined yet: the caller joins them
+    // in that order (GraphicsItemGroup::addMembers, over several calls if it likes).
     struct MemberRank
     {
         bool image = false;
@@ -52,7 +54,7 @@ public:
     static MemberRank memberRank(QGraphicsItem *item);
     GraphicsItemGroup *createGroup(const QList<QGraphicsItem *> &items, bool isAdd = true,
                                    const QList<QGraphicsItem *> &topLevel = {}, bool refresh = true,
-                                   const std::vector<MemberRank> *ranks = nullptr);
+                                   const std::vector<MemberRank> *ranks = nullptr, bool *joinLater = nullptr);
     static constexpr qsizetype kBulkGather = 64;
     void destroyGroup(QGraphicsItemGroup *group);
     void destroyGroup(QGraphicsItemGroup *group, bool unused);

@@ -108,6 +108,12 @@ void SlicedItemPainter::begin()
 
 void SlicedItemPainter::step()
 {
+    // Items changed over several turns (a selection joining its group, a refill) are painted once
+    // the change is whole (which repaints): a picture of them halfway would be painted again at once.
+    if (SceneStructure::writing()) {
+        stopWalk();
+        return;
+    }
     if (!m_painting) {
         begin();
         return;

@@ -94,6 +94,10 @@ bool WorkFence::eventFilter(QObject *watched, QEvent *event)
         event->ignore();
         return true;
     }
+    // A key's release changes nothing by itself, and its press came before the work (a press since
+    // would have settled it): the keys that began the work are let go without settling it.
+    if (event->type() == QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
     // Settling ends the work, which turns this fence off; the input then goes on as usual.
     if (m_settle)
         m_settle();

@@ -9,7 +9,8 @@ class QEvent;
 // Fences the operator's input while canvas work runs in slices with the event loop turning
 // between them. Held: input is dropped and the cursor shows the program busy (a project opens and
 // the canvas is about to be replaced). Settled: the first input runs the work to its end before it
-// goes on (a save taking its document, which must be the canvas as it stood when the save began).
+// goes on (a save taking its document, which must be the canvas as it stood when the save began);
+// a key's release, whose press came before the work, lets it go on.
 class WorkFence : public QObject
 {
 public:

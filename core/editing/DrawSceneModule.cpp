@@ -14,6 +14,7 @@
 #include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeMimeData.h"
 #include "drawscene/DrawScene.h"
+#include "drawview/SlicedWork.h"
 #include "editing/ArrayEditor.h"
 #include "editing/ItemState.h"
 #include "services/CommonApi.h"
@@ -21,6 +22,7 @@
 #include "vector/GraphicsPLTShape.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QGraphicsSceneMouseEvent>
@@ -114,6 +116,29 @@ DrawSceneModule::DrawSceneModule(DrawScene *scene, QObject *parent)
     connect(scene, &DrawScene::mouseRelease, this, &DrawSceneModule::onMouseRelease);
 }
 
+// A selection of the whole top level gathered over several turns: first its items are read (as
+// gatherWholeLevel reads them), then the group is made and its members join it, bottom first. They
+// are the bottom of the top level in that order, so each leaves Qt's top-level list from its front.
+struct DrawSceneModule::Gathering
+{
+    // Reading.
+    QList<QGraphicsItem *> items; // as the caller gave them
+    std::vector<char> keep;
+    GatherReading read;
+    qsizetype readTo = 0;
+    bool temporary = false; // a temporary group among them: gathered the general way
+    bool begun = false;     // a turn has come
+    // Joining, once the group is made.
+    QPointer<GraphicsItemGroup> group;
+    QList<QGraphicsItem *> members;
+    qsizetype joined = 0;
+    GraphicsItemGroup::MemberReading reading; // of every member, read before the first joined
+    bool untouched = true;                    // no other change of the structure came between the turns
+    // The structure's changes and deaths when the last turn ended.
+    quint64 changes = 0;
+    quint64 deaths = 0;
+};
+
 DrawSceneModule::~DrawSceneModule()
 {
     delete m_pressStates;
@@ -145,6 +170,7 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
 
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
+    SceneStructure::beforeRead();
     QList<QGraphicsItem *> out;
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     // Below one selected item every item is met once: only several can meet the same one.
@@ -152,22 +178,16 @@ QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
     QSet<QGraphicsItem *> seen; // a list search per item made a large selection quadratic
     std::function<void(QGraphicsItem *)> add = [&](QGraphicsItem *item) {
         if (ItemState::isTemporaryGroup(item)) {
-            // Its members, each read once: the pool shares a large group's. A gathered group
-            // inside it (none is made) would be walked in turn.
-            std::atomic<bool> nested{false};
-            const QList<QGraphicsItem *> members =
-                GraphicsItem::itemsWhere(GraphicsItemGroup::childrenOf(item), [&nested](QGraphicsItem *child) {
-                    if (ItemState::isTemporaryGroup(child))
-                        nested = true;
-                    return ItemState::isShapeOrGroup(child);
-                });
+            // A temporary group holds shapes and user groups only, besides its handles: gathering
+            // takes no other item and dissolves temporary groups first. No member is read.
+            const QList<QGraphicsItem *> members = static_cast<GraphicsItemGroup *>(item)->membersAndNested();
+            if (once) {
+                out = members;
+                return;
+            }
             out.reserve(out.size() + members.size());
             for (QGraphicsItem *member : members) {
-                if (nested)
-                    add(member);
-                else if (once)
-                    out.append(member);
-                else if (!seen.contains(member)) {
+                if (!seen.contains(member)) {
                     seen.insert(member);
                     out.append(member);
                 }
@@ -286,7 +306,8 @@ void DrawSceneModule::dissolveTemporaryGroups()
         dissolve(group);
 }
 
-QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read)
+QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read,
+                                                Gathering *later)
 {
     if (items.size() == 1) {
         items.first()->setSelected(true);
@@ -323,21 +344,161 @@ QGraphicsItem *DrawSceneModule::gatherTemporary(const QList<QGraphicsItem *> &it
         if (ordered.first() != items.first())
             std::reverse(ranks.begin(), ranks.end());
     }
+    // Many members of the whole known top level of one Z value (a group's own) join over several
+    // turns, each of them in Qt's change of parent.
+    const bool keptBefore = SceneStructure::isWholeLevelOfOneZ(m_scene, topLevel);
+    const bool sliced = later && readAll && keptBefore && ordered.first()->zValue() == 0;
+    bool joinLater = false;
     GraphicsItem::changedMany(m_scene, ordered.size());
     m_busy = true;
-    GraphicsItemGroup *group = m_scene->createGroup(ordered, true, topLevel, false, readAll ? &ranks : nullptr);
+    GraphicsItemGroup *group =
+        m_scene->createGroup(ordered, true, topLevel, false, readAll ? &ranks : nullptr, sliced ? &joinLater : nullptr);
     m_busy = false;
-    if (readAll)
-        group->presetReading(read->members);
     group->setProperty("keep", false);
     if (wholeLevel)
         m_gatheredLevel.insert(group, ordered);
     else
         m_gathered.insert(group, std::move(places));
+    if (joinLater) {
+        later->group = group;
+        later->members = ordered;
+        later->reading = read->members;
+        // Every member joins in the turns that follow; the group is the top of the known order
+        // from now on (as the walk would list it once any member has joined).
+        SceneStructure::joinedOnTop(m_scene, group);
+        later->changes = SceneStructure::changes();
+        later->deaths = SceneStructure::deaths();
+        return group;
+    }
+    if (readAll)
+        group->presetReading(read->members);
     group->setSelected(true); // brings the members and the box up to date
     // The order asked for above, with the members gone and the group on top of its Z value.
     SceneStructure::replacedInOrder(m_scene, topLevel, items, {group});
     return group;
+}
+
+bool DrawSceneModule::gatherSlice(const QDeadlineTimer &deadline)
+{
+    Gathering &g = *m_gathering;
+    GraphicsItemGroup *group = g.group;
+    if (!group || group->scene() != m_scene)
+        return true;
+    // Items changed directly between the turns: those no longer at the top level of this scene
+    // (or deleted, which may have left them gone) stay out.
+    if (SceneStructure::changes() != g.changes) {
+        g.untouched = false;
+        QSet<QGraphicsItem *> present;
+        const bool died = SceneStructure::deaths() != g.deaths;
+        if (died) {
+            const QList<QGraphicsItem *> now = m_scene->items(Qt::SortOrder(-1));
+            present = QSet<QGraphicsItem *>(now.cbegin(), now.cend());
+        }
+        g.members.erase(std::remove_if(g.members.begin() + g.joined, g.members.end(),
+                                       [&](QGraphicsItem *item) {
+                                           return (died && !present.contains(item)) || item->scene() != m_scene
+                                                  || item->parentItem();
+                                       }),
+                        g.members.end());
+    }
+    const bool known = g.untouched && SceneStructure::isKept(m_scene);
+    const qsizetype from = g.joined;
+    // Each turn's joins ask for the whole scene's repaint first, as the gathering did: Qt then
+    // keeps no changed box of each member (nor measures the growing group for it).
+    GraphicsItem::changedMany(m_scene, g.members.size());
+    {
+        const QScopedValueRollback<bool> busy(m_busy, true);
+        constexpr qsizetype kStep = 64; // members between looks at the deadline
+        while (g.joined < g.members.size()) {
+            const qsizetype n = std::min(kStep, g.members.size() - g.joined);
+            group->addMembers(g.members.mid(g.joined, n), true);
+            g.joined += n;
+            if (deadline.hasExpired())
+                break;
+        }
+    }
+    // The order of the top level, known without a walk for the pictures painted meanwhile.
+    if (known)
+        SceneStructure::leftFromBottom(m_scene, g.joined - from);
+    g.changes = SceneStructure::changes();
+    g.deaths = SceneStructure::deaths();
+    return g.joined == g.members.size();
+}
+
+bool DrawSceneModule::gatherTurn(const QDeadlineTimer &deadline)
+{
+    if (!m_gathering)
+        return true;
+    Gathering &g = *m_gathering;
+    // The call that began the gathering, given no time, leaves the work to the next turns.
+    if (!std::exchange(g.begun, true) && deadline.hasExpired())
+        return false;
+    if (g.group)
+        return gatherSlice(deadline);
+    if (SceneStructure::changes() != g.changes) {
+        // Items changed directly since the reading began: the items still there are gathered
+        // the general way, at once.
+        QList<QGraphicsItem *> items = std::move(g.items);
+        if (SceneStructure::deaths() != g.deaths) {
+            const QList<QGraphicsItem *> now = m_scene->items(Qt::SortOrder(-1));
+            const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+            items.removeIf([&present](QGraphicsItem *item) { return !present.contains(item); });
+        }
+        endGathering();
+        gatherSelected(m_scene->selectedItems(), items);
+        return true;
+    }
+    if (g.readTo < g.items.size() && !g.temporary) {
+        readWholeLevel(g, deadline);
+        g.changes = SceneStructure::changes();
+        return false;
+    }
+    // Read whole: the group is made in a turn of its own, its members join in the next ones.
+    QList<QGraphicsItem *> picked;
+    GatherReading read;
+    if (!pickWholeLevel(g, picked, read)) {
+        // Not the whole level after all: gathered the general way, at once.
+        const QList<QGraphicsItem *> items = std::move(g.items);
+        endGathering();
+        gatherSelected(m_scene->selectedItems(), items);
+        return true;
+    }
+    gatherTemporary(picked, &read, &g);
+    if (!g.group) {
+        endGathering(); // gathered at once
+        emit selectionChanged();
+        return true;
+    }
+    return false;
+}
+
+void DrawSceneModule::settleGathering()
+{
+    if (m_gatherWork)
+        m_gatherWork->settle();
+}
+
+void DrawSceneModule::endGathering()
+{
+    m_gathering.reset();
+}
+
+void DrawSceneModule::finishGathering()
+{
+    if (!m_gathering)
+        return; // ended in its last turn
+    const QPointer<GraphicsItemGroup> group = m_gathering->group;
+    const bool untouched = m_gathering->untouched;
+    const GraphicsItemGroup::MemberReading reading = m_gathering->reading;
+    endGathering();
+    if (!group || group->scene() != m_scene)
+        return;
+    // No child of the group left it meanwhile; the reading holds for members that all joined untouched.
+    group->keepStackedOrder();
+    if (untouched)
+        group->presetReading(reading);
+    group->setSelected(true); // brings the members and the box up to date
+    emit selectionChanged();
 }
 
 void DrawSceneModule::moveBy(const QList<QGraphicsItem *> &items, const QPointF &delta)
@@ -380,9 +541,13 @@ void DrawSceneModule::selectAndGather(const QList<QGraphicsItem *> &items)
 {
     // Selecting thousands of shapes only for the gathering to take the selection off them again
     // costs two passes of Qt's selection bookkeeping.
-    QList<QGraphicsItem *> selected = m_scene->selectedItems();
-    if (gatherWholeLevel(selected, items))
-        return;
+    const QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    if (!gatherWholeLevel(selected, items))
+        gatherSelected(selected, items);
+}
+
+void DrawSceneModule::gatherSelected(QList<QGraphicsItem *> selected, const QList<QGraphicsItem *> &items)
+{
     QSet<QGraphicsItem *> seen;
     seen.reserve(selected.size() + items.size());
     for (QGraphicsItem *item : std::as_const(selected))
@@ -418,58 +583,97 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
         if (!first.contains(item))
             return false;
     }
+    auto g = std::make_unique<Gathering>();
+    g->items = items;
+    g->keep.resize(size_t(items.size()), 0);
+    g->read.ranks.resize(size_t(items.size()));
+    if (items.size() < slicedGatherFrom) {
+        readWholeLevel(*g, QDeadlineTimer(QDeadlineTimer::Forever));
+        QList<QGraphicsItem *> picked;
+        GatherReading read;
+        if (!pickWholeLevel(*g, picked, read))
+            return false;
+        gatherTemporary(picked, &read);
+        emit selectionChanged();
+        return true;
+    }
+    // Read, gathered and selected over the turns that follow.
+    g->changes = SceneStructure::changes();
+    g->deaths = SceneStructure::deaths();
+    m_gathering = std::move(g);
+    if (!m_gatherWork)
+        m_gatherWork = new SlicedWork(
+            SlicedWork::Kind::Writes, [this](const QDeadlineTimer &deadline) { return gatherTurn(deadline); },
+            [this] { finishGathering(); }, this);
+    m_gatherWork->start(gatherSliceMs, QDeadlineTimer(0));
+    return true;
+}
+
+bool DrawSceneModule::readWholeLevel(Gathering &g, const QDeadlineTimer &deadline)
+{
     // Only reads: the pool shares it, as each item's memory is met for the first time in a while.
     // The same pass reads what the gathering and the selected group read of each item.
-    std::atomic<bool> temporary{false};
-    std::vector<char> keep(size_t(items.size()), 0);
-    GatherReading read;
-    read.ranks.resize(size_t(items.size()));
+    constexpr qsizetype kPart = 8 * PoolWork::kItemReadChunk; // items between looks at the deadline
+    const QList<QGraphicsItem *> &items = g.items;
     QMutex lock;
-    PoolWork::forChunks(items.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
-        bool allKept = true;
-        GraphicsItemGroup::MemberReading part;
-        for (qsizetype i = from; i < to; ++i) {
-            GraphicsItem::prefetchAhead(items, i);
-            QGraphicsItem *item = items.at(i);
-            if (ItemState::isTemporaryGroup(item)) {
-                temporary = true; // dissolved first, the general way
-                allKept = false;
-                continue;
+    while (g.readTo < items.size() && !g.temporary) {
+        const qsizetype begin = g.readTo;
+        const qsizetype end = std::min(items.size(), begin + kPart);
+        std::atomic<bool> temporary{false};
+        PoolWork::forChunks(end - begin, PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+            bool allKept = true;
+            GraphicsItemGroup::MemberReading part;
+            for (qsizetype i = begin + from; i < begin + to; ++i) {
+                GraphicsItem::prefetchAhead(items, i);
+                QGraphicsItem *item = items.at(i);
+                if (ItemState::isTemporaryGroup(item)) {
+                    temporary = true; // dissolved first, the general way
+                    allKept = false;
+                    continue;
+                }
+                g.keep[size_t(i)] = (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
+                                    && item->isVisible() && ItemState::isShapeOrGroup(item);
+                allKept = allKept && g.keep[size_t(i)];
+                if (g.keep[size_t(i)]) {
+                    g.read.ranks[size_t(i)] = DrawScene::memberRank(item);
+                    GraphicsItemGroup::readMember(part, item);
+                }
             }
-            keep[size_t(i)] = (item->flags() & QGraphicsItem::ItemIsSelectable) && item->isEnabled()
-                              && item->isVisible() && ItemState::isShapeOrGroup(item);
-            allKept = allKept && keep[size_t(i)];
-            if (keep[size_t(i)]) {
-                read.ranks[size_t(i)] = DrawScene::memberRank(item);
-                GraphicsItemGroup::readMember(part, item);
-            }
-        }
-        // Only a stretch of which every item joins tells the group's box.
-        part.anyDue = part.anyDue || !allKept;
-        const QMutexLocker hold(&lock);
-        GraphicsItemGroup::include(read.members, part);
-    });
-    if (temporary)
+            // Only a stretch of which every item joins tells the group's box.
+            part.anyDue = part.anyDue || !allKept;
+            const QMutexLocker hold(&lock);
+            GraphicsItemGroup::include(g.read.members, part);
+        });
+        g.temporary = temporary;
+        g.readTo = end;
+        if (deadline.hasExpired())
+            break;
+    }
+    return g.readTo == items.size() || g.temporary;
+}
+
+bool DrawSceneModule::pickWholeLevel(Gathering &g, QList<QGraphicsItem *> &picked, GatherReading &read)
+{
+    if (g.temporary)
         return false;
-    QList<QGraphicsItem *> picked;
+    const QList<QGraphicsItem *> &items = g.items;
     picked.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (keep[size_t(i)])
+        if (g.keep[size_t(i)])
             picked.append(items.at(i));
     }
     if (picked.size() < 2)
         return false;
-    if (picked.size() != items.size()) {
-        std::vector<DrawScene::MemberRank> ranks;
-        ranks.reserve(size_t(picked.size()));
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (keep[size_t(i)])
-                ranks.push_back(read.ranks[size_t(i)]);
-        }
-        read.ranks = std::move(ranks);
+    read.members = g.read.members;
+    if (picked.size() == items.size()) {
+        read.ranks = std::move(g.read.ranks);
+        return true;
     }
-    gatherTemporary(picked, &read);
-    emit selectionChanged();
+    read.ranks.reserve(size_t(picked.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (g.keep[size_t(i)])
+            read.ranks.push_back(g.read.ranks[size_t(i)]);
+    }
     return true;
 }
 
@@ -1240,6 +1444,7 @@ bool DrawSceneModule::eventFilter(QObject *watched, QEvent *event)
 
 void DrawSceneModule::onItemMoved(QGraphicsItem *item, const QPointF &delta)
 {
+    SceneStructure::beforeRead();
     if (m_busy || delta.isNull())
         return;
     // A temporary group stays where it was moved to (its members' own positions would each be

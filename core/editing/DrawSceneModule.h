@@ -16,10 +16,13 @@
 #include <QRectF>
 #include <QUndoStack>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 class ArrayEditor;
+class QDeadlineTimer;
+class SlicedWork;
 class GraphicsBaseShape;
 class QGraphicsItem;
 class QGraphicsView;
@@ -94,6 +97,14 @@ public:
     void setArrayColOffset(QGraphicsItem *item, double offset);
     void setArrayRowOffset(QGraphicsItem *item, double offset);
 
+    // A selection of many items joins its group over several turns of the event loop, slices of
+    // at most this long; an edit, a key, a click, a job, a save or a read of the selection or the
+    // top level meanwhile lets it finish first. Until then the group is not selected.
+    static inline int gatherSliceMs = 10;
+    static inline qsizetype slicedGatherFrom = 8000; // fewer are read and join in one go
+    bool isGathering() const { return m_gathering != nullptr; }
+    void settleGathering();
+
     // Shapes and user groups a selection edit works on: temporary groups opened.
     QList<QGraphicsItem *> selectionTargets() const;
     // Outline box of a shape or the member box of a group, in scene coordinates.
@@ -121,7 +132,25 @@ private:
         std::vector<DrawScene::MemberRank> ranks;
         GraphicsItemGroup::MemberReading members;
     };
-    QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read = nullptr);
+    struct Gathering;
+    // later, when given: the members of a gathering of the whole level that can join over
+    // several turns are left for them (later's group, members and reading are set).
+    QGraphicsItem *gatherTemporary(const QList<QGraphicsItem *> &items, const GatherReading *read = nullptr,
+                                   Gathering *later = nullptr);
+    // selectAndGather in the general way, given what is selected.
+    void gatherSelected(QList<QGraphicsItem *> selected, const QList<QGraphicsItem *> &items);
+    // Reads the gathering's items until the deadline: true once all are read, or one is a
+    // temporary group.
+    static bool readWholeLevel(Gathering &g, const QDeadlineTimer &deadline);
+    // The items to gather and their reading, as read: false when it is not the whole level after all.
+    static bool pickWholeLevel(Gathering &g, QList<QGraphicsItem *> &picked, GatherReading &read);
+    // Joins the gathering's next members until the deadline: true once all have joined.
+    bool gatherSlice(const QDeadlineTimer &deadline);
+    // One turn of the gathering: true once nothing is left but finishGathering (or nothing at all).
+    bool gatherTurn(const QDeadlineTimer &deadline);
+    // Selects the whole group and says so, unless the gathering ended in its last turn.
+    void finishGathering();
+    void endGathering();
     // selectAndGather of the whole top level, given what is selected: false when it is not that.
     bool gatherWholeLevel(const QList<QGraphicsItem *> &selected, const QList<QGraphicsItem *> &items);
     QPointF workCentre() const;
@@ -152,4 +181,6 @@ private:
     QHash<QGraphicsItem *, QList<ItemState>> m_gathered;
     // A temporary group that took the whole top level needs no more than its order, bottom first.
     QHash<QGraphicsItem *, QList<QGraphicsItem *>> m_gatheredLevel;
+    std::unique_ptr<Gathering> m_gathering; // members still to join their group
+    SlicedWork *m_gatherWork = nullptr; // its turns, fenced
 };

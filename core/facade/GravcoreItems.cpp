@@ -144,6 +144,7 @@ GraphicsBaseShape *GravcorePrivate::firstLeafShape(const QList<QGraphicsItem *> 
 
 QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
 {
+    SceneStructure::beforeRead();
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
@@ -164,6 +165,7 @@ QPointF GravcorePrivate::workAreaCentre() const
 
 s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
 {
+    SceneStructure::beforeRead();
     s_itemPropety p;
     if (!item)
         return p;
@@ -217,6 +219,7 @@ int Gravcore::itemKind(QGraphicsItem *item) const
 
 QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 {
+    SceneStructure::beforeRead();
     QMap<QGraphicsItem *, s_itemPropety> out;
     if (!d->scene)
         return out;
@@ -232,6 +235,7 @@ QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 
 QList<QGraphicsItem *> Gravcore::temporaryGroups() const
 {
+    SceneStructure::beforeRead();
     QList<QGraphicsItem *> out;
     if (!d->scene)
         return out;
@@ -259,6 +263,7 @@ QList<QGraphicsItem *> Gravcore::topLevelObjects() const
 
 bool Gravcore::hasGraphicsItems() const
 {
+    SceneStructure::beforeRead();
     if (!d->scene)
         return false;
     // A shape counts when it is top-level or every item above it is a group, as getGraphicsItems walks.
@@ -282,6 +287,7 @@ QList<QGraphicsItem *> Gravcore::getGraphicsItems() const
 
 QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
 {
+    SceneStructure::beforeRead();
     QList<QGraphicsItem *> out;
     if (!GravcorePrivate::isGroup(item))
         return out;
@@ -298,6 +304,7 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
 
 QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
 {
+    SceneStructure::beforeRead();
     if (!GravcorePrivate::isGroup(item))
         return {};
     return GravcorePrivate::leafShapes(GraphicsItemGroup::childrenOf(item));
@@ -305,6 +312,7 @@ QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
 
 QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 {
+    SceneStructure::beforeRead();
     if (!GravcorePrivate::isGroup(item))
         return {};
     // Only reads: the pool shares a large group's.

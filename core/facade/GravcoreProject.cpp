@@ -131,6 +131,8 @@ bool Gravcore::openProject(const QString &path)
 
 bool Gravcore::saveProject(const QString &path, const QList<QGraphicsItem *> &items)
 {
+    // The document is the canvas as it stands once a selection under way has gathered.
+    SceneStructure::beforeRead();
     if (!d->view) {
         d->projectError = QStringLiteral("There is no canvas to save.");
         return false;

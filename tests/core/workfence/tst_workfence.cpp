@@ -6,6 +6,7 @@
 #include "drawtool/DrawTool.h"
 #include "drawobj/SceneStructure.h"
 #include "drawview/DrawView.h"
+#include "editing/DrawSceneModule.h"
 #include "facade/GravcorePrivate.h"
 #include "project/ProjectDocument.h"
 #include "records/DrawShape.h"
@@ -54,6 +55,8 @@ enum class Edit {
     DeletedOutright,
     Saved
 };
+// What lands while a large selection gathers.
+enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
 
 } // namespace
 
@@ -74,15 +77,19 @@ private slots:
     void importAndOpenRefuseEachOther_data();
     void importAndOpenRefuseEachOther();
     void landingImportKeepsTheOperatorsDrawing();
+    void gatheringSelectionIsWholeForWhatComesMeanwhile_data();
+    void gatheringSelectionIsWholeForWhatComesMeanwhile();
     void workDuringARefillFindsEveryShapeRefilled_data();
     void workDuringARefillFindsEveryShapeRefilled();
 
 private:
-    QList<QGraphicsItem *> addSquares(int count);
+    // Squares of `sizes` sizes, in turn.
+    QList<QGraphicsItem *> addSquares(int count, int sizes = 5);
     QByteArray documentNow() const;
-    QString savedProject(const QString &name, int shapes);
+    QString savedProject(const QString &name, int shapes, int sizes = 5);
     bool startImport(const QString &kind, const QString &path);
     void makeEdit(Edit edit, const QList<QGraphicsItem *> &squares);
+    QByteArray selectAllThen(const QString &project, Meanwhile what, bool midway);
     QByteArray markJob();
     QByteArray layerRoad(Edit edit, bool sliced);
 
@@ -120,11 +127,11 @@ void TestWorkFence::cleanup()
     DrawTool::c_drawShape = DrawShape::select;
 }
 
-QList<QGraphicsItem *> TestWorkFence::addSquares(int count)
+QList<QGraphicsItem *> TestWorkFence::addSquares(int count, int sizes)
 {
     QList<QGraphicsItem *> items;
     for (int i = 0; i < count; ++i) {
-        auto *shape = new GraphicsPLTShape(QString(), true, squarePath(80 + i % 5 * 10));
+        auto *shape = new GraphicsPLTShape(QString(), true, squarePath(80 + i % sizes * 10));
         shape->setKind(int(DrawShape::rect));
         shape->setPos(200.0 + (i % 60) * 300, 200.0 + (i / 60) * 250);
         m_scene->addItem(shape);
@@ -144,9 +151,9 @@ QByteArray TestWorkFence::documentNow() const
     return ProjectDocument::write(ProjectDocument::itemsToWrite(m_scene, {}), canvas);
 }
 
-QString TestWorkFence::savedProject(const QString &name, int shapes)
+QString TestWorkFence::savedProject(const QString &name, int shapes, int sizes)
 {
-    addSquares(shapes);
+    addSquares(shapes, sizes);
     const QString path = m_dir.filePath(name);
     QSignalSpy saved(m_core, &Gravcore::projectSaved);
     if (!m_core->saveProject(path, {}) || !saved.wait(60000) || !saved.first().first().toBool())
@@ -488,6 +495,149 @@ void TestWorkFence::landingImportKeepsTheOperatorsDrawing()
     QCOMPARE(DrawTool::c_drawShape, DrawShape::polyline);
     QVERIFY(m_scene->items().size() > drawing); // the line in progress and the drawing
     QCOMPARE(ProjectDocument::itemsToWrite(m_scene, {}).size(), 2);
+}
+
+// Everything selected at once, then `what`: once the selection is whole (a read of it settles the
+// gathering), or while its members are still joining the group, a few a turn. What the canvas,
+// the history, the job, the file and the selection came out as.
+QByteArray TestWorkFence::selectAllThen(const QString &project, Meanwhile what, bool midway)
+{
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    if (!m_core->openProject(project) || !opened.wait(60000) || !opened.first().first().toBool())
+        return "not opened";
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view))
+        return "not shown";
+    QList<QGraphicsItem *> objects = m_core->topLevelObjects();
+    if (what == Meanwhile::Undo) {
+        // One step to take back: the bottom square moved.
+        m_core->setSelected(objects.first(), true);
+        QTest::keyClick(m_view->viewport(), Qt::Key_Down);
+        m_core->setSelected(nullptr, false);
+    }
+    std::reverse(objects.begin(), objects.end()); // as the object list gives them, top first
+    const auto joined = [&] {
+        qsizetype n = 0;
+        for (QGraphicsItem *item : std::as_const(objects))
+            n += item->parentItem() != nullptr;
+        return n;
+    };
+    QByteArray out;
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    QSignalSpy jobDone(m_core, &Gravcore::genMDataFinish);
+    const QString file = m_dir.filePath(QStringLiteral("meanwhile.pty"));
+    const auto act = [&] {
+        switch (what) {
+        case Meanwhile::ArrowKey:
+            QTest::keyClick(m_view->viewport(), Qt::Key_Right);
+            break;
+        case Meanwhile::CanvasClick:
+            QTest::mouseClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            break;
+        case Meanwhile::Undo:
+            m_stack->undo();
+            break;
+        case Meanwhile::SpeedSet:
+            m_core->editBaseParams(m_core->getGroupSingleItems(m_core->selectedItems().firstKey()),
+                                   [](MARK_PARAM &p) { p.speed = 321; });
+            break;
+        case Meanwhile::Deleted:
+            m_core->sceneItemDel();
+            break;
+        case Meanwhile::Job:
+            m_core->genMarkData(s_genDataParam(), {}, false);
+            break;
+        case Meanwhile::Save:
+            m_core->saveProject(file, {});
+            break;
+        case Meanwhile::SelectionRead: {
+            const QMap<QGraphicsItem *, s_itemPropety> selected = m_core->selectedItems();
+            out += "selected " + QByteArray::number(selected.size());
+            if (!selected.isEmpty()) {
+                const s_itemPropety &p = selected.first();
+                out += " kind " + QByteArray::number(p.objType) + " keep " + QByteArray::number(p.keep) + " box "
+                       + QByteArray::number(p.width) + " x " + QByteArray::number(p.height) + " members "
+                       + QByteArray::number(m_core->getGroupItems(selected.firstKey()).size());
+            }
+            out += '\n';
+            break;
+        }
+        case Meanwhile::NewProject:
+            m_core->newProject();
+            break;
+        }
+    };
+    const int sliceMs = std::exchange(DrawSceneModule::gatherSliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { DrawSceneModule::gatherSliceMs = sliceMs; });
+    m_core->selectObjects(objects, true);
+    if (!midway) {
+        m_core->selectedItems(); // the selection is whole once read
+        if (joined() != objects.size())
+            return "not whole once read";
+        act();
+    } else {
+        // Each turn joins a few members: the input lands once some have joined, not all.
+        bool acted = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            const qsizetype n = joined();
+            if (n > 0 && n < objects.size() && !std::exchange(acted, true)) {
+                poll.stop();
+                act();
+            }
+        });
+        poll.start(0);
+        if (!QTest::qWaitFor([&] { return acted || joined() == objects.size(); }, 60000) || !acted)
+            return "never landed midway";
+    }
+    if (what == Meanwhile::Save && (!saved.wait(60000) || !saved.first().first().toBool()))
+        return "not saved";
+    if (what == Meanwhile::Job && !jobDone.wait(60000))
+        return "no job";
+    QCoreApplication::processEvents();
+    out += documentNow();
+    out += "\nhistory " + QByteArray::number(m_stack->count()) + ' ' + m_stack->undoText().toUtf8();
+    if (what == Meanwhile::Save)
+        out += "\nfile " + documentIn(file);
+    if (what == Meanwhile::Job)
+        out += "\njob " + m_core->markResult.toHex();
+    return out;
+}
+
+// A selection of the whole top level gathers its members into its group over several turns of
+// the event loop. A key, a click, an edit, a job, a save or a read of the selection arriving
+// before they have all joined finds the selection whole: the outcome is the one of the same
+// input after a gathering in one go.
+void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile_data()
+{
+    QTest::addColumn<Meanwhile>("what");
+    QTest::newRow("arrow key on the canvas") << Meanwhile::ArrowKey;
+    QTest::newRow("click on the canvas") << Meanwhile::CanvasClick;
+    QTest::newRow("undo") << Meanwhile::Undo;
+    QTest::newRow("speed set through the facade") << Meanwhile::SpeedSet;
+    QTest::newRow("selection deleted") << Meanwhile::Deleted;
+    QTest::newRow("job") << Meanwhile::Job;
+    QTest::newRow("save") << Meanwhile::Save;
+    QTest::newRow("selection read") << Meanwhile::SelectionRead;
+    QTest::newRow("new project") << Meanwhile::NewProject;
+}
+
+void TestWorkFence::gatheringSelectionIsWholeForWhatComesMeanwhile()
+{
+    QFETCH(Meanwhile, what);
+    // Squares of one size join in their stacking order, a few at a time.
+    const qsizetype from = std::exchange(DrawSceneModule::slicedGatherFrom, 1000);
+    const auto restore = qScopeGuard([from] { DrawSceneModule::slicedGatherFrom = from; });
+    const QString project = savedProject(QStringLiteral("gather.pty"), 1500, 1);
+    QVERIFY(!project.isEmpty());
+    const QByteArray once = selectAllThen(project, what, false);
+    m_core->newProject();
+    m_stack->clear();
+    const QByteArray midway = selectAllThen(project, what, true);
+    QVERIFY2(once.size() > 100, once.constData());
+    QCOMPARE(midway.size(), once.size());
+    QVERIFY(midway == once);
+    QVERIFY(!m_core->isProjectBusy());
 }
 
 QByteArray TestWorkFence::markJob()
