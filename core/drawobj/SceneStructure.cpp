@@ -59,6 +59,7 @@ struct Reader
     const void *owner;
     std::function<void()> finish;
     bool writes;
+    bool regroups;
 };
 QList<Reader> &readers()
 {
@@ -67,22 +68,28 @@ QList<Reader> &readers()
 }
 } // namespace
 
-void SceneStructure::addWork(const void *owner, std::function<void()> finish, bool writes)
+void SceneStructure::addWork(const void *owner, std::function<void()> finish, Work work)
 {
     removeReader(owner);
-    readers().append({owner, std::move(finish), writes});
+    readers().append({owner, std::move(finish), work != Work::Reads, work == Work::Regroups});
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
-    s_writers.fetch_add(writes ? 1 : 0, std::memory_order_relaxed);
+    s_writers.fetch_add(work != Work::Reads ? 1 : 0, std::memory_order_relaxed);
+    s_regroupers.fetch_add(work == Work::Regroups ? 1 : 0, std::memory_order_relaxed);
 }
 
 void SceneStructure::addReader(const void *owner, std::function<void()> finish)
 {
-    addWork(owner, std::move(finish), false);
+    addWork(owner, std::move(finish), Work::Reads);
 }
 
 void SceneStructure::addWriter(const void *owner, std::function<void()> finish)
 {
-    addWork(owner, std::move(finish), true);
+    addWork(owner, std::move(finish), Work::Writes);
+}
+
+void SceneStructure::addRegrouper(const void *owner, std::function<void()> finish)
+{
+    addWork(owner, std::move(finish), Work::Regroups);
 }
 
 void SceneStructure::removeReader(const void *owner)
@@ -91,6 +98,9 @@ void SceneStructure::removeReader(const void *owner)
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
     s_writers.store(int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.writes; })),
                     std::memory_order_relaxed);
+    s_regroupers.store(
+        int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.regroups; })),
+        std::memory_order_relaxed);
 }
 
 namespace {
@@ -112,13 +122,13 @@ void SceneStructure::finishReaders()
         r.finish();
 }
 
-void SceneStructure::finishWriters()
+void SceneStructure::finishWriters(bool regroupersOnly)
 {
     if (!onGuiThread())
         return;
     const QList<Reader> pending = readers();
     for (const Reader &r : pending) {
-        if (r.writes)
+        if (regroupersOnly ? r.regroups : r.writes)
             r.finish();
     }
 }

@@ -60,6 +60,9 @@ public:
     // writer: beforeChange runs it to its end as it runs a reader, and so does beforeRead, which
     // what reads the items for a file or a job calls first.
     static void addWriter(const void *owner, std::function<void()> finish);
+    // A writer that regroups the items (a selection gathered over turns): beforeSelectionRead runs
+    // it to its end too, and only it.
+    static void addRegrouper(const void *owner, std::function<void()> finish);
     // Takes a reader or a writer off its list.
     static void removeReader(const void *owner);
     static void beforeChange()
@@ -72,7 +75,13 @@ public:
     static void beforeRead()
     {
         if (s_writers.load(std::memory_order_relaxed) > 0)
-            finishWriters();
+            finishWriters(false);
+    }
+    // What reads the selection, the groups or the top level, not the shapes' fills, calls this.
+    static void beforeSelectionRead()
+    {
+        if (s_regroupers.load(std::memory_order_relaxed) > 0)
+            finishWriters(true);
     }
     // The kept top-level order (isKept before the change) once `item` has joined the top level
     // last, or once the `count` bottom-most items have left it: no item there is read.
@@ -89,8 +98,10 @@ public:
 private:
     static bool changesAhead(int change);
     static void finishReaders();
-    static void finishWriters();
-    static void addWork(const void *owner, std::function<void()> finish, bool writes);
+    static void finishWriters(bool regroupersOnly);
+    enum class Work { Reads, Writes, Regroups };
+    static void addWork(const void *owner, std::function<void()> finish, Work work);
     static inline std::atomic<int> s_readers{0}; // readers and writers
-    static inline std::atomic<int> s_writers{0};
+    static inline std::atomic<int> s_writers{0}; // regroupers too
+    static inline std::atomic<int> s_regroupers{0};
 };

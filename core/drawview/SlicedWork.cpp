@@ -42,7 +42,9 @@ void SlicedWork::start(int sliceMs, const std::optional<QDeadlineTimer> &first)
         return;
     }
     const auto finishNow = [this] { settle(); };
-    if (m_kind == Kind::Writes)
+    if (m_kind == Kind::Regroups)
+        SceneStructure::addRegrouper(this, finishNow);
+    else if (m_kind == Kind::Writes)
         SceneStructure::addWriter(this, finishNow);
     else
         SceneStructure::addReader(this, finishNow);

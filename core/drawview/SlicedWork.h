@@ -16,7 +16,8 @@ class WorkFence;
 class SlicedWork : public QObject
 {
 public:
-    enum class Kind { Reads, Writes };
+    // Regroups: writes the grouping of the items, which every reading of the selection waits for.
+    enum class Kind { Reads, Writes, Regroups };
     // slice does a share of the work until the deadline and returns true once it is whole; done
     // follows, with this work already stopped.
     SlicedWork(Kind kind, std::function<bool(const QDeadlineTimer &)> slice, std::function<void()> done,

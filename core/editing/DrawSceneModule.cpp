@@ -170,7 +170,7 @@ QRectF DrawSceneModule::itemBox(const QGraphicsItem *item)
 
 QList<QGraphicsItem *> DrawSceneModule::selectionTargets() const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     QList<QGraphicsItem *> out;
     const QList<QGraphicsItem *> selected = m_scene->selectedItems();
     // Below one selected item every item is met once: only several can meet the same one.
@@ -603,7 +603,7 @@ bool DrawSceneModule::gatherWholeLevel(const QList<QGraphicsItem *> &selected, c
     m_gathering = std::move(g);
     if (!m_gatherWork)
         m_gatherWork = new SlicedWork(
-            SlicedWork::Kind::Writes, [this](const QDeadlineTimer &deadline) { return gatherTurn(deadline); },
+            SlicedWork::Kind::Regroups, [this](const QDeadlineTimer &deadline) { return gatherTurn(deadline); },
             [this] { finishGathering(); }, this);
     m_gatherWork->start(gatherSliceMs, QDeadlineTimer(0));
     return true;

@@ -144,7 +144,7 @@ GraphicsBaseShape *GravcorePrivate::firstLeafShape(const QList<QGraphicsItem *> 
 
 QList<QGraphicsItem *> GravcorePrivate::topLevelItems() const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
@@ -165,7 +165,7 @@ QPointF GravcorePrivate::workAreaCentre() const
 
 s_itemPropety Gravcore::getItemPropety(QGraphicsItem *item) const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     s_itemPropety p;
     if (!item)
         return p;
@@ -219,7 +219,7 @@ int Gravcore::itemKind(QGraphicsItem *item) const
 
 QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     QMap<QGraphicsItem *, s_itemPropety> out;
     if (!d->scene)
         return out;
@@ -235,7 +235,7 @@ QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const
 
 QList<QGraphicsItem *> Gravcore::temporaryGroups() const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     QList<QGraphicsItem *> out;
     if (!d->scene)
         return out;
@@ -263,7 +263,7 @@ QList<QGraphicsItem *> Gravcore::topLevelObjects() const
 
 bool Gravcore::hasGraphicsItems() const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     if (!d->scene)
         return false;
     // A shape counts when it is top-level or every item above it is a group, as getGraphicsItems walks.
@@ -287,7 +287,7 @@ QList<QGraphicsItem *> Gravcore::getGraphicsItems() const
 
 QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     QList<QGraphicsItem *> out;
     if (!GravcorePrivate::isGroup(item))
         return out;
@@ -304,7 +304,7 @@ QList<QGraphicsItem *> Gravcore::getGroupItems(QGraphicsItem *item) const
 
 QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     if (!GravcorePrivate::isGroup(item))
         return {};
     return GravcorePrivate::leafShapes(GraphicsItemGroup::childrenOf(item));
@@ -312,7 +312,7 @@ QList<QGraphicsItem *> Gravcore::getGroupSingleItems(QGraphicsItem *item) const
 
 QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 {
-    SceneStructure::beforeRead();
+    SceneStructure::beforeSelectionRead();
     if (!GravcorePrivate::isGroup(item))
         return {};
     // Only reads: the pool shares a large group's.

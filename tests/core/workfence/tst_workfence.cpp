@@ -81,6 +81,7 @@ private slots:
     void gatheringSelectionIsWholeForWhatComesMeanwhile();
     void workDuringARefillFindsEveryShapeRefilled_data();
     void workDuringARefillFindsEveryShapeRefilled();
+    void selectionReadsLeaveARefillToItsTurns();
 
 private:
     // Squares of `sizes` sizes, in turn.
@@ -732,6 +733,35 @@ void TestWorkFence::workDuringARefillFindsEveryShapeRefilled()
     QVERIFY2(sliced.size() > 1000, sliced.constData());
     QCOMPARE(sliced.size(), atOnce.size());
     QVERIFY(sliced == atOnce);
+}
+
+// The panels read the selection after a layer is set: they find its new values at once and leave
+// the refill of the hatch to its turns (finishing it there made setting a layer one long stall).
+void TestWorkFence::selectionReadsLeaveARefillToItsTurns()
+{
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    const QList<QGraphicsItem *> squares = addSquares(3000);
+    m_core->selectObjects(squares, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!SceneStructure::writing(), 60000);
+    const int sliceMs = std::exchange(GravcorePrivate::refillSliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::refillSliceMs = sliceMs; });
+    fillParam hatch = fillParam::newShapeDefault();
+    hatch.enableFill = true;
+    hatch.dist = 10;
+    m_core->setLayerOf(squares, [](MARK_PARAM &p) { p.speed = 432; }, hatch, 1);
+    QVERIFY(SceneStructure::writing());
+    const QMap<QGraphicsItem *, s_itemPropety> selected = m_core->selectedItems();
+    QVERIFY(!selected.isEmpty());
+    for (const s_itemPropety &p : selected) {
+        QCOMPARE(p.markParam.speed, 432.0);
+        QCOMPARE(p.fill.dist, 10.0f);
+    }
+    QCOMPARE(m_core->getItemPropety(squares.last()).markParam.speed, 432.0);
+    m_core->temporaryGroups();
+    m_core->hasGraphicsItems();
+    QVERIFY2(SceneStructure::writing(), "a reading of the selection finished the refill");
+    QTRY_VERIFY_WITH_TIMEOUT(!SceneStructure::writing(), 60000);
 }
 
 QTEST_MAIN(TestWorkFence)
