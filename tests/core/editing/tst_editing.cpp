@@ -228,6 +228,7 @@ QPointF TestEditing::handleAt(QGraphicsItem *item, int dir) const
 }
 
 using Edit = std::function<void(TestEditing *, Gravcore *)>;
+enum Move { MoveByKey, MoveByDrag, MoveByFields, MoveToCentre };
 Q_DECLARE_METATYPE(Edit)
 
 void TestEditing::undoRestoresTheWrittenDocument_data()
@@ -966,19 +967,22 @@ void TestEditing::everythingSelectedMovesByOneStep()
 
 void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt_data()
 {
-    QTest::addColumn<bool>("byKey");  // an arrow key, or a drag of the selection
+    QTest::addColumn<int>("move");    // how the selection is moved
     QTest::addColumn<bool>("sliced"); // the refill over turns of the event loop, or at once
-    QTest::newRow("arrow key, refill at once") << true << false;
-    QTest::newRow("arrow key, refill over turns") << true << true;
-    QTest::newRow("drag, refill at once") << false << false;
-    QTest::newRow("drag, refill over turns") << false << true;
+    QTest::newRow("arrow key, refill at once") << int(MoveByKey) << false;
+    QTest::newRow("arrow key, refill over turns") << int(MoveByKey) << true;
+    QTest::newRow("drag, refill at once") << int(MoveByDrag) << false;
+    QTest::newRow("drag, refill over turns") << int(MoveByDrag) << true;
+    QTest::newRow("position fields, refill at once") << int(MoveByFields) << false;
+    QTest::newRow("position fields, refill over turns") << int(MoveByFields) << true;
+    QTest::newRow("centred, refill at once") << int(MoveToCentre) << false;
 }
 
 // A large selection moved, then a layer set on it (speed and fill), then the move undone: every
 // shape goes back where it stood and keeps its new speed and fill.
 void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt()
 {
-    QFETCH(bool, byKey);
+    QFETCH(int, move);
     QFETCH(bool, sliced);
     const int sliceMs = std::exchange(GravcorePrivate::refillSliceMs, sliced ? 0 : 1000000);
     const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::refillSliceMs = sliceMs; });
@@ -1031,14 +1035,19 @@ void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt()
         QHash<QGraphicsItem *, QPointF> start;
         for (GraphicsBaseShape *square : std::as_const(squares))
             start.insert(square, square->scenePos());
-        if (byKey) {
+        if (move == MoveByKey) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
             QCoreApplication::sendEvent(m_scene, &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
             QCoreApplication::sendEvent(m_scene, &release);
-        } else {
+        } else if (move == MoveByDrag) {
             const QPointF at = squares.at(61)->sceneBoundingRect().center();
             drag(at, at + QPointF(40, 30));
+        } else if (move == MoveByFields) {
+            m_core->setItemXY(-3 - round, 2 + round, true, true);
+            m_core->finishFieldEdit();
+        } else {
+            m_core->setItemCenter();
         }
         QCOMPARE(m_stack->index(), 1);
         QVERIFY(squares.first()->scenePos() != start.value(squares.first()));
