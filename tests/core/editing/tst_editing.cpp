@@ -103,6 +103,8 @@ private:
     void send(QEvent::Type type, const QPointF &pos);
     void drag(const QPointF &from, const QPointF &to);
     QPointF handleAt(QGraphicsItem *item, int dir) const;
+    // Takes the fixture's shapes out of the scene and deletes them.
+    void dropFixture();
 
     Gravcore *m_core = nullptr;
     QGraphicsView *m_view = nullptr;
@@ -225,6 +227,20 @@ QPointF TestEditing::handleAt(QGraphicsItem *item, int dir) const
             return h->mapToScene(h->boundingRect().center());
     }
     return QPointF(qQNaN(), qQNaN());
+}
+
+void TestEditing::dropFixture()
+{
+    const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
+    for (QGraphicsItem *item : fixture) {
+        m_scene->removeItem(item);
+        delete item;
+    }
+    m_rect = nullptr;
+    m_ellipse = nullptr;
+    m_polygon = nullptr;
+    m_combined = nullptr;
+    m_group = nullptr;
 }
 
 using Edit = std::function<void(TestEditing *, Gravcore *)>;
@@ -871,18 +887,8 @@ void TestEditing::everythingSelectedMovesByOneStep()
         for (QGraphicsItem *item : fixture)
             m_scene->addItem(item);
     }
-    if (onlySquares) {
-        const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
-        for (QGraphicsItem *item : fixture) {
-            m_scene->removeItem(item);
-            delete item;
-        }
-        m_rect = nullptr;
-        m_ellipse = nullptr;
-        m_polygon = nullptr;
-        m_combined = nullptr;
-        m_group = nullptr;
-    }
+    if (onlySquares)
+        dropFixture();
     // Overlapping squares, enough to be gathered the way large selections are.
     const int count = many ? int(PoolWork::kItemReadChunk) * 3 + 7 : int(DrawScene::kBulkGather) * 3;
     const QPointF origin = m_scene->workAreaRect().center();
@@ -988,16 +994,7 @@ void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt()
     const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::refillSliceMs = sliceMs; });
     QThreadPool *pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(std::max(4, pool->maxThreadCount()));
-    const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
-    for (QGraphicsItem *item : fixture) {
-        m_scene->removeItem(item);
-        delete item;
-    }
-    m_rect = nullptr;
-    m_ellipse = nullptr;
-    m_polygon = nullptr;
-    m_combined = nullptr;
-    m_group = nullptr;
+    dropFixture();
     const QPointF origin = m_scene->workAreaRect().center();
     QList<GraphicsBaseShape *> all;
     const int perRow = 80;
