@@ -67,7 +67,7 @@ void ItemStateCommand::undo()
     SceneStructure::beforeChange();
     if (!allAlive())
         setObsolete(true);
-    ItemState::restore(m_before);
+    ItemState::restore(m_before, m_restore);
 }
 
 void ItemStateCommand::redo()
@@ -79,5 +79,5 @@ void ItemStateCommand::redo()
     }
     if (!allAlive())
         setObsolete(true);
-    ItemState::restore(m_after);
+    ItemState::restore(m_after, m_restore);
 }

@@ -20,6 +20,9 @@ public:
 
     const QList<ItemState> &before() const { return m_before; }
     const QList<ItemState> &after() const { return m_after; }
+    // For an edit that only moved the items: undo and redo put back where they are, and leave
+    // what was edited in them since (a layer, a fill) as it is.
+    void setMovesOnly() { m_restore = ItemState::Restore::Placement; }
 
 protected:
     // For commands that make their change in their first redo.
@@ -32,4 +35,5 @@ private:
 
     QList<ItemState> m_before;
     QList<ItemState> m_after;
+    ItemState::Restore m_restore = ItemState::Restore::Whole;
 };

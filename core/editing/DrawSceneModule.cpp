@@ -211,14 +211,18 @@ void DrawSceneModule::push(QUndoCommand *command)
         delete command; // the change stays; items the command took out go with it
 }
 
-void DrawSceneModule::pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after)
+void DrawSceneModule::pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after,
+                                 bool onlyMoves)
 {
     bool changed = before.size() != after.size();
     for (qsizetype i = 0; !changed && i < before.size(); ++i)
         changed = !before.at(i).sameAs(after.at(i));
     if (!changed)
         return;
-    push(new ItemStateCommand(text, std::move(before), std::move(after)));
+    auto *command = new ItemStateCommand(text, std::move(before), std::move(after));
+    if (onlyMoves)
+        command->setMovesOnly();
+    push(command);
 }
 
 template<typename Change>
@@ -231,11 +235,15 @@ void DrawSceneModule::edit(const QString &text, const QList<QGraphicsItem *> &it
     m_busy = true;
     change();
     m_busy = false;
-    // Moves can be told from no change at all; other edits are pushed as asked for.
-    if (m_field != 0)
-        push(new FieldEditCommand(text, m_field, m_fieldSession, std::move(before), ItemState::captureTree(items)));
-    else if (onlyMoves)
-        pushStates(text, std::move(before), ItemState::captureTree(items));
+    // Moves can be told from no change at all; other edits are pushed as asked for. Undoing a
+    // move puts back positions only, whatever was set on the items since.
+    if (m_field != 0) {
+        auto *command = new FieldEditCommand(text, m_field, m_fieldSession, std::move(before), ItemState::captureTree(items));
+        if (onlyMoves)
+            command->setMovesOnly();
+        push(command);
+    } else if (onlyMoves)
+        pushStates(text, std::move(before), ItemState::captureTree(items), true);
     else
         push(new ItemStateCommand(text, std::move(before), ItemState::captureTree(items)));
     m_scene->update();
@@ -908,7 +916,7 @@ void DrawSceneModule::centreSelected()
     const QPointF delta = workCentre() - box.center();
     if (delta.isNull())
         return;
-    edit(tr("居中"), targets, [&] { moveBy(targets, delta); });
+    edit(tr("居中"), targets, [&] { moveBy(targets, delta); }, true);
 }
 
 void DrawSceneModule::setSelectedXY(double x, double y, bool useX, bool useY)
@@ -1106,7 +1114,7 @@ void DrawSceneModule::setItemXY(QGraphicsItem *item, double x, double y, bool us
             asGroup(item)->updatehandles();
     };
     if (item->scene())
-        edit(tr("位置"), moved, change);
+        edit(tr("位置"), moved, change, !turn);
     else
         change();
 }

@@ -121,7 +121,7 @@ private:
     template<typename Change>
     void edit(const QString &text, const QList<QGraphicsItem *> &items, Change change, bool onlyMoves = false);
     void push(QUndoCommand *command);
-    void pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after);
+    void pushStates(const QString &text, QList<ItemState> before, QList<ItemState> after, bool onlyMoves = false);
     bool ownItem(const QGraphicsItem *item) const;
     void dissolve(QGraphicsItem *group);
     void release(QGraphicsItem *group, const QList<QGraphicsItem *> &members);

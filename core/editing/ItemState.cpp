@@ -372,7 +372,7 @@ void ItemState::restoreStacking(const QList<ItemState> &states)
     }
 }
 
-void ItemState::restore(const QList<ItemState> &states)
+void ItemState::restore(const QList<ItemState> &states, Restore what)
 {
     SceneStructure::beforeChange();
     // Items coming into a scene first, so that members can join groups that come back with them;
@@ -414,6 +414,8 @@ void ItemState::restore(const QList<ItemState> &states)
         s.m_item->setRotation(s.m_rotation);
         s.m_item->setZValue(s.m_z);
         s.m_item->setPos(s.m_pos - GraphicsItemGroup::temporaryOffset(s.m_item->parentItem()));
+        if (what == Restore::Placement)
+            continue;
         if (s.m_shape) {
             if (GraphicsBaseShape *shape = shapeOf(s.m_item))
                 shape->restoreEditState(*s.m_shape);

@@ -50,8 +50,11 @@ public:
     static QList<ItemState> captureStacking(const QList<QGraphicsItem *> &items,
                                             const QList<QGraphicsItem *> *topLevel = nullptr,
                                             QList<qsizetype> *ranks = nullptr);
+    // What restore puts back: everything recorded, or where the items are (scene, parent,
+    // placement, stacking) without the shapes' edited fields, for edits that only moved them.
+    enum class Restore { Whole, Placement };
     // Puts the items back into these states; members join groups in list order.
-    static void restore(const QList<ItemState> &states);
+    static void restore(const QList<ItemState> &states, Restore what = Restore::Whole);
     // Puts the items back at their recorded places in the stacking order only.
     static void restoreStacking(const QList<ItemState> &states);
 

@@ -8,7 +8,9 @@
 #include "drawobj/SizeHandleRect.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
+#include "drawobj/SceneStructure.h"
 #include "editing/ItemState.h"
+#include "facade/GravcorePrivate.h"
 #include "services/PoolWork.h"
 #include "project/ProjectDocument.h"
 #include "vector/GraphicsPLTShape.h"
@@ -18,6 +20,8 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QUndoStack>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -86,6 +90,8 @@ private slots:
     void fieldSizeIsClamped();
     void everythingSelectedMovesByOneStep_data();
     void everythingSelectedMovesByOneStep();
+    void undoOfAMoveKeepsTheLayerSetAfterIt_data();
+    void undoOfAMoveKeepsTheLayerSetAfterIt();
 
 private:
     // The writer's document of the scene as saved: temporary groups seen through.
@@ -97,6 +103,8 @@ private:
     void send(QEvent::Type type, const QPointF &pos);
     void drag(const QPointF &from, const QPointF &to);
     QPointF handleAt(QGraphicsItem *item, int dir) const;
+    // Takes the fixture's shapes out of the scene and deletes them.
+    void dropFixture();
 
     Gravcore *m_core = nullptr;
     QGraphicsView *m_view = nullptr;
@@ -221,7 +229,22 @@ QPointF TestEditing::handleAt(QGraphicsItem *item, int dir) const
     return QPointF(qQNaN(), qQNaN());
 }
 
+void TestEditing::dropFixture()
+{
+    const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
+    for (QGraphicsItem *item : fixture) {
+        m_scene->removeItem(item);
+        delete item;
+    }
+    m_rect = nullptr;
+    m_ellipse = nullptr;
+    m_polygon = nullptr;
+    m_combined = nullptr;
+    m_group = nullptr;
+}
+
 using Edit = std::function<void(TestEditing *, Gravcore *)>;
+enum Move { MoveByKey, MoveByDrag, MoveByFields, MoveToCentre };
 Q_DECLARE_METATYPE(Edit)
 
 void TestEditing::undoRestoresTheWrittenDocument_data()
@@ -864,18 +887,8 @@ void TestEditing::everythingSelectedMovesByOneStep()
         for (QGraphicsItem *item : fixture)
             m_scene->addItem(item);
     }
-    if (onlySquares) {
-        const QList<QGraphicsItem *> fixture{m_rect, m_ellipse, m_polygon, m_combined, m_group};
-        for (QGraphicsItem *item : fixture) {
-            m_scene->removeItem(item);
-            delete item;
-        }
-        m_rect = nullptr;
-        m_ellipse = nullptr;
-        m_polygon = nullptr;
-        m_combined = nullptr;
-        m_group = nullptr;
-    }
+    if (onlySquares)
+        dropFixture();
     // Overlapping squares, enough to be gathered the way large selections are.
     const int count = many ? int(PoolWork::kItemReadChunk) * 3 + 7 : int(DrawScene::kBulkGather) * 3;
     const QPointF origin = m_scene->workAreaRect().center();
@@ -956,6 +969,102 @@ void TestEditing::everythingSelectedMovesByOneStep()
     QVERIFY(movedBy(QPointF()));
     m_stack->redo();
     QVERIFY(movedBy(step));
+}
+
+void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt_data()
+{
+    QTest::addColumn<int>("move");    // how the selection is moved
+    QTest::addColumn<bool>("sliced"); // the refill over turns of the event loop, or at once
+    QTest::newRow("arrow key, refill at once") << int(MoveByKey) << false;
+    QTest::newRow("arrow key, refill over turns") << int(MoveByKey) << true;
+    QTest::newRow("drag, refill at once") << int(MoveByDrag) << false;
+    QTest::newRow("drag, refill over turns") << int(MoveByDrag) << true;
+    QTest::newRow("position fields, refill at once") << int(MoveByFields) << false;
+    QTest::newRow("position fields, refill over turns") << int(MoveByFields) << true;
+    QTest::newRow("centred, refill at once") << int(MoveToCentre) << false;
+}
+
+// A large selection moved, then a layer set on it (speed and fill), then the move undone: every
+// shape goes back where it stood and keeps its new speed and fill.
+void TestEditing::undoOfAMoveKeepsTheLayerSetAfterIt()
+{
+    QFETCH(int, move);
+    QFETCH(bool, sliced);
+    const int sliceMs = std::exchange(GravcorePrivate::refillSliceMs, sliced ? 0 : 1000000);
+    const auto restore = qScopeGuard([sliceMs] { GravcorePrivate::refillSliceMs = sliceMs; });
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::max(4, pool->maxThreadCount()));
+    dropFixture();
+    const QPointF origin = m_scene->workAreaRect().center();
+    QList<GraphicsBaseShape *> all;
+    const int perRow = 80;
+    for (int i = 0; i < 6400; ++i) {
+        auto *square = pathShape(14, rectPath({0, 0, 100, 100}), origin + QPointF((i % perRow - perRow / 2) * 31.7, (i / perRow - perRow / 2) * 31.7));
+        hatch(square, 10);
+        m_scene->addItem(square);
+        all.append(square);
+    }
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("squares.pty"));
+        QSignalSpy saved(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(path, {}));
+        QVERIFY(saved.wait(60000));
+        QSignalSpy opened(m_core, &Gravcore::projectOpened);
+        QVERIFY(m_core->openProject(path));
+        QVERIFY(opened.wait(60000));
+        QVERIFY(opened.first().first().toBool());
+        all.clear();
+        for (QGraphicsItem *item : ProjectDocument::itemsToWrite(m_scene, {}))
+            all.append(dynamic_cast<GraphicsBaseShape *>(item));
+        QCOMPARE(all.size(), 6400);
+    }
+    QList<GraphicsBaseShape *> squares = all.mid(2000, 3000);
+    fillParam dense = fillParam::newShapeDefault();
+    dense.enableFill = true;
+    dense.dist = 5;
+    dense.angle = 45;
+    for (int round = 0; round < 6; ++round) {
+        const double speed = 500 + round;
+        m_core->selectObjects(QList<QGraphicsItem *>(squares.cbegin(), squares.cend()), true);
+        QCOMPARE(m_scene->selectedItems().size(), 1);
+        QGraphicsItem *group = m_scene->selectedItems().first();
+        QHash<QGraphicsItem *, QPointF> start;
+        for (GraphicsBaseShape *square : std::as_const(squares))
+            start.insert(square, square->scenePos());
+        if (move == MoveByKey) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_scene, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_scene, &release);
+        } else if (move == MoveByDrag) {
+            const QPointF at = squares.at(61)->sceneBoundingRect().center();
+            drag(at, at + QPointF(40, 30));
+        } else if (move == MoveByFields) {
+            m_core->setItemXY(-3 - round, 2 + round, true, true);
+            m_core->finishFieldEdit();
+        } else {
+            m_core->setItemCenter();
+        }
+        QCOMPARE(m_stack->index(), 1);
+        QVERIFY(squares.first()->scenePos() != start.value(squares.first()));
+        dense.dist = 4 + round * 0.25;
+        m_core->setLayerOf(m_core->getGroupItems(group), [speed](MARK_PARAM &p) { p.speed = speed; }, dense, 1);
+        QCOMPARE(SceneStructure::writing(), sliced);
+        m_stack->undo();
+        QStringList wrong;
+        for (qsizetype i = 0; i < squares.size(); ++i) {
+            GraphicsBaseShape *square = squares.at(i);
+            if (square->scenePos() != start.value(square))
+                wrong << QStringLiteral("%1 not back").arg(i);
+            if (square->getBaseParam().speed != speed || square->getFillParams().first().dist != dense.dist)
+                wrong << QStringLiteral("%1 speed %2 fill %3").arg(i).arg(square->getBaseParam().speed)
+                             .arg(square->getFillParams().first().dist);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("round %1: ").arg(round) + wrong.mid(0, 5).join(", ")));
+        m_core->setSelected(nullptr, false);
+        m_core->sceneItemToGroup(false);
+    }
 }
 
 VARNEX_TEST_MAIN(TestEditing)

@@ -656,7 +656,7 @@ QByteArray TestWorkFence::layerRoad(Edit edit, bool sliced)
     const QList<QGraphicsItem *> squares = addSquares(3000);
     if (edit == Edit::ArrowKey || edit == Edit::Deleted)
         m_core->selectObjects(squares, false);
-    // A shape moved before the layer is set: undo puts it back as it was then, old fill and all.
+    // A shape moved before the layer is set: undo puts it back where it was, with its new layer.
     if (edit == Edit::Undo) {
         m_core->selectObjects({squares.at(7)}, false);
         m_core->setItemXY(5000, 5000, true, true);
