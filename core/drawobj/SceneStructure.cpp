@@ -58,8 +58,8 @@ struct Reader
 {
     const void *owner;
     std::function<void()> finish;
-    bool writes;
-    bool regroups;
+    SceneStructure::Work work;
+    bool writes() const { return work != SceneStructure::Work::Reads; }
 };
 QList<Reader> &readers()
 {
@@ -71,7 +71,7 @@ QList<Reader> &readers()
 void SceneStructure::addWork(const void *owner, std::function<void()> finish, Work work)
 {
     removeReader(owner);
-    readers().append({owner, std::move(finish), work != Work::Reads, work == Work::Regroups});
+    readers().append({owner, std::move(finish), work});
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
     s_writers.fetch_add(work != Work::Reads ? 1 : 0, std::memory_order_relaxed);
     s_regroupers.fetch_add(work == Work::Regroups ? 1 : 0, std::memory_order_relaxed);
@@ -82,24 +82,14 @@ void SceneStructure::addReader(const void *owner, std::function<void()> finish)
     addWork(owner, std::move(finish), Work::Reads);
 }
 
-void SceneStructure::addWriter(const void *owner, std::function<void()> finish)
-{
-    addWork(owner, std::move(finish), Work::Writes);
-}
-
-void SceneStructure::addRegrouper(const void *owner, std::function<void()> finish)
-{
-    addWork(owner, std::move(finish), Work::Regroups);
-}
-
 void SceneStructure::removeReader(const void *owner)
 {
     readers().removeIf([owner](const Reader &r) { return r.owner == owner; });
     s_readers.store(int(readers().size()), std::memory_order_relaxed);
-    s_writers.store(int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.writes; })),
+    s_writers.store(int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.writes(); })),
                     std::memory_order_relaxed);
     s_regroupers.store(
-        int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.regroups; })),
+        int(std::count_if(readers().cbegin(), readers().cend(), [](const Reader &r) { return r.work == Work::Regroups; })),
         std::memory_order_relaxed);
 }
 
@@ -128,7 +118,7 @@ void SceneStructure::finishWriters(bool regroupersOnly)
         return;
     const QList<Reader> pending = readers();
     for (const Reader &r : pending) {
-        if (regroupersOnly ? r.regroups : r.writes)
+        if (regroupersOnly ? r.work == Work::Regroups : r.writes())
             r.finish();
     }
 }
@@ -296,6 +286,14 @@ void SceneStructure::leftFromBottom(QGraphicsScene *scene, qsizetype count)
         return;
     kept.items.remove(0, std::min(count, kept.items.size()));
     kept.changes = changes();
+}
+
+QSet<QGraphicsItem *> SceneStructure::presentIn(const QGraphicsScene *scene)
+{
+    if (!scene)
+        return {};
+    const QList<QGraphicsItem *> now = scene->items(Qt::SortOrder(-1));
+    return QSet<QGraphicsItem *>(now.cbegin(), now.cend());
 }
 
 qsizetype SceneStructure::topLevelCount(QGraphicsScene *scene)

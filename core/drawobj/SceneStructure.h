@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 
 #include <atomic>
 #include <functional>
@@ -48,6 +49,9 @@ public:
     // and `joined` have joined it, in that order: Z values first, then the order of joining.
     static void replacedInOrder(QGraphicsScene *scene, const QList<QGraphicsItem *> &before,
                                 const QList<QGraphicsItem *> &left, const QList<QGraphicsItem *> &joined);
+    // Every item of the scene now (none without a scene): what items listed before a death are
+    // checked against, as one of them may be gone.
+    static QSet<QGraphicsItem *> presentIn(const QGraphicsScene *scene);
     // How many of the scene's items have no parent (hidden ones too): a pass over every item.
     static qsizetype topLevelCount(QGraphicsScene *scene);
 
@@ -56,13 +60,12 @@ public:
     // such work to its end before an item is moved, restacked, regrouped, edited or taken away.
     // GUI thread only; with none registered, beforeChange costs one load.
     static void addReader(const void *owner, std::function<void()> finish);
-    // Work that changes canvas items over several turns (the refill of many shapes) registers as a
-    // writer: beforeChange runs it to its end as it runs a reader, and so does beforeRead, which
-    // what reads the items for a file or a job calls first.
-    static void addWriter(const void *owner, std::function<void()> finish);
-    // A writer that regroups the items (a selection gathered over turns): beforeSelectionRead runs
-    // it to its end too, and only it.
-    static void addRegrouper(const void *owner, std::function<void()> finish);
+    // Work that changes canvas items over several turns (the refill of many shapes) Writes:
+    // beforeChange runs it to its end as it runs a reader, and so does beforeRead, which what reads
+    // the items for a file or a job calls first. Work that Regroups the items (a selection gathered
+    // over turns) is a writer that beforeSelectionRead runs to its end too, and only it.
+    enum class Work { Reads, Writes, Regroups };
+    static void addWork(const void *owner, std::function<void()> finish, Work work);
     // Takes a reader or a writer off its list.
     static void removeReader(const void *owner);
     static void beforeChange()
@@ -99,8 +102,6 @@ private:
     static bool changesAhead(int change);
     static void finishReaders();
     static void finishWriters(bool regroupersOnly);
-    enum class Work { Reads, Writes, Regroups };
-    static void addWork(const void *owner, std::function<void()> finish, Work work);
     static inline std::atomic<int> s_readers{0}; // readers and writers
     static inline std::atomic<int> s_writers{0}; // regroupers too
     static inline std::atomic<int> s_regroupers{0};

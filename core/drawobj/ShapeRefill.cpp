@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
+#include "drawobj/SceneStructure.h"
 #include "services/PoolWork.h"
 
 #include <QDeadlineTimer>
@@ -251,8 +252,7 @@ void ShapeRefill::leaveOutGone()
 {
     if (!m_lists)
         return;
-    const QList<QGraphicsItem *> now = m_scene ? m_scene->items() : QList<QGraphicsItem *>();
-    const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+    const QSet<QGraphicsItem *> present = SceneStructure::presentIn(m_scene);
     for (qsizetype i = 0; i < m_items.size(); ++i) {
         if (m_lists->states[size_t(i)] != ShapeRefillLists::None && !present.contains(m_items.at(i)))
             m_lists->states[size_t(i)] = ShapeRefillLists::None;

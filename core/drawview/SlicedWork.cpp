@@ -41,13 +41,7 @@ void SlicedWork::start(int sliceMs, const std::optional<QDeadlineTimer> &first)
         finish();
         return;
     }
-    const auto finishNow = [this] { settle(); };
-    if (m_kind == Kind::Regroups)
-        SceneStructure::addRegrouper(this, finishNow);
-    else if (m_kind == Kind::Writes)
-        SceneStructure::addWriter(this, finishNow);
-    else
-        SceneStructure::addReader(this, finishNow);
+    SceneStructure::addWork(this, [this] { settle(); }, m_kind);
     m_fence->setMode(WorkFence::Mode::Settle);
     m_timer->start(0);
 }

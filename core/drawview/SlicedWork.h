@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawobj/SceneStructure.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
 
@@ -17,7 +19,7 @@ class SlicedWork : public QObject
 {
 public:
     // Regroups: writes the grouping of the items, which every reading of the selection waits for.
-    enum class Kind { Reads, Writes, Regroups };
+    using Kind = SceneStructure::Work;
     // slice does a share of the work until the deadline and returns true once it is whole; done
     // follows, with this work already stopped.
     SlicedWork(Kind kind, std::function<bool(const QDeadlineTimer &)> slice, std::function<void()> done,

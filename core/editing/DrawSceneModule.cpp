@@ -396,12 +396,8 @@ bool DrawSceneModule::gatherSlice(const QDeadlineTimer &deadline)
     // (or deleted, which may have left them gone) stay out.
     if (SceneStructure::changes() != g.changes) {
         g.untouched = false;
-        QSet<QGraphicsItem *> present;
         const bool died = SceneStructure::deaths() != g.deaths;
-        if (died) {
-            const QList<QGraphicsItem *> now = m_scene->items(Qt::SortOrder(-1));
-            present = QSet<QGraphicsItem *>(now.cbegin(), now.cend());
-        }
+        const QSet<QGraphicsItem *> present = died ? SceneStructure::presentIn(m_scene) : QSet<QGraphicsItem *>();
         g.members.erase(std::remove_if(g.members.begin() + g.joined, g.members.end(),
                                        [&](QGraphicsItem *item) {
                                            return (died && !present.contains(item)) || item->scene() != m_scene
@@ -448,8 +444,7 @@ bool DrawSceneModule::gatherTurn(const QDeadlineTimer &deadline)
         // the general way, at once.
         QList<QGraphicsItem *> items = std::move(g.items);
         if (SceneStructure::deaths() != g.deaths) {
-            const QList<QGraphicsItem *> now = m_scene->items(Qt::SortOrder(-1));
-            const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+            const QSet<QGraphicsItem *> present = SceneStructure::presentIn(m_scene);
             items.removeIf([&present](QGraphicsItem *item) { return !present.contains(item); });
         }
         endGathering();

@@ -151,8 +151,7 @@ bool GravcorePrivate::copySlice(const QDeadlineTimer &deadline)
     // what was not yet is left out unless it is still in the scene.
     if (SceneStructure::deaths() != c.deaths) {
         c.deaths = SceneStructure::deaths();
-        const QList<QGraphicsItem *> now = scene ? scene->items(Qt::SortOrder(-1)) : QList<QGraphicsItem *>();
-        const QSet<QGraphicsItem *> present(now.cbegin(), now.cend());
+        const QSet<QGraphicsItem *> present = SceneStructure::presentIn(scene);
         const auto gone = [&](QGraphicsItem *item) { return !present.contains(item) && !c.outside.contains(item); };
         for (auto &[list, next] : c.open) {
             for (qsizetype i = next; i < list.size(); ++i) {
