@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// std::floor of a pixel coordinate, without the library call the baseline instruction set needs.
-inline int floorToInt(float v)
-{
-    const int t = static_cast<int>(v);
-    return t - (v < static_cast<float>(t) ? 1 : 0);
-}
 // Pre-screening compares each candidate with those kept: with a very low score threshold nearly every
 // pose is a candidate, so only the best this many are screened.
 constexpr qsizetype kMaxScreened = 20000;
@@ -575,8 +569,8 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
         const TurnedFeature &f = features[static_cast<size_t>(i)];
         const float px = x + f.ox;
         const float py = y + f.oy;
-        const int x0 = floorToInt(px);
-        const int y0 = floorToInt(py);
+        const int x0 = cvFloor(px);
+        const int y0 = cvFloor(py);
         if (x0 < 0 || x0 + 1 >= width || y0 < 0 || y0 + 1 >= height)
             continue;
         float agreement = 0.0f;
@@ -612,14 +606,14 @@ void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
         int cols[kBlockSide];
         for (int k = 0; k < kBlockSide; ++k) {
             pxs[k] = static_cast<float>(cx - radius + k) + f.ox;
-            cols[k] = floorToInt(pxs[k]);
+            cols[k] = cvFloor(pxs[k]);
         }
         bool together = cols[0] >= 0 && cols[0] + kBlockSide + 1 <= w;
         for (int k = 1; k < kBlockSide && together; ++k)
             together = cols[k] == cols[0] + k;
         for (int j = 0; j < side; ++j) {
             const float py = static_cast<float>(cy - radius + j) + f.oy;
-            const int y0 = floorToInt(py);
+            const int y0 = cvFloor(py);
             if (y0 < 0 || y0 + 1 >= h)
                 continue;
             const float ay = py - y0;
@@ -1122,7 +1116,7 @@ struct GreyFit
         for (; i < n; ++i) {
             const float px = x + offsetX[size_t(i)] * c - offsetY[size_t(i)] * s;
             const float py = y + offsetX[size_t(i)] * s + offsetY[size_t(i)] * c;
-            const int x0 = floorToInt(px), y0 = floorToInt(py);
+            const int x0 = cvFloor(px), y0 = cvFloor(py);
             if (x0 < 0 || y0 < 0 || x0 + 1 >= frame.cols || y0 + 1 >= frame.rows)
                 return -1.0;
             const float ax = px - x0, ay = py - y0;
