@@ -1,6 +1,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 
 #include "CommonPropertyBar/CustomComboBox.h"
+#include "DecimalSpinBox.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/ContourLabelLayout.h"
@@ -137,7 +138,7 @@ void MarkColoursWidget::buildUi()
     SetNumberingColorBtn->setObjectName(QStringLiteral("SetNumberingColorBtn"));
     btn_highlightColor = new QPushButton(tr("设置高亮轮廓颜色"), this);
     btn_highlightColor->setObjectName(QStringLiteral("btn_highlightColor"));
-    doubleSpinBox_highlightWidth = new QDoubleSpinBox(this);
+    doubleSpinBox_highlightWidth = new DecimalSpinBox(this);
     doubleSpinBox_highlightWidth->setObjectName(QStringLiteral("doubleSpinBox_highlightWidth"));
     doubleSpinBox_highlightWidth->setRange(0.5, 20);
     doubleSpinBox_highlightWidth->setSingleStep(0.5);

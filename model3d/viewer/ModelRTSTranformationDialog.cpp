@@ -1,5 +1,7 @@
 #include "ModelRTSTranformationDialog.h"
 
+#include "DecimalSpinBox.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -56,7 +58,7 @@ public:
                     sizes[a]->setObjectName(field);
                     row->addWidget(sizes[a]);
                 } else {
-                    spins[c == 0 ? 0 : c == 1 ? 1 : 2][a] = new QDoubleSpinBox(layoutWidget);
+                    spins[c == 0 ? 0 : c == 1 ? 1 : 2][a] = new DecimalSpinBox(layoutWidget);
                     spins[c == 0 ? 0 : c == 1 ? 1 : 2][a]->setObjectName(field);
                     row->addWidget(spins[c == 0 ? 0 : c == 1 ? 1 : 2][a]);
                 }

@@ -15,7 +15,7 @@ class TextInspector
 public:
     struct Finding
     {
-        enum Kind { Clipped, Cjk, Misplaced };
+        enum Kind { Clipped, Cjk, Misplaced, Decimal }; // Decimal: see DecimalTyping
         Kind kind = Clipped;
         QString where; // class and object name
         QString text;
