@@ -28,6 +28,15 @@ QChar DecimalInput::separator()
     return point.size() == 1 ? point.at(0) : QLatin1Char('.');
 }
 
+QString DecimalInput::pointPattern()
+{
+    const QChar sep = separator();
+    // "[..]" would be read as a collating element: the point alone needs no class.
+    if (sep == QLatin1Char('.'))
+        return QStringLiteral("\\.");
+    return QStringLiteral("[.") + QRegularExpression::escape(QString(sep)) + QLatin1Char(']');
+}
+
 bool DecimalInput::parse(const QString &text, double &value)
 {
     QString t = text.trimmed();
@@ -69,10 +78,7 @@ QString DecimalInput::display(double value, int decimals)
 
 QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QObject *parent, const QString &unit)
 {
-    QString point = QStringLiteral("\\.");
-    const QChar sep = separator();
-    if (sep != QLatin1Char('.'))
-        point = QStringLiteral("[.") + QRegularExpression::escape(QString(sep)) + QLatin1Char(']');
+    const QString point = pointPattern();
     const QString minus = sign ? QStringLiteral("-?") : QString();
     const QString places = decimals == AnyPlaces ? QStringLiteral("[0-9]+") : QStringLiteral("[0-9]{1,%1}").arg(decimals);
     const QString after = unit.isEmpty() ? QString() : QStringLiteral("(?:%1)?").arg(QRegularExpression::escape(unit));

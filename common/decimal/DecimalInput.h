@@ -18,6 +18,8 @@ public:
     // the default locale, which new widgets take.
     static void setLanguage(int language);
     static QChar separator();
+    // The decimal point in a regular expression: "\\." or a class of "." and the separator.
+    static QString pointPattern();
 
     // False, leaving value alone, for anything but a finite decimal number.
     static bool parse(const QString &text, double &value);

@@ -24,11 +24,7 @@ QValidator::State DecimalSpinBox::validate(QString &text, int &) const
     if (!specialValueText().isEmpty() && text == specialValueText())
         return QValidator::Acceptable;
     const QString t = bare(text);
-    const QChar sep = DecimalInput::separator();
-    // "[.,]", or "\." alone: "[..]" would be read as a collating element.
-    const QString point = sep == QLatin1Char('.')
-        ? QStringLiteral("\\.")
-        : QStringLiteral("[.") + QRegularExpression::escape(QString(sep)) + QLatin1Char(']');
+    const QString point = DecimalInput::pointPattern();
     const QString minus = minimum() < 0 ? QStringLiteral("-?") : QString();
     const QString places = decimals() > 0 ? QStringLiteral("(?:%1[0-9]{0,%2})?").arg(point).arg(decimals()) : QString();
     const QRegularExpression shape(QStringLiteral("^%1[0-9]*%2$").arg(minus, places));

@@ -104,8 +104,11 @@ SlicingSettingsDialog::~SlicingSettingsDialog()
 
 void SlicingSettingsDialog::iniUI()
 {
-    signedValidator = DecimalInput::validator(true, DecimalInput::AnyPlaces, this);
-    nonNegativeValidator = DecimalInput::validator(false, DecimalInput::AnyPlaces, this);
+    const QString point = DecimalInput::pointPattern();
+    signedValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?\\d*%1?\\d+$").arg(point)), this);
+    nonNegativeValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^[+]?([0-9]*%1?[0-9]+|[0-9]+%1?[0-9]*)$").arg(point)), this);
     for (QLineEdit *e : {ui->sliceNormX, ui->sliceNormY, ui->sliceNormZ})
         e->setValidator(signedValidator);
     for (QLineEdit *e : {ui->slicingStride, ui->uniformScaleFactor, ui->ditherCoefficient, ui->mergeCoefficient})
