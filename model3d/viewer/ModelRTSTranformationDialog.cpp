@@ -1,5 +1,6 @@
 #include "ModelRTSTranformationDialog.h"
 
+#include "DecimalInput.h"
 #include "DecimalSpinBox.h"
 
 #include <QCoreApplication>
@@ -237,7 +238,7 @@ void ModelRTSTranformationDialog::setScaling(float x, float y, float z)
 
 void ModelRTSTranformationDialog::setSize(float x, float y, float z)
 {
-    ui->sizes[0]->setText(QString::number(x, 'f', 3));
-    ui->sizes[1]->setText(QString::number(y, 'f', 3));
-    ui->sizes[2]->setText(QString::number(z, 'f', 3));
+    ui->sizes[0]->setText(DecimalInput::display(x, 3));
+    ui->sizes[1]->setText(DecimalInput::display(y, 3));
+    ui->sizes[2]->setText(DecimalInput::display(z, 3));
 }
