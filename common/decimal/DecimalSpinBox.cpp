@@ -1,6 +1,7 @@
 #include "DecimalSpinBox.h"
 
 #include "DecimalInput.h"
+#include "SpinBoxText.h"
 
 #include <QRegularExpression>
 
@@ -9,21 +10,11 @@ DecimalSpinBox::DecimalSpinBox(QWidget *parent)
 {
 }
 
-QString DecimalSpinBox::bare(const QString &text) const
-{
-    QString t = text;
-    if (!prefix().isEmpty() && t.startsWith(prefix()))
-        t.remove(0, prefix().size());
-    if (!suffix().isEmpty() && t.endsWith(suffix()))
-        t.chop(suffix().size());
-    return t.trimmed();
-}
-
 QValidator::State DecimalSpinBox::validate(QString &text, int &) const
 {
     if (!specialValueText().isEmpty() && text == specialValueText())
         return QValidator::Acceptable;
-    const QString t = bare(text);
+    const QString t = SpinBoxText::bare(text, prefix(), suffix());
     const QString point = DecimalInput::pointPattern();
     const QString minus = minimum() < 0 ? QStringLiteral("-?") : QString();
     const QString places = decimals() > 0 ? QStringLiteral("(?:%1[0-9]{0,%2})?").arg(point).arg(decimals()) : QString();
@@ -33,18 +24,13 @@ QValidator::State DecimalSpinBox::validate(QString &text, int &) const
     double value = 0;
     if (!DecimalInput::parse(t, value))
         return QValidator::Intermediate; // "", "-", ","
-    if (value >= minimum() && value <= maximum())
-        return QValidator::Acceptable;
-    // More digits only move the number further from zero: past a bound on that side it stays out.
-    if ((value > maximum() && maximum() >= 0) || (value < minimum() && minimum() <= 0))
-        return QValidator::Invalid;
-    return QValidator::Intermediate;
+    return SpinBoxText::inRange(value, minimum(), maximum());
 }
 
 double DecimalSpinBox::valueFromText(const QString &text) const
 {
     double v = value();
-    DecimalInput::parse(bare(text), v);
+    DecimalInput::parse(SpinBoxText::bare(text, prefix(), suffix()), v);
     return v;
 }
 

@@ -14,7 +14,4 @@ public:
     QValidator::State validate(QString &text, int &pos) const override;
     double valueFromText(const QString &text) const override;
     QString textFromValue(double value) const override;
-
-private:
-    QString bare(const QString &text) const;
 };

@@ -1,5 +1,7 @@
 #include "WholeSpinBox.h"
 
+#include "SpinBoxText.h"
+
 #include <QRegularExpression>
 
 WholeSpinBox::WholeSpinBox(QWidget *parent)
@@ -7,21 +9,11 @@ WholeSpinBox::WholeSpinBox(QWidget *parent)
 {
 }
 
-QString WholeSpinBox::bare(const QString &text) const
-{
-    QString t = text;
-    if (!prefix().isEmpty() && t.startsWith(prefix()))
-        t.remove(0, prefix().size());
-    if (!suffix().isEmpty() && t.endsWith(suffix()))
-        t.chop(suffix().size());
-    return t.trimmed();
-}
-
 QValidator::State WholeSpinBox::validate(QString &text, int &) const
 {
     if (!specialValueText().isEmpty() && text == specialValueText())
         return QValidator::Acceptable;
-    const QString t = bare(text);
+    const QString t = SpinBoxText::bare(text, prefix(), suffix());
     static const QRegularExpression signedShape(QStringLiteral("^-?[0-9]*$"));
     static const QRegularExpression unsignedShape(QStringLiteral("^[0-9]*$"));
     if (!(minimum() < 0 ? signedShape : unsignedShape).match(t).hasMatch())
@@ -30,18 +22,13 @@ QValidator::State WholeSpinBox::validate(QString &text, int &) const
     const qlonglong value = t.toLongLong(&ok);
     if (!ok)
         return QValidator::Intermediate; // "", "-"
-    if (value >= minimum() && value <= maximum())
-        return QValidator::Acceptable;
-    // More digits only move the number further from zero: past a bound on that side it stays out.
-    if ((value > maximum() && maximum() >= 0) || (value < minimum() && minimum() <= 0))
-        return QValidator::Invalid;
-    return QValidator::Intermediate;
+    return SpinBoxText::inRange(double(value), minimum(), maximum());
 }
 
 int WholeSpinBox::valueFromText(const QString &text) const
 {
     bool ok = false;
-    const int v = bare(text).toInt(&ok);
+    const int v = SpinBoxText::bare(text, prefix(), suffix()).toInt(&ok);
     return ok ? v : value();
 }
 

@@ -13,7 +13,4 @@ public:
     QValidator::State validate(QString &text, int &pos) const override;
     int valueFromText(const QString &text) const override;
     QString textFromValue(int value) const override;
-
-private:
-    QString bare(const QString &text) const;
 };

@@ -1,6 +1,7 @@
 #include "DecimalTyping.h"
 
 #include "DecimalInput.h"
+#include "TextInspector.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -14,15 +15,7 @@
 #include <memory>
 
 namespace {
-QString where(const QWidget *w)
-{
-    QString name = QString::fromLatin1(w->metaObject()->className());
-    if (!w->objectName().isEmpty())
-        name += QLatin1Char('#') + w->objectName();
-    else if (const QWidget *p = w->parentWidget(); p && !p->objectName().isEmpty())
-        name += QStringLiteral(" in ") + p->objectName();
-    return name;
-}
+QString where(const QWidget *w) { return TextInspector::placeOf(w); }
 
 bool takes(const QValidator *validator, QString text)
 {

@@ -418,6 +418,11 @@ QString TextInspector::Finding::describe() const
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
 }
 
+QString TextInspector::placeOf(const QWidget *w)
+{
+    return where(w);
+}
+
 bool TextInspector::hasCjk(const QString &text)
 {
     for (const QChar c : text) {
