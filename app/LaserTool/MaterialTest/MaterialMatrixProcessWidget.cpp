@@ -50,6 +50,13 @@ QString trm(const char *text)
     return QCoreApplication::translate("MaterialMatrixProcessWidget", text);
 }
 
+QLabel *namedLabel(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
 QLabel *caption(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -170,7 +177,7 @@ void MaterialMatrixProcessWidget::setupForm()
     auto *grid = new QGridLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("预设"), this));
+    top->addWidget(namedLabel(tr("预设"), "label", this));
     ui->comboBox_preinstall = new QComboBox(this);
     ui->comboBox_preinstall->setMinimumSize(271, 25);
     top->addWidget(ui->comboBox_preinstall, 1);
@@ -187,15 +194,15 @@ void MaterialMatrixProcessWidget::setupForm()
     ui->ImportPresetBtn->setObjectName(QStringLiteral("ImportPresetBtn"));
     ui->ExportPresetBtn->setObjectName(QStringLiteral("ExportPresetBtn"));
     top->addSpacing(12);
-    top->addWidget(new QLabel(tr("标题"), this));
+    top->addWidget(namedLabel(tr("标题"), "label_17", this));
     ui->lineEdit_headLine = new QLineEdit(this);
     ui->lineEdit_headLine->setMinimumHeight(25);
     top->addWidget(ui->lineEdit_headLine, 1);
     grid->addLayout(top, 0, 0, 1, 3);
 
-    grid->addWidget(new QLabel(tr("垂直/行"), this), 1, 0);
-    grid->addWidget(new QLabel(tr("水平/列"), this), 1, 1);
-    grid->addWidget(new QLabel(tr("激光"), this), 1, 2);
+    grid->addWidget(namedLabel(tr("垂直/行"), "label_2", this), 1, 0);
+    grid->addWidget(namedLabel(tr("水平/列"), "label_3", this), 1, 1);
+    grid->addWidget(namedLabel(tr("激光"), "label_4", this), 1, 2);
 
     auto axisGroup = [this](QGroupBox *&group, const char *groupName, QSpinBox *&num, QComboBox *&parameter,
                             QDoubleSpinBox *&minBox, QDoubleSpinBox *&maxBox, QDoubleSpinBox *&size,
