@@ -5405,6 +5405,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
         <source>注册成功!请使用新账号登录~</source>
         <translation>Registriert! Bitte mit dem neuen Konto anmelden.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Warnung: Die Verbindung zum Reliefdienst ist unverschlüsselt (http); Anwendungsschlüssel und Zugriffstoken werden im Klartext übertragen</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

@@ -5405,6 +5405,10 @@ Continue loading the project? (The parameters are kept, but the model or picture
         <source>发起请求：注册，账号：%1</source>
         <translation>Request: register, account: %1</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Warning: the connection to the relief service is not encrypted (http); the application key and the access token travel in the clear</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

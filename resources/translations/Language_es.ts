@@ -5405,6 +5405,10 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
         <source>注册成功!请使用新账号登录~</source>
         <translation>¡Registrado! Inicie sesión con la nueva cuenta.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Aviso: la conexión con el servicio de relieve no está cifrada (http); la clave de la aplicación y el token de acceso viajan en texto claro</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

@@ -5405,6 +5405,10 @@ Continuer le chargement du projet ? (Les paramètres sont conservés, mais le mo
         <source>注册成功!请使用新账号登录~</source>
         <translation>Inscription réussie ! Connectez-vous avec le nouveau compte.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Avertissement : la connexion au service de relief n&apos;est pas chiffrée (http) ; la clé de l&apos;application et le jeton d&apos;accès circulent en clair</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

@@ -5405,6 +5405,10 @@ Continuare a caricare il progetto? (I parametri vengono mantenuti, ma il modello
         <source>注册成功!请使用新账号登录~</source>
         <translation>Registrazione riuscita! Accedere con il nuovo account.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Avviso: la connessione al servizio di rilievo non è cifrata (http); la chiave dell&apos;applicazione e il token di accesso viaggiano in chiaro</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

@@ -5405,6 +5405,10 @@
         <source>注册成功!请使用新账号登录~</source>
         <translation>登録完了！新しいアカウントでログインしてください。</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>警告：レリーフサービスへの接続は暗号化されていません（http）。アプリケーションキーとアクセストークンは平文で送信されます</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

@@ -5405,6 +5405,10 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
         <source>注册成功!请使用新账号登录~</source>
         <translation>Registrado! Entre com a nova conta.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Aviso: a conexão com o serviço de relevo não é criptografada (http); a chave do aplicativo e o token de acesso trafegam em texto claro</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>

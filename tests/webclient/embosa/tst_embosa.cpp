@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -569,6 +571,56 @@ private slots:
         // Not at once (the time-out's coarse timer may fire a little early: seen at 379 ms of 400).
         QVERIFY2(timer.elapsed() >= 200, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("网络错误：请求超时"));
+    }
+
+    // Plain http to another machine is taken only for the host the settings name, with a warning;
+    // the requests go to the stand-in as a proxy, so the named host needs no address of its own.
+    void plainHttpReachesOnlyTheNamedHost_data()
+    {
+        QTest::addColumn<QString>("allowed");
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("named") << QStringLiteral("relief-lab.test") << true;
+        QTest::newRow("named in capitals") << QStringLiteral("RELIEF-LAB.TEST") << true;
+        QTest::newRow("another host named") << QStringLiteral("other.test") << false;
+        QTest::newRow("none named") << QString() << false;
+    }
+
+    void plainHttpReachesOnlyTheNamedHost()
+    {
+        QFETCH(QString, allowed);
+        QFETCH(bool, reached);
+        const QString path = m_dir.filePath(QStringLiteral("plain.ini"));
+        QFile::remove(path);
+        m_sim->writeClientConfig(path);
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Service/Host"), QStringLiteral("relief-lab.test"));
+            if (!allowed.isEmpty())
+                ini.setValue(QStringLiteral("Service/PlainHttpHost"), allowed);
+        }
+        const QNetworkProxy previous = QNetworkProxy::applicationProxy();
+        const auto restore = qScopeGuard([previous] { QNetworkProxy::setApplicationProxy(previous); });
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_sim->port()));
+        g_log.clear();
+        Embosa client(EmbosaSettings::fromFile(path), nullptr);
+        QCOMPARE(client.isConfigured(), reached);
+        QCOMPARE(client.sendsInTheClear(), reached);
+        const bool warned = std::any_of(g_log.cbegin(), g_log.cend(),
+                                        [](const QString &line) { return line.contains(QLatin1String("unencrypted")); });
+        QCOMPARE(warned, reached);
+        QSignalSpy token(&client, &Embosa::tokenGot);
+        QSignalSpy failed(&client, &Embosa::apiFailed);
+        client.getAccessToken();
+        if (reached) {
+            QVERIFY(token.wait(5000));
+            QCOMPARE(m_sim->requests().size(), 1);
+            QCOMPARE(m_sim->requests().first().headers.value("host"),
+                     QByteArray("relief-lab.test:") + QByteArray::number(m_sim->port()));
+        } else {
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(m_sim->requests().isEmpty());
+        }
     }
 
     void malformedSettingsSendNothingAndHideTheSecret_data()
