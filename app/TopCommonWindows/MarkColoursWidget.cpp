@@ -1,7 +1,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 
 #include "CommonPropertyBar/CustomComboBox.h"
-#include "GeneralWidget/SpinBoxArrowState.h"
+#include "GeneralWidget/ListPopupStyle.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/ContourLabelLayout.h"
@@ -28,12 +28,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QThread>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -171,9 +169,11 @@ void MarkColoursWidget::setupForm()
     QWidget *w = ui->widget;
     auto *g = ui->gridLayout_3 = colourFormNamed(new QGridLayout(w), "gridLayout_3");
     g->setContentsMargins(0, 0, 0, 0);
-    auto fullButton = [w](const char *name, const QString &text) {
+    // A push button across the column's three cells.
+    auto fullButton = [w, g](int row, const char *name, const QString &text) {
         auto *b = colourFormNamed(new QPushButton(text, w), name);
         b->setMinimumHeight(31);
+        g->addWidget(b, row, 0, 1, 3);
         return b;
     };
 
@@ -220,24 +220,19 @@ void MarkColoursWidget::setupForm()
     numbers->setColumnStretch(1, 1);
     g->addLayout(numbers, 2, 0, 1, 3);
 
-    ui->ClearColourBtn = fullButton("ClearColourBtn", tr("清除当前色号"));
-    g->addWidget(ui->ClearColourBtn, 3, 0, 1, 3);
-    ui->RecoloringBtn = fullButton("RecoloringBtn", tr("重新自动配色"));
-    g->addWidget(ui->RecoloringBtn, 4, 0, 1, 3);
+    ui->ClearColourBtn = fullButton(3, "ClearColourBtn", tr("清除当前色号"));
+    ui->RecoloringBtn = fullButton(4, "RecoloringBtn", tr("重新自动配色"));
     ui->checkBox_deleteContour = colourFormNamed(new QCheckBox(tr("删除轮廓"), w), "checkBox_deleteContour");
     g->addWidget(ui->checkBox_deleteContour, 5, 0);
-    ui->deleteCounterBtn = fullButton("deleteCounterBtn", tr("删除轮廓"));
-    g->addWidget(ui->deleteCounterBtn, 6, 0, 1, 3);
+    ui->deleteCounterBtn = fullButton(6, "deleteCounterBtn", tr("删除轮廓"));
     ui->checkBox_showLabel = colourFormNamed(new QCheckBox(tr("显示所有轮廓号"), w), "checkBox_showLabel");
     ui->checkBox_showCurrentLabel = colourFormNamed(new QCheckBox(tr("只显示选中轮廓号"), w), "checkBox_showCurrentLabel");
     g->addWidget(ui->checkBox_showLabel, 7, 0);
     g->addWidget(ui->checkBox_showCurrentLabel, 7, 2);
-    ui->SetNumberingColorBtn = fullButton("SetNumberingColorBtn", tr("设置编号颜色"));
-    g->addWidget(ui->SetNumberingColorBtn, 8, 0, 1, 3);
+    ui->SetNumberingColorBtn = fullButton(8, "SetNumberingColorBtn", tr("设置编号颜色"));
     ui->checkBox_showOnlySelected = colourFormNamed(new QCheckBox(tr("专注模式"), w), "checkBox_showOnlySelected");
     g->addWidget(ui->checkBox_showOnlySelected, 9, 0);
-    ui->btn_highlightColor = fullButton("btn_highlightColor", tr("设置高亮轮廓颜色"));
-    g->addWidget(ui->btn_highlightColor, 10, 0, 1, 3);
+    ui->btn_highlightColor = fullButton(10, "btn_highlightColor", tr("设置高亮轮廓颜色"));
     ui->label_4 = colourFormNamed(new QLabel(tr("设置高亮轮廓粗细"), w), "label_4");
     ui->doubleSpinBox_highlightWidth = colourFormNamed(new QDoubleSpinBox(w), "doubleSpinBox_highlightWidth");
     ui->doubleSpinBox_highlightWidth->setDecimals(1);
@@ -276,41 +271,17 @@ void MarkColoursWidget::setupForm()
 
 void MarkColoursWidget::initComboboxStyle()
 {
-    for (QComboBox *combo : findChildren<QComboBox *>()) {
-        auto *view = new QListView(combo);
-        view->setTextElideMode(Qt::ElideNone);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view->setStyleSheet(QStringLiteral(
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        applyListPopupStyle(combo, QStringLiteral(
             "QListView{background:white;border:1px solid rgb(230,230,230);border-radius:4px;padding:6px;}"
             "QListView::item{font-family:Microsoft YaHei;font-size:14px;min-width:64px;min-height:32px;"
             "padding-left:16px;color:black;background:white;}"
             "QListView::item:selected{background:#158cc5;color:white;border-bottom:2px solid white;}"));
-        combo->setView(view);
-        if (QWidget *container = view->parentWidget()) {
-            container->setWindowFlags(container->windowFlags() | Qt::FramelessWindowHint
-                                      | Qt::NoDropShadowWindowHint);
-            container->setAttribute(Qt::WA_TranslucentBackground);
-            container->setStyleSheet(QStringLiteral("background-color: transparent; border: none;border-radius: 4px;"));
-        }
-    }
 }
 
 void MarkColoursWidget::initSpinBoxStyle()
 {
-    int n = 0;
-    for (QSpinBox *box : findChildren<QSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("spinBox_%1").arg(n++));
-        updateSpinBoxArrowState(box);
-        connect(box, &QSpinBox::valueChanged, box, [box] { updateSpinBoxArrowState(box); });
-    }
-    n = 0;
-    for (QDoubleSpinBox *box : findChildren<QDoubleSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("doubleSpinBox_%1").arg(n++));
-        updateSpinBoxArrowState(box);
-        connect(box, &QDoubleSpinBox::valueChanged, box, [box] { updateSpinBoxArrowState(box); });
-    }
+    trackSpinBoxArrows(this);
 }
 
 void MarkColoursWidget::buildBusyWindow()

@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
+#include "GeneralWidget/ListPopupStyle.h"
 #include "GeneralWidget/SpinBoxArrowState.h"
 
 #include "CommonApi.h"
@@ -543,41 +544,18 @@ void MaterialMatrixProcessWidget::updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *box
 
 void MaterialMatrixProcessWidget::initSpinBoxStyle()
 {
-    int n = 0;
-    for (QSpinBox *box : findChildren<QSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("spinBox_%1").arg(n++));
-        updateSpinBoxBtnIcon(box);
-        connect(box, &QSpinBox::valueChanged, this, [this, box] { updateSpinBoxBtnIcon(box); });
-    }
-    n = 0;
-    for (QDoubleSpinBox *box : findChildren<QDoubleSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("doubleSpinBox_%1").arg(n++));
-        updateDoubleSpinBoxBtnIcon(box);
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this, box] { updateDoubleSpinBoxBtnIcon(box); });
-    }
+    trackSpinBoxArrows(this);
 }
 
 void MaterialMatrixProcessWidget::initComboBoxStyle()
 {
     for (QComboBox *combo : findChildren<QComboBox *>()) {
-        auto *view = new QListView(combo);
-        view->setTextElideMode(Qt::ElideNone);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view->setStyleSheet(QStringLiteral(
+        applyListPopupStyle(combo, QStringLiteral(
             "QListView{background:white;border:1px solid rgb(230,230,230);border-radius:4px;padding-top:6px;"
             "padding-left:6px;padding-bottom:6px;}"
             "QListView::item{min-width:64px;min-height:32px;font-size:14px;color:black;padding-left:16px;}"
             "QListView::item:selected{background:#158cc5;color:white;border-bottom:2px solid white;}"));
-        combo->setView(view);
         combo->setMaxVisibleItems(6);
-        if (QWidget *container = view->parentWidget()) {
-            container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-            container->setAttribute(Qt::WA_TranslucentBackground);
-            container->setStyleSheet(
-                QStringLiteral("background-color: transparent; border: none;border-radius: 4px;"));
-        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "FileTextScan.h"
 #include "TestEnvironment.h"
 #include "stl3D/KeychainCredentialStore.h"
 
@@ -25,17 +25,6 @@ private:
 namespace {
 
 const QString kService = QStringLiteral("Varnex test");
-
-bool anyFileHolds(const QString &folder, const QByteArray &text)
-{
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
-            return true;
-    }
-    return false;
-}
 
 // Runs a tool to its end and gives its output; empty when it fails.
 QByteArray run(const QString &program, const QStringList &args, int *exitCode = nullptr)

@@ -85,6 +85,18 @@ private:
         return EmbosaSettings::fromFile(path);
     }
 
+    // The stand-in's client settings with some keys of group "Service" changed.
+    QString settingsFileWith(const QString &name, const QMap<QString, QString> &changes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        m_sim->writeClientConfig(path);
+        QSettings ini(path, QSettings::IniFormat);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            ini.setValue(QStringLiteral("Service/") + it.key(), it.value());
+        return path;
+    }
+
     // Brings the client to the state asked: 0 nothing held, 1 token, 2 token and key.
     void reach(int state)
     {
@@ -589,15 +601,10 @@ private slots:
     {
         QFETCH(QString, allowed);
         QFETCH(bool, reached);
-        const QString path = m_dir.filePath(QStringLiteral("plain.ini"));
-        QFile::remove(path);
-        m_sim->writeClientConfig(path);
-        {
-            QSettings ini(path, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("Service/Host"), QStringLiteral("relief-lab.test"));
-            if (!allowed.isEmpty())
-                ini.setValue(QStringLiteral("Service/PlainHttpHost"), allowed);
-        }
+        QMap<QString, QString> changes{{QStringLiteral("Host"), QStringLiteral("relief-lab.test")}};
+        if (!allowed.isEmpty())
+            changes.insert(QStringLiteral("PlainHttpHost"), allowed);
+        const QString path = settingsFileWith(QStringLiteral("plain.ini"), changes);
         const QNetworkProxy previous = QNetworkProxy::applicationProxy();
         const auto restore = qScopeGuard([previous] { QNetworkProxy::setApplicationProxy(previous); });
         QNetworkProxy::setApplicationProxy(
@@ -639,13 +646,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const QString path = m_dir.filePath(QStringLiteral("bad.ini"));
-        QFile::remove(path);
-        m_sim->writeClientConfig(path);
-        {
-            QSettings ini(path, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("Service/") + key, value);
-        }
+        const QString path = settingsFileWith(QStringLiteral("bad.ini"), {{key, value}});
         g_log.clear();
         Embosa client(EmbosaSettings::fromFile(path), nullptr);
         QVERIFY(!client.isConfigured());
