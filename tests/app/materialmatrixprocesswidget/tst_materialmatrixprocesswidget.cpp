@@ -906,7 +906,7 @@ void TestMaterialMatrixProcessWidget::captionsCarryTheirNames()
     QFETCH(QString, name);
     QFETCH(QString, text);
     newWindow();
-    auto *label = m_window->findChild<QLabel *>(name);
+    auto *label = m_window->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY2(label, qPrintable(name));
     QCOMPARE(label->text(), text);
 }
