@@ -45,7 +45,7 @@ public:
     // A window of 800 x 600 with a copy of the image on which each group is drawn in its own colour,
     // a line below it and a close button; it deletes itself when closed. validateContours leaves it
     // hidden, validateKMeansContours shows it with the counts of groups, polygons and points.
-    QMainWindow *validateContours(const QImage &image, const Groups &groups) const;
+    [[nodiscard]] QMainWindow *validateContours(const QImage &image, const Groups &groups) const;
     QMainWindow *validateKMeansContours(const QImage &image, const Groups &groups) const;
 
 private:
