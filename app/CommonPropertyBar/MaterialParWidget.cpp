@@ -32,7 +32,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 CalMirrorRotia::CalMirrorRotia(const QString &theory, QWidget *parent)

@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 const char *const DeviceParamPage::CheckBoxStyle =
     "QCheckBox::indicator{width:16px;height:16px;border:1px solid #c8c8c8;border-radius:2px;"

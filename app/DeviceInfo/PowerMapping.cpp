@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #define PM_LOG QMessageLogger("DeviceInfo.cpp/PowerMapping.cpp", __LINE__, Q_FUNC_INFO)
 

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidgetItem>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
 

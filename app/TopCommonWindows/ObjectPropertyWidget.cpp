@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
