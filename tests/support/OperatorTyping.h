@@ -11,7 +11,7 @@ inline bool typeAndLeave(QLineEdit *field, QWidget *next, const QString &keys)
 {
     QWidget *window = field->window();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window, 30000))
         return false;
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
