@@ -36,6 +36,7 @@ bool candBefore(const Cand &l, const Cand &r)
     return l.b < r.b;
 }
 
+constexpr double kMeet = 0.01; // endpoints this close meet
 constexpr double kTouch = 0.5; // endpoints this close are one joint
 constexpr double kGap = 10;    // the farthest a gap is bridged
 // Endpoints crowded beyond this around one point (thousands of lines through one spot) are left
@@ -152,15 +153,6 @@ private:
     int m_shift = 60;
 };
 
-int findRoot(std::vector<int> &root, int x)
-{
-    while (root[size_t(x)] != x) {
-        root[size_t(x)] = root[size_t(root[size_t(x)])];
-        x = root[size_t(x)];
-    }
-    return x;
-}
-
 // Qt's fuzzy comparison of points, per coordinate.
 bool samePoint(const QPointF &a, const QPointF &b)
 {
@@ -257,8 +249,10 @@ private:
 } // namespace
 
 // Loose LINE, ARC and SPLINE pieces of the model space become continuous chains and contours:
-// endpoints within 0.5 scene units are joined, straightest continuation first; gaps of up to 10
-// are bridged where the pieces run on (score 0.9 and above) or where they are at most 1 apart.
+// endpoints that meet are joined, straightest continuation first, then endpoints within 0.5
+// scene units of each other; gaps of up to 10 are bridged where the pieces run on (score 0.9 and
+// above) or where they are at most 1 apart. A join adds no more than the gap it closes, and no
+// piece is drawn twice.
 void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &entities, QPainterPath &path)
 {
     std::vector<QPointF> pts;
@@ -318,7 +312,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                                           : qint64(k ? k : s->fitPoints.size()) + 1;
             if (!budget(expected + kSubpathPoints))
                 break;
-            const std::vector<dx_coord> sp = splinePoints(*s);
+            const std::vector<dx_coord> sp = splinePoints(*s, !readsSince(SourceReading::kBoundedTexts));
             if (!std::all_of(sp.begin(), sp.end(), [](const dx_coord &c) { return usableCoordinate(c.x) && usableCoordinate(c.y); })) {
                 drop("spline");
                 break;
@@ -379,109 +373,46 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         return -QPointF::dotProduct(tangent[size_t(a)], tangent[size_t(b)]);
     };
 
-    // Clusters: endpoints linked through neighbours within the touch distance.
-    std::vector<int> root(static_cast<size_t>(endpoints));
-    for (int e = 0; e < endpoints; ++e)
-        root[size_t(e)] = e;
-    {
-        const CellIndex cells(ends, all, kTouch);
-        cells.forEachCell([&](const CellIndex::Range &own, const CellIndex::Range *around, qsizetype count) {
-            if (count > kMaxCrowd) {
-                m_crowded += own.end - own.begin;
-                return;
-            }
-            for (const CellIndex::Entry *a = own.begin; a != own.end; ++a) {
-                for (int k = 0; k < 9; ++k) {
-                    for (const CellIndex::Entry *b = around[k].begin; b != around[k].end; ++b) {
-                        if (b->index <= a->index)
-                            continue;
-                        const double dx = a->x - b->x, dy = a->y - b->y;
-                        if (dx * dx + dy * dy > 2 * kTouch * kTouch || std::hypot(dx, dy) > kTouch)
-                            continue;
-                        const int ra = findRoot(root, a->index);
-                        const int rb = findRoot(root, b->index);
-                        if (ra != rb)
-                            root[size_t(rb)] = ra;
-                    }
-                }
-            }
-        });
-    }
     std::vector<int> link(static_cast<size_t>(endpoints), -1);
     Chains chains(pts, pieces);
-    {
-        // Endpoints grouped by root, groups in root order and each in index order (a counting
-        // sort: the roots are endpoint numbers).
-        std::vector<int> start(static_cast<size_t>(endpoints) + 1, 0);
-        for (int e = 0; e < endpoints; ++e) {
-            root[size_t(e)] = findRoot(root, e);
-            ++start[size_t(root[size_t(e)]) + 1];
-        }
-        for (int r = 0; r < endpoints; ++r)
-            start[size_t(r) + 1] += start[size_t(r)];
-        std::vector<std::pair<int, int>> byRoot(static_cast<size_t>(endpoints));
-        {
-            std::vector<int> next(start.begin(), start.end() - 1);
-            for (int e = 0; e < endpoints; ++e)
-                byRoot[size_t(next[size_t(root[size_t(e)])]++)] = {root[size_t(e)], e};
-        }
-        std::vector<Cand> cands;
-        for (size_t i = 0; i < byRoot.size();) {
-            size_t j = i;
-            while (j < byRoot.size() && byRoot[j].first == byRoot[i].first)
-                ++j;
-            if (j - i >= 2 && qsizetype(j - i) <= kMaxCrowd) {
-                cands.clear();
-                for (size_t x = i; x < j; ++x) {
-                    for (size_t y = x + 1; y < j; ++y) {
-                        const int a = byRoot[x].second, b = byRoot[y].second;
-                        cands.push_back(Cand{score(a, b), distance(ends[size_t(a)], ends[size_t(b)]), a, b});
-                    }
-                }
-                std::sort(cands.begin(), cands.end(), candBefore);
-                for (const Cand &c : cands) {
-                    if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0 && chains.mayJoin(c.a, c.b)) {
-                        link[size_t(c.a)] = c.b;
-                        link[size_t(c.b)] = c.a;
-                        chains.join(c.a, c.b);
-                    }
-                }
-            }
-            i = j;
-        }
-    }
-
-    // Gaps: free endpoints of different pieces up to kGap apart, found through cells of kGap.
-    {
+    // Joins free endpoints within reach of each other, in candidate order (best score first).
+    // Only endpoints that lie within reach of each other are candidates: where short pieces lie
+    // within reach of many others, an endpoint is never joined past its neighbour onto a piece
+    // further on, which would run back over what lies between.
+    std::vector<Cand> cands;
+    const auto joinWithin = [&](double reach, bool gaps) {
         std::vector<int> free;
         for (int e = 0; e < endpoints; ++e) {
             if (link[size_t(e)] < 0)
                 free.push_back(e);
         }
-        std::vector<Cand> cands;
-        // A candidate that turns away (score below 0.9) over more than 1 is never taken: it is not
-        // kept at all.
+        cands.clear();
         const auto consider = [&](int a, int b, double dx, double dy) {
-            if (b <= a || a / 2 == b / 2 || dx * dx + dy * dy > 2 * kGap * kGap)
+            if (b <= a || dx * dx + dy * dy > 2 * reach * reach || (gaps && a / 2 == b / 2))
                 return;
             const double d = std::hypot(dx, dy);
-            if (d > kGap)
+            if (d > reach)
                 return;
             const double s = score(a, b);
-            if (s < 0.9 && d > 1)
+            // Across a gap, a candidate that turns away (score below 0.9) over more than 1 is
+            // never taken: it is not kept at all.
+            if (gaps && s < 0.9 && d > 1)
                 return;
             cands.push_back(Cand{s, d, a, b});
         };
-        if (m_pairwiseGaps) {
+        if (gaps && m_pairwiseGaps) {
             for (int a : free) {
                 for (int b : free)
                     consider(a, b, ends[size_t(a)].x() - ends[size_t(b)].x(), ends[size_t(a)].y() - ends[size_t(b)].y());
             }
         } else {
-            const CellIndex cells(ends, free, kGap);
+            const CellIndex cells(ends, free, reach);
             cells.forEachCell([&](const CellIndex::Range &own, const CellIndex::Range *around, qsizetype count) {
-                if (count > kMaxCrowd)
+                if (count > kMaxCrowd) {
+                    if (!gaps)
+                        m_crowded += own.end - own.begin;
                     return;
+                }
                 for (const CellIndex::Entry *a = own.begin; a != own.end; ++a) {
                     for (int k = 0; k < 9; ++k) {
                         for (const CellIndex::Entry *b = around[k].begin; b != around[k].end; ++b)
@@ -498,7 +429,18 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                 chains.join(c.a, c.b);
             }
         }
-    }
+    };
+    // Ends that meet first, straightest continuation first among them; then ends that nearly
+    // meet; then gaps. A crowded spot stays open once: what the first pass leaves there is too
+    // crowded for the second as well.
+    const qint64 before = m_crowded;
+    joinWithin(kMeet, false);
+    const qint64 meeting = m_crowded;
+    joinWithin(kTouch, false);
+    m_crowded = before + std::max(meeting - before, m_crowded - meeting);
+    cands.clear();
+    joinWithin(kGap, true);
+    cands = std::vector<Cand>();
 
     path.reserve(path.elementCount() + int(std::min<size_t>(pts.size() + pieces.size(), size_t(INT_MAX / 2))));
     std::vector<char> used(pieces.size(), 0);
