@@ -344,25 +344,19 @@ bool binaryToText(const QByteArray &bytes, QByteArray *text, qsizetype *stoppedA
             break;
         }
         case BinaryValue::Int16:
-            if (n - at < 2)
-                return fail();
-            value = QByteArray::number(qint16(little(2)));
-            break;
         case BinaryValue::Int32:
-            if (n - at < 4)
-                return fail();
-            value = QByteArray::number(qint32(little(4)));
-            break;
         case BinaryValue::Int64:
-            if (n - at < 8)
+        case BinaryValue::Bool: {
+            // Integers of 2, 4 and 8 bytes, and a flag of one, signed as the format stores them.
+            const int size = kind == BinaryValue::Int16 ? 2 : kind == BinaryValue::Int32 ? 4 : kind == BinaryValue::Int64 ? 8 : 1;
+            if (n - at < size)
                 return fail();
-            value = QByteArray::number(qint64(little(8)));
+            const quint64 bits = little(size);
+            const int shift = 64 - 8 * size;
+            value = kind == BinaryValue::Bool ? QByteArray::number(int(bits))
+                                              : QByteArray::number(qint64(bits << shift) >> shift);
             break;
-        case BinaryValue::Bool:
-            if (n - at < 1)
-                return fail();
-            value = QByteArray::number(int(d[at++]));
-            break;
+        }
         case BinaryValue::Chunk: {
             if (n - at < 1)
                 return fail();

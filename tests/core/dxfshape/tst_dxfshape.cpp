@@ -3,13 +3,13 @@
 #include "DeviceWordDecoder.h"
 #include "DrawingImport.h"
 #include "GenerationFixtures.h"
+#include "StoredElement.h"
 #include "Gravcore.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
 #include "dxf/GraphicsDXFShape.h"
 #include "generation/DataGeneration.h"
 #include "project/ProjectDocument.h"
-#include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
 #include <QPainter>
@@ -298,13 +298,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("square.dxf")), square + "0\nENDSEC\n0\nEOF\n");
         const QString extra = reading.isEmpty() ? QString() : QStringLiteral(" reading=\"%1\"").arg(reading);
         const QString element = elementOfOldBuilds(QStringLiteral("/old/place/square.dxf"), width, width, extra);
-
-        const QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">\n"
-                               + element.toUtf8() + "\n</canvas>\n";
-        ProjectLoader::Options options;
-        options.sourceFolder = dir.path();
-        ProjectLoader loader(options);
-        ProjectLoader::Result result = loader.load(doc);
+        ProjectLoader::Result result = loadStoredElement(element.toUtf8(), dir.path());
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.nodes.size(), 1);
         auto *shape = dynamic_cast<GraphicsDXFShape *>(result.nodes.first().shape);

@@ -1,5 +1,6 @@
 #include "BusyPool.h"
 #include "GenerationFixtures.h"
+#include "StoredElement.h"
 #include "Gravcore.h"
 #include "TestEnvironment.h"
 
@@ -252,13 +253,8 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("sixty.svg")),
                   "<svg width=\"60mm\" height=\"30mm\" viewBox=\"0 0 60 30\"><rect width=\"60\" height=\"30\"/></svg>");
         const QString extra = reading.isEmpty() ? QString() : QStringLiteral(" reading=\"%1\"").arg(reading);
-        const QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">\n"
-                               + pltElementOfOldBuilds(QStringLiteral("/old/place/sixty.svg"), width, height, extra)
-                               + "\n</canvas>\n";
-        ProjectLoader::Options options;
-        options.sourceFolder = dir.path();
-        ProjectLoader loader(options);
-        ProjectLoader::Result result = loader.load(doc);
+        ProjectLoader::Result result
+            = loadStoredElement(pltElementOfOldBuilds(QStringLiteral("/old/place/sixty.svg"), width, height, extra), dir.path());
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(result.nodes.size(), 1);
         auto *shape = dynamic_cast<GraphicsPLTShape *>(result.nodes.first().shape);
