@@ -212,6 +212,7 @@ private slots:
         QCOMPARE(theirs.size(), ours.size());
         qint64 area = 0;
         const double iou = intersectionOverUnion(ours, theirs, &area);
+        qInfo("%s: IoU with librsvg %.4f", qPrintable(file), iou);
         QVERIFY(area > 1000);
         QVERIFY2(iou >= 0.98, qPrintable(QStringLiteral("IoU %1").arg(iou)));
 
