@@ -49,7 +49,9 @@ void GraphicsImportedShape::genItemByParam()
 
 void GraphicsImportedShape::writeReading(QXmlStreamWriter *xml) const
 {
-    xml->writeAttribute(QStringLiteral("reading"), QString::number(m_reading));
+    // An element whose reading could not be told (its file missing) is written as it came.
+    if (m_readingStated)
+        xml->writeAttribute(QStringLiteral("reading"), QString::number(m_reading));
 }
 
 void GraphicsImportedShape::readReading(QXmlStreamReader *xml)
@@ -130,7 +132,8 @@ bool GraphicsImportedShape::loadFromXml(QXmlStreamReader *xml)
     const QSizeF saved(m_width, m_height);
     if (!buildLoadedGeometry([this, saved] {
             setFilePTextParam();
-            if (!m_readingStated)
+            // A shape of stored polylines reads no file.
+            if (!m_readingStated && !m_filePath.isEmpty())
                 settleReading(saved);
         }))
         return false;
@@ -152,9 +155,10 @@ void GraphicsImportedShape::settleReading(const QSizeF &saved)
     // An element saved before readings were recorded was read without the units its file states
     // (builds before that) or with them (the builds that first honoured them): the reading under
     // which the file gives the saved size is the one it was saved under.
-    m_readingStated = true;
-    if (saved.width() <= 0 && saved.height() <= 0)
+    // Without its file, or without a stored size, the reading cannot be told.
+    if (m_sourcePath.elementCount() == 0 || (saved.width() <= 0 && saved.height() <= 0))
         return;
+    m_readingStated = true;
     constexpr double kSameSize = 1e-4;
     const double unitless = sizeError(QSizeF(m_width, m_height), saved);
     if (unitless <= kSameSize || m_width <= 0)

@@ -67,7 +67,9 @@ protected:
     QString m_filePath;
     QString m_sourceFolder;
     int m_reading = SourceReading::kCurrent;
-    bool m_readingStated = true; // false: an element without it, whose reading its size tells
+    // false: an element without one, whose reading its size tells; one whose file is missing
+    // stays so, and is written back without one.
+    bool m_readingStated = true;
     QString m_statusText;
     mutable HatchRunCache m_hatchRuns;
 };

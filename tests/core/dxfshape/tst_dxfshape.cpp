@@ -316,6 +316,21 @@ private slots:
         result.discard();
     }
 
+    void storedShapeWithoutItsFileKeepsItsElement()
+    {
+        QTemporaryDir dir;
+        const QString element = elementOfOldBuilds(QStringLiteral("/old/place/gone.dxf"), QStringLiteral("1000"), QStringLiteral("500"));
+        ProjectLoader::Result result = loadStoredElement(element.toUtf8(), dir.path());
+        QVERIFY2(result.ok, qPrintable(result.error));
+        auto *shape = dynamic_cast<GraphicsDXFShape *>(result.nodes.first().shape);
+        QVERIFY(shape && !shape->isRead());
+        QCOMPARE(shape->width(), 1000.0);
+        QCOMPARE(shape->height(), 500.0);
+        // Its reading cannot be told without the file: none is written, so a later open still can.
+        QVERIFY(!save(shape).contains(QStringLiteral("reading=")));
+        result.discard();
+    }
+
     void newImportsSaveTheCurrentReading()
     {
         GraphicsDXFShape shape(fixture(QStringLiteral("rect_lines.dxf")), true);
