@@ -39,6 +39,7 @@ bool candBefore(const Cand &l, const Cand &r)
 constexpr double kMeet = 0.01; // endpoints this close meet
 constexpr double kTouch = 0.5; // endpoints this close are one joint
 constexpr double kGap = 10;    // the farthest a gap is bridged
+constexpr double kGapShare = 0.1; // and at most this share of the shorter chain it joins
 // Endpoints crowded beyond this around one point (thousands of lines through one spot) are left
 // unjoined there: every pair of them would be a candidate, and their number grows with the square.
 constexpr qsizetype kMaxCrowd = 1024;
@@ -173,6 +174,7 @@ public:
     Chains(const std::vector<QPointF> &pts, const std::vector<Piece> &pieces) : m_root(pieces.size())
     {
         m_span.reserve(pieces.size());
+        m_length.reserve(pieces.size());
         for (size_t i = 0; i < pieces.size(); ++i) {
             m_root[i] = int(i);
             const QPointF *p = pts.data() + pieces[i].first;
@@ -180,8 +182,14 @@ public:
             for (qsizetype k = 1; k < pieces[i].count && s.straight; ++k)
                 s = merged(s, Span{p[k], p[k], true});
             m_span.push_back(s);
+            double length = 0;
+            for (qsizetype k = 1; k < pieces[i].count; ++k)
+                length += std::hypot(p[k].x() - p[k - 1].x(), p[k].y() - p[k - 1].y());
+            m_length.push_back(length);
         }
     }
+    // The length of the chain that endpoint a belongs to.
+    double length(int a) { return m_length[size_t(find(a / 2))]; }
     // Whether the endpoints a and b may be joined: not the two ends of a straight chain.
     bool mayJoin(int a, int b)
     {
@@ -195,7 +203,10 @@ public:
             return;
         m_root[size_t(rb)] = ra;
         m_span[size_t(ra)] = merged(m_span[size_t(ra)], m_span[size_t(rb)]);
+        m_length[size_t(ra)] += m_length[size_t(rb)] + distanceBetween;
     }
+    // The gap the next join closes, counted into the joined chain's length.
+    double distanceBetween = 0;
 
 private:
     // The two points farthest apart of a straight chain, and whether it is straight.
@@ -244,15 +255,16 @@ private:
 
     std::vector<int> m_root;
     std::vector<Span> m_span;
+    std::vector<double> m_length;
 };
 
 } // namespace
 
 // Loose LINE, ARC and SPLINE pieces of the model space become continuous chains and contours:
 // endpoints that meet are joined, straightest continuation first, then endpoints within 0.5
-// scene units of each other; gaps of up to 10 are bridged where the pieces run on (score 0.9 and
-// above) or where they are at most 1 apart. A join adds no more than the gap it closes, and no
-// piece is drawn twice.
+// scene units of each other, nearest first; gaps of up to 10 are bridged where the pieces run on
+// (score 0.9 and above) or where they are at most 1 apart, and the gap is at most a tenth of the
+// shorter chain it joins. A join adds no more than the gap it closes, and no piece is drawn twice.
 void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &entities, QPainterPath &path)
 {
     std::vector<QPointF> pts;
@@ -380,7 +392,10 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
     // within reach of many others, an endpoint is never joined past its neighbour onto a piece
     // further on, which would run back over what lies between.
     std::vector<Cand> cands;
-    const auto joinWithin = [&](double reach, bool gaps) {
+    // nearestFirst: candidates nearer by a meeting distance or more come first, the straightest
+    // among equally near ones: where short pieces lie within reach of one another, joining a
+    // farther end over a nearer one would add the distance between them.
+    const auto joinWithin = [&](double reach, bool gaps, bool nearestFirst) {
         std::vector<int> free;
         for (int e = 0; e < endpoints; ++e) {
             if (link[size_t(e)] < 0)
@@ -421,25 +436,37 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                 }
             });
         }
-        std::sort(cands.begin(), cands.end(), candBefore);
+        if (nearestFirst) {
+            std::sort(cands.begin(), cands.end(), [](const Cand &l, const Cand &r) {
+                const double nl = std::floor(l.dist / kMeet), nr = std::floor(r.dist / kMeet);
+                return nl != nr ? nl < nr : candBefore(l, r);
+            });
+        } else {
+            std::sort(cands.begin(), cands.end(), candBefore);
+        }
         for (const Cand &c : cands) {
-            if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0 && chains.mayJoin(c.a, c.b)) {
-                link[size_t(c.a)] = c.b;
-                link[size_t(c.b)] = c.a;
-                chains.join(c.a, c.b);
-            }
+            if (link[size_t(c.a)] >= 0 || link[size_t(c.b)] >= 0 || !chains.mayJoin(c.a, c.b))
+                continue;
+            // A gap is bridged only where it is short beside both chains it joins: across the
+            // crowded ends of short pieces, bridges would add more than the pieces draw.
+            if (gaps && c.dist > kGapShare * std::min(chains.length(c.a), chains.length(c.b)))
+                continue;
+            link[size_t(c.a)] = c.b;
+            link[size_t(c.b)] = c.a;
+            chains.distanceBetween = c.dist;
+            chains.join(c.a, c.b);
         }
     };
     // Ends that meet first, straightest continuation first among them; then ends that nearly
-    // meet; then gaps. A crowded spot stays open once: what the first pass leaves there is too
+    // meet, nearest first; then gaps. A crowded spot stays open once: what the first pass leaves there is too
     // crowded for the second as well.
     const qint64 before = m_crowded;
-    joinWithin(kMeet, false);
+    joinWithin(kMeet, false, false);
     const qint64 meeting = m_crowded;
-    joinWithin(kTouch, false);
+    joinWithin(kTouch, false, true);
     m_crowded = before + std::max(meeting - before, m_crowded - meeting);
     cands.clear();
-    joinWithin(kGap, true);
+    joinWithin(kGap, true, false);
     cands = std::vector<Cand>();
 
     path.reserve(path.elementCount() + int(std::min<size_t>(pts.size() + pieces.size(), size_t(INT_MAX / 2))));

@@ -1405,6 +1405,13 @@ private slots:
         ragged(QPointF(0, 0), 10000, 0.6, &coast);
         std::shuffle(coast.begin(), coast.end(), std::mt19937(7));
         QTest::newRow("one ragged coastline") << coast;
+        // The same with its ends written less exactly: each off by up to 0.05, a sixth of a line.
+        QList<QLineF> rounded = coast;
+        for (QLineF &l : rounded) {
+            l = QLineF(l.p1() + QPointF(rng.bounded(0.1) - 0.05, rng.bounded(0.1) - 0.05),
+                       l.p2() + QPointF(rng.bounded(0.1) - 0.05, rng.bounded(0.1) - 0.05));
+        }
+        QTest::newRow("coastline, ends off by up to 0.05") << rounded;
         // States on an 8 x 8 grid, each outline drawn on its own from ragged borders of 40 lines
         // (0.3 long on average): a border between two states is drawn twice, the second copy the
         // other way round and off by up to 0.02 (another rounding of the same points).
