@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -62,13 +61,10 @@ ConnectDevicesWidget::ConnectDevicesWidget(QWidget *parent)
     if (m_comNetwork) {
         connect(m_comNetwork, &ComNetwork::foundDevices, this, &ConnectDevicesWidget::onFoundDevice);
         connect(m_comNetwork, &ComNetwork::readTelnet, this, [this](const QString &text) { onReadTelnet(text); });
-        connect(m_comNetwork->getPTcpClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onDataLinkUp);
-        connect(m_comNetwork->getTelnetClient(), &QTcpSocket::connected, this, &ConnectDevicesWidget::onCommandLinkUp);
-        for (QTcpSocket *socket : {m_comNetwork->getPTcpClient(), m_comNetwork->getTelnetClient()}) {
-            connect(socket, &QTcpSocket::errorOccurred, this,
-                    [this, socket](QAbstractSocket::SocketError error) { onChannelError(socket, error); });
-            connect(socket, &QTcpSocket::disconnected, this, &ConnectDevicesWidget::onLinkDown);
-        }
+        connect(m_comNetwork, &ComNetwork::dataLinkUp, this, &ConnectDevicesWidget::onDataLinkUp);
+        connect(m_comNetwork, &ComNetwork::commandLinkUp, this, &ConnectDevicesWidget::onCommandLinkUp);
+        connect(m_comNetwork, &ComNetwork::linkFailed, this, &ConnectDevicesWidget::onChannelFailed);
+        connect(m_comNetwork, &ComNetwork::linkClosed, this, &ConnectDevicesWidget::onLinkDown);
         connect(m_comNetwork, &ComNetwork::tcpError, this, &ConnectDevicesWidget::onTcpError);
         connect(m_comNetwork, &ComNetwork::SPortError, this, &ConnectDevicesWidget::onSerialError);
         connect(m_comNetwork, &ComNetwork::sendOpenFail, this, [this] { setLine(tr("USB连接失败")); });
@@ -382,15 +378,13 @@ bool ConnectDevicesWidget::bothChannelsUp() const
 
 QString ConnectDevicesWidget::channelFailureText(bool countPending) const
 {
-    const auto failed = [countPending](const QTcpSocket *socket) {
-        const QAbstractSocket::SocketState state = socket->state();
-        if (state == QAbstractSocket::ConnectedState)
+    const auto failed = [countPending](ComNetwork::LinkState state) {
+        if (state == ComNetwork::LinkState::Up)
             return false;
-        return countPending
-               || (state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState);
+        return countPending || state != ComNetwork::LinkState::Opening;
     };
-    const bool dataFailed = failed(m_comNetwork->getPTcpClient());
-    const bool commandFailed = failed(m_comNetwork->getTelnetClient());
+    const bool dataFailed = failed(m_comNetwork->dataLinkState());
+    const bool commandFailed = failed(m_comNetwork->commandLinkState());
     if (dataFailed && !commandFailed)
         return tr("数据通道连接失败（端口%1）").arg(m_comNetwork->dataPort());
     if (commandFailed && !dataFailed)
@@ -400,11 +394,10 @@ QString ConnectDevicesWidget::channelFailureText(bool countPending) const
     return QString();
 }
 
-void ConnectDevicesWidget::onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error)
+void ConnectDevicesWidget::onChannelFailed()
 {
     // A lost link is told by the link-loss handling; here only a channel that did not come up.
-    if (error == QAbstractSocket::RemoteHostClosedError || socket->state() == QAbstractSocket::ConnectedState
-        || m_methodCombo->currentIndex() != 1)
+    if (m_methodCombo->currentIndex() != 1)
         return;
     const QString text = channelFailureText(false);
     if (!text.isEmpty())

@@ -3,7 +3,6 @@
 #include "CommonPropertyBar/DeviceInfo.h"
 #include "IResizable.h"
 
-#include <QAbstractSocket>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -21,7 +20,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTcpSocket;
 class QTimer;
 class QJsonObject;
 struct dev_info;
@@ -167,7 +165,7 @@ private:
     // What the connection line says when the two channels are not both up; pending channels count
     // as failed when countPending is set.
     QString channelFailureText(bool countPending) const;
-    void onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error);
+    void onChannelFailed();
     void onLinkDown();
     void handleDump(const QString &body);
     void replaceDump(const QMap<QString, QVariant> &params);
@@ -182,10 +180,11 @@ private:
     void onGenerationFailed(const QString &reason);
     // Refused: the job cannot be sent as it is; the line and the progress dialog were told why.
     enum class SendResult { Sent, LinkFailed, Refused };
-    SendResult sendMarkNow(bool usb);
+    // In the form the link in use takes: a static board's passes repeated where it sends every pass.
+    SendResult sendMarkNow();
     // After a send that did not go out: a lost link is reported; a refusal has said its reason.
-    void reportUnsentMark(SendResult result, bool usb);
-    bool sendPreviewNow(bool usb);
+    void reportUnsentMark(SendResult result);
+    bool sendPreviewNow();
     bool transferBusy();
     void startRetry(RetryKind kind);
     void retryTick(QTimer *timer, RetryKind kind);

@@ -485,6 +485,17 @@ Grund: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB-Verbindung unterbrochen</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Netzwerk getrennt</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2700,14 +2711,6 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>Der Laser ist nicht verbunden, bitte prüfen und erneut versuchen!</translation>
-    </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>USB-Verbindung unterbrochen</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Netzwerk getrennt</translation>
     </message>
 </context>
 <context>

@@ -485,6 +485,17 @@ Reason: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB connection lost</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Network disconnected</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备无应答</source>
@@ -2700,14 +2711,6 @@ Do you want to continue?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>The laser is not connected, please check and retry!</translation>
-    </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>USB connection lost</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Network disconnected</translation>
     </message>
 </context>
 <context>

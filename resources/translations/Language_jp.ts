@@ -485,6 +485,17 @@
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>USB接続が切れました</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>ネットワーク切断</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2700,14 +2711,6 @@
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>レーザーが接続されていません。確認してから再試行してください！</translation>
-    </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>USB接続が切れました</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>ネットワーク切断</translation>
     </message>
 </context>
 <context>

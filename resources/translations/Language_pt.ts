@@ -485,6 +485,17 @@ Motivo: %2</translation>
     </message>
 </context>
 <context>
+    <name>ComNetwork</name>
+    <message>
+        <source>USB连接已经断开</source>
+        <translation>Conexão USB perdida</translation>
+    </message>
+    <message>
+        <source>网络已断开</source>
+        <translation>Rede desconectada</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmedCommandQueue</name>
     <message>
         <source>设备未连接</source>
@@ -2700,14 +2711,6 @@ Deseja continuar?</translation>
     <message>
         <source>激光器未连接，请检查后重试!</source>
         <translation>O laser não está conectado; verifique e tente novamente!</translation>
-    </message>
-    <message>
-        <source>USB连接已经断开</source>
-        <translation>Conexão USB perdida</translation>
-    </message>
-    <message>
-        <source>网络已断开</source>
-        <translation>Rede desconectada</translation>
     </message>
 </context>
 <context>

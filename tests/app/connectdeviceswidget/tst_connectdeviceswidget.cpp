@@ -384,12 +384,12 @@ void TestConnectDevicesWidget::connectedOnlyOnceBothChannelsAreUp()
         m_net->setDataPort(port);
     m_panel->methodCombo()->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(m_panel->deviceCombo()->count(), 1, EventTimeoutMs);
-    QSignalSpy refused(commandRefused ? m_net->getTelnetClient() : m_net->getPTcpClient(),
-                       &QAbstractSocket::errorOccurred);
+    QSignalSpy refused(m_net, &ComNetwork::linkFailed);
     m_panel->connectButton()->click();
-    QTcpSocket *other = commandRefused ? m_net->getPTcpClient() : m_net->getTelnetClient();
-    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() && other->state() == QAbstractSocket::ConnectedState,
-                             EventTimeoutMs);
+    const auto otherState = [this, commandRefused] {
+        return commandRefused ? m_net->dataLinkState() : m_net->commandLinkState();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty() && otherState() == ComNetwork::LinkState::Up, EventTimeoutMs);
     const QString expected = commandRefused ? QStringLiteral("指令通道连接失败（端口%1）").arg(port)
                                             : QStringLiteral("数据通道连接失败（端口%1）").arg(port);
     QCOMPARE(m_panel->connectionLine()->text(), expected);
@@ -497,7 +497,7 @@ void TestConnectDevicesWidget::wakeReconnectRunsOnceAndOnlyWhileDataLinkIsDown()
     m_net->DestroyConnection();
     m_net->DestroyTelnet();
     QTRY_VERIFY_WITH_TIMEOUT(!m_net->isConnected(), EventTimeoutMs);
-    QSignalSpy reconnected(m_net->getPTcpClient(), &QTcpSocket::connected);
+    QSignalSpy reconnected(m_net, &ComNetwork::dataLinkUp);
     emit PowerEventMonitor::instance()->displayTurnedOn();
     emit PowerEventMonitor::instance()->displayTurnedOn();
     QTRY_VERIFY_WITH_TIMEOUT(m_net->isConnected(), EventTimeoutMs);
