@@ -492,9 +492,22 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
 void stl3DModelWidget::openModelFile(const QString &path)
 {
-    // A file the view cannot read leaves the page as it was; the view has told the operator.
+    // The view reads the file on the pool; the page follows once it is shown. A file the view
+    // cannot read leaves the page as it was (the view has told the operator), and a page closed
+    // meanwhile is not called back.
     if (path.isEmpty() || !m_domain->open3DFile(path))
         return;
+    connect(
+        m_domain, &Domain::modelOpened, this,
+        [this](const QString &opened, bool ok) {
+            if (ok)
+                showModel(opened);
+        },
+        Qt::SingleShotConnection);
+}
+
+void stl3DModelWidget::showModel(const QString &path)
+{
     ui->lineEdit_ReliefFile->setText(path);
     if (m_configSettings) {
         m_configSettings->Set(kModelSystemGroup, kEngraving3D, QFileInfo(path).absolutePath());
