@@ -160,6 +160,12 @@ ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow(bool usb)
             return sent(m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData));
         const QByteArray body = m_markData.left(m_markData.size() - TailSize);
         const int n = std::max(passCount(), 0);
+        if (const QString why = Gravcore::passRefusal(n); !why.isEmpty()) {
+            CDW_LOG.warning() << "repeated job refused:" << why;
+            setLine(why);
+            emit sendProgressDialogSignal(why);
+            return SendResult::Refused;
+        }
         const quint64 total = quint64(body.size()) * quint64(n) + TailSize;
         if (total > std::numeric_limits<uint32_t>::max()) {
             CDW_LOG.warning() << "repeated job of" << total << "bytes refused: the frame total is 32 bits";

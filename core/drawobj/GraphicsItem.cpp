@@ -423,6 +423,34 @@ int GraphicsItem::readInt(const QXmlStreamReader *xml, const QString &field, int
     return 0;
 }
 
+double GraphicsItem::readLenientReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi)
+{
+    const QStringView text = xml->attributes().value(field);
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0.0;
+    if (v < lo || v > hi) {
+        refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text), realText(lo), realText(hi)));
+        return 0.0;
+    }
+    return v;
+}
+
+int GraphicsItem::readLenientInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi)
+{
+    const QStringView text = xml->attributes().value(field);
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok)
+        return 0;
+    if (v < lo || v > hi) {
+        refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text)).arg(lo).arg(hi));
+        return 0;
+    }
+    return v;
+}
+
 bool GraphicsItem::readFlag(const QXmlStreamReader *xml, const QString &field)
 {
     return readInt(xml, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) != 0;
