@@ -111,6 +111,7 @@ private slots:
     void networkJobsGoOutAsGenerated();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
+    void oversizedUsbJobSaysWhyItIsNotSent_data();
     void oversizedUsbJobSaysWhyItIsNotSent();
     void staticUsbJobOutlivesRepliesDuringItsTransfer_data();
     void staticUsbJobOutlivesRepliesDuringItsTransfer();
@@ -977,17 +978,33 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
 }
 
 // A continuous USB job over the 32-bit frame total ended on "USB连接失败", hiding the real reason.
+void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent_data()
+{
+    QTest::addColumn<bool>("continuous");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("999 passes of 5 MB: about 5 GB") << true << 1 << 5'000'000 << "数据过大，请减少标刻次数";
+    // Sent two million times over: the count is beyond what the mark-count editors offer.
+    QTest::newRow("two million passes of 1 KB")
+        << false << 2'000'000 << 1000 << "标刻次数为 2000000，超出允许范围 0 至 1000000，无法加工";
+}
+
 void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent()
 {
+    QFETCH(bool, continuous);
+    QFETCH(int, passes);
+    QFETCH(int, bytes);
+    QFETCH(QString, why);
     startBoard(QStringLiteral("KQ-L"), true);
     connectUsb();
-    continuousMarking = true;  // 999 passes of 5 MB: about 5 GB
+    continuousMarking = continuous;
+    MarkTimes = passes;
     QSignalSpy lost(m_net, &ComNetwork::sendOpenFail);
     QSignalSpy progress(m_panel.get(), &ConnectDevicesWidget::sendProgressDialogSignal);
-    m_core->markResult = jobBuffer(5'000'000);
+    m_core->markResult = jobBuffer(bytes);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    const QString why = QStringLiteral("数据过大，请减少标刻次数");
     QCOMPARE(m_panel->connectionLine()->text(), why);
     QCOMPARE(lost.size(), 0);
     QCOMPARE(progress.size(), 1);
