@@ -78,6 +78,10 @@ void ConnectDevicesWidget::onGenerationFailed(const QString &reason)
     if (modelHas("KQ-L"))
         m_irqLock = false;
     CDW_LOG.warning() << "generation failed:" << reason;
+    // Also for the jobs no panel waits on (the board's keys, the calibration marks): the operator
+    // learns why nothing was sent.
+    if (!reason.isEmpty())
+        setLine(reason);
 }
 
 void ConnectDevicesWidget::onMarkDataFinish()

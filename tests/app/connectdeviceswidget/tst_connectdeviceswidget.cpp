@@ -125,6 +125,7 @@ private slots:
     void foreignFirmwareAsksFirst_data();
     void foreignFirmwareAsksFirst();
     void generatedSquareIsMarkedOncePerPass();
+    void refusedJobSaysWhyOnTheStatusLine();
     void estimateOfTheBoardsDefaultsIsSeconds();
     void garbageStoredSettingsGiveDefaults();
 
@@ -1258,6 +1259,29 @@ void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
         QCOMPARE(sent.at(i).from, once.at(i % once.size()).from);
         QCOMPARE(sent.at(i).to, once.at(i % once.size()).to);
     }
+}
+
+// A job refused by the generation (as the board's start key or a calibration mark asks for one)
+// was only logged: nothing went out and nothing said why.
+void TestConnectDevicesWidget::refusedJobSaysWhyOnTheStatusLine()
+{
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    QGraphicsItem *shape = m_core->addScenePathItem(square, false);
+    QVERIFY(shape);
+    MARK_PARAM p = m_core->getBaseParam(shape);
+    p.powerMin = 900;
+    m_core->setBaseParam(shape, p);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
+    m_panel->m_pendingRequest = 2;
+    m_core->genMarkProject(s_genDataParam(), {shape}, true);
+    QVERIFY(failed.wait(EventTimeoutMs));
+    delete shape;
+    QCOMPARE(m_panel->connectionLine()->text(), failed.first().first().toString());
+    QVERIFY(m_panel->connectionLine()->text().contains(QStringLiteral("最小功率(%)")));
+    QCOMPARE(m_board->transfersReceived(), 0);
 }
 
 // The simulated board served a jump speed of 20 mm/s, so a small square was estimated at seconds.
