@@ -425,30 +425,16 @@ int GraphicsItem::readInt(const QXmlStreamReader *xml, const QString &field, int
 
 double GraphicsItem::readLenientReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi)
 {
-    const QStringView text = xml->attributes().value(field);
     bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return 0.0;
-    if (v < lo || v > hi) {
-        refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text), realText(lo), realText(hi)));
-        return 0.0;
-    }
-    return v;
+    const double v = xml->attributes().value(field).toDouble(&ok);
+    return ok && std::isfinite(v) ? readReal(xml, field, lo, hi) : 0.0;
 }
 
 int GraphicsItem::readLenientInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi)
 {
-    const QStringView text = xml->attributes().value(field);
     bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok)
-        return 0;
-    if (v < lo || v > hi) {
-        refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text)).arg(lo).arg(hi));
-        return 0;
-    }
-    return v;
+    xml->attributes().value(field).toInt(&ok);
+    return ok ? readInt(xml, field, lo, hi) : 0;
 }
 
 bool GraphicsItem::readFlag(const QXmlStreamReader *xml, const QString &field)

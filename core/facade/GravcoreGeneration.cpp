@@ -25,6 +25,9 @@
 #include <algorithm>
 #include <atomic>
 
+static_assert(JobGate::kMaxJobWords * 8 + Gravcore::kHeadSize <= qint64(0xFFFFFFFF),
+              "a job the gate lets through fits the 32-bit total of one transfer");
+
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
 constexpr int kWordBytes = 8;

@@ -22,14 +22,15 @@ inline constexpr double kMaxRepeat = 1e6;
 // Passes of each grey layer of a layered bitmap: each pass is a copy of the layer's words.
 inline constexpr int kMaxLaminationTimes = 1000;
 
-// What a job may send to the board.
-// Mark speed: the top of the speed editors and of the laser-source page's speeds.
-inline constexpr double kMaxMarkSpeed = 10000;
-// Frequency: the top of the frequency editors; the lowest is the one the board's 17-bit pulse
-// period (10 ns counts, DeviceWords::kMaxPeriodCount) still encodes.
-inline constexpr double kMaxFreq = 2000;
+// What a job may send to the board: no more than the widest of the program's own editors offers.
+// Mark speed: the cutting settings' speed (the mark panel and the layer table stop at 10000).
+inline constexpr double kMaxMarkSpeed = 900000;
+// Frequency: the cutting settings' and the material test's (the mark panel stops at 2000); the
+// lowest is the one the board's 17-bit pulse period (10 ns counts, DeviceWords::kMaxPeriodCount)
+// still encodes.
+inline constexpr double kMaxFreq = 5000;
 inline constexpr double kMinFreq = 100000.0 / 131071;
-// Pulse width: the top of the pulse-width editors.
+// Pulse width: the mark panel's pulse-width slider (the cutting settings stop at 1000).
 inline constexpr double kMaxPulse = 10000;
 // Rotary axis speed when the board states no maximum: the top of the layer editor's axis speed.
 inline constexpr double kDefaultMaxAxisSpeed = 100;

@@ -146,8 +146,10 @@ void TestColourTable::markingValuesAreHeldToTheirBounds()
 {
     QFETCH(QByteArray, line);
     QFETCH(double, value);
-    writeText(m_table, "[Item_3_MarkParam]\n" + line + "\n");
-    const MARK_PARAM m = ColourTable::loadColourTable(m_table).value(3).markParam;
+    // A file of its own: the settings cache would take a rewrite of the same size and second for the last one.
+    const QString path = m_dir + QStringLiteral("/%1.ini").arg(qHash(line));
+    writeText(path, "[Item_3_MarkParam]\n" + line + "\n");
+    const MARK_PARAM m = ColourTable::loadColourTable(path).value(3).markParam;
     const QByteArray key = line.left(line.indexOf('='));
     const double read = key == "POWER_MIN" ? m.powerMin : key == "REPEAT" ? m.repeat : key == "FREQ" ? m.freq : m.speed;
     QCOMPARE(read, value);
