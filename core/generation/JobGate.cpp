@@ -44,6 +44,20 @@ QString number(double v)
     return QString::number(v, 'g', 10);
 }
 
+// A field of the shape (entry 0) or of its fill entry 1 to 3, named only for a refusal: the check
+// of a large job asks for no text.
+struct Field
+{
+    const char *name; // source text in the JobGate context
+    int entry = 0;
+
+    QString text() const
+    {
+        const QString own = JobGate::tr(name);
+        return entry == 0 ? own : JobGate::tr("填充%1的%2").arg(entry).arg(own);
+    }
+};
+
 // One shape's values, checked in the order a reader meets them; the first one outside its range
 // makes the refusal.
 class ShapeCheck
@@ -52,18 +66,18 @@ public:
     ShapeCheck(qsizetype index, const ShapeSnapshot &shape) : m_index(index), m_shape(shape) {}
 
     // lo <= v <= hi.
-    void within(const QString &field, double v, double lo, double hi)
+    void within(const Field &field, double v, double lo, double hi)
     {
         if (m_why.isEmpty() && !(v >= lo && v <= hi))
             m_why = JobGate::tr("%1的%2为%3，超出允许范围 %4 至 %5，无法加工")
-                        .arg(JobGate::shapeName(m_index, m_shape), field, number(v), number(lo), number(hi));
+                        .arg(JobGate::shapeName(m_index, m_shape), field.text(), number(v), number(lo), number(hi));
     }
     // 0 < v <= hi.
-    void aboveZero(const QString &field, double v, double hi)
+    void aboveZero(const Field &field, double v, double hi)
     {
         if (m_why.isEmpty() && !(v > 0 && v <= hi))
             m_why = JobGate::tr("%1的%2为%3，须大于 0 且不超过 %4，无法加工")
-                        .arg(JobGate::shapeName(m_index, m_shape), field, number(v), number(hi));
+                        .arg(JobGate::shapeName(m_index, m_shape), field.text(), number(v), number(hi));
     }
     void fail(const QString &why)
     {
@@ -78,21 +92,15 @@ private:
     QString m_why;
 };
 
-// A field of the shape (entry 0) or of its fill entry 1 to 3.
-QString fieldName(int entry, const QString &name)
-{
-    return entry == 0 ? name : JobGate::tr("填充%1的%2").arg(entry).arg(name);
-}
-
 // The laser values a fill entry or the shape itself puts in force: speed, frequency, the pulse
 // width where a MOPA source takes one, and the power.
 void checkLaser(ShapeCheck &c, int entry, double speed, double freq, double pulse, bool pulsed, double power)
 {
-    c.aboveZero(fieldName(entry, JobGate::tr("速度(mm/s)")), speed, MarkLimits::kMaxMarkSpeed);
-    c.within(fieldName(entry, JobGate::tr("频率(kHz)")), freq, MarkLimits::kMinFreq, MarkLimits::kMaxFreq);
+    c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "速度(mm/s)"), entry}, speed, MarkLimits::kMaxMarkSpeed);
+    c.within({QT_TRANSLATE_NOOP("JobGate", "频率(kHz)"), entry}, freq, MarkLimits::kMinFreq, MarkLimits::kMaxFreq);
     if (pulsed)
-        c.aboveZero(fieldName(entry, JobGate::tr("脉宽(ns)")), pulse, MarkLimits::kMaxPulse);
-    c.within(fieldName(entry, JobGate::tr("功率(%)")), power, 0, MarkLimits::kMaxPower);
+        c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "脉宽(ns)"), entry}, pulse, MarkLimits::kMaxPulse);
+    c.within({QT_TRANSLATE_NOOP("JobGate", "功率(%)"), entry}, power, 0, MarkLimits::kMaxPower);
 }
 
 void checkModelZ(ShapeCheck &c, qsizetype index, const ShapeSnapshot &s, double travel)
@@ -149,12 +157,12 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
         const bool pulsed = mopa && p.light != 0;
         ShapeCheck c(i, s);
         checkLaser(c, 0, p.speed, p.freq, p.pluse, pulsed, p.power);
-        c.within(tr("最小功率(%)"), p.powerMin, 0, MarkLimits::kMaxPower);
-        c.within(tr("最大功率(%)"), p.powerMax, 0, MarkLimits::kMaxPower);
-        c.within(tr("加工次数"), p.repeat, 1, MarkLimits::kMaxRepeat);
-        c.within(tr("打点延时(μs)"), p.ddelay, 0, MarkLimits::kMaxDelay);
+        c.within({QT_TRANSLATE_NOOP("JobGate", "最小功率(%)")}, p.powerMin, 0, MarkLimits::kMaxPower);
+        c.within({QT_TRANSLATE_NOOP("JobGate", "最大功率(%)")}, p.powerMax, 0, MarkLimits::kMaxPower);
+        c.within({QT_TRANSLATE_NOOP("JobGate", "加工次数")}, p.repeat, 1, MarkLimits::kMaxRepeat);
+        c.within({QT_TRANSLATE_NOOP("JobGate", "打点延时(μs)")}, p.ddelay, 0, MarkLimits::kMaxDelay);
         if (rotary)
-            c.aboveZero(tr("电机速度(mm/s)"), p.mspeed, axisTop);
+            c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "电机速度(mm/s)")}, p.mspeed, axisTop);
         for (qsizetype f = 0; f < s.fills.size(); ++f) {
             const fillParam &fill = s.fills.at(f);
             if (!fill.enableFill || !fill.useCustom)
@@ -162,11 +170,11 @@ QString JobGate::shapeRefusal(const QList<ShapeSnapshot> &shapes, int mode, cons
             checkLaser(c, int(f) + 1, fill.speed, fill.freq, fill.pulse, pulsed, fill.power);
         }
         if (s.kind == int(DrawShape::img)) {
-            c.aboveZero(tr("分辨率(DPI)"), p.dpi, MarkLimits::kMaxDpi);
+            c.aboveZero({QT_TRANSLATE_NOOP("JobGate", "分辨率(DPI)")}, p.dpi, MarkLimits::kMaxDpi);
             const s_imageParam &ip = s.imgParam;
             if (ip.bLamination && ip.imgMode == 0) {
-                c.within(tr("每层雕刻次数"), ip.laminationTimes, 1, MarkLimits::kMaxLaminationTimes);
-                c.within(tr("步进深度(脉冲)"), ip.stepDeep, 0, kMaxZCount);
+                c.within({QT_TRANSLATE_NOOP("JobGate", "每层雕刻次数")}, ip.laminationTimes, 1, MarkLimits::kMaxLaminationTimes);
+                c.within({QT_TRANSLATE_NOOP("JobGate", "步进深度(脉冲)")}, ip.stepDeep, 0, kMaxZCount);
             }
         } else if (s.kind == int(DrawShape::model3D)) {
             checkModelZ(c, i, s, travel);
