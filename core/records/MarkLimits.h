@@ -25,10 +25,11 @@ inline constexpr int kMaxLaminationTimes = 1000;
 // What a job may send to the board: no more than the widest of the program's own editors offers.
 // Mark speed: the cutting settings' speed (the mark panel and the layer table stop at 10000).
 inline constexpr double kMaxMarkSpeed = 900000;
-// Frequency: the cutting settings' and the material test's (the mark panel stops at 2000); the
+// Frequency: the most a row of a MOPA source's pulse-width table can state (1023 steps of 10 kHz),
+// which the mark panel then offers (the cutting settings and the material test stop at 5000); the
 // lowest is the one the board's 17-bit pulse period (10 ns counts, DeviceWords::kMaxPeriodCount)
 // still encodes.
-inline constexpr double kMaxFreq = 5000;
+inline constexpr double kMaxFreq = 10230;
 inline constexpr double kMinFreq = 100000.0 / 131071;
 // Pulse width: the mark panel's pulse-width slider (the cutting settings stop at 1000).
 inline constexpr double kMaxPulse = 10000;
