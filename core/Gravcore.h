@@ -297,6 +297,8 @@ public:
     double getMarkEVTime() const;
     // Why the last finished generation produced no buffer; empty after a success.
     QString lastGenerationError() const;
+    // Why a finished job may not be sent that many times over by the device link; empty when it may.
+    static QString passRefusal(qint64 passes);
 
     // ---- Editing: facade/GravcoreEditing.cpp ----
     // Editing: every change of the canvas below is one undoable step on the stack given to

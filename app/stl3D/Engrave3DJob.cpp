@@ -54,6 +54,11 @@ Engrave3DJob::Engrave3DJob(Gravcore *core, ComNetwork *net, QObject *parent)
 {
     if (m_core) {
         connect(m_core, &Gravcore::genMDataFinish, this, &Engrave3DJob::onMarkData);
+        // A refused or failed generation ends the job with its reason.
+        connect(m_core, &Gravcore::genMDataFailed, this, [this](const QString &reason) {
+            if (stl3DMode && m_phase == Phase::Generating)
+                fail(reason);
+        });
         connect(m_core, &Gravcore::genMDataProgress, this, [this](int percent) {
             if (stl3DMode)
                 emit progressText(QString::number(percent) + QLatin1Char('%'));

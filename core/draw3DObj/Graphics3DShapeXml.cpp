@@ -23,7 +23,7 @@ void Graphics3DShape::writeBaseAttributes(QXmlStreamWriter *xml)
 
 void Graphics3DShape::readBaseAttributes(QXmlStreamReader *xml)
 {
-    setBaseParam(ImageElementXml::readMarkParam(xml->attributes()));
+    readMarkAttributes(xml, true);
     const QXmlStreamAttributes a = xml->attributes();
     // Lenient: a missing, malformed or non-finite value reads as 0.
     m_3DParam.refractive = xmlToReal(a, QStringLiteral("refractive"));

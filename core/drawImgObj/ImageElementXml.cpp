@@ -15,23 +15,6 @@ QString pointError()
     return QCoreApplication::translate("ImageElementXml", "点坐标解析错误");
 }
 
-MARK_PARAM readMarkParam(const QXmlStreamAttributes &a)
-{
-    const auto real = [&a](const char *name) { return GraphicsBaseShape::xmlToReal(a, QLatin1String(name)); };
-    MARK_PARAM p;
-    p.dpi = real("DPI");
-    p.speed = real("SPEED");
-    p.ddelay = real("DDELAY");
-    p.repeat = real("REPEAT");
-    p.powerMax = real("POWER_MAX");
-    p.powerMin = real("POWER_MIN");
-    p.freq = real("FREQ");
-    p.light = GraphicsBaseShape::xmlToInt(a, QStringLiteral("BLUE_LIGHT"));
-    p.pluse = real("PLUSE");
-    p.mspeed = real("MSPEED");
-    return p;
-}
-
 QPointF readPosition(const QXmlStreamAttributes &a)
 {
     const auto coordinate = [&a](const char *name) {

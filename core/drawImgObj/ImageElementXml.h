@@ -7,8 +7,6 @@
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
-#include "records/MARK_PARAM.h"
-
 class QXmlStreamAttributes;
 
 // Parts shared by the colour-image and relief elements.
@@ -19,9 +17,6 @@ using Groups = QList<QList<QList<QPointF>>>;
 // The text raised on the reader for a point whose "x" or "y" is no number.
 QString pointError();
 
-// The marking parameters of an element, read leniently: a missing, malformed or non-finite
-// value reads as 0. The power is not stored and keeps the record's default.
-MARK_PARAM readMarkParam(const QXmlStreamAttributes &a);
 // "x" and "y", each 0 when missing, malformed, not finite or beyond the coordinate bound.
 QPointF readPosition(const QXmlStreamAttributes &a);
 

@@ -423,6 +423,20 @@ int GraphicsItem::readInt(const QXmlStreamReader *xml, const QString &field, int
     return 0;
 }
 
+double GraphicsItem::readLenientReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi)
+{
+    bool ok = false;
+    const double v = xml->attributes().value(field).toDouble(&ok);
+    return ok && std::isfinite(v) ? readReal(xml, field, lo, hi) : 0.0;
+}
+
+int GraphicsItem::readLenientInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi)
+{
+    bool ok = false;
+    xml->attributes().value(field).toInt(&ok);
+    return ok ? readInt(xml, field, lo, hi) : 0;
+}
+
 bool GraphicsItem::readFlag(const QXmlStreamReader *xml, const QString &field)
 {
     return readInt(xml, field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) != 0;

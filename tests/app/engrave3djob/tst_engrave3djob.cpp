@@ -59,6 +59,7 @@ private slots:
     void reconnectRetryGivesUpAfterFourTicks();
     void unusableResultsAndBoardsAreRefused_data();
     void unusableResultsAndBoardsAreRefused();
+    void refusedGenerationEndsTheJobWithItsReason();
 
 private:
     bool connectBoard(const QString &model, bool usb);
@@ -568,6 +569,25 @@ void TestEngrave3DJob::unusableResultsAndBoardsAreRefused()
     QCOMPARE(closed.size(), requestRefused ? 0 : 1);
     QTest::qWait(100);
     QCOMPARE(generated.size(), 0);
+}
+
+// The page's power typed as 900 % was generated and sent; a refused generation now ends the job
+// with the generation's reason instead of leaving it waiting.
+void TestEngrave3DJob::refusedGenerationEndsTheJobWithItsReason()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    QSignalSpy refused(m_job.get(), &Engrave3DJob::refused);
+    QSignalSpy closed(m_job.get(), &Engrave3DJob::progressClosed);
+    Engrave3DJob::Controls c;
+    c.power = QStringLiteral("900");
+    QVERIFY(m_job->requestMark(c) != 0);
+    m_job->takeSlicingResult(squares(3), 0.1f, {0.1f, 0.1f});
+    QVERIFY(refused.wait(10000));
+    QVERIFY2(refused.first().first().toString().contains(QStringLiteral("最小功率(%)")),
+             qPrintable(refused.first().first().toString()));
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!stl3DMode);
+    QVERIFY(m_transfers.isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestEngrave3DJob)
