@@ -1,6 +1,7 @@
 // Calibration test patterns and field-correction coefficients asked for by the vision window.
 #include "StelvinWidget.h"
 #include "CommonPropertyBar/MarkModes.h"
+#include "CommonPropertyBar/MarkSettingsWidget.h"
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -280,7 +281,7 @@ void StelvinWidget::onSetBackGoundImg(QImage image)
 void StelvinWidget::onReceiveResultImg(QImage image)
 {
     if (!m_closeBackgroundImg) {
-        m_lib->setSceneBackground(image, 1.0);
+        m_lib->setSceneBackground(MarkSettingsWidget::onWorkArea(image, m_lib->workAreaSize()), 1.0);
         return;
     }
     QImage white(800, 600, QImage::Format_ARGB32);
