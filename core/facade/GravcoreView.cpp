@@ -97,6 +97,11 @@ QImage Gravcore::sceneBackground() const
     return d->scene ? d->scene->getBackground() : QImage();
 }
 
+QSizeF Gravcore::workAreaSize() const
+{
+    return d->scene ? d->scene->workAreaRect().size() : QSizeF();
+}
+
 void Gravcore::setSceneBackground(const QImage &image, double opacity)
 {
     if (!d->scene)
