@@ -15,6 +15,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QTextStream>
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
     parser.addOptions({
         {"scale", "Uniform model scale.", "s", "1"},
         {"sample", "First write a block of x,y,z millimetres to the model path.", "x,y,z"},
+        {"project", "Then save the shape as a project there and open it again.", "path"},
     });
     parser.process(app);
     const QStringList args = parser.positionalArguments();
@@ -200,6 +202,45 @@ int main(int argc, char *argv[])
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(buffer) != buffer.size()) {
         err << "cannot write " << args.at(1) << "\n";
         return 1;
+    }
+    if (parser.isSet("project")) {
+        // The project the operator saves after the mark, and opening it again.
+        const QString project = parser.value("project");
+        QEventLoop saveLoop;
+        bool saved = false;
+        QObject::connect(&core, &Gravcore::projectSaved, &saveLoop, [&](bool ok) {
+            saved = ok;
+            saveLoop.quit();
+        });
+        clock.restart();
+        if (core.saveProject(project, {shape}))
+            saveLoop.exec();
+        const double saveMs = clock.nsecsElapsed() / 1e6;
+        if (!saved) {
+            err << "cannot save " << project << ": " << core.lastProjectError() << "\n";
+            return 1;
+        }
+        core.newProject();
+        shape = nullptr;
+        QEventLoop openLoop;
+        bool opened = false;
+        QObject::connect(&core, &Gravcore::projectOpened, &openLoop, [&](bool ok) {
+            opened = ok;
+            openLoop.quit();
+        });
+        stalls.worst = 0;
+        clock.restart();
+        if (core.openProject(project))
+            openLoop.exec();
+        const double openMs = clock.nsecsElapsed() / 1e6;
+        qsizetype reopened = 0;
+        for (QGraphicsItem *item : core.getGraphicsItems())
+            reopened += item->type() == QGraphicsItem::UserType + 1 ? 1 : 0;
+        out << "project " << QFileInfo(project).size() << " bytes, saved in " << qSetRealNumberPrecision(1) << saveMs
+            << " ms, opened in " << openMs << " ms (" << (opened ? "ok" : "failed") << ", " << reopened
+            << " shape), longest GUI stall while opening " << stalls.worst << " ms\n";
+        if (!opened)
+            return 1;
     }
     delete shape;
     delete view;

@@ -2,6 +2,7 @@
 
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
@@ -43,6 +44,9 @@ private slots:
     void elementReadsPinnedValues();
     void malformedPointRefusesElement_data();
     void malformedPointRefusesElement();
+    void largeLayersAreStoredPackedAndReadBack();
+    void damagedPackedLayerRefusesElement_data();
+    void damagedPackedLayerRefusesElement();
     void projectLoaderBuildsBothKinds();
 
 private:
@@ -357,6 +361,67 @@ void TestReliefShape::malformedPointRefusesElement()
     auto shape = loadXml(QStringLiteral("<model3D><param><contourGroups><contourGroup><contour>%1"
                                         "</contour></contourGroup></contourGroups></param></model3D>")
                              .arg(point),
+                         &why);
+    QVERIFY(!shape);
+    QCOMPARE(why, QStringLiteral("点坐标解析错误"));
+}
+
+// Every dot of a sliced model was written as an element of its own: a 20 x 20 x 12 mm block made
+// a project of about 400 MB that took 20 s to open.
+void TestReliefShape::largeLayersAreStoredPackedAndReadBack()
+{
+    Groups groups;
+    Points ring;
+    for (int i = 0; i < 20000; ++i) {
+        const double a = i * 0.0031;
+        ring << QPointF(1000 * std::cos(a) + 0.0004 * i, -750 * std::sin(a) - 123456.789);
+    }
+    Points small{{0, 0}, {1.5, -2.25}};
+    groups << QList<Points>{ring, small} << QList<Points>{Points{}};
+    Graphics3DShape shape(groups, 3, 0.1f, true, nullptr, {});
+    const QString xml = save(&shape);
+    // Well under ten bytes a point, where an element a point takes about seventy.
+    QVERIFY2(xml.size() < 10 * 20000, qPrintable(QString::number(xml.size())));
+    QCOMPARE(xml.count(QLatin1String("packed=\"qz1\"")), 1);
+    QCOMPARE(xml.count(QLatin1String("<point ")), 2); // short contours stay as they were
+    auto loaded = loadXml(xml);
+    QVERIFY(loaded);
+    const Groups back = loaded->contourGroups();
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].size(), 2);
+    QCOMPARE(back[0][0].size(), ring.size());
+    for (qsizetype i = 0; i < ring.size(); ++i) {
+        QVERIFY(std::fabs(back[0][0][i].x() - ring[i].x()) <= 0.0005);
+        QVERIFY(std::fabs(back[0][0][i].y() - ring[i].y()) <= 0.0005);
+    }
+    QCOMPARE(back[0][1], small);
+    QVERIFY(back[1][0].isEmpty());
+    QCOMPARE(save(loaded.get()), xml);
+}
+
+void TestReliefShape::damagedPackedLayerRefusesElement_data()
+{
+    QTest::addColumn<QString>("contour");
+    const QByteArray good = ImageElementXml::packPoints(Points{{1, 2}, {3, 4}, {5, 6}}).toBase64();
+    QByteArray bomb = qCompress(QByteArray(8 << 20, '\0'), 9);
+    QTest::newRow("count too high") << QStringLiteral("<contour count=\"4\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("count too low") << QStringLiteral("<contour count=\"2\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("no count") << QStringLiteral("<contour packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("unknown packing") << QStringLiteral("<contour count=\"3\" packed=\"qz9\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("not base64") << QStringLiteral("<contour count=\"3\" packed=\"qz1\">@@@@</contour>");
+    QTest::newRow("truncated") << QStringLiteral("<contour count=\"3\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good.left(12)));
+    // A few hundred bytes that would unpack to megabytes of zeros: refused before unpacking.
+    QTest::newRow("expands far beyond its size") << QStringLiteral("<contour count=\"4000000\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(bomb.toBase64()));
+}
+
+void TestReliefShape::damagedPackedLayerRefusesElement()
+{
+    QFETCH(QString, contour);
+    QString why;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refuseLoad")));
+    auto shape = loadXml(QStringLiteral("<model3D><param><contourGroups><contourGroup>%1"
+                                        "</contourGroup></contourGroups></param></model3D>")
+                             .arg(contour),
                          &why);
     QVERIFY(!shape);
     QCOMPARE(why, QStringLiteral("点坐标解析错误"));
