@@ -126,6 +126,9 @@ void MarkColoursWidget::buildUi()
     widget_colourNum = new CustomComboBox(this);
     widget_colourNum->setObjectName(QStringLiteral("widget_colourNum"));
     widget_colourNum->setMinimumHeight(30);
+    // It takes the column's width: shown, a long colour name must not widen the column and
+    // squeeze both previews.
+    widget_colourNum->setSizePolicy(QSizePolicy::Ignored, widget_colourNum->sizePolicy().verticalPolicy());
     checkBox_showLabel = new QCheckBox(tr("显示所有轮廓号"), this);
     checkBox_showLabel->setObjectName(QStringLiteral("checkBox_showLabel"));
     checkBox_showLabel->setChecked(true);
