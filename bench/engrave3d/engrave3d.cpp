@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -166,6 +167,17 @@ int main(int argc, char *argv[])
     QGraphicsItem *reference = core.add3DToScene(layers, plan.stepPulses, stride, plan.steps);
     const double referenceMs = clock.nsecsElapsed() / 1e6;
     delete reference;
+    // One paint of the canvas with the shape on it, as the view paints it at 1366 x 768.
+    {
+        QImage canvas(1366, 768, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QElapsedTimer paintClock;
+        paintClock.start();
+        view->scene()->render(&painter, QRectF(canvas.rect()), view->scene()->sceneRect());
+        out << "one paint of the canvas " << qSetRealNumberPrecision(1) << paintClock.nsecsElapsed() / 1e6 << " ms\n";
+    }
     out << "plan " << planMs << " ms, points on the pool " << prepareMs << " ms, shape on the GUI thread "
         << shapeMs << " ms, parameters " << paramsMs << " ms (whole shape on the GUI thread " << referenceMs
         << " ms)\n";
