@@ -130,6 +130,49 @@ int main(int argc, char *argv[])
     row("projection to 2D", seconds(t), layered);
     std::printf("thickening / reference %.2f (goal at most 1.3)\n", thickening / reference);
 
+    // A block of twelve triangles (20 x 20 x 12 mm at the full radius): each face's samples come
+    // in random order over the whole face, where a query in list order finds nothing of the tree
+    // in the cache.
+    {
+        const float side = float(2 * radius);
+        QList<Triangle> block = MeshFixtures::unitCube();
+        const QVector3D size(side, side, float(1.2 * radius));
+        for (Triangle &tri : block) {
+            tri.p0 *= size;
+            tri.p1 *= size;
+            tri.p2 *= size;
+        }
+        QList<Vertex> faces;
+        t.restart();
+        samplePointsOnMesh(block, float(std::sqrt(1.0 / double(defaults.untexturedDensity))), faces);
+        row("block: sampling", seconds(t), faces.size());
+        t.restart();
+        const QList<Vertex> shell = incrassationKD_noEigen(faces, 12, defaults.untexturedThickeningLayers);
+        const double blockThickening = seconds(t);
+        row("block: thickening", blockThickening, shell.size());
+        t.restart();
+        PointCloud cloud;
+        cloud.points.reserve(faces.size());
+        for (const Vertex &v : faces)
+            cloud.points.push_back({v.position.x(), v.position.y(), v.position.z()});
+        PointCloudTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+        std::vector<size_t> idx(12);
+        std::vector<float> dist(12);
+        double sink = 0;
+        for (const PointCloud::Point &p : cloud.points) {
+            nanoflann::KNNResultSet<float, size_t> result{12};
+            result.init(idx.data(), dist.data());
+            const float q[3] = {p.x, p.y, p.z};
+            tree.findNeighbors(result, q, KnnSearchParameters(32, 0.0f, true));
+            sink += dist[11];
+        }
+        if (sink < 0)
+            std::printf("?\n");
+        const double blockReference = seconds(t);
+        row("  reference: tree + 12-NN in list order", blockReference, faces.size());
+        std::printf("block thickening / reference %.2f\n", blockThickening / blockReference);
+    }
+
     std::printf("\n%-40s %10s %10s %10s\n", "scattered layer", "tree walk", "exhaustive", "ratio");
     for (int full : {20000, 100000, 1000000}) {
         const int n = std::max(1000, int(full * area));
