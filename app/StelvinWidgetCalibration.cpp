@@ -1,7 +1,6 @@
 // Calibration test patterns and field-correction coefficients asked for by the vision window.
 #include "StelvinWidget.h"
 #include "CommonPropertyBar/MarkModes.h"
-#include "CommonPropertyBar/MarkSettingsWidget.h"
 
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
@@ -281,7 +280,7 @@ void StelvinWidget::onSetBackGoundImg(QImage image)
 void StelvinWidget::onReceiveResultImg(QImage image)
 {
     if (!m_closeBackgroundImg) {
-        m_lib->setSceneBackground(MarkSettingsWidget::onWorkArea(image, m_lib->workAreaSize()), 1.0);
+        m_lib->setSceneCameraBackground(image, 1.0);
         return;
     }
     QImage white(800, 600, QImage::Format_ARGB32);

@@ -62,6 +62,11 @@ public:
     QImage sceneBackground() const;
     // Size of the work area the background is stretched over, in scene units.
     QSizeF workAreaSize() const;
+    // A camera picture as the background: laid at the top-left of a transparent picture of the
+    // work area's proportions, unscaled, at that opacity (one copy). Stretched over the work area,
+    // it keeps one scale across and down.
+    void setSceneCameraBackground(const QImage &frame, double opacity);
+    static QImage onWorkAreaProportions(const QImage &frame, const QSizeF &area, double opacity);
     void setRotateSceneSize(double size, int orientation);
     void setSceneSize(int fieldSize);
 

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
-#include <QSizeF>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -189,10 +188,6 @@ public:
     // Camera console: the background laid under the canvas when no camera picture is shown, and
     // one camera frame made the canvas background (or dropped while the background is switched off).
     static QImage blankBackground();
-    // A camera picture laid onto a transparent image of the work area's proportions, at its
-    // top-left corner and unscaled: the canvas stretches its background over the work area, and
-    // a picture of other proportions would come out with two scales.
-    static QImage onWorkArea(const QImage &frame, const QSizeF &area);
     void showCameraFrame(const QImage &frame);
 
 signals:

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -35,27 +34,6 @@ QImage MarkSettingsWidget::blankBackground()
     QImage blank(800, 600, QImage::Format_ARGB32);
     blank.fill(Qt::white);
     return blank;
-}
-
-QImage MarkSettingsWidget::onWorkArea(const QImage &frame, const QSizeF &area)
-{
-    if (frame.isNull() || !(area.width() > 0) || !(area.height() > 0))
-        return frame;
-    const double aspect = area.width() / area.height();
-    const double w = frame.width(), h = frame.height();
-    QSize size = frame.size();
-    if (w / h > aspect)
-        size.setHeight(qRound(w / aspect));
-    else
-        size.setWidth(qRound(h * aspect));
-    if (size == frame.size())
-        return frame;
-    QImage placed(size, QImage::Format_ARGB32_Premultiplied);
-    placed.fill(Qt::transparent);
-    QPainter painter(&placed);
-    painter.drawImage(0, 0, frame);
-    painter.end();
-    return placed;
 }
 
 MainWindow *MarkSettingsWidget::visionWindow() const
@@ -97,7 +75,7 @@ void MarkSettingsWidget::showCameraFrame(const QImage &frame)
         return;
     }
     if (m_lib)
-        m_lib->setSceneBackground(onWorkArea(frame, m_lib->workAreaSize()), 1.0);
+        m_lib->setSceneCameraBackground(frame, 1.0);
 }
 
 void MarkSettingsWidget::updateCameraStatus(bool connected)

@@ -396,7 +396,7 @@ void TestMarkCameraConsole::pictureKeepsItsAspectOnTheWorkArea()
     QFETCH(QSize, laid);
     QImage picture(frame, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    const QImage placed = MarkSettingsWidget::onWorkArea(picture, area);
+    const QImage placed = Gravcore::onWorkAreaProportions(picture, area, 1.0);
     QCOMPARE(placed.size(), laid);
     // Stretched over the area, one picture pixel covers as much of it across as down.
     QCOMPARE(area.width() / placed.width(), area.height() / placed.height());
