@@ -1,6 +1,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 
 #include "CommonPropertyBar/CustomComboBox.h"
+#include "DecimalSpinBox.h"
 #include "GeneralWidget/ListPopupStyle.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -237,7 +238,7 @@ void MarkColoursWidget::setupForm()
     g->addWidget(ui->checkBox_showOnlySelected, 9, 0);
     ui->btn_highlightColor = fullButton(10, "btn_highlightColor", tr("设置高亮轮廓颜色"));
     ui->label_4 = colourFormNamed(new QLabel(tr("设置高亮轮廓粗细"), w), "label_4");
-    ui->doubleSpinBox_highlightWidth = colourFormNamed(new QDoubleSpinBox(w), "doubleSpinBox_highlightWidth");
+    ui->doubleSpinBox_highlightWidth = colourFormNamed(new DecimalSpinBox(w), "doubleSpinBox_highlightWidth");
     ui->doubleSpinBox_highlightWidth->setDecimals(1);
     ui->doubleSpinBox_highlightWidth->setMinimum(1.0);
     ui->doubleSpinBox_highlightWidth->setValue(m_highlightWidth);

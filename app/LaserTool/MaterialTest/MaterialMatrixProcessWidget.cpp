@@ -1,4 +1,5 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
+#include "DecimalSpinBox.h"
 #include "GeneralWidget/ListPopupStyle.h"
 #include "GeneralWidget/SpinBoxArrowState.h"
 
@@ -11,6 +12,7 @@
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidgetForm.h"
 #include "ServiceManage.h"
+#include "WholeSpinBox.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -214,17 +216,17 @@ void MaterialMatrixProcessWidget::setupForm()
         auto *g = new QGridLayout(group);
         g->setColumnStretch(0, 1);
         g->setColumnStretch(1, 2);
-        num = new QSpinBox(group);
+        num = new WholeSpinBox(group);
         num->setObjectName(QStringLiteral("spinBox_%1Num").arg(prefix));
         parameter = new QComboBox(group);
         parameter->setObjectName(QStringLiteral("comboBox_%1Parameter").arg(prefix));
-        minBox = new QDoubleSpinBox(group);
+        minBox = new DecimalSpinBox(group);
         minBox->setObjectName(QStringLiteral("doubleSpinBox_%1MinValue").arg(prefix));
-        maxBox = new QDoubleSpinBox(group);
+        maxBox = new DecimalSpinBox(group);
         maxBox->setObjectName(QStringLiteral("doubleSpinBox_%1MaxValue").arg(prefix));
-        size = new QDoubleSpinBox(group);
+        size = new DecimalSpinBox(group);
         size->setObjectName(sizeName);
-        centre = new QDoubleSpinBox(group);
+        centre = new DecimalSpinBox(group);
         centre->setObjectName(centreName);
         const QList<std::pair<QString, QWidget *>> rows{{tr("数量："), num},       {tr("参数："), parameter},
                                                        {tr("最小："), minBox},    {tr("最大："), maxBox},
