@@ -227,6 +227,8 @@ QGraphicsItem *Engrave3DJob::buildShape(const Gravcore::Prepared3DLayers &layers
     const s_itemPropety prop = m_core->getItemPropety(item);
     E3D_LOG.debug() << "对象生成成功" << prop.width << prop.height << m_core->get3DModelParam(item).zheight;
     applyControls(item, c, m_estimatedMoveTime);
+    // The shape arrives selected: the panels (the object list's highlighted row among them) follow.
+    emit m_core->itemSelected();
     return item;
 }
 

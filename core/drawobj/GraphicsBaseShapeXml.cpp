@@ -1,5 +1,6 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/LongTagTable.h"
 
 #include "records/MarkLimits.h"
@@ -75,6 +76,7 @@ void GraphicsBaseShape::writePlacementAttributes(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("x"), fileReal(at.x()));
     xml->writeAttribute(QStringLiteral("y"), fileReal(at.y()));
     xml->writeAttribute(QStringLiteral("z"), fileReal(zValue()));
+    ItemName::write(xml, this);
 }
 
 void GraphicsBaseShape::readPlacementAttributes(QXmlStreamReader *xml)

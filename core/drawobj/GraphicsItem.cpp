@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsItem.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/SceneStructure.h"
 #include "drawobj/GraphicsItemGroup.h"
 
@@ -334,6 +335,7 @@ bool GraphicsItem::writeBaseAttributes(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("z"), realText(zValue()));
     xml->writeAttribute(QStringLiteral("width"), realText(m_width));
     xml->writeAttribute(QStringLiteral("height"), realText(m_height));
+    ItemName::write(xml, this);
     return true;
 }
 

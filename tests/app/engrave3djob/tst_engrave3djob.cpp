@@ -47,6 +47,7 @@ private slots:
     void previewFrameFollowsViewDirection();
 
     void modelFileEngravesAtItsScaledSize();
+    void builtShapeIsAnnouncedSelected();
 
     void previewReachesBoardAndStartsOnce_data();
     void previewReachesBoardAndStartsOnce();
@@ -283,6 +284,19 @@ void TestEngrave3DJob::previewFrameFollowsViewDirection()
 }
 
 // ---- a model file, sliced and generated --------------------------------------------------------------------
+
+// The shape came in selected without a word: the object list kept another row highlighted.
+void TestEngrave3DJob::builtShapeIsAnnouncedSelected()
+{
+    const Stack layers{{{QPointF(0, 0), QPointF(2, 1)}}, {{QPointF(1, 1)}}};
+    QSignalSpy announced(m_core, &Gravcore::itemSelected);
+    QGraphicsItem *item = m_job->buildShape(layers, 0.1f, {0.1f}, Engrave3DJob::Controls(), Engrave3DJob::Motion());
+    QVERIFY(item);
+    QVERIFY(announced.size() >= 1);
+    const auto selected = m_core->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.firstKey(), item);
+}
 
 void TestEngrave3DJob::modelFileEngravesAtItsScaledSize()
 {
