@@ -215,6 +215,8 @@ private:
     void onSelectionChanged();
     void hidePrivateBarIfShown();
     void placePrivateBar();
+    // The canvas scrolls the selected object out from under the shown private bar.
+    void keepSelectionClearOfPrivateBar();
     void fitTopPropertyBar();
     void onPauseText(const QString &text);
     void onVisionWindowHidden();

@@ -194,6 +194,8 @@ void StelvinWidget::InitPrivateWidget()
     m_objPrivatePropertyBar->setAutoFillBackground(true);
     m_objPrivatePropertyBar->move(width() + 300, -10);
     m_objPrivatePropertyBar->hide();
+    // The bar widens itself to its page: its handle follows it (see eventFilter).
+    m_objPrivatePropertyBar->installEventFilter(this);
     m_dragHandle->setFixedWidth(5);
     m_dragHandle->setFixedHeight(m_objPrivatePropertyBar->height());
     m_dragHandle->setCursor(Qt::SizeHorCursor);

@@ -438,6 +438,30 @@ void ConnectDevicesWidget::onLinkDown()
 void ConnectDevicesWidget::onConnected()
 {
     setLine(QStringLiteral("%1:%2").arg(tr("设备已连接"), m_devicesCombo->currentText()));
+    // A link that was down says nothing of the board until its first status line.
+    if (m_statusMap.value(QStringLiteral("status")).toString() == QLatin1String("Disconnected"))
+        m_statusLabel->clear();
+}
+
+void ConnectDevicesWidget::endLink()
+{
+    // The link of the method left behind is closed: it would keep polling a board that the panel
+    // no longer shows, and its loss would go unreported.
+    m_checkTimer->stop();
+    if (!m_comNetwork)
+        return;
+    const bool wasUp = m_comNetwork->isConnected() || m_comNetwork->isConnectedTelnet()
+                       || m_comNetwork->getPTcpClient()->state() != QAbstractSocket::UnconnectedState
+                       || m_comNetwork->getTelnetClient()->state() != QAbstractSocket::UnconnectedState
+                       || m_comNetwork->GetSPortStatus();
+    if (!wasUp)
+        return;
+    closeTipIfRunning(QStringLiteral("切换连接方式，当前激光器状态是运行状态，关闭标刻提示框"));
+    m_comNetwork->DestroyTelnet();
+    m_comNetwork->DestroyConnection();
+    m_comNetwork->disconnectSerialPorts();
+    setLine(tr("未连接设备"));
+    onLinkDown();
 }
 
 bool ConnectDevicesWidget::CheckConnected()
@@ -488,6 +512,7 @@ void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
 {
     if (index < 0 || index > 1)
         return;
+    endLink();
     connectMode = index;
     if (m_config) {
         m_config->Set(SystemGroup, QStringLiteral("connectMode"), index);

@@ -169,6 +169,8 @@ private:
     QString channelFailureText(bool countPending) const;
     void onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error);
     void onLinkDown();
+    // Closes the network channels and the serial ports, and both lines say so.
+    void endLink();
     void handleDump(const QString &body);
     void replaceDump(const QMap<QString, QVariant> &params);
     void handleDeviceInfoObject(const QJsonObject &object);

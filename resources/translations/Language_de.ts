@@ -3295,6 +3295,10 @@ Mögliche Ursache: Die Datei wird verwendet oder ist schreibgeschützt.</transla
         <source>未命名</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

@@ -3295,6 +3295,10 @@ Possible cause: the file is in use or not writable.</translation>
         <source>未命名</source>
         <translation>Unnamed</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

@@ -3295,6 +3295,10 @@ Causa posible: el archivo está en uso o no se puede escribir.</translation>
         <source>未命名</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

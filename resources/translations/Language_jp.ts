@@ -3295,6 +3295,10 @@
         <source>未命名</source>
         <translation>名称未設定</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

@@ -3295,6 +3295,10 @@ Causa possível: o arquivo está em uso ou não pode ser gravado.</translation>
         <source>未命名</source>
         <translation>Sem nome</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

@@ -7,6 +7,7 @@
 #include "DialogPages.h"
 #include "LaserApplication.h"
 #include "MainWindowPages.h"
+#include "ModePages.h"
 #include "ModelPages.h"
 #include "PageRun.h"
 #include "StartState.h"
@@ -48,7 +49,7 @@ const QStringList kPageOrder{
     QStringLiteral("objlist"), QStringLiteral("domain"), QStringLiteral("viscoradvanceparam"),
     QStringLiteral("layers"), QStringLiteral("topbar"), QStringLiteral("toppropertybar"), QStringLiteral("zoom"),
     QStringLiteral("fill"), QStringLiteral("itemarray"), QStringLiteral("cuttingsettings"),
-    QStringLiteral("cuttinglayer"), QStringLiteral("markpanel"), QStringLiteral("drawtoolbar"),
+    QStringLiteral("cuttinglayer"), QStringLiteral("markpanel"), QStringLiteral("markbatch"), QStringLiteral("drawtoolbar"),
     QStringLiteral("imagelibrary"), QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
     QStringLiteral("modelrts"), QStringLiteral("slicingsettings"), QStringLiteral("snapshotsettings"),
     QStringLiteral("colorpalette"), QStringLiteral("previewselector"), QStringLiteral("propbar"),
@@ -75,7 +76,7 @@ const QStringList kPageOrder{
 // The windows with their builders, in that order.
 const QList<PageEntry> kPages = [] {
     QList<PageEntry> all = MainWindowPages::pages() + DevicePages::pages() + VisionPages::pages() + ModelPages::pages()
-        + DialogPages::pages();
+        + DialogPages::pages() + ModePages::pages();
     std::sort(all.begin(), all.end(), [](const PageEntry &a, const PageEntry &b) {
         return kPageOrder.indexOf(a.name) < kPageOrder.indexOf(b.name);
     });

@@ -94,6 +94,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void saveAsStartsInAFolderThatExists_data();
+    void saveAsStartsInAFolderThatExists();
 
     // selection
     void clickSelectsOneObjectAndCtrlClickWrapsATemporaryGroup();
@@ -1102,6 +1104,40 @@ void TestObjListWidget::saveAsStoresTheNameOnlyAfterASuccessfulSave()
     cancel.arm();
     m_panel->onSaveProject();
     QCOMPARE(named.size(), 2);
+}
+
+void TestObjListWidget::saveAsStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+// The save dialog shows a folder that exists and offers no file name; without a documents folder
+// it was the home folder with "Documents" as the name.
+void TestObjListWidget::saveAsStartsInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QString folder = QDir::homePath() + QStringLiteral("/Documents");
+    QDir(folder).removeRecursively();
+    if (documents)
+        QVERIFY(QDir().mkpath(folder));
+    QString shown;
+    QString offered = QStringLiteral("(not asked)");
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->directory().absolutePath();
+            offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            dialog->reject();
+        }
+    });
+    answer.start();
+    m_panel->onSaveProject();
+    QCOMPARE(shown, documents ? folder : QDir::homePath());
+    QCOMPARE(offered, QString());
+    QDir(folder).removeRecursively();
 }
 
 // A name typed without ".pty" gave a file that the open dialog does not list and the loader refused.

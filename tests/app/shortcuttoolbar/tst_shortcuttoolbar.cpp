@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QDir>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -43,6 +45,8 @@ private slots:
     void cleanup();
 
     void startsWithOnlyApplicableButtonsEnabled();
+    void openStartsInAFolderThatExists_data();
+    void openStartsInAFolderThatExists();
     void buttonsFollowSelection_data();
     void buttonsFollowSelection();
     void undoAndRedoButtonsFollowTheStack();
@@ -97,6 +101,41 @@ void TestShortcutToolbar::init()
 void TestShortcutToolbar::cleanup()
 {
     m_bar.reset();
+}
+
+void TestShortcutToolbar::openStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+// The open dialog shows a folder that exists and offers no file name; without a documents folder
+// it was the home folder with "Documents" as the name.
+void TestShortcutToolbar::openStartsInAFolderThatExists()
+{
+    QFETCH(bool, documents);
+    const QString folder = QDir::homePath() + QStringLiteral("/Documents");
+    QDir(folder).removeRecursively();
+    if (documents)
+        QVERIFY(QDir().mkpath(folder));
+    m_bar->setProjectChooser(nullptr);
+    QString shown;
+    QString offered = QStringLiteral("(not asked)");
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->directory().absolutePath();
+            offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            dialog->reject();
+        }
+    });
+    answer.start();
+    m_bar->openPro();
+    QCOMPARE(shown, documents ? folder : QDir::homePath());
+    QCOMPARE(offered, QString());
+    QDir(folder).removeRecursively();
 }
 
 QGraphicsItem *TestShortcutToolbar::added(const std::function<void()> &add)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "PageRun.h"
+
+// The main window as a change of mode leaves it: the mark panel switched into batch marking and back.
+class ModePages
+{
+public:
+    static QList<PageEntry> pages();
+};
