@@ -106,6 +106,9 @@ void ConnectDevicesWidget::buildForm()
     auto *rows = new QVBoxLayout(m_groupBox);
     rows->setObjectName(QStringLiteral("verticalLayout"));
     rows->setSpacing(6);
+    // Little room at the sides: the row shares the window's width with the position and fill bars.
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(2, margins.top(), 2, margins.bottom());
 
     auto *first = new QHBoxLayout;
     first->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -144,10 +147,10 @@ void ConnectDevicesWidget::buildForm()
     m_devicesCombo->setMaximumWidth(121);
     m_searchBtn = new QPushButton(tr("查找"), m_groupBox);
     m_searchBtn->setObjectName(QStringLiteral("pushButton"));
-    m_searchBtn->setMinimumSize(80, 28);
+    m_searchBtn->setMinimumHeight(28);
     m_connectBtn = new QPushButton(tr("连接设备"), m_groupBox);
     m_connectBtn->setObjectName(QStringLiteral("ConnectBtn"));
-    m_connectBtn->setMinimumSize(100, 28);
+    m_connectBtn->setMinimumHeight(28);
     // Labels keep their text width; the method combo takes what the row has left.
     m_methodLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     m_deviceLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

@@ -157,7 +157,7 @@ private:
     enum class RetryKind { Mark, Preview, Check };
 
     void buildForm();
-    void fitDeviceCombo();
+    void fitDeviceCombo(const StyleValues &v);
     void onFoundDevice(const dev_info &info);
     void startSearch();
     void onSearchEnded();
@@ -254,4 +254,5 @@ private:
     bool m_loginRefused = false;
     bool m_autoConnectPending = false;  // waiting for the saved board to answer the start-up search  // the board refused our login line: not answered with another one
     QString m_firmwareFolder;
+    double m_scale = 1.0; // the last screen factor given to applyScale
 };

@@ -1,6 +1,8 @@
 #include "PageRun.h"
 
 #include "Device/ComNetwork.h"
+#include "LayoutInspector.h"
+#include "TwinTexts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -65,7 +67,10 @@ void PageRun::inspect(QWidget *widget)
     for (const QString &line : TextInspector::texts(widget))
         if (!texts.contains(line))
             texts << line;
-    for (const TextInspector::Finding &f : TextInspector::inspect(widget, leftovers))
+    QList<TextInspector::Finding> seen = TextInspector::inspect(widget, leftovers) + LayoutInspector::inspect(widget);
+    if (twins)
+        seen += twins->inspect(widget);
+    for (const TextInspector::Finding &f : std::as_const(seen))
         if (std::none_of(findings.cbegin(), findings.cend(),
                          [&f](const TextInspector::Finding &g) { return g.describe() == f.describe(); }))
             findings << f;

@@ -14,6 +14,7 @@
 #include "StelvinWidget.h"
 #include "TextInspector.h"
 #include "Translations.h"
+#include "TwinTexts.h"
 #include "VisionPages.h"
 
 #include <QCommandLineParser>
@@ -335,6 +336,8 @@ int main(int argc, char *argv[])
 
     auto &gui = static_cast<LaserApplication &>(app);
     applyTranslation(&gui);
+    // Before any window is built: every text the windows ask for is noted.
+    const TwinTexts *twins = check ? TwinTexts::install(&gui) : nullptr;
     applyApplicationStyle(&gui);
     const int language = ConfigSettings(systemSettingsPath()).Get(QStringLiteral("System"), QStringLiteral("currentLanguage")).toInt();
     QString languageCode = QLatin1String(kLanguageCodes[std::clamp(language, 0, 7)]);
@@ -377,6 +380,7 @@ int main(int argc, char *argv[])
         run.out = args.value(0);
         run.board = parser.isSet(QStringLiteral("board"));
         run.leftovers = leftovers;
+        run.twins = twins;
         if (!page->build(run)) {
             fprintf(stderr, "uishot: %s: %s\n", qPrintable(run.name), qPrintable(run.failure));
             if (check)
