@@ -412,9 +412,11 @@ void StelvinWidget::updatePrivateBarSize()
         return;
     const QRect area = screen->availableGeometry();
     const double s = std::min(area.width() / 1920.0, area.height() / 1080.0);
-    // No taller than the canvas it hangs in (5 px above its top): its pages scroll instead.
+    // No taller than the canvas it hangs in (5 px above its top), ending above the canvas's own
+    // scroll bar, which would cover its last row: its pages scroll instead.
     // Collapsed, it is its button row alone and the canvas under the pages is the operator's again.
-    const int height = autoPopupPrivateWidget ? std::min(int(1043 * s), m_view->height() + 5)
+    const int canvasBottom = m_view->viewport()->geometry().bottom() + 1;
+    const int height = autoPopupPrivateWidget ? std::min(int(1043 * s), canvasBottom + 5)
                                               : m_objPrivatePropertyBar->collapsedHeight();
     const QSize minimum(int(268 * s), height);
     if (m_objPrivatePropertyBar->minimumSize() != minimum)

@@ -5299,7 +5299,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Register</translation>
+        <translation>Finish registration</translation>
     </message>
     <message>
         <source>密码</source>
@@ -5339,7 +5339,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Sign in</translation>
+        <translation>User login</translation>
     </message>
     <message>
         <source>登出成功!</source>

@@ -4225,7 +4225,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation>Capas</translation>
+        <translation>Número de capas</translation>
     </message>
     <message>
         <source>256</source>
@@ -5283,7 +5283,7 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Iniciar sesión</translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

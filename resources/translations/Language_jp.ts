@@ -5283,7 +5283,7 @@
     </message>
     <message>
         <source>用户登录</source>
-        <translation>ログイン</translation>
+        <translation>ユーザーログイン</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

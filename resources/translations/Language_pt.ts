@@ -4225,7 +4225,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>层数</source>
-        <translation>Camadas</translation>
+        <translation>Número de camadas</translation>
     </message>
     <message>
         <source>256</source>
@@ -5283,7 +5283,7 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Entrar</translation>
+        <translation>Login de usuário</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

@@ -128,7 +128,7 @@ bool isCustom(const QWidget *w)
 
 QList<TextInspector::Finding> LayoutInspector::covered(QWidget *root)
 {
-    QList<Placed> placed;
+    QList<Placed> placed, tabBars;
     for (QWidget *w : TextInspector::shownWidgets(root)) {
         Placed p{w, {}, shownInWindow(w), {}};
         p.paints = paintedBy(w) & p.shown;
@@ -136,9 +136,28 @@ QList<TextInspector::Finding> LayoutInspector::covered(QWidget *root)
             p.chain << c;
         if (!p.shown.isEmpty())
             placed << p;
+        if (qobject_cast<QTabBar *>(w))
+            tabBars << p;
     }
     QList<TextInspector::Finding> found;
+    // A tab bar is how the operator reaches the other pages: one that a scroll area's view cuts
+    // (scrolled away under the rows above it) counts as covered.
+    for (const Placed &p : std::as_const(tabBars)) {
+        auto *bar = qobject_cast<QTabBar *>(p.widget);
+        QString names;
+        const QRect tabs = bar ? contentOf(bar, &names) : QRect();
+        if (tabs.isEmpty() || p.shown.contains(tabs))
+            continue;
+        TextInspector::Finding f;
+        f.kind = TextInspector::Finding::Covered;
+        f.where = TextInspector::where(bar);
+        f.text = QStringLiteral("\"%1\" shows %2 of its %3 px height").arg(names).arg((p.shown & tabs).height()).arg(tabs.height());
+        found << f;
+    }
     for (const Placed &under : std::as_const(placed)) {
+        // A tool bar's overflow button, shown or not, is the text check's (actions behind it).
+        if (under.widget->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            continue;
         QString text;
         const QRect content = contentOf(under.widget, &text) & under.shown;
         if (content.isEmpty())
@@ -254,9 +273,9 @@ QList<TextInspector::Finding> LayoutInspector::picturesAlone(QWidget *root)
         if (!b || b->toolButtonStyle() != Qt::ToolButtonIconOnly || b->icon().isNull() || b->text().trimmed().isEmpty())
             continue;
         TextInspector::Finding f;
-        f.kind = TextInspector::Finding::Covered;
+        f.kind = TextInspector::Finding::Covered; // the caption is covered by the picture
         f.where = TextInspector::where(b);
-        f.text = QStringLiteral("\"%1\" shows its picture alone").arg(b->text());
+        f.text = QStringLiteral("caption \"%1\" hidden, its picture shown alone").arg(b->text());
         found << f;
     }
     return found;

@@ -25,15 +25,16 @@ bool isCustom(const QWidget *w)
 }
 
 // The panel a widget's text belongs to: its nearest ancestor of the program's own classes, or
-// its window; and the classes on the way, whose translation contexts its text may come from.
+// its window; and the classes up to its window, whose translation contexts its text may come from.
 const QWidget *panelOf(const QWidget *w, QSet<QString> *contexts)
 {
-    for (const QWidget *c = w; c; c = c->parentWidget()) {
+    const QWidget *panel = nullptr;
+    for (const QWidget *c = w; c; c = c->isWindow() ? nullptr : c->parentWidget()) {
         contexts->insert(QLatin1String(c->metaObject()->className()));
-        if ((c != w && isCustom(c)) || c->isWindow())
-            return c;
+        if (!panel && ((c != w && isCustom(c)) || c->isWindow()))
+            panel = c;
     }
-    return w;
+    return panel ? panel : w;
 }
 
 QStringList textsOf(const QWidget *w)

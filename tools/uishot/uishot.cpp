@@ -54,7 +54,7 @@ const QStringList kPageOrder{
     QStringLiteral("imagelibrary"), QStringLiteral("systemsettings"), QStringLiteral("usbcamera"),
     QStringLiteral("modelrts"), QStringLiteral("slicingsettings"), QStringLiteral("snapshotsettings"),
     QStringLiteral("colorpalette"), QStringLiteral("previewselector"), QStringLiteral("propbar"),
-    QStringLiteral("propbarcode"), QStringLiteral("propbarbarcode"), QStringLiteral("propbarbarcodebad"),
+    QStringLiteral("propbarcode"), QStringLiteral("propbarbarcode"), QStringLiteral("propbarcodetext"), QStringLiteral("propbarbarcodebad"),
     QStringLiteral("propbarcolour"), QStringLiteral("propbardelay"), QStringLiteral("propbarround"),
     QStringLiteral("datemapping"), QStringLiteral("propbarimage"), QStringLiteral("devicehub"),
     QStringLiteral("gripper"), QStringLiteral("amplify"), QStringLiteral("lasersources"), QStringLiteral("roller"),
