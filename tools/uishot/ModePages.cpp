@@ -4,16 +4,23 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/ConnectDevicesWidget.h"
 #include "CommonPropertyBar/MarkSettingsWidget.h"
+#include "CommonPropertyBar/ObjListWidget.h"
 #include "Device/ComNetwork.h"
 #include "Gravcore.h"
 #include "PrivateProertyBar/ObjPrivatePropertyBar.h"
 #include "ServiceManage.h"
 #include "StelvinWidget.h"
+#include "TopCommonWindows/ShortcutToolbar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 // markbatch
@@ -79,9 +86,55 @@ bool codeWithText(PageRun &run)
     run.shot = run.take(bar);
     return true;
 }
+
+// saveas, openproject
+bool projectDialog(PageRun &run)
+{
+    // The file dialog of Save As (the object list's) or of Open (the shortcut bar's) as it opens:
+    // in the documents folder, or home when there is none, no name offered.
+    QString failure;
+    bool asked = false;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || asked)
+            return;
+        asked = true;
+        PageRun::settle(300);
+        const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!dialog->directory().exists())
+            failure = QStringLiteral("opens in %1, which does not exist").arg(dialog->directory().path());
+        else if (name && !name->text().isEmpty())
+            failure = QStringLiteral("offers \"%1\" as the file name").arg(name->text());
+        // Qt's own dialog: its picture is taken, its texts are Qt's to lay out.
+        if (!run.out.isEmpty())
+            run.shot = dialog->grab();
+        dialog->reject();
+    });
+    answer.start();
+    // A home of the page's own: with a documents folder for Save As, without one for Open.
+    const QByteArray home = qgetenv("HOME");
+    const QString own = run.profile.filePath(run.name);
+    QDir().mkpath(run.name == QLatin1String("saveas") ? own + QStringLiteral("/Documents") : own);
+    qputenv("HOME", own.toLocal8Bit());
+    if (run.name == QLatin1String("saveas")) {
+        auto *list = static_cast<ObjListWidget *>(ServiceManage::Get(QStringLiteral("ObjListWidget")));
+        list->onSaveProject();
+    } else if (auto *bar = run.window.findChild<ShortcutToolbar *>()) {
+        bar->openPro();
+    }
+    qputenv("HOME", home);
+    if (!asked)
+        return run.fail(QStringLiteral("no file dialog opened"));
+    return failure.isEmpty() || run.fail(failure);
+}
 } // namespace
 
 QList<PageEntry> ModePages::pages()
 {
-    return {{QStringLiteral("markbatch"), markBatch}, {QStringLiteral("propbarcodetext"), codeWithText}};
+    return {{QStringLiteral("markbatch"), markBatch},
+            {QStringLiteral("propbarcodetext"), codeWithText},
+            {QStringLiteral("saveas"), projectDialog},
+            {QStringLiteral("openproject"), projectDialog}};
 }
