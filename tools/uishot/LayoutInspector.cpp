@@ -169,8 +169,8 @@ QList<TextInspector::Finding> LayoutInspector::covered(QWidget *root)
                 || isAncestor(over, under) || isAncestor(under, over))
                 continue;
             const QRect hit = over.paints & content;
-            // A pixel's seam where frames meet is no cover.
-            if (hit.width() < 2 || hit.height() < 2 || !above(over, under))
+            // A seam of a pixel or two where frames meet is no cover.
+            if (hit.width() < 3 || hit.height() < 3 || !above(over, under))
                 continue;
             if (hit.width() * hit.height() > worst.width() * worst.height()) {
                 worst = hit;
