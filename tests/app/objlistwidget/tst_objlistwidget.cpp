@@ -11,6 +11,7 @@
 #include "Gravcore.h"
 #include "LayerIni.h"
 #include "ServiceManage.h"
+#include "FileDialogLook.h"
 #include "TestEnvironment.h"
 #include "CommonPropertyBar/MaterialParWidget.h"
 
@@ -1122,21 +1123,10 @@ void TestObjListWidget::saveAsStartsInAFolderThatExists()
     QDir(folder).removeRecursively();
     if (documents)
         QVERIFY(QDir().mkpath(folder));
-    QString shown;
-    QString offered = QStringLiteral("(not asked)");
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            shown = dialog->directory().absolutePath();
-            offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-            dialog->reject();
-        }
-    });
-    answer.start();
+    FileDialogLook look;
     m_panel->onSaveProject();
-    QCOMPARE(shown, documents ? folder : QDir::homePath());
-    QCOMPARE(offered, QString());
+    QCOMPARE(look.folder, documents ? folder : QDir::homePath());
+    QCOMPARE(look.offered, QString());
     QDir(folder).removeRecursively();
 }
 

@@ -2,6 +2,7 @@
 #include "DrawingImport.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "FileDialogLook.h"
 #include "TestEnvironment.h"
 #include "TopCommonWindows/ShortcutToolbar.h"
 
@@ -120,21 +121,10 @@ void TestShortcutToolbar::openStartsInAFolderThatExists()
     if (documents)
         QVERIFY(QDir().mkpath(folder));
     m_bar->setProjectChooser(nullptr);
-    QString shown;
-    QString offered = QStringLiteral("(not asked)");
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            shown = dialog->directory().absolutePath();
-            offered = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-            dialog->reject();
-        }
-    });
-    answer.start();
+    FileDialogLook look;
     m_bar->openPro();
-    QCOMPARE(shown, documents ? folder : QDir::homePath());
-    QCOMPARE(offered, QString());
+    QCOMPARE(look.folder, documents ? folder : QDir::homePath());
+    QCOMPARE(look.offered, QString());
     QDir(folder).removeRecursively();
 }
 
