@@ -150,7 +150,7 @@ QList<TextInspector::Finding> LayoutInspector::covered(QWidget *root)
             continue;
         TextInspector::Finding f;
         f.kind = TextInspector::Finding::Covered;
-        f.where = TextInspector::where(bar);
+        f.where = TextInspector::placeOf(bar);
         f.text = QStringLiteral("\"%1\" shows %2 of its %3 px height").arg(names).arg((p.shown & tabs).height()).arg(tabs.height());
         found << f;
     }
@@ -181,9 +181,9 @@ QList<TextInspector::Finding> LayoutInspector::covered(QWidget *root)
             continue;
         TextInspector::Finding f;
         f.kind = TextInspector::Finding::Covered;
-        f.where = TextInspector::where(under.widget);
+        f.where = TextInspector::placeOf(under.widget);
         f.text = QStringLiteral("\"%1\" under %2 (%3 x %4 px)")
-                     .arg(text, TextInspector::where(by))
+                     .arg(text, TextInspector::placeOf(by))
                      .arg(worst.width())
                      .arg(worst.height());
         found << f;
@@ -254,7 +254,7 @@ QList<TextInspector::Finding> LayoutInspector::outOfMode(QWidget *root, const QL
                         belongs << QString::number(m);
                     TextInspector::Finding f;
                     f.kind = TextInspector::Finding::OutOfMode;
-                    f.where = TextInspector::where(control);
+                    f.where = TextInspector::placeOf(control);
                     f.text = QStringLiteral("\"%1\" shown in mode %2 of %3, belongs to %4")
                                  .arg(text)
                                  .arg(mode)
@@ -274,7 +274,7 @@ QList<TextInspector::Finding> LayoutInspector::picturesAlone(QWidget *root)
             continue;
         TextInspector::Finding f;
         f.kind = TextInspector::Finding::Covered; // the caption is covered by the picture
-        f.where = TextInspector::where(b);
+        f.where = TextInspector::placeOf(b);
         f.text = QStringLiteral("caption \"%1\" hidden, its picture shown alone").arg(b->text());
         found << f;
     }

@@ -413,6 +413,8 @@ QString TextInspector::Finding::describe() const
         return QStringLiteral("cjk %1: \"%2\"").arg(where, quoted);
     if (kind == Misplaced)
         return QStringLiteral("misplaced %1: %2").arg(where, quoted);
+    if (kind == Decimal)
+        return QStringLiteral("decimal %1: typed and read back %2").arg(where, quoted);
     if (kind == Covered)
         return QStringLiteral("covered %1: %2").arg(where, quoted);
     if (kind == OutOfMode)
@@ -420,6 +422,11 @@ QString TextInspector::Finding::describe() const
     if (kind == Twin)
         return QStringLiteral("twin texts %1: %2").arg(where, quoted);
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
+}
+
+QString TextInspector::placeOf(const QWidget *w)
+{
+    return where(w);
 }
 
 bool TextInspector::hasCjk(const QString &text)
@@ -633,9 +640,4 @@ QList<TextInspector::Finding> TextInspector::inspect(QWidget *root, const Leftov
 QList<QWidget *> TextInspector::shownWidgets(QWidget *root)
 {
     return ::shownWidgets(root);
-}
-
-QString TextInspector::where(const QWidget *w)
-{
-    return ::where(w);
 }

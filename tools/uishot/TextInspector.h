@@ -19,6 +19,7 @@ public:
             Clipped,
             Cjk,
             Misplaced,
+            Decimal,   // see DecimalTyping
             Covered,   // painted over by another widget of the window (LayoutInspector)
             OutOfMode, // shown in a mode it does not belong to (LayoutInspector)
             Twin,      // one text for different sources on one panel (TwinTexts)
@@ -49,13 +50,13 @@ public:
 
     // The visible widgets under root that belong to its window (or are it).
     static QList<QWidget *> shownWidgets(QWidget *root);
-    // "Class#name", or "Class in parentName" for an unnamed widget.
-    static QString where(const QWidget *w);
     // Every text shown by the visible widgets under root, one "Class name: text" line each.
     static QStringList texts(QWidget *root);
     // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and
     // a window with a parent window that does not stand centred on it (Misplaced).
     static QList<Finding> inspect(QWidget *root, const Leftovers &leftovers);
+    // A widget as the findings name it: class, then "#" and the object name (or its parent's).
+    static QString placeOf(const QWidget *w);
     static bool hasCjk(const QString &text);
     static bool hasKana(const QString &text);
 };

@@ -128,7 +128,7 @@ QList<TextInspector::Finding> TwinTexts::inspect(QWidget *root) const
     const auto report = [&found](const QWidget *w, const QString &text, const QStringList &from, const QString &what) {
         TextInspector::Finding f;
         f.kind = TextInspector::Finding::Twin;
-        f.where = TextInspector::where(w);
+        f.where = TextInspector::placeOf(w);
         f.text = QStringLiteral("\"%1\" %2 stands for \"%3\"").arg(text, what, from.join(QStringLiteral("\", \"")));
         found << f;
     };
@@ -140,7 +140,7 @@ QList<TextInspector::Finding> TwinTexts::inspect(QWidget *root) const
             QStringList where;
             for (const Shown &s : it.value()) {
                 contexts.unite(s.contexts);
-                where << TextInspector::where(s.widget);
+                where << TextInspector::placeOf(s.widget);
             }
             const QStringList from = sources(it.key(), contexts);
             if (from.size() >= 2)
