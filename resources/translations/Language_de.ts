@@ -3302,6 +3302,10 @@ Mögliche Ursache: Die Datei wird verwendet oder ist schreibgeschützt.</transla
         <source>未命名</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -4292,7 +4296,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation>Schriftart</translation>
+        <translation>Schrifttyp</translation>
     </message>
     <message>
         <source>字高(mm)</source>
@@ -5290,7 +5294,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Anmelden</translation>
+        <translation>Benutzeranmeldung</translation>
     </message>
     <message>
         <source>请输入登录账号</source>
@@ -5362,7 +5366,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Registrieren</translation>
+        <translation>Registrierung abschließen</translation>
     </message>
     <message>
         <source>已有账号，登录</source>

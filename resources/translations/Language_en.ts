@@ -3302,6 +3302,10 @@ Possible cause: the file is in use or not writable.</translation>
         <source>未命名</source>
         <translation>Unnamed</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -5306,7 +5310,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Register</translation>
+        <translation>Finish registration</translation>
     </message>
     <message>
         <source>密码</source>
@@ -5346,7 +5350,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Sign in</translation>
+        <translation>User login</translation>
     </message>
     <message>
         <source>登出成功!</source>

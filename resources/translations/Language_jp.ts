@@ -3302,6 +3302,10 @@
         <source>未命名</source>
         <translation>名称未設定</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -5290,7 +5294,7 @@
     </message>
     <message>
         <source>用户登录</source>
-        <translation>ログイン</translation>
+        <translation>ユーザーログイン</translation>
     </message>
     <message>
         <source>请输入登录账号</source>
