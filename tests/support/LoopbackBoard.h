@@ -65,15 +65,40 @@ private:
     bool m_done = false;
 };
 
-// The device link on four in-memory streams, with a simulated board served over them: each time a
-// stream comes up the board gets a new session on it, as its servers take a new connection.
-struct LoopbackBoard
+// The device link on four in-memory streams; the test plays the board at their far ends, or serves
+// a simulated one there (LoopbackBoard).
+struct LoopbackLink
 {
     LoopbackTransport *data = new LoopbackTransport;
     LoopbackTransport *command = new LoopbackTransport;
     LoopbackTransport *dataPort = new LoopbackTransport(LoopbackTransport::Kind::Port);
     LoopbackTransport *commandPort = new LoopbackTransport(LoopbackTransport::Kind::Port);
     ComNetwork net{{data, command, dataPort, commandPort}};
+
+    // The network channels up; false when they do not come up.
+    bool connectTelnet()
+    {
+        net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
+        return QTest::qWaitFor([this] { return net.isConnectedTelnet(); }, 30000);
+    }
+    bool connectData()
+    {
+        net.connectDevice(QHostAddress(QHostAddress::LocalHost));
+        return QTest::qWaitFor([this] { return net.isConnected(); }, 30000);
+    }
+    bool connectNetwork() { return connectData() && connectTelnet(); }
+    // Sends from the board's side and waits until the link has read it all.
+    static bool deliver(LoopbackTransport *stream, const QByteArray &bytes)
+    {
+        stream->send(bytes);
+        return QTest::qWaitFor([stream] { return stream->bytesAvailable() == 0; }, 30000);
+    }
+};
+
+// The link on loopback with a simulated board served over it: each time a stream comes up the board
+// gets a new session on it, as its servers take a new connection. A second board may take the ports.
+struct LoopbackBoard : LoopbackLink
+{
     // After the link: a board that goes first closes its streams, as a board unplugged.
     std::unique_ptr<BoardSimulator> board;
     std::unique_ptr<BoardSimulator> usbBoard;
@@ -90,30 +115,14 @@ struct LoopbackBoard
         serve(dataPort, &BoardSimulator::attachData, portBoard);
         serve(commandPort, &BoardSimulator::attachCommand, portBoard);
     }
-    // Both network channels up; false when either does not come up.
-    bool connectNetwork()
-    {
-        net.connectDevice(QHostAddress(QHostAddress::LocalHost));
-        net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        return QTest::qWaitFor([this] { return net.isConnected() && net.isConnectedTelnet(); }, 30000);
-    }
-    // Both ports open, in USB mode.
-    bool connectUsb()
-    {
-        net.setSerialPortNames(QStringLiteral("loop-cmd"), QStringLiteral("loop-data"));
-        net.setMode(ComNetwork::MODE_USB);
-        net.updateSerialPorts();
-        return net.isConnected() && net.isConnectedTelnet();
-    }
 
 private:
     static void serve(LoopbackTransport *stream, void (BoardSimulator::*attach)(SimLink *), BoardSimulator *at)
     {
-        QObject::connect(stream, &LoopbackTransport::farEndOpened, at,
-                         [stream, attach, at] {
-                             auto *link = new LoopbackSimLink(stream);
-                             link->setParent(at);
-                             (at->*attach)(link);
-                         });
+        QObject::connect(stream, &LoopbackTransport::farEndOpened, at, [stream, attach, at] {
+            auto *link = new LoopbackSimLink(stream);
+            link->setParent(at);
+            (at->*attach)(link);
+        });
     }
 };

@@ -125,33 +125,6 @@ IdentityAnswer identityAnswer(const QSignalSpy &spy, int i)
     return {a.at(0).toString(), a.at(1).toBool(), a.at(2).toString(), a.at(3).toString()};
 }
 
-// The link on four in-memory streams, the test playing the board at their far ends.
-struct LoopbackLink
-{
-    LoopbackTransport *data = new LoopbackTransport;
-    LoopbackTransport *command = new LoopbackTransport;
-    LoopbackTransport *dataPort = new LoopbackTransport(LoopbackTransport::Kind::Port);
-    LoopbackTransport *commandPort = new LoopbackTransport(LoopbackTransport::Kind::Port);
-    ComNetwork net{{data, command, dataPort, commandPort}};
-
-    bool connectTelnet()
-    {
-        net.connectTelnet(QHostAddress(QHostAddress::LocalHost));
-        return QTest::qWaitFor([this] { return net.isConnectedTelnet(); }, 30000);
-    }
-    bool connectData()
-    {
-        net.connectDevice(QHostAddress(QHostAddress::LocalHost));
-        return QTest::qWaitFor([this] { return net.isConnected(); }, 30000);
-    }
-    // Sends from the board's side and waits until the link has read it all.
-    static bool deliver(LoopbackTransport *stream, const QByteArray &bytes)
-    {
-        stream->send(bytes);
-        return QTest::qWaitFor([stream] { return stream->bytesAvailable() == 0; }, 30000);
-    }
-};
-
 QString joinedTelnet(const QSignalSpy &spy)
 {
     QString all;
