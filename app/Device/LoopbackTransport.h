@@ -42,7 +42,8 @@ public:
     void send(const QByteArray &bytes);
     // What the link wrote, oldest first, and no more than maxBytes of it (all when negative).
     QByteArray takeWritten(qint64 maxBytes = -1);
-    // The board ends the stream: errorOccurred (when there is a reason), then closed.
+    // The board ends the stream: errorOccurred (when there is a reason), then closed, as TCP tells a
+    // peer's close (a port names the reason in closed too, as a serial port does).
     void hangUp(const QString &reason);
     // Times the link opened the stream.
     int opens() const { return m_opens; }
