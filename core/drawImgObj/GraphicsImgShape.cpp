@@ -24,11 +24,8 @@
 namespace {
 
 const char *const kSource = "drawImgObj.cpp/GraphicsImgShape.cpp";
-// A bitmap shape holds its picture several times over (as read, without transparency, with its
-// border, the preview) and a job makes more: the decode limit is charged for all of them before
-// one is decoded.
-constexpr int kWorkingCopies = 4;
-constexpr int kChargedBytesPerPixel = 4 * kWorkingCopies;
+// The decode limit is charged for every copy a shape and a job make before one is decoded.
+constexpr int kChargedBytesPerPixel = ImageDecodeLimit::kWorkingBytesPerPixel;
 
 QImage decode(QImageReader &reader)
 {
