@@ -82,6 +82,7 @@ constexpr int AssembleEnd = 90;
 // The GUI thread builds and adds shapes for at most this long before it runs its event loop again.
 constexpr int SliceMs = 15;
 constexpr qsizetype kLargeProject = 2000; // items; the panels of a larger one are told in a slice of their own
+constexpr int kNotedSkippedKinds = 10; // kinds of left-out elements the operator's note names
 // Shares of a save's progress: taking the document, then writing the container.
 constexpr int SnapshotShare = 40;
 
@@ -615,10 +616,20 @@ void DrawView::joinStep()
     setBPlateDiam(result.plateDiam);
     setCurrentFile(fileName);
     m_lastWarnings = result.warnings;
+    // The note names the first kinds; the others are told in one line.
     QStringList skipped, logged;
+    qint64 otherElements = 0;
     for (const ProjectLoader::Skipped &s : std::as_const(result.skipped)) {
+        if (skipped.size() >= kNotedSkippedKinds || s.element.isEmpty()) {
+            otherElements += s.count;
+            continue;
+        }
         skipped.append((s.inGroup ? tr("组内的“%1”元素：%2 个") : tr("“%1”元素：%2 个")).arg(s.element).arg(s.count));
         logged.append(QStringLiteral("%1 x %2%3").arg(s.element).arg(s.count).arg(s.inGroup ? QStringLiteral(" in groups") : QString()));
+    }
+    if (otherElements > 0) {
+        skipped.append(tr("其他元素：%1 个").arg(otherElements));
+        logged.append(QStringLiteral("%1 more of other kinds").arg(otherElements));
     }
     m_lastSkippedNote = skipped.isEmpty() ? QString()
                                           : tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n')));

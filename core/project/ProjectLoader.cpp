@@ -204,6 +204,8 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     Result result;
     m_warnings.clear();
     m_skipped.clear();
+    m_skippedAt[0].clear();
+    m_skippedAt[1].clear();
     m_documentSize = source.size();
     QByteArray document = source;
     LongTagTable longTags;
@@ -390,10 +392,12 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
     Options options = m_options;
     options.progress = nullptr;
     options.target = reader;
-    const auto readPart = [&document, longTags, &options](const Stretch &stretch) {
+    std::atomic<int> *skipsLogged = m_skipsLogged;
+    const auto readPart = [&document, longTags, &options, skipsLogged](const Stretch &stretch) {
         const LongTagTable::Scope scope(longTags);
         ProjectLoader loader(options);
         loader.m_lineBase = stretch.lineBase;
+        loader.m_skipsLogged = skipsLogged;
         QByteArray text;
         text.reserve(stretch.end - stretch.begin + 17);
         text.append("<canvas>").append(QByteArrayView(document).sliced(stretch.begin, stretch.end - stretch.begin));
@@ -439,7 +443,7 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
                 nodes->append(std::move(node));
             m_warnings += part.warnings;
             for (const Skipped &more : std::as_const(part.skipped))
-                addSkipped(&m_skipped, more);
+                countSkipped(more);
         } else {
             deleteNodes(part.nodes);
         }
@@ -454,6 +458,8 @@ QList<ProjectLoader::Node> ProjectLoader::loadCanvas(QXmlStreamReader *xml)
     m_error.clear();
     m_warnings.clear();
     m_skipped.clear();
+    m_skippedAt[0].clear();
+    m_skippedAt[1].clear();
     QList<Node> nodes;
     while (m_error.isEmpty() && !stopped() && xml->readNextStartElement()) {
         Node node;
@@ -478,6 +484,8 @@ bool ProjectLoader::loadGroupFromXML(QXmlStreamReader *xml, Node *group)
 {
     m_error.clear();
     m_skipped.clear();
+    m_skippedAt[0].clear();
+    m_skippedAt[1].clear();
     return loadElement(xml, 0, group) && !group->shape;
 }
 
@@ -606,22 +614,29 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
 
 bool ProjectLoader::skip(QXmlStreamReader *xml, const QString &name, bool inGroup)
 {
-    qWarning().noquote() << "project/ProjectLoader.cpp ProjectLoader::loadElement: line" << m_lineBase + xml->lineNumber()
-                         << (inGroup ? "leaves out a group member" : "leaves out an element of no known kind") << name;
-    addSkipped(&m_skipped, {name, inGroup, 1});
+    // The loader's caller logs the tally; the first few are named here with their line.
+    if (m_skipsLogged->fetch_add(1, std::memory_order_relaxed) < kMaxLoggedSkips)
+        qWarning().noquote() << "project/ProjectLoader.cpp ProjectLoader::loadElement: line" << m_lineBase + xml->lineNumber()
+                             << (inGroup ? "leaves out a group member" : "leaves out an element of no known kind") << name;
+    countSkipped({name, inGroup, 1});
     xml->skipCurrentElement();
     return false;
 }
 
-void ProjectLoader::addSkipped(QList<Skipped> *skipped, const Skipped &more)
+void ProjectLoader::countSkipped(const Skipped &more)
 {
-    for (Skipped &s : *skipped) {
-        if (s.element == more.element && s.inGroup == more.inGroup) {
-            s.count += more.count;
-            return;
+    QHash<QString, qsizetype> &at = m_skippedAt[more.inGroup ? 1 : 0];
+    auto it = at.constFind(more.element);
+    if (it == at.constEnd()) {
+        // Past the bound, further kinds share one entry without a name.
+        const QString name = at.size() < kMaxSkippedKinds ? more.element : QString();
+        it = at.constFind(name);
+        if (it == at.constEnd()) {
+            it = at.insert(name, m_skipped.size());
+            m_skipped.append({name, more.inGroup, 0});
         }
     }
-    skipped->append(more);
+    m_skipped[it.value()].count += more.count;
 }
 
 void ProjectLoader::collectWarnings(const QList<Node> &nodes, QStringList *warnings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QDeadlineTimer>
 #include <QList>
 #include <QRectF>
@@ -60,8 +61,10 @@ public:
         int count = 0;
         bool operator==(const Skipped &o) const = default;
     };
-    // Counts one more element in skipped, kinds in the order they first came.
-    static void addSkipped(QList<Skipped> *skipped, const Skipped &more);
+    // Kinds told apart by name; the elements of further kinds are counted under an empty name.
+    static constexpr int kMaxSkippedKinds = 1000;
+    // Elements left out that are logged one by one; the rest are only counted.
+    static constexpr int kMaxLoggedSkips = 20;
 
     // Owns the shapes it holds until they are taken; move-only.
     struct Result
@@ -139,11 +142,16 @@ private:
     bool skip(QXmlStreamReader *xml, const QString &name, bool inGroup);
     bool stopped();
     void handOver(const QList<Node> &nodes);
+    // Counts more in m_skipped, kinds in the order they first came, in constant time.
+    void countSkipped(const Skipped &more);
 
     Options m_options;
     QString m_error;
     QStringList m_warnings;
     QList<Skipped> m_skipped;
+    QHash<QString, qsizetype> m_skippedAt[2]; // index in m_skipped by name, at top level and in groups
+    std::atomic<int> m_ownSkipsLogged{0};
+    std::atomic<int> *m_skipsLogged = &m_ownSkipsLogged; // shared by the readers of one document
     qint64 m_documentSize = 0;
     qint64 m_lineBase = 0; // lines of the document before the text being read
     int m_lastPercent = -1;

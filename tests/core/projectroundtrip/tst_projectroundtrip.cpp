@@ -168,6 +168,7 @@ private slots:
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt_data();
     void largeDocumentIsRefusedAsTheOnePassReaderRefusesIt();
     void largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut();
+    void manyKindsLeftOutAreCountedAndToldShortly();
 
 private:
     void buildMany(DrawScene &scene, int count);
@@ -1334,6 +1335,44 @@ void TestProjectRoundTrip::largeDocumentLeavesOutWhatTheOnePassReaderLeavesOut()
         QTRY_VERIFY_WITH_TIMEOUT(task.isFinished(), 60000);
     }
     QCOMPARE(onPool.load(), qsizetype(2005));
+}
+
+// 150,000 distinct unknown elements were tallied by a linear search (55 s) and the note would have
+// held a line for each; 100,000 inside one group took 34 s.
+void TestProjectRoundTrip::manyKindsLeftOutAreCountedAndToldShortly()
+{
+    QByteArray body;
+    for (int i = 0; i < 150000; ++i)
+        body += "<u" + QByteArray::number(i) + "/>";
+    body += "<group>";
+    for (int i = 0; i < 100000; ++i)
+        body += "<g" + QByteArray::number(i) + "/>";
+    body += "<rect/></group>";
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">"
+                                + body + "</canvas>";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("leaves out"));
+    for (const bool parallel : {false, true}) {
+        ProjectLoader::Options options;
+        options.parallel = parallel;
+        ProjectLoader loader(options);
+        ProjectLoader::Result read = loader.load(document);
+        QVERIFY(read.ok);
+        // Names of no known kind inside a group count as at top level.
+        qint64 total = 0;
+        for (const ProjectLoader::Skipped &s : std::as_const(read.skipped))
+            total += s.inGroup ? 0 : s.count;
+        QCOMPARE(total, 250000);
+        QCOMPARE(read.skipped.size(), ProjectLoader::kMaxSkippedKinds + 1);
+        QCOMPARE(read.skipped.last().element, QString());
+        QCOMPARE(read.nodes.size(), 1);
+        read.discard();
+    }
+    const QString path = pack(QStringLiteral("kinds"), document);
+    QVERIFY2(loaded(*m_view, path), qPrintable(m_view->lastError()));
+    const QStringList lines = m_view->lastSkippedNote().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 1 + 10 + 1);
+    QCOMPARE(lines.mid(1, 2), (QStringList{"“u0”元素：1 个", "“u1”元素：1 个"}));
+    QCOMPARE(lines.last(), QStringLiteral("其他元素：249990 个"));
 }
 
 VARNEX_TEST_MAIN(TestProjectRoundTrip)
