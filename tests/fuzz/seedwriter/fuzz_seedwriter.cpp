@@ -41,8 +41,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <zlib.h>
 
 namespace {
 
@@ -55,6 +57,44 @@ void put(const QString &reader, const QString &name, const QByteArray &data)
     QFile file(folder + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
         fuzz::fail("seed files can be written");
+}
+
+// An 8-bit grey PNG, white with a dark square in its corner, deflated row by row.
+QByteArray widePng(int width, int height)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray out(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), out.data());
+        const QByteArray body = QByteArray(type, 4) + data;
+        QByteArray crc(4, '\0');
+        qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                              crc.data());
+        return out + body + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(width), header.data());
+    qToBigEndian<quint32>(quint32(height), header.data() + 4);
+    header[8] = 8; // bit depth; colour type 0 (grey)
+    z_stream z{};
+    deflateInit(&z, 1);
+    QByteArray packed;
+    QByteArray out(1 << 16, '\0');
+    const QByteArray white = QByteArray(1, '\0') + QByteArray(width, '\xff');
+    QByteArray dark = white;
+    dark.replace(1, 64, QByteArray(64, '\0'));
+    for (int y = 0; y <= height; ++y) {
+        const QByteArray &row = y < 64 ? dark : white;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(row.constData()));
+        z.avail_in = y < height ? uInt(row.size()) : 0;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(out.data());
+            z.avail_out = uInt(out.size());
+            deflate(&z, y < height ? Z_NO_FLUSH : Z_FINISH);
+            packed.append(out.constData(), out.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", QByteArray());
 }
 
 QByteArray readAll(const QString &path)
@@ -570,6 +610,9 @@ int main(int argc, char **argv)
             put("imagepolygons", QLatin1String(name), readAll(path));
         }
     }
+
+    // A grey picture of 16384 x 16384 in 1.2 MB, one dark square in it: tracing it took 8 s and 3.4 GB.
+    put("imagepolygons", "hostile-grey-16384.png", widePng(16384, 16384));
 
     // Relief-service envelopes: the first byte picks the call the reply answers.
     {
