@@ -76,7 +76,7 @@ int main(int argc, char **argv)
             kind = QStringLiteral("project");
             ok = projectWorkFinished(core, core.openProject(path), &Gravcore::projectOpened, &why);
             if (why.isEmpty())
-                why = core.lastProjectError();
+                why = ok ? core.lastProjectSkippedNote() : core.lastProjectError();
         } else if (suffix == QLatin1String("dxf")) {
             kind = QStringLiteral("dxf");
             ok = projectWorkFinished(core, core.addDxfToScene(path), &Gravcore::importFinished, &why);

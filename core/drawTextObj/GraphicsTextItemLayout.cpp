@@ -1,5 +1,7 @@
 #include "drawTextObj/GraphicsTextItem.h"
 
+#include "services/LoadBudget.h"
+
 #include "drawTextObj/Char2Mat.h"
 #include "services/CommonApi.h"
 #include "shxcode/WidthGlyphCallback.h"
@@ -28,7 +30,9 @@ bool samePoint(const QPointF &a, const QPointF &b)
 }
 
 // Joins the strokes of one character that meet end to end, so the pen does not lift between them.
-void joinCharacter(QList<QPolygonF> &lines, qsizetype start, int &count)
+// A stroke joined into another is left empty, not removed: removing it would move every stroke of
+// the text after it, for each join. The caller drops the empty ones once.
+void joinCharacter(QList<QPolygonF> &lines, qsizetype start, int count)
 {
     bool merged = true;
     while (merged) {
@@ -76,8 +80,7 @@ void joinCharacter(QList<QPolygonF> &lines, qsizetype start, int &count)
                     joined += A;
                 }
                 A = joined;
-                lines.removeAt(b);
-                --count;
+                lines[b].clear();
                 merged = true;
             }
         }
@@ -182,8 +185,12 @@ void GraphicsTextItem::layoutShx()
         return QFileInfo(path).fileName().isEmpty() ? QByteArray() : path.toUtf8();
     };
     m_shxParser.Init(fontFile(p.fontpath).constData(), fontFile(p.fontzhpath).constData());
-    // Every drawing of the text below, glyph by glyph and line by line, shares one bound.
-    m_shxParser.setTextBudget(CRegBigFontShxParser::kMaxTextWork);
+    // Every drawing of the text below, glyph by glyph and line by line, shares one bound, and an
+    // open's budget lends it at most what it has left.
+    LoadBudget *budget = LoadBudget::current();
+    constexpr auto kTextWork = qint64(CRegBigFontShxParser::kMaxTextWork);
+    const qint64 allowance = budget ? budget->reserve(LoadBudget::Strokes, kTextWork) : kTextWork;
+    m_shxParser.setTextBudget(std::size_t(allowance));
     const bool noFont = m_shxParser.m_RegFontShx.m_Type == UNKNOWN && m_shxParser.m_BigFontShx.m_Type == UNKNOWN;
     const double height = std::abs(double(p.size));
     m_shxParser.m_RegFontShx.m_TextHeight = height;
@@ -193,7 +200,10 @@ void GraphicsTextItem::layoutShx()
     m_shxParser.setVKerning(p.row_margin);
 
     const QString text = language == 6 ? vietnamShxMapTab::mapTable(p.text) : p.text;
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    // Once the budget is spent a text is kept without its outline: drawing its glyphs into
+    // nothing would still cost their walk.
+    const bool spent = budget && allowance == 0 && !text.isEmpty();
+    const QStringList lines = spent ? QStringList{QString()} : text.split(QLatin1Char('\n'));
     const bool plain = !p.arcenable && !p.bTBAlign;
     QList<int> counts;
     QList<QPainterPath> linePaths;
@@ -257,8 +267,17 @@ void GraphicsTextItem::layoutShx()
         linePaths.append(linePath);
     }
 
+    // Only the line drawings are charged; what they left is given back.
+    const bool cutByBudget = spent || (budget && allowance < kTextWork && m_shxParser.textCut());
+    if (budget) {
+        budget->giveBack(LoadBudget::Strokes, qint64(m_shxParser.textBudgetLeft()));
+        if (cutByBudget)
+            budget->leftOut(LoadBudget::Strokes);
+    }
     if (noFont)
         report(tr("The SHX font %1 cannot be read: the text draws nothing").arg(p.fontpath.isEmpty() ? tr("(none)") : p.fontpath));
+    else if (cutByBudget)
+        report(tr("本次打开的 SHX 笔画数已达上限：此文字只绘出了一部分"));
     else if (m_shxParser.textCut())
         report(tr("The text needs more strokes than a text may hold in this font: the characters past the limit are not drawn"));
     else
@@ -275,6 +294,7 @@ void GraphicsTextItem::layoutShx()
                 joinCharacter(polylines, start, c);
             start += c;
         }
+        polylines.removeIf([](const QPolygonF &stroke) { return stroke.isEmpty(); });
     }
     finishPolylines(polylines);
 }

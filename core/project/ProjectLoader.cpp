@@ -31,10 +31,11 @@
 
 namespace {
 
-// A picture shape kept empty: the operator is told why its file gave nothing.
-QString pictureWarning(int line, const QString &path)
+// A picture shape kept empty: the operator is told why its file gave nothing (as the shape's read
+// found, without reading the file again where it knows).
+QString pictureWarning(int line, const QString &path, const QString &known)
 {
-    const QString why = GraphicsImgShape::pictureProblem(path);
+    const QString why = known.isEmpty() ? GraphicsImgShape::pictureProblem(path) : known;
     return QStringLiteral("Line %1: the picture %2 is missing from the project or cannot be read%3")
         .arg(line)
         .arg(QFileInfo(path).fileName(), why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why));
@@ -243,6 +244,8 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.planeType = toInt(a.value(QLatin1String("planeType")));
     result.plate = toInt(a.value(QLatin1String("plate")));
 
+    LoadBudget budget(m_options.budget);
+    const LoadBudget::Scope budgetScope(&budget);
     QList<Node> nodes;
     if (parts.size() > 1) {
         if (loadStretches(document, parts, &longTags, &nodes)) {
@@ -256,13 +259,18 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
                 m_error = QStringLiteral("Line %1: %2").arg(line).arg(tail.errorString());
             }
         }
+        if (m_error.isEmpty() && budget.spent()) {
+            // Which items a spent budget leaves out follows the document's order, not the order in
+            // which the stretches happened to be read: the document is read again in one pass.
+            deleteNodes(nodes);
+            budget.reset();
+            QXmlStreamReader whole(document);
+            while (!whole.atEnd() && !whole.isStartElement())
+                whole.readNext();
+            nodes = loadOnePass(&whole);
+        }
     } else {
-        nodes = loadCanvas(&xml);
-        // Reading to the end also catches damage after the canvas element.
-        while (m_error.isEmpty() && !xml.atEnd() && !xml.hasError())
-            xml.readNext();
-        if (m_error.isEmpty() && xml.hasError())
-            m_error = QStringLiteral("Line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+        nodes = loadOnePass(&xml);
     }
     if (m_error.isEmpty())
         stopped();
@@ -275,9 +283,24 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
     result.warnings = m_warnings;
     collectWarnings(nodes, &result.warnings);
     result.skipped = m_skipped;
+    result.budgetNote = budget.note();
+    result.budgetLog = budget.logLine();
     result.nodes = std::move(nodes);
     result.ok = true;
     return result;
+}
+
+QList<ProjectLoader::Node> ProjectLoader::loadOnePass(QXmlStreamReader *xml)
+{
+    QList<Node> nodes = loadCanvas(xml);
+    // Reading to the end also catches damage after the canvas element.
+    while (m_error.isEmpty() && !xml->atEnd() && !xml->hasError())
+        xml->readNext();
+    if (m_error.isEmpty() && xml->hasError())
+        m_error = QStringLiteral("Line %1: %2").arg(xml->lineNumber()).arg(xml->errorString());
+    if (!m_error.isEmpty())
+        deleteNodes(nodes);
+    return nodes;
 }
 
 QList<ProjectLoader::Stretch> ProjectLoader::stretches(const QByteArray &document, int wanted)
@@ -393,8 +416,10 @@ bool ProjectLoader::loadStretches(const QByteArray &document, const QList<Stretc
     options.progress = nullptr;
     options.target = reader;
     std::atomic<int> *skipsLogged = m_skipsLogged;
-    const auto readPart = [&document, longTags, &options, skipsLogged](const Stretch &stretch) {
+    LoadBudget *budget = LoadBudget::current();
+    const auto readPart = [&document, longTags, &options, skipsLogged, budget](const Stretch &stretch) {
         const LongTagTable::Scope scope(longTags);
+        const LoadBudget::Scope budgetScope(budget);
         ProjectLoader loader(options);
         loader.m_lineBase = stretch.lineBase;
         loader.m_skipsLogged = skipsLogged;
@@ -593,12 +618,12 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
     }
     if (auto *cimg = dynamic_cast<GraphicsColorImgShape *>(shape)) {
         if (cimg->image().isNull() && !cimg->getFilePath().isEmpty())
-            m_warnings.append(pictureWarning(node->line, cimg->getFilePath()));
+            m_warnings.append(pictureWarning(node->line, cimg->getFilePath(), cimg->readProblem()));
     }
     if (auto *img = dynamic_cast<GraphicsImgShape *>(shape)) {
         // Kept as an empty shape naming its file, so that saving keeps it.
         if (img->image().isNull() && !img->getFilePath().isEmpty())
-            m_warnings.append(pictureWarning(node->line, img->getFilePath()));
+            m_warnings.append(pictureWarning(node->line, img->getFilePath(), img->readProblem()));
     }
     // A code whose content cannot be encoded stays, with its content, to be corrected.
     QString codeError;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/LoadBudget.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QDeadlineTimer>
@@ -39,6 +41,8 @@ public:
         // Large documents are read in stretches of whole top-level elements on the global pool;
         // false reads every document in one pass on the calling thread.
         bool parallel = true;
+        // What the whole document may lay out and decode (see LoadBudget).
+        LoadBudget::Limits budget = LoadBudget::defaults();
     };
 
     // One top-level item or group member: a shape, or a group of members.
@@ -82,6 +86,8 @@ public:
         QString error;              // why nothing was loaded
         QStringList warnings;       // what loaded without its content (a packed file missing or unreadable)
         QList<Skipped> skipped;     // what was left out
+        QString budgetNote;         // what the budget kept without content, for the operator (LoadBudget::note)
+        QString budgetLog;          // the same for the log
         QRectF sceneRect;
         int planeType = 0;
         int plate = 0;
@@ -137,6 +143,8 @@ private:
     // would give it.
     bool loadStretches(const QByteArray &document, const QList<Stretch> &parts,
                        const LongTagTable *longTags, QList<Node> *nodes);
+    // The canvas body in one pass from a reader standing on the canvas element, and the rest.
+    QList<Node> loadOnePass(QXmlStreamReader *xml);
     bool loadElement(QXmlStreamReader *xml, int depth, Node *node);
     // Leaves out the element on which the reader stands, with its content; false.
     bool skip(QXmlStreamReader *xml, const QString &name, bool inGroup);
