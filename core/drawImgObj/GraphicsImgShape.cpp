@@ -28,11 +28,6 @@ const char *const kSource = "drawImgObj.cpp/GraphicsImgShape.cpp";
 // The decode limit is charged for every copy a shape and a job make before one is decoded.
 constexpr int kChargedBytesPerPixel = ImageDecodeLimit::kWorkingBytesPerPixel;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("GraphicsImgShape", text);
-}
-
 // The picture, or null with why; *final when no other reader of the bytes should try (refused
 // before decoding).
 QImage decode(QImageReader &reader, QString *why, bool *final)
@@ -48,22 +43,22 @@ QImage decode(QImageReader &reader, QString *why, bool *final)
     const QSize size = reader.size();
     if (size.isValid() && !ImageDecodeLimit::allows(size, kChargedBytesPerPixel)) {
         qWarning() << kSource << "picture of" << size << "is beyond the decode limit";
-        *why = translated("过大: %1 x %2 像素").arg(size.width()).arg(size.height());
+        *why = QCoreApplication::translate("GraphicsImgShape", "过大: %1 x %2 像素").arg(size.width()).arg(size.height());
         return QImage();
     }
     // The pictures of one open share one budget: one that it no longer covers is not decoded.
     LoadBudget *budget = LoadBudget::current();
     if (budget && size.isValid() && !budget->take(LoadBudget::Pixels, qint64(size.width()) * size.height())) {
         qWarning() << kSource << "picture of" << size << "is past the pixels left to this open";
-        *why = translated("未载入: 本次打开的图片像素合计已达上限");
+        *why = QCoreApplication::translate("GraphicsImgShape", "未载入: 本次打开的图片像素合计已达上限");
         return QImage();
     }
     *final = false;
     QImage image = reader.read();
     if (image.isNull()) {
-        *why = translated("损坏: %1").arg(reader.errorString());
+        *why = QCoreApplication::translate("GraphicsImgShape", "损坏: %1").arg(reader.errorString());
     } else if (budget && !size.isValid() && !budget->take(LoadBudget::Pixels, qint64(image.width()) * image.height())) {
-        *why = translated("未载入: 本次打开的图片像素合计已达上限");
+        *why = QCoreApplication::translate("GraphicsImgShape", "未载入: 本次打开的图片像素合计已达上限");
         *final = true;
         return QImage();
     }
