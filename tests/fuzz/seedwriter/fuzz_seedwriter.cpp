@@ -424,6 +424,24 @@ int main(int argc, char **argv)
     const QByteArray document = projectDocument(true);
     put("projectloader", "shapes.prj", document);
     put("projectloader", "flat.prj", projectDocument(false));
+    // Hostile projects, each bound by the open's one budget now: TrueType texts of dense CJK glyphs
+    // past the outline points (each under its own cap), SHX texts whose strokes were joined in
+    // quadratic time, and 30,000 kinds of unknown elements tallied by a linear search.
+    {
+        const auto texts = [](int count, const QString &text, int type, const char *font) {
+            QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"50000\" height=\"50000\">\n";
+            for (int i = 0; i < count; ++i)
+                doc += "<text x=\"" + QByteArray::number(5000 + 500 * i) + "\" y=\"25000\"><param text=\"" + text.toUtf8()
+                       + "\" type=\"" + QByteArray::number(type) + "\" size=\"40\" fontpath=\"" + font + "\"/></text>\n";
+            return doc + "</canvas>\n";
+        };
+        put("projectloader", "hostile-truetype-cjk-4-texts.prj", texts(4, QString(3000, QChar(0x9F98)), 1, "NotoSansCJK-Regular.ttf"));
+        put("projectloader", "hostile-shx-20-texts-of-10000-letters.prj", texts(20, QString(10000, QLatin1Char('W')), 0, "futural.shx"));
+        QByteArray kinds = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">";
+        for (int i = 0; i < 30000; ++i)
+            kinds += "<u" + QByteArray::number(i) + "/>";
+        put("projectloader", "hostile-30000-unknown-kinds.prj", kinds + "<rect/></canvas>");
+    }
     writeContainers(document);
 
     // Stroke fonts of every kind with arcs, subshapes and big-font ranges; dot-matrix records.
