@@ -642,19 +642,17 @@ void DrawView::joinStep()
         note.append(result.budgetNote);
         qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "kept without content:" << result.budgetLog;
     }
-    m_lastSkippedNote = note.join(QLatin1String("\n\n"));
-    if (!note.isEmpty() && m_warnOnFailure)
-        warn(this, m_lastSkippedNote);
     if (!m_lastWarnings.isEmpty()) {
-        // Shown and logged at most kNotedWarnings lines long; the list keeps every one.
+        // Told and logged at most kNotedWarnings lines long; the list keeps every one.
         QStringList shown = m_lastWarnings.mid(0, kNotedWarnings);
         if (m_lastWarnings.size() > kNotedWarnings)
             shown.append(QStringLiteral("(%1 more)").arg(m_lastWarnings.size() - kNotedWarnings));
         qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << shown.join(QLatin1String("; "));
-        if (m_warnOnFailure)
-            warn(this, tr("The project was opened, but some of its files could not be read:\n%1")
-                           .arg(shown.join(QLatin1Char('\n'))));
+        note.append(tr("The project was opened, but some of its files could not be read:\n%1").arg(shown.join(QLatin1Char('\n'))));
     }
+    m_lastSkippedNote = note.join(QLatin1String("\n\n"));
+    if (!note.isEmpty() && m_warnOnFailure)
+        warn(this, m_lastSkippedNote);
     emit projectProgress(100);
     emit loadFinished(true, QString());
 }
