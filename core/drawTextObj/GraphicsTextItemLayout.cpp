@@ -346,10 +346,17 @@ void GraphicsTextItem::layoutDotMatrix()
     const int cell = fixedCell(p.size);
     QList<QPainterPath> linePaths;
     double W = 0, H = 0;
+    // An open's budget is charged for the outline points of the whole text, array copies too; the
+    // glyphs stop once they would pass what is left, and the text is then kept without an outline.
+    LoadBudget *budget = LoadBudget::current();
+    const qint64 copies = qint64(qMax(1, m_array_cols)) * qMax(1, m_array_rows);
+    qint64 points = 0;
+    bool spent = false;
     for (const QString &line : p.text.split(QLatin1Char('\n'))) {
         QPainterPath linePath;
+        QRectF lineBox; // of linePath, grown glyph by glyph: asking the path each time is quadratic
         int cursor = 0;
-        for (qsizetype i = 0; i < line.size() && readable; ++i) {
+        for (qsizetype i = 0; i < line.size() && readable && !spent; ++i) {
             const QString ch(line.at(i));
             std::unique_ptr<Char2Mat> reader;
             if (kind == Kind::Hzk)
@@ -383,18 +390,29 @@ void GraphicsTextItem::layoutDotMatrix()
                     glyph = QTransform::fromScale(1, -1).map(reader->getPath57Dot(0));
                 glyph.translate(-reader->getCoodMin(), 0);
             }
-            const QRectF box = glyph.boundingRect();
-            if (p.bTBAlign) {
-                linePath.addPath(glyph.translated((cell - box.width()) * 0.5 + (p.col_margin + cell) * double(i) - box.left(), 0));
-            } else {
-                linePath.addPath(glyph.translated(cursor, 0));
-                cursor += int(std::trunc(std::trunc(box.width()) + p.col_margin));
+            points += qint64(glyph.elementCount()) * copies;
+            if (budget && points > budget->left(LoadBudget::Points)) {
+                spent = true;
+                break;
             }
-            const QRectF lineBox = linePath.boundingRect();
+            const QRectF box = glyph.boundingRect();
+            const double dx = p.bTBAlign ? (cell - box.width()) * 0.5 + (p.col_margin + cell) * double(i) - box.left() : cursor;
+            linePath.addPath(glyph.translated(dx, 0));
+            if (!box.isNull())
+                lineBox = lineBox.isNull() ? box.translated(dx, 0) : lineBox.united(box.translated(dx, 0));
+            if (!p.bTBAlign)
+                cursor += int(std::trunc(std::trunc(box.width()) + p.col_margin));
             W = qMax(W, lineBox.width());
             H = qMax(H, lineBox.height());
         }
         linePaths.append(linePath);
+    }
+    if (budget && (spent || !budget->take(LoadBudget::Points, points))) {
+        if (spent)
+            budget->leftOut(LoadBudget::Points);
+        report(tr("本次打开的文字轮廓点数已达上限：此文字已保留，但未绘出"));
+        finishPolylines({});
+        return;
     }
     const QPainterPath total = alignLines(linePaths, W, H, p.direction, p.row_margin, false);
     finishPolylines(total.toSubpathPolygons());

@@ -738,6 +738,7 @@ private slots:
         QTest::newRow("TrueType, stretches") << 1 << true;
         QTest::newRow("SHX, one pass") << 0 << false;
         QTest::newRow("SHX, stretches") << 0 << true;
+        QTest::newRow("dot matrix, stretches") << 2 << true;
     }
     void textsPastTheOpensBudgetKeepNoOutline()
     {
@@ -754,12 +755,16 @@ private slots:
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }());
-        const QByteArray element = type == 1 ? "<text><param text=\"TALT\" type=\"1\" size=\"30\" fontpath=\"DejaVuSans.ttf\"/></text>"
-                                             : "<text><param text=\"TALT\" type=\"0\" size=\"30\" fontpath=\"strokes.shx\"/></text>";
+        // Every row of the dot-matrix letters inked.
+        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/ASC16_8",
+                                FontFixtures::ascFile(16, 8, {{'T', QByteArray(16, '\x18')}, {'A', QByteArray(16, '\x66')}, {'L', QByteArray(16, '\x60')}}));
+        const QByteArray font = type == 1 ? "DejaVuSans.ttf" : type == 0 ? "strokes.shx" : "ASC16_8";
+        const QByteArray element = "<text><param text=\"TALT\" type=\"" + QByteArray::number(type)
+                                   + "\" size=\"30\" fontpath=\"" + font + "\"/></text>";
         constexpr int kTexts = 300;
         const QByteArray doc = "<canvas width=\"5000\" height=\"5000\">" + element.repeated(kTexts) + "</canvas>";
-        // What one text holds, laid out without a budget.
-        qint64 points = 0;
+        // What one text holds, laid out without a budget, and what it is charged.
+        qint64 points = 0, perText = 0;
         {
             ProjectLoader::Result one = ProjectLoader().load("<canvas>" + element + "</canvas>");
             QVERIFY(one.ok);
@@ -768,13 +773,15 @@ private slots:
             one.discard();
         }
         QVERIFY(points > 0);
+        // Charged as many points as the text holds (a dot matrix: its dots' path elements).
+        perText = points;
         ProjectLoader::Options options;
         options.parallel = parallel;
-        // TrueType: room for ten texts and a half; SHX: a small stroke budget.
-        if (type == 1)
-            options.budget[LoadBudget::Points] = 10 * points + points / 2;
-        else
+        // Outlines: room for ten texts and a half; SHX: a small stroke budget.
+        if (type == 0)
             options.budget[LoadBudget::Strokes] = 1000;
+        else
+            options.budget[LoadBudget::Points] = 10 * perText + perText / 2;
         ProjectLoader::Result read = ProjectLoader(options).load(doc);
         QVERIFY2(read.ok, qPrintable(read.error));
         QCOMPARE(read.nodes.size(), kTexts);
@@ -791,10 +798,10 @@ private slots:
             QVERIFY2(kind == 0 ? partial + empty == 0 : kind == 1 ? partial + empty == 0 : true, qPrintable(QString::number(i)));
             (kind == 0 ? full : kind == 1 ? partial : empty)++;
         }
-        if (type == 1)
+        if (type != 0)
             QCOMPARE(full, 10);
         QVERIFY(full > 0 && empty > 0);
-        const QString told = QString::number(partial + empty) + (type == 1 ? QStringLiteral(" 个文字") : QStringLiteral(" 个 SHX 文字"));
+        const QString told = QString::number(partial + empty) + (type != 0 ? QStringLiteral(" 个文字") : QStringLiteral(" 个 SHX 文字"));
         QVERIFY2(read.budgetNote.contains(told), qPrintable(read.budgetNote));
         read.discard();
     }

@@ -425,8 +425,9 @@ int main(int argc, char **argv)
     put("projectloader", "shapes.prj", document);
     put("projectloader", "flat.prj", projectDocument(false));
     // Hostile projects, each bound by the open's one budget now: TrueType texts of dense CJK glyphs
-    // past the outline points (each under its own cap), SHX texts whose strokes were joined in
-    // quadratic time, and 30,000 kinds of unknown elements tallied by a linear search.
+    // past the outline points (each under its own cap), SHX texts whose strokes were joined and
+    // dot-matrix texts whose line box was measured in quadratic time, and 30,000 kinds of unknown
+    // elements tallied by a linear search.
     {
         const auto texts = [](int count, const QString &text, int type, const char *font) {
             QByteArray doc = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"50000\" height=\"50000\">\n";
@@ -437,6 +438,7 @@ int main(int argc, char **argv)
         };
         put("projectloader", "hostile-truetype-cjk-4-texts.prj", texts(4, QString(3000, QChar(0x9F98)), 1, "NotoSansCJK-Regular.ttf"));
         put("projectloader", "hostile-shx-20-texts-of-10000-letters.prj", texts(20, QString(10000, QLatin1Char('W')), 0, "futural.shx"));
+        put("projectloader", "hostile-dot-matrix-2-texts-of-10000-letters.prj", texts(2, QString(10000, QLatin1Char('W')), 2, "ASC16_8"));
         QByteArray kinds = "<?xml version=\"1.0\"?>\n<!DOCTYPE Laser>\n<canvas width=\"5000\" height=\"5000\">";
         for (int i = 0; i < 30000; ++i)
             kinds += "<u" + QByteArray::number(i) + "/>";
