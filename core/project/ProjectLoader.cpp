@@ -26,6 +26,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <malloc.h>
 #include <cstring>
 #include <vector>
 
@@ -265,6 +266,9 @@ ProjectLoader::Result ProjectLoader::load(const QByteArray &source)
             // Which items a spent budget leaves out follows the document's order, not the order in
             // which the stretches happened to be read: the document is read again in one pass.
             deleteNodes(nodes);
+            // What the stretches built went back to the pool threads' heaps: return it first, or
+            // the second reading comes on top of it.
+            malloc_trim(0);
             budget.reset();
             QXmlStreamReader whole(document);
             while (!whole.atEnd() && !whole.isStartElement())
