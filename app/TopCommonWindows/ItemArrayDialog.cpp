@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "WholeSpinBox.h"
 
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -120,9 +120,9 @@ void ItemArrayDialog::buildForm(QGraphicsView *view)
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    m_colBox = new QSpinBox(this);
+    m_colBox = new WholeSpinBox(this);
     m_colBox->setObjectName(QStringLiteral("spinBox_ArrayCol"));
-    m_rowBox = new QSpinBox(this);
+    m_rowBox = new WholeSpinBox(this);
     m_rowBox->setObjectName(QStringLiteral("spinBox_ArrayRow"));
     for (QSpinBox *b : {m_colBox, m_rowBox})
         b->setRange(1, 9999);

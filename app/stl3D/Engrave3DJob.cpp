@@ -1,10 +1,10 @@
 #include "stl3D/Engrave3DJob.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
-#include "stl3D/TextNumbers.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -37,11 +37,11 @@ double orDefault(double v, double fallback)
 void takeLaserValues(const Engrave3DJob::Controls &c, MARK_PARAM &p)
 {
     double v = 0;
-    if (finiteNumber(c.frequency, v))
+    if (DecimalInput::parse(c.frequency, v))
         p.freq = v;
-    if (finiteNumber(c.power, v))
+    if (DecimalInput::parse(c.power, v))
         p.powerMin = v;
-    if (finiteNumber(c.dotDelay, v))
+    if (DecimalInput::parse(c.dotDelay, v))
         p.ddelay = v;
 }
 

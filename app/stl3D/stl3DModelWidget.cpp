@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
@@ -13,7 +14,6 @@
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/ReliefServicePage.h"
 #include "stl3D/stl3DModelWidgetForm.h"
-#include "stl3D/TextNumbers.h"
 #include "Voxtra.h"
 
 #include <QCheckBox>
@@ -330,7 +330,7 @@ void stl3DModelWidget::initSliderAndEditor()
         connect(slider, &QSlider::valueChanged, edit, [edit = edit](int v) { edit->setText(QString::number(v)); });
         connect(edit, &QLineEdit::textEdited, slider, [slider = slider](const QString &text) {
             double v = 0;
-            if (!finiteCLocaleNumber(text, v))
+            if (!DecimalInput::parse(text, v))
                 return;
             const double clamped = qBound(double(slider->minimum()), std::trunc(v), double(slider->maximum()));
             // A value that moves the slider comes back into the edit as the slider's own.
@@ -492,9 +492,22 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
 void stl3DModelWidget::openModelFile(const QString &path)
 {
-    // A file the view cannot read leaves the page as it was; the view has told the operator.
+    // The view reads the file on the pool; the page follows once it is shown. A file the view
+    // cannot read leaves the page as it was (the view has told the operator), and a page closed
+    // meanwhile is not called back.
     if (path.isEmpty() || !m_domain->open3DFile(path))
         return;
+    connect(
+        m_domain, &Domain::modelOpened, this,
+        [this](const QString &opened, bool ok) {
+            if (ok)
+                showModel(opened);
+        },
+        Qt::SingleShotConnection);
+}
+
+void stl3DModelWidget::showModel(const QString &path)
+{
     ui->lineEdit_ReliefFile->setText(path);
     if (m_configSettings) {
         m_configSettings->Set(kModelSystemGroup, kEngraving3D, QFileInfo(path).absolutePath());
@@ -545,7 +558,7 @@ void stl3DModelWidget::onRotationChanged()
 void stl3DModelWidget::onSkewTextChanged(int axis, const QString &text)
 {
     double v = 0;
-    if (!finiteCLocaleNumber(text, v))
+    if (!DecimalInput::parse(text, v))
         return;
     float xyz[3] = {float(ui->doubleSpinBox_skewX->value()), float(ui->doubleSpinBox_skewY->value()),
                     float(ui->doubleSpinBox_skewZ->value())};
@@ -691,7 +704,7 @@ void stl3DModelWidget::on_focusBtn_clicked()
 void stl3DModelWidget::moveZ(double sign)
 {
     double v = 0;
-    if (!m_comNetwork || !finiteCLocaleNumber(ui->lineEdit_ZaxisHeight->text(), v))
+    if (!m_comNetwork || !DecimalInput::parse(ui->lineEdit_ZaxisHeight->text(), v))
         return;
     m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(sign * v).toLatin1());
 }

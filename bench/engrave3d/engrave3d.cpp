@@ -3,6 +3,7 @@
 // writes the packed buffer and prints the layers, points and the time of each stage.
 #include "CommonApi.h"
 #include "Gravcore.h"
+#include "ModelOpenWait.h"
 #include "StallWatch.h"
 #include "Voxtra.h"
 #include "stl3D/Engrave3DJob.h"
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     CommonApi::GlobaDevParam = device;
 
     Domain domain;
-    if (!domain.open3DFile(args.at(0))) {
+    if (!modelReadFinished(domain, [&] { return domain.open3DFile(args.at(0)); })) {
         err << "cannot open " << args.at(0) << "\n";
         return 1;
     }

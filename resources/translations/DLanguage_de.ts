@@ -575,6 +575,10 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>Die Datei enthält nichts Zeichenbares: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Plotdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die DXF-Datei ist leer: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Binäre DXF-Dateien werden nicht unterstützt; Zeichnung als Text-DXF speichern: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>Die binäre DXF-Datei ist beschädigt (bei Byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>Die DXF-Datei ist leer</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Binäre DXF-Dateien werden nicht unterstützt; Zeichnung als Text-DXF speichern</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

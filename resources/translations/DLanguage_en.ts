@@ -575,6 +575,10 @@ Do you want to save your changes?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>The file holds nothing that can be drawn: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Cannot read the plot file %1: %2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Do you want to save your changes?</translation>
         <translation>The DXF file is empty: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Binary DXF files are not supported; save the drawing as text DXF: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>The binary DXF file is damaged (at byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Do you want to save your changes?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>The DXF file is empty</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Binary DXF files are not supported; save the drawing as text DXF</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -575,6 +575,10 @@ Do you want to save your changes?</source>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>El archivo no contiene nada que se pueda dibujar: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>No se puede leer el archivo de trazado %1: %2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Do you want to save your changes?</source>
         <translation>El archivo DXF está vacío: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>No se admiten archivos DXF binarios; guarde el dibujo como DXF de texto: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>El archivo DXF binario está dañado (en el byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Do you want to save your changes?</source>
     <message>
         <source>DXF文件为空</source>
         <translation>El archivo DXF está vacío</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>No se admiten archivos DXF binarios; guarde el dibujo como DXF de texto</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

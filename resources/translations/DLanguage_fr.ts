@@ -575,6 +575,10 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>Le fichier ne contient rien de dessinable : %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Impossible de lire le fichier de tracé %1 : %2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Le fichier DXF est vide : %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Les fichiers DXF binaires ne sont pas pris en charge ; enregistrez le dessin en DXF texte : %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>Le fichier DXF binaire est endommagé (à l&apos;octet %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>Le fichier DXF est vide</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Les fichiers DXF binaires ne sont pas pris en charge ; enregistrez le dessin en DXF texte</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -575,6 +575,10 @@ Salvare le modifiche?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>Il file non contiene nulla di disegnabile: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Impossibile leggere il file di plot %1: %2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Salvare le modifiche?</translation>
         <translation>Il file DXF è vuoto: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>I file DXF binari non sono supportati; salvare il disegno come DXF testo: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>Il file DXF binario è danneggiato (al byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>Il file DXF è vuoto</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>I file DXF binari non sono supportati; salvare il disegno come DXF testo</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -575,6 +575,10 @@ Do you want to save your changes?</source>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>ファイルに描画できる図形がありません: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>プロットファイル%1を読み込めません：%2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Do you want to save your changes?</source>
         <translation>DXFファイルが空です：%1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>バイナリDXFファイルには対応していません。図面をテキストDXFとして保存してください：%1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>バイナリDXFファイルが破損しています（%1バイト目）</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Do you want to save your changes?</source>
     <message>
         <source>DXF文件为空</source>
         <translation>DXFファイルが空です</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>バイナリDXFファイルには対応していません。図面をテキストDXFとして保存してください</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -575,6 +575,10 @@ Deseja salvar as alterações?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>O arquivo não contém nada que possa ser desenhado: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Não é possível ler o arquivo de plotagem %1: %2</translation>
     </message>
@@ -1081,8 +1085,8 @@ Deseja salvar as alterações?</translation>
         <translation>O arquivo DXF está vazio: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Arquivos DXF binários não são suportados; salve o desenho como DXF de texto: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>O arquivo DXF binário está danificado (no byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1091,10 +1095,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>O arquivo DXF está vazio</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Arquivos DXF binários não são suportados; salve o desenho como DXF de texto</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

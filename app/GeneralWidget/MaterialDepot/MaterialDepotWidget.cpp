@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "ConfigSettings.h"
+#include "DecimalSpinBox.h"
 #include "Gravcore.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibrarySaver.h"
@@ -223,7 +224,7 @@ void MaterialDepotWidget::buildForm()
     checkBox_NoThickness->setObjectName(QStringLiteral("checkBox_NoThickness"));
     ep->addWidget(checkBox_NoThickness);
     auto *thick = new QHBoxLayout;
-    doubleSpinBox_Thickness = new QDoubleSpinBox(entryPage);
+    doubleSpinBox_Thickness = new DecimalSpinBox(entryPage);
     doubleSpinBox_Thickness->setObjectName(QStringLiteral("doubleSpinBox_Thickness"));
     doubleSpinBox_Thickness->setRange(0, 99.99);
     doubleSpinBox_Thickness->setDecimals(2);

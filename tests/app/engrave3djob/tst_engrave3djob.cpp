@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "stl3D/Engrave3DJob.h"
@@ -289,7 +290,7 @@ void TestEngrave3DJob::modelFileEngravesAtItsScaledSize()
     QVERIFY(ModelFileFixtures::writeFile(
         path, ModelFileFixtures::binaryStl(ModelFileFixtures::boxTriangles({0, 0, 0}, {4, 3, 1}))));
     Domain view;
-    QVERIFY(view.open3DFile(path));
+    QVERIFY(modelShown(&view, [&] { QVERIFY(view.open3DFile(path)); }));
     const double scale = 2.0;
     view.uniformScale(float(scale));
     Engrave3DJob::Controls c;

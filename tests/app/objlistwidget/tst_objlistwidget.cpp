@@ -149,6 +149,7 @@ private slots:
     void splitPiecesTakeTheObjectsRow();
     void splitOfAShapeWithOneOutlineKeepsItsRow();
     void pasteAddsRowsForThePastedObjects();
+    void pasteOfManySelectsTheirRowsAndTellsTheLightOnce();
     void renameStoresTheNameInTheRow();
     // layer files
     void layerFileSetsFillAndMarkingValues_data();
@@ -1332,6 +1333,29 @@ void TestObjListWidget::pasteAddsRowsForThePastedObjects()
     QCOMPARE(pasted, (QList<int>{0, 1}));
     for (int r = 0; r < 3; ++r)
         QVERIFY(!list()->item(r)->isSelected());
+}
+
+// Pasted row by row, the selection model merged once a row and the board got a light command for
+// each pasted object.
+void TestObjListWidget::pasteOfManySelectsTheirRowsAndTellsTheLightOnce()
+{
+    QList<int> lights;
+    for (int i = 0; i < 60; ++i)
+        lights << i % 2;
+    const Items items = build(lights);
+    connectBoard();
+    group(items, false);
+    m_core->itemCopy();
+    m_core->itemPaste(nullptr);
+    QVERIFY(settle());
+    const qsizetype sentBefore = lightCommands().size();
+    m_panel->onPasteObj();
+    QVERIFY(settle());
+    QCOMPARE(list()->count(), 120);
+    for (int r = 0; r < list()->count(); ++r)
+        QCOMPARE(list()->item(r)->isSelected(), r >= 60);
+    QCOMPARE(list()->firstSelectedRow(), list()->item(60));
+    QCOMPARE(lightCommands().size(), sentBefore + 1);
 }
 
 void TestObjListWidget::renameStoresTheNameInTheRow()

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "stl3D/Relief3D.h"
@@ -29,6 +30,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +53,7 @@ private slots:
     void undecodablePictureLeavesPageUnchanged();
     void modelIsAutoFittedTo40mm_data();
     void modelIsAutoFittedTo40mm();
+    void pageClosedWhileItsModelIsReadIsNotCalledBack();
     void widthEditKeepsPictureRatio();
     void modelSnapshotIsBorderedAndUpright();
     void projectRoundTripRestoresControls();
@@ -221,7 +225,7 @@ void TestRelief3D::modelIsAutoFittedTo40mm_data()
 void TestRelief3D::modelIsAutoFittedTo40mm()
 {
     QFETCH(QVector3D, extent);
-    m_page->openSourceFile(cube(extent.x(), extent.y(), extent.z()));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(cube(extent.x(), extent.y(), extent.z())); }));
     QCOMPARE(m_page->reliefType(), 1);
     QCOMPARE(ui->stackedWidget->currentIndex(), 0);
     QVERIFY(!ui->groupBox_2->isHidden());
@@ -248,6 +252,22 @@ void TestRelief3D::widthEditKeepsPictureRatio()
     QCOMPARE(ui->lineEdit_ModelSize->text(), QStringLiteral("0.80"));
 }
 
+// The page can close while the view reads its model: nothing may run inside the open call, and the
+// read's end must not reach the page (a nested event loop let a close delete the page under it).
+void TestRelief3D::pageClosedWhileItsModelIsReadIsNotCalledBack()
+{
+    bool closed = false;
+    QTimer::singleShot(0, this, [&] {
+        m_page.reset();
+        closed = true;
+    });
+    m_page->openSourceFile(cube(10, 20, 5));
+    QVERIFY(!closed);
+    QTRY_VERIFY(closed);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
 void TestRelief3D::modelSnapshotIsBorderedAndUpright()
 {
     // An L-shaped block seen from the top: its top-right quarter is empty.
@@ -258,7 +278,7 @@ void TestRelief3D::modelSnapshotIsBorderedAndUpright()
     m_page->resize(1400, 900);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    m_page->openSourceFile(path);
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(path); }));
     ui->lineEdit_ModelSize->setText(QStringLiteral("1"));
     emit ui->lineEdit_ModelSize->editingFinished();
     ReliefJob::Controls c = m_page->controls();
@@ -472,7 +492,7 @@ void TestRelief3D::markReachesBoardByFamily()
         m_page->resize(1400, 900);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-        m_page->openSourceFile(cube(10, 6, 4));
+        QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(cube(10, 6, 4)); }));
         ui->lineEdit_ModelSize->setText(QStringLiteral("1"));
         emit ui->lineEdit_ModelSize->editingFinished();
     } else {
@@ -507,7 +527,7 @@ void TestRelief3D::previewReachesBoardByFamily()
 {
     QFETCH(QString, model);
     QVERIFY(connectBoard(model, false));
-    m_page->openSourceFile(cube(10, 20, 5));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(cube(10, 20, 5)); }));
     ui->previewBtn_2->click();
     QVERIFY(stlRelief);
     if (model == QLatin1String("KQ-L")) {

@@ -6,7 +6,9 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "EmbosaWrapper.h"
+#include "BoxAnswerer.h"
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "ReliefSim.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -211,7 +213,7 @@ void TestStl3DModelWidget::densityBoxesHaveRangesAndTooltips()
     QCOMPARE(stl3DModelWidget::calculateDecimals(0.00005f), 7);
     QCOMPARE(stl3DModelWidget::calculateDecimals(std::nanf("")), 7);
 
-    m_page->openModelFile(cubeFile(5, 5, 5));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(5, 5, 5)); }));
     QCOMPARE(ui->doubleSpinBox_objDensity->value(), 4488.2);
 }
 
@@ -229,7 +231,7 @@ void TestStl3DModelWidget::previewAndMarkNeedAModel()
 void TestStl3DModelWidget::openingAModelSizesCrystalAndResetsScale()
 {
     ui->doubleSpinBox_ScaleModel->setValue(3);
-    m_page->openModelFile(cubeFile(10, 20, 30));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(10, 20, 30)); }));
     QVERIFY(m_page->modelLoaded());
     QCOMPARE(ui->doubleSpinBox_ScaleModel->value(), 1.0);
     const QVector3D size = m_page->domain()->getModelSize(1.0f);
@@ -243,24 +245,22 @@ void TestStl3DModelWidget::openingAModelSizesCrystalAndResetsScale()
 
 void TestStl3DModelWidget::unreadableModelLeavesPageUnchanged()
 {
-    m_page->openModelFile(cubeFile(4, 4, 4));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(4, 4, 4)); }));
     const QString before = ui->lineEdit_ReliefFile->text();
     ui->doubleSpinBox_ScaleModel->setValue(2);
     const QString broken = m_dir.filePath(QStringLiteral("broken.stl"));
     ModelFileFixtures::writeFile(broken, "solid x\n facet normal nonsense\n");
     // The view reports the failure in its own message box.
-    QTimer::singleShot(100, this, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->close();
-    });
-    m_page->openModelFile(broken);
+    BoxAnswerer answer;
+    QVERIFY(!modelShown(m_page->domain(), [&] { m_page->openModelFile(broken); }));
+    QCOMPARE(answer.texts.size(), 1);
     QCOMPARE(ui->lineEdit_ReliefFile->text(), before);
     QCOMPARE(ui->doubleSpinBox_ScaleModel->value(), 2.0);
 }
 
 void TestStl3DModelWidget::sizeEditScalesAllThreeAxes()
 {
-    m_page->openModelFile(cubeFile(10, 20, 30));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(10, 20, 30)); }));
     const QVector3D unscaled = m_page->domain()->getModelSize(1.0f);
     ui->doubleSpinBox_ModelXSize->setValue(2 * unscaled.x());
     emit ui->doubleSpinBox_ModelXSize->editingFinished();
@@ -292,7 +292,7 @@ void TestStl3DModelWidget::previewFrameFollowsBarDirection()
     QFETCH(int, view);
     QFETCH(int, width);
     QFETCH(int, height);
-    m_page->openModelFile(cubeFile(10, 20, 30));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(10, 20, 30)); }));
     ui->doubleSpinBox_ScaleModel->setValue(2);
     ui->doubleSpinBox_skewX->setValue(1);
     ui->doubleSpinBox_skewY->setValue(2);
@@ -369,7 +369,7 @@ void TestStl3DModelWidget::barShowsWithPageOnlyAfterAModel()
     m_page->show();
     QVERIFY(!m_page->operationBar()->isVisible());
     m_page->close();
-    m_page->openModelFile(cubeFile(5, 5, 5));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(5, 5, 5)); }));
     m_page->show();
     QVERIFY(m_page->operationBar()->isVisible());
     m_page->close();
@@ -401,7 +401,7 @@ void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
     connect(&board, &BoardSimulator::commandReceived, this, [&](const QByteArray &l) { lines << l; });
     QSignalSpy reset(m_page.get(), &stl3DModelWidget::SendResetTimeSignal);
 
-    m_page->openModelFile(cubeFile(2, 2, 1));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(2, 2, 1)); }));
     ui->markBtn->click();
     QVERIFY(stl3DMode);
     QVERIFY(m_page->progressDialog()->isVisible());
