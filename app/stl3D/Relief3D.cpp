@@ -145,6 +145,17 @@ Relief3D::Relief3D(QWidget *parent)
     if (m_gravcore) {
         connect(m_gravcore, &Gravcore::genMDataFinish, this, &Relief3D::onMarkDataFinish);
         connect(m_gravcore, &Gravcore::genPDataFinish, m_job, [this] { m_job->setGenerating(false); });
+        // A refused or failed generation ends the relief job with its reason.
+        const auto failed = [this](const QString &reason) {
+            if (!stlRelief || !m_job->isGenerating())
+                return;
+            m_job->setGenerating(false);
+            m_genDataDialog->hideDialog();
+            stlRelief = false;
+            warn(tr("提示"), reason);
+        };
+        connect(m_gravcore, &Gravcore::genMDataFailed, this, failed);
+        connect(m_gravcore, &Gravcore::genPDataFailed, this, failed);
     }
     if (m_markTipDialog) {
         connect(m_markTipDialog, &MarkTipDialog::confirmBtnClicked, this, [] { stlRelief = false; });

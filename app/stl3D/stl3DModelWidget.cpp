@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -100,8 +101,15 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     connectControls();
     installEventFilter(this);
 
+    // The panel is at most 500 wide: in the longer languages its captions wrap to stay inside it
+    // instead of pushing the buttons at the right out of view.
+    // Section headers (a caption beside a line) stay on one line.
+    for (QLabel *caption : ui->scrollAreaWidgetContents->findChildren<QLabel *>())
+        if (!caption->text().isEmpty() && !caption->property("sectionHeader").toBool())
+            caption->setWordWrap(true);
     ui->scrollAreaWidgetContents->adjustSize();
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->sizeHint().width() + 20);
+    ui->scrollArea->setMinimumWidth(
+        std::min(ui->scrollAreaWidgetContents->sizeHint().width() + 20, ui->scrollArea->maximumWidth()));
 
     m_markTipDialog = static_cast<MarkTipDialog *>(ServiceManage::Get(QStringLiteral("MarkTipDialog")));
     if (m_markTipDialog) {

@@ -65,6 +65,7 @@ private slots:
     void zoomStaysWithinBoundsAndResets();
     void previewAndMarkNeedACommandLink();
 
+    void refusedGenerationEndsTheJobWithItsReason();
     void markReachesBoardByFamily_data();
     void markReachesBoardByFamily();
     void previewReachesBoardByFamily_data();
@@ -465,6 +466,19 @@ void TestRelief3D::previewAndMarkNeedACommandLink()
     ui->previewBtn_2->click();
     QCOMPARE(m_messages, QStringList({QStringLiteral("请先检查设备连接!"), QStringLiteral("请先检查设备连接!")}));
     QVERIFY(!stlRelief);
+}
+
+// A refused generation left the page generating, its progress open and nothing said.
+void TestRelief3D::refusedGenerationEndsTheJobWithItsReason()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    m_page->openSourceFile(picture(QStringLiteral("refused.png"), QSize(60, 30)));
+    ui->lineEdit_speed_2->setText(QStringLiteral("0"));
+    ui->markBtn_2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 15000);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("速度(mm/s)")), qPrintable(m_messages.first()));
+    QVERIFY(!stlRelief);
+    QVERIFY(m_transfers.isEmpty());
 }
 
 void TestRelief3D::markReachesBoardByFamily_data()

@@ -30,6 +30,10 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include "AppStyle.h"
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +67,8 @@ private slots:
     void barShowsWithPageOnlyAfterAModel();
     void markButtonRunsModelToBoardAndTipDialog();
     void servicePageSignsInThroughTheFacade();
+    void controlsFitThePanelInEveryLanguage_data();
+    void controlsFitThePanelInEveryLanguage();
 
 private:
     QString cubeFile(double x, double y, double z);
@@ -454,6 +460,41 @@ void TestStl3DModelWidget::servicePageSignsInThroughTheFacade()
     QVERIFY(!ui->orderGroup->isVisibleTo(ui->page_2));
     ui->Engraving3DBtn->click();
     QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+}
+
+void TestStl3DModelWidget::controlsFitThePanelInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"en", "pt", "es", "fr", "jp", "de", "it"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// In Italian the panel's controls were wider than the panel: the file button and "Giù" could be
+// reached only by scrolling sideways.
+void TestStl3DModelWidget::controlsFitThePanelInEveryLanguage()
+{
+    QFETCH(QString, language);
+    // The program's own font and style: the widths to fit are those the operator sees.
+    applyApplicationStyle(qApp);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    m_page = std::make_unique<stl3DModelWidget>();
+    m_page->setWindowModality(Qt::NonModal);
+    m_page->resize(1366, 768);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    ui = m_page->form();
+    QScrollArea *panel = ui->scrollArea;
+    QTRY_VERIFY(panel->viewport()->width() > 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(panel->horizontalScrollBar()->maximum(), 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->openReliefFileBtn, ui->downwardBtn, ui->upwardBtn,
+                                                       ui->doubleSpinBox_skewZ, ui->stopBtn}) {
+        const QRect at(w->mapTo(panel->viewport(), QPoint()), w->size());
+        QVERIFY2(panel->viewport()->rect().contains(at), qPrintable(w->objectName()));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 VARNEX_TEST_MAIN(TestStl3DModelWidget)
