@@ -101,6 +101,19 @@ private:
         writeFile(path, shapesFile({{'A', a}, {'T', t}, {'L', l}}, 4));
         return path;
     }
+    // The fonts folder becomes the test's own, holding DejaVu Sans and the stroke font under the
+    // names a project gives them (the TrueType font is looked for below the root too).
+    void useFontsRoot()
+    {
+        CommonApi::GlobalFontsRootPath = QFileInfo(shxFont()).absolutePath();
+        const auto copy = [](const QString &from, const QString &to) {
+            QFile f(from);
+            f.open(QIODevice::ReadOnly);
+            FontFixtures::writeFile(to, f.readAll());
+        };
+        copy(dejaVu(), CommonApi::GlobalFontsRootPath + "/ttffont/DejaVuSans.ttf");
+        copy(shxFont(), CommonApi::GlobalFontsRootPath + "/shxfont/strokes.shx");
+    }
     s_textParam shx(const QString &text)
     {
         s_textParam p;
@@ -701,18 +714,7 @@ private slots:
                 doc += "<text><param text=\"TALT\" type=\"0\" size=\"30\" fontpath=\"C:/fonts/strokes.shx\"/></text>";
         }
         doc += "</canvas>";
-        CommonApi::GlobalFontsRootPath = QFileInfo(shxFont()).absolutePath();
-        // The TrueType font is looked for below the root too.
-        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/ttffont/DejaVuSans.ttf", [] {
-            QFile f(dejaVu());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
-        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/strokes.shx", [this] {
-            QFile f(shxFont());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
+        useFontsRoot();
         DrawScene scene;
         ProjectLoader::Result loaded = ProjectLoader().load(doc);
         QVERIFY2(loaded.ok, qPrintable(loaded.error));
@@ -744,17 +746,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(bool, parallel);
-        CommonApi::GlobalFontsRootPath = QFileInfo(shxFont()).absolutePath();
-        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/ttffont/DejaVuSans.ttf", [] {
-            QFile f(dejaVu());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
-        FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/strokes.shx", [this] {
-            QFile f(shxFont());
-            f.open(QIODevice::ReadOnly);
-            return f.readAll();
-        }());
+        useFontsRoot();
         // Every row of the dot-matrix letters inked.
         FontFixtures::writeFile(CommonApi::GlobalFontsRootPath + "/shxfont/ASC16_8",
                                 FontFixtures::ascFile(16, 8, {{'T', QByteArray(16, '\x18')}, {'A', QByteArray(16, '\x66')}, {'L', QByteArray(16, '\x60')}}));
