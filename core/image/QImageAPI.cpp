@@ -598,8 +598,24 @@ try {
 QImage QImageAPI::AdjustBrightnessContrast(const QImage &image, double gain, int offset)
 try {
     const qint64 start = now();
-    const cv::Mat src = QImageToMat(image);
     QImage result;
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied) {
+        // Four channels are worked on in place of the result: the same steps as below without
+        // their two staging copies, a quarter of a gigabyte each for a large picture.
+        result = QImage(image.width(), image.height(), QImage::Format_ARGB32);
+        if (result.isNull())
+            return result;
+        const cv::Mat src(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                          size_t(image.bytesPerLine()));
+        cv::Mat dst(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
+        src.convertTo(dst, CV_8UC4, gain, offset);
+        const int fromTo[] = {3, 3};
+        cv::mixChannels(&src, 1, &dst, 1, fromTo, 1);
+        logDone("AdjustBrightnessContrast", start);
+        return result;
+    }
+    const cv::Mat src = QImageToMat(image);
     if (!src.empty()) {
         cv::Mat dst = cv::Mat::zeros(src.size(), src.type());
         src.convertTo(dst, src.type(), gain, offset);

@@ -15,7 +15,14 @@ using namespace imageapi;
 QImage QImageAPI::Binaryzation(const QImage &image)
 try {
     const qint64 start = now();
-    const cv::Mat src = QImageToMat(image);
+    // Four channels are read where they are, not copied first.
+    const QImage::Format format = image.format();
+    const bool four = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                      || format == QImage::Format_ARGB32_Premultiplied;
+    const cv::Mat src = four && !image.isNull()
+                            ? cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
+                                      size_t(image.bytesPerLine()))
+                            : QImageToMat(image);
     if (src.empty())
         return QImage();
     const cv::Mat grey = greyForTracing(src);

@@ -85,10 +85,9 @@ try {
                                << path;
             return QPainterPath();
         }
-        const QImage::Format format = reader.imageFormat();
-        const int bytesPerPixel =
-            format != QImage::Format_Invalid ? qMax(4, QImage::toPixelFormat(format).bitsPerPixel() / 8) : 4;
-        if (!ImageDecodeLimit::allows(size, bytesPerPixel)) {
+        // Charged as the canvas import charges a picture: the decode, its grey form, the masks and
+        // the contour search each hold the picture once more.
+        if (!ImageDecodeLimit::allows(size, ImageDecodeLimit::kWorkingBytesPerPixel)) {
             qWarning().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: image of"
                                  << size.width() << "x" << size.height() << "exceeds the decode limit of"
                                  << ImageDecodeLimit::bytes() << "bytes:" << path;
