@@ -376,11 +376,11 @@ void StelvinWidget::keepSelectionClearOfPrivateBar()
     QRect bar(viewport->mapFrom(m_view, m_objPrivatePropertyBar->pos()), m_objPrivatePropertyBar->size());
     if (m_dragHandle->isVisible())
         bar.setLeft(bar.left() - m_dragHandle->width());
-    if (!item.intersects(bar))
-        return;
-    // The object's right edge a little left of the bar, or its left edge at the canvas's when it
-    // is wider than the room the bar leaves.
+    // The object's right edge a little left of the bar (clear of its shadow), or its left edge at
+    // the canvas's when it is wider than the room the bar leaves.
     constexpr int margin = 20;
+    if (!item.intersects(bar.adjusted(-margin, 0, 0, 0)))
+        return;
     const int room = bar.left() - margin;
     const int shift = item.width() > room - margin ? item.left() - margin : item.right() - room;
     m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + shift);

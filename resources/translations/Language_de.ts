@@ -5294,7 +5294,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Benutzeranmeldung</translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>请输入登录账号</source>
@@ -5366,7 +5366,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Registrierung abschließen</translation>
+        <translation>Konto anlegen</translation>
     </message>
     <message>
         <source>已有账号，登录</source>
