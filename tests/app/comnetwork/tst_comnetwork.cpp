@@ -100,10 +100,19 @@ QString deviceItemText(const dev_info &info)
     return QStringLiteral("%1_%2").arg(info.model, mac.right(6));
 }
 
-// Waits for the transfer's end, whichever it is; an abort ends the wait at once with its reason.
-bool transferFinished(const QSignalSpy &finished, const QSignalSpy &aborted, int timeoutMs, QString *reason)
+// Waits for the transfer's end, whichever it is; an abort ends the wait at once with its reason. The
+// wait is an event loop that each answer turns at once (qWaitFor would sleep between its turns: a
+// transfer of hundreds of chunks took seconds).
+bool transferFinished(ComNetwork &net, const QSignalSpy &finished, const QSignalSpy &aborted, int timeoutMs,
+                      QString *reason)
 {
-    QTest::qWaitFor([&] { return !finished.isEmpty() || !aborted.isEmpty(); }, timeoutMs);
+    if (finished.isEmpty() && aborted.isEmpty()) {
+        QEventLoop loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        QObject::connect(&net, &ComNetwork::sendFinish, &loop, &QEventLoop::quit);
+        QObject::connect(&net, &ComNetwork::sendAbort, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     if (!aborted.isEmpty())
         *reason = QStringLiteral("aborted: ") + aborted.first().at(0).toString();
     else if (finished.isEmpty())
@@ -251,7 +260,7 @@ void TestComNetwork::largeTransferArrivesByteIdentical()
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 60000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 60000, &reason), qPrintable(reason));
     QCOMPARE(finished.at(0).at(0).toInt(), int(FilePacketType::MarkDiy));
     QCOMPARE(link.board->transfersReceived(), 1);
     QCOMPARE(link.board->lastTransferType(), 2u);
@@ -321,7 +330,7 @@ void TestComNetwork::lostAcknowledgementIsRecoveredByResend()
 
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
     QCOMPARE(link.board->framesReceived(uint32_t(chunk)), 2);
     QCOMPARE(link.board->transfersReceived(), 1);
     QVERIFY(link.board->lastTransfer() == job);
@@ -394,7 +403,7 @@ void TestComNetwork::writeLaserBytesReportsTheTransferResult()
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, randomBytes(100, 7)));
     QVERIFY(!net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));  // busy
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
     QVERIFY(net.writeLaserBytes(FilePacketType::PreviewDiy, randomBytes(100, 8)));
     QTRY_COMPARE(finished.size() + aborted.size(), 2);
     QCOMPARE(aborted.size(), 0);
@@ -654,7 +663,7 @@ void TestComNetwork::usbModeRunsOverPseudoTerminals()
     const QByteArray job = randomBytes(200000, 12);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 20000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 20000, &reason), qPrintable(reason));
     QVERIFY(board.lastTransfer() == job);
 
     net.disconnectSerialPorts();
@@ -697,7 +706,7 @@ void TestComNetwork::modePicksTheChannelsInUse()
         QTRY_VERIFY(joinedTelnet(replies).contains(usb ? "$IPF00" : "<Idle|"));
         finished.clear();
         QVERIFY(net.writeLaserBytes(FilePacketType::MarkDiy, usb ? usbJob : netJob));
-        QVERIFY2(transferFinished(finished, aborted, 20000, &reason), qPrintable(reason));
+        QVERIFY2(transferFinished(net, finished, aborted, 20000, &reason), qPrintable(reason));
     }
     QCOMPARE(atNet, QList<QByteArray>{"?"});
     QCOMPARE(atUsb, QList<QByteArray>{"$$H"});
@@ -784,7 +793,7 @@ void TestComNetwork::linuxNamedPortsReachTheBoard()
     const QByteArray job = randomBytes(1000, 5);
     QVERIFY(net.writeLaserBytes(FilePacketType::MarkStatic, job));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 60000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 60000, &reason), qPrintable(reason));
     QCOMPARE(board.lastTransfer(), job);
     net.disconnectSerialPorts();
 }
@@ -834,7 +843,7 @@ void TestComNetwork::childProcessBoardAnswersDiscoveryAndIdentity()
     QSignalSpy aborted(&net, &ComNetwork::sendAbort);
     QVERIFY(net.writeLaserBytes(FilePacketType::Firmware, randomBytes(100000, 13)));
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
 
     child.write("quit\n");
     QVERIFY(child.waitForFinished(30000));
@@ -882,7 +891,7 @@ void TestComNetwork::identityCommandsAnswerWhileTheEventLoopRuns()
     QTRY_COMPARE(identity.size(), 9);
     QVERIFY(!identityAnswer(identity, 8).ok);
     QString reason;
-    QVERIFY2(transferFinished(finished, aborted, 30000, &reason), qPrintable(reason));
+    QVERIFY2(transferFinished(net, finished, aborted, 30000, &reason), qPrintable(reason));
 }
 
 void TestComNetwork::silentBoardFailsTheIdentityCommandAtItsTimeOut()
