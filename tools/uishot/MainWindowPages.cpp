@@ -190,7 +190,7 @@ bool objectList(PageRun &run)
     CustomListWidget *rows = list->listWidget();
     rows->item(0)->setData(ObjListRows::NameRole, ObjListWidget::tr("外框"));
     rows->item(rows->count() - 2)->setData(ObjListRows::NameRole, ObjListWidget::tr("图标与文字标识"));
-    run.window.panelTabs()->setCurrentWidget(list);
+    run.window.showPanel(list);
     lib->setSelected(vector, true);
     PageRun::settle(300);
     run.shot = run.grab(&run.window);
@@ -227,7 +227,7 @@ bool markPanel(PageRun &run)
     // marking; beside it the same panel with nothing selected.
     MarkSettingsWidget *mark = onBoard(run, {{"$FUN0", 0x38}, {"$FUN2", 0x0E}, {"$M409", 50}});
     mark->updateWidget();
-    run.window.panelTabs()->setCurrentWidget(mark);
+    run.window.showPanel(mark);
     PageRun::settle(200);
     const QPixmap idle = run.grab(mark);
     selectSquare(run.window.gravcore());
@@ -251,7 +251,7 @@ bool markParams(PageRun &run)
     run.window.gravcore()->setGlobaDevParam(CommonApi::GlobaDevParam);
     mark->updateWidget();
     mark->updateLaserSource();
-    run.window.panelTabs()->setCurrentWidget(mark);
+    run.window.showPanel(mark);
     selectSquare(run.window.gravcore());
     PageRun::settle(300);
     mark->update();
@@ -625,7 +625,7 @@ bool markCamera(PageRun &run)
     qputenv("VARNEX_TEST_CAMERAS", "uishot|Synthetic camera|" + source.toUtf8() + "|30");
     MarkSettingsWidget *mark = onBoard(run, {{"$FUN0", 0x38}});
     mark->updateWidget();
-    run.window.panelTabs()->setCurrentWidget(mark);
+    run.window.showPanel(mark);
     auto *vision = static_cast<MainWindow *>(ServiceManage::Get(QStringLiteral("MainWindow")));
     vision->updateCameraExposure(0);
     mark->form()->openCameraBtn->click();
