@@ -10,10 +10,9 @@
 
 #include <climits>
 
-using namespace imageapi;
-
 QImage QImageAPI::Binaryzation(const QImage &image)
 try {
+    using namespace imageapi;
     const qint64 start = now();
     // Four channels are read where they are, not copied first.
     const QImage::Format format = image.format();
@@ -38,6 +37,7 @@ try {
 
 QImage QImageAPI::Binaryzation(const QImage &image, int lower, int upper)
 {
+    using namespace imageapi;
     const qint64 start = now();
     QImage work = rgb888Copy(image);
     if (work.isNull())
@@ -57,6 +57,7 @@ QImage QImageAPI::Binaryzation(const QImage &image, int lower, int upper)
 
 QImage QImageAPI::ContourExtraction(const QImage &image)
 {
+    using namespace imageapi;
     const qint64 start = now();
     const QImage bin = Binaryzation(image);
     if (bin.isNull())
@@ -86,6 +87,7 @@ QImage QImageAPI::ContourExtraction(const QImage &image)
 
 QImage QImageAPI::AtkinsonDither(const QImage &image)
 {
+    using namespace imageapi;
     if (image.isNull())
         return QImage();
     // Palette formats cannot take arbitrary greys: those are dithered in 32-bit colour.

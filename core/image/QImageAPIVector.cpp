@@ -12,8 +12,6 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-using namespace imageapi;
-
 namespace {
 
 constexpr int kMaxContours = 5000;
@@ -60,6 +58,7 @@ cv::Mat to8Bit(const cv::Mat &mat)
 
 QPainterPath QImageAPI::imageToPolygons(const QString &path, int threshold)
 try {
+    using namespace imageapi;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug().noquote() << "image.cpp/QImageAPIVector.cpp imageToPolygons: 文件打开失败：" << path;
@@ -133,6 +132,7 @@ try {
 
 QPainterPath QImageAPI::createPolygons(const QImage &image)
 try {
+    using namespace imageapi;
     const cv::Mat mat = QImageToMat(image);
     if (mat.empty())
         return QPainterPath();
@@ -147,6 +147,7 @@ try {
 
 void QImageAPI::extractAndShowPureBlobs(const cv::Mat &bgr, BlobList &blobs)
 try {
+    using namespace imageapi;
     if (bgr.empty())
         return;
     constexpr int kClusters = 10;
@@ -245,6 +246,7 @@ cv::Mat qTransformToCvAffineCentered(const QTransform &transform, int sourceWidt
 
 void QImageAPI::ResizeQImage(QImage &image, QTransform transform, int targetWidth, int targetHeight)
 {
+    using namespace imageapi;
     const cv::Mat src = QImageToMat(image);
     if (src.empty())
         return;
