@@ -11,6 +11,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "zint/BarCode.h"
 #include "TestEnvironment.h"
+#include "ProjectDocumentReader.h"
 #include "DeviceWordDecoder.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
@@ -165,6 +166,8 @@ private slots:
     void barWidthIgnoresNonPositiveWidths();
     void barWidensUntilItsBoxesHoldTheirItems();
     void typingKeepsAPlainTextsElementInStep();
+    void editDuringASaveLandsAfterItsDocument_data();
+    void editDuringASaveLandsAfterItsDocument();
     void elementAddedThroughTheDialogReachesShapeAndTextBox();
     void variableTextListFollowsTheSwitch();
     void markingModeResetsTheBitmapFillLayer_data();
@@ -1301,6 +1304,68 @@ void TestObjPrivatePropertyBar::typingKeepsAPlainTextsElementInStep()
     const s_textRule rules = m_core->getTextParam(item).rules;
     QCOMPARE(rules.textList.size(), 1);
     QCOMPARE(rules.textList.first(), (QMap<int, QString>{{0, QStringLiteral("Varnex7")}}));
+}
+
+// A content set by a program (a variable-text pick, a device reply: setPlainText runs the page's
+// handler as typing does) or a list choice while a save was taking its document: the page wrote
+// into the shape's own record before its setter let the save finish, and the file held the new
+// values with the old layout. The file is the canvas as the save found it, and the edit is on the
+// canvas after it, whole: the next save writes it.
+void TestObjPrivatePropertyBar::editDuringASaveLandsAfterItsDocument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text content set by a program") << 9 << "textEdit" << QVariant(QStringLiteral("EDITED"));
+    QTest::newRow("text style") << 9 << "TextStylesComboBox" << QVariant(1);
+    QTest::newRow("2-D code content set by a program") << 10 << "CodeTextEdit" << QVariant(QStringLiteral("EDITED"));
+    QTest::newRow("2-D code kind") << 10 << "CodeTypeCB" << QVariant(1);
+    QTest::newRow("2-D code version") << 10 << "CodeVersionCB" << QVariant(4);
+    QTest::newRow("2-D code level") << 10 << "CodeLevelCB" << QVariant(2);
+    QTest::newRow("barcode content set by a program") << 11 << "CodeTextEdit" << QVariant(QStringLiteral("67890"));
+}
+
+void TestObjPrivatePropertyBar::editDuringASaveLandsAfterItsDocument()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, control);
+    QFETCH(QVariant, value);
+    // Shapes below the edited one are written before it.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(add(11));
+    QGraphicsItem *item = add(kind);
+    QVERIFY(item);
+    select(item);
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const auto save = [&](const QString &name) {
+        const QString path = TestEnvironment::root() + QLatin1Char('/') + name;
+        saved.clear();
+        const bool started = m_core->saveProject(path, {});
+        return started && saved.wait(60000) && saved.first().first().toBool() ? path : QString();
+    };
+    const QString beforePath = save(QStringLiteral("before-edit.pty"));
+    QVERIFY(!beforePath.isEmpty());
+    const QByteArray before = documentIn(beforePath);
+    QVERIFY(!before.isEmpty());
+
+    const QString path = TestEnvironment::root() + QStringLiteral("/during-edit.pty");
+    saved.clear();
+    QVERIFY(m_core->saveProject(path, {}));
+    // The save has begun taking its document, shape by shape between turns of the event loop.
+    QVERIFY(m_core->isProjectBusy());
+    QWidget *widget = m_bar->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *edit = qobject_cast<QTextEdit *>(widget))
+        edit->setPlainText(value.toString());
+    else if (auto *box = qobject_cast<QComboBox *>(widget))
+        box->setCurrentIndex(value.toInt());
+    QVERIFY(saved.wait(60000));
+    QVERIFY(saved.first().first().toBool());
+    QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
+
+    const QString afterPath = save(QStringLiteral("after-edit.pty"));
+    QVERIFY(!afterPath.isEmpty());
+    QVERIFY2(documentIn(afterPath) != before, "the edit never reached the shape");
 }
 
 void TestObjPrivatePropertyBar::elementAddedThroughTheDialogReachesShapeAndTextBox()
