@@ -70,6 +70,10 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *view, QWidg
     initWidget();
     updateWidget();
     initLineEdit();
+    // An offset applies to the copies chosen in the preview: with none chosen there is nothing
+    // a typed value could go to.
+    m_xEdit->setEnabled(false);
+    m_yEdit->setEnabled(false);
     if (m_lib)
         connect(m_lib, &Gravcore::arrayItemSelectd, this, &ItemArrayDialog::ArrayItemClicked);
 }
@@ -255,6 +259,8 @@ void ItemArrayDialog::ArrayItemClicked(QList<std::pair<int, int>> cells)
     m_cells = cells;
     const QSignalBlocker a(m_xEdit);
     const QSignalBlocker b(m_yEdit);
+    m_xEdit->setEnabled(!cells.isEmpty());
+    m_yEdit->setEnabled(!cells.isEmpty());
     if (cells.isEmpty()) {
         m_xEdit->setText(QStringLiteral("0.00"));
         m_yEdit->setText(QStringLiteral("0.00"));

@@ -210,6 +210,9 @@ void MarkColoursWidget::setupForm()
     ui->comboBox_colourNum->setMinimumHeight(25);
     ui->widget_colourNum = colourFormNamed(new CustomComboBox(w), "widget_colourNum");
     ui->widget_colourNum->setMinimumHeight(25);
+    // It takes the column's width: shown, a long colour name must not widen the column and
+    // squeeze both previews.
+    ui->widget_colourNum->setSizePolicy(QSizePolicy::Ignored, ui->widget_colourNum->sizePolicy().verticalPolicy());
     ui->label_colorName = colourFormNamed(new QLabel(w), "label_colorName");
     ui->label_colorName->setMinimumHeight(21);
     numbers->addWidget(ui->label_2, 0, 0);

@@ -145,6 +145,17 @@ Relief3D::Relief3D(QWidget *parent)
     if (m_gravcore) {
         connect(m_gravcore, &Gravcore::genMDataFinish, this, &Relief3D::onMarkDataFinish);
         connect(m_gravcore, &Gravcore::genPDataFinish, m_job, [this] { m_job->setGenerating(false); });
+        // A refused or failed generation ends the relief job with its reason.
+        const auto failed = [this](const QString &reason) {
+            if (!stlRelief || !m_job->isGenerating())
+                return;
+            m_job->setGenerating(false);
+            m_genDataDialog->hideDialog();
+            stlRelief = false;
+            warn(tr("提示"), reason);
+        };
+        connect(m_gravcore, &Gravcore::genMDataFailed, this, failed);
+        connect(m_gravcore, &Gravcore::genPDataFailed, this, failed);
     }
     if (m_markTipDialog) {
         connect(m_markTipDialog, &MarkTipDialog::confirmBtnClicked, this, [] { stlRelief = false; });
@@ -565,10 +576,11 @@ void Relief3D::openSource(const QString &path)
              modelSuffixes.contains(suffix) ? QStringLiteral("3D") : QStringLiteral("Image"));
     if (modelSuffixes.contains(suffix)) {
         ui->lineEdit_ReliefFile_2->setText(path);
-        load3DReliefFile(path);
-        m_quickBar->setTopViewButtonChecked();
-        const QSignalBlocker block(ui->ModelSize_Slider_2);
-        ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(numberOr0(ui->lineEdit_ModelSize->text())));
+        load3DReliefFile(path, [this] {
+            m_quickBar->setTopViewButtonChecked();
+            const QSignalBlocker block(ui->ModelSize_Slider_2);
+            ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(numberOr0(ui->lineEdit_ModelSize->text())));
+        });
     } else if (imageSuffixes.contains(suffix)) {
         // A file that does not decode leaves the page as it was.
         const QString problem = PictureFileCheck::problem(path);
@@ -618,10 +630,20 @@ bool Relief3D::loadImageReliefFile(const QString &path)
     return w > 0 && h > 0;
 }
 
-void Relief3D::load3DReliefFile(const QString &path)
+void Relief3D::load3DReliefFile(const QString &path, const std::function<void()> &then)
 {
     R3D_LOG.debug() << "加载3D浮雕文件:" << path;
-    m_domain->open3DFile(path);
+    // The page goes on once the view has read the file (or told why it could not), whatever the
+    // view then reports; a page closed meanwhile is not called back.
+    if (!m_domain->open3DFile(path)) {
+        show3DRelief(then);
+        return;
+    }
+    connect(m_domain, &Domain::modelOpened, this, [this, then] { show3DRelief(then); }, Qt::SingleShotConnection);
+}
+
+void Relief3D::show3DRelief(const std::function<void()> &then)
+{
     ui->groupBox_2->show();
     ui->stackedWidget->setCurrentIndex(0);
     m_reliefType = 1;
@@ -650,6 +672,8 @@ void Relief3D::load3DReliefFile(const QString &path)
     }
     ui->lineEdit_ModelSize->setText(QString::number(s, 'f', 2));
     updateCrystalSize();
+    if (then)
+        then();
 }
 
 void Relief3D::onWidthEdited(bool width)
@@ -795,10 +819,13 @@ bool Relief3D::loadProject(const QString &path)
     initWidget();
     if (present) {
         ui->lineEdit_ReliefFile_2->setText(source);
-        if (r.project.reliefType != 0)
-            load3DReliefFile(source);
-        else
-            loadImageReliefFile(source);
+        if (r.project.reliefType != 0) {
+            // The stored values go in after the model's own sizes, as for a picture.
+            const ReliefJob::Parameters stored = r.project.parameters;
+            load3DReliefFile(source, [this, stored] { applyValues(stored); });
+            return true;
+        }
+        loadImageReliefFile(source);
     } else {
         m_sourceLoaded = false;
     }

@@ -468,6 +468,11 @@ QByteArray ReliefJob::markDataByteConcate(const QByteArray &buffer, int times, Q
     }
     const qsizetype body = buffer.size() - kTail;
     const qint64 count = std::max(times, 0);
+    if (const QString why = Gravcore::passRefusal(count); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return {};
+    }
     // The framed transfer announces its total in 32 bits.
     if (double(body) * double(count) + kTail > double(std::numeric_limits<quint32>::max())) {
         if (error)

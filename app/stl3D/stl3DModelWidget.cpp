@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -100,8 +101,15 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     connectControls();
     installEventFilter(this);
 
+    // The panel is at most 500 wide: in the longer languages its captions wrap to stay inside it
+    // instead of pushing the buttons at the right out of view.
+    // Section headers (a caption beside a line) stay on one line.
+    for (QLabel *caption : ui->scrollAreaWidgetContents->findChildren<QLabel *>())
+        if (!caption->text().isEmpty() && !caption->property("sectionHeader").toBool())
+            caption->setWordWrap(true);
     ui->scrollAreaWidgetContents->adjustSize();
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->sizeHint().width() + 20);
+    ui->scrollArea->setMinimumWidth(
+        std::min(ui->scrollAreaWidgetContents->sizeHint().width() + 20, ui->scrollArea->maximumWidth()));
 
     m_markTipDialog = static_cast<MarkTipDialog *>(ServiceManage::Get(QStringLiteral("MarkTipDialog")));
     if (m_markTipDialog) {
@@ -492,9 +500,22 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
 void stl3DModelWidget::openModelFile(const QString &path)
 {
-    // A file the view cannot read leaves the page as it was; the view has told the operator.
+    // The view reads the file on the pool; the page follows once it is shown. A file the view
+    // cannot read leaves the page as it was (the view has told the operator), and a page closed
+    // meanwhile is not called back.
     if (path.isEmpty() || !m_domain->open3DFile(path))
         return;
+    connect(
+        m_domain, &Domain::modelOpened, this,
+        [this](const QString &opened, bool ok) {
+            if (ok)
+                showModel(opened);
+        },
+        Qt::SingleShotConnection);
+}
+
+void stl3DModelWidget::showModel(const QString &path)
+{
     ui->lineEdit_ReliefFile->setText(path);
     if (m_configSettings) {
         m_configSettings->Set(kModelSystemGroup, kEngraving3D, QFileInfo(path).absolutePath());

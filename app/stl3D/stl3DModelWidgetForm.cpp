@@ -99,6 +99,7 @@ QHBoxLayout *header(QWidget *parent, QLabel *&label, const char *labelName, QFra
     auto *box = new QHBoxLayout;
     box->setSpacing(0);
     label = make<QLabel>(parent, labelName);
+    label->setProperty("sectionHeader", true);
     line = make<QFrame>(parent, lineName);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -1193,7 +1193,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>3D-Markierung</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@ Möchten Sie fortfahren?</translation>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Materialbibliothek (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>Materialbibliothek</translation>
     </message>
@@ -3627,6 +3631,10 @@ Davon wurden %1 lokale Ebenen gleichen Namens überschrieben; die alte Konfigura
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Materialbibliothek (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>Bibliotheken zusammenführen</translation>
@@ -5742,6 +5750,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>Projekt wird geöffnet</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>Neu</translation>
     </message>
@@ -7525,6 +7537,13 @@ Standard: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>3D-Innengravur-Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>Das Programm läuft bereits. Bitte verwenden Sie das geöffnete Fenster.</translation>
     </message>
 </context>
 <context>

@@ -1193,7 +1193,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>3D Mark</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@ Do you want to continue?</translation>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Material Library (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>Material library</translation>
     </message>
@@ -3627,6 +3631,10 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Material Library (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>Merge libraries</translation>
@@ -5742,6 +5750,10 @@ Continue loading the project? (The parameters are kept, but the model or picture
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>Opening the project</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>New</translation>
     </message>
@@ -7525,6 +7537,13 @@ Default: %3</translation>
     <message>
         <source>120</source>
         <translation>120</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>The program is already running. Please use the window that is open.</translation>
     </message>
 </context>
 <context>

@@ -1193,7 +1193,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marcado 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@ No se puede deshacer. ¿Continuar?</translation>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiales (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>Biblioteca de materiales</translation>
     </message>
@@ -3627,6 +3631,10 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiales (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>Combinar bibliotecas</translation>
@@ -5742,6 +5750,10 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>Abriendo el proyecto</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>Nuevo</translation>
     </message>
@@ -7525,6 +7537,13 @@ Predeterminado: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marcado de grabado interno 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>El programa ya se está ejecutando. Use la ventana que está abierta.</translation>
     </message>
 </context>
 <context>

@@ -1193,7 +1193,7 @@ Raison : %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marquage 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@ Voulez-vous continuer ?</translation>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Bibliothèque de matériaux (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>Bibliothèque de matériaux</translation>
     </message>
@@ -3627,6 +3631,10 @@ Parmi elles, %1 calques locaux de même nom ont été écrasés ; l&apos;ancienn
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Bibliothèque de matériaux (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>Fusionner des bibliothèques</translation>
@@ -5742,6 +5750,10 @@ Continuer le chargement du projet ? (Les paramètres sont conservés, mais le mo
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>Ouverture du projet</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>Nouveau</translation>
     </message>
@@ -7525,6 +7537,13 @@ Par défaut : %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marquage par gravure interne 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>Le programme est déjà en cours d&apos;exécution. Utilisez la fenêtre déjà ouverte.</translation>
     </message>
 </context>
 <context>

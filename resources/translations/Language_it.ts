@@ -1193,7 +1193,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marcatura 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@ Continuare?</translation>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Libreria materiali (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>Libreria materiali</translation>
     </message>
@@ -3627,6 +3631,10 @@ Di queste, %1 livelli locali con lo stesso nome sono stati sovrascritti; la conf
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Libreria materiali (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>Unisci librerie</translation>
@@ -5742,6 +5750,10 @@ Continuare a caricare il progetto? (I parametri vengono mantenuti, ma il modello
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>Apertura del progetto</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>Nuovo</translation>
     </message>
@@ -7525,6 +7537,13 @@ Predefinito: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marcatura con incisione interna 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>Il programma è già in esecuzione. Usare la finestra già aperta.</translation>
     </message>
 </context>
 <context>

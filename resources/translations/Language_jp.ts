@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>3Dマーキング</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>材料ライブラリ (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>材料ライブラリ</translation>
     </message>
@@ -3627,6 +3631,10 @@
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>材料ライブラリ (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>ライブラリを統合</translation>
@@ -5742,6 +5750,10 @@
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>プロジェクトを開いています</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>新規</translation>
     </message>
@@ -7525,6 +7537,13 @@
     <message>
         <source>3D内雕打标入口</source>
         <translation>3D内部彫刻マーキング</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>プログラムは既に起動しています。開いているウィンドウを使用してください。</translation>
     </message>
 </context>
 <context>

@@ -1193,7 +1193,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marcação 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2713,6 +2713,10 @@ Deseja continuar?</translation>
 <context>
     <name>MaterialDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiais (*.cot)</translation>
+    </message>
+    <message>
         <source>材料库</source>
         <translation>Biblioteca de materiais</translation>
     </message>
@@ -3627,6 +3631,10 @@ Destas, %1 camadas locais com o mesmo nome foram sobrescritas; a configuração 
 </context>
 <context>
     <name>MergeDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiais (*.cot)</translation>
+    </message>
     <message>
         <source>合并库</source>
         <translation>Mesclar bibliotecas</translation>
@@ -5742,6 +5750,10 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
 <context>
     <name>ShortcutToolbar</name>
     <message>
+        <source>正在打开工程</source>
+        <translation>Abrindo o projeto</translation>
+    </message>
+    <message>
         <source>新建</source>
         <translation>Novo</translation>
     </message>
@@ -7525,6 +7537,13 @@ Padrão: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marcação de gravação interna 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>O programa já está em execução. Use a janela que está aberta.</translation>
     </message>
 </context>
 <context>

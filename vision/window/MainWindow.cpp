@@ -302,7 +302,7 @@ void MainWindow::InitStatusBar()
     setStatusBar(bar);
     m_coordinateLabel = new QLabel(tr("坐标:"), this);
     m_grayLabel = new QLabel(tr("灰度值:"), this);
-    m_sizeLabel = new QLabel(QStringLiteral("Source Image Size"), this);
+    m_sizeLabel = new QLabel(tr("Source Image Size"), this);
     bar->addPermanentWidget(m_coordinateLabel);
     bar->addPermanentWidget(m_grayLabel);
     bar->addWidget(m_sizeLabel);

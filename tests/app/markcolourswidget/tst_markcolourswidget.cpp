@@ -10,12 +10,14 @@
 #include <QGraphicsPathItem>
 #include <QDoubleSpinBox>
 #include <QCheckBox>
+#include <QLayout>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QUndoStack>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -54,6 +56,7 @@ private slots:
     void openingWithAnotherDegreeMatchesAfresh();
     void deletedContourIsStoredAndGetsNoShape();
     void selectedOutlineShowsTheHighlightColour();
+    void colourNumberListLeavesThePreviewsTheirWidth();
     void imageWithoutContoursShowsTheEmptyState();
     void labelsStayOnTheirContoursAndFollowTheDisplayOptions();
     void outdatedExtractionsEndBeforeTheDialogGoes();
@@ -417,6 +420,30 @@ void TestMarkColoursWidget::selectedOutlineShowsTheHighlightColour()
         for (int x = 0; x < part.width(); ++x)
             hits += part.pixel(x, y) == highlight;
     QVERIFY2(hits > 20, qPrintable(QString::number(hits)));
+    m_dialog->close();
+}
+
+// Ticking the colour-number box showed a list as wide as its longest name: the column beside the
+// previews widened and both pictures were cut.
+void TestMarkColoursWidget::colourNumberListLeavesThePreviewsTheirWidth()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->resize(1100, 680);
+    auto *original = m_dialog->findChild<QGraphicsView *>(QStringLiteral("originalGraphicsView"));
+    auto *selected = m_dialog->findChild<QGraphicsView *>(QStringLiteral("selectedGraphicsView"));
+    auto *number = m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_setColorNumber"));
+    QVERIFY(original && selected && number);
+    QTRY_VERIFY(selected->isVisible());
+    QCoreApplication::sendPostedEvents();
+    const int before[2] = {original->width(), selected->width()};
+    number->setChecked(true);
+    QCoreApplication::sendPostedEvents();
+    m_dialog->layout()->activate();
+    QCOMPARE(original->width(), before[0]);
+    QCOMPARE(selected->width(), before[1]);
+    QCOMPARE(selected->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(m_dialog->findChild<QWidget *>(QStringLiteral("widget_colourNum"))->isVisible());
     m_dialog->close();
 }
 
