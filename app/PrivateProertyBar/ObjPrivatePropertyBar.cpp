@@ -322,7 +322,8 @@ void ObjPrivatePropertyBar::setWidgetShape()
     m_pageScroll->setFrameShape(QFrame::NoFrame);
     m_pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pageScroll->setWidgetResizable(true);
-    ui->gridLayout_7->replaceWidget(ui->stackedWidget, m_pageScroll);
+    // The layout hands back the pages' old item, which it no longer owns.
+    delete ui->gridLayout_7->replaceWidget(ui->stackedWidget, m_pageScroll);
     m_pageScroll->setWidget(ui->stackedWidget);
     m_pageScroll->viewport()->setAutoFillBackground(false);
     ui->stackedWidget->setAutoFillBackground(false);
