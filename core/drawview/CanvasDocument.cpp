@@ -622,11 +622,13 @@ void CanvasDocument::joinStep()
     m_lastWarnings = result.warnings;
     QStringList skipped, logged;
     for (const ProjectLoader::Skipped &s : std::as_const(result.skipped)) {
-        skipped.append((s.inGroup ? DrawView::tr("组内的“%1”元素：%2 个") : DrawView::tr("“%1”元素：%2 个")).arg(s.element).arg(s.count));
+        const QString line = s.inGroup ? DrawView::tr("组内的“%1”元素：%2 个") : DrawView::tr("“%1”元素：%2 个");
+        skipped.append(line.arg(s.element).arg(s.count));
         logged.append(QStringLiteral("%1 x %2%3").arg(s.element).arg(s.count).arg(s.inGroup ? QStringLiteral(" in groups") : QString()));
     }
-    m_lastSkippedNote = skipped.isEmpty() ? QString()
-                                          : DrawView::tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n')));
+    m_lastSkippedNote = skipped.isEmpty()
+                            ? QString()
+                            : DrawView::tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n')));
     if (!skipped.isEmpty()) {
         qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << "left out" << logged.join(QLatin1String("; "));
         if (m_warnOnFailure)

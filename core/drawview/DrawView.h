@@ -67,8 +67,8 @@ public:
     void setImage(const QImage &image) { Q_UNUSED(image); }
     void saveImage(const QString &path) { Q_UNUSED(path); }
 
-    // Project files, handed to the view's document. Saves and loads run on the global pool; the GUI thread
-    // never waits for them. One runs at a time: a call while one runs is refused.
+    // Project files, handed to the view's document. Saves and loads run on the global pool; the
+    // GUI thread never waits for them. One runs at a time: a call while one runs is refused.
     // Starts saving the scene (or the result items) to a ".pty" container; true when started,
     // and saveFinished follows. The document is taken from the items on this thread in slices
     // between which the event loop runs (a small one before the call returns); the paths in it
