@@ -106,6 +106,9 @@ void ConnectDevicesWidget::buildForm()
     auto *rows = new QVBoxLayout(m_groupBox);
     rows->setObjectName(QStringLiteral("verticalLayout"));
     rows->setSpacing(6);
+    // Little room at the sides: the row shares the window's width with the position and fill bars.
+    const QMargins margins = rows->contentsMargins();
+    rows->setContentsMargins(2, margins.top(), 2, margins.bottom());
 
     auto *first = new QHBoxLayout;
     first->setObjectName(QStringLiteral("horizontalLayout_3"));
@@ -144,10 +147,10 @@ void ConnectDevicesWidget::buildForm()
     m_devicesCombo->setMaximumWidth(121);
     m_searchBtn = new QPushButton(tr("查找"), m_groupBox);
     m_searchBtn->setObjectName(QStringLiteral("pushButton"));
-    m_searchBtn->setMinimumSize(80, 28);
+    m_searchBtn->setMinimumHeight(28);
     m_connectBtn = new QPushButton(tr("连接设备"), m_groupBox);
     m_connectBtn->setObjectName(QStringLiteral("ConnectBtn"));
-    m_connectBtn->setMinimumSize(100, 28);
+    m_connectBtn->setMinimumHeight(28);
     // Labels keep their text width; the method combo takes what the row has left.
     m_methodLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     m_deviceLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -438,6 +441,30 @@ void ConnectDevicesWidget::onLinkDown()
 void ConnectDevicesWidget::onConnected()
 {
     setLine(QStringLiteral("%1:%2").arg(tr("设备已连接"), m_devicesCombo->currentText()));
+    // A link that was down says nothing of the board until its first status line.
+    if (m_statusMap.value(QStringLiteral("status")).toString() == QLatin1String("Disconnected"))
+        m_statusLabel->clear();
+}
+
+void ConnectDevicesWidget::endLink()
+{
+    // The link of the method left behind is closed: it would keep polling a board that the panel
+    // no longer shows, and its loss would go unreported.
+    m_checkTimer->stop();
+    if (!m_comNetwork)
+        return;
+    const bool wasUp = m_comNetwork->isConnected() || m_comNetwork->isConnectedTelnet()
+                       || m_comNetwork->getPTcpClient()->state() != QAbstractSocket::UnconnectedState
+                       || m_comNetwork->getTelnetClient()->state() != QAbstractSocket::UnconnectedState
+                       || m_comNetwork->GetSPortStatus();
+    if (!wasUp)
+        return;
+    closeTipIfRunning(QStringLiteral("切换连接方式，当前激光器状态是运行状态，关闭标刻提示框"));
+    m_comNetwork->DestroyTelnet();
+    m_comNetwork->DestroyConnection();
+    m_comNetwork->disconnectSerialPorts();
+    setLine(tr("未连接设备"));
+    onLinkDown();
 }
 
 bool ConnectDevicesWidget::CheckConnected()
@@ -488,6 +515,7 @@ void ConnectDevicesWidget::on_ConnectionMethodCB_currentIndexChanged(int index)
 {
     if (index < 0 || index > 1)
         return;
+    endLink();
     connectMode = index;
     if (m_config) {
         m_config->Set(SystemGroup, QStringLiteral("connectMode"), index);

@@ -157,7 +157,7 @@ private:
     enum class RetryKind { Mark, Preview, Check };
 
     void buildForm();
-    void fitDeviceCombo();
+    void fitDeviceCombo(const StyleValues &v);
     void onFoundDevice(const dev_info &info);
     void startSearch();
     void onSearchEnded();
@@ -169,6 +169,8 @@ private:
     QString channelFailureText(bool countPending) const;
     void onChannelError(QTcpSocket *socket, QAbstractSocket::SocketError error);
     void onLinkDown();
+    // Closes the network channels and the serial ports, and both lines say so.
+    void endLink();
     void handleDump(const QString &body);
     void replaceDump(const QMap<QString, QVariant> &params);
     void handleDeviceInfoObject(const QJsonObject &object);
@@ -252,4 +254,5 @@ private:
     bool m_loginRefused = false;
     bool m_autoConnectPending = false;  // waiting for the saved board to answer the start-up search  // the board refused our login line: not answered with another one
     QString m_firmwareFolder;
+    double m_scale = 1.0; // the last screen factor given to applyScale
 };

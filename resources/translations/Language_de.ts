@@ -3299,6 +3299,10 @@ Mögliche Ursache: Die Datei wird verwendet oder ist schreibgeschützt.</transla
         <source>未命名</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -4289,7 +4293,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>字体类型</source>
-        <translation>Schriftart</translation>
+        <translation>Schrifttyp</translation>
     </message>
     <message>
         <source>字高(mm)</source>
@@ -5287,7 +5291,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Anmelden</translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>请输入登录账号</source>
@@ -5359,7 +5363,7 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Registrieren</translation>
+        <translation>Konto anlegen</translation>
     </message>
     <message>
         <source>已有账号，登录</source>

@@ -3299,6 +3299,10 @@ Possible cause: the file is in use or not writable.</translation>
         <source>未命名</source>
         <translation>Unnamed</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -5303,7 +5307,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>完成注册</source>
-        <translation>Register</translation>
+        <translation>Finish registration</translation>
     </message>
     <message>
         <source>密码</source>
@@ -5343,7 +5347,7 @@ Continue loading the project? (The parameters are kept, but the model or picture
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Sign in</translation>
+        <translation>User login</translation>
     </message>
     <message>
         <source>登出成功!</source>

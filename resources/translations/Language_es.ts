@@ -3299,6 +3299,10 @@ Causa posible: el archivo está en uso o no se puede escribir.</translation>
         <source>未命名</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -5287,7 +5291,7 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Iniciar sesión</translation>
+        <translation>Inicio de sesión</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

@@ -3299,6 +3299,10 @@ Cause possible : le fichier est utilisé ou protégé en écriture.</translation
         <source>未命名</source>
         <translation>Sans nom</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

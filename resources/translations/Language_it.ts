@@ -3299,6 +3299,10 @@ Causa possibile: il file è in uso o non scrivibile.</translation>
         <source>未命名</source>
         <translation>Senza nome</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>

@@ -3299,6 +3299,10 @@
         <source>未命名</source>
         <translation>名称未設定</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -5287,7 +5291,7 @@
     </message>
     <message>
         <source>用户登录</source>
-        <translation>ログイン</translation>
+        <translation>ユーザーログイン</translation>
     </message>
     <message>
         <source>请输入登录账号</source>

@@ -3299,6 +3299,10 @@ Causa possível: o arquivo está em uso ou não pode ser gravado.</translation>
         <source>未命名</source>
         <translation>Sem nome</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>MaterialParWidget</name>
@@ -5287,7 +5291,7 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
     </message>
     <message>
         <source>用户登录</source>
-        <translation>Entrar</translation>
+        <translation>Login de usuário</translation>
     </message>
     <message>
         <source>请输入登录账号</source>
