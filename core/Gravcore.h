@@ -165,11 +165,12 @@ public:
     QString lastImportError() const;
 
     // ---- Text: facade/GravcoreText.cpp ----
-    // Text shapes. getTextParam points into a text shape's own record (writes change it without
-    // laying it out again); for any other item it points at a default record the facade owns and
-    // renews at each call. The setters lay the text out again; other items are left alone.
-    s_textParam *getTextParam(QGraphicsItem *item) const;
-    void setTextParam(QGraphicsItem *item, s_textParam *param);
+    // Text shapes. getTextParam gives a copy of a text shape's record, or a default record for any
+    // other item: a record changes only through a setter, which first lets work that is taking the
+    // canvas over several turns (a save, a job's copy) finish. The setters lay the text out again;
+    // other items are left alone.
+    s_textParam getTextParam(QGraphicsItem *item) const;
+    void setTextParam(QGraphicsItem *item, const s_textParam &param);
     void setTextNomal(QGraphicsItem *item);
     void setTextRowMargin(QGraphicsItem *item, double value);
     void setTextColMargin(QGraphicsItem *item, double value);
@@ -234,16 +235,16 @@ public:
     void set3DModelParam(QGraphicsItem *item, const s_image3DParam &param);
 
     // ---- Barcodes and 2-D codes: facade/GravcoreCodes.cpp ----
-    // Barcodes and 2-D codes. The getters point into the code shape's own record; for any other
-    // item at a default record the facade owns and renews at each call. The setters regenerate.
-    s_barCodeParam *getBCParam(QGraphicsItem *item) const;
-    void setBCParam(QGraphicsItem *item, s_barCodeParam *param);
+    // Barcodes and 2-D codes. The getters give a copy of the code shape's record, or a default
+    // record for any other item; the record changes only through a setter, which regenerates.
+    s_barCodeParam getBCParam(QGraphicsItem *item) const;
+    void setBCParam(QGraphicsItem *item, const s_barCodeParam &param);
     // setBCParam as one undoable step.
     void editBCParam(QGraphicsItem *item, const s_barCodeParam &param);
     // Why the code cannot be drawn (barcode or 2-D code); empty when it is drawn.
     QString getCodeError(QGraphicsItem *item) const;
-    qrCodeParam *getQRParam(QGraphicsItem *item) const;
-    void setQRParam(QGraphicsItem *item, qrCodeParam *param);
+    qrCodeParam getQRParam(QGraphicsItem *item) const;
+    void setQRParam(QGraphicsItem *item, const qrCodeParam &param);
     // The QR version the code is drawn with: the record's, or the larger one its content needs;
     // 0 for other kinds and for a code that cannot be drawn.
     int getQRDrawnVersion(QGraphicsItem *item) const;

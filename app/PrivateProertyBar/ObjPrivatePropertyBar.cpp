@@ -298,11 +298,9 @@ void ObjPrivatePropertyBar::LookTextContent()
 {
     if (!m_lib || m_lib->selectedItems().isEmpty())
         return;
-    const s_textParam *p = m_lib->getTextParam(m_lib->selectedItems().firstKey());
-    if (!p)
-        return;
+    const s_textParam p = m_lib->getTextParam(m_lib->selectedItems().firstKey());
     QString content;
-    for (const QMap<int, QString> &element : p->rules.textList) {
+    for (const QMap<int, QString> &element : p.rules.textList) {
         if (!element.isEmpty())
             content += element.first();
     }
@@ -324,7 +322,8 @@ void ObjPrivatePropertyBar::setWidgetShape()
     m_pageScroll->setFrameShape(QFrame::NoFrame);
     m_pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pageScroll->setWidgetResizable(true);
-    ui->gridLayout_7->replaceWidget(ui->stackedWidget, m_pageScroll);
+    // The layout hands back the pages' old item, which it no longer owns.
+    delete ui->gridLayout_7->replaceWidget(ui->stackedWidget, m_pageScroll);
     m_pageScroll->setWidget(ui->stackedWidget);
     m_pageScroll->viewport()->setAutoFillBackground(false);
     ui->stackedWidget->setAutoFillBackground(false);
@@ -788,7 +787,7 @@ bool ObjPrivatePropertyBar::getObjTypeToShow(int kind)
     }
 }
 
-void ObjPrivatePropertyBar::applyTextParam(QGraphicsItem *item, s_textParam *param)
+void ObjPrivatePropertyBar::applyTextParam(QGraphicsItem *item, const s_textParam &param)
 {
     m_lib->setTextParam(item, param);
     // A text's content, font and size change its box: the position bar shows the new one.
@@ -800,8 +799,8 @@ bool ObjPrivatePropertyBar::editSelectedText(const std::function<void(s_textPara
     QGraphicsItem *item = selectedOf({9});
     if (!item)
         return false;
-    s_textParam *p = m_lib->getTextParam(item);
-    edit(*p);
+    s_textParam p = m_lib->getTextParam(item);
+    edit(p);
     applyTextParam(item, p);
     return true;
 }
@@ -871,22 +870,22 @@ void ObjPrivatePropertyBar::showItemText()
     if (!item)
         return;
     m_lib->updateTimeItems();
-    s_textParam *p = m_lib->getTextParam(item);
+    s_textParam p = m_lib->getTextParam(item);
 
     {
         // A stored size outside the list still shows as its number.
         const QSignalBlocker block(ui->FontSizeComboBox);
-        ui->FontSizeComboBox->setCurrentText(QString::number(p->size / 50));
+        ui->FontSizeComboBox->setCurrentText(QString::number(p.size / 50));
     }
     {
         const QSignalBlocker block(ui->FontTypeComboBox);
-        ui->FontTypeComboBox->setCurrentIndex(p->type);
-        ui->FontComboBox->setVisible(p->type != 0);
-        ui->Shx1ComboBox->setVisible(p->type == 0);
-        ui->Shx2ComboBox->setVisible(p->type == 0);
+        ui->FontTypeComboBox->setCurrentIndex(p.type);
+        ui->FontComboBox->setVisible(p.type != 0);
+        ui->Shx1ComboBox->setVisible(p.type == 0);
+        ui->Shx2ComboBox->setVisible(p.type == 0);
     }
-    if (p->type != 0) {
-        QString name = QFileInfo(p->fontpath).fileName();
+    if (p.type != 0) {
+        QString name = QFileInfo(p.fontpath).fileName();
         auto listed = [this](const QString &n) {
             return ui->FontComboBox->findText(n, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
         };
@@ -895,7 +894,7 @@ void ObjPrivatePropertyBar::showItemText()
         if (!listed(name) && ui->FontComboBox->count() > 0) {
             // The shape cannot draw a font we do not ship: switch it to the first one listed.
             name = ui->FontComboBox->itemText(0);
-            p->fontpath = name;
+            p.fontpath = name;
             m_lib->setTextParam(item, p);
             p = m_lib->getTextParam(item);
         }
@@ -905,8 +904,8 @@ void ObjPrivatePropertyBar::showItemText()
         qDebug() << kSource << "设置的是单线字体类型";
         const QSignalBlocker b1(ui->Shx1ComboBox);
         const QSignalBlocker b2(ui->Shx2ComboBox);
-        setCurrentTextIfListed(ui->Shx1ComboBox, QFileInfo(p->fontpath).fileName());
-        setCurrentTextIfListed(ui->Shx2ComboBox, QFileInfo(p->fontzhpath).fileName());
+        setCurrentTextIfListed(ui->Shx1ComboBox, QFileInfo(p.fontpath).fileName());
+        setCurrentTextIfListed(ui->Shx2ComboBox, QFileInfo(p.fontzhpath).fileName());
     }
 
     const QSignalBlocker b1(ui->TextRowSpacingLineEdit);
@@ -920,20 +919,20 @@ void ObjPrivatePropertyBar::showItemText()
     const QSignalBlocker b9(ui->StartAngleLineEdit);
     const QSignalBlocker b10(ui->AngleRangeLineEdit);
     const QSignalBlocker b11(ui->EnableTextCheckBox);
-    ui->TextRowSpacingLineEdit->setText(g6(p->row_margin / kUnit));
-    ui->TextSpacingLineEdit->setText(g6(p->col_margin / kUnit));
-    ui->AlignmentComboBox->setCurrentIndex(p->direction);
-    ui->TextStylesComboBox->setCurrentIndex(p->bItalic ? 1 : (p->bBold ? 2 : 0));
-    ui->ConstantWidthCheckBox->setChecked(p->bTBAlign);
-    ui->ConstantWidthCheckBox->setText(switchText(p->bTBAlign));
-    ui->CircularTextCheckBox->setChecked(p->arcenable);
-    ui->CircularTextCheckBox->setText(switchText(p->arcenable));
-    showArcShapedText(p->arcenable);
-    ui->lineEdit_ArcRadius->setText(g6(p->arcradius / kUnit));
-    ui->reverseTextCB->setChecked(p->arcreverse);
-    ui->reverseTextCB->setText(switchText(p->arcreverse));
-    ui->StartAngleLineEdit->setText(g6(p->arcstart));
-    ui->AngleRangeLineEdit->setText(g6(p->arcrange));
+    ui->TextRowSpacingLineEdit->setText(g6(p.row_margin / kUnit));
+    ui->TextSpacingLineEdit->setText(g6(p.col_margin / kUnit));
+    ui->AlignmentComboBox->setCurrentIndex(p.direction);
+    ui->TextStylesComboBox->setCurrentIndex(p.bItalic ? 1 : (p.bBold ? 2 : 0));
+    ui->ConstantWidthCheckBox->setChecked(p.bTBAlign);
+    ui->ConstantWidthCheckBox->setText(switchText(p.bTBAlign));
+    ui->CircularTextCheckBox->setChecked(p.arcenable);
+    ui->CircularTextCheckBox->setText(switchText(p.arcenable));
+    showArcShapedText(p.arcenable);
+    ui->lineEdit_ArcRadius->setText(g6(p.arcradius / kUnit));
+    ui->reverseTextCB->setChecked(p.arcreverse);
+    ui->reverseTextCB->setText(switchText(p.arcreverse));
+    ui->StartAngleLineEdit->setText(g6(p.arcstart));
+    ui->AngleRangeLineEdit->setText(g6(p.arcrange));
     const bool varText = selectionVarText();
     ui->EnableTextCheckBox->setChecked(varText);
     ui->textEdit->setEnabled(!varText);
@@ -948,11 +947,11 @@ void ObjPrivatePropertyBar::updateTextEdit()
         return;
     QString text;
     if (item && kind == 9)
-        text = m_lib->getTextParam(item)->text;
+        text = m_lib->getTextParam(item).text;
     else if (item && kind == 10)
-        text = m_lib->getQRParam(item)->text;
+        text = m_lib->getQRParam(item).text;
     else if (item && kind == 11)
-        text = m_lib->getBCParam(item)->text;
+        text = m_lib->getBCParam(item).text;
     const QSignalBlocker block(ui->textEdit);
     ui->textEdit->setPlainText(text);
 }
@@ -984,8 +983,8 @@ void ObjPrivatePropertyBar::updateCodeTextCB()
     QGraphicsItem *item = selectedOf({10, 11}, &kind);
     if (!item)
         return;
-    const bool on = kind == 10 ? m_lib->getQRParam(item)->textParam.enableText
-                               : m_lib->getBCParam(item)->textParam.enableText;
+    const bool on = kind == 10 ? m_lib->getQRParam(item).textParam.enableText
+                               : m_lib->getBCParam(item).textParam.enableText;
     const QSignalBlocker block(ui->ShowTextCB);
     ui->ShowTextCB->setChecked(on);
 }
@@ -1030,27 +1029,27 @@ void ObjPrivatePropertyBar::showCodeText()
                                   ui->ColSpaceLE,   ui->XOffsetLE,     ui->YOffsetLE,   ui->EnableTextCheckBox2};
     const SignalsBlocked blocked(filled);
 
-    const s_textAdditional *caption = nullptr;
+    s_textAdditional caption;
     if (kind == 10) {
-        const qrCodeParam *p = m_lib->getQRParam(item);
-        caption = &p->textParam;
+        const qrCodeParam p = m_lib->getQRParam(item);
+        caption = p.textParam;
         ui->CodeTypeCB->clear();
         ui->CodeTypeCB->addItems({QStringLiteral("QR"), QStringLiteral("DATAMATRIX"), QStringLiteral("Micro QR")});
-        ui->CodeTypeCB->setCurrentIndex(p->type);
-        setCodeKindLists(p->type);
+        ui->CodeTypeCB->setCurrentIndex(p.type);
+        setCodeKindLists(p.type);
         showDrawnVersion(item);
-        ui->CodeLevelCB->setCurrentIndex(p->level);
+        ui->CodeLevelCB->setCurrentIndex(p.level);
         for (QWidget *w : {static_cast<QWidget *>(ui->label_31), static_cast<QWidget *>(ui->LeftRightLE),
                            static_cast<QWidget *>(ui->label_36), static_cast<QWidget *>(ui->TopBottomLE)})
             w->hide();
-        ui->LeftRightLE->setText(g6(p->LRWidth / kUnit));
-        ui->TopBottomLE->setText(g6(p->TBWidth / kUnit));
-        ui->ColorReverseCB->setChecked(p->reverse);
-        ui->CodeTextEdit->setPlainText(p->text);
+        ui->LeftRightLE->setText(g6(p.LRWidth / kUnit));
+        ui->TopBottomLE->setText(g6(p.TBWidth / kUnit));
+        ui->ColorReverseCB->setChecked(p.reverse);
+        ui->CodeTextEdit->setPlainText(p.text);
         ui->label_15->setText(tr("二维码内容"));
     } else {
-        const s_barCodeParam *p = m_lib->getBCParam(item);
-        caption = &p->textParam;
+        const s_barCodeParam p = m_lib->getBCParam(item);
+        caption = p.textParam;
         ui->CodeTypeCB->clear();
         for (const auto &[value, name] : barcodeTypeList()) {
             static const QStringList kept{QStringLiteral("CODE39"), QStringLiteral("EANX"), QStringLiteral("CODE128"),
@@ -1065,46 +1064,46 @@ void ObjPrivatePropertyBar::showCodeText()
         }
         // A record whose entry position names another symbology (a code added by the library keeps
         // position 0) shows the symbology it is drawn with.
-        const int entry = ui->CodeTypeCB->itemData(p->type).toInt() == p->bartype
-                              ? p->type
-                              : int(ui->CodeTypeCB->findData(p->bartype));
-        ui->CodeTypeCB->setCurrentIndex(entry >= 0 ? entry : p->type);
-        ui->LeftRightLE->setText(g6(p->LRWidth / kUnit));
-        ui->TopBottomLE->setText(g6(p->TBWidth / kUnit));
-        ui->ColorReverseCB->setChecked(p->reverse);
+        const int entry = ui->CodeTypeCB->itemData(p.type).toInt() == p.bartype
+                              ? p.type
+                              : int(ui->CodeTypeCB->findData(p.bartype));
+        ui->CodeTypeCB->setCurrentIndex(entry >= 0 ? entry : p.type);
+        ui->LeftRightLE->setText(g6(p.LRWidth / kUnit));
+        ui->TopBottomLE->setText(g6(p.TBWidth / kUnit));
+        ui->ColorReverseCB->setChecked(p.reverse);
         for (QWidget *w : {static_cast<QWidget *>(ui->label_31), static_cast<QWidget *>(ui->LeftRightLE),
                            static_cast<QWidget *>(ui->label_36), static_cast<QWidget *>(ui->TopBottomLE)})
-            w->setVisible(p->reverse);
-        ui->CodeTextEdit->setPlainText(p->text);
+            w->setVisible(p.reverse);
+        ui->CodeTextEdit->setPlainText(p.text);
         ui->label_15->setText(tr("条形码内容"));
     }
 
-    ui->FontTypeCB->setCurrentIndex(caption->type);
-    const bool ttf = caption->type != 0;
+    ui->FontTypeCB->setCurrentIndex(caption.type);
+    const bool ttf = caption.type != 0;
     ui->CodeShx1CB->setVisible(!ttf);
     ui->CodeShx2CB->setVisible(!ttf);
     ui->CodeTtfCB->setVisible(ttf);
     ui->label_44->setVisible(!ttf);
     ui->label_45->setVisible(!ttf);
     if (ttf) {
-        QString name = QFileInfo(caption->fontpath).fileName();
+        QString name = QFileInfo(caption.fontpath).fileName();
         qDebug() << kSource << "fontname:" << name;
         if (ui->CodeTtfCB->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0
             && ui->CodeTtfCB->findText(name + QStringLiteral(".ttf"), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
             name += QStringLiteral(".ttf");
         setCurrentTextIfListed(ui->CodeTtfCB, name);
     } else {
-        const QString small = QFileInfo(caption->fontpath).fileName();
-        const QString big = QFileInfo(caption->fontzhpath).fileName();
+        const QString small = QFileInfo(caption.fontpath).fileName();
+        const QString big = QFileInfo(caption.fontzhpath).fileName();
         if (!small.isEmpty() && !big.isEmpty()) {
             setCurrentTextIfListed(ui->CodeShx1CB, small);
             setCurrentTextIfListed(ui->CodeShx2CB, big);
         }
     }
-    ui->FontHeightLE->setText(g6(caption->size / kUnit));
-    ui->ColSpaceLE->setText(g6(caption->col_margin / kUnit));
-    ui->XOffsetLE->setText(g6(caption->x_offset / kUnit));
-    ui->YOffsetLE->setText(g6(caption->y_offset / kUnit));
+    ui->FontHeightLE->setText(g6(caption.size / kUnit));
+    ui->ColSpaceLE->setText(g6(caption.col_margin / kUnit));
+    ui->XOffsetLE->setText(g6(caption.x_offset / kUnit));
+    ui->YOffsetLE->setText(g6(caption.y_offset / kUnit));
     ui->EnableTextCheckBox2->setChecked(selectionVarText());
     ui->CodeTextEdit->setEnabled(!selectionVarText());
     m_codeVarWidget->setVisible(selectionVarText());
@@ -1230,9 +1229,9 @@ void ObjPrivatePropertyBar::on_TextStylesComboBox_currentIndexChanged(int index)
     QGraphicsItem *item = selectedOf({9});
     if (!item || index < 0 || index > 2)
         return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->bItalic = index == 1;
-    p->bBold = index == 2;
+    s_textParam p = m_lib->getTextParam(item);
+    p.bItalic = index == 1;
+    p.bBold = index == 2;
     if (index == 0)
         m_lib->setTextNomal(item);
     else
@@ -1288,14 +1287,14 @@ void ObjPrivatePropertyBar::on_textEdit_textChanged()
     QGraphicsItem *item = selectedOf({9});
     if (!item)
         return;
-    s_textParam *p = m_lib->getTextParam(item);
-    p->text = ui->textEdit->toPlainText();
+    s_textParam p = m_lib->getTextParam(item);
+    p.text = ui->textEdit->toPlainText();
     // A plain text's single fixed element follows the typed text in the same record, so the
     // setter lays the text out once per keystroke.
     if (!selectionVarText())
-        m_textVarWidget->setTextParam(p->text, false);
+        m_textVarWidget->followText(p.text, p.rules);
     applyTextParam(item, p);
-    emit sendTextContent(p->text);
+    emit sendTextContent(p.text);
 }
 
 void ObjPrivatePropertyBar::on_EnableTextCheckBox_stateChanged(int state)
@@ -1318,7 +1317,7 @@ void ObjPrivatePropertyBar::switchVarText(bool on, QTextEdit *edit, VariableText
         return;
     // The composed text starts as the shape's plain text, so switching on keeps what it shows.
     if (on)
-        list->setTextParam(edit->toPlainText(), false);
+        list->setTextParam(edit->toPlainText());
     m_lib->setVarText(item, on);
     edit->setFixedHeight(int((on ? 25 : 91) * m_scale));
     if (!on)
@@ -1377,7 +1376,7 @@ void ObjPrivatePropertyBar::on_CodeTypeCB_currentIndexChanged(int index)
     if (!item)
         return;
     if (kind == 11) {
-        s_barCodeParam p = *m_lib->getBCParam(item);
+        s_barCodeParam p = m_lib->getBCParam(item);
         p.type = index;
         p.bartype = ui->CodeTypeCB->currentData().toInt();
         qDebug() << kSource << "下拉框的当前索引" << index << "条形码的实际枚举值" << p.bartype;
@@ -1385,11 +1384,11 @@ void ObjPrivatePropertyBar::on_CodeTypeCB_currentIndexChanged(int index)
         showCodeError(item);
         return;
     }
-    qrCodeParam *p = m_lib->getQRParam(item);
-    p->type = index;
+    qrCodeParam p = m_lib->getQRParam(item);
+    p.type = index;
     // The new kind's lists may lack the old version or level: start from the first of each.
-    p->version = 1;
-    p->level = 0;
+    p.version = 1;
+    p.level = 0;
     const QSignalBlocker b1(ui->CodeTypeCB);
     const QSignalBlocker b2(ui->CodeVersionCB);
     const QSignalBlocker b3(ui->CodeLevelCB);
@@ -1403,10 +1402,10 @@ void ObjPrivatePropertyBar::on_CodeTypeCB_currentIndexChanged(int index)
 
 void ObjPrivatePropertyBar::showDrawnVersion(QGraphicsItem *item)
 {
-    const qrCodeParam *p = m_lib->getQRParam(item);
-    const int drawn = p->type == 0 ? m_lib->getQRDrawnVersion(item) : 0;
+    const qrCodeParam p = m_lib->getQRParam(item);
+    const int drawn = p.type == 0 ? m_lib->getQRDrawnVersion(item) : 0;
     const QSignalBlocker block(ui->CodeVersionCB);
-    ui->CodeVersionCB->setCurrentIndex((drawn > 0 ? drawn : p->version) - 1);
+    ui->CodeVersionCB->setCurrentIndex((drawn > 0 ? drawn : p.version) - 1);
 }
 
 void ObjPrivatePropertyBar::on_CodeVersionCB_currentIndexChanged(int index)
@@ -1414,8 +1413,8 @@ void ObjPrivatePropertyBar::on_CodeVersionCB_currentIndexChanged(int index)
     QGraphicsItem *item = selectedOf({10});
     if (!item || index < 0)
         return;
-    qrCodeParam *p = m_lib->getQRParam(item);
-    p->version = index + 1;
+    qrCodeParam p = m_lib->getQRParam(item);
+    p.version = index + 1;
     m_lib->setQRParam(item, p);
     showCodeError(item);
     showDrawnVersion(item);
@@ -1427,8 +1426,8 @@ void ObjPrivatePropertyBar::on_CodeLevelCB_currentIndexChanged(int index)
     QGraphicsItem *item = selectedOf({10});
     if (!item || index < 0)
         return;
-    qrCodeParam *p = m_lib->getQRParam(item);
-    p->level = index;
+    qrCodeParam p = m_lib->getQRParam(item);
+    p.level = index;
     qDebug() << kSource << "修改二维码等级" << index;
     m_lib->setQRParam(item, p);
     showCodeError(item);
@@ -1490,13 +1489,13 @@ QGraphicsItem *ObjPrivatePropertyBar::editSelectedCode(const std::function<void(
     if (!item)
         return nullptr;
     if (found == 11) {
-        s_barCodeParam *p = m_lib->getBCParam(item);
-        CodeFields fields{p->text, p->reverse, p->LRWidth, p->TBWidth, p->textParam};
+        s_barCodeParam p = m_lib->getBCParam(item);
+        CodeFields fields{p.text, p.reverse, p.LRWidth, p.TBWidth, p.textParam};
         edit(fields);
         m_lib->setBCParam(item, p);
     } else {
-        qrCodeParam *p = m_lib->getQRParam(item);
-        CodeFields fields{p->text, p->reverse, p->LRWidth, p->TBWidth, p->textParam};
+        qrCodeParam p = m_lib->getQRParam(item);
+        CodeFields fields{p.text, p.reverse, p.LRWidth, p.TBWidth, p.textParam};
         edit(fields);
         m_lib->setQRParam(item, p);
     }
@@ -1541,15 +1540,15 @@ void ObjPrivatePropertyBar::on_CodeTextEdit_textChanged()
         return;
     const QString text = ui->CodeTextEdit->toPlainText();
     if (kind == 11) {
-        s_barCodeParam *p = m_lib->getBCParam(item);
-        p->text = text;
+        s_barCodeParam p = m_lib->getBCParam(item);
+        p.text = text;
         m_lib->setBCParam(item, p);
         showCodeError(item);
     } else {
-        qrCodeParam *p = m_lib->getQRParam(item);
-        p->text = text;
+        qrCodeParam p = m_lib->getQRParam(item);
+        p.text = text;
         if (!selectionVarText())
-            m_textVarWidget->setTextParam(text, false);
+            m_textVarWidget->followText(text, p.textRule);
         m_lib->setQRParam(item, p);
         showCodeError(item);
         // The list shows the symbol drawn: the chosen version, or the larger one this content needs.

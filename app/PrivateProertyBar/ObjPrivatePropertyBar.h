@@ -153,7 +153,7 @@ private:
     void InitQrCodeVersion();
     void InitQrCodeLevel();
     void InitHideBtn();
-    void applyTextParam(QGraphicsItem *item, s_textParam *param);
+    void applyTextParam(QGraphicsItem *item, const s_textParam &param);
     void InitSlider();
     void fillImgModes();
     void fillFillModes();

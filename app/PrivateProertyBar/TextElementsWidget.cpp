@@ -809,15 +809,15 @@ void TextElementsWidget::on_OKBtn_clicked()
     }
 
     s_textRule *rule = nullptr;
-    s_textParam *textParam = nullptr;
-    qrCodeParam *qrParam = nullptr;
-    s_barCodeParam *bcParam = nullptr;
+    s_textParam textParam;
+    qrCodeParam qrParam;
+    s_barCodeParam bcParam;
     if (kind == 9)
-        rule = &(textParam = lib->getTextParam(item))->rules;
+        rule = &(textParam = lib->getTextParam(item)).rules;
     else if (kind == 10)
-        rule = &(qrParam = lib->getQRParam(item))->textRule;
+        rule = &(qrParam = lib->getQRParam(item)).textRule;
     else if (kind == 11)
-        rule = &(bcParam = lib->getBCParam(item))->textRule;
+        rule = &(bcParam = lib->getBCParam(item)).textRule;
     if (rule && elementIndex >= 0 && elementIndex < rule->textList.size()) {
         QMap<int, QString> entry;
         entry.insert(type, text);
@@ -833,9 +833,9 @@ void TextElementsWidget::on_OKBtn_clicked()
             rule->dateList.insert(elementIndex, date);
         else if (type == FileRead)
             rule->fileread.insert(elementIndex, file);
-        if (textParam)
+        if (kind == 9)
             lib->setTextParam(item, textParam);
-        else if (qrParam)
+        else if (kind == 10)
             lib->setQRParam(item, qrParam);
         else
             lib->setBCParam(item, bcParam);

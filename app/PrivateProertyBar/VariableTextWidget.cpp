@@ -118,55 +118,62 @@ VariableTextWidget::Target VariableTextWidget::target() const
         return t;
     t.item = selection.firstKey();
     t.kind = selection.first().objType;
-    if (t.kind == 9) {
-        t.text = lib->getTextParam(t.item);
-        t.rule = t.text ? &t.text->rules : nullptr;
-    } else if (t.kind == 10) {
-        t.qr = lib->getQRParam(t.item);
-        t.rule = t.qr ? &t.qr->textRule : nullptr;
-    } else if (t.kind == 11) {
-        t.bar = lib->getBCParam(t.item);
-        t.rule = t.bar ? &t.bar->textRule : nullptr;
-    }
+    if (t.kind == 9)
+        t.record = lib->getTextParam(t.item);
+    else if (t.kind == 10)
+        t.record = lib->getQRParam(t.item);
+    else if (t.kind == 11)
+        t.record = lib->getBCParam(t.item);
     return t;
+}
+
+s_textRule *VariableTextWidget::Target::rule()
+{
+    if (auto *text = std::get_if<s_textParam>(&record))
+        return &text->rules;
+    if (auto *qr = std::get_if<qrCodeParam>(&record))
+        return &qr->textRule;
+    if (auto *bar = std::get_if<s_barCodeParam>(&record))
+        return &bar->textRule;
+    return nullptr;
 }
 
 void VariableTextWidget::commit(const Target &t) const
 {
-    if (t.text)
-        lib->setTextParam(t.item, t.text);
-    else if (t.qr)
-        lib->setQRParam(t.item, t.qr);
-    else if (t.bar)
-        lib->setBCParam(t.item, t.bar);
+    if (auto *text = std::get_if<s_textParam>(&t.record))
+        lib->setTextParam(t.item, *text);
+    else if (auto *qr = std::get_if<qrCodeParam>(&t.record))
+        lib->setQRParam(t.item, *qr);
+    else if (auto *bar = std::get_if<s_barCodeParam>(&t.record))
+        lib->setBCParam(t.item, *bar);
 }
 
 void VariableTextWidget::GetTextRules()
 {
-    const Target t = target();
-    if (!t.rule)
+    Target t = target();
+    if (!t.rule())
         return;
-    elements = t.rule->textList;
-    serials = t.rule->serialList;
-    rands = t.rule->randList;
-    dates = t.rule->dateList;
-    files = t.rule->fileread;
-    customFiles = t.rule->customfile;
-    nets = t.rule->netlist;
+    elements = t.rule()->textList;
+    serials = t.rule()->serialList;
+    rands = t.rule()->randList;
+    dates = t.rule()->dateList;
+    files = t.rule()->fileread;
+    customFiles = t.rule()->customfile;
+    nets = t.rule()->netlist;
 }
 
 void VariableTextWidget::setTextListParam()
 {
-    const Target t = target();
-    if (!t.rule)
+    Target t = target();
+    if (!t.rule())
         return;
-    t.rule->textList = elements;
-    t.rule->serialList = serials;
-    t.rule->randList = rands;
-    t.rule->dateList = dates;
-    t.rule->fileread = files;
-    t.rule->customfile = customFiles;
-    t.rule->netlist = nets;
+    t.rule()->textList = elements;
+    t.rule()->serialList = serials;
+    t.rule()->randList = rands;
+    t.rule()->dateList = dates;
+    t.rule()->fileread = files;
+    t.rule()->customfile = customFiles;
+    t.rule()->netlist = nets;
     commit(t);
 }
 
@@ -176,19 +183,19 @@ void VariableTextWidget::onItemSelected()
 {
     if (!hasSelection())
         return;
-    const Target t = target();
-    if (!t.rule)
+    Target t = target();
+    if (!t.rule())
         return;
     if (t.kind == 10) {
-        qDebug() << kSource << "文字构成规则个数：" << t.rule->textList.size();
-        qDebug() << kSource << "序列号规则个数：" << t.rule->serialList.size();
-        qDebug() << kSource << "时间规则个数：" << t.rule->dateList.size();
+        qDebug() << kSource << "文字构成规则个数：" << t.rule()->textList.size();
+        qDebug() << kSource << "序列号规则个数：" << t.rule()->serialList.size();
+        qDebug() << kSource << "时间规则个数：" << t.rule()->dateList.size();
     }
     showListItem();
     rowCount = ui->listWidget->count();
     if (t.kind == 10 || t.kind == 11) {
-        qDebug() << kSource << "序列号：" << t.rule->serialList.keys();
-        qDebug() << kSource << "时间日期：" << t.rule->dateList.keys();
+        qDebug() << kSource << "序列号：" << t.rule()->serialList.keys();
+        qDebug() << kSource << "时间日期：" << t.rule()->dateList.keys();
     }
 }
 
@@ -201,12 +208,12 @@ void VariableTextWidget::showListItem()
 {
     ui->listWidget->clear();
     rowCount = 0;
-    const Target t = target();
-    if (!t.rule)
+    Target t = target();
+    if (!t.rule())
         return;
     // The rows now stand for this shape: so does the working copy.
     GetTextRules();
-    addListItem(t.rule->textList);
+    addListItem(t.rule()->textList);
 }
 
 void VariableTextWidget::addListItem(const QList<QMap<int, QString>> &list)
@@ -324,30 +331,30 @@ void VariableTextWidget::addItemToList(const QString &text, const int &kind, con
 void VariableTextWidget::appendElement(int kind, const QString &value,
                                        const std::function<void(s_textRule &, int)> &store, bool logClear)
 {
-    if (!target().rule)
+    if (!target().rule())
         return;
     GetTextRules();
     // The preview may come back through the page's content box and rewrite a plain text's single
     // element (setTextParam) before the element is appended.
     updateFixTextEdit();
-    const Target t = target();
-    if (!t.rule)
+    Target t = target();
+    if (!t.rule())
         return;
-    const int compare = t.rule->textList.size() == 1 ? 1 : 0;
+    const int compare = t.rule()->textList.size() == 1 ? 1 : 0;
     if (rowCount == compare) {
         if (logClear)
             qDebug() << kSource << "清空";
-        t.rule->textList.clear();
+        t.rule()->textList.clear();
         elements.clear();
     }
     if (store)
-        store(*t.rule, int(elements.size()));
+        store(*t.rule(), int(elements.size()));
     QMap<int, QString> pair;
     pair.insert(kind, value);
-    t.rule->textList.append(pair);
+    t.rule()->textList.append(pair);
     elements.append(pair);
     commit(t);
-    qDebug() << kSource << "新增函数内的列表大小" << t.rule->textList.size();
+    qDebug() << kSource << "新增函数内的列表大小" << t.rule()->textList.size();
 }
 
 void VariableTextWidget::addFixText()
@@ -380,8 +387,8 @@ void VariableTextWidget::addCurrentDate()
             rule.dateList = dates;
         },
         false);
-    if (const Target t = target(); t.rule)
-        qDebug() << kSource << "最新日期构成大小" << t.rule->dateList.size();
+    if (Target t = target(); t.rule())
+        qDebug() << kSource << "最新日期构成大小" << t.rule()->dateList.size();
 }
 
 void VariableTextWidget::addFile()
@@ -395,8 +402,8 @@ void VariableTextWidget::addFile()
             rule.fileread = files;
         },
         false);
-    if (const Target t = target(); t.rule)
-        qDebug() << kSource << "最新日期构成大小" << t.rule->fileread.size();
+    if (Target t = target(); t.rule())
+        qDebug() << kSource << "最新日期构成大小" << t.rule()->fileread.size();
 }
 
 void VariableTextWidget::addLineWrapping()
@@ -405,50 +412,57 @@ void VariableTextWidget::addLineWrapping()
     GetTextRules();
 }
 
-void VariableTextWidget::setTextParam(const QString &text, bool regenerate)
+void VariableTextWidget::setTextParam(const QString &text)
 {
     if (!hasSelection())
         return;
+    Target t = target();
+    if (t.rule() && followText(text, *t.rule()))
+        commit(t);
+}
+
+bool VariableTextWidget::followText(const QString &text, s_textRule &rule)
+{
+    if (!hasSelection())
+        return false;
     GetTextRules();
-    const Target t = target();
-    bool changed = false;
+    const int kind = target().kind;
     // A shape made without rules is a plain text as well: its content becomes the one element.
-    if (t.rule && t.rule->textList.isEmpty()) {
+    if (rule.textList.isEmpty()) {
         QMap<int, QString> pair;
         pair.insert(FixText, text);
         elements = {pair};
-        t.rule->textList = elements;
-        changed = true;
-    } else if (t.rule && t.rule->textList.size() == 1) {
-        const QMap<int, QString> &only = t.rule->textList.first();
-        if (t.kind == 10 || t.kind == 11) {
-            qDebug() << kSource << "文本构成个数为1";
-            qDebug() << kSource << "这个文本构成内容：" << nameOf(only);
-        }
-        if (kindOf(only) == FixText && nameOf(only) != text) {
-            qDebug() << kSource << "清空";
-            QMap<int, QString> pair;
-            pair.insert(FixText, text);
-            elements.clear();
-            elements.append(pair);
-            t.rule->textList = elements;
-            changed = true;
-        }
+        rule.textList = elements;
+        return true;
     }
-    // Only a change is written: the page's own handler regenerates the shape once per keystroke.
-    if (changed && regenerate)
-        commit(t);
+    if (rule.textList.size() != 1)
+        return false;
+    const QMap<int, QString> &only = rule.textList.first();
+    if (kind == 10 || kind == 11) {
+        qDebug() << kSource << "文本构成个数为1";
+        qDebug() << kSource << "这个文本构成内容：" << nameOf(only);
+    }
+    if (kindOf(only) != FixText || nameOf(only) == text)
+        return false;
+    qDebug() << kSource << "清空";
+    QMap<int, QString> pair;
+    pair.insert(FixText, text);
+    elements.clear();
+    elements.append(pair);
+    rule.textList = elements;
+    return true;
 }
 
 void VariableTextWidget::showText()
 {
-    const Target t = target();
-    if (!t.rule || !t.rule->textList.isEmpty())
+    Target t = target();
+    if (!t.rule() || !t.rule()->textList.isEmpty())
         return;
     qDebug() << kSource << "当前文本构成为空";
     QMap<int, QString> blank;
     blank.insert(FixText, QStringLiteral(" "));
-    t.rule->textList.append(blank);
+    t.rule()->textList.append(blank);
+    commit(t);
 }
 
 // ---- Changing an element -----------------------------------------------------------------
@@ -469,7 +483,7 @@ void VariableTextWidget::onDoubleClickedItem(QListWidgetItem *item)
     const QString value = item->data(ValueRole).toString();
     const int index = item->data(IndexRole).toInt();
     elementsDialog->InitWidgetValue();
-    const Target t = target();
+    Target t = target();
     switch (kind) {
     case FixText:
         if (value == QLatin1String("\n"))
@@ -477,16 +491,16 @@ void VariableTextWidget::onDoubleClickedItem(QListWidgetItem *item)
         elementsDialog->showFixText(index, value);
         break;
     case SerialNumber:
-        if (t.rule)
-            elementsDialog->showSerial(index, t.rule->serialList.value(index));
+        if (t.rule())
+            elementsDialog->showSerial(index, t.rule()->serialList.value(index));
         break;
     case Date:
-        if (t.rule)
-            elementsDialog->showData(index, t.rule->dateList.value(index));
+        if (t.rule())
+            elementsDialog->showData(index, t.rule()->dateList.value(index));
         break;
     case FileRead:
-        if (t.rule)
-            elementsDialog->showFile(index, t.rule->fileread.value(index));
+        if (t.rule())
+            elementsDialog->showFile(index, t.rule()->fileread.value(index));
         break;
     default:
         break;
@@ -583,20 +597,20 @@ void VariableTextWidget::updateIndicesAfterDeletion(int position)
         return;
     qDebug() << kSource << "开始更新索引值";
     Target t = target();
-    if (!t.rule)
+    if (!t.rule())
         return;
-    const int n = int(t.rule->textList.size());
+    const int n = int(t.rule()->textList.size());
     for (int i = position + 1; i < n; ++i) {
         if (position < 0 || i >= elements.size()) {
             qDebug() << kSource << "Cannot move up - invalid row or already at top";
             return;
         }
         t = target();
-        ForwardVItem(i, kindOf(t.rule->textList.at(i)), kindOf(t.rule->textList.at(i - 1)));
+        ForwardVItem(i, kindOf(t.rule()->textList.at(i)), kindOf(t.rule()->textList.at(i - 1)));
     }
     t = target();
     if (n > 0)
-        deleteParameter(kindOf(t.rule->textList.at(n - 1)), n - 1);
+        deleteParameter(kindOf(t.rule()->textList.at(n - 1)), n - 1);
     if (!elements.isEmpty())
         elements.removeLast();
     setTextListParam();
@@ -627,8 +641,8 @@ void VariableTextWidget::on_DeleteBtn_clicked()
     if (current && hasSelection()) {
         const int p = ui->listWidget->currentRow();
         GetTextRules();
-        const Target t = target();
-        if (t.rule && p >= 0 && p < t.rule->textList.size()) {
+        Target t = target();
+        if (t.rule() && p >= 0 && p < t.rule()->textList.size()) {
             updateIndicesAfterDeletion(p);
             delete ui->listWidget->takeItem(p);
             renumberRows();
@@ -643,10 +657,10 @@ void VariableTextWidget::on_MoveForwardBtn_clicked()
     const int p = ui->listWidget->currentRow();
     if (!ui->listWidget->currentItem() || p < 1 || !hasSelection())
         return;
-    const Target t = target();
-    if (t.rule && p < t.rule->textList.size()) {
-        const int here = kindOf(t.rule->textList.at(p));
-        const int above = kindOf(t.rule->textList.at(p - 1));
+    Target t = target();
+    if (t.rule() && p < t.rule()->textList.size()) {
+        const int here = kindOf(t.rule()->textList.at(p));
+        const int above = kindOf(t.rule()->textList.at(p - 1));
         GetTextRules();
         ForwardVItem(p, here, above);
     }
@@ -663,9 +677,9 @@ void VariableTextWidget::on_BackBtn_clicked()
     const int p = ui->listWidget->currentRow();
     if (!ui->listWidget->currentItem() || p >= ui->listWidget->count() - 1 || !hasSelection())
         return;
-    const Target t = target();
-    if (t.rule && p + 1 < t.rule->textList.size())
-        BackwardItem(p, kindOf(t.rule->textList.at(p)), kindOf(t.rule->textList.at(p + 1)));
+    Target t = target();
+    if (t.rule() && p + 1 < t.rule()->textList.size())
+        BackwardItem(p, kindOf(t.rule()->textList.at(p)), kindOf(t.rule()->textList.at(p + 1)));
     ui->listWidget->item(p + 1)->setData(IndexRole, p);
     QListWidgetItem *moved = ui->listWidget->takeItem(p);
     moved->setData(IndexRole, p + 1);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "records/s_barCodeParam.h"
+#include "records/s_textParam.h"
 #include "records/s_textRule.h"
+#include "records/qrCodeParam.h"
 
 #include <QList>
 #include <QMap>
@@ -9,14 +12,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <variant>
 
 class Gravcore;
 class QGraphicsItem;
 class QListWidgetItem;
 class TextElementsWidget;
-struct qrCodeParam;
-struct s_barCodeParam;
-struct s_textParam;
 
 namespace Ui {
 class VariableTextWidget;
@@ -34,8 +35,10 @@ public:
     ~VariableTextWidget() override;
 
     // Content typed on the page: replaces the single fixed-text element of a plain text.
-    // Without regenerate the shape's record is changed in place and the caller hands it back.
-    void setTextParam(const QString &text, bool regenerate = true);
+    void setTextParam(const QString &text);
+    // The same on rule, the caller's copy of the selected shape's rules, which the caller then
+    // hands back with the rest of its record; true when rule changed.
+    bool followText(const QString &text, s_textRule &rule);
 
     void ManuaUpdateList();
     void showListItem();
@@ -100,15 +103,15 @@ protected:
 
 private:
     void fitButtonColumn();
-    // The selected shape and its record, when it is a text, 2-D code or barcode.
+    // The selected shape and a copy of its record, when it is a text, 2-D code or barcode; commit
+    // hands the copy back.
     struct Target
     {
         QGraphicsItem *item = nullptr;
         int kind = 0;
-        s_textParam *text = nullptr;
-        qrCodeParam *qr = nullptr;
-        s_barCodeParam *bar = nullptr;
-        s_textRule *rule = nullptr;
+        std::variant<std::monostate, s_textParam, qrCodeParam, s_barCodeParam> record;
+        // The rules in the record; null for another kind.
+        s_textRule *rule();
     };
     Target target() const;
     void commit(const Target &t) const;

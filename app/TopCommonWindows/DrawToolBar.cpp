@@ -432,24 +432,24 @@ void DrawToolBar::onAddDrawSingleItem(QGraphicsItem *item)
         return;
     const s_itemPropety record = m_gravcore->getItemPropety(item);
     switch (record.objType) {
-    case kKindText:
-        if (s_textParam *text = m_gravcore->getTextParam(item)) {
-            text->fontpath = kDefaultOutlineFont;
-            m_gravcore->setTextParam(item, text);
-        }
+    case kKindText: {
+        s_textParam text = m_gravcore->getTextParam(item);
+        text.fontpath = kDefaultOutlineFont;
+        m_gravcore->setTextParam(item, text);
         break;
-    case kKindQr:
-        if (qrCodeParam *qr = m_gravcore->getQRParam(item)) {
-            qr->textParam.fontpath = kDefaultOutlineFont;
-            m_gravcore->setQRParam(item, qr);
-        }
+    }
+    case kKindQr: {
+        qrCodeParam qr = m_gravcore->getQRParam(item);
+        qr.textParam.fontpath = kDefaultOutlineFont;
+        m_gravcore->setQRParam(item, qr);
         break;
-    case kKindBarcode:
-        if (s_barCodeParam *bc = m_gravcore->getBCParam(item)) {
-            bc->textParam.fontpath = kDefaultOutlineFont;
-            m_gravcore->setBCParam(item, bc);
-        }
+    }
+    case kKindBarcode: {
+        s_barCodeParam bc = m_gravcore->getBCParam(item);
+        bc.textParam.fontpath = kDefaultOutlineFont;
+        m_gravcore->setBCParam(item, bc);
         break;
+    }
     case kKindBitmap:
         if (m_reliefImage) {
             s_imageParam image = m_gravcore->getImgParam(item);

@@ -135,8 +135,7 @@ void TopPropertyBar::onSelectionChanged()
     const s_arrayParam array = m_lib->getItemArrayParam(item);
     const bool arrayed = array.cols >= 2 || array.rows >= 2;
     if (kind == kTextKind) {
-        const s_textParam *text = m_lib->getTextParam(item);
-        m_outlineBtn->setEnabled(!(arrayed || (text && text->type == 0)));
+        m_outlineBtn->setEnabled(!(arrayed || m_lib->getTextParam(item).type == 0));
     } else if (kind == kQrCodeKind || kind == kBarcodeKind || arrayed) {
         m_outlineBtn->setEnabled(false);
     }

@@ -86,17 +86,17 @@ int main(int argc, char *argv[])
         return 1;
     }
     core.setVarText(text, true);
-    s_textParam *p = core.getTextParam(text);
-    p->rules.textList.clear();
+    s_textParam p = core.getTextParam(text);
+    p.rules.textList.clear();
     for (int i = 0; i < 40; ++i) {
         QMap<int, QString> element;
         element.insert(i % 2, i % 2 ? QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')) : QStringLiteral("A"));
-        p->rules.textList.append(element);
+        p.rules.textList.append(element);
         if (i % 2) {
             s_serialNumber serial;
             serial.current = i;
             serial.bits = 4;
-            p->rules.serialList.insert(i, serial);
+            p.rules.serialList.insert(i, serial);
         }
     }
     core.setTextParam(text, p);

@@ -1,6 +1,7 @@
 #include "drawBarcodeObj/GraphicsBarcode.h"
 
 #include "drawobj/ShapeEditState.h"
+#include "drawobj/SceneStructure.h"
 
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
@@ -188,10 +189,11 @@ void GraphicsBarcode::restoreEditState(const ShapeEditState &state)
     m_statusText = kept.status;
 }
 
-void GraphicsBarcode::setPBarParam(s_barCodeParam *param)
+void GraphicsBarcode::setPBarParam(const s_barCodeParam *param)
 {
     if (!param)
         return;
+    SceneStructure::beforeChange();
     if (param != &m_barParam)
         m_barParam = *param;
     setFilePTextParam();

@@ -21,8 +21,9 @@ public:
     void genItemByParam() override;
 
     s_barCodeParam *pBarParam() const { return m_pParam; }
-    // Takes every field of param (which may be this shape's own record) and regenerates.
-    void setPBarParam(s_barCodeParam *param);
+    // Takes every field of param (which may be this shape's own record) and regenerates; work
+    // taking the canvas over several turns (a save) finishes first.
+    void setPBarParam(const s_barCodeParam *param);
     int getBarcodeLen() const { return m_barcodeLen; }
     QList<QPolygonF> getLp_allList() const { return m_lp_allList; }
     static QPainterPath makeEllipsePath(const QPainterPath &first, const QPainterPath &second, Qt::FillRule rule);

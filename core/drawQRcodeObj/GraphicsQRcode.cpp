@@ -2,6 +2,7 @@
 
 #include "drawBarcodeObj/CodeCaption.h"
 #include "drawBarcodeObj/CodeShapeSupport.h"
+#include "drawobj/SceneStructure.h"
 #include "drawTextObj/TextRuleEngine.h"
 #include "fill/FillPolygonDry.h"
 #include "records/DrawShape.h"
@@ -59,10 +60,11 @@ void GraphicsQRcode::clearGeometry()
     update();
 }
 
-void GraphicsQRcode::setPCodeParam(qrCodeParam *param)
+void GraphicsQRcode::setPCodeParam(const qrCodeParam *param)
 {
     if (!param)
         return;
+    SceneStructure::beforeChange();
     if (param != &m_codeParam)
         m_codeParam = *param;
     setFilePTextParam();

@@ -19,7 +19,8 @@ public:
     void genItemByParam() override;
 
     qrCodeParam *pCodeParam() const { return m_pParam; }
-    void setPCodeParam(qrCodeParam *param);
+    // Work taking the canvas over several turns (a save) finishes first.
+    void setPCodeParam(const qrCodeParam *param);
     int qrcodeLen() const { return m_qrcodeLen; }
     QString genTextStringByRule(qrCodeParam *param) { return evaluateRule(param->textRule, param->text); }
     // QR: the version of the symbol drawn, at least the record's; 0 for the other kinds.

@@ -1,5 +1,6 @@
 #include "drawTextObj/GraphicsTextItem.h"
 
+#include "drawobj/SceneStructure.h"
 #include "services/CommonApi.h"
 #include "shxcode/WidthGlyphCallback.h"
 
@@ -70,10 +71,11 @@ void GraphicsTextItem::report(const QString &text)
     m_statusText = text;
 }
 
-void GraphicsTextItem::setPTextParam(s_textParam *param)
+void GraphicsTextItem::setPTextParam(const s_textParam *param)
 {
     if (!param)
         return;
+    SceneStructure::beforeChange();
     if (param != &m_textParam)
         m_textParam = *param;
     m_pTextParam = &m_textParam;

@@ -23,8 +23,9 @@ public:
     explicit GraphicsTextItem(s_textParam param, QGraphicsItem *parent = nullptr);
     ~GraphicsTextItem() override;
 
-    // Replaces the parameters, resolves the font paths into the font folders and lays out.
-    void setPTextParam(s_textParam *param);
+    // Replaces the parameters, resolves the font paths into the font folders and lays out. Work
+    // taking the canvas over several turns (a save) finishes first.
+    void setPTextParam(const s_textParam *param);
     s_textParam *getPTextParam() const { return m_pTextParam; }
 
     QList<QList<QPolygonF>> getListPolygon_text() const { return m_listPolygon_text; }

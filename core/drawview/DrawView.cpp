@@ -3,12 +3,10 @@
 #include "drawobj/QtCornerBox.h"
 #include "drawobj/QtRuleBar.h"
 #include "drawview/SlicedItemPainter.h"
-#include "drawview/WorkFence.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,24 +29,37 @@ DrawView::DrawView(QGraphicsScene *scene) : QGraphicsView(scene)
     m_box = new QtCornerBox(this);
     setViewport(new QWidget);
     m_itemPainter = new SlicedItemPainter(this);
-    m_fence = new WorkFence([this] { settleSave(); }, this);
+    m_document = std::make_unique<CanvasDocument>(this);
     setAttribute(Qt::WA_DeleteOnClose);
     m_isUntitled = true;
     m_modified = false;
     // Named as the first new project will be, without taking a number from the sequence.
     m_untitledName = tr("drawing%1.xml").arg(sequenceNumber);
-    connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
-    connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &DrawView::projectProgress);
-    connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &DrawView::loadDone);
-    // Slices of a load or save run from repeating timers: one fires once per pass of the event
-    // loop, so input and paint get in between any two slices.
-    m_joinTimer.setInterval(0);
-    m_snapshotTimer.setInterval(0);
-    connect(&m_joinTimer, &QTimer::timeout, this, &DrawView::joinStep);
-    connect(&m_snapshotTimer, &QTimer::timeout, this, &DrawView::snapshotStep);
-    connect(&m_saveWatcher, &QFutureWatcherBase::finished, this,
-            [this] { saveDone(m_pendingFile, m_saveWatcher.future().result()); });
+    connect(m_document.get(), &CanvasDocument::projectProgress, this, &DrawView::projectProgress);
+    connect(m_document.get(), &CanvasDocument::loadFinished, this, &DrawView::loadFinished);
+    connect(m_document.get(), &CanvasDocument::saveFinished, this, &DrawView::saveFinished);
     Original();
+}
+
+DrawView::~DrawView()
+{
+    // The document reads the scene and the view as it ends: before either goes.
+    m_document.reset();
+}
+
+QUndoStack *DrawView::undoStack() const
+{
+    return m_undoStack;
+}
+
+void DrawView::setUndoStack(QUndoStack *stack)
+{
+    if (m_undoStack)
+        disconnect(m_undoStack, nullptr, this, nullptr);
+    m_undoStack = stack;
+    if (stack)
+        connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    setWindowModified(isModified());
 }
 
 double DrawView::fitFactor()
@@ -236,12 +247,7 @@ void DrawView::showEvent(QShowEvent *event)
 
 void DrawView::newFile()
 {
-    m_stopLoad = true;
-    if (m_saving) {
-        m_closedFolder = std::move(m_projectFolder);
-        m_saveOfCurrentProject = false;
-    }
-    m_projectFolder.reset();
+    m_document->projectClosed();
     m_isUntitled = true;
     m_curFile = tr("drawing%1.xml").arg(sequenceNumber++);
     m_untitledName = m_curFile;

@@ -1,37 +1,32 @@
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QFutureWatcher>
+#include "drawview/CanvasDocument.h"
+
 #include <QGraphicsView>
 #include <QImage>
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <memory>
 
 class GraphicsItemGroup;
-class QTemporaryDir;
 class QUndoStack;
-struct LoadedProject;
-struct SaveSnapshot;
 class QXmlStreamReader;
 class QtCornerBox;
 class QtRuleBar;
 class SlicedItemPainter;
-class WorkFence;
 
 // The canvas view: rulers that follow zoom and scrolling, wheel zoom about the cursor, fitting of
-// the work area, and the bookkeeping of the current project file and its job values.
+// the work area, and the bookkeeping of the current project file and its job values. Opening and
+// saving the project file is its document's (CanvasDocument), which these calls hand it to.
 class DrawView : public QGraphicsView
 {
     Q_OBJECT
 public:
     explicit DrawView(QGraphicsScene *scene);
-    // Waits for a running save, stops a running load.
+    // Takes a save's document whole and waits for it, stops a running load.
     ~DrawView() override;
 
     void zoomIn();
@@ -72,51 +67,57 @@ public:
     void setImage(const QImage &image) { Q_UNUSED(image); }
     void saveImage(const QString &path) { Q_UNUSED(path); }
 
-    // Project files (DrawViewProject.cpp). Saves and loads run on the global pool; the GUI thread
-    // never waits for them. One runs at a time: a call while one runs is refused.
+    // Project files, handed to the view's document. Saves and loads run on the global pool; the
+    // GUI thread never waits for them. One runs at a time: a call while one runs is refused.
     // Starts saving the scene (or the result items) to a ".pty" container; true when started,
     // and saveFinished follows. The document is taken from the items on this thread in slices
     // between which the event loop runs (a small one before the call returns); the paths in it
     // are renamed and the container is written on the pool.
-    bool saveFile(const QString &fileName);
+    bool saveFile(const QString &fileName) { return m_document->saveFile(fileName); }
     // Starts opening a ".pty" container; true when started, and loadFinished follows. The scene
     // and history change only once the whole project was read and its groups built; its shapes
     // then join the scene in slices with the event loop running between them (projectProgress
     // goes on), and the current file and modified state change when all have joined.
-    bool loadFile(const QString &fileName);
-    bool isBusy() const { return m_loading || m_saving; }
+    bool loadFile(const QString &fileName) { return m_document->loadFile(fileName); }
+    bool isBusy() const { return m_document->isBusy(); }
     // The project work under way. While a project opens (read on the pool, then joined in slices)
     // the canvas is about to be replaced: the operator's input is held, and jobs and imports must
     // be refused. While a save takes its document (in slices), the first input or change of a
     // canvas item has the rest taken at once (settleSave), so that the file is the canvas as it
     // stood when the save began. While the taken document is written on the pool, nothing waits.
-    enum class ProjectWork { None, Opening, TakingSave, WritingSave };
-    ProjectWork projectWork() const;
+    using ProjectWork = CanvasDocument::Work;
+    ProjectWork projectWork() const { return m_document->work(); }
     // Takes the rest of a running save's document now; nothing when none is being taken.
-    void settleSave();
+    void settleSave() { m_document->settleSave(); }
     // Whether a failed load (or a save asked for by closing) shows its own message; off where the
     // caller reports the finished signals' reasons itself.
-    void setWarnOnFailure(bool on) { m_warnOnFailure = on; }
+    void setWarnOnFailure(bool on) { m_document->setWarnOnFailure(on); }
     // Packs the files into a container, the ".prj" among them as the document; blocks.
-    bool mergeFiles(const QList<QString> &files, const QString &fileName);
+    bool mergeFiles(const QList<QString> &files, const QString &fileName)
+    {
+        return m_document->mergeFiles(files, fileName);
+    }
     // Replace the scene's items by those of a "canvas" element, or read one "group" element, on
     // the calling thread.
-    void loadCanvas(QXmlStreamReader *xml);
-    GraphicsItemGroup *loadGroupFromXML(QXmlStreamReader *xml);
-    void setResultItems(const QList<QGraphicsItem *> &items);
-    QList<QGraphicsItem *> getResultItems() const;
+    void loadCanvas(QXmlStreamReader *xml) { m_document->loadCanvas(xml); }
+    GraphicsItemGroup *loadGroupFromXML(QXmlStreamReader *xml) { return m_document->loadGroupFromXML(xml); }
+    void setResultItems(const QList<QGraphicsItem *> &items) { m_document->setResultItems(items); }
+    QList<QGraphicsItem *> getResultItems() const { return m_document->resultItems(); }
     // The modified state follows the stack's clean state; saving marks it clean, loading clears it.
     void setUndoStack(QUndoStack *stack);
+    QUndoStack *undoStack() const;
     // Why the last project save or load failed, or why one could not start.
-    QString lastError() const;
+    QString lastError() const { return m_document->lastError(); }
     // What the last successful load could not restore (packed files missing or unreadable), one
     // line each; shown once after the load.
-    QStringList lastWarnings() const { return m_lastWarnings; }
+    QStringList lastWarnings() const { return m_document->lastWarnings(); }
     // For the operator: the kinds and counts of elements the last successful load left out, what
     // its budget kept without content and the first of its warnings, in one text; empty when none was.
-    QString lastSkippedNote() const { return m_lastSkippedNote; }
+    QString lastSkippedNote() const { return m_document->lastSkippedNote(); }
     // Folder the open project's files were unpacked into; empty when none was opened.
-    QString projectFolder() const;
+    QString projectFolder() const { return m_document->projectFolder(); }
+    // The project document the calls above hand their work to.
+    CanvasDocument *document() const { return m_document.get(); }
 
     // Paints the items of large scenes in slices.
     SlicedItemPainter *itemPainter() const { return m_itemPainter; }
@@ -165,41 +166,8 @@ private:
     int m_bPlate = 0;
     double m_bPlateDiam = 10.0;
 
-    void replaceItems(const QList<QGraphicsItem *> &items);
-    void loadDone();
-    void joinStep();
-    void clearForLoad();
-    void saveDone(const QString &fileName, const QString &error);
-    void beginSnapshot();
-    void snapshotStep();
-    bool snapshotSlice(const QDeadlineTimer &deadline);
-    void startPacking();
-    bool refuseWhileBusy();
-    WorkFence *m_fence = nullptr; // holds or settles the operator's input while slices run
-    bool m_writingDocument = false; // a slice of the save's document is being written
-    QList<QGraphicsItem *> m_resultItems;
     QPointer<QUndoStack> m_undoStack;
-    QString m_lastError;
-    QStringList m_lastWarnings;
-    QString m_lastSkippedNote;
-    bool m_loading = false;
-    bool m_saving = false;
-    bool m_closeAfterSave = false;
-    bool m_warnOnFailure = true;
-    int m_savedIndex = -1; // the stack's index when the running save took its document
-    QString m_pendingFile; // of the running save or load
-    std::atomic<bool> m_stopLoad{false};
-    std::unique_ptr<QTemporaryDir> m_projectFolder;
-    // A running save may still be packing files of a project that was closed meanwhile: its
-    // folder goes when the save ends, and the save no longer names the current project.
-    std::unique_ptr<QTemporaryDir> m_closedFolder;
-    bool m_saveOfCurrentProject = false;
-    QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
-    std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
-    QFutureWatcher<QString> m_saveWatcher;
-    std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken
-    QTimer m_joinTimer;     // runs joinStep while a loaded project joins the scene
-    QTimer m_snapshotTimer; // runs snapshotStep while a save takes its document
+    std::unique_ptr<CanvasDocument> m_document;
 
     static int sequenceNumber;
 };

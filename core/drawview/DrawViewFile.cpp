@@ -48,6 +48,6 @@ void DrawView::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    m_closeAfterSave = m_saving;
+    m_document->closeAfterSave();
     event->ignore();
 }

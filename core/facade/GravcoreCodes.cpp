@@ -39,19 +39,18 @@ void logEmptyFontLists(const char *call)
 }
 } // namespace
 
-s_barCodeParam *Gravcore::getBCParam(QGraphicsItem *item) const
+s_barCodeParam Gravcore::getBCParam(QGraphicsItem *item) const
 {
     if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
-        return code->pBarParam();
-    d->defaultBCParam = s_barCodeParam();
-    return &d->defaultBCParam;
+        return *code->pBarParam();
+    return s_barCodeParam();
 }
 
-void Gravcore::setBCParam(QGraphicsItem *item, s_barCodeParam *param)
+void Gravcore::setBCParam(QGraphicsItem *item, const s_barCodeParam &param)
 {
     SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
-        code->setPBarParam(param);
+        code->setPBarParam(&param);
 }
 
 void Gravcore::editBCParam(QGraphicsItem *item, const s_barCodeParam &param)
@@ -77,19 +76,18 @@ QString Gravcore::getCodeError(QGraphicsItem *item) const
     return {};
 }
 
-qrCodeParam *Gravcore::getQRParam(QGraphicsItem *item) const
+qrCodeParam Gravcore::getQRParam(QGraphicsItem *item) const
 {
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
-        return code->pCodeParam();
-    d->defaultQRParam = qrCodeParam();
-    return &d->defaultQRParam;
+        return *code->pCodeParam();
+    return qrCodeParam();
 }
 
-void Gravcore::setQRParam(QGraphicsItem *item, qrCodeParam *param)
+void Gravcore::setQRParam(QGraphicsItem *item, const qrCodeParam &param)
 {
     SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
-        code->setPCodeParam(param);
+        code->setPCodeParam(&param);
 }
 
 int Gravcore::getQRDrawnVersion(QGraphicsItem *item) const

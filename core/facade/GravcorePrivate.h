@@ -173,8 +173,4 @@ struct GravcorePrivate
     mutable QGraphicsItem *listedGroup = nullptr;
     mutable quint64 listedAt = 0;
     mutable QList<QGraphicsItem *> listedMembers;
-    // What getTextParam hands out for an item that is no text shape.
-    s_textParam defaultTextParam;
-    s_barCodeParam defaultBCParam;
-    qrCodeParam defaultQRParam;
 };

@@ -31,19 +31,18 @@ QString firstTrueTypeFont()
 
 } // namespace
 
-s_textParam *Gravcore::getTextParam(QGraphicsItem *item) const
+s_textParam Gravcore::getTextParam(QGraphicsItem *item) const
 {
     if (GraphicsTextItem *text = textOf(item))
-        return text->getPTextParam();
-    d->defaultTextParam = s_textParam();
-    return &d->defaultTextParam;
+        return *text->getPTextParam();
+    return s_textParam();
 }
 
-void Gravcore::setTextParam(QGraphicsItem *item, s_textParam *param)
+void Gravcore::setTextParam(QGraphicsItem *item, const s_textParam &param)
 {
     SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item))
-        text->setPTextParam(param);
+        text->setPTextParam(&param);
 }
 
 void Gravcore::setTextNomal(QGraphicsItem *item)

@@ -272,18 +272,18 @@ bool variableText(PageRun &run)
     QObject::disconnect(link);
     if (item) {
         lib->setVarText(item, true);
-        s_textParam *p = lib->getTextParam(item);
-        p->rules.textList = {{{0, QStringLiteral("LOT-")}}, {{1, QStringLiteral("0042")}}, {{0, QStringLiteral("\n")}},
+        s_textParam p = lib->getTextParam(item);
+        p.rules.textList = {{{0, QStringLiteral("LOT-")}}, {{1, QStringLiteral("0042")}}, {{0, QStringLiteral("\n")}},
                              {{2, QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))}}};
         s_serialNumber serial;
         serial.current = 42;
         serial.bits = 4;
         serial.end = 9999;
         serial.step = 1;
-        p->rules.serialList.insert(1, serial);
+        p.rules.serialList.insert(1, serial);
         s_datetime date;
         date.value = QStringLiteral("yyyy/MM/dd");
-        p->rules.dateList.insert(3, date);
+        p.rules.dateList.insert(3, date);
         lib->setTextParam(item, p);
         lib->setSelected(nullptr, false);
         item->setSelected(true);
@@ -347,10 +347,10 @@ bool propertyBar(PageRun &run)
         kind = 11;
         lib->addBCToScene(QStringLiteral("ABC-42"));
         if (item) {
-            s_barCodeParam p = *lib->getBCParam(item);
+            s_barCodeParam p = lib->getBCParam(item);
             p.bartype = 13; // EAN-8/EAN-13
             p.type = 1;
-            lib->setBCParam(item, &p);
+            lib->setBCParam(item, p);
         }
     } else if (run.name == QLatin1String("propbardelay")) {
         kind = 15;
@@ -429,8 +429,8 @@ bool fontPages(PageRun &run)
         bar->findChild<QComboBox *>(QStringLiteral("FontTypeComboBox"))->setCurrentIndex(0);
     }
     if (run.name == QLatin1String("fontcanvas")) {
-        s_textParam *t = lib->getTextParam(text);
-        t->size = 400;
+        s_textParam t = lib->getTextParam(text);
+        t.size = 400;
         lib->setTextParam(text, t);
         text->moveBy(0, -1500);
         lib->addBCToScene(QStringLiteral("123456789012"));

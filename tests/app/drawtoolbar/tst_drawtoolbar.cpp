@@ -525,13 +525,13 @@ void TestDrawToolBar::textAndCodesGetTheOutlineFont()
     QCOMPARE(spy.size(), 3);
     QCOMPARE(spy.at(0).at(0).toInt(), 9);
     // The text shape resolves the key to its font file.
-    QCOMPARE(QFileInfo(m_core->getTextParam(spy.at(0).at(3).value<QGraphicsItem *>())->fontpath).fileName(),
+    QCOMPARE(QFileInfo(m_core->getTextParam(spy.at(0).at(3).value<QGraphicsItem *>()).fontpath).fileName(),
              DrawToolBar::kDefaultOutlineFont);
     QCOMPARE(spy.at(1).at(0).toInt(), 11);
-    QCOMPARE(QFileInfo(m_core->getBCParam(spy.at(1).at(3).value<QGraphicsItem *>())->textParam.fontpath).fileName(),
+    QCOMPARE(QFileInfo(m_core->getBCParam(spy.at(1).at(3).value<QGraphicsItem *>()).textParam.fontpath).fileName(),
              DrawToolBar::kDefaultOutlineFont);
     QCOMPARE(spy.at(2).at(0).toInt(), 10);
-    QCOMPARE(QFileInfo(m_core->getQRParam(spy.at(2).at(3).value<QGraphicsItem *>())->textParam.fontpath).fileName(),
+    QCOMPARE(QFileInfo(m_core->getQRParam(spy.at(2).at(3).value<QGraphicsItem *>()).textParam.fontpath).fileName(),
              DrawToolBar::kDefaultOutlineFont);
 }
 

@@ -11,6 +11,7 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 #include "zint/BarCode.h"
 #include "TestEnvironment.h"
+#include "ProjectDocumentReader.h"
 #include "DeviceWordDecoder.h"
 #ifdef HAVE_ZXING
 #include "CodeDecoding.h"
@@ -165,6 +166,8 @@ private slots:
     void barWidthIgnoresNonPositiveWidths();
     void barWidensUntilItsBoxesHoldTheirItems();
     void typingKeepsAPlainTextsElementInStep();
+    void editDuringASaveLandsAfterItsDocument_data();
+    void editDuringASaveLandsAfterItsDocument();
     void elementAddedThroughTheDialogReachesShapeAndTextBox();
     void variableTextListFollowsTheSwitch();
     void markingModeResetsTheBitmapFillLayer_data();
@@ -275,26 +278,26 @@ void TestObjPrivatePropertyBar::selectingAnObjectLeavesItsRecordUntouched()
     QVERIFY(item);
     // Values a refill would rewrite if it wrote: odd contrast, brightness, fill angle, border, style.
     if (kind == 9) {
-        s_textParam *p = m_core->getTextParam(item);
-        p->fontpath = QStringLiteral("DejaVuSans.ttf");
-        p->size = 149;
-        p->bItalic = p->bBold = true;
-        p->arcradius = 777;
+        s_textParam p = m_core->getTextParam(item);
+        p.fontpath = QStringLiteral("DejaVuSans.ttf");
+        p.size = 149;
+        p.bItalic = p.bBold = true;
+        p.arcradius = 777;
         // A composition: the variable-text lists rebuild their rows from it and must not write.
-        p->rules.textList = {{{0, QStringLiteral("A")}}, {{1, QStringLiteral("0007")}}};
+        p.rules.textList = {{{0, QStringLiteral("A")}}, {{1, QStringLiteral("0007")}}};
         s_serialNumber serial;
         serial.current = 7;
-        p->rules.serialList.insert(1, serial);
+        p.rules.serialList.insert(1, serial);
         m_core->setTextParam(item, p);
     } else if (kind == 11) {
-        s_barCodeParam *p = m_core->getBCParam(item);
-        p->reverse = true;
-        p->LRWidth = 33;
+        s_barCodeParam p = m_core->getBCParam(item);
+        p.reverse = true;
+        p.LRWidth = 33;
         m_core->setBCParam(item, p);
     } else if (kind == 10) {
-        qrCodeParam *p = m_core->getQRParam(item);
-        p->version = 4;
-        p->level = 2;
+        qrCodeParam p = m_core->getQRParam(item);
+        p.version = 4;
+        p.level = 2;
         m_core->setQRParam(item, p);
     } else if (kind == 12) {
         s_imageParam p = m_core->getImgParam(item);
@@ -310,11 +313,11 @@ void TestObjPrivatePropertyBar::selectingAnObjectLeavesItsRecordUntouched()
     const auto before = [&]() -> QString {
         switch (kind) {
         case 9:
-            return dump(*m_core->getTextParam(item));
+            return dump(m_core->getTextParam(item));
         case 10:
-            return dump(*m_core->getQRParam(item));
+            return dump(m_core->getQRParam(item));
         case 11:
-            return dump(*m_core->getBCParam(item));
+            return dump(m_core->getBCParam(item));
         case 4:
             return QString::number(m_core->getRectRoundRatio(item), 'g', 17);
         case 15:
@@ -379,11 +382,11 @@ void TestObjPrivatePropertyBar::pagesAreChosenByKind()
 void TestObjPrivatePropertyBar::textPageShowsTheStoredValues()
 {
     QGraphicsItem *item = add(9);
-    s_textParam *p = m_core->getTextParam(item);
-    p->size = 600;
-    p->row_margin = 25;
-    p->bItalic = p->bBold = true;
-    p->fontpath = QStringLiteral("DejaVuSans");
+    s_textParam p = m_core->getTextParam(item);
+    p.size = 600;
+    p.row_margin = 25;
+    p.bItalic = p.bBold = true;
+    p.fontpath = QStringLiteral("DejaVuSans");
     m_core->setTextParam(item, p);
     select(item);
     QCOMPARE(child<QComboBox>("FontSizeComboBox")->currentText(), QStringLiteral("12"));
@@ -391,11 +394,11 @@ void TestObjPrivatePropertyBar::textPageShowsTheStoredValues()
     QCOMPARE(child<QComboBox>("TextStylesComboBox")->currentIndex(), 1);
     // A listed name missing its ending selects the listed file without touching the object.
     QCOMPARE(child<QComboBox>("FontComboBox")->currentText(), QStringLiteral("DejaVuSans.ttf"));
-    QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), QStringLiteral("DejaVuSans"));
+    QCOMPARE(QFileInfo(m_core->getTextParam(item).fontpath).fileName(), QStringLiteral("DejaVuSans"));
 
     // A size outside the list shows as its number rather than the last size shown.
     p = m_core->getTextParam(item);
-    p->size = 149;
+    p.size = 149;
     m_core->setTextParam(item, p);
     select(item);
     QCOMPARE(child<QComboBox>("FontSizeComboBox")->currentText(), QStringLiteral("2"));
@@ -424,7 +427,7 @@ void TestObjPrivatePropertyBar::typedTextValuesAreStoredInSceneUnits()
     m_bar->getObjTypeToShow(9);
     if (widget == QLatin1String("FontSizeComboBox")) {
         child<QComboBox>("FontSizeComboBox")->setEditText(typed);
-        QCOMPARE(double(m_core->getTextParam(item)->size), stored);
+        QCOMPARE(double(m_core->getTextParam(item).size), stored);
         return;
     }
     auto *edit = m_bar->findChild<QLineEdit *>(widget);
@@ -433,10 +436,10 @@ void TestObjPrivatePropertyBar::typedTextValuesAreStoredInSceneUnits()
     edit->clear();
     edit->setFocus();
     QTest::keyClicks(edit, typed);
-    const s_textParam *p = m_core->getTextParam(item);
-    const double actual = widget == QLatin1String("lineEdit_ArcRadius")    ? p->arcradius
-                          : widget == QLatin1String("StartAngleLineEdit") ? p->arcstart
-                                                                           : p->arcrange;
+    const s_textParam p = m_core->getTextParam(item);
+    const double actual = widget == QLatin1String("lineEdit_ArcRadius")    ? p.arcradius
+                          : widget == QLatin1String("StartAngleLineEdit") ? p.arcstart
+                                                                           : p.arcrange;
     QCOMPARE(actual, stored);
 }
 
@@ -452,7 +455,7 @@ void TestObjPrivatePropertyBar::typingRegeneratesOncePerKeystroke()
     edit->moveCursor(QTextCursor::End);
     QTest::keyClicks(edit, QStringLiteral("AB"));
     QCOMPARE(sent.size(), 2);
-    QCOMPARE(m_core->getTextParam(item)->text, QStringLiteral("VarnexAB"));
+    QCOMPARE(m_core->getTextParam(item).text, QStringLiteral("VarnexAB"));
 }
 
 void TestObjPrivatePropertyBar::onlyTheDefaultFontFileIsStoredAsItsKey_data()
@@ -474,8 +477,8 @@ void TestObjPrivatePropertyBar::onlyTheDefaultFontFileIsStoredAsItsKey()
     box->addItem(chosen);
     box->setCurrentIndex(box->count() - 1);
     // The shape resolves the stored name against its font folder.
-    QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), stored);
-    QCOMPARE(m_core->getTextParam(item)->type, 1);
+    QCOMPARE(QFileInfo(m_core->getTextParam(item).fontpath).fileName(), stored);
+    QCOMPARE(m_core->getTextParam(item).type, 1);
 }
 
 void TestObjPrivatePropertyBar::unlistedOutlineFontFallsBackToTheFirst()
@@ -484,12 +487,12 @@ void TestObjPrivatePropertyBar::unlistedOutlineFontFallsBackToTheFirst()
     if (box->count() == 0)
         QSKIP("no outline fonts beside the test program");
     QGraphicsItem *item = add(9);
-    s_textParam *p = m_core->getTextParam(item);
-    p->type = 1;
-    p->fontpath = QStringLiteral("nosuchfont.ttf");
+    s_textParam p = m_core->getTextParam(item);
+    p.type = 1;
+    p.fontpath = QStringLiteral("nosuchfont.ttf");
     m_core->setTextParam(item, p);
     select(item);
-    QCOMPARE(QFileInfo(m_core->getTextParam(item)->fontpath).fileName(), box->itemText(0));
+    QCOMPARE(QFileInfo(m_core->getTextParam(item).fontpath).fileName(), box->itemText(0));
     QCOMPARE(box->currentIndex(), 0);
 }
 
@@ -499,11 +502,11 @@ void TestObjPrivatePropertyBar::newTextKeepsItsFontThroughSelectionSaveAndReopen
     auto *box = child<QComboBox>("FontComboBox");
     QVERIFY(box->findText(QStringLiteral("arial.ttf")) >= 0);
     QGraphicsItem *item = add(9);
-    s_textParam *p = m_core->getTextParam(item);
-    p->fontpath = QStringLiteral("arial");
+    s_textParam p = m_core->getTextParam(item);
+    p.fontpath = QStringLiteral("arial");
     m_core->setTextParam(item, p);
-    const QString fontFile = m_core->getTextParam(item)->fontpath;
-    const int size = m_core->getTextParam(item)->size;
+    const QString fontFile = m_core->getTextParam(item).fontpath;
+    const int size = m_core->getTextParam(item).size;
     QVERIFY2(QFileInfo(fontFile).isFile(), qPrintable(fontFile));
     const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(fontFile));
     QCOMPARE(families.value(0), QStringLiteral("Liberation Sans"));
@@ -512,8 +515,8 @@ void TestObjPrivatePropertyBar::newTextKeepsItsFontThroughSelectionSaveAndReopen
     const auto shown = [&](QGraphicsItem *text) {
         select(text);
         QCOMPARE(box->currentText(), QStringLiteral("arial.ttf"));
-        QCOMPARE(m_core->getTextParam(text)->fontpath, fontFile);
-        QCOMPARE(m_core->getTextParam(text)->size, size);
+        QCOMPARE(m_core->getTextParam(text).fontpath, fontFile);
+        QCOMPARE(m_core->getTextParam(text).size, size);
         QCOMPARE(text->boundingRect(), drawn);
     };
     shown(item);
@@ -546,15 +549,19 @@ void TestObjPrivatePropertyBar::showingTheCaptionOfANewCodeUsesTheFirstSingleLin
     QVERIFY(fonts->count() > 1);
     QCOMPARE(fonts->itemText(0), QStringLiteral("futural.shx"));
     QGraphicsItem *item = add(kind);
-    const auto caption = [&]() -> s_textAdditional & {
-        return kind == 10 ? m_core->getQRParam(item)->textParam : m_core->getBCParam(item)->textParam;
+    const auto caption = [&]() -> s_textAdditional {
+        return kind == 10 ? m_core->getQRParam(item).textParam : m_core->getBCParam(item).textParam;
     };
     // As the drawing toolbar leaves a new code.
-    caption().fontpath = QStringLiteral("arial");
-    if (kind == 10)
-        m_core->setQRParam(item, m_core->getQRParam(item));
-    else
-        m_core->setBCParam(item, m_core->getBCParam(item));
+    if (kind == 10) {
+        qrCodeParam p = m_core->getQRParam(item);
+        p.textParam.fontpath = QStringLiteral("arial");
+        m_core->setQRParam(item, p);
+    } else {
+        s_barCodeParam p = m_core->getBCParam(item);
+        p.textParam.fontpath = QStringLiteral("arial");
+        m_core->setBCParam(item, p);
+    }
     select(item);
     QCOMPARE(caption().type, 0);
     QCOMPARE(fonts->currentIndex(), 0);
@@ -586,8 +593,8 @@ void TestObjPrivatePropertyBar::barcodeTypeStoresIndexAndSymbology()
     auto *box = child<QComboBox>("CodeTypeCB");
     QCOMPARE(box->count(), 7);
     box->setCurrentIndex(box->findText(shown));
-    QCOMPARE(m_core->getBCParam(item)->type, type);
-    QCOMPARE(m_core->getBCParam(item)->bartype, bartype);
+    QCOMPARE(m_core->getBCParam(item).type, type);
+    QCOMPARE(m_core->getBCParam(item).bartype, bartype);
     // Shown again, the stored entry is the current one.
     select(item);
     QCOMPARE(box->currentText(), shown);
@@ -598,13 +605,13 @@ void TestObjPrivatePropertyBar::addedBarcodeShowsItsSymbology()
 {
     // The library adds Code 128 with entry position 0, which is CODE39 on the page.
     QGraphicsItem *item = add(11);
-    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
+    QCOMPARE(m_core->getBCParam(item).bartype, int(BarCode::CODE128));
     select(item);
     auto *box = child<QComboBox>("CodeTypeCB");
     QCOMPARE(box->currentText(), QStringLiteral("CODE128"));
     QCOMPARE(box->currentData().toInt(), int(BarCode::CODE128));
     // Showing it writes nothing back.
-    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
+    QCOMPARE(m_core->getBCParam(item).bartype, int(BarCode::CODE128));
 }
 
 void TestObjPrivatePropertyBar::listedSymbologiesDecodeAsTheirName_data()
@@ -667,10 +674,10 @@ void TestObjPrivatePropertyBar::listedSymbologiesDecodeAsTheirName()
             bartype = value;
     QVERIFY2(bartype > 0, qPrintable(name));
     QGraphicsItem *item = add(11);
-    s_barCodeParam *p = m_core->getBCParam(item);
-    p->text = text;
-    p->bartype = bartype;
-    p->bothWhite = 0; // full-width bars: the symbology is under test, not the spot compensation
+    s_barCodeParam p = m_core->getBCParam(item);
+    p.text = text;
+    p.bartype = bartype;
+    p.bothWhite = 0; // full-width bars: the symbology is under test, not the spot compensation
     m_core->setBCParam(item, p);
     // What the canvas shows, five pixels a module, read back by an independent decoder.
     m_core->setSelected(nullptr, false);
@@ -721,9 +728,9 @@ void TestObjPrivatePropertyBar::everyListedNumberIsZintsSymbologyOfThatName()
 void TestObjPrivatePropertyBar::switchingTheCodeKindResetsVersionAndLevel()
 {
     QGraphicsItem *item = add(10);
-    qrCodeParam *p = m_core->getQRParam(item);
-    p->version = 5;
-    p->level = 3;
+    qrCodeParam p = m_core->getQRParam(item);
+    p.version = 5;
+    p.level = 3;
     m_core->setQRParam(item, p);
     select(item);
     m_bar->getObjTypeToShow(10);
@@ -733,8 +740,8 @@ void TestObjPrivatePropertyBar::switchingTheCodeKindResetsVersionAndLevel()
     QCOMPARE(version->currentText(), QStringLiteral("V5(37 x 37)"));
 
     kind->setCurrentIndex(2); // Micro QR has no level H
-    QCOMPARE(m_core->getQRParam(item)->version, 1);
-    QCOMPARE(m_core->getQRParam(item)->level, 0);
+    QCOMPARE(m_core->getQRParam(item).version, 1);
+    QCOMPARE(m_core->getQRParam(item).level, 0);
     QCOMPARE(level->count(), 3);
     QVERIFY(version->isHidden());
 
@@ -743,8 +750,8 @@ void TestObjPrivatePropertyBar::switchingTheCodeKindResetsVersionAndLevel()
     QVERIFY(!version->isHidden());
     version->setCurrentIndex(version->findText(QStringLiteral("16*48")));
     level->setCurrentIndex(level->findText(QStringLiteral("GS1")));
-    QCOMPARE(m_core->getQRParam(item)->version, 7);
-    QCOMPARE(m_core->getQRParam(item)->level, 1);
+    QCOMPARE(m_core->getQRParam(item).version, 7);
+    QCOMPARE(m_core->getQRParam(item).level, 1);
 }
 
 void TestObjPrivatePropertyBar::codeSetThroughThePageDecodesToTheTypedContent()
@@ -758,7 +765,7 @@ void TestObjPrivatePropertyBar::codeSetThroughThePageDecodesToTheTypedContent()
     child<QComboBox>("CodeVersionCB")->setCurrentIndex(2);
     auto *edit = child<QTextEdit>("CodeTextEdit");
     edit->setPlainText(QStringLiteral("Varnex 42"));
-    QCOMPARE(m_core->getQRParam(item)->version, 3);
+    QCOMPARE(m_core->getQRParam(item).version, 3);
     // What the canvas shows, read back by an independent decoder.
     m_core->setSelected(nullptr, false);
     const QRectF area = item->sceneBoundingRect();
@@ -799,12 +806,12 @@ void TestObjPrivatePropertyBar::contentNeedingALargerSymbolShowsItsVersion()
     child<QTextEdit>("CodeTextEdit")->setPlainText(content);
     // The version the encoder itself draws for this content, level and minimum version.
     const QByteArray data = content.toUtf8();
-    QRcode *code = QRcode_encodeString(data.constData(), chosen, QRecLevel(m_core->getQRParam(item)->level), QR_MODE_8, 1);
+    QRcode *code = QRcode_encodeString(data.constData(), chosen, QRecLevel(m_core->getQRParam(item).level), QR_MODE_8, 1);
     QVERIFY(code);
     const int drawn = code->version;
     QRcode_free(code);
     // The record keeps the operator's choice; the list shows the symbol drawn.
-    QCOMPARE(m_core->getQRParam(item)->version, chosen);
+    QCOMPARE(m_core->getQRParam(item).version, chosen);
     QCOMPARE(m_core->getQRDrawnVersion(item), drawn);
     QCOMPARE(version->currentText(), QStringLiteral("V%1(%2 x %2)").arg(drawn).arg(17 + 4 * drawn));
     // Showing the code again shows the same.
@@ -835,7 +842,7 @@ void TestObjPrivatePropertyBar::barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeU
     auto *type = child<QComboBox>("CodeTypeCB");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot encode"));
     type->setCurrentIndex(type->findData(int(BarCode::EANX)));
-    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
+    QCOMPARE(m_core->getBCParam(item).bartype, int(BarCode::EANX));
     QVERIFY(!why->isHidden());
     QCOMPARE(why->text(), m_core->getCodeError(item));
     QVERIFY(why->text().contains(QStringLiteral("ABC-42")));
@@ -845,14 +852,14 @@ void TestObjPrivatePropertyBar::barcodeThatCannotBeDrawnSaysWhyAndItsTypeChangeU
     QCOMPARE(stack->count(), steps + 1);
 
     stack->undo();
-    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::CODE128));
-    QCOMPARE(m_core->getBCParam(item)->text, QStringLiteral("ABC-42"));
+    QCOMPARE(m_core->getBCParam(item).bartype, int(BarCode::CODE128));
+    QCOMPARE(m_core->getBCParam(item).text, QStringLiteral("ABC-42"));
     QVERIFY(m_core->getCodeError(item).isEmpty());
     QCOMPARE(item->boundingRect(), drawn);
     QVERIFY(why->isHidden());
     QCOMPARE(type->currentData().toInt(), int(BarCode::CODE128));
     stack->redo();
-    QCOMPARE(m_core->getBCParam(item)->bartype, int(BarCode::EANX));
+    QCOMPARE(m_core->getBCParam(item).bartype, int(BarCode::EANX));
     QVERIFY(!why->isHidden());
 }
 
@@ -895,13 +902,13 @@ void TestObjPrivatePropertyBar::editsWithNothingSelectedWriteNothing()
 {
     QGraphicsItem *text = add(9);
     select(text);
-    const QString before = dump(*m_core->getTextParam(text));
+    const QString before = dump(m_core->getTextParam(text));
     select(nullptr);
     child<QComboBox>("FontSizeComboBox")->setEditText(QStringLiteral("42"));
     child<QTextEdit>("textEdit")->setPlainText(QStringLiteral("changed"));
     child<QCheckBox>("CircularTextCheckBox")->setChecked(true);
     child<QComboBox>("CodeTypeCB")->setCurrentIndex(0);
-    QCOMPARE(dump(*m_core->getTextParam(text)), before);
+    QCOMPARE(dump(m_core->getTextParam(text)), before);
 }
 
 void TestObjPrivatePropertyBar::contrastIsWrittenOnceOnRelease()
@@ -1220,7 +1227,9 @@ void TestObjPrivatePropertyBar::boardFinishRefreshesTheShownText()
     QGraphicsItem *item = add(9);
     select(item);
     // The record changes behind the page's back, as a serial number does after marking.
-    m_core->getTextParam(item)->text = QStringLiteral("0044");
+    s_textParam p = m_core->getTextParam(item);
+    p.text = QStringLiteral("0044");
+    m_core->setTextParam(item, p);
     emit m_net->readTelnet(line);
     autoUpdate = saved;
     QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), refreshed ? QStringLiteral("0044") : QStringLiteral("Varnex"));
@@ -1292,9 +1301,71 @@ void TestObjPrivatePropertyBar::typingKeepsAPlainTextsElementInStep()
     auto *edit = child<QTextEdit>("textEdit");
     edit->moveCursor(QTextCursor::End);
     QTest::keyClicks(edit, QStringLiteral("7"));
-    const s_textRule &rules = m_core->getTextParam(item)->rules;
+    const s_textRule rules = m_core->getTextParam(item).rules;
     QCOMPARE(rules.textList.size(), 1);
     QCOMPARE(rules.textList.first(), (QMap<int, QString>{{0, QStringLiteral("Varnex7")}}));
+}
+
+// A content set by a program (a variable-text pick, a device reply: setPlainText runs the page's
+// handler as typing does) or a list choice while a save was taking its document: the page wrote
+// into the shape's own record before its setter let the save finish, and the file held the new
+// values with the old layout. The file is the canvas as the save found it, and the edit is on the
+// canvas after it, whole: the next save writes it.
+void TestObjPrivatePropertyBar::editDuringASaveLandsAfterItsDocument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("text content set by a program") << 9 << "textEdit" << QVariant(QStringLiteral("EDITED"));
+    QTest::newRow("text style") << 9 << "TextStylesComboBox" << QVariant(1);
+    QTest::newRow("2-D code content set by a program") << 10 << "CodeTextEdit" << QVariant(QStringLiteral("EDITED"));
+    QTest::newRow("2-D code kind") << 10 << "CodeTypeCB" << QVariant(1);
+    QTest::newRow("2-D code version") << 10 << "CodeVersionCB" << QVariant(4);
+    QTest::newRow("2-D code level") << 10 << "CodeLevelCB" << QVariant(2);
+    QTest::newRow("barcode content set by a program") << 11 << "CodeTextEdit" << QVariant(QStringLiteral("67890"));
+}
+
+void TestObjPrivatePropertyBar::editDuringASaveLandsAfterItsDocument()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, control);
+    QFETCH(QVariant, value);
+    // Shapes below the edited one are written before it.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(add(11));
+    QGraphicsItem *item = add(kind);
+    QVERIFY(item);
+    select(item);
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const auto save = [&](const QString &name) {
+        const QString path = TestEnvironment::root() + QLatin1Char('/') + name;
+        saved.clear();
+        const bool started = m_core->saveProject(path, {});
+        return started && saved.wait(60000) && saved.first().first().toBool() ? path : QString();
+    };
+    const QString beforePath = save(QStringLiteral("before-edit.pty"));
+    QVERIFY(!beforePath.isEmpty());
+    const QByteArray before = documentIn(beforePath);
+    QVERIFY(!before.isEmpty());
+
+    const QString path = TestEnvironment::root() + QStringLiteral("/during-edit.pty");
+    saved.clear();
+    QVERIFY(m_core->saveProject(path, {}));
+    // The save has begun taking its document, shape by shape between turns of the event loop.
+    QVERIFY(m_core->isProjectBusy());
+    QWidget *widget = m_bar->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *edit = qobject_cast<QTextEdit *>(widget))
+        edit->setPlainText(value.toString());
+    else if (auto *box = qobject_cast<QComboBox *>(widget))
+        box->setCurrentIndex(value.toInt());
+    QVERIFY(saved.wait(60000));
+    QVERIFY(saved.first().first().toBool());
+    QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
+
+    const QString afterPath = save(QStringLiteral("after-edit.pty"));
+    QVERIFY(!afterPath.isEmpty());
+    QVERIFY2(documentIn(afterPath) != before, "the edit never reached the shape");
 }
 
 void TestObjPrivatePropertyBar::elementAddedThroughTheDialogReachesShapeAndTextBox()
@@ -1311,10 +1382,10 @@ void TestObjPrivatePropertyBar::elementAddedThroughTheDialogReachesShapeAndTextB
     dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
     QVERIFY(!dialog->isVisible());
 
-    const s_textParam *p = m_core->getTextParam(item);
-    QCOMPARE(p->rules.textList, (QList<QMap<int, QString>>{{{1, QStringLiteral("0000")}}}));
-    QCOMPARE(p->rules.serialList.keys(), QList<int>{0});
-    QCOMPARE(p->rules.serialList.value(0).end, 9999);
+    const s_textParam p = m_core->getTextParam(item);
+    QCOMPARE(p.rules.textList, (QList<QMap<int, QString>>{{{1, QStringLiteral("0000")}}}));
+    QCOMPARE(p.rules.serialList.keys(), QList<int>{0});
+    QCOMPARE(p.rules.serialList.value(0).end, 9999);
     QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), QStringLiteral("0000"));
     QCOMPARE(list->findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), 1);
 
@@ -1323,7 +1394,7 @@ void TestObjPrivatePropertyBar::elementAddedThroughTheDialogReachesShapeAndTextB
     dialog->findChild<QLineEdit *>(QStringLiteral("TextLineEdit"))->setText(QStringLiteral("-A"));
     dialog->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
     QCOMPARE(child<QTextEdit>("textEdit")->toPlainText(), QStringLiteral("0000-A"));
-    QCOMPARE(m_core->getTextParam(item)->rules.textList.size(), 2);
+    QCOMPARE(m_core->getTextParam(item).rules.textList.size(), 2);
 }
 
 void TestObjPrivatePropertyBar::variableTextListFollowsTheSwitch()

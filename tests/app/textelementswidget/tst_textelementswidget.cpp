@@ -352,11 +352,11 @@ void TestTextElementsWidget::changedElementIsWrittenIntoTheShape()
     QFETCH(int, kind);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    s_textParam *p = m_core->getTextParam(m_item);
-    p->rules.textList.clear();
+    s_textParam p = m_core->getTextParam(m_item);
+    p.rules.textList.clear();
     for (const char *e : {"a", "b", "c", "d", "e"})
-        p->rules.textList.append({{0, QString::fromLatin1(e)}});
-    p->rules.dateList.insert(2, s_datetime());
+        p.rules.textList.append({{0, QString::fromLatin1(e)}});
+    p.rules.dateList.insert(2, s_datetime());
     m_core->setTextParam(m_item, p);
 
     m_dialog->showFixText(2, QStringLiteral("c"));
@@ -373,7 +373,7 @@ void TestTextElementsWidget::changedElementIsWrittenIntoTheShape()
     QCOMPARE(changed.last().value(0).toInt(), kind);
     QCOMPARE(changed.last().value(1).toString(), text);
     QCOMPARE(changed.last().value(2).toString(), caption);
-    const s_textRule &rule = m_core->getTextParam(m_item)->rules;
+    const s_textRule rule = m_core->getTextParam(m_item).rules;
     QCOMPARE(rule.textList.size(), 5);
     QCOMPARE(rule.textList.at(2), (QMap<int, QString>{{kind, text}}));
     QCOMPARE(rule.textList.at(3), (QMap<int, QString>{{0, "d"}}));

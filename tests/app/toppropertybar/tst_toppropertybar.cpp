@@ -207,8 +207,11 @@ void TestTopPropertyBar::buttonsFollowTheSelectedKind()
         item = added([this] { m_core->addBCToScene(QStringLiteral("12345")); });
     } else if (shape.startsWith(QLatin1String("text"))) {
         item = added([this] { m_core->addTextToScene(QStringLiteral("AB")); });
-        if (shape == QLatin1String("text-shx"))
-            m_core->getTextParam(item)->type = 0;
+        if (shape == QLatin1String("text-shx")) {
+            s_textParam p = m_core->getTextParam(item);
+            p.type = 0;
+            m_core->setTextParam(item, p);
+        }
         if (shape == QLatin1String("text-array"))
             withColumns(item);
     }

@@ -85,7 +85,7 @@ private:
     void select(QGraphicsItem *item);
     void setRules(QGraphicsItem *item, const Elements &list, const QMap<int, s_serialNumber> &serials = {},
                   const QMap<int, s_datetime> &dates = {}, const QMap<int, s_fileRead> &files = {});
-    s_textRule &rules(QGraphicsItem *item) { return m_core->getTextParam(item)->rules; }
+    s_textRule rules(QGraphicsItem *item) { return m_core->getTextParam(item).rules; }
     QListWidget *list() const { return m_list->findChild<QListWidget *>(QStringLiteral("listWidget")); }
     QStringList rowTexts() const;
     QList<int> rowIndexes() const;
@@ -139,11 +139,11 @@ void TestVariableTextWidget::setRules(QGraphicsItem *item, const Elements &list,
                                       const QMap<int, s_serialNumber> &serials, const QMap<int, s_datetime> &dates,
                                       const QMap<int, s_fileRead> &files)
 {
-    s_textParam *p = m_core->getTextParam(item);
-    p->rules.textList = list;
-    p->rules.serialList = serials;
-    p->rules.dateList = dates;
-    p->rules.fileread = files;
+    s_textParam p = m_core->getTextParam(item);
+    p.rules.textList = list;
+    p.rules.serialList = serials;
+    p.rules.dateList = dates;
+    p.rules.fileread = files;
     m_core->setTextParam(item, p);
     select(item);
 }

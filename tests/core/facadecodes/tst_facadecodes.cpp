@@ -37,32 +37,30 @@ private slots:
             (kind == 11 ? bar : qr) = item;
         }
         QVERIFY(bar && qr);
-        QCOMPARE(m_core->getBCParam(bar)->text, QStringLiteral("123456"));
-        QCOMPARE(m_core->getBCParam(bar)->textParam.fontpath, QString());
-        QCOMPARE(m_core->getQRParam(qr)->text, QStringLiteral("HELLO"));
+        QCOMPARE(m_core->getBCParam(bar).text, QStringLiteral("123456"));
+        QCOMPARE(m_core->getBCParam(bar).textParam.fontpath, QString());
+        QCOMPARE(m_core->getQRParam(qr).text, QStringLiteral("HELLO"));
 
-        // Edited in place and handed back: the shape regenerates.
-        qrCodeParam *p = m_core->getQRParam(qr);
-        p->version = 3;
+        // Edited and handed back: the shape regenerates.
+        qrCodeParam p = m_core->getQRParam(qr);
+        p.version = 3;
         m_core->setQRParam(qr, p);
         QCOMPARE(qr->boundingRect().width(), 29 * 1000.0 / 21 + 20);
     }
 
     void otherItemsGetFacadeOwnedDefaults()
     {
-        s_barCodeParam *bc = m_core->getBCParam(nullptr);
-        QVERIFY(bc);
-        QCOMPARE(bc->bothWhite, 0.2);
-        QCOMPARE(bc->LRWidth, 80.0);
-        QCOMPARE(bc->textParam.type, 1);
-        bc->text = QStringLiteral("scribbled");
-        // Renewed at each call, and the same storage: nothing leaks.
-        QCOMPARE(m_core->getBCParam(nullptr), bc);
-        QVERIFY(bc->text.isEmpty());
-        const qrCodeParam *qr = m_core->getQRParam(nullptr);
-        QCOMPARE(qr->text, QStringLiteral("hello"));
-        QCOMPARE(qr->LRWidth, 40.0);
-        QCOMPARE(qr->textParam.size, 300);
+        s_barCodeParam bc = m_core->getBCParam(nullptr);
+        QCOMPARE(bc.bothWhite, 0.2);
+        QCOMPARE(bc.LRWidth, 80.0);
+        QCOMPARE(bc.textParam.type, 1);
+        bc.text = QStringLiteral("scribbled");
+        // A copy: the next call gives the defaults again.
+        QVERIFY(m_core->getBCParam(nullptr).text.isEmpty());
+        const qrCodeParam qr = m_core->getQRParam(nullptr);
+        QCOMPARE(qr.text, QStringLiteral("hello"));
+        QCOMPARE(qr.LRWidth, 40.0);
+        QCOMPARE(qr.textParam.size, 300);
         m_core->setQRParam(nullptr, m_core->getQRParam(nullptr));
     }
 
@@ -71,20 +69,20 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("fonts empty"));
         m_core->addQRToScene(QStringLiteral("x"));
         QGraphicsItem *qr = m_core->getGraphicsItems().first();
-        qrCodeParam *p = m_core->getQRParam(qr);
-        p->textRule.textList = {{{SerialNumber, QString()}}};
+        qrCodeParam p = m_core->getQRParam(qr);
+        p.textRule.textList = {{{SerialNumber, QString()}}};
         s_serialNumber serial;
         serial.start = 5;
         serial.end = 99;
         serial.step = 5;
         serial.bits = 3;
         serial.cur_time = 0;
-        p->textRule.serialList.insert(0, serial);
+        p.textRule.serialList.insert(0, serial);
         m_core->setQRParam(qr, p);
         m_core->setVarText(qr, true);
         for (const QString expected : {"005", "010", "015"}) {
             m_core->updateAllItems();
-            QCOMPARE(m_core->getQRParam(qr)->text, expected);
+            QCOMPARE(m_core->getQRParam(qr).text, expected);
         }
     }
 

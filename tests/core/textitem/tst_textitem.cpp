@@ -869,10 +869,10 @@ private slots:
     void facadeDefaultRecordIsItsOwn()
     {
         Gravcore core;
-        s_textParam *p = core.getTextParam(nullptr);
-        QCOMPARE(p->text, QStringLiteral("HELLO"));
-        p->text = QStringLiteral("changed");
-        QCOMPARE(core.getTextParam(nullptr)->text, QStringLiteral("HELLO"));
+        s_textParam p = core.getTextParam(nullptr);
+        QCOMPARE(p.text, QStringLiteral("HELLO"));
+        p.text = QStringLiteral("changed");
+        QCOMPARE(core.getTextParam(nullptr).text, QStringLiteral("HELLO"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "drawscene/DrawScene.h"
+#include "drawview/CanvasDocument.h"
 #include "drawtool/DrawTool.h"
 #include "drawobj/SceneStructure.h"
 #include "drawview/DrawView.h"
@@ -55,6 +56,8 @@ enum class Edit {
     DeletedOutright,
     Saved
 };
+// A record of a text, barcode or 2-D code set through the facade.
+enum class RecordEdit { TextSet, CodeSet, BarcodeSet, BarcodeStep, RowMargin, ColumnMargin, Alignment, PlainStyle, VariableText };
 // What lands while a large selection gathers.
 enum class Meanwhile { ArrowKey, CanvasClick, Undo, SpeedSet, Deleted, Job, Save, SelectionRead, NewProject };
 
@@ -69,6 +72,8 @@ private slots:
     void cleanup();
     void savedFileIsTheCanvasAsTheSaveFoundIt_data();
     void savedFileIsTheCanvasAsTheSaveFoundIt();
+    void recordSetDuringASaveLandsAfterItsDocument_data();
+    void recordSetDuringASaveLandsAfterItsDocument();
     void jobIsTheCanvasAsTheJobFoundIt_data();
     void jobIsTheCanvasAsTheJobFoundIt();
     void jobCopyLeavesOutOnlyWhatDied();
@@ -262,6 +267,113 @@ void TestWorkFence::savedFileIsTheCanvasAsTheSaveFoundIt()
     // Edits of the history made after the document was taken are not in the file.
     if (edit == Edit::ArrowKey || edit == Edit::Undo || edit == Edit::Deleted)
         QVERIFY(m_view->isModified());
+}
+
+// Every facade setter of a text's or a code's record lets a save taking its document finish before
+// it changes the shape: the file is the canvas as the save found it, and the next save writes the
+// change.
+void TestWorkFence::recordSetDuringASaveLandsAfterItsDocument_data()
+{
+    QTest::addColumn<RecordEdit>("edit");
+    QTest::newRow("text record") << RecordEdit::TextSet;
+    QTest::newRow("2-D code record") << RecordEdit::CodeSet;
+    QTest::newRow("barcode record") << RecordEdit::BarcodeSet;
+    QTest::newRow("barcode record as one undo step") << RecordEdit::BarcodeStep;
+    QTest::newRow("text row margin") << RecordEdit::RowMargin;
+    QTest::newRow("text column margin") << RecordEdit::ColumnMargin;
+    QTest::newRow("text alignment") << RecordEdit::Alignment;
+    QTest::newRow("text plain style") << RecordEdit::PlainStyle;
+    QTest::newRow("variable text") << RecordEdit::VariableText;
+}
+
+void TestWorkFence::recordSetDuringASaveLandsAfterItsDocument()
+{
+    QFETCH(RecordEdit, edit);
+    addSquares(30); // written before the shape on top of them, a shape a turn
+    QSignalSpy added(m_core, &Gravcore::itemAdded);
+    const bool code = edit == RecordEdit::CodeSet;
+    const bool barcode = edit == RecordEdit::BarcodeSet || edit == RecordEdit::BarcodeStep;
+    if (code)
+        m_core->addQRToScene(QStringLiteral("hello"));
+    else if (barcode)
+        m_core->addBCToScene(QStringLiteral("12345"));
+    else
+        m_core->addTextToScene(QStringLiteral("AB"));
+    QVERIFY(!added.isEmpty());
+    QGraphicsItem *item = added.last().first().value<QGraphicsItem *>();
+    if (edit == RecordEdit::PlainStyle) {
+        s_textParam styled = m_core->getTextParam(item);
+        styled.bBold = true;
+        m_core->setTextParam(item, styled);
+    }
+    const QByteArray before = documentNow();
+    const int sliceMs = std::exchange(CanvasDocument::sliceMs, 0);
+    const auto restore = qScopeGuard([sliceMs] { CanvasDocument::sliceMs = sliceMs; });
+
+    const auto change = [&] {
+        switch (edit) {
+        case RecordEdit::TextSet: {
+            s_textParam p = m_core->getTextParam(item);
+            p.text = QStringLiteral("CHANGED");
+            m_core->setTextParam(item, p);
+            break;
+        }
+        case RecordEdit::CodeSet: {
+            qrCodeParam p = m_core->getQRParam(item);
+            p.text = QStringLiteral("changed");
+            m_core->setQRParam(item, p);
+            break;
+        }
+        case RecordEdit::BarcodeSet:
+        case RecordEdit::BarcodeStep: {
+            s_barCodeParam p = m_core->getBCParam(item);
+            p.text = QStringLiteral("67890");
+            if (edit == RecordEdit::BarcodeSet)
+                m_core->setBCParam(item, p);
+            else
+                m_core->editBCParam(item, p);
+            break;
+        }
+        case RecordEdit::RowMargin:
+            m_core->setTextRowMargin(item, 2);
+            break;
+        case RecordEdit::ColumnMargin:
+            m_core->setTextColMargin(item, 3);
+            break;
+        case RecordEdit::Alignment:
+            m_core->setTextMulAlign(item, 2);
+            break;
+        case RecordEdit::PlainStyle:
+            m_core->setTextNomal(item);
+            break;
+        case RecordEdit::VariableText:
+            m_core->setVarText(item, true);
+            break;
+        }
+    };
+    bool edited = false;
+    connect(m_view, &DrawView::projectProgress, this, [&] {
+        if (!edited && m_view->projectWork() == DrawView::ProjectWork::TakingSave) {
+            edited = true;
+            change();
+        }
+    });
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    const QString path = m_dir.filePath(QStringLiteral("record.pty"));
+    QVERIFY(m_core->saveProject(path, {}));
+    QVERIFY(saved.wait(60000));
+    disconnect(m_view, &DrawView::projectProgress, this, nullptr);
+    QVERIFY(saved.first().first().toBool());
+    QVERIFY(edited);
+    const QByteArray after = documentNow();
+    QVERIFY2(after != before, "the change never reached the shape");
+    QVERIFY2(documentIn(path) == before, "the file is not the canvas the save found");
+
+    CanvasDocument::sliceMs = sliceMs;
+    saved.clear();
+    QVERIFY(m_core->saveProject(path, {}));
+    QVERIFY(saved.wait(60000));
+    QVERIFY2(documentIn(path) == after, "the next file is not the changed canvas");
 }
 
 // A large job's shapes are copied over several turns of the event loop: an edit, a key or another

@@ -1,10 +1,11 @@
-#include "drawview/DrawView.h"
+#include "drawview/CanvasDocument.h"
 
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawscene/DrawScene.h"
 #include "drawtool/DrawTool.h"
+#include "drawview/DrawView.h"
 #include "drawview/WorkFence.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectDocument.h"
@@ -72,15 +73,13 @@ struct SaveSnapshot
 
 namespace {
 
-const char *kSource = "drawview.cpp/DrawViewProject.cpp";
+const char *kSource = "drawview.cpp/CanvasDocument.cpp";
 
 // Shares of the progress: unpacking, reading the document, building the groups, then joining the
 // scene.
 constexpr int UnpackShare = 30;
 constexpr int ReadEnd = 80;
 constexpr int AssembleEnd = 90;
-// The GUI thread builds and adds shapes for at most this long before it runs its event loop again.
-constexpr int SliceMs = 15;
 constexpr qsizetype kLargeProject = 2000; // items; the panels of a larger one are told in a slice of their own
 constexpr int kNotedSkippedKinds = 10; // kinds of left-out elements the operator's note names
 constexpr int kNotedWarnings = 20;     // lines of the files a load could not read that are shown and logged
@@ -183,7 +182,23 @@ void loadProject(QPromise<std::shared_ptr<LoadedProject>> &promise, const QStrin
 
 } // namespace
 
-DrawView::~DrawView()
+CanvasDocument::CanvasDocument(DrawView *view) : m_view(view)
+{
+    m_fence = new WorkFence([this] { settleSave(); }, this);
+    connect(&m_loadWatcher, &QFutureWatcherBase::progressValueChanged, this, &CanvasDocument::projectProgress);
+    connect(&m_saveWatcher, &QFutureWatcherBase::progressValueChanged, this, &CanvasDocument::projectProgress);
+    connect(&m_loadWatcher, &QFutureWatcherBase::finished, this, &CanvasDocument::loadDone);
+    // Slices of a load or save run from repeating timers: one fires once per pass of the event
+    // loop, so input and paint get in between any two slices.
+    m_joinTimer.setInterval(0);
+    m_snapshotTimer.setInterval(0);
+    connect(&m_joinTimer, &QTimer::timeout, this, &CanvasDocument::joinStep);
+    connect(&m_snapshotTimer, &QTimer::timeout, this, &CanvasDocument::snapshotStep);
+    connect(&m_saveWatcher, &QFutureWatcherBase::finished, this,
+            [this] { saveDone(m_pendingFile, m_saveWatcher.future().result()); });
+}
+
+CanvasDocument::~CanvasDocument()
 {
     m_stopLoad = true;
     // A save still taking its document finishes it now, as long as the shapes are still there.
@@ -203,46 +218,36 @@ DrawView::~DrawView()
     }
 }
 
-void DrawView::setResultItems(const QList<QGraphicsItem *> &items)
+QGraphicsScene *CanvasDocument::scene() const
 {
-    m_resultItems = items;
+    return m_view->scene();
 }
 
-QList<QGraphicsItem *> DrawView::getResultItems() const
-{
-    return m_resultItems;
-}
-
-QString DrawView::lastError() const
-{
-    return m_lastError;
-}
-
-QString DrawView::projectFolder() const
+QString CanvasDocument::projectFolder() const
 {
     return m_projectFolder ? m_projectFolder->path() : QString();
 }
 
-void DrawView::setUndoStack(QUndoStack *stack)
+void CanvasDocument::projectClosed()
 {
-    if (m_undoStack)
-        disconnect(m_undoStack, nullptr, this, nullptr);
-    m_undoStack = stack;
-    if (stack)
-        connect(stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
-    setWindowModified(isModified());
+    m_stopLoad = true;
+    if (m_saving) {
+        m_closedFolder = std::move(m_projectFolder);
+        m_saveOfCurrentProject = false;
+    }
+    m_projectFolder.reset();
 }
 
-DrawView::ProjectWork DrawView::projectWork() const
+CanvasDocument::Work CanvasDocument::work() const
 {
     if (m_loading)
-        return ProjectWork::Opening;
+        return Work::Opening;
     if (m_snapshot)
-        return ProjectWork::TakingSave;
-    return m_saving ? ProjectWork::WritingSave : ProjectWork::None;
+        return Work::TakingSave;
+    return m_saving ? Work::WritingSave : Work::None;
 }
 
-void DrawView::settleSave()
+void CanvasDocument::settleSave()
 {
     // Not from inside a slice (a change made while an item is written, or the document taken
     // again, which registers it again): that slice goes on by itself.
@@ -255,7 +260,7 @@ void DrawView::settleSave()
         startPacking();
 }
 
-bool DrawView::refuseWhileBusy()
+bool CanvasDocument::refuseWhileBusy()
 {
     if (!isBusy())
         return false;
@@ -264,12 +269,12 @@ bool DrawView::refuseWhileBusy()
     return true;
 }
 
-bool DrawView::mergeFiles(const QList<QString> &files, const QString &fileName)
+bool CanvasDocument::mergeFiles(const QList<QString> &files, const QString &fileName)
 {
     return ProjectContainer::pack(containerEntries(files), fileName, &m_lastError);
 }
 
-bool DrawView::saveFile(const QString &fileName)
+bool CanvasDocument::saveFile(const QString &fileName)
 {
     if (refuseWhileBusy())
         return false;
@@ -281,7 +286,7 @@ bool DrawView::saveFile(const QString &fileName)
     return true;
 }
 
-void DrawView::beginSnapshot()
+void CanvasDocument::beginSnapshot()
 {
     // A refill still running finishes first: the file holds every shape as it leaves them.
     SceneStructure::beforeRead();
@@ -306,11 +311,11 @@ void DrawView::beginSnapshot()
     }
     ProjectDocument::Canvas canvas;
     canvas.sceneRect = scene() ? scene()->sceneRect() : QRectF();
-    canvas.planeType = getPlaneType();
-    canvas.plate = getBPlate();
-    canvas.plateDiam = getBPlateDiam();
+    canvas.planeType = m_view->getPlaneType();
+    canvas.plate = m_view->getBPlate();
+    canvas.plateDiam = m_view->getBPlateDiam();
     snapshot->writer = std::make_unique<ProjectDocument::Writer>(canvas);
-    m_savedIndex = m_undoStack ? m_undoStack->index() : -1;
+    m_savedIndex = m_view->undoStack() ? m_view->undoStack()->index() : -1;
     m_snapshot = snapshot;
     // Until the document is whole, a change to the canvas waits for it to be taken.
     SceneStructure::addReader(this, [this] { settleSave(); });
@@ -322,7 +327,7 @@ void DrawView::beginSnapshot()
 // work that waited is handled as work done while the container is written: the project then stays
 // modified. Only an item deleted meanwhile without notice (it may be gone) makes the snapshot
 // start again from the scene as it is now.
-bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
+bool CanvasDocument::snapshotSlice(const QDeadlineTimer &deadline)
 {
     std::optional<QScopedValueRollback<bool>> writing(std::in_place, m_writingDocument, true);
     const std::shared_ptr<SaveSnapshot> snapshot = m_snapshot;
@@ -397,16 +402,16 @@ bool DrawView::snapshotSlice(const QDeadlineTimer &deadline)
     return true;
 }
 
-void DrawView::snapshotStep()
+void CanvasDocument::snapshotStep()
 {
-    if (m_snapshot && !snapshotSlice(QDeadlineTimer(SliceMs)))
+    if (m_snapshot && !snapshotSlice(QDeadlineTimer(CanvasDocument::sliceMs)))
         return;
     m_snapshotTimer.stop();
     if (m_snapshot)
         startPacking();
 }
 
-void DrawView::startPacking()
+void CanvasDocument::startPacking()
 {
     const std::shared_ptr<SaveSnapshot> snapshot = std::exchange(m_snapshot, {});
     m_snapshotTimer.stop();
@@ -452,7 +457,7 @@ void DrawView::startPacking()
         std::move(entries), renamed, m_pendingFile));
 }
 
-void DrawView::saveDone(const QString &fileName, const QString &error)
+void CanvasDocument::saveDone(const QString &fileName, const QString &error)
 {
     m_saving = false;
     m_closedFolder.reset();
@@ -460,9 +465,9 @@ void DrawView::saveDone(const QString &fileName, const QString &error)
     if (!error.isEmpty()) {
         // A failed pack leaves the earlier container as it was, and it stays the current file.
         m_lastError = error;
-        qWarning().noquote() << kSource << "DrawView::saveFile:" << fileName << error;
+        qWarning().noquote() << kSource << "CanvasDocument::saveFile:" << fileName << error;
         if (closing && m_warnOnFailure)
-            warn(this, error);
+            warn(m_view, error);
         emit saveFinished(false, error);
         return;
     }
@@ -470,23 +475,23 @@ void DrawView::saveDone(const QString &fileName, const QString &error)
         emit saveFinished(true, QString());
         return;
     }
-    setCurrentFile(fileName);
+    m_view->setCurrentFile(fileName);
     // Commands pushed while the container was written are not in it.
-    if (m_undoStack) {
-        if (m_undoStack->index() == m_savedIndex)
-            m_undoStack->setClean();
+    if (QUndoStack *stack = m_view->undoStack()) {
+        if (stack->index() == m_savedIndex)
+            stack->setClean();
         else
-            m_undoStack->resetClean();
+            stack->resetClean();
     }
-    setWindowModified(isModified());
+    m_view->setWindowModified(m_view->isModified());
     emit projectProgress(100);
     emit saveFinished(true, QString());
     // Embedded in a window, the view is not closed: its owner asked and goes on from saveFinished.
-    if (closing && isWindow())
-        close();
+    if (closing && m_view->isWindow())
+        m_view->close();
 }
 
-bool DrawView::loadFile(const QString &fileName)
+bool CanvasDocument::loadFile(const QString &fileName)
 {
     if (refuseWhileBusy())
         return false;
@@ -496,7 +501,7 @@ bool DrawView::loadFile(const QString &fileName)
     }
     ProjectLoader::Options options;
     options.maxGroupDepth = ProjectLoader::configuredMaxGroupDepth();
-    options.target = thread();
+    options.target = m_view->thread();
     options.stop = &m_stopLoad;
     m_stopLoad = false;
     m_loading = true;
@@ -508,7 +513,7 @@ bool DrawView::loadFile(const QString &fileName)
     return true;
 }
 
-void DrawView::loadDone()
+void CanvasDocument::loadDone()
 {
     m_joining = m_loadWatcher.future().result();
     joinStep();
@@ -517,7 +522,7 @@ void DrawView::loadDone()
 // Large projects join in slices between which the event loop runs: first the groups are built
 // outside the scene (a refused one leaves the canvas as it was), then the old items go and the new
 // ones are added.
-void DrawView::joinStep()
+void CanvasDocument::joinStep()
 {
     const std::shared_ptr<LoadedProject> loaded = m_joining;
     if (!loaded) {
@@ -532,23 +537,23 @@ void DrawView::joinStep()
         result.ok = false;
         result.error = QStringLiteral("The load was stopped.");
     }
-    const QDeadlineTimer deadline(SliceMs);
+    const QDeadlineTimer deadline(CanvasDocument::sliceMs);
     const qsizetype nodeCount = result.nodes.size();
     if (result.ok && !result.nodes.isEmpty()
         && !ProjectLoader::assembleStep(result, drawScene, &loaded->assembled, deadline))
         result.ok = false;
     if (!result.ok) {
         m_joinTimer.stop();
-        viewport()->setUpdatesEnabled(true);
+        m_view->viewport()->setUpdatesEnabled(true);
         m_joining.reset();
         m_loading = false;
         m_fence->setMode(WorkFence::Mode::Off);
         const QString error = result.error;
         loaded->discard();
         m_lastError = error;
-        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << error;
+        qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << error;
         if (!m_stopLoad && m_warnOnFailure)
-            warn(this, error);
+            warn(m_view, error);
         emit loadFinished(false, error);
         return;
     }
@@ -563,7 +568,7 @@ void DrawView::joinStep()
         clearForLoad();
         // Painted once when all have joined: a repaint between slices draws every shape joined so
         // far, which on a large project costs far more than the slices themselves.
-        viewport()->setUpdatesEnabled(false);
+        m_view->viewport()->setUpdatesEnabled(false);
         // The earlier project's files go only now that no shape points at them.
         m_projectFolder = std::move(loaded->folder);
     }
@@ -608,14 +613,14 @@ void DrawView::joinStep()
     m_joining.reset();
     m_loading = false;
     m_fence->setMode(WorkFence::Mode::Off);
-    viewport()->setUpdatesEnabled(true);
+    m_view->viewport()->setUpdatesEnabled(true);
     drawScene->update();
-    Original();
+    m_view->Original();
     drawScene->setSceneRect(result.sceneRect);
-    setPlaneType(result.planeType);
-    setBPlate(result.plate);
-    setBPlateDiam(result.plateDiam);
-    setCurrentFile(fileName);
+    m_view->setPlaneType(result.planeType);
+    m_view->setBPlate(result.plate);
+    m_view->setBPlateDiam(result.plateDiam);
+    m_view->setCurrentFile(fileName);
     m_lastWarnings = result.warnings;
     // The note names the first kinds; the others are told in one line.
     QStringList skipped, logged;
@@ -625,60 +630,62 @@ void DrawView::joinStep()
             otherElements += s.count;
             continue;
         }
-        skipped.append((s.inGroup ? tr("组内的“%1”元素：%2 个") : tr("“%1”元素：%2 个")).arg(s.element).arg(s.count));
+        const QString line = s.inGroup ? DrawView::tr("组内的“%1”元素：%2 个") : DrawView::tr("“%1”元素：%2 个");
+        skipped.append(line.arg(s.element).arg(s.count));
         logged.append(QStringLiteral("%1 x %2%3").arg(s.element).arg(s.count).arg(s.inGroup ? QStringLiteral(" in groups") : QString()));
     }
     if (otherElements > 0) {
-        skipped.append(tr("其他元素：%1 个").arg(otherElements));
+        skipped.append(DrawView::tr("其他元素：%1 个").arg(otherElements));
         logged.append(QStringLiteral("%1 more of other kinds").arg(otherElements));
     }
     // What was left out and what the budget kept without its content: one note, told once.
     QStringList note;
     if (!skipped.isEmpty()) {
-        note.append(tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n'))));
-        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "left out" << logged.join(QLatin1String("; "));
+        note.append(DrawView::tr("工程已打开，以下无法载入的内容已跳过：\n%1").arg(skipped.join(QLatin1Char('\n'))));
+        qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << "left out" << logged.join(QLatin1String("; "));
     }
     if (!result.budgetNote.isEmpty()) {
         note.append(result.budgetNote);
-        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << "kept without content:" << result.budgetLog;
+        qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << "kept without content:" << result.budgetLog;
     }
     if (!m_lastWarnings.isEmpty()) {
         // Told and logged at most kNotedWarnings lines long; the list keeps every one.
         QStringList shown = m_lastWarnings.mid(0, kNotedWarnings);
         if (m_lastWarnings.size() > kNotedWarnings)
             shown.append(QStringLiteral("(%1 more)").arg(m_lastWarnings.size() - kNotedWarnings));
-        qWarning().noquote() << kSource << "DrawView::loadFile:" << fileName << shown.join(QLatin1String("; "));
-        note.append(tr("The project was opened, but some of its files could not be read:\n%1").arg(shown.join(QLatin1Char('\n'))));
+        qWarning().noquote() << kSource << "CanvasDocument::loadFile:" << fileName << shown.join(QLatin1String("; "));
+        note.append(DrawView::tr("The project was opened, but some of its files could not be read:\n%1")
+                        .arg(shown.join(QLatin1Char('\n'))));
     }
     m_lastSkippedNote = note.join(QLatin1String("\n\n"));
     if (!note.isEmpty() && m_warnOnFailure)
-        warn(this, m_lastSkippedNote);
+        warn(m_view, m_lastSkippedNote);
     emit projectProgress(100);
     emit loadFinished(true, QString());
 }
 
-void DrawView::clearForLoad()
+void CanvasDocument::clearForLoad()
 {
     // A shape being drawn lives in the scene; the tool lets go of it first.
     DrawTool::endDraw();
     // Undo commands may own items that are out of the scene; they go before the scene is cleared.
-    if (m_undoStack)
-        m_undoStack->clear();
+    if (QUndoStack *stack = m_view->undoStack())
+        stack->clear();
     m_resultItems.clear();
     scene()->clear();
 }
 
-void DrawView::replaceItems(const QList<QGraphicsItem *> &items)
+void CanvasDocument::replaceItems(const QList<QGraphicsItem *> &items)
 {
     clearForLoad();
     QGraphicsScene *s = scene();
     for (QGraphicsItem *item : items)
         s->addItem(item);
     s->update();
-    Original();
+    m_view->Original();
 }
 
-void DrawView::loadCanvas(QXmlStreamReader *xml)
+void CanvasDocument::loadCanvas(QXmlStreamReader *xml)
 {
     auto *drawScene = qobject_cast<DrawScene *>(scene());
     if (!drawScene || refuseWhileBusy())
@@ -697,7 +704,7 @@ void DrawView::loadCanvas(QXmlStreamReader *xml)
     replaceItems(std::exchange(result.items, {}));
 }
 
-GraphicsItemGroup *DrawView::loadGroupFromXML(QXmlStreamReader *xml)
+GraphicsItemGroup *CanvasDocument::loadGroupFromXML(QXmlStreamReader *xml)
 {
     auto *drawScene = qobject_cast<DrawScene *>(scene());
     if (!drawScene)

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class DrawView;
+class GraphicsItemGroup;
+class QGraphicsItem;
+class QGraphicsScene;
+class QTemporaryDir;
+class QXmlStreamReader;
+class WorkFence;
+struct LoadedProject;
+struct SaveSnapshot;
+
+// The project document of a canvas view, beside the view: it opens the document into the view's
+// scene and saves the scene into it, reads canvas and group elements into shapes, keeps the items
+// the next save writes and the folder the open project was unpacked into. Reading and writing run
+// on the global pool; taking the document from the scene and joining a read one to it run in slices
+// with the event loop turning between them, and this document fences what may run in those gaps:
+// while a project joins, the operator's input is held; while a save takes its document, the first
+// input or change of a canvas item (SceneStructure::beforeChange, which every setter of a shape's
+// record passes) has the rest taken at once. One open or save runs at a time.
+class CanvasDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // The work under way (DrawView::ProjectWork tells it the same way).
+    enum class Work { None, Opening, TakingSave, WritingSave };
+
+    explicit CanvasDocument(DrawView *view);
+    // Takes a save's document whole, stops a running load and waits for the pool work of both.
+    ~CanvasDocument() override;
+
+    bool saveFile(const QString &fileName);
+    bool loadFile(const QString &fileName);
+    bool isBusy() const { return m_loading || m_saving; }
+    Work work() const;
+    // Takes the rest of a running save's document now; nothing when none is being taken.
+    void settleSave();
+    // The view's project was closed (a new one began): a running load stops, the project's folder
+    // goes, and a save still running no longer names the current project.
+    void projectClosed();
+    // The view closes once the save now running has succeeded.
+    void closeAfterSave() { m_closeAfterSave = m_saving; }
+    void setWarnOnFailure(bool on) { m_warnOnFailure = on; }
+    bool mergeFiles(const QList<QString> &files, const QString &fileName);
+    void loadCanvas(QXmlStreamReader *xml);
+    GraphicsItemGroup *loadGroupFromXML(QXmlStreamReader *xml);
+    void setResultItems(const QList<QGraphicsItem *> &items) { m_resultItems = items; }
+    QList<QGraphicsItem *> resultItems() const { return m_resultItems; }
+    QString lastError() const { return m_lastError; }
+    QStringList lastWarnings() const { return m_lastWarnings; }
+    QString lastSkippedNote() const { return m_lastSkippedNote; }
+    QString projectFolder() const;
+
+    // How long the GUI thread builds, adds or writes shapes before it runs its event loop again;
+    // tests shorten it to a shape a turn.
+    static inline int sliceMs = 15;
+
+signals:
+    void projectProgress(int percent);
+    void loadFinished(bool ok, const QString &reason);
+    void saveFinished(bool ok, const QString &reason);
+
+private:
+    QGraphicsScene *scene() const;
+    void replaceItems(const QList<QGraphicsItem *> &items);
+    void loadDone();
+    void joinStep();
+    void clearForLoad();
+    void saveDone(const QString &fileName, const QString &error);
+    void beginSnapshot();
+    void snapshotStep();
+    bool snapshotSlice(const QDeadlineTimer &deadline);
+    void startPacking();
+    bool refuseWhileBusy();
+
+    DrawView *m_view;
+    WorkFence *m_fence = nullptr; // holds or settles the operator's input while slices run
+    bool m_writingDocument = false; // a slice of the save's document is being written
+    QList<QGraphicsItem *> m_resultItems;
+    QString m_lastError;
+    QStringList m_lastWarnings;
+    QString m_lastSkippedNote;
+    bool m_loading = false;
+    bool m_saving = false;
+    bool m_closeAfterSave = false;
+    bool m_warnOnFailure = true;
+    int m_savedIndex = -1; // the stack's index when the running save took its document
+    QString m_pendingFile; // of the running save or load
+    std::atomic<bool> m_stopLoad{false};
+    std::unique_ptr<QTemporaryDir> m_projectFolder;
+    // A running save may still be packing files of a project that was closed meanwhile: its
+    // folder goes when the save ends, and the save no longer names the current project.
+    std::unique_ptr<QTemporaryDir> m_closedFolder;
+    bool m_saveOfCurrentProject = false;
+    QFutureWatcher<std::shared_ptr<LoadedProject>> m_loadWatcher;
+    std::shared_ptr<LoadedProject> m_joining; // read project whose items are joining the scene
+    QFutureWatcher<QString> m_saveWatcher;
+    std::shared_ptr<SaveSnapshot> m_snapshot; // document of the running save, while it is taken
+    QTimer m_joinTimer;     // runs joinStep while a loaded project joins the scene
+    QTimer m_snapshotTimer; // runs snapshotStep while a save takes its document
+};
