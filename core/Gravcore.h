@@ -80,7 +80,7 @@ public:
     // The name given to a shape or group in the object list; it stays with the object through
     // undo and redo and is saved with it. Empty for other items.
     static QString itemName(const QGraphicsItem *item);
-    static void setItemName(QGraphicsItem *item, const QString &name);
+    void setItemName(QGraphicsItem *item, const QString &name);
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
     // The items of allGraphicsItems, bottom first, without building their records.
     QList<QGraphicsItem *> topLevelObjects() const;
@@ -274,6 +274,9 @@ public:
     // An open or save is running.
     bool isProjectBusy() const;
     QString getProjectFile() const;
+    // Whether the canvas holds work no save has taken: an undo step, or an edit outside the
+    // history (a shape's parameters, fill, layer, name or record).
+    bool isProjectModified() const;
     s_genDataParam getDataParam() const;
     void setDataParam(s_genDataParam param);
 

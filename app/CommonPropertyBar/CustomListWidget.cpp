@@ -605,7 +605,7 @@ void CustomListWidget::RenameObj()
         for (int i = 0; i < count(); ++i)
             if (item(i) == target) {
                 target->setData(NameRole, text);
-                Gravcore::setItemName(objectOf(target), text);
+                m_gravcore->setItemName(objectOf(target), text);
                 return;
             }
     });

@@ -786,7 +786,7 @@ void ObjListWidget::onItemName(const QString &Name)
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
-    Gravcore::setItemName(sel.firstKey(), Name);
+    m_gravcore->setItemName(sel.firstKey(), Name);
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
         if (objectOf(row) == sel.firstKey())

@@ -593,7 +593,7 @@ void ShortcutToolbar::onCanRedoChanged(bool can)
 
 bool ShortcutToolbar::settleUnsavedWork()
 {
-    if (!m_lib || !m_undoStack || m_undoStack->isClean())
+    if (!m_lib || !m_lib->isProjectModified())
         return true;
     QMessageBox box(QMessageBox::Question, tr("提示"), tr("当前工程已修改，是否保存？"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -616,7 +616,7 @@ bool ShortcutToolbar::settleUnsavedWork()
     if (!finished && m_lib->isProjectBusy())
         loop.exec();
     disconnect(connection);
-    return saved && m_undoStack->isClean();
+    return saved && !m_lib->isProjectModified();
 }
 
 void ShortcutToolbar::newPro()

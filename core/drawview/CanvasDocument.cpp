@@ -316,6 +316,7 @@ void CanvasDocument::beginSnapshot()
     canvas.plateDiam = m_view->getBPlateDiam();
     snapshot->writer = std::make_unique<ProjectDocument::Writer>(canvas);
     m_savedIndex = m_view->undoStack() ? m_view->undoStack()->index() : -1;
+    m_savedEdits = m_view->editCount();
     m_snapshot = snapshot;
     // Until the document is whole, a change to the canvas waits for it to be taken.
     SceneStructure::addReader(this, [this] { settleSave(); });
@@ -483,7 +484,8 @@ void CanvasDocument::saveDone(const QString &fileName, const QString &error)
         else
             stack->resetClean();
     }
-    m_view->setWindowModified(m_view->isModified());
+    // Edits outside the history made while it was written are not in it either.
+    m_view->markSaved(m_savedEdits);
     emit projectProgress(100);
     emit saveFinished(true, QString());
     // Embedded in a window, the view is not closed: its owner asked and goes on from saveFinished.
@@ -621,6 +623,7 @@ void CanvasDocument::joinStep()
     m_view->setBPlate(result.plate);
     m_view->setBPlateDiam(result.plateDiam);
     m_view->setCurrentFile(fileName);
+    m_view->markSaved(m_view->editCount());
     m_lastWarnings = result.warnings;
     // The note names the first kinds; the others are told in one line.
     QStringList skipped, logged;

@@ -96,6 +96,7 @@ private:
     bool m_closeAfterSave = false;
     bool m_warnOnFailure = true;
     int m_savedIndex = -1; // the stack's index when the running save took its document
+    quint64 m_savedEdits = 0; // the view's edit count then
     QString m_pendingFile; // of the running save or load
     std::atomic<bool> m_stopLoad{false};
     std::unique_ptr<QTemporaryDir> m_projectFolder;

@@ -248,6 +248,7 @@ void DrawView::showEvent(QShowEvent *event)
 void DrawView::newFile()
 {
     m_document->projectClosed();
+    markSaved(m_edits);
     m_isUntitled = true;
     m_curFile = tr("drawing%1.xml").arg(sequenceNumber++);
     m_untitledName = m_curFile;
@@ -265,7 +266,19 @@ void DrawView::setCurrentFile(const QString &fileName)
 
 bool DrawView::isModified() const
 {
-    return m_undoStack ? !m_undoStack->isClean() : m_modified;
+    return (m_undoStack ? !m_undoStack->isClean() : m_modified) || m_edits != m_savedEdits;
+}
+
+void DrawView::markEdited()
+{
+    ++m_edits;
+    setWindowModified(true);
+}
+
+void DrawView::markSaved(quint64 count)
+{
+    m_savedEdits = count;
+    setWindowModified(isModified());
 }
 
 void DrawView::setModified(bool on)

@@ -50,9 +50,16 @@ public:
     void setCurFile(const QString &fileName) { m_curFile = fileName; }
     bool getIsUntitled() const { return m_isUntitled; }
     void setIsUntitled(bool on) { m_isUntitled = on; }
-    // With an undo stack: whether the stack is away from its clean state. Without: the flag.
+    // With an undo stack: whether the stack is away from its clean state. Without: the flag. Either
+    // way also after an edit outside the undo history (a shape's parameters or record) that no save
+    // or open has taken since.
     bool isModified() const;
     void setModified(bool on);
+    void markEdited();
+    quint64 editCount() const { return m_edits; }
+    // The edits up to count are in the file now (a save took them, or an open or a new canvas
+    // replaced them).
+    void markSaved(quint64 count);
     QString userFriendlyCurrentFile() const;
     static QString strippedName(const QString &fullFileName);
 
@@ -162,6 +169,8 @@ private:
     QString m_untitledName;
     bool m_isUntitled = true;
     bool m_modified = false;
+    quint64 m_edits = 0;
+    quint64 m_savedEdits = 0;
     int m_planeType = 0;
     int m_bPlate = 0;
     double m_bPlateDiam = 10.0;

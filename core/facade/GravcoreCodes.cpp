@@ -48,6 +48,7 @@ s_barCodeParam Gravcore::getBCParam(QGraphicsItem *item) const
 
 void Gravcore::setBCParam(QGraphicsItem *item, const s_barCodeParam &param)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsBarcode *>(GravcorePrivate::shapeOf(item)))
         code->setPBarParam(&param);
@@ -85,6 +86,7 @@ qrCodeParam Gravcore::getQRParam(QGraphicsItem *item) const
 
 void Gravcore::setQRParam(QGraphicsItem *item, const qrCodeParam &param)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (auto *code = dynamic_cast<GraphicsQRcode *>(GravcorePrivate::shapeOf(item)))
         code->setPCodeParam(&param);

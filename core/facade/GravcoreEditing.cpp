@@ -150,6 +150,7 @@ QGraphicsItem *Gravcore::setItemOffset(QGraphicsItem *item, QGraphicsItem *previ
 
 void Gravcore::setFillParams(QGraphicsItem *item, QList<fillParam> params)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setFillParams(item, std::move(params));
@@ -188,6 +189,7 @@ QList<QList<QGraphicsItem *>> Gravcore::getArrayItems(QGraphicsItem *item)
 
 void Gravcore::setItemArrayCols(QGraphicsItem *item, int n)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayCols(item, n);
@@ -195,6 +197,7 @@ void Gravcore::setItemArrayCols(QGraphicsItem *item, int n)
 
 void Gravcore::setItemArrayRows(QGraphicsItem *item, int n)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayRows(item, n);
@@ -202,6 +205,7 @@ void Gravcore::setItemArrayRows(QGraphicsItem *item, int n)
 
 void Gravcore::setItemArrayColMagin(QGraphicsItem *item, double spacing)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayColMargin(item, spacing);
@@ -209,6 +213,7 @@ void Gravcore::setItemArrayColMagin(QGraphicsItem *item, double spacing)
 
 void Gravcore::setItemArrayRowMagin(QGraphicsItem *item, double spacing)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayRowMargin(item, spacing);
@@ -216,6 +221,7 @@ void Gravcore::setItemArrayRowMagin(QGraphicsItem *item, double spacing)
 
 void Gravcore::setItemArrayCMOffset(QGraphicsItem *item, double offset)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayColOffset(item, offset);
@@ -223,6 +229,7 @@ void Gravcore::setItemArrayCMOffset(QGraphicsItem *item, double offset)
 
 void Gravcore::setItemArrayRMOffset(QGraphicsItem *item, double offset)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (d->editing)
         d->editing->setArrayRowOffset(item, offset);

@@ -58,6 +58,7 @@ s_imageParam Gravcore::getImgParam(QGraphicsItem *item) const
 
 void Gravcore::setImgParam(QGraphicsItem *item, const s_imageParam &param)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsImgShape *img = bitmapOf(item))
         img->setImgParam(param);
@@ -170,6 +171,7 @@ QList<int> Gravcore::getCIMGParam(QGraphicsItem *item) const
 
 void Gravcore::setCIMGParam(QGraphicsItem *item, const QList<int> &numbers)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsColorImgShape *shape = colourImageOf(item))
         shape->setColorNumbers(numbers);
@@ -183,6 +185,7 @@ double Gravcore::getCIMGBlend(QGraphicsItem *item) const
 
 void Gravcore::setCIMGBlend(QGraphicsItem *item, double blend)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsColorImgShape *shape = colourImageOf(item))
         shape->setColorBlend(blend);
@@ -258,6 +261,7 @@ s_image3DParam Gravcore::get3DModelParam(QGraphicsItem *item) const
 
 void Gravcore::set3DModelParam(QGraphicsItem *item, const s_image3DParam &param)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (Graphics3DShape *shape = reliefOf(item))
         shape->setM_3DParam(param);

@@ -225,6 +225,7 @@ QString Gravcore::itemName(const QGraphicsItem *item)
 
 void Gravcore::setItemName(QGraphicsItem *item, const QString &name)
 {
+    d->edited(item);
     ItemName::set(item, name);
 }
 
@@ -339,6 +340,7 @@ QList<int> Gravcore::getGroupSingleKinds(QGraphicsItem *item) const
 
 void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &edit)
 {
+    d->edited(items);
     SceneStructure::beforeChange();
     if (!edit)
         return;
@@ -358,6 +360,7 @@ void Gravcore::editBaseParams(const QList<QGraphicsItem *> &items, const std::fu
 
 void Gravcore::editGroupBaseParams(QGraphicsItem *item, const std::function<void(MARK_PARAM &)> &edit)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (!GravcorePrivate::isGroup(item) || !edit)
         return;
@@ -429,6 +432,7 @@ MARK_PARAM Gravcore::getBaseParam(QGraphicsItem *item) const
 
 void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (!item)
         return;
@@ -440,6 +444,7 @@ void Gravcore::setBaseParam(QGraphicsItem *item, MARK_PARAM param)
 
 void Gravcore::setBaseParam(MARK_PARAM param)
 {
+    d->edited(d->selection());
     SceneStructure::beforeChange();
     if (!d->scene)
         return;
@@ -462,6 +467,7 @@ QList<fillParam> Gravcore::getFillParam() const
 
 void Gravcore::setFillParam(QGraphicsItem *item, fillParam param, bool refresh, int layer)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
@@ -537,12 +543,14 @@ bool GravcorePrivate::refillSlice(const QDeadlineTimer &deadline)
 
 void Gravcore::setFillParam(const QList<QGraphicsItem *> &items, const fillParam &param, int layer)
 {
+    d->edited(items);
     refillShapes(*d, items, param, layer, {});
 }
 
 void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::function<void(MARK_PARAM &)> &editParam,
                           const fillParam &param, int layer)
 {
+    d->edited(items);
     refillShapes(*d, items, param, layer, [&editParam](GraphicsBaseShape *shape) {
         shape->setUseLayer(true);
         MARK_PARAM p = shape->getBaseParam();
@@ -553,6 +561,7 @@ void Gravcore::setLayerOf(const QList<QGraphicsItem *> &items, const std::functi
 
 void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setIndexlayer(QString::number(layer));
@@ -560,6 +569,7 @@ void Gravcore::setIndexLayer(QGraphicsItem *item, int layer)
 
 void Gravcore::setIndexLayer(int layer)
 {
+    d->edited(d->selection());
     SceneStructure::beforeChange();
     if (!d->scene)
         return;
@@ -570,6 +580,7 @@ void Gravcore::setIndexLayer(int layer)
 
 void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setUseLayer(on);
@@ -577,6 +588,7 @@ void Gravcore::setUseLayer(QGraphicsItem *item, bool on)
 
 void Gravcore::setPrint(QGraphicsItem *item, bool on)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setPrint(on);
@@ -586,6 +598,7 @@ void Gravcore::setPrint(QGraphicsItem *item, bool on)
 
 void Gravcore::setItemWHLock(QGraphicsItem *item, bool on)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item))
         shape->setLockWH(on);
@@ -600,6 +613,7 @@ double Gravcore::getRectRoundRatio(QGraphicsItem *item) const
 
 void Gravcore::setRectRoundRatio(QGraphicsItem *item, double ratio)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item);
     if (!shape)
@@ -637,6 +651,7 @@ quint32 Gravcore::getDelay(QGraphicsItem *item) const
 
 void Gravcore::setDelay(QGraphicsItem *item, unsigned int milliseconds)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (auto *delay = dynamic_cast<GraphicsDelayShape *>(GravcorePrivate::shapeOf(item)))
         delay->setDelayTime(int(milliseconds));

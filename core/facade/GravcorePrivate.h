@@ -131,6 +131,10 @@ struct GravcorePrivate
     void applyFieldSize(int size);
     // Empties the history and the scene and makes the project untitled.
     void clearCanvas();
+    // An edit that keeps no undo step: the project counts as modified once it reaches the canvas.
+    void edited(const QGraphicsItem *item);
+    void edited(const QList<QGraphicsItem *> &items);
+    QList<QGraphicsItem *> selection() const;
     // Connects the view's project signals to the facade's, once.
     void watchProject();
     void projectOpened(bool ok, const QString &reason);

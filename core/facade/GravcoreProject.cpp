@@ -71,6 +71,32 @@ void GravcorePrivate::projectOpened(bool ok, const QString &reason)
     emit q->projectOpened(true, QString());
 }
 
+void GravcorePrivate::edited(const QGraphicsItem *item)
+{
+    if (view && item && scene && item->scene() == scene)
+        view->markEdited();
+}
+
+void GravcorePrivate::edited(const QList<QGraphicsItem *> &items)
+{
+    for (const QGraphicsItem *item : items) {
+        if (item && scene && item->scene() == scene) {
+            edited(item);
+            return;
+        }
+    }
+}
+
+QList<QGraphicsItem *> GravcorePrivate::selection() const
+{
+    return scene ? scene->selectedItems() : QList<QGraphicsItem *>();
+}
+
+bool Gravcore::isProjectModified() const
+{
+    return d->view && d->view->isModified();
+}
+
 void Gravcore::newProject()
 {
     d->clearCanvas();

@@ -40,6 +40,7 @@ s_textParam Gravcore::getTextParam(QGraphicsItem *item) const
 
 void Gravcore::setTextParam(QGraphicsItem *item, const s_textParam &param)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item))
         text->setPTextParam(&param);
@@ -47,6 +48,7 @@ void Gravcore::setTextParam(QGraphicsItem *item, const s_textParam &param)
 
 void Gravcore::setTextNomal(QGraphicsItem *item)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->bItalic = false;
@@ -57,6 +59,7 @@ void Gravcore::setTextNomal(QGraphicsItem *item)
 
 void Gravcore::setTextRowMargin(QGraphicsItem *item, double value)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->row_margin = CommonApi::metricToDraw(value);
@@ -66,6 +69,7 @@ void Gravcore::setTextRowMargin(QGraphicsItem *item, double value)
 
 void Gravcore::setTextColMargin(QGraphicsItem *item, double value)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->col_margin = CommonApi::metricToDraw(value);
@@ -75,6 +79,7 @@ void Gravcore::setTextColMargin(QGraphicsItem *item, double value)
 
 void Gravcore::setTextMulAlign(QGraphicsItem *item, int alignment)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsTextItem *text = textOf(item)) {
         text->getPTextParam()->direction = alignment;
@@ -84,6 +89,7 @@ void Gravcore::setTextMulAlign(QGraphicsItem *item, int alignment)
 
 void Gravcore::setVarText(QGraphicsItem *item, bool on)
 {
+    d->edited(item);
     SceneStructure::beforeChange();
     if (GraphicsBaseShape *shape = GravcorePrivate::shapeOf(item)) {
         shape->setVarText(on);

@@ -160,6 +160,8 @@ private slots:
     void dataParamDefaultsForMissingValues();
     void loginLineIsDerivedFromIdentity();
     void newProjectEmptiesSceneAndHistory();
+    void editsOutsideTheHistoryMarkTheProjectModified_data();
+    void editsOutsideTheHistoryMarkTheProjectModified();
     void refusedProjectLeavesWorkUntouched();
     void openAndSaveRunOneAtATime();
     void libraryValuesWaitForARunningLoad();
@@ -675,6 +677,71 @@ void TestFacade::loginLineIsDerivedFromIdentity()
     QFile::remove(ini.fileName());
     const QByteArray expected = QMessageAuthenticationCode::hash("5A17B0A4D0C3", other, QCryptographicHash::Sha256);
     QCOMPARE(changed, "$LI=" + expected.left(30).toBase64() + "\n");
+}
+
+void TestFacade::editsOutsideTheHistoryMarkTheProjectModified_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::newRow("speed") << 0;
+    QTest::newRow("fill") << 1;
+    QTest::newRow("layer") << 2;
+    QTest::newRow("name") << 3;
+    QTest::newRow("print flag") << 4;
+    QTest::newRow("round corners") << 5;
+}
+
+// Parameters, fills, layers and names set from the panels take no undo step: the quit and new-project
+// questions asked only when the history was away from its save, so such work was lost unasked.
+void TestFacade::editsOutsideTheHistoryMarkTheProjectModified()
+{
+    QFETCH(int, edit);
+    QGraphicsItem *item = m_core->addScenePathItem(rectPath(1000, 500), true);
+    QVERIFY(item);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edits.pty"));
+    QVERIFY(savedProject(m_core, path));
+    QVERIFY(opened(m_core, path));
+    QVERIFY(!m_core->isProjectModified());
+    item = m_core->allGraphicsItems().value(0).firstKey();
+    QVERIFY(item);
+    const auto change = [&](double speed) {
+        switch (edit) {
+        case 0: {
+            MARK_PARAM p = m_core->getBaseParam(item);
+            p.speed = speed;
+            m_core->setBaseParam(item, p);
+            break;
+        }
+        case 1: {
+            fillParam f = fillParam::newShapeDefault();
+            f.enableFill = true;
+            f.dist = speed / 1000;
+            m_core->setFillParam(item, f, true, 0);
+            break;
+        }
+        case 2:
+            m_core->setLayerOf({item}, [speed](MARK_PARAM &p) { p.speed = speed; }, fillParam::newShapeDefault(), 1);
+            break;
+        case 3:
+            m_core->setItemName(item, QString::number(speed));
+            break;
+        case 4:
+            m_core->setPrint(item, speed > 600);
+            break;
+        default:
+            m_core->setRectRoundRatio(item, speed / 2000);
+            break;
+        }
+    };
+    change(700);
+    QVERIFY(m_core->isProjectModified());
+    QVERIFY(m_stack->isClean()); // no undo step: the history alone would call the work saved
+    QVERIFY(savedProject(m_core, path));
+    QVERIFY(!m_core->isProjectModified());
+    change(500);
+    QVERIFY(m_core->isProjectModified());
+    m_core->newProject();
+    QVERIFY(!m_core->isProjectModified());
 }
 
 void TestFacade::newProjectEmptiesSceneAndHistory()
