@@ -26,6 +26,10 @@ constexpr qsizetype kMinCoarseFeatures = 12;
 // Largest template whose hits are finished on its grey levels; larger ones hold edges enough to place
 // their angle.
 constexpr size_t kMaxGreyFitArea = 128 * 128;
+// The defect comparison raises a faint patch's contrast to the template's by at most this factor.
+constexpr double kMaxDefectGain = 3.0;
+// How far the refinement may move a pose from where the full-size search placed it, in pixels.
+constexpr float kRefineWalk = 2.0f;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -45,6 +49,21 @@ std::vector<TurnedFeature> turnFeatures(const QList<EdgeFeature> &features, floa
     return out;
 }
 
+// The gradient maps of a level as the scorers read them.
+struct LevelView
+{
+    const float *gx = nullptr;
+    const float *gy = nullptr;
+    const float *magnitude = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+LevelView viewOf(const EdgeTemplateMatcher::SearchLevel &level)
+{
+    return {level.gx.constData(), level.gy.constData(), level.magnitude.constData(), level.width, level.height};
+}
+
 struct SimilarityRule
 {
     float minMagnitude;
@@ -57,15 +76,15 @@ SimilarityRule ruleFor(int level, int topLevel)
     return level == topLevel ? SimilarityRule {0.5f, 0.3f, 0.15f} : SimilarityRule {1.0f, 0.5f, 0.3f};
 }
 
-float similarityOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+float similarityOf(const LevelView &search, const std::vector<TurnedFeature> &features,
                    float x, float y, float earlyStopScore, const SimilarityRule &rule)
 {
     const int n = static_cast<int>(features.size());
     if (n == 0)
         return 0.0f;
-    const float *gx = search.gx.constData();
-    const float *gy = search.gy.constData();
-    const float *mag = search.magnitude.constData();
+    const float *gx = search.gx;
+    const float *gy = search.gy;
+    const float *mag = search.magnitude;
     const float stopBound = earlyStopScore * n;
     float sum = 0.0f;
     int agreeing = 0;
@@ -101,9 +120,8 @@ constexpr int kBlockSide = 8;
 // A level's maps, and per pose of a square the sum of agreements and the number of agreeing features.
 struct BlockTally
 {
-    explicit BlockTally(const EdgeTemplateMatcher::SearchLevel &search)
-        : w(search.width), h(search.height), gxs(search.gx.constData()), gys(search.gy.constData()),
-          mags(search.magnitude.constData())
+    explicit BlockTally(const LevelView &search)
+        : w(search.width), h(search.height), gxs(search.gx), gys(search.gy), mags(search.magnitude)
     {
     }
     const int w, h;
@@ -126,7 +144,7 @@ struct BlockTally
     }
 };
 
-void similarityBlock(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+void similarityBlock(const LevelView &search, const std::vector<TurnedFeature> &features,
                      int cx, int cy, int radius, const SimilarityRule &rule, float *scores, float beat = -1.0f)
 {
     const int side = 2 * radius + 1;
@@ -239,7 +257,7 @@ struct SpreadDirections
 
 // Only gradients of at least minMagnitude are spread: the weak ones of noise and flat areas would
 // otherwise fill every mask.
-SpreadDirections spreadDirections(const EdgeTemplateMatcher::SearchLevel &level, float minMagnitude, int radius)
+SpreadDirections spreadDirections(const LevelView &level, float minMagnitude, int radius)
 {
     SpreadDirections out;
     const int w = level.width, h = level.height;
@@ -248,9 +266,9 @@ SpreadDirections spreadDirections(const EdgeTemplateMatcher::SearchLevel &level,
     const size_t count = static_cast<size_t>(w) * static_cast<size_t>(std::max(0, h));
     std::vector<uint16_t> own(count, 0), rows(count, 0);
     out.mask.assign(count, 0);
-    const float *gx = level.gx.constData();
-    const float *gy = level.gy.constData();
-    const float *m = level.magnitude.constData();
+    const float *gx = level.gx;
+    const float *gy = level.gy;
+    const float *m = level.magnitude;
     for (size_t i = 0; i < count; ++i)
         if (m[i] >= minMagnitude && m[i] >= 1e-6f)
             own[i] = static_cast<uint16_t>(1u << sectorOf(gx[i], gy[i]));
@@ -523,12 +541,11 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
 
 // The agreement of a feature with the gradients interpolated between the four pixels from i00
 // (weights ax, ay): whether it counts, and how much.
-inline bool subpixelAgreement(const EdgeTemplateMatcher::SearchLevel &search, size_t i00, float ax, float ay,
+inline bool subpixelAgreement(const LevelView &search, size_t i00, float ax, float ay,
                               const TurnedFeature &f, float &agreement)
 {
     const int w = search.width;
-    const auto lerp = [&](const QList<float> &map) {
-        const float *m = map.constData();
+    const auto lerp = [&](const float *m) {
         return (1 - ax) * (1 - ay) * m[i00] + ax * (1 - ay) * m[i00 + 1] + (1 - ax) * ay * m[i00 + w]
                + ax * ay * m[i00 + w + 1];
     };
@@ -547,7 +564,7 @@ inline bool subpixelAgreement(const EdgeTemplateMatcher::SearchLevel &search, si
 // calculateSimilaritySubpixel on turned features. A pose that can no longer score above beat
 // (its sum with every remaining feature agreeing fully, or too few features left to agree) gives
 // 0 at once: callers keep only poses that score strictly higher, so they keep the same ones.
-float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const std::vector<TurnedFeature> &features,
+float similaritySubpixelOf(const LevelView &search, const std::vector<TurnedFeature> &features,
                            float x, float y, float beat)
 {
     const int n = static_cast<int>(features.size());
@@ -588,7 +605,7 @@ float similaritySubpixelOf(const EdgeTemplateMatcher::SearchLevel &search, const
 // similaritySubpixelOf (without giving up) for a square of poses around (cx, cy), as
 // similarityBlock does: a row of poses whose pixels lie side by side is scored four at a time, with
 // the same operations and in the same feature order as one pose at a time.
-void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
+void similaritySubpixelBlock(const LevelView &search,
                              const std::vector<TurnedFeature> &features, int cx, int cy, int radius, float *scores,
                              float beat = -1.0f)
 {
@@ -661,6 +678,137 @@ void similaritySubpixelBlock(const EdgeTemplateMatcher::SearchLevel &search,
     for (int j = 0; j < side; ++j)
         for (int k = 0; k < side; ++k)
             scores[j * side + k] = n == 0 || t.agreeing[j][k] < n * 0.5f ? 0.0f : t.sums[j][k] / n;
+}
+
+// Half the size (integer division) as the mean of each 2 x 2 block: the pyramid of the template, of
+// the search image and of a compared patch. An odd last row or column is left out, so that every
+// pixel of a level lies exactly under its four of the level below.
+cv::Mat halved(const cv::Mat &image)
+{
+    const int w = image.cols / 2, h = image.rows / 2;
+    cv::Mat out(h, w, CV_8UC1);
+    if (w > 0 && h > 0)
+        cv::resize(image(cv::Rect(0, 0, 2 * w, 2 * h)), out, out.size(), 0, 0, cv::INTER_AREA);
+    return out;
+}
+
+QImage imageOf(const cv::Mat &grey)
+{
+    return QImage(grey.data, grey.cols, grey.rows, static_cast<qsizetype>(grey.step), QImage::Format_Grayscale8);
+}
+
+// A level's gradient maps (as computeGradients gives them), worked out by tiles where a search reads
+// them: the finer levels of a large frame are read only around the candidates. The maps' storage
+// stays with the thread from call to call.
+class LazyGradients
+{
+public:
+    static constexpr int kTile = 32;
+
+    void reset(const cv::Mat &grey, std::vector<float> &storage)
+    {
+        image = grey;
+        w = grey.cols;
+        h = grey.rows;
+        const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+        if (storage.size() < 3 * count)
+            storage.resize(3 * count);
+        gx = storage.data();
+        gy = gx + count;
+        mag = gy + count;
+        tilesX = (w + kTile - 1) / kTile;
+        tilesY = (h + kTile - 1) / kTile;
+        ready.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+        nonZero = 0;
+        largest = 0.0f;
+    }
+
+    LevelView view() const { return {gx, gy, mag, w, h}; }
+
+    void computeAll() { ensure({cv::Rect(0, 0, w, h)}); }
+
+    // Every pixel of the boxes (clipped to the level) has its gradients afterwards.
+    void ensure(const std::vector<cv::Rect> &boxes)
+    {
+        std::vector<int> missing;
+        for (const cv::Rect &box : boxes) {
+            const cv::Rect r = box & cv::Rect(0, 0, w, h);
+            if (r.empty())
+                continue;
+            for (int ty = r.y / kTile; ty <= (r.y + r.height - 1) / kTile; ++ty)
+                for (int tx = r.x / kTile; tx <= (r.x + r.width - 1) / kTile; ++tx) {
+                    uint8_t &flag = ready[static_cast<size_t>(ty) * tilesX + tx];
+                    if (!flag) {
+                        flag = 1;
+                        missing.push_back(ty * tilesX + tx);
+                    }
+                }
+        }
+        if (missing.empty())
+            return;
+        std::vector<int> counts(missing.size(), 0);
+        std::vector<float> maxima(missing.size(), 0.0f);
+        cv::parallel_for_(cv::Range(0, static_cast<int>(missing.size())), [&](const cv::Range &range) {
+            for (int i = range.start; i < range.end; ++i)
+                computeTile(missing[static_cast<size_t>(i)], counts[static_cast<size_t>(i)],
+                            maxima[static_cast<size_t>(i)]);
+        }, std::max(1.0, missing.size() / 8.0));
+        for (size_t i = 0; i < missing.size(); ++i) {
+            nonZero += counts[i];
+            largest = std::max(largest, maxima[i]);
+        }
+    }
+
+    long long nonZero = 0; // over the tiles worked out so far
+    float largest = 0.0f;
+
+private:
+    void computeTile(int tile, int &count, float &maximum) const
+    {
+        const int x0 = (tile % tilesX) * kTile, y0 = (tile / tilesX) * kTile;
+        const cv::Rect r(x0, y0, std::min(kTile, w - x0), std::min(kTile, h - y0));
+        cv::Mat mx = cv::Mat(h, w, CV_32F, gx)(r), my = cv::Mat(h, w, CV_32F, gy)(r), mm = cv::Mat(h, w, CV_32F, mag)(r);
+        if (w < 3 || h < 3) {
+            mx.setTo(0);
+            my.setTo(0);
+            mm.setTo(0);
+            return;
+        }
+        // The tile's neighbours in the image give its border rows and columns their filter input.
+        const cv::Mat src = image(r);
+        cv::Sobel(src, mx, CV_32F, 1, 0, 3);
+        cv::Sobel(src, my, CV_32F, 0, 1, 3);
+        // Border pixels of the level have no full neighbourhood: they stay 0.
+        for (cv::Mat *m : {&mx, &my}) {
+            if (r.x == 0)
+                m->col(0).setTo(0);
+            if (r.x + r.width == w)
+                m->col(r.width - 1).setTo(0);
+            if (r.y == 0)
+                m->row(0).setTo(0);
+            if (r.y + r.height == h)
+                m->row(r.height - 1).setTo(0);
+        }
+        cv::magnitude(mx, my, mm);
+        count = cv::countNonZero(mm);
+        double top = 0.0;
+        cv::minMaxLoc(mm, nullptr, &top);
+        maximum = static_cast<float>(top);
+    }
+
+    cv::Mat image;
+    int w = 0, h = 0, tilesX = 0, tilesY = 0;
+    float *gx = nullptr, *gy = nullptr, *mag = nullptr;
+    std::vector<uint8_t> ready;
+};
+
+// The farthest any feature of a level lies from its centre, rounded up.
+int featureReach(const TemplateLevel &level)
+{
+    float farthest = 0.0f;
+    for (const EdgeFeature &f : level.features)
+        farthest = std::max(farthest, std::hypot(f.x, f.y));
+    return static_cast<int>(std::ceil(farthest));
 }
 
 bool byScore(const eMatchResult &a, const eMatchResult &b)
@@ -881,8 +1029,7 @@ bool EdgeTemplateMatcher::createTemplate(const QImage &templateImage, float gamm
         templatePyramid.append(level);
         levelImages.append(gray);
         if (j < numLevels - 1)
-            gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_Grayscale8);
+            gray = imageOf(halved(grayMatOf(gray))).copy();
     }
     // A coarsest level with only a few features scores thousands of chance poses near 1 and keeps a
     // random 200 of them: such levels are dropped, even below the usual level count.
@@ -931,7 +1078,7 @@ float EdgeTemplateMatcher::calculateSimilarity(const SearchLevel &searchLevel, c
                                                float x, float y, float angle, float earlyStopScore, int level,
                                                int topLevel)
 {
-    return similarityOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, earlyStopScore,
+    return similarityOf(viewOf(searchLevel), turnFeatures(templateLevel.features, angle), x, y, earlyStopScore,
                         ruleFor(level, topLevel));
 }
 
@@ -939,7 +1086,7 @@ float EdgeTemplateMatcher::calculateSimilaritySubpixel(const SearchLevel &search
                                                        const TemplateLevel &templateLevel, float x, float y,
                                                        float angle)
 {
-    return similaritySubpixelOf(searchLevel, turnFeatures(templateLevel.features, angle), x, y, -1.0f);
+    return similaritySubpixelOf(viewOf(searchLevel), turnFeatures(templateLevel.features, angle), x, y, -1.0f);
 }
 
 void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float minDistance, int width, int height)
@@ -994,9 +1141,13 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
     candidates = kept;
 }
 
-void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
-                                         eMatchResult &candidate)
+namespace {
+
+// The pattern search of refineSubpixel. Poses farther than maxWalk pixels from the start in x or y
+// are not visited: the maps need be known only that far around it.
+void refinePose(const LevelView &search, const QList<EdgeFeature> &features, eMatchResult &candidate, float maxWalk)
 {
+    const float x0 = candidate.x, y0 = candidate.y;
     float bx = candidate.x, by = candidate.y, ba = candidate.angle, best = candidate.score;
     float sx = 0.5f, sy = 0.5f, sa = 0.5f;
     // The few angles of a pass, turned once.
@@ -1007,15 +1158,17 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
                 return t.second;
         if (turned.size() >= 8)
             turned.clear();
-        turned.emplace_back(angle, turnFeatures(templateLevel.features, angle));
+        turned.emplace_back(angle, turnFeatures(features, angle));
         return turned.back().second;
     };
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
             for (float x = bx - sx; x <= bx + sx; x += sx) {
+                if (std::fabs(x - x0) > maxWalk || std::fabs(y - y0) > maxWalk)
+                    continue;
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
-                    const float score = similaritySubpixelOf(searchLevel, turnedAt(a), x, y, best);
+                    const float score = similaritySubpixelOf(search, turnedAt(a), x, y, best);
                     if (score > best) {
                         best = score;
                         bx = x;
@@ -1038,6 +1191,14 @@ void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const T
     candidate.y = by;
     candidate.angle = ba;
     candidate.score = best;
+}
+
+} // namespace
+
+void EdgeTemplateMatcher::refineSubpixel(const SearchLevel &searchLevel, const TemplateLevel &templateLevel,
+                                         eMatchResult &candidate)
+{
+    refinePose(viewOf(searchLevel), templateLevel.features, candidate, std::numeric_limits<float>::infinity());
 }
 
 namespace {
@@ -1196,32 +1357,48 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     searchGray = gray.isNull() ? cv::Mat() : grayMatOf(gray).clone();
 
     const int levels = std::min<int>(numLevels, static_cast<int>(templatePyramid.size()));
-    std::vector<SearchLevel> search;
-    search.reserve(static_cast<size_t>(levels));
-    for (int i = 0; i < levels; ++i) {
-        SearchLevel level;
-        computeGradients(gray, level.gx, level.gy, level.magnitude);
-        level.width = gray.width();
-        level.height = gray.height();
-        int nonZero = 0;
-        float largest = 0.0f;
-        for (float m : std::as_const(level.magnitude)) {
-            nonZero += m > 0;
-            largest = std::max(largest, m);
-        }
-        qDebug() << "搜索图第" << i << "层: 尺寸" << level.width << "x" << level.height << "非零梯度" << nonZero
-                 << "最大幅值" << largest;
-        search.push_back(std::move(level));
-        if (i + 1 < levels)
-            gray = gray.scaled(gray.width() / 2, gray.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_Grayscale8);
+    // The grey levels, each half the one below; the coarsest level's gradients in full, the finer
+    // ones' around the candidates as the search reaches them.
+    thread_local std::vector<std::vector<float>> storage;
+    if (storage.size() < static_cast<size_t>(levels))
+        storage.resize(static_cast<size_t>(levels));
+    std::vector<cv::Mat> greys(static_cast<size_t>(std::max(levels, 1)));
+    greys[0] = searchGray.empty() ? cv::Mat(0, 0, CV_8UC1) : searchGray;
+    for (int i = 1; i < levels; ++i)
+        greys[static_cast<size_t>(i)] = halved(greys[static_cast<size_t>(i) - 1]);
+    std::vector<LazyGradients> search(static_cast<size_t>(levels));
+    for (int i = 0; i < levels; ++i)
+        search[static_cast<size_t>(i)].reset(greys[static_cast<size_t>(i)], storage[static_cast<size_t>(i)]);
+    const auto logLevel = [&](int i) {
+        const LazyGradients &g = search[static_cast<size_t>(i)];
+        qDebug() << "搜索图第" << i << "层: 尺寸" << g.view().width << "x" << g.view().height << "非零梯度" << g.nonZero
+                 << "最大幅值" << g.largest;
+    };
+    if (levels > 0) {
+        search.back().computeAll();
+        logLevel(levels - 1);
     }
 
     const int topLevel = levels - 1;
     QList<eMatchResult> handedDown;
     for (int lvl = topLevel; lvl >= 0; --lvl) {
         const TemplateLevel &templ = templatePyramid[lvl];
-        const SearchLevel &level = search[static_cast<size_t>(lvl)];
+        const LevelView level = search[static_cast<size_t>(lvl)].view();
+        if (lvl < topLevel) {
+            // The local search reads within its range and the features' reach of each candidate; on
+            // the full-size level the refinement walks up to kRefineWalk from the pose found there,
+            // reading the pixel beyond.
+            const int range = lvl == 0 ? 2 : 3;
+            const int margin = featureReach(templ) + range + 2 + (lvl == 0 ? static_cast<int>(kRefineWalk) + 2 : 0);
+            std::vector<cv::Rect> boxes;
+            boxes.reserve(static_cast<size_t>(handedDown.size()));
+            for (const eMatchResult &c : std::as_const(handedDown)) {
+                const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
+                boxes.emplace_back(cx - margin, cy - margin, 2 * margin + 1, 2 * margin + 1);
+            }
+            search[static_cast<size_t>(lvl)].ensure(boxes);
+            logLevel(lvl);
+        }
         qDebug() << "\n--- 搜索第" << lvl << "层 ---";
         qDebug() << "模板特征点数:" << templ.features.size();
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
@@ -1404,11 +1581,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "开始亚像素精化...";
     {
         const TemplateLevel &templ = templatePyramid.first();
-        const SearchLevel &level = search.front();
+        const LevelView level = search.front().view();
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                refineSubpixel(level, templ, work[static_cast<size_t>(i)]);
+                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk);
         });
         for (const eMatchResult &result : work) {
             if (result.score < minScore) {
@@ -1478,10 +1655,23 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     const int ks = k < 12 ? 11 : (k % 2 == 1 ? k : k + 1);
     const cv::Size box(ks, ks);
 
-    // Grey term: local deviations from the local mean, compared relative to their local spread.
+    // A patch of less contrast than the template (a fainter print, dimmer light) is carried over to
+    // the template's grey levels by the least-squares fit of the template on it: it is the same part.
+    // A blank or blotted area varies little and hardly moves the fit, so it still differs. A patch
+    // of more contrast is compared as it is.
     cv::Mat w, t, wMean, tMean, sW, sT;
     patch8.convertTo(w, CV_32F);
     t8.convertTo(t, CV_32F);
+    {
+        const double meanW = cv::mean(w)[0], meanT = cv::mean(t)[0];
+        const cv::Mat cw = w - meanW;
+        const double varW = cw.dot(cw);
+        const double gain = varW > 1e-6 ? cw.dot(t - meanT) / varW : 1.0;
+        if (gain > 1.0) {
+            const double a = std::min(gain, kMaxDefectGain);
+            w.convertTo(w, CV_32F, a, meanT - a * meanW);
+        }
+    }
     cv::boxFilter(w, wMean, CV_32F, box);
     cv::boxFilter(t, tMean, CV_32F, box);
     const cv::Mat dW = w - wMean;
@@ -1496,8 +1686,8 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
 
     // Edge term.
     cv::Mat wx, wy, tx, ty, mW, mT;
-    cv::Sobel(patch8, wx, CV_32F, 1, 0, 3);
-    cv::Sobel(patch8, wy, CV_32F, 0, 1, 3);
+    cv::Sobel(w, wx, CV_32F, 1, 0, 3);
+    cv::Sobel(w, wy, CV_32F, 0, 1, 3);
     cv::Sobel(t8, tx, CV_32F, 1, 0, 3);
     cv::Sobel(t8, ty, CV_32F, 0, 1, 3);
     cv::magnitude(wx, wy, mW);
@@ -1542,8 +1732,7 @@ QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult>
         cv::warpAffine(searchGray, full, toSearch, full.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
                        cv::BORDER_CONSTANT, cv::Scalar(0));
         while (patch.width() > t8.cols || patch.height() > t8.rows)
-            patch = patch.scaled(patch.width() / 2, patch.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_Grayscale8);
+            patch = imageOf(halved(grayMatOf(patch))).copy();
         if (patch.width() != t8.cols || patch.height() != t8.rows)
             patch = patch.scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         .convertToFormat(QImage::Format_Grayscale8);

@@ -64,20 +64,22 @@ void TestEdgeMatcher::levelCountFollowsTheTemplateArea_data()
 {
     QTest::addColumn<cv::Size>("size");
     QTest::addColumn<int>("levels");
-    // The 8 x 8 level of a 32 x 32 template and the 8 x 4 of a 33 x 17 one hold too few features
-    // to be searched first.
-    QTest::newRow("32x32") << cv::Size(32, 32) << 2;
-    QTest::newRow("33x17") << cv::Size(33, 17) << 2;
-    QTest::newRow("64x64") << cv::Size(64, 64) << 3;
-    QTest::newRow("128x128") << cv::Size(128, 128) << 3;
-    QTest::newRow("129x128") << cv::Size(129, 128) << 4;
-    QTest::newRow("1000x1000") << cv::Size(1000, 1000) << 6;
+    QTest::addColumn<int>("grayWidth"); // of templateGray: the last level examined
+    // The 8 x 8 level of a 32 x 32 template holds too few features to be searched first and is
+    // dropped; the 8 x 4 of a 33 x 17 one holds none and ends the pyramid.
+    QTest::newRow("32x32") << cv::Size(32, 32) << 2 << 16;
+    QTest::newRow("33x17") << cv::Size(33, 17) << 2 << 8;
+    QTest::newRow("64x64") << cv::Size(64, 64) << 3 << 16;
+    QTest::newRow("128x128") << cv::Size(128, 128) << 3 << 32;
+    QTest::newRow("129x128") << cv::Size(129, 128) << 4 << 16;
+    QTest::newRow("1000x1000") << cv::Size(1000, 1000) << 6 << 31;
 }
 
 void TestEdgeMatcher::levelCountFollowsTheTemplateArea()
 {
     QFETCH(cv::Size, size);
     QFETCH(int, levels);
+    QFETCH(int, grayWidth);
     EdgeTemplateMatcher matcher;
     QVERIFY(matcher.createTemplate(toQImage(checker(size)), 0.4f));
     QCOMPARE(matcher.levelCount(), levels);
@@ -87,8 +89,7 @@ void TestEdgeMatcher::levelCountFollowsTheTemplateArea()
         QVERIFY(!matcher.levels()[i].features.isEmpty());
     if (levels > 1)
         QVERIFY(matcher.levels().last().features.size() >= 12);
-    // templateGray is the coarsest level.
-    QCOMPARE(matcher.templateGrayImage().cols, matcher.levels().last().width);
+    QCOMPARE(matcher.templateGrayImage().cols, grayWidth);
 }
 
 void TestEdgeMatcher::uniformTemplateHasOneLevelWithoutFeatures()
