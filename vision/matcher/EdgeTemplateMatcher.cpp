@@ -26,10 +26,17 @@ constexpr qsizetype kMinCoarseFeatures = 12;
 // Largest template whose hits are finished on its grey levels; larger ones hold edges enough to place
 // their angle.
 constexpr size_t kMaxGreyFitArea = 128 * 128;
+// Samples of the grey fit, about.
+constexpr double kGreyFitSamples = 1024.0;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
 constexpr float kRefineWalk = 2.0f;
+// Features the refinement follows: a few hundred place a pose as well as all.
+constexpr qsizetype kRefineFeatures = 256;
+// Features on which a local search ranks its poses, and how many of the best it then scores with all.
+constexpr qsizetype kLocalFeatures = 128;
+constexpr size_t kLocalRescored = 6;
 
 // A template feature turned to one angle: offset from the pose centre and unit direction.
 struct TurnedFeature
@@ -418,121 +425,150 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
     const int bands = (gridRows + bandRows - 1) / bandRows;
     std::vector<std::vector<QList<eMatchResult>>> found(static_cast<size_t>(bands),
                                                         std::vector<QList<eMatchResult>>(angles.size()));
-    std::vector<float> bestOf(static_cast<size_t>(bands), 0.0f);
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range &range) {
+    // Bands are worked in groups: first each band's byte maps, side by side, then the band's rows
+    // for a few angles at a time, so that a level of few bands still keeps every thread busy.
+    struct BandMap
+    {
         std::vector<uint8_t> map, missing;
-        std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
-        std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
-        std::vector<uint8_t> lineMissing(line.size());
-        for (int band = range.start; band < range.end; ++band) {
-            const int y0 = band * bandRows * step;
-            const int y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
-            const int top = y0 - reach - 1;
-            const int rows = (y1 - 1 + reach) - top + 1;
-            const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
-            map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
-            missing.assign(static_cast<size_t>(step) * rows * cols, 1);
-            for (int r = 0; r < rows; ++r) {
-                // Outside the level a feature is skipped, as without a direction; just left of or
-                // above it, a pose's truncated position may still read column or row 0, so the
-                // bytes are those of that pixel, and the feature may be skipped.
-                const int py = top + r;
-                if (py < -1 || py >= h)
-                    continue;
-                const uint16_t *mask = spread.mask.data() + static_cast<size_t>(std::max(0, py)) * w;
-                std::fill(line.begin(), line.end(), 0);
-                std::fill(lineMissing.begin(), lineMissing.end(), 1);
-                for (int px = -1; px < w; ++px) {
-                    const size_t index = static_cast<size_t>(px + pad);
-                    line[index] = mask[std::max(0, px)];
-                    lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
-                }
-                for (int u = 0; u < step; ++u) {
-                    uint8_t *none = missing.data() + at(u, r);
-                    for (int k = 0; k < cols; ++k)
-                        none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
-                    for (int sector = 0; sector < kSectors; ++sector) {
-                        const auto &lo = bytes[size_t(sector)][0];
-                        const auto &hi = bytes[size_t(sector)][1];
-                        uint8_t *dst = map.data() + at(sector * step + u, r);
-                        for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step)
-                            dst[k] = std::max(lo[line[size_t(x)] & 0xff], hi[line[size_t(x)] >> 8]);
+        int y0 = 0, y1 = 0, top = 0, rows = 0;
+    };
+    const int group = std::max(1, 2 * cv::getNumThreads());
+    constexpr int kAnglesPerTask = 4;
+    const int angleChunks = (static_cast<int>(angles.size()) + kAnglesPerTask - 1) / kAnglesPerTask;
+    std::vector<float> bestOf(static_cast<size_t>(bands) * static_cast<size_t>(angleChunks), 0.0f);
+    std::vector<BandMap> maps(static_cast<size_t>(std::min(group, bands)));
+    for (int first = 0; first < bands; first += group) {
+        const int count = std::min(group, bands - first);
+        cv::parallel_for_(cv::Range(0, count), [&](const cv::Range &range) {
+            std::vector<uint16_t> line(static_cast<size_t>(cols) * step);
+            std::vector<uint8_t> lineMissing(line.size());
+            for (int g = range.start; g < range.end; ++g) {
+                BandMap &bm = maps[static_cast<size_t>(g)];
+                const int band = first + g;
+                bm.y0 = band * bandRows * step;
+                bm.y1 = std::min(h, (band + 1) * bandRows * step); // grid rows y0 <= y < y1
+                bm.top = bm.y0 - reach - 1;
+                bm.rows = (bm.y1 - 1 + reach) - bm.top + 1;
+                const int top = bm.top, rows = bm.rows;
+                std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
+                const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+                map.assign(static_cast<size_t>(kSectors) * step * rows * cols, 0);
+                missing.assign(static_cast<size_t>(step) * rows * cols, 1);
+                for (int r = 0; r < rows; ++r) {
+                    // Outside the level a feature is skipped, as without a direction; just left of or
+                    // above it, a pose's truncated position may still read column or row 0, so the
+                    // bytes are those of that pixel, and the feature may be skipped.
+                    const int py = top + r;
+                    if (py < -1 || py >= h)
+                        continue;
+                    const uint16_t *mask = spread.mask.data() + static_cast<size_t>(std::max(0, py)) * w;
+                    std::fill(line.begin(), line.end(), 0);
+                    std::fill(lineMissing.begin(), lineMissing.end(), 1);
+                    for (int px = -1; px < w; ++px) {
+                        const size_t index = static_cast<size_t>(px + pad);
+                        line[index] = mask[std::max(0, px)];
+                        lineMissing[index] = px < 0 || py < 0 || line[index] == 0;
+                    }
+                    for (int u = 0; u < step; ++u) {
+                        uint8_t *none = missing.data() + at(u, r);
+                        for (int k = 0; k < cols; ++k)
+                            none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
+                        for (int sector = 0; sector < kSectors; ++sector) {
+                            const auto &lo = bytes[size_t(sector)][0];
+                            const auto &hi = bytes[size_t(sector)][1];
+                            uint8_t *dst = map.data() + at(sector * step + u, r);
+                            for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step)
+                                dst[k] = std::max(lo[line[size_t(x)] & 0xff], hi[line[size_t(x)] >> 8]);
+                        }
                     }
                 }
             }
-            float best = 0.0f;
-            for (size_t ai = 0; ai < angles.size(); ++ai) {
-                const CoarseAngle &a = angles[ai];
-                QList<eMatchResult> &list = found[size_t(band)][ai];
-                for (int y = y0; y < y1; y += step) {
-                    // Features in reverse order: the skipped features after the last one with a
-                    // direction count in full.
-                    std::fill(sums.begin(), sums.end(), 0);
-                    std::fill(trail.begin(), trail.end(), 0);
-                    std::fill(open.begin(), open.end(), 1);
-                    for (int i = n - 1; i >= 0; --i) {
-                        const Reads &r = reads[ai][size_t(i)];
-                        const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
-                            const int row = y + read.dy - top;
-                            src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
-                            none = missing.data() + at(read.u, row) + read.column;
-                        };
-                        const uint8_t *src = nullptr, *none = nullptr;
-                        source(r.at[0], src, none);
-                        uint16_t *acc = sums.data();
-                        uint16_t *after = trail.data();
-                        uint16_t *still = open.data();
-                        if (r.count == 1) {
-                            for (int k = 0; k < columns; k += 8) {
+        });
+        cv::parallel_for_(cv::Range(0, count * angleChunks), [&](const cv::Range &range) {
+            std::vector<uint16_t> sums(static_cast<size_t>(columns + 8)), trail(sums.size()), open(sums.size());
+            for (int task = range.start; task < range.end; ++task) {
+                const BandMap &bm = maps[static_cast<size_t>(task / angleChunks)];
+                const int band = first + task / angleChunks;
+                const int chunk = task % angleChunks;
+                const int y0 = bm.y0, y1 = bm.y1, top = bm.top, rows = bm.rows;
+                const std::vector<uint8_t> &map = bm.map, &missing = bm.missing;
+                const auto at = [&](int layer, int r) { return (static_cast<size_t>(layer) * rows + r) * cols; };
+                float best = 0.0f;
+                const size_t aEnd = std::min(angles.size(), static_cast<size_t>(chunk + 1) * kAnglesPerTask);
+                for (size_t ai = static_cast<size_t>(chunk) * kAnglesPerTask; ai < aEnd; ++ai) {
+                    const CoarseAngle &a = angles[ai];
+                    QList<eMatchResult> &list = found[size_t(band)][ai];
+                    for (int y = y0; y < y1; y += step) {
+                        // Features in reverse order: the skipped features after the last one with a
+                        // direction count in full.
+                        std::fill(sums.begin(), sums.end(), 0);
+                        std::fill(trail.begin(), trail.end(), 0);
+                        std::fill(open.begin(), open.end(), 1);
+                        for (int i = n - 1; i >= 0; --i) {
+                            const Reads &r = reads[ai][size_t(i)];
+                            const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
+                                const int row = y + read.dy - top;
+                                src = map.data() + at(a.sectors[size_t(i)] * step + read.u, row) + read.column;
+                                none = missing.data() + at(read.u, row) + read.column;
+                            };
+                            const uint8_t *src = nullptr, *none = nullptr;
+                            source(r.at[0], src, none);
+                            uint16_t *acc = sums.data();
+                            uint16_t *after = trail.data();
+                            uint16_t *still = open.data();
+                            if (r.count == 1) {
+                                for (int k = 0; k < columns; k += 8) {
 #if CV_SIMD128
-                                const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
-                                cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
-                                cv::v_store(after + k, cv::v_load(after + k) + counting);
-                                cv::v_store(still + k, counting);
+                                    const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
+                                    cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
+                                    cv::v_store(after + k, cv::v_load(after + k) + counting);
+                                    cv::v_store(still + k, counting);
 #else
-                                for (int j = 0; j < 8; ++j) {
-                                    acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
-                                    still[k + j] = static_cast<uint16_t>(still[k + j] & none[k + j]);
-                                    after[k + j] = static_cast<uint16_t>(after[k + j] + still[k + j]);
-                                }
+                                    for (int j = 0; j < 8; ++j) {
+                                        acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
+                                        still[k + j] = static_cast<uint16_t>(still[k + j] & none[k + j]);
+                                        after[k + j] = static_cast<uint16_t>(after[k + j] + still[k + j]);
+                                    }
 #endif
+                                }
+                                continue;
                             }
-                            continue;
+                            // Either pixel may be read: the larger byte, and skipped if either is.
+                            std::array<const uint8_t *, 4> srcs {}, nones {};
+                            for (int j = 0; j < r.count; ++j)
+                                source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
+                            for (int k = 0; k < columns; ++k) {
+                                uint8_t byte = 0, skipped = 0;
+                                for (int j = 0; j < r.count; ++j) {
+                                    byte = std::max(byte, srcs[size_t(j)][k]);
+                                    skipped |= nones[size_t(j)][k];
+                                }
+                                acc[k] = static_cast<uint16_t>(acc[k] + byte);
+                                still[k] = static_cast<uint16_t>(still[k] & skipped);
+                                after[k] = static_cast<uint16_t>(after[k] + still[k]);
+                            }
                         }
-                        // Either pixel may be read: the larger byte, and skipped if either is.
-                        std::array<const uint8_t *, 4> srcs {}, nones {};
-                        for (int j = 0; j < r.count; ++j)
-                            source(r.at[size_t(j)], srcs[size_t(j)], nones[size_t(j)]);
                         for (int k = 0; k < columns; ++k) {
-                            uint8_t byte = 0, skipped = 0;
-                            for (int j = 0; j < r.count; ++j) {
-                                byte = std::max(byte, srcs[size_t(j)][k]);
-                                skipped |= nones[size_t(j)][k];
-                            }
-                            acc[k] = static_cast<uint16_t>(acc[k] + byte);
-                            still[k] = static_cast<uint16_t>(still[k] & skipped);
-                            after[k] = static_cast<uint16_t>(after[k] + still[k]);
+                            const double sum = sums[size_t(k)];
+                            if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
+                                continue;
+                            const float x = static_cast<float>(k * step);
+                            const float score =
+                                similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
+                            best = std::max(best, score);
+                            if (score > keepScore)
+                                list.append({x, static_cast<float>(y), a.angle, score});
                         }
-                    }
-                    for (int k = 0; k < columns; ++k) {
-                        const double sum = sums[size_t(k)];
-                        if (sum <= keepBound || sum + static_cast<double>(scale) * trail[size_t(k)] <= stopBound)
-                            continue;
-                        const float x = static_cast<float>(k * step);
-                        const float score =
-                            similarityOfSpread(spread, a.turned, a.sectors, x, static_cast<float>(y), stopScore, rule);
-                        best = std::max(best, score);
-                        if (score > keepScore)
-                            list.append({x, static_cast<float>(y), a.angle, score});
                     }
                 }
+                bestOf[static_cast<size_t>(band) * angleChunks + chunk] = best;
             }
-            bestOf[size_t(band)] = best;
-        }
-    });
+        });
+    }
     out.poses = static_cast<long long>(angles.size()) * gridRows * static_cast<long long>(columns);
+    for (const float b : bestOf)
+        out.best = std::max(out.best, b);
     for (int band = 0; band < bands; ++band) {
-        out.best = std::max(out.best, bestOf[size_t(band)]);
         for (size_t ai = 0; ai < angles.size(); ++ai)
             out.perAngle[ai].append(found[size_t(band)][ai]);
     }
@@ -727,33 +763,51 @@ public:
 
     void computeAll() { ensure({cv::Rect(0, 0, w, h)}); }
 
-    // Every pixel of the boxes (clipped to the level) has its gradients afterwards.
+    // Every pixel of the boxes (clipped to the level) has its gradients afterwards. The missing tiles
+    // of a row of tiles are worked out as runs side by side.
     void ensure(const std::vector<cv::Rect> &boxes)
     {
-        std::vector<int> missing;
+        std::vector<uint8_t> wanted(ready.size(), 0);
+        bool any = false;
         for (const cv::Rect &box : boxes) {
             const cv::Rect r = box & cv::Rect(0, 0, w, h);
             if (r.empty())
                 continue;
             for (int ty = r.y / kTile; ty <= (r.y + r.height - 1) / kTile; ++ty)
                 for (int tx = r.x / kTile; tx <= (r.x + r.width - 1) / kTile; ++tx) {
-                    uint8_t &flag = ready[static_cast<size_t>(ty) * tilesX + tx];
-                    if (!flag) {
-                        flag = 1;
-                        missing.push_back(ty * tilesX + tx);
+                    const size_t t = static_cast<size_t>(ty) * tilesX + tx;
+                    if (!ready[t]) {
+                        wanted[t] = 1;
+                        any = true;
                     }
                 }
         }
-        if (missing.empty())
+        if (!any)
             return;
-        std::vector<int> counts(missing.size(), 0);
-        std::vector<float> maxima(missing.size(), 0.0f);
-        cv::parallel_for_(cv::Range(0, static_cast<int>(missing.size())), [&](const cv::Range &range) {
+        std::vector<cv::Rect> runs;
+        for (int ty = 0; ty < tilesY; ++ty)
+            for (int tx = 0; tx < tilesX;) {
+                const size_t t = static_cast<size_t>(ty) * tilesX + tx;
+                if (!wanted[t]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < tilesX && wanted[static_cast<size_t>(ty) * tilesX + end]) {
+                    ready[static_cast<size_t>(ty) * tilesX + end] = 1;
+                    ++end;
+                }
+                const int x0 = tx * kTile, y0 = ty * kTile;
+                runs.emplace_back(x0, y0, std::min(end * kTile, w) - x0, std::min(kTile, h - y0));
+                tx = end;
+            }
+        std::vector<int> counts(runs.size(), 0);
+        std::vector<float> maxima(runs.size(), 0.0f);
+        cv::parallel_for_(cv::Range(0, static_cast<int>(runs.size())), [&](const cv::Range &range) {
             for (int i = range.start; i < range.end; ++i)
-                computeTile(missing[static_cast<size_t>(i)], counts[static_cast<size_t>(i)],
-                            maxima[static_cast<size_t>(i)]);
-        }, std::max(1.0, missing.size() / 8.0));
-        for (size_t i = 0; i < missing.size(); ++i) {
+                computeRun(runs[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], maxima[static_cast<size_t>(i)]);
+        });
+        for (size_t i = 0; i < runs.size(); ++i) {
             nonZero += counts[i];
             largest = std::max(largest, maxima[i]);
         }
@@ -763,10 +817,8 @@ public:
     float largest = 0.0f;
 
 private:
-    void computeTile(int tile, int &count, float &maximum) const
+    void computeRun(const cv::Rect &r, int &count, float &maximum) const
     {
-        const int x0 = (tile % tilesX) * kTile, y0 = (tile / tilesX) * kTile;
-        const cv::Rect r(x0, y0, std::min(kTile, w - x0), std::min(kTile, h - y0));
         cv::Mat mx = cv::Mat(h, w, CV_32F, gx)(r), my = cv::Mat(h, w, CV_32F, gy)(r), mm = cv::Mat(h, w, CV_32F, mag)(r);
         if (w < 3 || h < 3) {
             mx.setTo(0);
@@ -774,7 +826,7 @@ private:
             mm.setTo(0);
             return;
         }
-        // The tile's neighbours in the image give its border rows and columns their filter input.
+        // The run's neighbours in the image give its border rows and columns their filter input.
         const cv::Mat src = image(r);
         cv::Sobel(src, mx, CV_32F, 1, 0, 3);
         cv::Sobel(src, my, CV_32F, 0, 1, 3);
@@ -1144,9 +1196,20 @@ void EdgeTemplateMatcher::preScreening(QList<eMatchResult> &candidates, float mi
 namespace {
 
 // The pattern search of refineSubpixel. Poses farther than maxWalk pixels from the start in x or y
-// are not visited: the maps need be known only that far around it.
-void refinePose(const LevelView &search, const QList<EdgeFeature> &features, eMatchResult &candidate, float maxWalk)
+// are not visited: the maps need be known only that far around it. With at most searched features,
+// the search follows an even selection of that many features, and the pose it ends on is scored with
+// all of them: the candidate takes it when that beats its starting score.
+void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchResult &candidate, float maxWalk,
+                qsizetype searched = std::numeric_limits<qsizetype>::max())
 {
+    QList<EdgeFeature> thinned;
+    const bool thin = all.size() > searched;
+    if (thin) {
+        thinned.reserve(searched);
+        for (qsizetype i = 0; i < searched; ++i)
+            thinned.append(all[i * all.size() / searched]);
+    }
+    const QList<EdgeFeature> &features = thin ? thinned : all;
     const float x0 = candidate.x, y0 = candidate.y;
     float bx = candidate.x, by = candidate.y, ba = candidate.angle, best = candidate.score;
     float sx = 0.5f, sy = 0.5f, sa = 0.5f;
@@ -1161,6 +1224,8 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &features, eMa
         turned.emplace_back(angle, turnFeatures(features, angle));
         return turned.back().second;
     };
+    if (thin)
+        best = similaritySubpixelOf(search, turnedAt(ba), bx, by, -1.0f);
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
         for (float y = by - sy; y <= by + sy; y += sy) {
@@ -1186,6 +1251,11 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &features, eMa
             if (sx < 0.01f)
                 break;
         }
+    }
+    if (thin) {
+        best = similaritySubpixelOf(search, turnFeatures(all, ba), bx, by, -1.0f);
+        if (!(best > candidate.score))
+            return;
     }
     candidate.x = bx;
     candidate.y = by;
@@ -1521,6 +1591,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 threshold = 0.7f * minScore;
             qDebug() << "精细模式: 局部搜索 step=" << 1 << "angleStep=" << angleStep << "searchRange=" << range
                      << "上层候选数:" << handedDown.size();
+            const bool thin = templ.features.size() > kLocalFeatures;
+            QList<EdgeFeature> thinned;
+            if (thin)
+                for (qsizetype k = 0; k < kLocalFeatures; ++k)
+                    thinned.append(templ.features[k * templ.features.size() / kLocalFeatures]);
             std::vector<QList<eMatchResult>> perParent(static_cast<size_t>(handedDown.size()));
             std::vector<float> bestPerParent(perParent.size(), 0.0f);
             std::vector<long long> visitsPerParent(perParent.size(), 0);
@@ -1530,8 +1605,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     const int cx = static_cast<int>(2 * c.x), cy = static_cast<int>(2 * c.y);
                     const int side = 2 * range + 1;
                     float scores[kBlockSide * kBlockSide];
+                    // The poses of a template of many features are ranked on an even selection of
+                    // them; the best few are scored with all, as every pose would be otherwise.
+                    std::vector<eMatchResult> ranked;
                     for (float angle = c.angle - angleRange; angle <= c.angle + angleRange; angle += angleStep) {
-                        const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
+                        const std::vector<TurnedFeature> turned = turnFeatures(thin ? thinned : templ.features, angle);
                         similarityBlock(level, turned, cx, cy, range, rule, scores);
                         for (int dy = -range; dy <= range; ++dy)
                             for (int dx = -range; dx <= range; ++dx) {
@@ -1541,12 +1619,30 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                 if (x < 0 || y < 0 || x >= level.width || y >= level.height)
                                     continue;
                                 const float score = scores[(dy + range) * side + dx + range];
+                                if (thin) {
+                                    if (score > 0.0f)
+                                        ranked.push_back({static_cast<float>(x), static_cast<float>(y), angle, score});
+                                    continue;
+                                }
                                 bestPerParent[static_cast<size_t>(i)] =
                                     std::max(bestPerParent[static_cast<size_t>(i)], score);
                                 if (score > threshold)
                                     perParent[static_cast<size_t>(i)].append(
                                         {static_cast<float>(x), static_cast<float>(y), angle, score});
                             }
+                    }
+                    if (!thin)
+                        continue;
+                    const size_t few = std::min(ranked.size(), kLocalRescored);
+                    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(few), ranked.end(),
+                                      byScore);
+                    for (size_t k = 0; k < few; ++k) {
+                        eMatchResult pose = ranked[k];
+                        pose.score = similarityOf(level, turnFeatures(templ.features, pose.angle), pose.x, pose.y, 0.0f,
+                                                  rule);
+                        bestPerParent[static_cast<size_t>(i)] = std::max(bestPerParent[static_cast<size_t>(i)], pose.score);
+                        if (pose.score > threshold)
+                            perParent[static_cast<size_t>(i)].append(pose);
                     }
                 }
             });
@@ -1585,7 +1681,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk);
+                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, kRefineFeatures);
         });
         for (const eMatchResult &result : work) {
             if (result.score < minScore) {
@@ -1623,7 +1719,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     // The similarity is too flat in the angle to place a small template to a fraction of a degree:
     // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
     if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
-        const int stride = std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / 4096.0))));
+        const int stride = std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / kGreyFitSamples))));
         const GreyFit fit(templateFullGray, searchGray, stride);
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
