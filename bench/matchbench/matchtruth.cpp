@@ -4,12 +4,13 @@
 // quarter-blotted, a heavily scratched and a text-less copy; some scenes print a group of copies
 // fainter, bolder or softer than the template.
 //   matchtruth [--runs N] [--turns K] [--case TEXT] [--matcher ncc|edge] [--reference PROGRAM]
-//              [--detail] [--save DIR] [--machine] [--log]
+//              [--seed-offset S] [--detail] [--save DIR] [--machine] [--log]
 // Per case and matcher: clean copies found, worst centre and angle error of those found, damaged
 // copies returned, other hits, median time of N runs; the two methods run in turns, K times over,
 // and the edge row gives the median and range of the K ratios of its time to the correlation's.
 // --reference runs another build of this program on each case just before this one and prints its
 // time and this ÷ that. --machine prints one tab-separated line per case and matcher, for --reference.
+// --seed-offset draws every scene from its seed plus S.
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -70,8 +71,9 @@ const std::vector<Case> &cases()
         {K::Label, {300, 200}, 8, 117, P::TwoInks},
         {K::Label, {100, 70}, 12, 118, P::FewerEdges},
         {K::LowContrast, {160, 100}, 12, 119, P::FewerEdges},
-        {K::Label, {48, 32}, 2, 120, P::Alone},
-        {K::Machined, {40, 40}, 2, 121, P::Alone},
+        {K::Label, {48, 32}, 2, 120, P::Alone},     {K::Machined, {40, 40}, 2, 121, P::Alone},
+        {K::LowContrast, {40, 26}, 2, 122, P::Alone}, {K::Machined, {24, 24}, 2, 123, P::Alone},
+        {K::Label, {30, 20}, 2, 124, P::Alone},
     };
     return list;
 }
@@ -161,12 +163,15 @@ int main(int argc, char *argv[])
     // --log shows the matchers' own lines on standard error.
     qInstallMessageHandler(args.contains("--log") ? nullptr : quiet);
     int runs = 3, turns = 1;
+    unsigned seedOffset = 0;
     bool machine = false, detail = false;
     QString only, exact, method, reference, saveDir;
     for (int i = 1; i < args.size(); ++i) {
         const bool more = i + 1 < args.size();
         if (args[i] == "--runs" && more)
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == "--seed-offset" && more)
+            seedOffset = args[++i].toUInt();
         else if (args[i] == "--turns" && more)
             turns = std::max(1, args[++i].toInt());
         else if (args[i] == "--case" && more)
@@ -196,7 +201,8 @@ int main(int argc, char *argv[])
         const QString name = caseName(c);
         if ((!only.isEmpty() && !name.contains(only)) || (!exact.isEmpty() && name != exact))
             continue;
-        const matchtruth::Scene scene = matchtruth::makeScene(c.kind, c.templ, c.clean, c.seed, 4.0, c.print);
+        const matchtruth::Scene scene =
+            matchtruth::makeScene(c.kind, c.templ, c.clean, c.seed + seedOffset, 4.0, c.print);
         if (!saveDir.isEmpty()) {
             QDir().mkpath(saveDir);
             const QString base = saveDir + "/" + QString(name).replace(' ', '_').replace(',', "");

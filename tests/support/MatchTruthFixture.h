@@ -286,7 +286,7 @@ enum class Print {
     FlatterColumn, // four columns; the last one's print at 60 % of its contrast about its mid grey
     TwoInks,       // every other copy with its ink spread by about a pixel
     FewerEdges,    // every third copy out of focus: weaker, fewer edges
-    Alone,         // the clean copies only, no damaged ones
+    Alone,         // the clean copies only, no damaged ones, in a frame of just their cells
 };
 
 inline const char *printName(Print p)
@@ -373,7 +373,8 @@ inline cv::Mat printedCopy(Kind kind, const Sample &sample, Print print, int i, 
 
 // A frame of cells on a grid, each holding one copy at a random angle and sub-pixel centre: the clean
 // copies under gains spread over 0.8-1.2 (printed as print says), then one damaged copy of each kind
-// (none for Print::Alone). The rest of the frame is cluttered; the copies lie on top, whole.
+// (none for Print::Alone, whose frame is just the cells). The rest of the frame is cluttered; the
+// copies lie on top, whole.
 inline Scene makeScene(Kind kind, cv::Size templSize, int cleanCount, unsigned seed, double noiseSigma = 4.0,
                        Print print = Print::Even)
 {
@@ -385,7 +386,10 @@ inline Scene makeScene(Kind kind, cv::Size templSize, int cleanCount, unsigned s
     const int diagonal = int(std::ceil(std::hypot(templSize.width, templSize.height)));
     const int cell = diagonal + std::max(12, diagonal / 3);
     Scene scene;
-    cv::Mat canvas(std::max(480, rows * cell), std::max(640, columns * cell), CV_8UC1);
+    // A pair alone is a close-up: the frame holds just its cells.
+    const bool closeUp = print == Print::Alone;
+    cv::Mat canvas(closeUp ? rows * cell : std::max(480, rows * cell), closeUp ? columns * cell : std::max(640, columns * cell),
+                   CV_8UC1);
     {
         cv::Mat background(canvas.size(), CV_32F);
         rng.fill(background, cv::RNG::NORMAL, 0, 14);

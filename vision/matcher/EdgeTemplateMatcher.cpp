@@ -1199,8 +1199,11 @@ namespace {
 // are not visited: the maps need be known only that far around it. With at most searched features,
 // the search follows an even selection of that many features, and the pose it ends on is scored with
 // all of them: the candidate takes it when that beats its starting score.
+//
+// A candidate none of whose first pass's poses scores hopeless or more is left as it is: the
+// refinement's next passes look only closer around the best of those.
 void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchResult &candidate, float maxWalk,
-                qsizetype searched = std::numeric_limits<qsizetype>::max())
+                qsizetype searched = std::numeric_limits<qsizetype>::max(), float hopeless = -1.0f)
 {
     QList<EdgeFeature> thinned;
     const bool thin = all.size() > searched;
@@ -1233,7 +1236,7 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
                 if (std::fabs(x - x0) > maxWalk || std::fabs(y - y0) > maxWalk)
                     continue;
                 for (float a = ba - sa; a <= ba + sa; a += sa) {
-                    const float score = similaritySubpixelOf(search, turnedAt(a), x, y, best);
+                    const float score = similaritySubpixelOf(search, turnedAt(a), x, y, std::max(best, hopeless));
                     if (score > best) {
                         best = score;
                         bx = x;
@@ -1244,6 +1247,8 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
                 }
             }
         }
+        if (pass == 0 && best < hopeless)
+            return;
         if (!improved) {
             sx *= 0.5f;
             sy *= 0.5f;
@@ -1474,10 +1479,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         qDebug() << "搜索图尺寸:" << level.width << "x" << level.height;
         const SimilarityRule rule = ruleFor(lvl, topLevel);
         QList<eMatchResult> found;
-        // Candidates closer than a tenth of the level merge in the pre-screening; on a level many
-        // times the template's size, that would merge neighbouring parts.
-        const int screenWidth = std::min(level.width, 5 * templ.width);
-        const int screenHeight = std::min(level.height, 5 * templ.height);
+        // Candidates closer than a tenth of the level merge in the pre-screening: the distance
+        // follows the template's size instead (a tenth of five times it), since on a level many
+        // times the template's size a tenth would merge neighbouring parts, and on a close-up of a
+        // few parts it would keep dozens of candidates on each.
+        const int screenWidth = 5 * templ.width;
+        const int screenHeight = 5 * templ.height;
         if (lvl == topLevel) {
             const int shorter = std::min(templ.width, templ.height);
             const int partStep = shorter >= 32 ? 4 : std::max(1, shorter / 8);
@@ -1579,8 +1586,12 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 qDebug() << "  截断后候选数:" << found.size();
             }
         } else {
-            const float angleStep = lvl == 0 ? 1.0f : 2.0f;
-            const float angleRange = lvl == 0 ? 1.0f : 5.0f;
+            // Placed on a coarsest level of a few pixels, a small template's angle is known only to
+            // within the coarse scan's largest step: the full size right below it searches that far
+            // in the other levels' steps, and the refinement walks the last degree.
+            const bool belowSmallTop = lvl == 0 && topLevel == 1;
+            const float angleStep = lvl == 0 && !belowSmallTop ? 1.0f : 2.0f;
+            const float angleRange = belowSmallTop ? 10.0f : (lvl == 0 ? 1.0f : 5.0f);
             const int range = lvl == 0 ? 2 : 3;
             float threshold = minScore;
             if (lvl == topLevel - 1)
@@ -1663,8 +1674,11 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             qDebug() << "  筛选后候选数:" << found.size();
         }
         const int depth = topLevel - lvl;
+        // The deeper levels' caps alone would hand fewer candidates down than the hits asked for:
+        // every level keeps room for twice the count (a hundred when all are asked for) and a few.
         static const int caps[] = {200, 150, 100, 50, 25, 20};
-        const int cap = caps[std::min(depth, 5)];
+        const int wanted = maxCount > 0 ? maxCount : 100;
+        const int cap = std::max(caps[std::min(depth, 5)], 2 * wanted + 10);
         if (found.size() > cap) {
             keepBest(found, cap);
             qDebug() << "  截断后候选数:" << found.size();
@@ -1681,7 +1695,8 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, kRefineFeatures);
+                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, kRefineFeatures,
+                           0.6f * minScore);
         });
         for (const eMatchResult &result : work) {
             if (result.score < minScore) {

@@ -43,6 +43,7 @@ private slots:
     void everyPlacedPartIsFoundAtItsPose_data();
     void everyPlacedPartIsFoundAtItsPose();
     void countLimitAndNearbyDuplicates();
+    void countBeyondTheDeeperLevelsCaps();
     void preScreeningKeepsTheBestOfEachNeighbourhood_data();
     void preScreeningKeepsTheBestOfEachNeighbourhood();
     void defectComparison_data();
@@ -226,6 +227,27 @@ void TestEdgeMatcher::countLimitAndNearbyDuplicates()
     QCOMPARE(best.size(), qsizetype(1));
     const QList<eMatchResult> all = matcher.match(toQImage(frame), 0.7f, 0, 0.2f, 0.0f);
     QCOMPARE(best.first().score, all.first().score);
+}
+
+// A template of five levels handed at most 25 candidates down to the full size: asked for 40 of 30
+// parts, 25 came back.
+void TestEdgeMatcher::countBeyondTheDeeperLevelsCaps()
+{
+    const cv::Size size(330, 200); // five levels
+    const cv::Mat templ = matchscene::texturedTemplate(size);
+    std::vector<matchscene::Placement> placements;
+    for (int i = 0; i < 30; ++i)
+        placements.push_back({{(i % 6) * 350.0 + 175.3, (i / 6) * 220.0 + 110.6}, (i % 5) * 0.8 - 1.6});
+    const cv::Mat frame = matchscene::scene(cv::Size(6 * 350, 5 * 220), templ, placements, 3.0);
+    EdgeTemplateMatcher matcher;
+    matcher.createTemplate(toQImage(templ), 0.4f);
+    QCOMPARE(matcher.levelCount(), 5);
+    const QList<eMatchResult> hits = matcher.match(toQImage(frame), 0.85f, 40, 0.2f, 0.0f);
+    QCOMPARE(hits.size(), qsizetype(30));
+    for (const matchscene::Placement &p : placements)
+        QVERIFY2(std::any_of(hits.begin(), hits.end(),
+                             [&](const eMatchResult &h) { return std::hypot(h.x - p.center.x, h.y - p.center.y) < 1.0; }),
+                 qPrintable(QString("part at (%1, %2)").arg(p.center.x).arg(p.center.y)));
 }
 
 void TestEdgeMatcher::preScreeningKeepsTheBestOfEachNeighbourhood_data()
