@@ -504,7 +504,12 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                         std::fill(sums.begin(), sums.end(), 0);
                         std::fill(trail.begin(), trail.end(), 0);
                         std::fill(open.begin(), open.end(), 1);
+                        // Once no pose of the row has only skipped features behind it, the trailing
+                        // counts stay as they are.
+                        bool tracking = true;
                         for (int i = n - 1; i >= 0; --i) {
+                            if (tracking && (n - 1 - i) % 4 == 3)
+                                tracking = std::any_of(open.begin(), open.begin() + columns, [](uint16_t v) { return v != 0; });
                             const Reads &r = reads[ai][size_t(i)];
                             const auto source = [&](const Read &read, const uint8_t *&src, const uint8_t *&none) {
                                 const int row = y + read.dy - top;
@@ -517,6 +522,17 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                             uint16_t *after = trail.data();
                             uint16_t *still = open.data();
                             if (r.count == 1) {
+                                if (!tracking) {
+                                    for (int k = 0; k < columns; k += 8) {
+#if CV_SIMD128
+                                        cv::v_store(acc + k, cv::v_load(acc + k) + cv::v_load_expand(src + k));
+#else
+                                        for (int j = 0; j < 8; ++j)
+                                            acc[k + j] = static_cast<uint16_t>(acc[k + j] + src[k + j]);
+#endif
+                                    }
+                                    continue;
+                                }
                                 for (int k = 0; k < columns; k += 8) {
 #if CV_SIMD128
                                     const cv::v_uint16x8 counting = cv::v_load(still + k) & cv::v_load_expand(none + k);
@@ -1829,28 +1845,37 @@ QList<eMatchResult> EdgeTemplateMatcher::filterDefects(const QList<eMatchResult>
         t8 = templateGray;
     const int tw = templatePyramid.first().width;
     const int th = templatePyramid.first().height;
+    // The hits side by side; kept and logged in their order.
+    std::vector<double> ratios(static_cast<size_t>(hits.size())), allowances(ratios.size());
+    cv::parallel_for_(cv::Range(0, static_cast<int>(hits.size())), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const eMatchResult &hit = hits[i];
+            // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
+            // features do. The patch is cut at full resolution and halved as the template was, so
+            // that both sides of the comparison went through the same resampling.
+            const double radian = hit.angle * kPi / 180.0;
+            const double c = std::cos(radian), s = std::sin(radian);
+            const double ox = -tw * 0.5, oy = -th * 0.5;
+            const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
+            cv::Mat patch(th, tw, CV_8UC1);
+            cv::warpAffine(searchGray, patch, toSearch, patch.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                           cv::BORDER_CONSTANT, cv::Scalar(0));
+            while (patch.cols > t8.cols || patch.rows > t8.rows)
+                patch = halved(patch);
+            if (patch.cols != t8.cols || patch.rows != t8.rows)
+                patch = grayMatOf(imageOf(patch)
+                                      .scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                      .convertToFormat(QImage::Format_Grayscale8))
+                            .clone();
+            compareWithTemplate(patch, t8, maxDefectRatio, ratios[static_cast<size_t>(i)],
+                                allowances[static_cast<size_t>(i)]);
+        }
+    });
     QList<eMatchResult> kept;
-    for (const eMatchResult &hit : hits) {
-        // Template pixel (u, v) lies at offset (u - tw/2, v - th/2) from the pose centre, as its
-        // features do. The patch is cut at full resolution and halved as the template was, so that
-        // both sides of the comparison went through the same resampling.
-        const double radian = hit.angle * kPi / 180.0;
-        const double c = std::cos(radian), s = std::sin(radian);
-        const double ox = -tw * 0.5, oy = -th * 0.5;
-        const cv::Matx23d toSearch(c, -s, hit.x + ox * c - oy * s, s, c, hit.y + ox * s + oy * c);
-        QImage patch(tw, th, QImage::Format_Grayscale8);
-        cv::Mat full = grayMatOf(patch);
-        cv::warpAffine(searchGray, full, toSearch, full.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
-                       cv::BORDER_CONSTANT, cv::Scalar(0));
-        while (patch.width() > t8.cols || patch.height() > t8.rows)
-            patch = imageOf(halved(grayMatOf(patch))).copy();
-        if (patch.width() != t8.cols || patch.height() != t8.rows)
-            patch = patch.scaled(t8.cols, t8.rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_Grayscale8);
-        double ratio = 0, allowed = 0;
-        compareWithTemplate(grayMatOf(patch), t8, maxDefectRatio, ratio, allowed);
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const double ratio = ratios[static_cast<size_t>(i)], allowed = allowances[static_cast<size_t>(i)];
         if (ratio <= allowed) {
-            kept.append(hit);
+            kept.append(hits[i]);
         } else {
             qDebug() << "  缺陷过滤: 综合差异占比" << ratio << ">" << allowed << "(原始阈值" << maxDefectRatio
                      << "+亮度补偿" << allowed - maxDefectRatio << ")";
