@@ -65,6 +65,7 @@ const std::vector<Case> &cases()
         {K::Label, {60, 40}, 20, 111, P::LighterColumn},
         {K::Label, {160, 100}, 16, 112, P::LighterColumn},
         {K::Label, {100, 60}, 36, 113, P::LighterColumn, 40},
+        {K::Label, {100, 60}, 20, 113, P::LighterColumn},
         {K::Label, {120, 80}, 16, 114, P::FlatterColumn},
         {K::Machined, {200, 150}, 12, 115, P::FlatterColumn},
         {K::Label, {90, 60}, 12, 116, P::TwoInks},

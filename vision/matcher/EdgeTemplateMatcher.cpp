@@ -26,8 +26,8 @@ constexpr qsizetype kMinCoarseFeatures = 12;
 // Largest template whose hits are finished on its grey levels; larger ones hold edges enough to place
 // their angle.
 constexpr size_t kMaxGreyFitArea = 128 * 128;
-// Samples of the grey fit, about.
-constexpr double kGreyFitSamples = 1024.0;
+// Samples of the grey fit, at least (every stride-th pixel both ways).
+constexpr double kGreyFitSamples = 4096.0;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
@@ -1217,9 +1217,12 @@ namespace {
 // all of them: the candidate takes it when that beats its starting score.
 //
 // A candidate none of whose first pass's poses scores hopeless or more is left as it is: the
-// refinement's next passes look only closer around the best of those.
+// refinement's next passes look only closer around the best of those. With climb, the search starts
+// from the interpolated score of the start instead of its level score, and the candidate takes the
+// pose it ends on only when that beats its level score.
 void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchResult &candidate, float maxWalk,
-                qsizetype searched = std::numeric_limits<qsizetype>::max(), float hopeless = -1.0f)
+                qsizetype searched = std::numeric_limits<qsizetype>::max(), float hopeless = -1.0f,
+                bool climb = false)
 {
     QList<EdgeFeature> thinned;
     const bool thin = all.size() > searched;
@@ -1243,7 +1246,10 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
         turned.emplace_back(angle, turnFeatures(features, angle));
         return turned.back().second;
     };
-    if (thin)
+    // The climb follows the interpolated scores from the start's own: the level's score of the
+    // start (agreements from 0.5 counted, not 0.7) often lies above every interpolated score near
+    // it, and would keep the search from leaving the start at all.
+    if (thin || climb)
         best = similaritySubpixelOf(search, turnedAt(ba), bx, by, -1.0f);
     for (int pass = 0; pass < 5; ++pass) {
         bool improved = false;
@@ -1273,11 +1279,10 @@ void refinePose(const LevelView &search, const QList<EdgeFeature> &all, eMatchRe
                 break;
         }
     }
-    if (thin) {
+    if (thin)
         best = similaritySubpixelOf(search, turnFeatures(all, ba), bx, by, -1.0f);
-        if (!(best > candidate.score))
-            return;
-    }
+    if ((thin || climb) && !(best > candidate.score))
+        return;
     candidate.x = bx;
     candidate.y = by;
     candidate.angle = ba;
@@ -1383,14 +1388,22 @@ struct GreyFit
 
 // The pose of a hit finished on the grey fit: a search along x, y and angle from steps of a quarter
 // pixel and half a degree down to a sixteenth of those, within a pixel and two degrees of the start.
-void polishPose(const GreyFit &fit, eMatchResult &hit)
+// The steps down to a quarter of the first are taken on the coarse fit (fewer samples), the last
+// two halvings on the fine one.
+void polishPose(const GreyFit &coarse, const GreyFit &fine, eMatchResult &hit)
 {
     const float start[3] = {hit.x, hit.y, hit.angle};
     const float reach[3] = {1.0f, 1.0f, 2.0f};
     float pose[3] = {hit.x, hit.y, hit.angle};
     float steps[3] = {0.25f, 0.25f, 0.5f};
-    double best = fit(pose[0], pose[1], pose[2]);
+    const GreyFit *fitting = &coarse;
+    double best = coarse(pose[0], pose[1], pose[2]);
     for (int pass = 0; pass < 40 && steps[2] >= 0.5f / 16; ++pass) {
+        if (fitting != &fine && steps[2] < 0.5f / 4) {
+            fitting = &fine;
+            best = fine(pose[0], pose[1], pose[2]);
+        }
+        const GreyFit &fit = *fitting;
         int bestAxis = -1;
         float bestValue = 0.0f;
         double bestFit = best;
@@ -1712,7 +1725,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
                 refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, kRefineFeatures,
-                           0.6f * minScore);
+                           0.6f * minScore, true);
         });
         for (const eMatchResult &result : work) {
             if (result.score < minScore) {
@@ -1750,12 +1763,15 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     // The similarity is too flat in the angle to place a small template to a fraction of a degree:
     // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
     if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
-        const int stride = std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / kGreyFitSamples))));
-        const GreyFit fit(templateFullGray, searchGray, stride);
+        const auto strideFor = [&](double samples) {
+            return std::max(1, static_cast<int>(std::sqrt(templateFullGray.total() / samples)));
+        };
+        const GreyFit coarse(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
+        const GreyFit fine(templateFullGray, searchGray, strideFor(kGreyFitSamples));
         eMatchResult *hits = results.data();
         cv::parallel_for_(cv::Range(0, static_cast<int>(results.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                polishPose(fit, hits[i]);
+                polishPose(coarse, fine, hits[i]);
         });
     }
     if (maxDefectRatio > 0 && !templateGray.empty())
@@ -1831,7 +1847,12 @@ void EdgeTemplateMatcher::compareWithTemplate(const cv::Mat &patch8, const cv::M
     e = cv::min(e, 1.0);
     g = cv::min(g * 0.5, 1.0);
     const cv::Mat combined = 0.35 * g + 0.65 * e;
-    ratio = static_cast<double>(cv::countNonZero(combined > 0.35)) / static_cast<double>(combined.total());
+    // The outermost ring of pixels compares the part's outline with whatever surrounds the copy, a
+    // fraction of a pixel off: on a small template's few pixels that alone exceeded the share. It is
+    // left out of the count where an inside remains.
+    const cv::Rect inner(1, 1, combined.cols - 2, combined.rows - 2);
+    const cv::Mat counted = inner.width > 0 && inner.height > 0 ? combined(inner) : combined;
+    ratio = static_cast<double>(cv::countNonZero(counted > 0.35)) / static_cast<double>(counted.total());
     const double brightness = std::fabs(cv::mean(patch8)[0] - cv::mean(t8)[0]) / 255.0;
     allowed = maxDefectRatio + 0.25 * brightness;
 }
