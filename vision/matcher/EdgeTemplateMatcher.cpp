@@ -24,9 +24,9 @@ constexpr qsizetype kMaxScreened = 20000;
 // Fewest features a coarsest level may have.
 constexpr qsizetype kMinCoarseFeatures = 12;
 // Largest template whose hits are finished on its grey levels; larger ones hold edges enough to place
-// their angle.
-constexpr size_t kMaxGreyFitArea = 128 * 128;
-// Samples of the grey fit, at least (every stride-th pixel both ways).
+// their angle on the full size (its refinement follows a few hundred of them).
+constexpr size_t kMaxGreyFitArea = 80 * 80;
+// Samples of the grey fit, at most about (every stride-th pixel both ways).
 constexpr double kGreyFitSamples = 4096.0;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
@@ -1764,7 +1764,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     // such hits' poses are finished on the grey fit (their scores stay those of the refinement).
     if (!templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea) {
         const auto strideFor = [&](double samples) {
-            return std::max(1, static_cast<int>(std::sqrt(templateFullGray.total() / samples)));
+            return std::max(1, static_cast<int>(std::ceil(std::sqrt(templateFullGray.total() / samples))));
         };
         const GreyFit coarse(templateFullGray, searchGray, strideFor(kGreyFitSamples / 4));
         const GreyFit fine(templateFullGray, searchGray, strideFor(kGreyFitSamples));
