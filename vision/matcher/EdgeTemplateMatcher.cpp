@@ -34,6 +34,7 @@ constexpr double kMaxDefectGain = 3.0;
 constexpr float kRefineWalk = 2.0f;
 // Features the refinement follows: a few hundred place a pose as well as all.
 constexpr qsizetype kRefineFeatures = 256;
+constexpr qsizetype kRefineFeaturesSmall = 64;
 // Features on which a local search ranks its poses, and how many of the best it then scores with all.
 constexpr qsizetype kLocalFeatures = 128;
 constexpr size_t kLocalRescored = 6;
@@ -1722,9 +1723,13 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
         const TemplateLevel &templ = templatePyramid.first();
         const LevelView level = search.front().view();
         std::vector<eMatchResult> work(handedDown.begin(), handedDown.end());
+        // A small template's pose is finished on its grey levels: its refinement need only find the
+        // score's hill, on fewer features.
+        const bool greyFinished = !templateFullGray.empty() && templateFullGray.total() <= kMaxGreyFitArea;
+        const qsizetype searched = greyFinished ? kRefineFeaturesSmall : kRefineFeatures;
         cv::parallel_for_(cv::Range(0, static_cast<int>(work.size())), [&](const cv::Range &r) {
             for (int i = r.start; i < r.end; ++i)
-                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, kRefineFeatures,
+                refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, searched,
                            0.6f * minScore, true);
         });
         for (const eMatchResult &result : work) {
