@@ -280,6 +280,9 @@ int main(int argc, char *argv[])
                 std::printf("    scores:");
                 for (size_t k = 0; k < t.scores.size(); ++k)
                     std::printf(" %.3f", t.scores[k]);
+                std::printf("\n    centre errors:");
+                for (size_t k = 0; k < t.centreErrors.size(); ++k)
+                    std::printf(" %.2f", t.centreErrors[k]);
                 std::printf("\n");
                 for (const matchtruth::Copy &copy : scene.copies)
                     if (!copy.clean && std::find(t.returned.begin(), t.returned.end(), &copy - scene.copies.data()) != t.returned.end())

@@ -455,6 +455,7 @@ struct Tally
     std::vector<int> missed;   // indices of clean copies not found
     std::vector<int> returned; // indices of damaged copies returned
     std::vector<double> scores; // per copy, the score of its hit (-1 where none)
+    std::vector<double> centreErrors; // per copy, its hit's centre error (-1 where none)
 };
 
 template<class Hit>
@@ -464,6 +465,7 @@ Tally tally(const Scene &scene, cv::Size templSize, const std::vector<Hit> &hits
     const double reach = std::max(3.0, std::min(templSize.width, templSize.height) / 5.0);
     std::vector<bool> used(hits.size(), false);
     t.scores.assign(scene.copies.size(), -1.0);
+    t.centreErrors.assign(scene.copies.size(), -1.0);
     for (size_t c = 0; c < scene.copies.size(); ++c) {
         const Copy &copy = scene.copies[c];
         t.cleanExpected += copy.clean;
@@ -475,6 +477,7 @@ Tally tally(const Scene &scene, cv::Size templSize, const std::vector<Hit> &hits
                 continue;
             used[i] = found = true;
             t.scores[c] = hits[i].score;
+            t.centreErrors[c] = distance;
             if (copy.clean) {
                 ++t.cleanFound;
                 t.worstCentre = std::max(t.worstCentre, distance);

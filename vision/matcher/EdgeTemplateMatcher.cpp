@@ -27,7 +27,9 @@ constexpr qsizetype kMinCoarseFeatures = 12;
 // their angle on the full size (its refinement follows a few hundred of them).
 constexpr size_t kMaxGreyFitArea = 80 * 80;
 // Samples of the grey fit, at most about (every stride-th pixel both ways).
-constexpr double kGreyFitSamples = 4096.0;
+constexpr double kGreyFitSamples = 2048.0;
+// Shortest side of the half-size level on which a hit failing the full size is scored again.
+constexpr int kMinRescueSide = 32;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
@@ -1575,13 +1577,16 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             const SimilarityRule placing = ruleFor(lvl, lvl + 1);
             const int reach = spreadRadius;
             const int angleReach = std::max(1, angleStep / 2);
+            // Above the full size the level below searches 5 degrees either way in steps of 2: the
+            // placement need not be finer.
+            const int placeStep = lvl > 0 ? 2 : 1;
             cv::parallel_for_(cv::Range(0, static_cast<int>(found.size())), [&](const cv::Range &r) {
                 for (int i = r.start; i < r.end; ++i) {
                     eMatchResult &c = found[i];
                     eMatchResult best {c.x, c.y, c.angle, 0.0f};
                     const int cx = static_cast<int>(c.x), cy = static_cast<int>(c.y), side = 2 * reach + 1;
                     float scores[kBlockSide * kBlockSide];
-                    for (int da = -angleReach; da <= angleReach; ++da) {
+                    for (int da = -(angleReach / placeStep) * placeStep; da <= angleReach; da += placeStep) {
                         const float angle = c.angle + static_cast<float>(da);
                         const std::vector<TurnedFeature> turned = turnFeatures(templ.features, angle);
                         // A square that can no longer beat the best pose so far, or the threshold below
@@ -1732,6 +1737,45 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, searched,
                            0.6f * minScore, true);
         });
+        // A copy out of focus loses the full size's fine edges, not the half size's: one that fails
+        // there is scored again on the level above (where that still holds a part of some size).
+        const TemplateLevel &half = templatePyramid[std::min(1, levels - 1)];
+        if (levels > 2 && std::min(half.width, half.height) >= kMinRescueSide) {
+            std::vector<size_t> failed;
+            for (size_t i = 0; i < work.size(); ++i)
+                if (work[i].score < minScore)
+                    failed.push_back(i);
+            std::vector<cv::Rect> boxes;
+            const int margin = featureReach(half) + static_cast<int>(kRefineWalk) + 3;
+            for (const size_t i : failed)
+                boxes.emplace_back(static_cast<int>(work[i].x / 2) - margin, static_cast<int>(work[i].y / 2) - margin,
+                                   2 * margin + 1, 2 * margin + 1);
+            search[1].ensure(boxes);
+            const LevelView upper = search[1].view();
+            {
+                std::vector<cv::Rect> full;
+                const int m0 = featureReach(templ) + 4 * static_cast<int>(kRefineWalk) + 6;
+                for (const size_t i : failed)
+                    full.emplace_back(static_cast<int>(work[i].x) - m0, static_cast<int>(work[i].y) - m0, 2 * m0 + 1, 2 * m0 + 1);
+                search[0].ensure(full);
+            }
+            cv::parallel_for_(cv::Range(0, static_cast<int>(failed.size())), [&](const cv::Range &r) {
+                for (int k = r.start; k < r.end; ++k) {
+                    eMatchResult &result = work[failed[static_cast<size_t>(k)]];
+                    eMatchResult onHalf {result.x * 0.5f, result.y * 0.5f, result.angle, 0.0f};
+                    refinePose(upper, half.features, onHalf, kRefineWalk, kRefineFeatures, -1.0f, true);
+                    if (onHalf.score < minScore)
+                        continue;
+                    // Placed on the full size's interpolated scores from there, scored as on the
+                    // half size.
+                    eMatchResult onFull {onHalf.x * 2.0f, onHalf.y * 2.0f, onHalf.angle, 0.0f};
+                    refinePose(level, templ.features, onFull, kRefineWalk, kRefineFeatures, -1.0f, true);
+                    result = onFull.score > 0.0f ? eMatchResult {onFull.x, onFull.y, onFull.angle, onHalf.score}
+                                                 : eMatchResult {onHalf.x * 2.0f, onHalf.y * 2.0f, onHalf.angle,
+                                                                 onHalf.score};
+                }
+            });
+        }
         for (const eMatchResult &result : work) {
             if (result.score < minScore) {
                 qDebug() << "  精化后分数不足，丢弃: score=" << result.score << "<" << minScore;

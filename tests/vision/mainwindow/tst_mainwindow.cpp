@@ -661,8 +661,9 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::newRow("correlation, low-contrast 120x80, seed 205") << 0 << faint << QSize(120, 80) << 12 << 205 << true << even;
     QTest::newRow("correlation, low-contrast 240x160, seed 205") << 0 << faint << QSize(240, 160) << 8 << 205 << false << even;
     // A group printed otherwise than the template: the defect check took a fainter print for a
-    // damaged one; the edge search lost one of a close-up pair of small parts (its coarsest level a
-    // few pixels across) or placed it degrees off.
+    // damaged one, or a small part's outline a fraction of a pixel off for a defect; the edge search
+    // lost one of a close-up pair of small parts (its coarsest level a few pixels across) or placed
+    // it degrees off.
     QTest::newRow("edge, label 100x60, lighter column") << 1 << label << QSize(100, 60) << 16 << 113 << true
                                                       << int(P::LighterColumn);
     QTest::newRow("correlation, label 160x100, lighter column") << 0 << label << QSize(160, 100) << 12 << 112
@@ -672,6 +673,9 @@ void TestMainWindow::testRunAtTheDefaultsFindsEveryCleanCopy_data()
     QTest::newRow("edge, label 90x60, two inks") << 1 << label << QSize(90, 60) << 12 << 116 << true << int(P::TwoInks);
     QTest::newRow("edge, label 100x70, fewer edges") << 1 << label << QSize(100, 70) << 12 << 118 << true
                                                    << int(P::FewerEdges);
+    // Copies out of focus fell under the minimum on the full size's fine edges.
+    QTest::newRow("edge, low-contrast 160x100, fewer edges") << 1 << faint << QSize(160, 100) << 12 << 119 << false
+                                                           << int(P::FewerEdges);
     QTest::newRow("edge, low-contrast 40x26 pair") << 1 << faint << QSize(40, 26) << 2 << 136 << true << int(P::Alone);
     QTest::newRow("edge, machined 24x24 pair") << 1 << machined << QSize(24, 24) << 2 << 125 << true << int(P::Alone);
 }
