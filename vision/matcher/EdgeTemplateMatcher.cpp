@@ -30,6 +30,8 @@ constexpr size_t kMaxGreyFitArea = 80 * 80;
 constexpr double kGreyFitSamples = 2048.0;
 // Shortest side of the half-size level on which a hit failing the full size is scored again.
 constexpr int kMinRescueSide = 32;
+// Share of the minimum a hit must reach on the full size to be scored again there.
+constexpr float kRescueShare = 0.8f;
 // The defect comparison raises a faint patch's contrast to the template's by at most this factor.
 constexpr double kMaxDefectGain = 3.0;
 // How far the refinement may move a pose from where the full-size search placed it, in pixels.
@@ -1737,13 +1739,15 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                 refinePose(level, templ.features, work[static_cast<size_t>(i)], kRefineWalk, searched,
                            0.6f * minScore, true);
         });
-        // A copy out of focus loses the full size's fine edges, not the half size's: one that fails
-        // there is scored again on the level above (where that still holds a part of some size).
+        // A copy out of focus loses the full size's fine edges, not the half size's: one that just
+        // fails there is scored again on the level above (where that still holds a part of some
+        // size).
         const TemplateLevel &half = templatePyramid[std::min(1, levels - 1)];
         if (levels > 2 && std::min(half.width, half.height) >= kMinRescueSide) {
             std::vector<size_t> failed;
+            // Only near misses: clutter and turned duplicates score far lower.
             for (size_t i = 0; i < work.size(); ++i)
-                if (work[i].score < minScore)
+                if (work[i].score < minScore && work[i].score >= kRescueShare * minScore)
                     failed.push_back(i);
             std::vector<cv::Rect> boxes;
             const int margin = featureReach(half) + static_cast<int>(kRefineWalk) + 3;
