@@ -478,12 +478,17 @@ CoarseScan scanCoarse(const SpreadDirections &spread, const std::vector<CoarseAn
                         uint8_t *none = missing.data() + at(u, r);
                         for (int k = 0; k < cols; ++k)
                             none[k] = k * step + u < static_cast<int>(line.size()) ? lineMissing[size_t(k * step + u)] : 1;
-                        for (int sector = 0; sector < kSectors; ++sector) {
-                            const auto &lo = bytes[size_t(sector)][0];
-                            const auto &hi = bytes[size_t(sector)][1];
-                            uint8_t *dst = map.data() + at(sector * step + u, r);
-                            for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step)
-                                dst[k] = std::max(lo[line[size_t(x)] & 0xff], hi[line[size_t(x)] >> 8]);
+                        // The map is all zeros already: only pixels with a direction in reach
+                        // are written.
+                        uint8_t *layers = map.data() + at(u, r);
+                        const size_t layerStride = static_cast<size_t>(step) * rows * cols;
+                        for (int k = 0, x = u; x < static_cast<int>(line.size()); ++k, x += step) {
+                            const uint16_t bits = line[size_t(x)];
+                            if (bits == 0)
+                                continue;
+                            for (int sector = 0; sector < kSectors; ++sector)
+                                layers[sector * layerStride + k] =
+                                    std::max(bytes[size_t(sector)][0][bits & 0xff], bytes[size_t(sector)][1][bits >> 8]);
                         }
                     }
                 }
