@@ -4,6 +4,7 @@
 #include "ConfigSettings.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/MarkTipDialog.h"
+#include "GeneralWidget/WheelGuard.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -102,7 +103,7 @@ StelvinWidget::StelvinWidget(QWidget *parent)
     setWindowFilePath(QString());
     InitZoomWidget();
     InitImgRCLibrary();
-    installWheelEventFilterRecursive(m_markSettingsWidget);
+    m_wheelGuard = new WheelGuard(this);
     InitWidgetStyle();
     ui->actionCorrectingDeviations->setVisible(false);
 
@@ -142,9 +143,6 @@ StelvinWidget::~StelvinWidget()
     // Children made after the vision window outlive it in the destruction below.
     if (ServiceManage::Get(QStringLiteral("MainWindow")) == m_visionWindow)
         ServiceManage::Delete(QStringLiteral("MainWindow"));
-    // The guarded widgets die after this body, with the window's children.
-    for (QObject *guarded : std::as_const(m_wheelGuarded))
-        disconnect(guarded, nullptr, this, nullptr);
     // The undo stack, the device link and the system settings are made without a parent. The
     // window's other children use them until they are gone, so they become the window's last
     // children here and go after all others, each taking its registry entry along. Their last

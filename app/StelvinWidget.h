@@ -46,6 +46,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class WheelGuard;
 class QUndoStack;
 class Relief3D;
 class ShortcutToolbar;
@@ -82,7 +83,6 @@ public:
     void InitMenus();
     void InitZoomWidget();
     void InitImgRCLibrary();
-    void installWheelEventFilterRecursive(QObject *object);
     void InitWidgetStyle();
     void UpdateZoomWidgetPosition();
     // Where the zoom widget goes in the window: 130 pixels in, 80 above the bottom, inside the window.
@@ -228,7 +228,6 @@ private:
     double activeFieldSize() const;
     void sendCanvasPattern(const QList<QGraphicsItem *> &shapes, double minPower);
     void sendCoefficientLines(const QStringList &lines);
-    void guardWheel(QObject *object);
     bool handleDragEnter(QDragEnterEvent *event);
     bool handleDrop(QDropEvent *event);
     // Lets the canvas ask about unsaved work (Save, Discard, Cancel); false when the user cancels.
@@ -305,7 +304,5 @@ private:
     int m_libraryDragStartWidth = 0;
     bool m_panning = false;
     QPoint m_lastPanPoint;
-    // Tab bars, combo boxes and sliders whose wheel events the window swallows. The window also
-    // filters the whole application, so the rule must name its widgets.
-    QSet<QObject *> m_wheelGuarded;
+    WheelGuard *m_wheelGuard = nullptr;
 };

@@ -280,7 +280,7 @@ void StelvinWidget::onSetBackGoundImg(QImage image)
 void StelvinWidget::onReceiveResultImg(QImage image)
 {
     if (!m_closeBackgroundImg) {
-        m_lib->setSceneBackground(image, 1.0);
+        m_lib->setSceneCameraBackground(image, 1.0);
         return;
     }
     QImage white(800, 600, QImage::Format_ARGB32);

@@ -85,7 +85,6 @@ void StelvinWidget::InitRightCommonPropertyBar()
     m_panelTabs->addTab(m_objListWidget, tr("对象列表"));
     if (m_materialDepotWidget)
         m_panelTabs->addTab(m_materialDepotWidget, tr("材料库"));
-    guardWheel(m_panelTabs->tabBar());
     m_rightSplitter->addWidget(m_panelTabs);
     containerLayout->addWidget(m_rightSplitter);
     scroll->setWidget(container);
@@ -321,16 +320,6 @@ void StelvinWidget::InitZoomWidget()
     UpdateZoomWidgetPosition();
 }
 
-void StelvinWidget::installWheelEventFilterRecursive(QObject *object)
-{
-    if (!object)
-        return;
-    if (qobject_cast<QComboBox *>(object) || qobject_cast<QSlider *>(object))
-        guardWheel(object);
-    for (QObject *child : object->children())
-        installWheelEventFilterRecursive(child);
-}
-
 void StelvinWidget::InitWidgetStyle()
 {
     auto *central = new QWidget(this);
@@ -397,15 +386,6 @@ void StelvinWidget::UpdateZoomWidgetPosition()
     m_zoomWidget->move(zoomWidgetPosition(size(), m_zoomWidget->size()));
     m_zoomWidget->raise();
     m_zoomWidget->activateWindow();
-}
-
-void StelvinWidget::guardWheel(QObject *object)
-{
-    if (m_wheelGuarded.contains(object))
-        return;
-    object->installEventFilter(this);
-    m_wheelGuarded.insert(object);
-    connect(object, &QObject::destroyed, this, [this](QObject *gone) { m_wheelGuarded.remove(gone); });
 }
 
 QPoint StelvinWidget::zoomWidgetPosition(const QSize &window, const QSize &zoom)

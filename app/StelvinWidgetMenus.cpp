@@ -3,6 +3,7 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Globals.h"
 #include "LogHandlerPrivate.h"
 #include "StelvinWidgetForm.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDialog>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +34,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const char *const kYesLook = "QPushButton {background-color: #158cc5;color: white;border-radius: 4px;}"
@@ -139,11 +141,8 @@ void StelvinWidget::on_actionCorrectingDeviations_triggered()
     auto *grid = new QGridLayout;
     auto *xEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
     auto *yEdit = new QLineEdit(QStringLiteral("0.000"), &dialog);
-    for (QLineEdit *edit : {xEdit, yEdit}) {
-        auto *validator = new QDoubleValidator(-9999, 9999, 3, edit);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        edit->setValidator(validator);
-    }
+    for (QLineEdit *edit : {xEdit, yEdit})
+        edit->setValidator(DecimalInput::validator(true, 3, edit));
     auto *unit = new QComboBox(&dialog);
     unit->addItems({tr("毫米 (mm)"), tr("像素 (px)")});
     grid->addWidget(new QLabel(tr("X 方向偏移:"), &dialog), 0, 0);
@@ -167,8 +166,8 @@ void StelvinWidget::on_actionCorrectingDeviations_triggered()
     auto *correct = new AreaMirrorCorrect(CommonApi::GlobaDevStatus.value(QStringLiteral("fm")).toInt(), nullptr);
 
     connect(apply, &QPushButton::clicked, &dialog, [&] {
-        double dx = xEdit->text().toDouble();
-        double dy = yEdit->text().toDouble();
+        double dx = std::clamp(DecimalInput::toDouble(xEdit->text()), -9999.0, 9999.0);
+        double dy = std::clamp(DecimalInput::toDouble(yEdit->text()), -9999.0, 9999.0);
         if (unit->currentIndex() == 0) {
             dx *= scale * 50;
             dy *= scale * 50;

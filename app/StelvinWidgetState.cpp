@@ -673,8 +673,6 @@ bool StelvinWidget::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    if (type == QEvent::Wheel && m_wheelGuarded.contains(watched))
-        return true;
     if (watched == m_view && type == QEvent::Resize) {
         if (m_privateBarShown)
             placePrivateBar();

@@ -60,6 +60,13 @@ public:
     void setSceneBackground(const QImage &image, double opacity);
     // The picture under the work area as the scene holds it (opacity applied); null when none.
     QImage sceneBackground() const;
+    // Size of the work area the background is stretched over, in scene units.
+    QSizeF workAreaSize() const;
+    // A camera picture as the background: laid at the top-left of a transparent picture of the
+    // work area's proportions, unscaled, at that opacity (one copy). Stretched over the work area,
+    // it keeps one scale across and down.
+    void setSceneCameraBackground(const QImage &frame, double opacity);
+    static QImage onWorkAreaProportions(const QImage &frame, const QSizeF &area, double opacity);
     void setRotateSceneSize(double size, int orientation);
     void setSceneSize(int fieldSize);
 
@@ -70,6 +77,10 @@ public:
     s_itemPropety getItemPropety(QGraphicsItem *item) const;
     // The objType of getItemPropety(item) without building the rest of the record.
     int itemKind(QGraphicsItem *item) const;
+    // The name given to a shape or group in the object list; it stays with the object through
+    // undo and redo and is saved with it. Empty for other items.
+    static QString itemName(const QGraphicsItem *item);
+    static void setItemName(QGraphicsItem *item, const QString &name);
     QList<QMap<QGraphicsItem *, s_itemPropety>> allGraphicsItems() const;
     // The items of allGraphicsItems, bottom first, without building their records.
     QList<QGraphicsItem *> topLevelObjects() const;
@@ -297,6 +308,8 @@ public:
     double getMarkEVTime() const;
     // Why the last finished generation produced no buffer; empty after a success.
     QString lastGenerationError() const;
+    // Why a finished job may not be sent that many times over by the device link; empty when it may.
+    static QString passRefusal(qint64 passes);
 
     // ---- Editing: facade/GravcoreEditing.cpp ----
     // Editing: every change of the canvas below is one undoable step on the stack given to

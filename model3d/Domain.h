@@ -38,7 +38,9 @@ public:
     explicit Domain(QWidget *parent = nullptr);
     ~Domain() override;
 
-    // False when the file could not be read (the window has said why); the model shown stays.
+    // Starts reading the file on the pool and returns at once: false when nothing was started (an
+    // empty path, or another file still being read). modelOpened follows on this thread; a file
+    // that cannot be read has been reported by then and the model shown stays.
     bool open3DFile(const QString &path);
     void rotateXYZ(float x, float y, float z);
     void translateXYZ(float x, float y, float z);
@@ -85,6 +87,8 @@ public:
 signals:
     void sendAllContours(const QList<QList<QList<QPointF>>> &all_contours, float stride, const QList<float> &spaces);
     void sendAlgoProgress(int value);
+    // The end of a read that open3DFile or the open action started: ok when the model is shown.
+    void modelOpened(const QString &path, bool ok);
 
 public slots:
     void on_actionOpenFile_triggered();

@@ -66,6 +66,9 @@ Embosa::Embosa(const EmbosaSettings &settings, QObject *parent)
     m_configProblem = m_settings.problem();
     if (!m_configProblem.isEmpty())
         qWarning().noquote() << "webclient.cpp/Embosa.cpp Embosa:" << m_configProblem << "- nothing will be sent";
+    else if (m_settings.sendsInTheClear())
+        qWarning() << "webclient.cpp/Embosa.cpp Embosa: plain http to a host of the network: the application key"
+                      " and secret and the access token travel unencrypted";
     m_sslConfig = QSslConfiguration::defaultConfiguration();
     if (!m_settings.caCertificates.isEmpty()) {
         const auto certificates = QSslCertificate::fromPath(m_settings.caCertificates, QSsl::Pem);

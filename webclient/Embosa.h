@@ -63,6 +63,7 @@ public:
 
     // False when the deployment settings forbid sending anything (reported once at construction).
     bool isConfigured() const { return m_configProblem.isEmpty(); }
+    bool sendsInTheClear() const { return m_settings.sendsInTheClear(); }
     // The order id of the per-order request whose outcome is being signalled (payment link, detail),
     // so the facade can free that order's operation key; empty otherwise.
     QString currentOrderId() const { return m_currentOrderId; }

@@ -30,6 +30,7 @@ EmbosaSettings EmbosaSettings::fromFile(const QString &path)
     settings.appKey = ini.value(QStringLiteral("AppKey")).toString();
     settings.appSecret = ini.value(QStringLiteral("AppSecret")).toString();
     settings.caCertificates = ini.value(QStringLiteral("CaCertificates")).toString();
+    settings.plainHttpHost = ini.value(QStringLiteral("PlainHttpHost")).toString().trimmed();
     const int timeout = ini.value(QStringLiteral("TimeoutMs"), settings.timeoutMs).toInt(&ok);
     settings.timeoutMs = ok && timeout > 0 ? timeout : 30000;
     return settings;
@@ -52,6 +53,19 @@ bool EmbosaSettings::isValidAppSecret(const QString &secret)
     return pattern.match(secret).hasMatch();
 }
 
+bool EmbosaSettings::isLoopbackHost(const QString &host)
+{
+    QString bare = host;
+    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+        bare = bare.mid(1, bare.size() - 2);
+    return QHostAddress(bare).isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+}
+
+bool EmbosaSettings::sendsInTheClear() const
+{
+    return scheme == QLatin1String("http") && !isLoopbackHost(host) && problem().isEmpty();
+}
+
 QString EmbosaSettings::problem() const
 {
     if (host.isEmpty())
@@ -62,13 +76,10 @@ QString EmbosaSettings::problem() const
     if (port < 1 || port > 65535)
         return QStringLiteral("relief service port out of range");
     if (scheme == QLatin1String("http")) {
-        QString bare = host;
-        if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
-            bare = bare.mid(1, bare.size() - 2);
-        const QHostAddress address(bare);
-        // Credentials travel in the clear over plain HTTP: only this machine may see them.
-        if (!(address.isLoopback() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0))
-            return QStringLiteral("plain http allowed for loopback hosts only");
+        // Over plain HTTP the application key and secret and the access token travel in the clear:
+        // only this machine, or the one host the settings name for it, may see them.
+        if (!isLoopbackHost(host) && host.compare(plainHttpHost, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("plain http allowed for loopback hosts or the host named by PlainHttpHost only");
     } else if (scheme != QLatin1String("https")) {
         return QStringLiteral("relief service scheme must be https or http");
     }

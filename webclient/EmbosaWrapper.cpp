@@ -57,6 +57,11 @@ EmbosaWrapper::EmbosaWrapper(const EmbosaSettings &settings, QObject *parent)
 
 EmbosaWrapper::~EmbosaWrapper() = default;
 
+bool EmbosaWrapper::sendsInTheClear() const
+{
+    return m_client->sendsInTheClear();
+}
+
 void EmbosaWrapper::setupConnections()
 {
     connect(m_client, &Embosa::tokenGot, this, [this] {

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void downloadOrderImages(const QString &orderId);
 
     bool isReady() const { return m_initState == 4; }
+    // The service is reached over plain http on another machine: what is sent can be read on the way.
+    bool sendsInTheClear() const;
     // The payment link as a QR code of size × size pixels with a white quiet zone; null for an
     // empty link or one that cannot be encoded.
     static QPixmap generateQRCode(const QString &text, int size);

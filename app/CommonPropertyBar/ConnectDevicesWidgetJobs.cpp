@@ -78,6 +78,10 @@ void ConnectDevicesWidget::onGenerationFailed(const QString &reason)
     if (modelHas("KQ-L"))
         m_irqLock = false;
     CDW_LOG.warning() << "generation failed:" << reason;
+    // Also for the jobs no panel waits on (the board's keys, the calibration marks): the operator
+    // learns why nothing was sent.
+    if (!reason.isEmpty())
+        setLine(reason);
 }
 
 void ConnectDevicesWidget::onMarkDataFinish()
@@ -160,6 +164,12 @@ ConnectDevicesWidget::SendResult ConnectDevicesWidget::sendMarkNow(bool usb)
             return sent(m_comNetwork->writeLaserBytes(FilePacketType::MarkStatic, m_markData));
         const QByteArray body = m_markData.left(m_markData.size() - TailSize);
         const int n = std::max(passCount(), 0);
+        if (const QString why = Gravcore::passRefusal(n); !why.isEmpty()) {
+            CDW_LOG.warning() << "repeated job refused:" << why;
+            setLine(why);
+            emit sendProgressDialogSignal(why);
+            return SendResult::Refused;
+        }
         const quint64 total = quint64(body.size()) * quint64(n) + TailSize;
         if (total > std::numeric_limits<uint32_t>::max()) {
             CDW_LOG.warning() << "repeated job of" << total << "bytes refused: the frame total is 32 bits";

@@ -13,12 +13,14 @@
 #include <QDebug>
 #include <QDrag>
 #include <QDropEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
@@ -71,7 +73,15 @@ CustomListWidget::CustomListWidget(QWidget *parent)
     connect(m_autoScrollTimer, &QTimer::timeout, this, &CustomListWidget::onAutoScrollTimeout);
     // Row pointers kept here must never outlive their rows.
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex &, int first, int last) { forgetRows(first, last); });
+            [this](const QModelIndex &, int first, int last) {
+                if (!m_movingRows)
+                    rememberNewRows();
+                forgetRows(first, last);
+            });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        if (!m_movingRows)
+            m_rowsToRemember += last - first + 1;
+    });
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, &CustomListWidget::forgetAllRows);
 }
 
@@ -106,6 +116,39 @@ void CustomListWidget::fillEmpty(const QList<QListWidgetItem *> &rows)
     }
     // What the view does when a model resets: forget its layout and lay every row out again.
     reset();
+}
+
+void CustomListWidget::rememberNewRows()
+{
+    if (m_rowsToRemember == 0)
+        return;
+    m_rowsToRemember = 0;
+    const QSet<QGraphicsItem *> known(LastObjList.cbegin(), LastObjList.cend());
+    QSet<QGraphicsItem *> entered;
+    // The new objects under each known one, in row order; those above every known one go first.
+    QHash<QGraphicsItem *, QList<QGraphicsItem *>> below;
+    QGraphicsItem *anchor = nullptr;
+    for (int r = 0; r < count(); ++r) {
+        QGraphicsItem *o = objectOf(item(r));
+        if (!o)
+            continue;
+        if (known.contains(o))
+            anchor = o;
+        else if (!entered.contains(o)) {
+            entered.insert(o);
+            below[anchor].append(o);
+        }
+    }
+    if (entered.isEmpty())
+        return;
+    QList<QGraphicsItem *> merged = below.value(nullptr);
+    merged.reserve(LastObjList.size() + entered.size());
+    for (QGraphicsItem *o : std::as_const(LastObjList)) {
+        merged.append(o);
+        if (const auto it = below.constFind(o); it != below.cend())
+            merged.append(*it);
+    }
+    LastObjList = std::move(merged);
 }
 
 void CustomListWidget::forgetAllRows()
@@ -562,6 +605,7 @@ void CustomListWidget::RenameObj()
         for (int i = 0; i < count(); ++i)
             if (item(i) == target) {
                 target->setData(NameRole, text);
+                Gravcore::setItemName(objectOf(target), text);
                 return;
             }
     });
@@ -674,6 +718,7 @@ void CustomListWidget::dropEvent(QDropEvent *event)
     for (QListWidgetItem *r : std::as_const(dragged))
         if (QGraphicsItem *o = objectOf(r))
             objects.append(o);
+    rememberNewRows();
     reorderLastObjListByObject(objects, anchor);
 
     m_movingRows = true;

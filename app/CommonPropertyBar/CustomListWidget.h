@@ -37,6 +37,13 @@ public:
     // Drop rule: the objects of `dragged` move to just before the object of the row they land on,
     // or to the end (below the last row, or when that object is not in LastObjList).
     static void reorderLastObjListByObject(const QList<QGraphicsItem *> &dragged, QGraphicsItem *anchor);
+    // Enters the objects of rows added since the last time into LastObjList, each right after the
+    // object of the nearest row above it that the list already holds: an object whose row goes
+    // (deleted, grouped) and comes back by undo finds its place again. The order of the objects
+    // LastObjList already holds does not change.
+    void rememberNewRows();
+    // Every row's object is in LastObjList (it was just rebuilt from the rows).
+    void rowsRemembered() { m_rowsToRemember = 0; }
 
     // Selected rows, top first.
     QList<QListWidgetItem *> sortedSelection() const;
@@ -90,6 +97,7 @@ private:
     QPoint m_pressScroll; // the scroll offsets at the press
     bool m_isDragging = false;
     bool m_movingRows = false;
+    qsizetype m_rowsToRemember = 0; // rows added since LastObjList last took them in
     QTimer *m_autoScrollTimer = nullptr;
     QListWidgetItem *m_renameTarget = nullptr;
 };

@@ -75,7 +75,7 @@ void MarkSettingsWidget::showCameraFrame(const QImage &frame)
         return;
     }
     if (m_lib)
-        m_lib->setSceneBackground(frame, 1.0);
+        m_lib->setSceneCameraBackground(frame, 1.0);
 }
 
 void MarkSettingsWidget::updateCameraStatus(bool connected)

@@ -6,6 +6,7 @@
 #include "CommonPropertyBar/LayerConfigExchange.h"
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "DecimalSpinBox.h"
 #include "GeneralSettingWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialDepotWidget.h"
 #include "Gravcore.h"
@@ -31,7 +32,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -81,7 +81,7 @@ QString modeText(int type)
 
 QDoubleSpinBox *spinBox(const char *name, QWidget *parent)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DecimalSpinBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setMinimumHeight(30);
     box->setAlignment(Qt::AlignCenter);

@@ -2,10 +2,13 @@
 
 #include "CommonPropertyBar/ObjListRows.h"
 
+#include "Gravcore.h"
+
 #include <QBrush>
 
 ObjListRow::ObjListRow(QGraphicsItem *object, int kind, int source)
-    : QListWidgetItem(nullptr, Type), m_object(object), m_kind(kind), m_source(source)
+    : QListWidgetItem(nullptr, Type), m_object(object), m_kind(kind), m_source(source),
+      m_name(Gravcore::itemName(object))
 {
 }
 
@@ -16,6 +19,7 @@ QListWidgetItem *ObjListRow::clone() const
     copy->m_look = m_look;
     copy->m_objectSet = m_objectSet;
     copy->m_kindSet = m_kindSet;
+    copy->m_name = m_name;
     return copy;
 }
 
@@ -71,6 +75,7 @@ QVariant ObjListRow::data(int role) const
     case ObjListRows::ObjectRole: return QVariant::fromValue(m_object);
     case ObjListRows::KindRole: return m_kind;
     case ObjListRows::SourceRole: return m_source;
+    case ObjListRows::NameRole: return m_name.isEmpty() ? QVariant() : QVariant(m_name);
     case Qt::SizeHintRole: return QSize(100, 28);
     default: return set;
     }

@@ -6,8 +6,9 @@ class QBrush;
 class QGraphicsItem;
 
 // An object-list row that holds its object, kind, light source and size itself: a large project's
-// rows are made without giving each of them four values one by one. A value set on the row
-// afterwards takes the place of the one it was made with; its colours are its look.
+// rows are made without giving each of them four values one by one. It also starts with the name
+// the object carries. A value set on the row afterwards takes the place of the one it was made
+// with; its colours are its look.
 class ObjListRow : public QListWidgetItem
 {
 public:
@@ -35,6 +36,7 @@ private:
     QGraphicsItem *m_object;
     int m_kind;
     int m_source;
+    QString m_name;
     Look m_look = Look::Unset;
     bool m_objectSet = false;
     bool m_kindSet = false;

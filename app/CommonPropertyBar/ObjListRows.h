@@ -13,7 +13,7 @@
 namespace ObjListRows {
 constexpr int ObjectRole = Qt::UserRole;      // QGraphicsItem*
 constexpr int KindRole = Qt::UserRole + 1;    // kind of the object's record when the row was made
-constexpr int NameRole = Qt::UserRole + 2;    // set only by renaming
+constexpr int NameRole = Qt::UserRole + 2;    // the object's name (Gravcore::itemName), set by renaming
 constexpr int SourceRole = Qt::UserRole + 3;  // 0 blue, 1 red, 2 red and blue
 
 constexpr int kGroupKind = 18;

@@ -422,6 +422,7 @@ void ObjListWidget::settleRows()
     m_fillMade = 0;
     m_listWidget->clearSelection();
     LastObjList = getListObj();
+    m_listWidget->rowsRemembered();
 }
 
 void ObjListWidget::dropRows()
@@ -465,6 +466,7 @@ void ObjListWidget::updateObjList()
     qDebug() << "点击撤销、恢复后的列表对象个数" << m_listWidget->count();
     qDebug() << "撤销后视图对象个数" << all.size();
     qDebug() << "LastObjList对象个数" << LastObjList.size();
+    m_listWidget->rememberNewRows();
 
     QList<QGraphicsItem *> scene;
     scene.reserve(all.size());
@@ -508,10 +510,11 @@ void ObjListWidget::updateObjList()
 
     m_listWidget->clear();
     qDebug() << "此时要插入到列表，项的个数：" << LastObjList.size();
-    for (QGraphicsItem *o : std::as_const(LastObjList)) {
+    for (QGraphicsItem *o : std::as_const(kept)) {
         const s_itemPropety record = records.contains(o) ? records.value(o) : m_gravcore->getItemPropety(o);
         InsertCustemItem(record.objType, QString(), rowSource(o, record), o);
     }
+    m_listWidget->rowsRemembered();
 
     const auto sel = m_gravcore->selectedItems();
     if (sel.isEmpty()) {
@@ -782,6 +785,7 @@ void ObjListWidget::onItemName(const QString &Name)
     const auto sel = m_gravcore ? m_gravcore->selectedItems() : QMap<QGraphicsItem *, s_itemPropety>();
     if (sel.isEmpty())
         return;
+    Gravcore::setItemName(sel.firstKey(), Name);
     for (int r = 0; r < m_listWidget->count(); ++r) {
         QListWidgetItem *row = m_listWidget->item(r);
         if (objectOf(row) == sel.firstKey())

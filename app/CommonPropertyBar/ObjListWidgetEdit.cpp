@@ -13,6 +13,7 @@
 #include "CommonPropertyBar/MaterialParWidget.h"
 
 #include <QDebug>
+#include <QItemSelection>
 #include <QHash>
 #include <QSet>
 
@@ -121,6 +122,7 @@ void ObjListWidget::onPasteObj()
 
     m_listWidget->clearSelection();
     qDebug() << "粘贴临时群组对象";
+    const int firstNew = m_listWidget->count();
     for (QGraphicsItem *member : m_gravcore->getGroupItems(pasted)) {
         const s_itemPropety p = m_gravcore->getItemPropety(member);
         qDebug() << "粘贴操作：子对象的图层索引" << p.layer.toInt();
@@ -135,11 +137,17 @@ void ObjListWidget::onPasteObj()
         } else {
             continue;
         }
-        QListWidgetItem *row = makeRow(member, p.objType, source);
-        m_listWidget->addItem(row);
-        row->setSelected(true);
-        updateSource();
+        m_listWidget->addItem(makeRow(member, p.objType, source));
     }
+    // The new rows end the list: selected as one run, and the light source told once for all of
+    // them (row by row, the selection model merged and the board was sent a command for each).
+    const int lastNew = m_listWidget->count() - 1;
+    if (lastNew < firstNew)
+        return;
+    QAbstractItemModel *model = m_listWidget->model();
+    m_listWidget->selectionModel()->select(QItemSelection(model->index(firstNew, 0), model->index(lastNew, 0)),
+                                           QItemSelectionModel::Select);
+    updateSource();
 }
 
 void ObjListWidget::onCutImg()

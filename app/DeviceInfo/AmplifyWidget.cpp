@@ -2,8 +2,8 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "DeviceInfo/CalMirrorRotia.h"
-#include "DeviceInfo/DeviceParamCommand.h"
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
@@ -197,19 +197,14 @@ void AmplifyWidget::buildForm()
 void AmplifyWidget::on_StepDistance_VC016_editingFinished()
 {
     bool ok = false;
-    const double value = m_step->text().toDouble(&ok);
+    const double value = DecimalInput::toDouble(m_step->text(), &ok);
     if (!ok)
         return;
     qDebug().noquote() << m_options.logSource << "步进距离" << value;
     m_step->setText(QString::number(value, 'f', 3));
     StepDistance = value;
     emit updateStepDistance(value);
-    // The board gets the plain value first; the field's own handler follows with its text.
-    if (!linkUp())
-        return;
-    const QString text = QString::number(value, 'g', 6);
-    if (sendLine(DeviceParamCommand::build(stepKey(), text)))
-        storeValue(stepKey(), text);
+    // The field's own handler follows and sends the value as shown, once.
 }
 
 void AmplifyWidget::on_cboxTowards_2_currentIndexChanged(int index)
@@ -240,7 +235,7 @@ void AmplifyWidget::on_PitchCalculationBtn_clicked()
         dialog->close();
         if (!lead)
             return;
-        lead->setText(leadForRatio(lead->text().toDouble(), ratio));
+        lead->setText(leadForRatio(DecimalInput::toDouble(lead->text()), ratio));
         qDebug().noquote() << m_options.logSource << "进行导程矫正计算" << lead->text();
         emit lead->editingFinished();
     });

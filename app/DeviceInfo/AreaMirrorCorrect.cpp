@@ -2,6 +2,7 @@
 #include "FileSuffix.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/AreaMirrorCorrectForm.h"
 #include "DeviceInfo/CalMirrorRotia.h"
@@ -32,7 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
@@ -108,6 +109,7 @@ AreaMirrorCorrect::AreaMirrorCorrect(int lens, QWidget *parent)
         if (parts.size() == 2) {
             const double value = mapDouble(QLatin1Char('$') + parts.at(1));
             edit->setText(QString::number(value, 'f', threeDecimals.contains(parts.at(1)) ? 3 : 6));
+            m_settled.insert(edit, edit->text());
         }
         connect(edit, &QLineEdit::editingFinished, this, &AreaMirrorCorrect::lineEditClicked);
     }
@@ -197,6 +199,10 @@ AreaMirrorCorrect::~AreaMirrorCorrect()
 {
     // The queue hands the facade what was confirmed; pending lines are dropped with the page.
     m_queue->cancel();
+    // A field that loses the focus as the children go must not reach the page's handlers.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        disconnect(edit, nullptr, this, nullptr);
     delete m_ui;
 }
 
@@ -259,12 +265,9 @@ int AreaMirrorCorrect::activeLens() const
 
 void AreaMirrorCorrect::initLineEdit()
 {
-    auto *signedSix = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]{0,6}$|^-?[0-9]+\\.?$")), this);
-    auto *unsignedSix = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[0-9]*\\.?[0-9]{0,6}$|^[0-9]+\\.?$")), this);
-    auto *unsignedThree = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[0-9]*\\.?[0-9]{0,3}$|^[0-9]+\\.?$")), this);
+    auto *signedSix = DecimalInput::validator(true, 6, this);
+    auto *unsignedSix = DecimalInput::validator(false, 6, this);
+    auto *unsignedThree = DecimalInput::validator(false, 3, this);
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->setValidator(signedSix);
@@ -468,6 +471,9 @@ void AreaMirrorCorrect::onQueueFailed(const QString &key, const QString &reason)
 {
     m_afterWrite = nullptr;
     m_visualOffValue.clear();
+    // What the board holds is unsure now: each field's next edit end sends its text once more.
+    for (auto it = m_settled.begin(); it != m_settled.end(); ++it)
+        it.value().clear();
     // The boxes follow the map again: a refused value is not in it.
     showMapFlags();
     judgeIsVisCorMirror();
@@ -488,16 +494,16 @@ void AreaMirrorCorrect::lineEditClicked()
     auto *edit = qobject_cast<QLineEdit *>(sender());
     if (!edit)
         return;
-    const QStringList lines = FieldCommands::fieldLines(edit->objectName(), edit->text());
+    const QString text = edit->text();
+    // Return and the loss of focus both end an edit: the text the board already has goes once.
+    if (m_settled.contains(edit) && m_settled.value(edit) == text)
+        return;
+    const QString value = DecimalInput::plain(text);
+    const QStringList lines = value.isEmpty() ? QStringList() : FieldCommands::fieldLines(edit->objectName(), value);
     if (lines.isEmpty() || !linkUp())
         return;
-    // Focus loss repeats the edit: the same lines still waiting need not go twice.
-    if (m_queue->isSending()) {
-        const QStringList pending = m_queue->lines().mid(m_queue->index());
-        if (pending.size() >= lines.size() && pending.mid(pending.size() - lines.size()) == lines)
-            return;
-    }
     AMC_LOG.debug() << "send cmd : " << lines;
+    m_settled.insert(edit, text);
     m_queue->enqueue(lines);
 }
 
@@ -568,7 +574,7 @@ void AreaMirrorCorrect::switchLens(int button, bool checked)
         QLineEdit *size = findChild<QLineEdit *>(second ? QStringLiteral("line_FM11") : QStringLiteral("line_FM01"));
         AMC_LOG.debug() << (second ? "场镜2：" : "场镜1：")
                         << CommonApi::GlobaDevParam.value(second ? QStringLiteral("$FM11") : QStringLiteral("$FM01"));
-        m_visionWindow->SetFieldMirrorSize(int(size ? size->text().toDouble() : 0));
+        m_visionWindow->SetFieldMirrorSize(int(size ? DecimalInput::toDouble(size->text()) : 0));
         m_visionWindow->SetMotorStep(mapDouble(second ? QStringLiteral("$VC116") : QStringLiteral("$VC016")));
     }
     judgeIsVisCorMirror();
@@ -871,7 +877,7 @@ void AreaMirrorCorrect::on_NinePointsBtn_clicked()
         AMC_LOG.debug() << "准备进行相机矫正，将蓝光移动到左上角send cmd : " << "$VO=1";
         m_queue->enqueue({QStringLiteral("$VO=1\n")}, 1);
         QLineEdit *size = findChild<QLineEdit *>(second ? QStringLiteral("line_FM11") : QStringLiteral("line_FM01"));
-        m_visionWindow->SetFieldMirrorSize(int(size->text().toDouble()));
+        m_visionWindow->SetFieldMirrorSize(int(DecimalInput::toDouble(size->text())));
         const double x = mapDouble(second ? QStringLiteral("$CF27") : QStringLiteral("$CF07"));
         const double y = mapDouble(second ? QStringLiteral("$CF28") : QStringLiteral("$CF08"));
         AMC_LOG.debug() << "scaleX：" << x << "scaleY：" << y;
@@ -891,7 +897,7 @@ void AreaMirrorCorrect::on_MirrorCorrectionBtn_clicked()
     if (linkUp()) {
         m_queue->enqueue({QStringLiteral("$VO=1\n")}, 1);
         QLineEdit *size = findChild<QLineEdit *>(activeLens() != 0 ? QStringLiteral("line_FM11") : QStringLiteral("line_FM01"));
-        m_visionWindow->SetFieldMirrorSize(int(size->text().toDouble()));
+        m_visionWindow->SetFieldMirrorSize(int(DecimalInput::toDouble(size->text())));
     }
     m_visionWindow->OpenMirrorCorrectionWidget();
     const int reverse = mapInt(QStringLiteral("$3"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -123,6 +124,8 @@ private:
     Ui_AreaMirrorCorrect *m_ui = nullptr;
     QPointer<MainWindow> m_visionWindow;
     ConfirmedCommandQueue *m_queue = nullptr;
+    // Per device field, the text the board holds as far as the page knows (shown or sent).
+    QHash<const QLineEdit *, QString> m_settled;
     // Run once the queue has written everything queued so far; dropped on failure.
     std::function<void()> m_afterWrite;
     // "$CF00" value whose confirmation switched visual correction off.

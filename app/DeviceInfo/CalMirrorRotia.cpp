@@ -1,10 +1,11 @@
 #include "DeviceInfo/CalMirrorRotia.h"
 
+#include "DecimalInput.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 CalMirrorRotia::CalMirrorRotia(const QString &theory, QWidget *parent)
@@ -23,8 +24,7 @@ CalMirrorRotia::CalMirrorRotia(const QString &theory, QWidget *parent)
     center->setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(center);
     layout->setContentsMargins(20, 20, 20, 20);
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:-?[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:-?\\.[0-9]{1,2})$")), this);
+    auto *validator = DecimalInput::validator(true, 2, this);
     auto row = [&](const char *labelName, const QString &text, const char *editName) {
         auto *line = new QHBoxLayout;
         auto *label = new QLabel(text, center);
@@ -72,8 +72,8 @@ void CalMirrorRotia::SetWindowsTitle(const QString &title) { setWindowTitle(titl
 
 bool CalMirrorRotia::readValues(double &theory, double &actual) const
 {
-    theory = m_theory->text().toDouble();
-    actual = m_actual->text().toDouble();
+    theory = DecimalInput::toDouble(m_theory->text());
+    actual = DecimalInput::toDouble(m_actual->text());
     return theory > 0.0 && actual > 0.0;
 }
 
@@ -97,6 +97,6 @@ void CalMirrorRotia::on_pushButton_reject_clicked() { close(); }
 
 QString CalMirrorRotia::scaledText(const QString &fieldText, double ratio)
 {
-    const QString fixed = QString::number(ratio * fieldText.toDouble(), 'f', 6);
+    const QString fixed = QString::number(ratio * DecimalInput::toDouble(fieldText), 'f', 6);
     return QString::number(fixed.toDouble(), 'g', 6);
 }

@@ -1,5 +1,7 @@
 #include "DeviceInfo/CorrectionFiles.h"
 
+#include "DecimalInput.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
@@ -43,8 +45,10 @@ QByteArray controlStatesText(QWidget *root)
 {
     QByteArray out("# Control States Export\n");
     for (QLineEdit *e : controlsUnder<QLineEdit>(root)) {
-        // A spin box's inner editor has no name of its own: skipped above.
-        out += "EDIT:" + e->objectName().toUtf8() + '=' + e->text().toUtf8() + '\n';
+        // A spin box's inner editor has no name of its own: skipped above. Numbers are written with
+        // a point, whatever the language they were typed in.
+        const QString number = DecimalInput::plain(e->text());
+        out += "EDIT:" + e->objectName().toUtf8() + '=' + (number.isEmpty() ? e->text() : number).toUtf8() + '\n';
     }
     for (QCheckBox *c : controlsUnder<QCheckBox>(root))
         out += "CHECK:" + c->objectName().toUtf8() + '=' + (c->isChecked() ? "1" : "0") + '\n';

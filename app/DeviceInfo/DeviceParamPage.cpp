@@ -2,6 +2,7 @@
 #include "CommonPropertyBar/MarkModes.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "Gravcore.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 const char *const DeviceParamPage::CheckBoxStyle =
     "QCheckBox::indicator{width:16px;height:16px;border:1px solid #c8c8c8;border-radius:2px;"
@@ -32,9 +32,11 @@ DeviceParamPage::DeviceParamPage(const DeviceParamPageOptions &options, QWidget 
 
 DeviceParamPage::~DeviceParamPage()
 {
-    // The application's focus signal must not reach a page whose derived part is already gone
-    // (a closing page changes the focus while it is destroyed).
+    // The application's focus signal, and the end of editing of a field that loses the focus as
+    // the children go, must not reach a page whose derived part is already gone.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        disconnect(edit, nullptr, this, nullptr);
 }
 
 QString DeviceParamPage::keyForName(const QString &objectName)
@@ -149,6 +151,7 @@ void DeviceParamPage::refillFields()
             continue;
         const QSignalBlocker block(edit);
         edit->setText(displayFor(key, params.value(key).toString()));
+        m_settled.insert(edit, edit->text());
     }
 }
 
@@ -159,8 +162,7 @@ QString DeviceParamPage::displayFor(const QString &key, const QString &stored) c
 
 void DeviceParamPage::initLineEdit()
 {
-    m_validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]{0,6}$|^-?[0-9]+\\.?$")), this);
+    m_validator = DecimalInput::validator(true, 6, this);
     for (QLineEdit *edit : findChildren<QLineEdit *>()) {
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->setValidator(m_validator);
@@ -209,20 +211,26 @@ void DeviceParamPage::lineEditClicked()
     if (key.isEmpty())
         return;
     const QString text = edit->text();
+    // Return and the loss of focus both end an edit: the text the board already has goes once.
+    if (m_settled.contains(edit) && m_settled.value(edit) == text)
+        return;
     qDebug().noquote() << logHead("lineEditClicked") << key << text;
     if (!linkUp())
         return;
-    const QByteArray line = DeviceParamCommand::build(key, text);
+    const QString value = DecimalInput::plain(text);
+    const QByteArray line = DeviceParamCommand::build(key, value);
     if (line.isEmpty()) {
         // Never send an empty or non-numeric value; the field shows what the board holds.
         const QString stored = CommonApi::GlobaDevParam.value(key).toString();
         qWarning().noquote() << logHead("lineEditClicked") << "value refused for" << key;
         const QSignalBlocker block(edit);
         edit->setText(displayFor(key, stored));
+        m_settled.insert(edit, edit->text());
         return;
     }
     sendLine(line);
-    storeValue(key, text);
+    m_settled.insert(edit, text);
+    storeValue(key, value);
     if (!m_options.maxSpeedEdit.isEmpty() && edit->objectName() == m_options.maxSpeedEdit)
         emit SendMotorMaxSpeedValue();
 }
@@ -282,7 +290,7 @@ void DeviceParamPage::onStartTestRun()
         tellOffline();
         return;
     }
-    const double distance = m_moveDistance ? m_moveDistance->text().toDouble() : 0.0;
+    const double distance = m_moveDistance ? DecimalInput::toDouble(m_moveDistance->text()) : 0.0;
     const QString args = QStringLiteral("%1,%2,%3")
                              .arg(m_options.markMode)
                              .arg(testRunArgument())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
@@ -85,6 +86,8 @@ protected:
     Gravcore *m_core = nullptr;
     QRegularExpressionValidator *m_validator = nullptr;
     QList<QPointer<QLineEdit>> m_ownEdits;
+    // Per bound field, the text the board holds as far as the page knows (shown or sent).
+    QHash<const QLineEdit *, QString> m_settled;
 
 protected slots:
     // The test-run controls, wired when the page has them.

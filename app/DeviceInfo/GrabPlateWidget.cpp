@@ -1,5 +1,6 @@
 #include "DeviceInfo/GrabPlateWidget.h"
 
+#include "DecimalInput.h"
 #include "Globals.h"
 
 #include <QLineEdit>
@@ -37,5 +38,5 @@ GrabPlateWidget::~GrabPlateWidget() = default;
 
 QString GrabPlateWidget::testRunArgument() const
 {
-    return QString::number(m_diameter->text().toDouble(), 'g', 6);
+    return QString::number(DecimalInput::toDouble(m_diameter->text()), 'g', 6);
 }

@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/PowerMapping.h"
 #include "ServiceManage.h"
@@ -58,7 +59,7 @@ QString LaserSources::limitedSpeed(const QString &key, const QString &text)
     if (key != QLatin1String("$L100") && key != QLatin1String("$L200") && key != QLatin1String("$L300"))
         return text;
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    const double value = DecimalInput::toDouble(text, &ok);
     return ok && (value < 0.0 || value > 10000.0) ? QStringLiteral("10000.0") : text;
 }
 

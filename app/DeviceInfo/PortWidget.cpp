@@ -1,6 +1,7 @@
 #include "DeviceInfo/PortWidget.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/DeviceParamCommand.h"
 #include "Gravcore.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,7 +316,7 @@ void PortWidget::InitSILControls()
                 connect(box, &QCheckBox::stateChanged, this, &PortWidget::onSILControlChanged);
         }
         if (QLineEdit *interval = intervalEdit(entry)) {
-            interval->setValidator(new QIntValidator(0, int(MaxInterval), interval));
+            interval->setValidator(DecimalInput::wholeValidator(0, int(MaxInterval), interval));
             connect(interval, &QLineEdit::textChanged, this, &PortWidget::onSILControlChanged);
         }
     }

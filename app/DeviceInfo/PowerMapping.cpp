@@ -2,6 +2,7 @@
 
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/ConfirmedCommandQueue.h"
 #include "Gravcore.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #define PM_LOG QMessageLogger("DeviceInfo.cpp/PowerMapping.cpp", __LINE__, Q_FUNC_INFO)
 
@@ -51,8 +51,7 @@ void PowerMapping::buildForm()
     label2->setObjectName(QStringLiteral("label_2"));
     grid->addWidget(label, 0, 0, Qt::AlignCenter);
     grid->addWidget(label2, 0, 1, Qt::AlignCenter);
-    auto *validator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)?%?$")), this);
+    auto *validator = DecimalInput::validator(false, DecimalInput::AnyPlaces, this, QStringLiteral("%"));
     for (int i = 0; i < m_powerKeys.size(); ++i) {
         auto *power = new QLabel(QString::number(m_powerKeys.at(i)), this);
         power->setAlignment(Qt::AlignCenter);
@@ -168,7 +167,7 @@ void PowerMapping::updateTempMap()
     for (int i = 0; i < m_lineEdits.size(); ++i) {
         QString text = m_lineEdits.at(i)->text();
         text.remove(QLatin1Char('%'));
-        m_tempMap.insert(m_powerKeys.at(i), text.toDouble());
+        m_tempMap.insert(m_powerKeys.at(i), DecimalInput::toDouble(text));
     }
 }
 

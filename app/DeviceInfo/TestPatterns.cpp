@@ -1,5 +1,6 @@
 #include "DeviceInfo/TestPatterns.h"
 
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "DeviceInfo/PowerMapping.h"
 #include "Gravcore.h"
@@ -67,7 +68,7 @@ QByteArray program(Figure figure, const Inputs &in, const Gravcore &core, const 
 QGraphicsItem *circle(const Inputs &in, Gravcore &core, const PowerMapping *tables)
 {
     const int mapped = mappedPower(tables, 0, in.power);
-    const double size = in.size.toDouble();
+    const double size = DecimalInput::toDouble(in.size);
     if (!(size > 0))
         return nullptr;
     QPainterPath path;
@@ -76,7 +77,7 @@ QGraphicsItem *circle(const Inputs &in, Gravcore &core, const PowerMapping *tabl
     if (!shape)
         return nullptr;
     MARK_PARAM param = core.getBaseParam(shape);
-    param.speed = in.speed.toDouble();
+    param.speed = DecimalInput::toDouble(in.speed);
     param.powerMin = mapped;
     core.setBaseParam(shape, param);
     return shape;

@@ -1,4 +1,5 @@
 #include "DeviceInfo/VisionConfig.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/ComboWidth.h"
 
 #include <QAbstractSlider>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
@@ -263,8 +263,8 @@ VisionConfig::VisionConfig(QWidget *parent)
     ui->cblightopen->setChecked(int(param("$VL")) & 1);
     ui->horizontalSlider->setValue(int(param("$LT01")));
 
-    ui->lineEdit_Exposure->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]$|^-?[0-9]+\\.?$")), ui->lineEdit_Exposure));
+    // Decimals may be typed; only a whole number takes effect.
+    ui->lineEdit_Exposure->setValidator(DecimalInput::validator(true, 1, ui->lineEdit_Exposure));
     ui->lineEdit_Exposure->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     m_lastExposure = config ? config->Get(QStringLiteral("System"), QStringLiteral("CameraExposure")).toInt() : 0;

@@ -2,8 +2,10 @@
 
 #include "CommonPropertyBar/LayerFile.h"
 #include "CommonPropertyBar/SelectedRowItemDelegate.h"
+#include "DecimalSpinBox.h"
 #include "GeneralWidget/SpinBoxArrowState.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
+#include "WholeSpinBox.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -284,11 +286,11 @@ void CuttingLayerWidget::buildForm()
         controls->addWidget(w, row, col + 1);
     };
     comboBox_source = new QComboBox(groupBox);
-    doubleSpinBox_speed = new QDoubleSpinBox(groupBox);
-    spinBox_markTimes = new QSpinBox(groupBox);
-    doubleSpinBox_power = new QDoubleSpinBox(groupBox);
-    spinBox_pulse = new QSpinBox(groupBox);
-    doubleSpinBox_frequence = new QDoubleSpinBox(groupBox);
+    doubleSpinBox_speed = new DecimalSpinBox(groupBox);
+    spinBox_markTimes = new WholeSpinBox(groupBox);
+    doubleSpinBox_power = new DecimalSpinBox(groupBox);
+    spinBox_pulse = new WholeSpinBox(groupBox);
+    doubleSpinBox_frequence = new DecimalSpinBox(groupBox);
     place(0, 1, label("label", tr("光源")), comboBox_source, "comboBox_source");
     place(0, 3, label("label_3", tr("速度(mm/s)")), doubleSpinBox_speed, "doubleSpinBox_speed");
     place(1, 1, label("label_2", tr("通过计数")), spinBox_markTimes, "spinBox_markTimes");

@@ -1,4 +1,5 @@
 #include "PrivateProertyBar/TextElementsWidget.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/ComboWidth.h"
 #include "ui_TextElementsWidget.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidgetItem>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShortcut>
 
@@ -158,8 +158,8 @@ void TextElementsWidget::initComboBox()
 
 void TextElementsWidget::initLineEdit()
 {
-    m_validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(?:[0-9]+(?:\\.[0-9]{1,2})?)$|^(?:\\.[0-9]{1,2})$")), this);
+    // Whole numbers are read; a decimal, typed with either point, reads as no number.
+    m_validator = DecimalInput::validator(false, 2, this);
     for (QLineEdit *e :
          {ui->MinimumSeqNumLineEdit, ui->MaximumSeqNumLineEdit, ui->CurrentSeqNumLineEdit, ui->SeqPrintNumLineEdit,
           ui->CurrentSeriNumLineEdit, ui->SeqSteplineEdit, ui->SeqBitlineEdit, ui->FillInlineEdit, ui->cutIntervalLE,

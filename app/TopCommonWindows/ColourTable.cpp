@@ -1,5 +1,7 @@
 #include "TopCommonWindows/ColourTable.h"
 
+#include "records/MarkLimits.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <limits>
 
 namespace ColourTable {
@@ -50,6 +53,22 @@ void readRgb(const QStringList &items, int key, QColor &color)
         }
     }
     color = QColor(v[0], v[1], v[2]);
+}
+
+// A marking value of the file, held to 0..hi: the colour dialog then shows what a job marks with.
+// A value that is not finite keeps the entry's default.
+double boundedValue(const QSettings &settings, const char *name, double fallback, double hi, int key)
+{
+    const double v = settings.value(QLatin1String(name), fallback).toDouble();
+    if (!std::isfinite(v)) {
+        qWarning() << "色号参数不是有限数值，使用默认值：" << name << "（索引" << key << "）";
+        return fallback;
+    }
+    if (v < 0 || v > hi) {
+        qWarning() << "色号参数超出范围，已限制：" << name << v << "（索引" << key << "）";
+        return qBound(0.0, v, hi);
+    }
+    return v;
 }
 
 // Copies source to target through a temporary file; the target changes only on success.
@@ -135,16 +154,19 @@ ColourTableMap loadColourTable(const QString &path)
         if (group.contains(QLatin1String("MarkParam"))) {
             settings.beginGroup(group);
             MARK_PARAM &m = entry.markParam;
-            m.speed = settings.value(QStringLiteral("SPEED"), m.speed).toDouble();
-            m.powerMin = settings.value(QStringLiteral("POWER_MIN"), m.powerMin).toDouble();
-            m.powerMax = settings.value(QStringLiteral("POWER_MAX"), m.powerMax).toDouble();
-            m.repeat = settings.value(QStringLiteral("REPEAT"), m.repeat).toDouble();
-            m.ddelay = settings.value(QStringLiteral("DDELAY"), m.ddelay).toDouble();
-            m.dpi = settings.value(QStringLiteral("DPI"), m.dpi).toDouble();
-            m.power = settings.value(QStringLiteral("POWER"), m.power).toDouble();
-            m.light = settings.value(QStringLiteral("RED_LIGHT"), m.light).toInt();
-            m.freq = settings.value(QStringLiteral("FREQ"), m.freq).toDouble();
-            m.pluse = settings.value(QStringLiteral("PLUSE"), m.pluse).toDouble();
+            const auto value = [&](const char *name, double &field, double hi) {
+                field = boundedValue(settings, name, field, hi, key);
+            };
+            value("SPEED", m.speed, MarkLimits::kFileMaxSpeed);
+            value("POWER_MIN", m.powerMin, MarkLimits::kMaxPower);
+            value("POWER_MAX", m.powerMax, MarkLimits::kMaxPower);
+            value("REPEAT", m.repeat, MarkLimits::kMaxRepeat);
+            value("DDELAY", m.ddelay, MarkLimits::kMaxDelay);
+            value("DPI", m.dpi, MarkLimits::kMaxDpi);
+            value("POWER", m.power, MarkLimits::kMaxPower);
+            m.light = int(boundedValue(settings, "RED_LIGHT", m.light, MarkLimits::kLastLightSource, key));
+            value("FREQ", m.freq, MarkLimits::kFileMaxFreq);
+            value("PLUSE", m.pluse, MarkLimits::kFileMaxPulse);
             entry.colorName = settings.value(QStringLiteral("COLOR_NAME"), QString()).toString();
             readRgb(settings.value(QStringLiteral("rgb")).toStringList(), key, entry.color);
             settings.endGroup();

@@ -1,4 +1,5 @@
 #include "TopCommonWindows/FillWidget.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/ComboWidth.h"
 #include "CommonPropertyBar/MarkModes.h"
 
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -47,9 +47,7 @@ const char kStyle[] =
 
 double numberOrZero(const QString &text)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0.0;
+    return DecimalInput::toDouble(text);
 }
 
 QStringList fillModes()
@@ -161,8 +159,7 @@ void FillWidget::buildForm()
 
 void FillWidget::InitLineEdit()
 {
-    auto *validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral(R"(^(?:[0-9]+(?:\.[0-9]{1,3})?)$|^(?:\.[0-9]{1,3})$)")), this);
+    auto *validator = DecimalInput::validator(false, 3, this);
     for (QLineEdit *e : {m_spaceEdit, m_angleEdit, m_indentEdit})
         e->setValidator(validator);
 }

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
+#include "WholeSpinBox.h"
 
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
@@ -70,6 +70,10 @@ ItemArrayDialog::ItemArrayDialog(QGraphicsItem *item, QGraphicsView *view, QWidg
     initWidget();
     updateWidget();
     initLineEdit();
+    // An offset applies to the copies chosen in the preview: with none chosen there is nothing
+    // a typed value could go to.
+    m_xEdit->setEnabled(false);
+    m_yEdit->setEnabled(false);
     if (m_lib)
         connect(m_lib, &Gravcore::arrayItemSelectd, this, &ItemArrayDialog::ArrayItemClicked);
 }
@@ -120,9 +124,9 @@ void ItemArrayDialog::buildForm(QGraphicsView *view)
         b->setObjectName(QLatin1String(name));
         return b;
     };
-    m_colBox = new QSpinBox(this);
+    m_colBox = new WholeSpinBox(this);
     m_colBox->setObjectName(QStringLiteral("spinBox_ArrayCol"));
-    m_rowBox = new QSpinBox(this);
+    m_rowBox = new WholeSpinBox(this);
     m_rowBox->setObjectName(QStringLiteral("spinBox_ArrayRow"));
     for (QSpinBox *b : {m_colBox, m_rowBox})
         b->setRange(1, 9999);
@@ -255,6 +259,8 @@ void ItemArrayDialog::ArrayItemClicked(QList<std::pair<int, int>> cells)
     m_cells = cells;
     const QSignalBlocker a(m_xEdit);
     const QSignalBlocker b(m_yEdit);
+    m_xEdit->setEnabled(!cells.isEmpty());
+    m_yEdit->setEnabled(!cells.isEmpty());
     if (cells.isEmpty()) {
         m_xEdit->setText(QStringLiteral("0.00"));
         m_yEdit->setText(QStringLiteral("0.00"));

@@ -1,11 +1,14 @@
 #include "TopCommonWindows/MarkColoursWidget.h"
 
 #include "CommonPropertyBar/CustomComboBox.h"
+#include "DecimalSpinBox.h"
+#include "GeneralWidget/ListPopupStyle.h"
 #include "Gravcore.h"
 #include "ServiceManage.h"
 #include "TopCommonWindows/ContourLabelLayout.h"
 #include "TopCommonWindows/CustomTextItem.h"
 #include "TopCommonWindows/MarkColoursAdvanceWidget.h"
+#include "TopCommonWindows/MarkColoursWidgetForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +26,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -54,7 +58,30 @@ MarkColoursWidget::MarkColoursWidget(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(tr("打彩图预览"));
-    buildUi();
+    ui = new Form;
+    setupForm();
+    initComboboxStyle();
+    initSpinBoxStyle();
+
+    m_originalScene = new QGraphicsScene(this);
+    m_selectedScene = new QGraphicsScene(this);
+    ui->originalGraphicsView->setScene(m_originalScene);
+    ui->selectedGraphicsView->setScene(m_selectedScene);
+    for (QGraphicsView *v : {ui->originalGraphicsView, ui->selectedGraphicsView}) {
+        v->setRenderHint(QPainter::SmoothPixmapTransform);
+        v->setDragMode(QGraphicsView::ScrollHandDrag);
+    }
+    connect(ui->contourComboBox, &QComboBox::currentIndexChanged, this, &MarkColoursWidget::onContourSelected);
+    // Labels follow their contours after every repaint, resize and zoom of the preview.
+    ui->selectedGraphicsView->viewport()->installEventFilter(this);
+    ui->selectedGraphicsView->installEventFilter(this);
+    connect(ui->widget_colourNum, &CustomComboBox::selectionChanged, this, &MarkColoursWidget::chooseColourNumber);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{ui->label_2, ui->label_5, ui->comboBox_colourNum,
+                                                            ui->label_colorName, ui->label_6, ui->widget_colourNum,
+                                                            ui->deleteCounterBtn})
+        hidden->hide();
+    ui->checkBox_showLabel->setChecked(true);
+    buildBusyWindow();
 
     connect(&m_colourWatcher, &QFutureWatcherBase::finished, this, &MarkColoursWidget::applyColouring);
 
@@ -75,167 +102,194 @@ MarkColoursWidget::~MarkColoursWidget()
     resetContours();
     for (const QList<QGraphicsItem *> &shapes : std::as_const(m_contourItemMap))
         qDeleteAll(shapes);
+    delete ui;
+    ui = nullptr;
 }
 
-void MarkColoursWidget::buildUi()
+namespace {
+
+// White ground; bordered combo boxes with a wide drop-down; switches for check boxes; white action
+// buttons that turn blue under the pointer; the spin box's arrows follow its "upIcon"/"downIcon".
+// Selectors name the form's own widgets: the table editor, the colour dialogs and the busy window are
+// children of the dialog and keep their own look.
+const char *const kColourFormStyle =
+    "#MarkColoursWidget,QWidget#widget,QGraphicsView#originalGraphicsView,QGraphicsView#selectedGraphicsView"
+    "{background-color:white;}"
+    "QComboBox#contourComboBox,QComboBox#comboBox_colourNum{background-color:white;border:1px solid gray;"
+    "border-radius:3px;padding-left:4px;}"
+    "QComboBox#contourComboBox::drop-down,QComboBox#comboBox_colourNum::drop-down{width:25px;border:none;}"
+    "QComboBox#contourComboBox::down-arrow,QComboBox#comboBox_colourNum::down-arrow{"
+    "image:url(:/image/downArrow.png);width:18px;height:20px;}"
+    "QWidget#widget QCheckBox::indicator{width:40px;height:20px;}"
+    "QWidget#widget QCheckBox::indicator:unchecked{image:url(:/image/switch_off.png);}"
+    "QWidget#widget QCheckBox::indicator:checked{image:url(:/image/switch_on.png);}"
+    "QPushButton#ClearColourBtn,QPushButton#deleteCounterBtn,QPushButton#RecoloringBtn,QPushButton#btn_ok,"
+    "QPushButton#SetNumberingColorBtn,QPushButton#btn_highlightColor{background-color:white;"
+    "border:1px solid #158cc5;border-radius:3px;padding:0 8px;}"
+    "QPushButton#ClearColourBtn:hover,QPushButton#deleteCounterBtn:hover,QPushButton#RecoloringBtn:hover,"
+    "QPushButton#btn_ok:hover,QPushButton#SetNumberingColorBtn:hover,QPushButton#btn_highlightColor:hover"
+    "{background-color:#158cc5;color:white;}"
+    "QPushButton#ClearColourBtn:pressed,QPushButton#deleteCounterBtn:pressed,QPushButton#RecoloringBtn:pressed,"
+    "QPushButton#btn_ok:pressed,QPushButton#SetNumberingColorBtn:pressed,QPushButton#btn_highlightColor:pressed"
+    "{background-color:#106c96;color:white;}"
+    "QDoubleSpinBox#doubleSpinBox_highlightWidth{background-color:white;border:1px solid #c6c6c6;"
+    "border-radius:3px;padding-right:16px;}"
+    "QDoubleSpinBox#doubleSpinBox_highlightWidth:focus{border-color:#158cc5;}"
+    "QDoubleSpinBox#doubleSpinBox_highlightWidth::up-button,QDoubleSpinBox#doubleSpinBox_highlightWidth::down-button{width:16px;border:none;background:transparent;}"
+    "QDoubleSpinBox#doubleSpinBox_highlightWidth::up-arrow,QDoubleSpinBox#doubleSpinBox_highlightWidth::down-arrow{width:8px;height:8px;}"
+    "QDoubleSpinBox[upIcon=\"normal\"]::up-arrow{image:url(:/image/upArrow_black.png);}"
+    "QDoubleSpinBox[upIcon=\"disabled\"]::up-arrow{image:url(:/image/upArrow_gray.png);}"
+    "QDoubleSpinBox[downIcon=\"normal\"]::down-arrow{image:url(:/image/downArrow_black.png);}"
+    "QDoubleSpinBox[downIcon=\"disabled\"]::down-arrow{image:url(:/image/downArrow_gray.png);}";
+
+const char *const kColourAdvanceStyle =
+    "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:3px;padding:0 10px;}"
+    "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}";
+
+template<typename W>
+W *colourFormNamed(W *widget, const char *name)
 {
-    resize(1100, 680);
-    m_originalScene = new QGraphicsScene(this);
-    m_selectedScene = new QGraphicsScene(this);
-    originalGraphicsView = new QGraphicsView(m_originalScene, this);
-    selectedGraphicsView = new QGraphicsView(m_selectedScene, this);
-    for (QGraphicsView *v : {originalGraphicsView, selectedGraphicsView}) {
-        v->setRenderHint(QPainter::SmoothPixmapTransform);
-        v->setDragMode(QGraphicsView::ScrollHandDrag);
-        v->setMinimumSize(320, 320);
-    }
-    originalGraphicsView->setObjectName(QStringLiteral("originalGraphicsView"));
-    selectedGraphicsView->setObjectName(QStringLiteral("selectedGraphicsView"));
-    m_emptyLabel = new QLabel(tr("未检测到轮廓"), selectedGraphicsView);
-    m_emptyLabel->setObjectName(QStringLiteral("label_noContour"));
-    m_emptyLabel->setStyleSheet(QStringLiteral("color:#888888;"));
-    m_emptyLabel->move(16, 16);
-    m_emptyLabel->hide();
-    label_blendNote = new QLabel(tr("融合度已改变，原色号不再适用，已重新自动配色"), this);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+void MarkColoursWidget::setupForm()
+{
+    resize(1132, 555);
+    setStyleSheet(QString::fromLatin1(kColourFormStyle));
+    ui->gridLayout_2 = colourFormNamed(new QGridLayout(this), "gridLayout_2");
+    ui->originalGraphicsView = colourFormNamed(new QGraphicsView(this), "originalGraphicsView");
+    ui->selectedGraphicsView = colourFormNamed(new QGraphicsView(this), "selectedGraphicsView");
+    ui->widget = colourFormNamed(new QWidget(this), "widget");
+    ui->gridLayout_2->addWidget(ui->originalGraphicsView, 0, 0);
+    ui->gridLayout_2->addWidget(ui->selectedGraphicsView, 0, 1);
+    ui->gridLayout_2->addWidget(ui->widget, 0, 2);
+
+    QWidget *w = ui->widget;
+    auto *g = ui->gridLayout_3 = colourFormNamed(new QGridLayout(w), "gridLayout_3");
+    g->setContentsMargins(0, 0, 0, 0);
+    // A push button across the column's three cells.
+    auto fullButton = [w, g](int row, const char *name, const QString &text) {
+        auto *b = colourFormNamed(new QPushButton(text, w), name);
+        b->setMinimumHeight(31);
+        g->addWidget(b, row, 0, 1, 3);
+        return b;
+    };
+
+    ui->gridLayout = colourFormNamed(new QGridLayout, "gridLayout");
+    ui->label = colourFormNamed(new QLabel(tr("轮廓号："), w), "label");
+    ui->contourComboBox = colourFormNamed(new QComboBox(w), "contourComboBox");
+    ui->contourComboBox->setMinimumHeight(25);
+    ui->label_3 = colourFormNamed(new QLabel(tr("当前色组名："), w), "label_3");
+    ui->label_currentColourName = colourFormNamed(new QLabel(w), "label_currentColourName");
+    ui->label_currentColourName->setMinimumHeight(25);
+    ui->gridLayout->addWidget(ui->label, 0, 0);
+    ui->gridLayout->addWidget(ui->contourComboBox, 0, 1);
+    ui->gridLayout->addWidget(ui->label_3, 1, 0);
+    ui->gridLayout->addWidget(ui->label_currentColourName, 1, 1);
+    ui->gridLayout->setColumnStretch(1, 1);
+    g->addLayout(ui->gridLayout, 0, 0, 1, 3);
+
+    ui->checkBox_setColorNumber = colourFormNamed(new QCheckBox(tr("设置色号"), w), "checkBox_setColorNumber");
+    ui->AdvanceBtn = colourFormNamed(new QPushButton(tr("高级"), w), "AdvanceBtn");
+    ui->AdvanceBtn->setMinimumHeight(25);
+    ui->AdvanceBtn->setStyleSheet(QString::fromLatin1(kColourAdvanceStyle));
+    g->addWidget(ui->checkBox_setColorNumber, 1, 0);
+    g->addWidget(ui->AdvanceBtn, 1, 2);
+
+    auto *numbers = new QGridLayout;
+    ui->label_2 = colourFormNamed(new QLabel(tr("色组号:"), w), "label_2");
+    ui->label_6 = colourFormNamed(new QLabel(tr("色组号："), w), "label_6");
+    QFont yahei = ui->label_6->font();
+    yahei.setFamily(QStringLiteral("Microsoft YaHei UI"));
+    ui->label_6->setFont(yahei);
+    ui->label_5 = colourFormNamed(new QLabel(tr("色组名："), w), "label_5");
+    ui->comboBox_colourNum = colourFormNamed(new QComboBox(w), "comboBox_colourNum");
+    ui->comboBox_colourNum->setMinimumHeight(25);
+    ui->widget_colourNum = colourFormNamed(new CustomComboBox(w), "widget_colourNum");
+    ui->widget_colourNum->setMinimumHeight(25);
+    // It takes the column's width: shown, a long colour name must not widen the column and
+    // squeeze both previews.
+    ui->widget_colourNum->setSizePolicy(QSizePolicy::Ignored, ui->widget_colourNum->sizePolicy().verticalPolicy());
+    ui->label_colorName = colourFormNamed(new QLabel(w), "label_colorName");
+    ui->label_colorName->setMinimumHeight(21);
+    numbers->addWidget(ui->label_2, 0, 0);
+    numbers->addWidget(ui->comboBox_colourNum, 0, 1);
+    numbers->addWidget(ui->label_6, 1, 0);
+    numbers->addWidget(ui->widget_colourNum, 1, 1);
+    numbers->addWidget(ui->label_5, 2, 0);
+    numbers->addWidget(ui->label_colorName, 2, 1);
+    numbers->setColumnStretch(1, 1);
+    g->addLayout(numbers, 2, 0, 1, 3);
+
+    ui->ClearColourBtn = fullButton(3, "ClearColourBtn", tr("清除当前色号"));
+    ui->RecoloringBtn = fullButton(4, "RecoloringBtn", tr("重新自动配色"));
+    ui->checkBox_deleteContour = colourFormNamed(new QCheckBox(tr("删除轮廓"), w), "checkBox_deleteContour");
+    g->addWidget(ui->checkBox_deleteContour, 5, 0);
+    ui->deleteCounterBtn = fullButton(6, "deleteCounterBtn", tr("删除轮廓"));
+    ui->checkBox_showLabel = colourFormNamed(new QCheckBox(tr("显示所有轮廓号"), w), "checkBox_showLabel");
+    ui->checkBox_showCurrentLabel = colourFormNamed(new QCheckBox(tr("只显示选中轮廓号"), w), "checkBox_showCurrentLabel");
+    g->addWidget(ui->checkBox_showLabel, 7, 0);
+    g->addWidget(ui->checkBox_showCurrentLabel, 7, 2);
+    ui->SetNumberingColorBtn = fullButton(8, "SetNumberingColorBtn", tr("设置编号颜色"));
+    ui->checkBox_showOnlySelected = colourFormNamed(new QCheckBox(tr("专注模式"), w), "checkBox_showOnlySelected");
+    g->addWidget(ui->checkBox_showOnlySelected, 9, 0);
+    ui->btn_highlightColor = fullButton(10, "btn_highlightColor", tr("设置高亮轮廓颜色"));
+    ui->label_4 = colourFormNamed(new QLabel(tr("设置高亮轮廓粗细"), w), "label_4");
+    ui->doubleSpinBox_highlightWidth = colourFormNamed(new DecimalSpinBox(w), "doubleSpinBox_highlightWidth");
+    ui->doubleSpinBox_highlightWidth->setDecimals(1);
+    ui->doubleSpinBox_highlightWidth->setMinimum(1.0);
+    ui->doubleSpinBox_highlightWidth->setValue(m_highlightWidth);
+    ui->doubleSpinBox_highlightWidth->setMinimumHeight(25);
+    g->addWidget(ui->label_4, 11, 0);
+    g->addWidget(ui->doubleSpinBox_highlightWidth, 11, 2);
+    // Says why stored colour numbers were matched afresh; hidden otherwise.
+    label_blendNote = new QLabel(tr("融合度已改变，原色号不再适用，已重新自动配色"), w);
     label_blendNote->setObjectName(QStringLiteral("label_blendNote"));
     label_blendNote->setWordWrap(true);
     label_blendNote->setStyleSheet(QStringLiteral("color:#c05000;"));
     label_blendNote->hide();
+    g->addWidget(label_blendNote, 12, 0, 1, 3);
+    g->addItem(new QSpacerItem(20, 169, QSizePolicy::Minimum, QSizePolicy::Expanding), 13, 1);
+    auto *okRow = new QHBoxLayout;
+    okRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    ui->btn_ok = colourFormNamed(new QPushButton(tr("确定"), w), "btn_ok");
+    ui->btn_ok->setMinimumSize(61, 31);
+    okRow->addWidget(ui->btn_ok);
+    g->addLayout(okRow, 14, 0, 1, 3);
 
-    auto *views = new QHBoxLayout;
-    auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(tr("原图"), this));
-    left->addWidget(originalGraphicsView, 1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(tr("轮廓预览"), this));
-    right->addWidget(selectedGraphicsView, 1);
-    views->addLayout(left, 1);
-    views->addLayout(right, 1);
+    // 300 to 330 wide, unless a language's captions need more.
+    w->setMinimumWidth(300);
+    w->ensurePolished(); // the style sheet's switch indicators count in the captions' widths
+    w->setMaximumWidth(std::max(330, g->minimumSize().width()));
 
-    auto *side = new QVBoxLayout;
-    contourComboBox = new QComboBox(this);
-    contourComboBox->setObjectName(QStringLiteral("contourComboBox"));
-    label_currentColourName = new QLabel(this);
-    label_currentColourName->setObjectName(QStringLiteral("label_currentColourName"));
-    checkBox_setColorNumber = new QCheckBox(tr("设置色号"), this);
-    checkBox_setColorNumber->setObjectName(QStringLiteral("checkBox_setColorNumber"));
-    label_6 = new QLabel(tr("色号"), this);
-    comboBox_colourNum = new QComboBox(this);
-    comboBox_colourNum->setObjectName(QStringLiteral("comboBox_colourNum"));
-    comboBox_colourNum->hide();
-    widget_colourNum = new CustomComboBox(this);
-    widget_colourNum->setObjectName(QStringLiteral("widget_colourNum"));
-    widget_colourNum->setMinimumHeight(30);
-    checkBox_showLabel = new QCheckBox(tr("显示所有轮廓号"), this);
-    checkBox_showLabel->setObjectName(QStringLiteral("checkBox_showLabel"));
-    checkBox_showLabel->setChecked(true);
-    checkBox_showCurrentLabel = new QCheckBox(tr("只显示选中轮廓号"), this);
-    checkBox_showCurrentLabel->setObjectName(QStringLiteral("checkBox_showCurrentLabel"));
-    checkBox_showOnlySelected = new QCheckBox(tr("专注模式"), this);
-    checkBox_showOnlySelected->setObjectName(QStringLiteral("checkBox_showOnlySelected"));
-    SetNumberingColorBtn = new QPushButton(tr("设置编号颜色"), this);
-    SetNumberingColorBtn->setObjectName(QStringLiteral("SetNumberingColorBtn"));
-    btn_highlightColor = new QPushButton(tr("设置高亮轮廓颜色"), this);
-    btn_highlightColor->setObjectName(QStringLiteral("btn_highlightColor"));
-    doubleSpinBox_highlightWidth = new QDoubleSpinBox(this);
-    doubleSpinBox_highlightWidth->setObjectName(QStringLiteral("doubleSpinBox_highlightWidth"));
-    doubleSpinBox_highlightWidth->setRange(0.5, 20);
-    doubleSpinBox_highlightWidth->setSingleStep(0.5);
-    doubleSpinBox_highlightWidth->setValue(m_highlightWidth);
-    doubleSpinBox_highlightWidth->setMinimumHeight(25);
-    checkBox_deleteContour = new QCheckBox(tr("删除轮廓"), this);
-    checkBox_deleteContour->setObjectName(QStringLiteral("checkBox_deleteContour"));
-    deleteCounterBtn = new QPushButton(tr("删除"), this);
-    deleteCounterBtn->setObjectName(QStringLiteral("deleteCounterBtn"));
-    deleteCounterBtn->hide();
-    clearColourBtn = new QPushButton(tr("清除色号"), this);
-    clearColourBtn->setObjectName(QStringLiteral("clearColourBtn"));
-    RecoloringBtn = new QPushButton(tr("重新自动配色"), this);
-    RecoloringBtn->setObjectName(QStringLiteral("RecoloringBtn"));
-    btn_ok = new QPushButton(tr("确定"), this);
-    btn_ok->setObjectName(QStringLiteral("btn_ok"));
-    btn_cancel = new QPushButton(tr("取消"), this);
-    btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
+    m_emptyLabel = new QLabel(tr("未检测到轮廓"), ui->selectedGraphicsView);
+    m_emptyLabel->setObjectName(QStringLiteral("label_noContour"));
+    m_emptyLabel->setStyleSheet(QStringLiteral("color:#888888;"));
+    m_emptyLabel->move(16, 16);
+    m_emptyLabel->hide();
+    QMetaObject::connectSlotsByName(this);
+}
 
-    AdvanceBtn = new QPushButton(tr("高级"), this);
-    AdvanceBtn->setObjectName(QStringLiteral("AdvanceBtn"));
-    AdvanceBtn->setMinimumHeight(25);
-    AdvanceBtn->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:#158cc5;color:#ffffff;border:none;border-radius:3px;padding:0 10px;}"
-        "QPushButton:hover{background-color:#02b5ec;}QPushButton:pressed{background-color:#106c96;}"));
+void MarkColoursWidget::initComboboxStyle()
+{
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        applyListPopupStyle(combo, QStringLiteral(
+            "QListView{background:white;border:1px solid rgb(230,230,230);border-radius:4px;padding:6px;}"
+            "QListView::item{font-family:Microsoft YaHei;font-size:14px;min-width:64px;min-height:32px;"
+            "padding-left:16px;color:black;background:white;}"
+            "QListView::item:selected{background:#158cc5;color:white;border-bottom:2px solid white;}"));
+}
 
-    auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(tr("当前色号："), this));
-    nameRow->addWidget(label_currentColourName, 1);
-    side->addWidget(new QLabel(tr("轮廓"), this));
-    side->addWidget(contourComboBox);
-    side->addLayout(nameRow);
-    auto *numberRow = new QHBoxLayout;
-    numberRow->addWidget(checkBox_setColorNumber);
-    numberRow->addStretch(1);
-    numberRow->addWidget(AdvanceBtn);
-    side->addLayout(numberRow);
-    side->addWidget(label_6);
-    side->addWidget(widget_colourNum);
-    side->addWidget(comboBox_colourNum);
-    side->addWidget(clearColourBtn);
-    side->addSpacing(12);
-    side->addWidget(checkBox_showLabel);
-    side->addWidget(checkBox_showCurrentLabel);
-    side->addWidget(SetNumberingColorBtn);
-    auto *highlightRow = new QHBoxLayout;
-    highlightRow->addWidget(btn_highlightColor, 1);
-    highlightRow->addWidget(doubleSpinBox_highlightWidth);
-    side->addLayout(highlightRow);
-    side->addWidget(checkBox_showOnlySelected);
-    side->addWidget(checkBox_deleteContour);
-    side->addWidget(deleteCounterBtn);
-    side->addSpacing(12);
-    side->addWidget(RecoloringBtn);
-    side->addWidget(label_blendNote);
-    side->addStretch(1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btn_ok);
-    buttons->addWidget(btn_cancel);
-    side->addLayout(buttons);
-    auto *sideBox = new QWidget(this);
-    sideBox->setLayout(side);
-    // The design width, wider where the translated captions need it.
-    sideBox->setMinimumWidth(240);
-    sideBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+void MarkColoursWidget::initSpinBoxStyle()
+{
+    trackSpinBoxArrows(this);
+}
 
-    auto *top = new QHBoxLayout(this);
-    top->addLayout(views, 1);
-    top->addWidget(sideBox);
-
-    label_6->hide();
-    widget_colourNum->hide();
-
-    connect(contourComboBox, &QComboBox::currentIndexChanged, this, &MarkColoursWidget::onContourSelected);
-    connect(widget_colourNum, &CustomComboBox::selectionChanged, this, &MarkColoursWidget::chooseColourNumber);
-    connect(checkBox_setColorNumber, &QCheckBox::toggled, this, [this](bool on) {
-        label_6->setVisible(on);
-        widget_colourNum->setVisible(on);
-    });
-    connect(checkBox_showLabel, &QCheckBox::stateChanged, this, &MarkColoursWidget::on_checkBox_showLabel_stateChanged);
-    connect(checkBox_showCurrentLabel, &QCheckBox::stateChanged, this,
-            &MarkColoursWidget::on_checkBox_showCurrentLabel_stateChanged);
-    connect(checkBox_showOnlySelected, &QCheckBox::stateChanged, this,
-            &MarkColoursWidget::on_checkBox_showOnlySelected_stateChanged);
-    connect(SetNumberingColorBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_SetNumberingColorBtn_clicked);
-    connect(btn_highlightColor, &QPushButton::clicked, this, &MarkColoursWidget::on_btn_highlightColor_clicked);
-    connect(doubleSpinBox_highlightWidth, &QDoubleSpinBox::valueChanged, this,
-            &MarkColoursWidget::on_doubleSpinBox_highlightWidth_valueChanged);
-    // Labels follow their contours after every repaint, resize and zoom of the preview.
-    selectedGraphicsView->viewport()->installEventFilter(this);
-    connect(checkBox_deleteContour, &QCheckBox::toggled, deleteCounterBtn, &QWidget::setVisible);
-    connect(deleteCounterBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_deleteCounterBtn_clicked);
-    connect(clearColourBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_clearColourBtn_clicked);
-    connect(RecoloringBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_RecoloringBtn_clicked);
-    connect(btn_ok, &QPushButton::clicked, this, &MarkColoursWidget::on_btn_ok_clicked);
-    connect(btn_cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(AdvanceBtn, &QPushButton::clicked, this, &MarkColoursWidget::on_AdvanceBtn_clicked);
-
+void MarkColoursWidget::buildBusyWindow()
+{
     m_progressDialog = new QDialog(this);
     m_progressDialog->setObjectName(QStringLiteral("colourBusyDialog"));
     m_progressDialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -251,6 +305,7 @@ void MarkColoursWidget::buildUi()
     f.setBold(true);
     f.setItalic(true);
     busyLabel->setFont(f);
+    busyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     busyLayout->addWidget(busyLabel);
     auto *bar = new QProgressBar(m_progressDialog);
     bar->setRange(0, 0);
@@ -275,11 +330,12 @@ void MarkColoursWidget::setBlendingDegree(double degree)
 
 void MarkColoursWidget::loadParamByIndex(const QString &path, bool initial)
 {
-    const QSignalBlocker b1(comboBox_colourNum);
-    const QSignalBlocker b2(widget_colourNum);
+    const QSignalBlocker b1(ui->comboBox_colourNum);
+    const QSignalBlocker b2(ui->widget_colourNum);
     const ColourTableMap previous = m_colourTable;
-    comboBox_colourNum->clear();
-    widget_colourNum->clearAllContent();
+    ui->comboBox_colourNum->clear();
+    ui->widget_colourNum->clearAllContent();
+    ui->label_colorName->clear();
     m_colourTable.clear();
     if (!QFileInfo::exists(path)) {
         qWarning() << "INI 文件不存在：" << path;
@@ -288,22 +344,24 @@ void MarkColoursWidget::loadParamByIndex(const QString &path, bool initial)
     m_colourTable = ColourTable::loadColourTable(path);
     ColourTable::translateColorNames(m_colourTable);
     for (auto it = m_colourTable.cbegin(); it != m_colourTable.cend(); ++it) {
-        comboBox_colourNum->addItem(it->colorName, it.key());
-        widget_colourNum->addItem(it->colorName, it.key(), it->color);
+        ui->comboBox_colourNum->addItem(it->colorName, it.key());
+        ui->widget_colourNum->addItem(it->colorName, it.key(), it->color);
     }
-    widget_colourNum->setColorBtnEnabled(false);
+    ui->widget_colourNum->setColorBtnEnabled(false);
     if (initial) {
-        widget_colourNum->setDropBtnIconSize(QSize(18, 18));
-        widget_colourNum->setColorBtnSize(QSize(18, 18));
+        ui->widget_colourNum->setDropBtnIconSize(QSize(18, 18));
+        ui->widget_colourNum->setColorBtnSize(QSize(18, 18));
     }
-    if (!m_colourTable.isEmpty())
-        widget_colourNum->setDefaultItem(m_colourTable.first().colorName, m_colourTable.first().color);
+    if (!m_colourTable.isEmpty()) {
+        ui->widget_colourNum->setDefaultItem(m_colourTable.first().colorName, m_colourTable.first().color);
+        ui->label_colorName->setText(m_colourTable.first().colorName);
+    }
     if (!initial) {
         qDebug() << "路径索引→色组索引映射表：" << m_contourColourMap;
         rematchLostEntries(&previous);
         for (int k = 0; k < m_allContourItems.size(); ++k)
             applyFill(k);
-        onContourSelected(contourComboBox->currentIndex());
+        onContourSelected(ui->contourComboBox->currentIndex());
         qDebug() << "重新加载配置文件完成，已更新所有轮廓颜色和当前选中轮廓的色号名称";
     }
 }
@@ -413,11 +471,11 @@ void MarkColoursWidget::resetContours()
     m_contourPositions.clear();
     m_currentHighlightIndex = -1;
     {
-        const QSignalBlocker block(contourComboBox);
-        contourComboBox->clear();
+        const QSignalBlocker block(ui->contourComboBox);
+        ui->contourComboBox->clear();
     }
-    label_currentColourName->clear();
-    checkBox_setColorNumber->setChecked(false);
+    ui->label_currentColourName->clear();
+    ui->checkBox_setColorNumber->setChecked(false);
     m_selectedScene->setSceneRect(0, 0, 800, 600);
     m_emptyLabel->hide();
     label_blendNote->hide();
@@ -435,7 +493,7 @@ void MarkColoursWidget::showOriginalImage(const QImage &image)
     qDebug() << "图片显示的大小" << image.size();
     resetContours();
     showPicture(image);
-    originalGraphicsView->fitInView(m_originalScene->sceneRect(), Qt::KeepAspectRatio);
+    ui->originalGraphicsView->fitInView(m_originalScene->sceneRect(), Qt::KeepAspectRatio);
 
     QGraphicsItem *item = m_originalItem;
     Gravcore *lib = facade();
@@ -597,8 +655,8 @@ void MarkColoursWidget::showContourSlice(quint64 run)
     QElapsedTimer slice;
     slice.start();
     {
-        const QSignalBlocker block(contourComboBox);
-        const bool labelsOn = checkBox_showLabel->isChecked();
+        const QSignalBlocker block(ui->contourComboBox);
+        const bool labelsOn = ui->checkBox_showLabel->isChecked();
         while (m_showNext < int(m_contourPaths.size()) && slice.nsecsElapsed() < kSliceNs) {
             const int k = m_showNext++;
             const QPainterPath &path = m_contourPaths[k];
@@ -608,9 +666,9 @@ void MarkColoursWidget::showContourSlice(quint64 run)
                 m_labelOffsets.append(QPointF());
                 continue;
             }
-            contourComboBox->addItem(tr("轮廓%1").arg(m_shownCount + 1));
-            contourComboBox->setItemData(contourComboBox->count() - 1, k, Qt::UserRole);
-            contourComboBox->setItemData(contourComboBox->count() - 1, QVariant::fromValue(path), Qt::UserRole + 1);
+            ui->contourComboBox->addItem(tr("轮廓%1").arg(m_shownCount + 1));
+            ui->contourComboBox->setItemData(ui->contourComboBox->count() - 1, k, Qt::UserRole);
+            ui->contourComboBox->setItemData(ui->contourComboBox->count() - 1, QVariant::fromValue(path), Qt::UserRole + 1);
             auto *outline = m_selectedScene->addPath(path, normalPen(), Qt::NoBrush);
             outline->setZValue(10);
             outline->boundingRect(); // its stroke outline, computed here rather than all at once later
@@ -640,7 +698,7 @@ void MarkColoursWidget::finishShowContours()
 {
     const int shown = m_shownCount;
     if (shown > 0) {
-        const QSignalBlocker block(contourComboBox);
+        const QSignalBlocker block(ui->contourComboBox);
         // The outlines sit at the origin: their paths' boxes plus half the pen are their scene boxes.
         QRectF r;
         for (const QGraphicsPathItem *outline : std::as_const(m_allContourItems))
@@ -649,8 +707,8 @@ void MarkColoursWidget::finishShowContours()
         const double halfPen = normalPen().widthF() / 2;
         r.adjust(-50 - halfPen, -50 - halfPen, 50 + halfPen, 50 + halfPen);
         m_selectedScene->setSceneRect(r);
-        selectedGraphicsView->fitInView(r, Qt::KeepAspectRatio);
-        contourComboBox->setCurrentIndex(0);
+        ui->selectedGraphicsView->fitInView(r, Qt::KeepAspectRatio);
+        ui->contourComboBox->setCurrentIndex(0);
         performSmartLabelLayout();
         updateAllLabelFontSizes();
         updateAllLabelPositionsByForce();
@@ -712,7 +770,7 @@ void MarkColoursWidget::applyColouring()
         }
     }
     hideBusy();
-    onContourSelected(contourComboBox->currentIndex());
+    onContourSelected(ui->contourComboBox->currentIndex());
     qDebug() << "所有轮廓颜色处理完成";
     emit colouringFinished();
 }
@@ -758,25 +816,25 @@ void MarkColoursWidget::highlightContour(int contour)
 
 void MarkColoursWidget::onContourSelected(int row)
 {
-    if (row < 0 || row >= contourComboBox->count()) {
+    if (row < 0 || row >= ui->contourComboBox->count()) {
         highlightContour(-1);
-        label_currentColourName->clear();
+        ui->label_currentColourName->clear();
         return;
     }
     bool ok = false;
-    int contour = contourComboBox->itemData(row, Qt::UserRole).toInt(&ok);
+    int contour = ui->contourComboBox->itemData(row, Qt::UserRole).toInt(&ok);
     if (!ok)
         contour = -1;
     highlightContour(contour);
     const int key = m_contourColourMap.value(contour, -1);
     const auto it = m_colourTable.constFind(key);
     if (!m_contourColourMap.contains(contour))
-        label_currentColourName->clear();
+        ui->label_currentColourName->clear();
     else if (key >= 0 && it != m_colourTable.cend()) {
-        label_currentColourName->setText(it->colorName);
-        widget_colourNum->setDefaultItem(it->colorName, it->color);
+        ui->label_currentColourName->setText(it->colorName);
+        ui->widget_colourNum->setDefaultItem(it->colorName, it->color);
     } else {
-        label_currentColourName->setText(tr("无对应色组名"));
+        ui->label_currentColourName->setText(tr("无对应色组名"));
     }
 }
 
@@ -784,22 +842,25 @@ void MarkColoursWidget::chooseColourNumber(int key)
 {
     const int c = m_currentHighlightIndex;
     const auto it = m_colourTable.constFind(key);
-    if (c < 0 || it == m_colourTable.cend())
+    if (it == m_colourTable.cend())
+        return;
+    ui->label_colorName->setText(it->colorName);
+    if (c < 0)
         return;
     m_contourColourMap[c] = key;
     applyFill(c);
-    label_currentColourName->setText(it->colorName);
-    widget_colourNum->setDefaultItem(it->colorName, it->color);
+    ui->label_currentColourName->setText(it->colorName);
+    ui->widget_colourNum->setDefaultItem(it->colorName, it->color);
 }
 
-void MarkColoursWidget::on_clearColourBtn_clicked()
+void MarkColoursWidget::on_ClearColourBtn_clicked()
 {
     const int c = m_currentHighlightIndex;
     if (c < 0)
         return;
     m_contourColourMap[c] = -1;
     applyFill(c);
-    label_currentColourName->clear();
+    ui->label_currentColourName->clear();
     qDebug() << "已清除当前轮廓的色号设置";
 }
 
@@ -842,10 +903,10 @@ bool MarkColoursWidget::deleteContourAtIndex(int c)
         qWarning() << "删除轮廓失败：索引越界" << c;
         return false;
     }
-    const int row = contourComboBox->currentIndex();
+    const int row = ui->contourComboBox->currentIndex();
     int deletedRow = -1;
-    for (int r = 0; r < contourComboBox->count(); ++r)
-        if (contourComboBox->itemData(r, Qt::UserRole).toInt() == c)
+    for (int r = 0; r < ui->contourComboBox->count(); ++r)
+        if (ui->contourComboBox->itemData(r, Qt::UserRole).toInt() == c)
             deletedRow = r;
     highlightContour(-1);
     m_deleted[size_t(c)] = true;
@@ -854,23 +915,23 @@ bool MarkColoursWidget::deleteContourAtIndex(int c)
     m_selectedScene->removeItem(m_allContourItems[c]);
     m_selectedScene->removeItem(m_labels[c]);
     {
-        const QSignalBlocker block(contourComboBox);
-        contourComboBox->removeItem(deletedRow >= 0 ? deletedRow : row);
+        const QSignalBlocker block(ui->contourComboBox);
+        ui->contourComboBox->removeItem(deletedRow >= 0 ? deletedRow : row);
         int shown = 0;
         for (int k = 0; k < int(m_contourPaths.size()); ++k) {
             if (m_deleted[k])
                 continue;
-            contourComboBox->setItemText(shown, tr("轮廓%1").arg(shown + 1));
+            ui->contourComboBox->setItemText(shown, tr("轮廓%1").arg(shown + 1));
             m_labels[k]->setPlainText(QString::number(shown + 1));
             ++shown;
         }
         // The following contour takes the row; after the last row the preceding one.
-        const int next = deletedRow < 0 ? -1 : std::min(deletedRow, contourComboBox->count() - 1);
-        contourComboBox->setCurrentIndex(next);
+        const int next = deletedRow < 0 ? -1 : std::min(deletedRow, ui->contourComboBox->count() - 1);
+        ui->contourComboBox->setCurrentIndex(next);
     }
-    qDebug() << "标记轮廓" << c << "为已删除状态" << "comboBox当前索引:" << contourComboBox->currentIndex();
-    onContourSelected(contourComboBox->currentIndex());
-    if (contourComboBox->currentIndex() < 0 && m_showOnlySelected)
+    qDebug() << "标记轮廓" << c << "为已删除状态" << "comboBox当前索引:" << ui->contourComboBox->currentIndex();
+    onContourSelected(ui->contourComboBox->currentIndex());
+    if (ui->contourComboBox->currentIndex() < 0 && m_showOnlySelected)
         showFocus();
     updateAllLabelPositionsByForce();
     return true;
@@ -1061,7 +1122,7 @@ void MarkColoursWidget::performSmartLabelLayout()
 
 void MarkColoursWidget::updateAllLabelFontSizes()
 {
-    const QRectF visible = selectedGraphicsView->mapToScene(selectedGraphicsView->viewport()->rect()).boundingRect();
+    const QRectF visible = ui->selectedGraphicsView->mapToScene(ui->selectedGraphicsView->viewport()->rect()).boundingRect();
     const int size = ContourLabelLayout::fontSize(visible.size());
     if (size <= 0)
         return;
@@ -1077,7 +1138,7 @@ void MarkColoursWidget::updateAllLabelFontSizes()
 
 void MarkColoursWidget::updateAllLabelPositionsByForce()
 {
-    if (!selectedGraphicsView || !selectedGraphicsView->scene())
+    if (!ui->selectedGraphicsView || !ui->selectedGraphicsView->scene())
         return;
     for (int k = 0; k < m_labels.size() && k < m_allContourItems.size(); ++k) {
         if (!m_labels[k] || !m_allContourItems[k] || m_deleted[size_t(k)])
@@ -1090,7 +1151,7 @@ void MarkColoursWidget::updateAllLabelPositionsByForce()
 
 bool MarkColoursWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (selectedGraphicsView && watched == selectedGraphicsView->viewport()
+    if (ui && (watched == ui->selectedGraphicsView || watched == ui->selectedGraphicsView->viewport())
         && (event->type() == QEvent::Paint || event->type() == QEvent::Resize || event->type() == QEvent::Wheel))
         QMetaObject::invokeMethod(this, &MarkColoursWidget::updateAllLabelPositionsByForce, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
@@ -1108,8 +1169,8 @@ void MarkColoursWidget::refreshLabelVisibility()
 {
     if (m_showOnlySelected)
         return;
-    const bool onlyCurrent = checkBox_showCurrentLabel->isChecked();
-    const bool all = checkBox_showLabel->isChecked();
+    const bool onlyCurrent = ui->checkBox_showCurrentLabel->isChecked();
+    const bool all = ui->checkBox_showLabel->isChecked();
     for (int k = 0; k < m_labels.size(); ++k) {
         if (!m_labels[k] || m_deleted[size_t(k)])
             continue;
@@ -1197,7 +1258,7 @@ void MarkColoursWidget::on_doubleSpinBox_highlightWidth_valueChanged(double widt
 
 void MarkColoursWidget::on_checkBox_showLabel_stateChanged(int state)
 {
-    if (checkBox_showCurrentLabel->isChecked())
+    if (ui->checkBox_showCurrentLabel->isChecked())
         return;
     const bool on = state == Qt::Checked;
     if (!m_showOnlySelected) {
@@ -1205,16 +1266,16 @@ void MarkColoursWidget::on_checkBox_showLabel_stateChanged(int state)
             if (m_labels[k] && !m_deleted[size_t(k)])
                 m_labels[k]->setVisible(on);
     }
-    SetNumberingColorBtn->setVisible(on);
+    ui->SetNumberingColorBtn->setVisible(on);
 }
 
 void MarkColoursWidget::on_checkBox_showCurrentLabel_stateChanged(int state)
 {
     if (state == Qt::Checked && !labelOf(m_currentHighlightIndex)) {
         const int first = firstShownContour();
-        for (int r = 0; r < contourComboBox->count(); ++r)
-            if (first >= 0 && contourComboBox->itemData(r, Qt::UserRole).toInt() == first) {
-                contourComboBox->setCurrentIndex(r);
+        for (int r = 0; r < ui->contourComboBox->count(); ++r)
+            if (first >= 0 && ui->contourComboBox->itemData(r, Qt::UserRole).toInt() == first) {
+                ui->contourComboBox->setCurrentIndex(r);
                 break;
             }
     }
@@ -1224,15 +1285,15 @@ void MarkColoursWidget::on_checkBox_showCurrentLabel_stateChanged(int state)
 void MarkColoursWidget::on_checkBox_showOnlySelected_stateChanged(int state)
 {
     m_showOnlySelected = state == Qt::Checked;
-    const int row = contourComboBox->currentIndex();
+    const int row = ui->contourComboBox->currentIndex();
     if (m_showOnlySelected) {
         if (row >= 0) {
             onContourSelected(row);
         } else {
             const int first = firstShownContour();
-            for (int r = 0; r < contourComboBox->count(); ++r)
-                if (first >= 0 && contourComboBox->itemData(r, Qt::UserRole).toInt() == first) {
-                    contourComboBox->setCurrentIndex(r);
+            for (int r = 0; r < ui->contourComboBox->count(); ++r)
+                if (first >= 0 && ui->contourComboBox->itemData(r, Qt::UserRole).toInt() == first) {
+                    ui->contourComboBox->setCurrentIndex(r);
                     break;
                 }
         }
@@ -1245,4 +1306,17 @@ void MarkColoursWidget::on_checkBox_showOnlySelected_stateChanged(int state)
     refreshLabelVisibility();
     if (row >= 0)
         onContourSelected(row);
+}
+
+void MarkColoursWidget::on_checkBox_setColorNumber_stateChanged(int state)
+{
+    // A colour number can be chosen only while "设置色号" is ticked.
+    const bool on = state == Qt::Checked;
+    ui->label_6->setVisible(on);
+    ui->widget_colourNum->setVisible(on);
+}
+
+void MarkColoursWidget::on_checkBox_deleteContour_stateChanged(int state)
+{
+    ui->deleteCounterBtn->setVisible(state == Qt::Checked);
 }

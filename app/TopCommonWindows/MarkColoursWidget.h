@@ -15,8 +15,6 @@
 #include "TopCommonWindows/ColourRegions.h"
 #include "TopCommonWindows/ColourTable.h"
 
-class QCheckBox;
-class QComboBox;
 class QDialog;
 class QEventLoop;
 class QGraphicsItem;
@@ -24,11 +22,7 @@ class QGraphicsPathItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class CustomTextItem;
-class QDoubleSpinBox;
-class QGraphicsView;
 class QLabel;
-class QPushButton;
-class CustomComboBox;
 class Gravcore;
 
 // Colour-marking dialog: splits a colour-image shape into colour regions, numbers them in reading
@@ -91,7 +85,7 @@ public slots:
     void on_btn_ok_clicked();
     void on_RecoloringBtn_clicked();
     void on_deleteCounterBtn_clicked();
-    void on_clearColourBtn_clicked();
+    void on_ClearColourBtn_clicked();
     void on_AdvanceBtn_clicked();
     void updateAllLabelPositionsByForce();
     void refreshLabelVisibility();
@@ -101,6 +95,8 @@ public slots:
     void on_checkBox_showLabel_stateChanged(int state);
     void on_checkBox_showCurrentLabel_stateChanged(int state);
     void on_checkBox_showOnlySelected_stateChanged(int state);
+    void on_checkBox_setColorNumber_stateChanged(int state);
+    void on_checkBox_deleteContour_stateChanged(int state);
 
 signals:
     void silentRegenerationFinished();
@@ -120,7 +116,10 @@ private:
         bool blendChanged = false; // stored numbers dropped: merged with another degree
     };
 
-    void buildUi();
+    void setupForm();
+    void buildBusyWindow();
+    void initComboboxStyle();
+    void initSpinBoxStyle();
     void resetContours();
     void showPicture(const QImage &image);
     void requestExtraction(QGraphicsItem *item, bool silent);
@@ -185,34 +184,15 @@ private:
     int m_regainTimeoutMs = 60000;
     QFutureWatcher<QPair<int, int>> m_colourWatcher;
 
-    QColor m_numberingColour = Qt::black;
+    QColor m_numberingColour = Qt::white;
     QColor m_highlightColour = QColor(255, 0, 0);
-    double m_highlightWidth = 3.0;
+    double m_highlightWidth = 5.5;
 
+    struct Form;
+    Form *ui = nullptr;
     QGraphicsScene *m_originalScene = nullptr;
     QGraphicsScene *m_selectedScene = nullptr;
     QGraphicsPixmapItem *m_originalPixmapItem = nullptr;
-    QGraphicsView *originalGraphicsView = nullptr;
-    QGraphicsView *selectedGraphicsView = nullptr;
-    QComboBox *contourComboBox = nullptr;
-    QComboBox *comboBox_colourNum = nullptr;
-    CustomComboBox *widget_colourNum = nullptr;
-    QLabel *label_currentColourName = nullptr;
-    QLabel *label_6 = nullptr;
-    QCheckBox *checkBox_setColorNumber = nullptr;
-    QCheckBox *checkBox_showLabel = nullptr;
-    QCheckBox *checkBox_deleteContour = nullptr;
-    QCheckBox *checkBox_showCurrentLabel = nullptr;
-    QCheckBox *checkBox_showOnlySelected = nullptr;
-    QPushButton *SetNumberingColorBtn = nullptr;
-    QPushButton *btn_highlightColor = nullptr;
-    QDoubleSpinBox *doubleSpinBox_highlightWidth = nullptr;
-    QPushButton *deleteCounterBtn = nullptr;
-    QPushButton *clearColourBtn = nullptr;
-    QPushButton *RecoloringBtn = nullptr;
-    QPushButton *btn_ok = nullptr;
-    QPushButton *btn_cancel = nullptr;
-    QPushButton *AdvanceBtn = nullptr;
     QDialog *m_progressDialog = nullptr;
     QLabel *m_emptyLabel = nullptr;
     QLabel *label_blendNote = nullptr;

@@ -1,4 +1,5 @@
 #include "TopCommonWindows/ModifyColorsParameters.h"
+#include "DecimalInput.h"
 #include "GeneralWidget/ComboWidth.h"
 
 #include <QCheckBox>
@@ -19,9 +20,7 @@ namespace {
 // A text that is not a number reads 0.
 double number(const QLineEdit *edit)
 {
-    bool ok = false;
-    const double value = edit->text().trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return DecimalInput::toDouble(edit->text());
 }
 
 } // namespace

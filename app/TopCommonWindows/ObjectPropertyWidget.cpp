@@ -2,6 +2,7 @@
 
 #include "ConfigSettings.h"
 #include "DecimalInput.h"
+#include "DecimalSpinBox.h"
 #include "Globals.h"
 #include "ScreenScaleManager.h"
 #include "ServiceManage.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -137,7 +137,7 @@ void ObjectPropertyWidget::buildForm()
     m_anchors[4]->setChecked(true);
     row->addLayout(m_anchorGrid);
     row->addWidget(label("label_9", tr("旋转")));
-    m_angle = new QDoubleSpinBox(this);
+    m_angle = new DecimalSpinBox(this);
     m_angle->setObjectName(QStringLiteral("AngleDoubleSpinBox"));
     m_angle->setRange(-360, 360);
     m_angle->setFixedWidth(121);

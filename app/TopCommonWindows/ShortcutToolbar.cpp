@@ -1,6 +1,7 @@
 #include "TopCommonWindows/ShortcutToolbar.h"
 
 #include "CommonPropertyBar/CustMenu.h"
+#include "CommonPropertyBar/LaserProgressDialog.h"
 #include "CommonPropertyBar/ObjListWidget.h"
 #include "ConfigSettings.h"
 #include "Gravcore.h"
@@ -673,8 +674,10 @@ void ShortcutToolbar::openPro()
         loop.quit();
     });
     const bool started = m_lib->openProject(path);
-    if (started && !finished)
+    if (started && !finished) {
+        showOpenProgress(m_lib);
         loop.exec();
+    }
     disconnect(connection);
     if (!started) {
         // Refused before reading anything (an import or a save runs): the file is not at fault.
@@ -715,10 +718,27 @@ void ShortcutToolbar::performOpenProject(const QString &path)
         QMetaObject::invokeMethod(this, "handleProjectOpened", Qt::QueuedConnection, Q_ARG(bool, false));
         return;
     }
+    showOpenProgress(lib);
     auto *guard = new QObject(this);
     connect(lib, &Gravcore::projectOpened, guard, [this, guard](bool ok, const QString &) {
         guard->deleteLater();
         QMetaObject::invokeMethod(this, "handleProjectOpened", Qt::QueuedConnection, Q_ARG(bool, ok));
+    });
+}
+
+void ShortcutToolbar::showOpenProgress(Gravcore *lib)
+{
+    // A large project takes a while to read: the operator sees how far it is, and the window
+    // takes no clicks meanwhile instead of losing them.
+    auto *progress = new LaserProgressDialog(window());
+    progress->setObjectName(QStringLiteral("openProgress"));
+    progress->showDialog(tr("正在打开工程"), false);
+    progress->setProgressText(QStringLiteral("0%"));
+    connect(lib, &Gravcore::projectProgress, progress,
+            [progress](int percent) { progress->setProgressText(QString::number(percent) + QLatin1Char('%')); });
+    connect(lib, &Gravcore::projectOpened, progress, [progress](bool, const QString &) {
+        progress->hideDialog();
+        progress->deleteLater();
     });
 }
 

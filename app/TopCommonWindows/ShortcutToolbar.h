@@ -116,6 +116,8 @@ public slots:
     void updateBtnEnabled();
 
     void performOpenProject(const QString &path);
+    // A modal progress window for the open under way; it goes when the project is open.
+    void showOpenProgress(Gravcore *lib);
     void handleProjectOpened(bool success);
     void newAction();
 

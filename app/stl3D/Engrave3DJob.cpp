@@ -1,10 +1,10 @@
 #include "stl3D/Engrave3DJob.h"
 
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "Globals.h"
 #include "Gravcore.h"
-#include "stl3D/TextNumbers.h"
 
 #include <QDebug>
 #include <QFutureWatcher>
@@ -37,11 +37,11 @@ double orDefault(double v, double fallback)
 void takeLaserValues(const Engrave3DJob::Controls &c, MARK_PARAM &p)
 {
     double v = 0;
-    if (finiteNumber(c.frequency, v))
+    if (DecimalInput::parse(c.frequency, v))
         p.freq = v;
-    if (finiteNumber(c.power, v))
+    if (DecimalInput::parse(c.power, v))
         p.powerMin = v;
-    if (finiteNumber(c.dotDelay, v))
+    if (DecimalInput::parse(c.dotDelay, v))
         p.ddelay = v;
 }
 
@@ -54,6 +54,11 @@ Engrave3DJob::Engrave3DJob(Gravcore *core, ComNetwork *net, QObject *parent)
 {
     if (m_core) {
         connect(m_core, &Gravcore::genMDataFinish, this, &Engrave3DJob::onMarkData);
+        // A refused or failed generation ends the job with its reason.
+        connect(m_core, &Gravcore::genMDataFailed, this, [this](const QString &reason) {
+            if (stl3DMode && m_phase == Phase::Generating)
+                fail(reason);
+        });
         connect(m_core, &Gravcore::genMDataProgress, this, [this](int percent) {
             if (stl3DMode)
                 emit progressText(QString::number(percent) + QLatin1Char('%'));
@@ -222,6 +227,8 @@ QGraphicsItem *Engrave3DJob::buildShape(const Gravcore::Prepared3DLayers &layers
     const s_itemPropety prop = m_core->getItemPropety(item);
     E3D_LOG.debug() << "对象生成成功" << prop.width << prop.height << m_core->get3DModelParam(item).zheight;
     applyControls(item, c, m_estimatedMoveTime);
+    // The shape arrives selected: the panels (the object list's highlighted row among them) follow.
+    emit m_core->itemSelected();
     return item;
 }
 

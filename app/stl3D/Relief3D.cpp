@@ -1,4 +1,5 @@
 #include "stl3D/Relief3D.h"
+#include "DecimalInput.h"
 #include "FileSuffix.h"
 #include "PictureFileCheck.h"
 
@@ -14,7 +15,6 @@
 #include "ServiceManage.h"
 #include "stl3D/Quick3DOperationBar.h"
 #include "stl3D/Relief3DForm.h"
-#include "stl3D/TextNumbers.h"
 #include "Voxtra.h"
 
 #include <QCheckBox>
@@ -36,7 +36,6 @@
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -58,7 +57,7 @@ const char *const kUiFont = "Noto Sans CJK SC";
 double numberOr0(const QString &text)
 {
     double v = 0;
-    return finiteCLocaleNumber(text, v) ? v : 0;
+    return DecimalInput::parse(text, v) ? v : 0;
 }
 
 int intOr0(const QString &text)
@@ -146,6 +145,17 @@ Relief3D::Relief3D(QWidget *parent)
     if (m_gravcore) {
         connect(m_gravcore, &Gravcore::genMDataFinish, this, &Relief3D::onMarkDataFinish);
         connect(m_gravcore, &Gravcore::genPDataFinish, m_job, [this] { m_job->setGenerating(false); });
+        // A refused or failed generation ends the relief job with its reason.
+        const auto failed = [this](const QString &reason) {
+            if (!stlRelief || !m_job->isGenerating())
+                return;
+            m_job->setGenerating(false);
+            m_genDataDialog->hideDialog();
+            stlRelief = false;
+            warn(tr("提示"), reason);
+        };
+        connect(m_gravcore, &Gravcore::genMDataFailed, this, failed);
+        connect(m_gravcore, &Gravcore::genPDataFailed, this, failed);
     }
     if (m_markTipDialog) {
         connect(m_markTipDialog, &MarkTipDialog::confirmBtnClicked, this, [] { stlRelief = false; });
@@ -242,7 +252,7 @@ void Relief3D::initSliderAndEditor()
     for (const auto &[slider, edit] : {plain[1], plain[2], plain[3]})
         connect(edit, &QLineEdit::textEdited, slider, [slider = slider](const QString &text) {
             double v = 0;
-            if (finiteCLocaleNumber(text, v))
+            if (DecimalInput::parse(text, v))
                 slider->setValue(int(std::clamp(std::trunc(v), -2e9, 2e9)));
         });
     connect(ui->pulse_Slider_2, &QSlider::valueChanged, this, &Relief3D::onPulseSlider);
@@ -274,7 +284,7 @@ void Relief3D::initModelSizeSliderAndEditor()
 void Relief3D::onModelSizeEdited()
 {
     double v = 0;
-    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), v)) {
+    if (!DecimalInput::parse(ui->lineEdit_ModelSize->text(), v)) {
         R3D_LOG.debug() << "无效的输入:" << ui->lineEdit_ModelSize->text();
         return;
     }
@@ -353,11 +363,10 @@ void Relief3D::initStyle()
 
 void Relief3D::initLineEdit()
 {
-    const QRegularExpression pattern(QStringLiteral("^[0-9]*\\.?[0-9]{0,3}$|^[0-9]+\\.?$"));
     for (QLineEdit *e : findChildren<QLineEdit *>()) {
         if (e->objectName() == QLatin1String("moveStepLineEdit"))
             continue;
-        e->setValidator(new QRegularExpressionValidator(pattern, e));
+        e->setValidator(DecimalInput::validator(false, 3, e));
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 }
@@ -458,7 +467,7 @@ void Relief3D::onPulseSlider(int d)
 void Relief3D::onFrequencyText(const QString &text)
 {
     double f = 0;
-    if (finiteCLocaleNumber(text, f)) {
+    if (DecimalInput::parse(text, f)) {
         const bool mopa = mopaCase();
         const int p = ui->pulse_Slider_2->value();
         if (mopa && p == 0)
@@ -506,7 +515,7 @@ void Relief3D::UpdateObjSize()
     if (!m_sourceLoaded)
         return;
     double s = 0;
-    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), s))
+    if (!DecimalInput::parse(ui->lineEdit_ModelSize->text(), s))
         return;
     if (m_reliefType == 0) {
         R3D_LOG.debug() << "设置宽高";
@@ -522,11 +531,11 @@ void Relief3D::UpdateObjSize()
 void Relief3D::updateCrystalSize()
 {
     double tb = 0, lr = 0, s = 0;
-    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), s)) {
+    if (!DecimalInput::parse(ui->lineEdit_ModelSize->text(), s)) {
         R3D_LOG.debug() << "模型大小比例不对";
         return;
     }
-    if (!finiteCLocaleNumber(ui->lineEdit_TopBottomMargins->text(), tb) || !finiteCLocaleNumber(ui->lineEdit_LeftRightMargins->text(), lr))
+    if (!DecimalInput::parse(ui->lineEdit_TopBottomMargins->text(), tb) || !DecimalInput::parse(ui->lineEdit_LeftRightMargins->text(), lr))
         return;
     if (!m_domain)
         return;
@@ -567,10 +576,11 @@ void Relief3D::openSource(const QString &path)
              modelSuffixes.contains(suffix) ? QStringLiteral("3D") : QStringLiteral("Image"));
     if (modelSuffixes.contains(suffix)) {
         ui->lineEdit_ReliefFile_2->setText(path);
-        load3DReliefFile(path);
-        m_quickBar->setTopViewButtonChecked();
-        const QSignalBlocker block(ui->ModelSize_Slider_2);
-        ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(numberOr0(ui->lineEdit_ModelSize->text())));
+        load3DReliefFile(path, [this] {
+            m_quickBar->setTopViewButtonChecked();
+            const QSignalBlocker block(ui->ModelSize_Slider_2);
+            ui->ModelSize_Slider_2->setValue(ReliefJob::scaleToSliderValue(numberOr0(ui->lineEdit_ModelSize->text())));
+        });
     } else if (imageSuffixes.contains(suffix)) {
         // A file that does not decode leaves the page as it was.
         const QString problem = PictureFileCheck::problem(path);
@@ -620,10 +630,20 @@ bool Relief3D::loadImageReliefFile(const QString &path)
     return w > 0 && h > 0;
 }
 
-void Relief3D::load3DReliefFile(const QString &path)
+void Relief3D::load3DReliefFile(const QString &path, const std::function<void()> &then)
 {
     R3D_LOG.debug() << "加载3D浮雕文件:" << path;
-    m_domain->open3DFile(path);
+    // The page goes on once the view has read the file (or told why it could not), whatever the
+    // view then reports; a page closed meanwhile is not called back.
+    if (!m_domain->open3DFile(path)) {
+        show3DRelief(then);
+        return;
+    }
+    connect(m_domain, &Domain::modelOpened, this, [this, then] { show3DRelief(then); }, Qt::SingleShotConnection);
+}
+
+void Relief3D::show3DRelief(const std::function<void()> &then)
+{
     ui->groupBox_2->show();
     ui->stackedWidget->setCurrentIndex(0);
     m_reliefType = 1;
@@ -652,6 +672,8 @@ void Relief3D::load3DReliefFile(const QString &path)
     }
     ui->lineEdit_ModelSize->setText(QString::number(s, 'f', 2));
     updateCrystalSize();
+    if (then)
+        then();
 }
 
 void Relief3D::onWidthEdited(bool width)
@@ -660,7 +682,7 @@ void Relief3D::onWidthEdited(bool width)
         return;
     QLineEdit *edited = width ? ui->lineEdit_width : ui->lineEdit_height;
     double v = 0;
-    if (!finiteCLocaleNumber(edited->text(), v) || v <= 0.02)
+    if (!DecimalInput::parse(edited->text(), v) || v <= 0.02)
         return;
     if (m_reliefType == 1) {
         const int axis = m_quickBar->ReturnDirection();
@@ -797,10 +819,13 @@ bool Relief3D::loadProject(const QString &path)
     initWidget();
     if (present) {
         ui->lineEdit_ReliefFile_2->setText(source);
-        if (r.project.reliefType != 0)
-            load3DReliefFile(source);
-        else
-            loadImageReliefFile(source);
+        if (r.project.reliefType != 0) {
+            // The stored values go in after the model's own sizes, as for a picture.
+            const ReliefJob::Parameters stored = r.project.parameters;
+            load3DReliefFile(source, [this, stored] { applyValues(stored); });
+            return true;
+        }
+        loadImageReliefFile(source);
     } else {
         m_sourceLoaded = false;
     }
@@ -1113,7 +1138,7 @@ void Relief3D::on_previewBtn_2_clicked()
     if (!m_sourceLoaded)
         return;
     double r = 0;
-    if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), r)) {
+    if (!DecimalInput::parse(ui->lineEdit_ModelSize->text(), r)) {
         R3D_LOG.debug() << "模型缩放倍数不是数字";
         return;
     }
@@ -1214,7 +1239,7 @@ void Relief3D::on_markBtn_2_clicked()
     QGraphicsItem *item = nullptr;
     if (m_reliefType == 1) {
         double r = 0;
-        if (!finiteCLocaleNumber(ui->lineEdit_ModelSize->text(), r)) {
+        if (!DecimalInput::parse(ui->lineEdit_ModelSize->text(), r)) {
             R3D_LOG.debug() << "模型缩放倍数不是数字";
             return;
         }
@@ -1422,7 +1447,7 @@ void Relief3D::on_focusBtn_2_clicked()
 void Relief3D::sendZ(double sign)
 {
     double v = 0;
-    if (!m_comNetwork || !finiteCLocaleNumber(ui->lineEdit_ZaxisHeight_2->text(), v))
+    if (!m_comNetwork || !DecimalInput::parse(ui->lineEdit_ZaxisHeight_2->text(), v))
         return;
     m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(g6(sign * v)).toUtf8());
 }

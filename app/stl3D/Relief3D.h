@@ -44,7 +44,8 @@ public:
 
     // Sources and projects without dialogs.
     bool loadImageReliefFile(const QString &path);
-    void load3DReliefFile(const QString &path);
+    // The view reads the model on the pool; then, when given, runs once the page shows it.
+    void load3DReliefFile(const QString &path, const std::function<void()> &then = {});
     bool loadProject(const QString &path);
     // Loads as the open button does: the project field names the file only after a load.
     bool openProject(const QString &path);
@@ -105,6 +106,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void show3DRelief(const std::function<void()> &then);
     void fitSidePanel();
     void init3DView();
     void initQuick3DOperationBar();

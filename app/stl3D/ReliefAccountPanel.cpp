@@ -76,6 +76,8 @@ ReliefAccountPanel::ReliefAccountPanel(EmbosaWrapper *facade, std::unique_ptr<Re
     initUserInfoBtn();
     connect(m_facade, &EmbosaWrapper::apiResult, this, &ReliefAccountPanel::onApiResult);
     applySignedIn(false);
+    if (m_facade->sendsInTheClear())
+        appendLog(tr("警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输"), true);
 }
 
 void ReliefAccountPanel::initUserInfoBtn()

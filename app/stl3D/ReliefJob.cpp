@@ -1,11 +1,11 @@
 #include "stl3D/ReliefJob.h"
+#include "DecimalInput.h"
 #include "PictureFileCheck.h"
 
 #include "CommonApi.h"
 #include "DeviceInfo/PluseFrequencyMap.h"
 #include "Gravcore.h"
 #include "records/DrawShape.h"
-#include "stl3D/TextNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -468,6 +468,11 @@ QByteArray ReliefJob::markDataByteConcate(const QByteArray &buffer, int times, Q
     }
     const qsizetype body = buffer.size() - kTail;
     const qint64 count = std::max(times, 0);
+    if (const QString why = Gravcore::passRefusal(count); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return {};
+    }
     // The framed transfer announces its total in 32 bits.
     if (double(body) * double(count) + kTail > double(std::numeric_limits<quint32>::max())) {
         if (error)
@@ -590,7 +595,7 @@ bool ReliefJob::checkModelSnapshot(const QVector3D &extent, int direction, const
     if (!m_core)
         return refuse(tr("核心库不可用"));
     double r = 0;
-    if (!finiteNumber(c.modelScale, r))
+    if (!DecimalInput::parse(c.modelScale, r))
         return refuse(tr("模型缩放倍数无效"));
     *size = snapshotSize(extent, direction, r);
     if (size->isEmpty())
@@ -710,29 +715,29 @@ void ReliefJob::applyControls(QGraphicsItem *item, const Controls &c, bool image
     p.light = c.light;
     RELIEF_LOG.debug() << "光源改变:" << p.light;
     double v = 0;
-    if (finiteNumber(c.frequency, v)) {
+    if (DecimalInput::parse(c.frequency, v)) {
         // Blue sources take their frequency and pulse from the device.
         p.freq = c.light == 0 ? reliefDevValue("$L203") : v;
         RELIEF_LOG.debug() << "频率改变:" << p.freq;
     }
-    if (finiteNumber(c.power, v)) {
+    if (DecimalInput::parse(c.power, v)) {
         p.powerMin = v;
         RELIEF_LOG.debug() << "功率改变:" << v;
     }
-    if (finiteNumber(c.speed, v)) {
+    if (DecimalInput::parse(c.speed, v)) {
         p.speed = v;
         RELIEF_LOG.debug() << "速度改变:" << v;
     }
-    if (finiteNumber(c.pulse, v)) {
+    if (DecimalInput::parse(c.pulse, v)) {
         p.pluse = c.light == 0 ? reliefDevValue("$L204") : v;
         RELIEF_LOG.debug() << "脉宽改变:" << p.pluse;
     }
-    if (finiteNumber(c.dpi, v)) {
+    if (DecimalInput::parse(c.dpi, v)) {
         p.dpi = v;
         RELIEF_LOG.debug() << "DPI改变:" << v;
     }
     m_core->setBaseParam(item, p);
-    if (imageSource && finiteNumber(c.modelScale, v)) {
+    if (imageSource && DecimalInput::parse(c.modelScale, v)) {
         const s_itemPropety prop = m_core->getItemPropety(item);
         RELIEF_LOG.debug() << "模版大小比例:" << v << "原宽：" << prop.width << "原高：" << prop.height
                            << "后宽：" << prop.width * v << "后高：" << prop.height * v;
@@ -750,9 +755,9 @@ void ReliefJob::applyImageParams(QGraphicsItem *item, const Controls &c)
         return;
     s_imageParam ip = m_core->getImgParam(item);
     double d = 0;
-    const bool hasDepth = finiteNumber(c.stepDeep, d);
+    const bool hasDepth = DecimalInput::parse(c.stepDeep, d);
     double n = 0;
-    const bool hasTimes = finiteNumber(c.laminationTimes, n);
+    const bool hasTimes = DecimalInput::parse(c.laminationTimes, n);
     ip.imgMode = c.imgMode;
     ip.bLamination = true;
     ip.laminationSize = parseInt(c.laminationSize);

@@ -188,6 +188,7 @@ public:
     void adoptShape(QGraphicsItem *item) { adopt(item); }
     // A generation works on the current shape until released; a replaced shape is kept until then.
     void setGenerating(bool on);
+    bool isGenerating() const { return m_generating; }
 
 signals:
     // The shape of the live model preparation, or null and the reason.

@@ -7,6 +7,7 @@
 #include "MessageboxDialog.h"
 #include "ServiceManage.h"
 #include "Translations.h"
+#include "WholeSpinBox.h"
 
 #include <algorithm>
 #include <QComboBox>
@@ -161,10 +162,10 @@ void ReliefOrderPanel::initOrderListDialog()
     m_orderListDialog->setModal(true);
 
     auto *grid = new QGridLayout;
-    m_pageSpinBox = new QSpinBox(m_orderListDialog);
+    m_pageSpinBox = new WholeSpinBox(m_orderListDialog);
     m_pageSpinBox->setRange(1, 10000);
     m_pageSpinBox->setValue(1);
-    m_pageSizeSpinBox = new QSpinBox(m_orderListDialog);
+    m_pageSizeSpinBox = new WholeSpinBox(m_orderListDialog);
     m_pageSizeSpinBox->setObjectName(QStringLiteral("m_pageSizeSpinBox"));
     m_pageSizeSpinBox->setRange(1, 100);
     m_startTimeEdit = new QDateTimeEdit(m_orderListDialog);

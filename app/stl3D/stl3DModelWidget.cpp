@@ -3,6 +3,7 @@
 #include "CommonApi.h"
 #include "CommonPropertyBar/LaserProgressDialog.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "Device/ComNetwork.h"
 #include "GeneralWidget/MarkTipDialog.h"
 #include "Globals.h"
@@ -13,7 +14,6 @@
 #include "stl3D/ReliefOrderPanel.h"
 #include "stl3D/ReliefServicePage.h"
 #include "stl3D/stl3DModelWidgetForm.h"
-#include "stl3D/TextNumbers.h"
 #include "Voxtra.h"
 
 #include <QCheckBox>
@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QTextEdit>
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -100,8 +101,15 @@ stl3DModelWidget::stl3DModelWidget(QWidget *parent)
     connectControls();
     installEventFilter(this);
 
+    // The panel is at most 500 wide: in the longer languages its captions wrap to stay inside it
+    // instead of pushing the buttons at the right out of view.
+    // Section headers (a caption beside a line) stay on one line.
+    for (QLabel *caption : ui->scrollAreaWidgetContents->findChildren<QLabel *>())
+        if (!caption->text().isEmpty() && !caption->property("sectionHeader").toBool())
+            caption->setWordWrap(true);
     ui->scrollAreaWidgetContents->adjustSize();
-    ui->scrollArea->setMinimumWidth(ui->scrollAreaWidgetContents->sizeHint().width() + 20);
+    ui->scrollArea->setMinimumWidth(
+        std::min(ui->scrollAreaWidgetContents->sizeHint().width() + 20, ui->scrollArea->maximumWidth()));
 
     m_markTipDialog = static_cast<MarkTipDialog *>(ServiceManage::Get(QStringLiteral("MarkTipDialog")));
     if (m_markTipDialog) {
@@ -330,7 +338,7 @@ void stl3DModelWidget::initSliderAndEditor()
         connect(slider, &QSlider::valueChanged, edit, [edit = edit](int v) { edit->setText(QString::number(v)); });
         connect(edit, &QLineEdit::textEdited, slider, [slider = slider](const QString &text) {
             double v = 0;
-            if (!finiteCLocaleNumber(text, v))
+            if (!DecimalInput::parse(text, v))
                 return;
             const double clamped = qBound(double(slider->minimum()), std::trunc(v), double(slider->maximum()));
             // A value that moves the slider comes back into the edit as the slider's own.
@@ -492,9 +500,22 @@ void stl3DModelWidget::on_openReliefFileBtn_clicked()
 
 void stl3DModelWidget::openModelFile(const QString &path)
 {
-    // A file the view cannot read leaves the page as it was; the view has told the operator.
+    // The view reads the file on the pool; the page follows once it is shown. A file the view
+    // cannot read leaves the page as it was (the view has told the operator), and a page closed
+    // meanwhile is not called back.
     if (path.isEmpty() || !m_domain->open3DFile(path))
         return;
+    connect(
+        m_domain, &Domain::modelOpened, this,
+        [this](const QString &opened, bool ok) {
+            if (ok)
+                showModel(opened);
+        },
+        Qt::SingleShotConnection);
+}
+
+void stl3DModelWidget::showModel(const QString &path)
+{
     ui->lineEdit_ReliefFile->setText(path);
     if (m_configSettings) {
         m_configSettings->Set(kModelSystemGroup, kEngraving3D, QFileInfo(path).absolutePath());
@@ -545,7 +566,7 @@ void stl3DModelWidget::onRotationChanged()
 void stl3DModelWidget::onSkewTextChanged(int axis, const QString &text)
 {
     double v = 0;
-    if (!finiteCLocaleNumber(text, v))
+    if (!DecimalInput::parse(text, v))
         return;
     float xyz[3] = {float(ui->doubleSpinBox_skewX->value()), float(ui->doubleSpinBox_skewY->value()),
                     float(ui->doubleSpinBox_skewZ->value())};
@@ -691,7 +712,7 @@ void stl3DModelWidget::on_focusBtn_clicked()
 void stl3DModelWidget::moveZ(double sign)
 {
     double v = 0;
-    if (!m_comNetwork || !finiteCLocaleNumber(ui->lineEdit_ZaxisHeight->text(), v))
+    if (!m_comNetwork || !DecimalInput::parse(ui->lineEdit_ZaxisHeight->text(), v))
         return;
     m_comNetwork->sendTelnet(QStringLiteral("$FS2=%1\r\n").arg(sign * v).toLatin1());
 }

@@ -40,7 +40,8 @@ public:
     void toggleMaximize();
     void update3DModelSize() {}
 
-    // Opens a model file as the file dialog would; empty path: nothing changes.
+    // Opens a model file as the file dialog would; empty path: nothing changes. The view reads it
+    // on the pool and the page shows it once the view has it (Domain::modelOpened).
     void openModelFile(const QString &path);
     Engrave3DJob::Controls controls() const;
     // The outline a preview would mark (scene units), from the view's size and the bar's state.
@@ -71,6 +72,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void showModel(const QString &path);
     void hideFunction();
     void init3DView();
     void initQuick3DOperationBar();

@@ -1,5 +1,8 @@
 #include "stl3D/stl3DModelWidgetForm.h"
 
+#include "DecimalSpinBox.h"
+#include "WholeSpinBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -83,7 +86,7 @@ T *make(QWidget *parent, const char *name, int minHeight = 0)
 
 QDoubleSpinBox *spin(QWidget *parent, const char *name, double lo, double hi, int decimals = 2)
 {
-    auto *s = make<QDoubleSpinBox>(parent, name, 28);
+    auto *s = make<DecimalSpinBox>(parent, name, 28);
     s->setDecimals(decimals);
     s->setRange(lo, hi);
     return s;
@@ -96,6 +99,7 @@ QHBoxLayout *header(QWidget *parent, QLabel *&label, const char *labelName, QFra
     auto *box = new QHBoxLayout;
     box->setSpacing(0);
     label = make<QLabel>(parent, labelName);
+    label->setProperty("sectionHeader", true);
     line = make<QFrame>(parent, lineName);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -227,9 +231,9 @@ void Ui_stl3DModelWidget::setupUi(QWidget *top)
     label_15 = make<QLabel>(page, "label_15");
     doubleSpinBox_ZSpacing = spin(page, "doubleSpinBox_ZSpacing", 0, 99.99);
     label_16 = make<QLabel>(page, "label_16");
-    spinBox_plieNumber = make<QSpinBox>(page, "spinBox_plieNumber", 28);
+    spinBox_plieNumber = make<WholeSpinBox>(page, "spinBox_plieNumber", 28);
     label_17 = make<QLabel>(page, "label_17");
-    spinBox_markNumber = make<QSpinBox>(page, "spinBox_markNumber", 28);
+    spinBox_markNumber = make<WholeSpinBox>(page, "spinBox_markNumber", 28);
     spinBox_markNumber->setValue(1);
     gridLayout_2->addWidget(label_13, 0, 0);
     gridLayout_2->addWidget(doubleSpinBox_XYSpacing, 0, 1);
@@ -264,14 +268,14 @@ void Ui_stl3DModelWidget::setupUi(QWidget *top)
     doubleSpinBox_mergeCoefficient->setSingleStep(0.0001);
     doubleSpinBox_mergeCoefficient->setValue(0.006);
     label_26 = make<QLabel>(page, "label_26");
-    doubleSpinBox_stlDensity = make<QDoubleSpinBox>(page, "doubleSpinBox_stlDensity", 28);
+    doubleSpinBox_stlDensity = make<DecimalSpinBox>(page, "doubleSpinBox_stlDensity", 28);
     label_27 = make<QLabel>(page, "label_27");
-    spinBox_stlLayer = make<QSpinBox>(page, "spinBox_stlLayer", 28);
+    spinBox_stlLayer = make<WholeSpinBox>(page, "spinBox_stlLayer", 28);
     spinBox_stlLayer->setRange(1, 3);
     label_28 = make<QLabel>(page, "label_28");
-    doubleSpinBox_objDensity = make<QDoubleSpinBox>(page, "doubleSpinBox_objDensity", 28);
+    doubleSpinBox_objDensity = make<DecimalSpinBox>(page, "doubleSpinBox_objDensity", 28);
     label_29 = make<QLabel>(page, "label_29");
-    doubleSpinBox_objSparse = make<QDoubleSpinBox>(page, "doubleSpinBox_objSparse", 28);
+    doubleSpinBox_objSparse = make<DecimalSpinBox>(page, "doubleSpinBox_objSparse", 28);
     gridLayout_8->addWidget(label_10, 0, 1);
     gridLayout_8->addWidget(doubleSpinBox_stride, 0, 2);
     gridLayout_8->addWidget(label_24, 0, 4);

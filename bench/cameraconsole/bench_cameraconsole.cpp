@@ -1,7 +1,7 @@
 // bench_cameraconsole [runs]
 // Times (best and median of runs) the mark panel making one 2592 x 1944 camera frame (RGB888, as the
 // vision window hands it out) the canvas background. The reference is a plain QPainter::drawImage of
-// the same frame into an ARGB image of the same size. One table: best, median, reference median and
+// the same frame into an ARGB image of the square field's proportions (the background's size). One table: best, median, reference median and
 // ratio = case / reference. Goals: ratio <= 1.5 and under 50 ms. Uses the offscreen platform unless
 // QT_QPA_PLATFORM is set; settings go to a throw-away folder.
 #include "CommonPropertyBar/MarkSettingsWidget.h"
@@ -38,15 +38,16 @@ int main(int argc, char *argv[])
     }
 
     const Timing ref = measure(runs, [&] {
-        QImage target(frame.size(), QImage::Format_ARGB32);
+        QImage target(QSize(2592, 2592), QImage::Format_ARGB32);
         QPainter painter(&target);
         painter.drawImage(0, 0, frame);
     });
     const Timing shown = measure(runs, [&] { panel.showCameraFrame(frame); });
 
     const QImage background = core.sceneBackground();
-    const bool holds = background.size() == frame.size() && background.pixel(1234, 987) == frame.pixel(1234, 987) &&
-                       background.pixel(2591, 1943) == frame.pixel(2591, 1943);
+    // The frame at the top-left of a picture of the square field's proportions, unscaled.
+    const bool holds = background.size() == QSize(2592, 2592) && background.pixel(1234, 987) == frame.pixel(1234, 987) &&
+                       background.pixel(2591, 1943) == frame.pixel(2591, 1943) && qAlpha(background.pixel(5, 2500)) == 0;
 
     std::printf("frame: %dx%d\n", frame.width(), frame.height());
     printRatioHeader();

@@ -3,6 +3,8 @@
 // the shape build (outline and handles) on top. Run: bench_dxfimport [runs] [share]; share (0..1,
 // default 1) shrinks both drawings for a quick run.
 // The weld's growth with the drawing size: bench_dxfimport scaling [runs] [pieces...]
+// Given files through the facade, with time and peak memory: bench_dxfimport file <drawing.dxf>...
+// An MTEXT of ideographs (980 KB unless given) the same way: bench_dxfimport mtext [kilobytes]
 #include "Gravcore.h"
 #include "dxf/GraphicsDXFShape.h"
 #include "dxf/dx_iface.h"
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -211,6 +214,20 @@ double bareParse(int runs, const std::string &path)
     });
 }
 
+// One MTEXT of lines of 50 ideographs, about kilobytes long: laid out whole, it holds millions of
+// points past the point limit.
+QByteArray ideographMText(int kilobytes)
+{
+    QString text;
+    for (int line = 0; text.size() * 3 < kilobytes * 1000; ++line) {
+        if (line > 0)
+            text += QStringLiteral("\\P");
+        for (int k = 0; k < 50; ++k)
+            text += QChar(0x4E00 + (line * 50 + k) % 20000);
+    }
+    return document("0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n1\n" + text.toUtf8() + "\n");
+}
+
 // The most memory the process has held so far (VmHWM), in MB.
 double peakResidentMegabytes()
 {
@@ -238,10 +255,20 @@ int main(int argc, char **argv)
     const int levels = share < 0.5 ? 3 : 7;
     QTemporaryDir dir;
     QTextStream out(stdout);
-    if (argc > 2 && qstrcmp(argv[1], "file") == 0) {
+    QStringList files;
+    if (argc > 1 && qstrcmp(argv[1], "mtext") == 0) {
+        // The drawing written first, then imported as a given file.
+        const int kilobytes = argc > 2 ? std::max(1, atoi(argv[2])) : 980;
+        files << dir.filePath(QStringLiteral("ideographs.dxf"));
+        if (!writeFile(files.first(), ideographMText(kilobytes)))
+            return 1;
+    }
+    for (int i = 2; i < argc && qstrcmp(argv[1], "file") == 0; ++i)
+        files << QString::fromLocal8Bit(argv[i]);
+    if (!files.isEmpty()) {
         // Each file as the application imports it: its time and the process's peak memory after it.
         out << "file | facade import ms | ok | reason | peak resident MB\n";
-        for (int i = 2; i < argc; ++i) {
+        for (const QString &file : std::as_const(files)) {
             Gravcore core;
             core.CreateGraphicsView();
             QUndoStack stack;
@@ -256,11 +283,11 @@ int main(int argc, char **argv)
                 reason = why;
                 loop.quit();
             });
-            if (core.addDxfToScene(QString::fromLocal8Bit(argv[i])))
+            if (core.addDxfToScene(file))
                 loop.exec();
             else
                 reason = core.lastImportError();
-            out << argv[i] << " | " << QString::number(whole.nsecsElapsed() / 1e6, 'f', 0) << " | " << ok << " | "
+            out << QFileInfo(file).fileName() << " | " << QString::number(whole.nsecsElapsed() / 1e6, 'f', 0) << " | " << ok << " | "
                 << reason << " | " << QString::number(peakResidentMegabytes(), 'f', 0) << "\n";
             out.flush();
         }

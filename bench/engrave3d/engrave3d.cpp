@@ -3,6 +3,7 @@
 // writes the packed buffer and prints the layers, points and the time of each stage.
 #include "CommonApi.h"
 #include "Gravcore.h"
+#include "ModelOpenWait.h"
 #include "StallWatch.h"
 #include "Voxtra.h"
 #include "stl3D/Engrave3DJob.h"
@@ -15,8 +16,10 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -67,6 +70,7 @@ int main(int argc, char *argv[])
     parser.addOptions({
         {"scale", "Uniform model scale.", "s", "1"},
         {"sample", "First write a block of x,y,z millimetres to the model path.", "x,y,z"},
+        {"project", "Then save the shape as a project there and open it again.", "path"},
     });
     parser.process(app);
     const QStringList args = parser.positionalArguments();
@@ -96,7 +100,7 @@ int main(int argc, char *argv[])
     CommonApi::GlobaDevParam = device;
 
     Domain domain;
-    if (!domain.open3DFile(args.at(0))) {
+    if (!modelReadFinished(domain, [&] { return domain.open3DFile(args.at(0)); })) {
         err << "cannot open " << args.at(0) << "\n";
         return 1;
     }
@@ -164,6 +168,17 @@ int main(int argc, char *argv[])
     QGraphicsItem *reference = core.add3DToScene(layers, plan.stepPulses, stride, plan.steps);
     const double referenceMs = clock.nsecsElapsed() / 1e6;
     delete reference;
+    // One paint of the canvas with the shape on it, as the view paints it at 1366 x 768.
+    {
+        QImage canvas(1366, 768, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QElapsedTimer paintClock;
+        paintClock.start();
+        view->scene()->render(&painter, QRectF(canvas.rect()), view->scene()->sceneRect());
+        out << "one paint of the canvas " << qSetRealNumberPrecision(1) << paintClock.nsecsElapsed() / 1e6 << " ms\n";
+    }
     out << "plan " << planMs << " ms, points on the pool " << prepareMs << " ms, shape on the GUI thread "
         << shapeMs << " ms, parameters " << paramsMs << " ms (whole shape on the GUI thread " << referenceMs
         << " ms)\n";
@@ -200,6 +215,45 @@ int main(int argc, char *argv[])
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(buffer) != buffer.size()) {
         err << "cannot write " << args.at(1) << "\n";
         return 1;
+    }
+    if (parser.isSet("project")) {
+        // The project the operator saves after the mark, and opening it again.
+        const QString project = parser.value("project");
+        QEventLoop saveLoop;
+        bool saved = false;
+        QObject::connect(&core, &Gravcore::projectSaved, &saveLoop, [&](bool ok) {
+            saved = ok;
+            saveLoop.quit();
+        });
+        clock.restart();
+        if (core.saveProject(project, {shape}))
+            saveLoop.exec();
+        const double saveMs = clock.nsecsElapsed() / 1e6;
+        if (!saved) {
+            err << "cannot save " << project << ": " << core.lastProjectError() << "\n";
+            return 1;
+        }
+        core.newProject();
+        shape = nullptr;
+        QEventLoop openLoop;
+        bool opened = false;
+        QObject::connect(&core, &Gravcore::projectOpened, &openLoop, [&](bool ok) {
+            opened = ok;
+            openLoop.quit();
+        });
+        stalls.worst = 0;
+        clock.restart();
+        if (core.openProject(project))
+            openLoop.exec();
+        const double openMs = clock.nsecsElapsed() / 1e6;
+        qsizetype reopened = 0;
+        for (QGraphicsItem *item : core.getGraphicsItems())
+            reopened += item->type() == QGraphicsItem::UserType + 1 ? 1 : 0;
+        out << "project " << QFileInfo(project).size() << " bytes, saved in " << qSetRealNumberPrecision(1) << saveMs
+            << " ms, opened in " << openMs << " ms (" << (opened ? "ok" : "failed") << ", " << reopened
+            << " shape), longest GUI stall while opening " << stalls.worst << " ms\n";
+        if (!opened)
+            return 1;
     }
     delete shape;
     delete view;

@@ -37,6 +37,32 @@ void row(const char *stage, double s, qint64 points)
     std::printf("%-40s %10.3f %14lld %14.3e %10ld\n", stage, s, static_cast<long long>(points), points / s, peakMiB());
 }
 
+// The thickening's floor: the tree over the points and one 12-NN query a point, in list order, on
+// one thread. Seconds.
+double plainQueries(const QList<Vertex> &points)
+{
+    QElapsedTimer t;
+    t.start();
+    PointCloud cloud;
+    cloud.points.reserve(points.size());
+    for (const Vertex &v : points)
+        cloud.points.push_back({v.position.x(), v.position.y(), v.position.z()});
+    PointCloudTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    std::vector<size_t> idx(12);
+    std::vector<float> dist(12);
+    double sink = 0;
+    for (const PointCloud::Point &p : cloud.points) {
+        nanoflann::KNNResultSet<float, size_t> result{12};
+        result.init(idx.data(), dist.data());
+        const float q[3] = {p.x, p.y, p.z};
+        tree.findNeighbors(result, q, KnnSearchParameters(32, 0.0f, true));
+        sink += dist[11];
+    }
+    if (sink < 0)
+        std::printf("?\n");
+    return seconds(t);
+}
+
 QList<Vertex> scatteredLayer(int n, unsigned seed)
 {
     std::mt19937 gen(seed);
@@ -88,27 +114,7 @@ int main(int argc, char *argv[])
     const double thickening = seconds(t);
     row("thickening (12-NN directions)", thickening, thick.size());
 
-    t.restart();
-    {
-        PointCloud cloud;
-        cloud.points.reserve(samples.size());
-        for (const Vertex &v : samples)
-            cloud.points.push_back({v.position.x(), v.position.y(), v.position.z()});
-        PointCloudTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
-        std::vector<size_t> idx(12);
-        std::vector<float> dist(12);
-        double sink = 0;
-        for (const PointCloud::Point &p : cloud.points) {
-            nanoflann::KNNResultSet<float, size_t> result{12};
-            result.init(idx.data(), dist.data());
-            const float q[3] = {p.x, p.y, p.z};
-            tree.findNeighbors(result, q, KnnSearchParameters(32, 0.0f, true));
-            sink += dist[11];
-        }
-        if (sink < 0)
-            std::printf("?\n");
-    }
-    const double reference = seconds(t);
+    const double reference = plainQueries(samples);
     row("  reference: tree + plain 12-NN loop", reference, samples.size());
     samples = QList<Vertex>();
 
@@ -129,6 +135,31 @@ int main(int argc, char *argv[])
         ContourProcessing::ContourProcessor::convertToStacksFormation(layers, QVector3D(1, 0, 0), QVector3D(0, 1, 0));
     row("projection to 2D", seconds(t), layered);
     std::printf("thickening / reference %.2f (goal at most 1.3)\n", thickening / reference);
+
+    // A block of twelve triangles (20 x 20 x 12 mm at the full radius): each face's samples come
+    // in random order over the whole face, where a query in list order finds nothing of the tree
+    // in the cache.
+    {
+        const float side = float(2 * radius);
+        QList<Triangle> block = MeshFixtures::unitCube();
+        const QVector3D size(side, side, float(1.2 * radius));
+        for (Triangle &tri : block) {
+            tri.p0 *= size;
+            tri.p1 *= size;
+            tri.p2 *= size;
+        }
+        QList<Vertex> faces;
+        t.restart();
+        samplePointsOnMesh(block, float(std::sqrt(1.0 / double(defaults.untexturedDensity))), faces);
+        row("block: sampling", seconds(t), faces.size());
+        t.restart();
+        const QList<Vertex> shell = incrassationKD_noEigen(faces, 12, defaults.untexturedThickeningLayers);
+        const double blockThickening = seconds(t);
+        row("block: thickening", blockThickening, shell.size());
+        const double blockReference = plainQueries(faces);
+        row("  reference: tree + 12-NN in list order", blockReference, faces.size());
+        std::printf("block thickening / reference %.2f\n", blockThickening / blockReference);
+    }
 
     std::printf("\n%-40s %10s %10s %10s\n", "scattered layer", "tree walk", "exhaustive", "ratio");
     for (int full : {20000, 100000, 1000000}) {

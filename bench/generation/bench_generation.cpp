@@ -1,11 +1,13 @@
 // Mark-job generation throughput: words per second, and generation time against the job's own
 // estimated marking time. Plain program; prints one line per case. Last, the facade's whole
 // request (snapshot of the shapes, generation, packing) against the generator alone on the same
-// shapes, measured in turn in the same run.
+// shapes, measured in turn in the same run, and the job gate's check of their values against the
+// generator.
 #include "Gravcore.h"
 #include "fill/FillPolygonDry.h"
 #include "vector/GraphicsPLTShape.h"
 #include "generation/DataGeneration.h"
+#include "generation/JobGate.h"
 #include "services/CommonApi.h"
 
 #include <QApplication>
@@ -110,7 +112,7 @@ void runFacade(int count, int runs)
         fill.angle = 45;
         core.setFillParam(item, fill, true, 1);
     }
-    double facade = 1e300, alone = 1e300, copy = 1e300;
+    double facade = 1e300, alone = 1e300, copy = 1e300, gate = 1e300;
     qsizetype words = 0;
     for (int r = 0; r < runs; ++r) {
         {
@@ -132,6 +134,12 @@ void runFacade(int count, int runs)
         words = (core.markResult.size() - Gravcore::kHeadSize) / 8;
 
         QList<ShapeSnapshot> shapes = ShapeSnapshot::fromItems(core.getGraphicsItems());
+        const DeviceParamSnapshot device = DeviceParamSnapshot::current();
+        timer.restart();
+        const QString refusal = JobGate::shapeRefusal(shapes, 0, device);
+        gate = std::min(gate, timer.nsecsElapsed() / 1e9);
+        if (!refusal.isEmpty())
+            std::printf("(the gate refuses the job: %s)\n", qPrintable(refusal));
         DataGeneration gen;
         gen.setMaxAreaMetric(CommonApi::max_area_size);
         QJsonArray segments;
@@ -143,9 +151,9 @@ void runFacade(int count, int runs)
                         qlonglong(alone1.size()));
     }
     std::printf("%-34s %9lld words  facade %8.3f s  %6.2f Mwords/s  generator alone %8.3f s  %6.2f Mwords/s  "
-                "facade/generator %.2f  shape copy %.1f ms\n",
+                "facade/generator %.2f  shape copy %.1f ms  gate/generator %.4f\n",
                 qPrintable(QStringLiteral("%1 filled 2 mm squares").arg(count)), qlonglong(words), facade,
-                words / facade / 1e6, alone, words / alone / 1e6, facade / alone, copy * 1e3);
+                words / facade / 1e6, alone, words / alone / 1e6, facade / alone, copy * 1e3, gate / alone);
     delete view;
 }
 

@@ -3,6 +3,7 @@
 // prints the time of each stage against one plain PNG encode and decode of the final image.
 #include "CommonApi.h"
 #include "Gravcore.h"
+#include "ModelOpenWait.h"
 #include "StallWatch.h"
 #include "Voxtra.h"
 #include "stl3D/ReliefJob.h"
@@ -162,7 +163,7 @@ int main(int argc, char *argv[])
         domain = std::make_unique<Domain>();
         domain->resize(1200, 900);
         domain->show();
-        if (!domain->open3DFile(read.project.reliefFilePath)) {
+        if (!modelReadFinished(*domain, [&] { return domain->open3DFile(read.project.reliefFilePath); })) {
             err << "cannot open " << read.project.reliefFilePath << "\n";
             return 1;
         }

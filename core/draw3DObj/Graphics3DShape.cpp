@@ -8,6 +8,8 @@
 namespace {
 // No edge of a ring handed to the engraver is longer than this, in scene units.
 constexpr double kMaxRingEdge = 2.5;
+// Longest side of the dots' picture, in device pixels; zoomed in further the points are drawn.
+constexpr double kMostDotPictureSide = 4096;
 }
 
 Graphics3DShape::Graphics3DShape(Groups groups, int steps, float spacing, bool generate, QGraphicsItem *parent,
@@ -95,6 +97,7 @@ void Graphics3DShape::genItemByParam()
 
 void Graphics3DShape::finishGeometry(const QRectF &bounds)
 {
+    m_dotPicture = QImage();
     m_contourPath = QPainterPath();
     if (!m_dots.isEmpty())
         m_contourPath.addRect(bounds);
@@ -120,12 +123,57 @@ void Graphics3DShape::refreshItem()
 void Graphics3DShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     Q_UNUSED(widget);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(QBrush(layerColor(m_indexlayer)), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    if (!m_dots.isEmpty())
+    const QColor colour = layerColor(m_indexlayer);
+    painter->setPen(QPen(QBrush(colour), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (!m_dots.isEmpty() && !paintDotPicture(painter, colour)) {
+        // One pixel a dot: smoothing millions of them costs far more than the dots show.
+        painter->setRenderHint(QPainter::Antialiasing, false);
         painter->drawPoints(m_dots);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
     if (option && (option->state & QStyle::State_Selected))
         graphicsItem_highlightSelected(this, painter, option);
+}
+
+bool Graphics3DShape::paintDotPicture(QPainter *painter, const QColor &colour)
+{
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return false;
+    const QPointF scale(toDevice.m11(), toDevice.m22());
+    const QRectF box = m_contourPath.boundingRect();
+    // The picture's grid is the device's, up to a shift: only the scale makes it again.
+    const QRectF scaled = QTransform::fromScale(scale.x(), scale.y()).mapRect(box);
+    if (!(scaled.width() <= kMostDotPictureSide) || !(scaled.height() <= kMostDotPictureSide))
+        return false;
+    if (m_dotPicture.isNull() || m_dotScale != scale || m_dotColour != colour) {
+        const int w = int(std::ceil(scaled.width())) + 1, h = int(std::ceil(scaled.height())) + 1;
+        m_dotPicture = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        if (m_dotPicture.isNull())
+            return false;
+        m_dotPicture.fill(Qt::transparent);
+        const QRgb ink = qPremultiply(colour.rgba());
+        auto *bits = reinterpret_cast<QRgb *>(m_dotPicture.bits());
+        const qsizetype stride = m_dotPicture.bytesPerLine() / qsizetype(sizeof(QRgb));
+        for (const QPointF &p : std::as_const(m_dots)) {
+            const int x = int(std::floor(p.x() * scale.x() - scaled.left()));
+            const int y = int(std::floor(p.y() * scale.y() - scaled.top()));
+            if (x >= 0 && y >= 0 && x < w && y < h)
+                bits[y * stride + x] = ink;
+        }
+        m_dotScale = scale;
+        m_dotColour = colour;
+    }
+    // Placed in device pixels, whatever the painter's own transform.
+    const QPointF at = scaled.topLeft() + QPointF(toDevice.dx(), toDevice.dy());
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_dotPicture.setDevicePixelRatio(ratio);
+    painter->drawImage(at / ratio, m_dotPicture);
+    painter->restore();
+    return true;
 }
 
 QGraphicsItem *Graphics3DShape::duplicate() const

@@ -4,6 +4,8 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "records/s_image3DParam.h"
 
+#include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
@@ -54,6 +56,11 @@ public:
 
 private:
     void finishGeometry(const QRectF &bounds);
+    // Draws the dots from a picture of them made at the painter's scale, made again only when the
+    // scale, the colour or the dots change: a repaint of the canvas then costs a picture instead of
+    // millions of points. False when the painter turns or shears the shape, or the picture would
+    // be too large: the caller draws the points itself.
+    bool paintDotPicture(QPainter *painter, const QColor &colour);
 
     QPainterPath m_contourPath;
     Groups m_contourGroups;
@@ -61,6 +68,9 @@ private:
     s_image3DParam m_3DParam;
     QList<double> m_spaces;
     QPolygonF m_dots; // every point of the processed layers, for one drawPoints call
+    QImage m_dotPicture;  // the dots at m_dotScale, one device pixel each
+    QPointF m_dotScale;
+    QColor m_dotColour;
 };
 
 GRAVCORE_EXPORT double calculateDistance(const QPointF &a, const QPointF &b);

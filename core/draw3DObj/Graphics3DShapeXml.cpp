@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-// The "model3D" element: the input layers point by point and five of the six 3D parameters. The
+// The "model3D" element: the input layers and five of the six 3D parameters. Layers of more than
+// a few hundred points are stored packed, one element each; smaller ones point by point. The
 // processed layers are rebuilt on reading; the spacing list and the time estimate are not stored.
 
 void Graphics3DShape::writeBaseAttributes(QXmlStreamWriter *xml)
@@ -23,7 +24,7 @@ void Graphics3DShape::writeBaseAttributes(QXmlStreamWriter *xml)
 
 void Graphics3DShape::readBaseAttributes(QXmlStreamReader *xml)
 {
-    setBaseParam(ImageElementXml::readMarkParam(xml->attributes()));
+    readMarkAttributes(xml, true);
     const QXmlStreamAttributes a = xml->attributes();
     // Lenient: a missing, malformed or non-finite value reads as 0.
     m_3DParam.refractive = xmlToReal(a, QStringLiteral("refractive"));
@@ -43,7 +44,7 @@ bool Graphics3DShape::saveToXml(QXmlStreamWriter *xml)
     writeChildBlocks(xml, [&] {
         xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
         xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
-        ImageElementXml::write(xml, m_contourGroups);
+        ImageElementXml::write(xml, m_contourGroups, true);
     });
     xml->writeEndElement();
     return true;

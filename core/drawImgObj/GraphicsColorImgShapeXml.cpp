@@ -56,7 +56,7 @@ void GraphicsColorImgShape::writeBaseAttributes(QXmlStreamWriter *xml)
 
 void GraphicsColorImgShape::readBaseAttributes(QXmlStreamReader *xml)
 {
-    setBaseParam(ImageElementXml::readMarkParam(xml->attributes()));
+    readMarkAttributes(xml, true);
     setPos(ImageElementXml::readPosition(xml->attributes()));
     bool ok = false;
     const double blend = xml->attributes().value(QLatin1String("blend")).toDouble(&ok);

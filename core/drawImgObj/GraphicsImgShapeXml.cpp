@@ -1,4 +1,5 @@
 #include "drawImgObj/GraphicsImgShape.h"
+#include "records/MarkLimits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -7,7 +8,8 @@
 #include <limits>
 
 // The "img" element. Reading is lenient: a missing, malformed or non-finite value reads as 0 (or
-// false, or empty); only a broken transform or an oversized array refuses the element.
+// false, or empty); a broken transform, an oversized array or a marking value beyond its bound
+// refuses the element.
 
 namespace {
 
@@ -77,35 +79,26 @@ void GraphicsImgShape::readBaseAttributes(QXmlStreamReader *xml)
     const QXmlStreamAttributes a = xml->attributes();
     const double x = coordinate(a, QStringLiteral("x"));
     const double y = coordinate(a, QStringLiteral("y"));
-    MARK_PARAM p;
-    p.dpi = real(a, "DPI");
-    p.speed = real(a, "SPEED");
-    p.ddelay = real(a, "DDELAY");
-    p.repeat = real(a, "REPEAT");
-    p.powerMax = real(a, "POWER_MAX");
-    p.powerMin = real(a, "POWER_MIN");
+    // The power is never stored: a loaded shape keeps the record's default.
+    readMarkAttributes(xml, true);
     m_imgParam.bPartition = unsignedValue(a, "BPARTION") != 0;
     m_imgParam.partitionSize = real(a, "PARTION_SIZE");
     m_imgParam.bLamination = unsignedValue(a, "BLAMINATION") != 0;
-    m_imgParam.laminationSize = qint32(qMin<uint>(unsignedValue(a, "LAMINATION_SIZE"), INT_MAX));
     {
         // A value past the 32-bit range is no size at all.
         bool ok = false;
         const uint v = a.value(QLatin1String("LAMINATION_SIZE")).toUInt(&ok);
         m_imgParam.laminationSize = ok && v <= uint(INT_MAX) ? qint32(v) : 0;
     }
-    p.freq = real(a, "FREQ");
     m_imgParam.bBorder = integer(a, "BORDER") != 0;
     m_imgParam.borderType = integer(a, "BORER_TYPE") != 0;
     m_imgParam.borderSize = real(a, "BORDER_SIZE");
-    m_imgParam.stepDeep = integer(a, "STEP_DEEP");
+    // The Z step and the passes of each layer reach the board: a negative step or passes beyond
+    // the bound refuse the element.
+    m_imgParam.stepDeep = readLenientInt(xml, QStringLiteral("STEP_DEEP"), 0, std::numeric_limits<int>::max());
     m_imgParam.stepAngle = integer(a, "STEP_ANGLE");
-    m_imgParam.laminationTimes = integer(a, "LAMINATION_TIMES");
-    p.light = integer(a, "BLUE_LIGHT");
-    p.pluse = real(a, "PLUSE");
-    p.mspeed = real(a, "MSPEED");
-    // The power is never stored: a loaded shape keeps the record's default.
-    setBaseParam(p);
+    m_imgParam.laminationTimes =
+        readLenientInt(xml, QStringLiteral("LAMINATION_TIMES"), 0, MarkLimits::kMaxLaminationTimes);
     setPos(x, y);
 }
 

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ImageElementXml {
@@ -13,23 +14,6 @@ namespace ImageElementXml {
 QString pointError()
 {
     return QCoreApplication::translate("ImageElementXml", "点坐标解析错误");
-}
-
-MARK_PARAM readMarkParam(const QXmlStreamAttributes &a)
-{
-    const auto real = [&a](const char *name) { return GraphicsBaseShape::xmlToReal(a, QLatin1String(name)); };
-    MARK_PARAM p;
-    p.dpi = real("DPI");
-    p.speed = real("SPEED");
-    p.ddelay = real("DDELAY");
-    p.repeat = real("REPEAT");
-    p.powerMax = real("POWER_MAX");
-    p.powerMin = real("POWER_MIN");
-    p.freq = real("FREQ");
-    p.light = GraphicsBaseShape::xmlToInt(a, QStringLiteral("BLUE_LIGHT"));
-    p.pluse = real("PLUSE");
-    p.mspeed = real("MSPEED");
-    return p;
 }
 
 QPointF readPosition(const QXmlStreamAttributes &a)
@@ -41,7 +25,99 @@ QPointF readPosition(const QXmlStreamAttributes &a)
     return QPointF(coordinate("x"), coordinate("y"));
 }
 
-void write(QXmlStreamWriter *xml, const Groups &groups)
+namespace {
+
+constexpr double kPackQuantum = 1000.0; // steps per scene unit
+// A packed contour must not unpack to much more than a file of point elements would hold:
+// a few bytes of a damaged or hostile file must not claim gigabytes.
+constexpr qsizetype kMostExpansion = 64;
+constexpr qsizetype kMostPackedPoints = qsizetype(1) << 28;
+
+void appendPackVarint(QByteArray &out, qint64 value)
+{
+    quint64 z = (quint64(value) << 1) ^ quint64(value >> 63);
+    while (z >= 0x80) {
+        out.append(char(quint8(z) | 0x80));
+        z >>= 7;
+    }
+    out.append(char(quint8(z)));
+}
+
+bool takePackVarint(const char *&at, const char *end, qint64 *value)
+{
+    quint64 z = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (at == end)
+            return false;
+        const quint8 b = quint8(*at++);
+        z |= quint64(b & 0x7f) << shift;
+        if (!(b & 0x80)) {
+            *value = qint64(z >> 1) ^ -qint64(z & 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 packSteps(double v)
+{
+    const double bounded = std::isfinite(v) ? std::clamp(v, -GraphicsItem::kMaxFileCoordinate, GraphicsItem::kMaxFileCoordinate) : 0.0;
+    return qint64(std::llround(bounded * kPackQuantum));
+}
+
+} // namespace
+
+QByteArray packPoints(const QList<QPointF> &points)
+{
+    if (points.isEmpty())
+        return {};
+    QByteArray raw;
+    raw.reserve(points.size() * 4);
+    qint64 x = 0, y = 0;
+    for (const QPointF &p : points) {
+        const qint64 px = packSteps(p.x()), py = packSteps(p.y());
+        appendPackVarint(raw, px - x);
+        appendPackVarint(raw, py - y);
+        x = px;
+        y = py;
+    }
+    return qCompress(raw, 6);
+}
+
+bool unpackPoints(const QByteArray &packed, qsizetype count, QList<QPointF> *points)
+{
+    points->clear();
+    if (count == 0)
+        return packed.isEmpty();
+    if (count < 0 || count > kMostPackedPoints || packed.size() < 4)
+        return false;
+    // qCompress puts the unpacked size first, big-endian.
+    const qsizetype announced = (qsizetype(quint8(packed[0])) << 24) | (qsizetype(quint8(packed[1])) << 16)
+        | (qsizetype(quint8(packed[2])) << 8) | qsizetype(quint8(packed[3]));
+    if (announced < 2 * count || announced > 20 * count || announced > kMostExpansion * packed.size() + 4096)
+        return false;
+    const QByteArray raw = qUncompress(packed);
+    if (raw.size() != announced)
+        return false;
+    points->reserve(count);
+    const char *at = raw.constData();
+    const char *const end = at + raw.size();
+    qint64 x = 0, y = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        qint64 dx = 0, dy = 0;
+        if (!takePackVarint(at, end, &dx) || !takePackVarint(at, end, &dy))
+            return false;
+        x += dx;
+        y += dy;
+        const double fx = double(x) / kPackQuantum, fy = double(y) / kPackQuantum;
+        if (!(std::fabs(fx) <= GraphicsItem::kMaxFileCoordinate) || !(std::fabs(fy) <= GraphicsItem::kMaxFileCoordinate))
+            return false;
+        points->append(QPointF(fx, fy));
+    }
+    return at == end;
+}
+
+void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong)
 {
     xml->writeStartElement(QStringLiteral("contourGroups"));
     for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -52,6 +128,13 @@ void write(QXmlStreamWriter *xml, const Groups &groups)
             xml->writeStartElement(QStringLiteral("contour"));
             xml->writeAttribute(QStringLiteral("index"), QString::number(c));
             const QList<QPointF> &contour = group.at(c);
+            if (packLong && contour.size() > kPackFrom) {
+                xml->writeAttribute(QStringLiteral("count"), QString::number(contour.size()));
+                xml->writeAttribute(QStringLiteral("packed"), QStringLiteral("qz1"));
+                xml->writeCharacters(QString::fromLatin1(packPoints(contour).toBase64()));
+                xml->writeEndElement();
+                continue;
+            }
             for (qsizetype p = 0; p < contour.size(); ++p) {
                 xml->writeStartElement(QStringLiteral("point"));
                 xml->writeAttribute(QStringLiteral("index"), QString::number(p));
@@ -95,6 +178,20 @@ bool read(QXmlStreamReader *xml, Groups &groups)
                 continue;
             }
             QList<QPointF> contour;
+            const QXmlStreamAttributes contourAttributes = xml->attributes();
+            if (contourAttributes.hasAttribute(QLatin1String("packed"))) {
+                bool counted = false;
+                const qsizetype count = contourAttributes.value(QLatin1String("count")).toLongLong(&counted);
+                const bool known = contourAttributes.value(QLatin1String("packed")) == QLatin1String("qz1");
+                const QByteArray text = xml->readElementText(QXmlStreamReader::SkipChildElements).toLatin1();
+                const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+                if (!known || !counted || !decoded || !unpackPoints(*decoded, count, &contour)) {
+                    xml->raiseError(pointError());
+                    return false;
+                }
+                group.append(contour);
+                continue;
+            }
             while (xml->readNextStartElement()) {
                 if (xml->name() == QLatin1String("point")) {
                     const QXmlStreamAttributes a = xml->attributes();

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPointF>
 #include <QString>
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
-
-#include "records/MARK_PARAM.h"
 
 class QXmlStreamAttributes;
 
@@ -19,18 +18,26 @@ using Groups = QList<QList<QList<QPointF>>>;
 // The text raised on the reader for a point whose "x" or "y" is no number.
 QString pointError();
 
-// The marking parameters of an element, read leniently: a missing, malformed or non-finite
-// value reads as 0. The power is not stored and keeps the record's default.
-MARK_PARAM readMarkParam(const QXmlStreamAttributes &a);
 // "x" and "y", each 0 when missing, malformed, not finite or beyond the coordinate bound.
 QPointF readPosition(const QXmlStreamAttributes &a);
 
 // "contourGroups": groups of contours of points, written in order with their "index"
-// attributes, read back by order alone.
-void write(QXmlStreamWriter *xml, const Groups &groups);
+// attributes, read back by order alone. With `packLong`, a contour of more than kPackFrom
+// points is written as one "contour" element whose text holds all its points, packed (a 3D
+// shape's layers hold millions of points: as one element each they made projects of hundreds
+// of megabytes that took long to read).
+constexpr qsizetype kPackFrom = 256;
+void write(QXmlStreamWriter *xml, const Groups &groups, bool packLong = false);
 // Reader on the start of "contourGroups", left on its end. Only the elements present are read;
 // a non-finite or out-of-range coordinate reads as 0. False, with pointError() raised on the
-// reader, for a point whose "x" or "y" is missing or not a number.
+// reader, for a point whose "x" or "y" is missing or not a number, or a packed contour that
+// does not unpack to the points it announces.
 bool read(QXmlStreamReader *xml, Groups &groups);
+
+// The points of a packed contour: coordinates in thousandths of a scene unit, each point as the
+// zigzag varint differences of x and y from the point before, compressed. Empty for no points.
+QByteArray packPoints(const QList<QPointF> &points);
+// False when the data does not hold exactly `count` points.
+bool unpackPoints(const QByteArray &packed, qsizetype count, QList<QPointF> *points);
 
 } // namespace ImageElementXml

@@ -1,4 +1,5 @@
 #include "drawdelayobj/GraphicsDelayShape.h"
+#include "drawobj/ItemName.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -32,6 +33,7 @@ QGraphicsItem *GraphicsDelayShape::duplicate() const
 bool GraphicsDelayShape::saveToXml(QXmlStreamWriter *xml)
 {
     xml->writeStartElement(QStringLiteral("delay"));
+    ItemName::write(xml, this);
     xml->writeStartElement(QStringLiteral("property"));
     xml->writeAttribute(QStringLiteral("delayTime"), QString::number(m_delayTime));
     xml->writeAttribute(QStringLiteral("m_bPrint"), xmlFlag(m_bPrint));

@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsBaseShape.h"
+#include "drawobj/ShapeGeometryUtils.h"
 
 #include "drawTextObj/GraphicsTextItem.h"
 
@@ -79,7 +80,7 @@ void GraphicsBaseShape::createItem(const QPainterPath &path)
 void GraphicsBaseShape::refreshItem()
 {
     // What the outline is made from is kept only where refill can use it.
-    refreshFrom(m_sourcePath.toSubpathPolygons(m_frameTransform), nullptr, true, nullptr, refillsFillAlone());
+    refreshFrom(subpathPolygons(m_sourcePath, m_frameTransform), nullptr, true, nullptr, refillsFillAlone());
 }
 
 void GraphicsBaseShape::refill()

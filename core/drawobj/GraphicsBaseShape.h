@@ -136,7 +136,9 @@ public:
     void writePlacementAttributes(QXmlStreamWriter *xml) const;
     void readPlacementAttributes(QXmlStreamReader *xml);
     void writeMarkAttributes(QXmlStreamWriter *xml, bool pulseBeforeFreq) const;
-    void readMarkAttributes(QXmlStreamReader *xml);
+    // Lenient: as the image elements read them, a malformed or non-finite value reads as 0 and only
+    // a number beyond the bounds refuses the element.
+    void readMarkAttributes(QXmlStreamReader *xml, bool lenient = false);
     void writePropertyAttributes(QXmlStreamWriter *xml, bool withInterval) const;
     void readPropertyAttributes(QXmlStreamReader *xml, bool withInterval);
     void writeArrayBlock(QXmlStreamWriter *xml) const;

@@ -1,7 +1,9 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/LongTagTable.h"
 
+#include "records/MarkLimits.h"
 #include "services/ConfigSettings.h"
 
 #include <QDebug>
@@ -16,21 +18,8 @@
 namespace {
 constexpr double kMaxCoord = GraphicsItem::kMaxFileCoordinate;
 constexpr double kMaxAngle = GraphicsItem::kMaxFileAngle;
-
-// Ranges of the marking parameters: speeds in mm/s, powers in percent, frequencies in kHz, pulse
-// widths in ns, delays in microseconds, repeats a count. Each is far past what a source or a
-// galvanometer does; the bound only keeps absurd values of a damaged file from the board.
-constexpr double kMaxSpeed = 1e6;
-constexpr double kMaxPower = 100;
-constexpr double kMaxFreq = 1e5;
-constexpr double kMaxPulse = 1e6;
-constexpr double kMaxDelay = 1e7;
-constexpr double kMaxRepeat = 1e6;
-constexpr double kMaxDpi = 1e5;
 constexpr int kMaxInterval = 1000000;
 constexpr int kLastFillPattern = 5; // 0 one way ... 5 contour rings
-// Light-source selector: the boards' source codes run to 7; room is left for codes to come.
-constexpr int kLastLightSource = 255;
 
 // A table smaller than the grid (columns or rows changed without rebuilding it) reads as zero.
 double tableValue(const QList<QList<double>> &table, int c, int r)
@@ -87,6 +76,7 @@ void GraphicsBaseShape::writePlacementAttributes(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("x"), fileReal(at.x()));
     xml->writeAttribute(QStringLiteral("y"), fileReal(at.y()));
     xml->writeAttribute(QStringLiteral("z"), fileReal(zValue()));
+    ItemName::write(xml, this);
 }
 
 void GraphicsBaseShape::readPlacementAttributes(QXmlStreamReader *xml)
@@ -120,19 +110,25 @@ void GraphicsBaseShape::writeMarkAttributes(QXmlStreamWriter *xml, bool pulseBef
     xml->writeAttribute(QStringLiteral("MSPEED"), fileReal(m_param.mspeed));
 }
 
-void GraphicsBaseShape::readMarkAttributes(QXmlStreamReader *xml)
+void GraphicsBaseShape::readMarkAttributes(QXmlStreamReader *xml, bool lenient)
 {
+    const auto real = [&](const char *name, double hi) {
+        const QString field = QLatin1String(name);
+        return lenient ? readLenientReal(xml, field, 0, hi) : readReal(xml, field, 0, hi);
+    };
     MARK_PARAM p; // the power slot is not stored and keeps the record's default
-    p.dpi = readReal(xml, QStringLiteral("DPI"), 0, kMaxDpi);
-    p.speed = readReal(xml, QStringLiteral("SPEED"), 0, kMaxSpeed);
-    p.ddelay = readReal(xml, QStringLiteral("DDELAY"), 0, kMaxDelay);
-    p.repeat = readReal(xml, QStringLiteral("REPEAT"), 0, kMaxRepeat);
-    p.powerMax = readReal(xml, QStringLiteral("POWER_MAX"), 0, kMaxPower);
-    p.powerMin = readReal(xml, QStringLiteral("POWER_MIN"), 0, kMaxPower);
-    p.freq = readReal(xml, QStringLiteral("FREQ"), 0, kMaxFreq);
-    p.light = readInt(xml, QStringLiteral("BLUE_LIGHT"), 0, kLastLightSource);
-    p.pluse = readReal(xml, QStringLiteral("PLUSE"), 0, kMaxPulse);
-    p.mspeed = readReal(xml, QStringLiteral("MSPEED"), 0, kMaxSpeed);
+    p.dpi = real("DPI", MarkLimits::kMaxDpi);
+    p.speed = real("SPEED", MarkLimits::kFileMaxSpeed);
+    p.ddelay = real("DDELAY", MarkLimits::kMaxDelay);
+    p.repeat = real("REPEAT", MarkLimits::kMaxRepeat);
+    p.powerMax = real("POWER_MAX", MarkLimits::kMaxPower);
+    p.powerMin = real("POWER_MIN", MarkLimits::kMaxPower);
+    p.freq = real("FREQ", MarkLimits::kFileMaxFreq);
+    const QString light = QStringLiteral("BLUE_LIGHT");
+    p.light = lenient ? readLenientInt(xml, light, 0, MarkLimits::kLastLightSource)
+                      : readInt(xml, light, 0, MarkLimits::kLastLightSource);
+    p.pluse = real("PLUSE", MarkLimits::kFileMaxPulse);
+    p.mspeed = real("MSPEED", MarkLimits::kFileMaxSpeed);
     if (!loadRefused())
         setBaseParam(p);
 }
@@ -459,10 +455,10 @@ void GraphicsBaseShape::readFillBlock(QXmlStreamReader *xml, FillForm form)
         const QString suffix = QString::number(i);
         readEntry(f, suffix);
         if (form == FillForm::Full) {
-            f.speed = readReal(xml, numbered("speed", i), 0, kMaxSpeed);
-            f.power = readReal(xml, numbered("power", i), 0, kMaxPower);
-            f.freq = readReal(xml, numbered("freq", i), 0, kMaxFreq);
-            f.pulse = readReal(xml, numbered("pulse", i), 0, kMaxPulse);
+            f.speed = readReal(xml, numbered("speed", i), 0, MarkLimits::kFileMaxSpeed);
+            f.power = readReal(xml, numbered("power", i), 0, MarkLimits::kMaxPower);
+            f.freq = readReal(xml, numbered("freq", i), 0, MarkLimits::kFileMaxFreq);
+            f.pulse = readReal(xml, numbered("pulse", i), 0, MarkLimits::kFileMaxPulse);
             f.enbaleindentOutline = readFlag(xml, numbered("enbaleindentOutline", i));
             f.fillLayer = readLayer(xml, numbered("fillLayer", i));
         }

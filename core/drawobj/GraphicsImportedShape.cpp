@@ -5,6 +5,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cmath>
+
 GraphicsImportedShape::GraphicsImportedShape(int kind, QGraphicsItem *parent)
     : GraphicsBaseShape(parent, QRect(-200, -200, 400, 400))
 {
@@ -44,8 +47,28 @@ void GraphicsImportedShape::genItemByParam()
     updateArrayList();
 }
 
+void GraphicsImportedShape::writeReading(QXmlStreamWriter *xml) const
+{
+    // An element whose reading could not be told (its file missing) is written as it came.
+    if (m_readingStated)
+        xml->writeAttribute(QStringLiteral("reading"), QString::number(m_reading));
+}
+
+void GraphicsImportedShape::readReading(QXmlStreamReader *xml)
+{
+    const QStringView text = xml->attributes().value(QLatin1String("reading"));
+    bool ok = false;
+    const int reading = text.toInt(&ok);
+    // Without one, the unitless reading comes first; readings of later builds are read as the
+    // newest this one knows.
+    m_readingStated = ok;
+    m_reading = ok ? std::clamp(reading, SourceReading::kUnitless, SourceReading::kCurrent) : SourceReading::kUnitless;
+}
+
 void GraphicsImportedShape::copyImportedStateTo(GraphicsImportedShape *copy) const
 {
+    copy->m_reading = m_reading;
+    copy->m_readingStated = m_readingStated;
     // A copy marks like its source when it does not follow the layer's parameters.
     copyImportedGeometryTo(copy);
     copy->m_fillParams = m_fillParams;
@@ -106,8 +129,44 @@ bool GraphicsImportedShape::loadFromXml(QXmlStreamReader *xml)
         readParam(xml);
         return true;
     });
-    if (!buildLoadedGeometry([this] { setFilePTextParam(); }))
+    const QSizeF saved(m_width, m_height);
+    if (!buildLoadedGeometry([this, saved] {
+            setFilePTextParam();
+            // A shape of stored polylines reads no file.
+            if (!m_readingStated && !m_filePath.isEmpty())
+                settleReading(saved);
+        }))
         return false;
     updatehandles();
     return true;
+}
+
+namespace {
+// How far a size is from the saved one, relatively; the saved one has 6 significant digits.
+double sizeError(const QSizeF &size, const QSizeF &saved)
+{
+    const auto error = [](double v, double s) { return std::abs(v - s) / std::max({std::abs(s), std::abs(v), 1e-9}); };
+    return std::max(error(size.width(), saved.width()), error(size.height(), saved.height()));
+}
+} // namespace
+
+void GraphicsImportedShape::settleReading(const QSizeF &saved)
+{
+    // An element saved before readings were recorded was read without the units its file states
+    // (builds before that) or with them (the builds that first honoured them): the reading under
+    // which the file gives the saved size is the one it was saved under.
+    // Without its file, or without a stored size, the reading cannot be told.
+    if (m_sourcePath.elementCount() == 0 || (saved.width() <= 0 && saved.height() <= 0))
+        return;
+    m_readingStated = true;
+    constexpr double kSameSize = 1e-4;
+    const double unitless = sizeError(QSizeF(m_width, m_height), saved);
+    if (unitless <= kSameSize || m_width <= 0)
+        return;
+    m_reading = SourceReading::kStatedUnits;
+    setFilePTextParam();
+    if (sizeError(QSizeF(m_width, m_height), saved) < unitless)
+        return;
+    m_reading = SourceReading::kUnitless;
+    setFilePTextParam();
 }

@@ -2,6 +2,7 @@
 
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/HatchRunCache.h"
+#include "drawobj/SourceReading.h"
 
 #include <QPainterPath>
 #include <QString>
@@ -26,6 +27,9 @@ public:
     // Folder a project's files were unpacked into; a loaded file name is looked up there.
     void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
     QString sourceError() const { return m_statusText; }
+    // The reading of SourceReading its file is read under: the current one for a new import, the
+    // one it was saved under for a loaded shape.
+    int reading() const { return m_reading; }
 
 protected:
     bool regeneratesOffThread() const override { return true; }
@@ -43,6 +47,13 @@ protected:
 
     // The outline from a path in scene units with y pointing up: size, outline, hatch and copies.
     void setOutlineFromYUp(const QPainterPath &path);
+    // The reading attribute of "param": written where a file is read; read back, or, where an
+    // element written before readings were recorded has none, told by its stored size.
+    void writeReading(QXmlStreamWriter *xml) const;
+    void readReading(QXmlStreamReader *xml);
+    // After a load by the unitless reading of an element without one: the reading whose size
+    // is the saved one.
+    void settleReading(const QSizeF &saved);
     // What every duplicate takes over: fill, geometry, layer, mark parameters, file and status
     // text. The copy's own fields, its regeneration and its place are the caller's.
     void copyImportedStateTo(GraphicsImportedShape *copy) const;
@@ -55,6 +66,10 @@ protected:
 
     QString m_filePath;
     QString m_sourceFolder;
+    int m_reading = SourceReading::kCurrent;
+    // false: an element without one, whose reading its size tells; one whose file is missing
+    // stays so, and is written back without one.
+    bool m_readingStated = true;
     QString m_statusText;
     mutable HatchRunCache m_hatchRuns;
 };

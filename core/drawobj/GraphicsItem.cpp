@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsItem.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/SceneStructure.h"
 #include "drawobj/GraphicsItemGroup.h"
 
@@ -334,6 +335,7 @@ bool GraphicsItem::writeBaseAttributes(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("z"), realText(zValue()));
     xml->writeAttribute(QStringLiteral("width"), realText(m_width));
     xml->writeAttribute(QStringLiteral("height"), realText(m_height));
+    ItemName::write(xml, this);
     return true;
 }
 
@@ -421,6 +423,20 @@ int GraphicsItem::readInt(const QXmlStreamReader *xml, const QString &field, int
     else if (ok && (d < lo || d > hi))
         refuseField(xml, field, tr("is %1, outside %2 to %3").arg(quoted(text)).arg(lo).arg(hi));
     return 0;
+}
+
+double GraphicsItem::readLenientReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi)
+{
+    bool ok = false;
+    const double v = xml->attributes().value(field).toDouble(&ok);
+    return ok && std::isfinite(v) ? readReal(xml, field, lo, hi) : 0.0;
+}
+
+int GraphicsItem::readLenientInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi)
+{
+    bool ok = false;
+    xml->attributes().value(field).toInt(&ok);
+    return ok ? readInt(xml, field, lo, hi) : 0;
 }
 
 bool GraphicsItem::readFlag(const QXmlStreamReader *xml, const QString &field)

@@ -176,6 +176,10 @@ protected:
     void refuseField(const QXmlStreamReader *xml, const QString &field, const QString &problem);
     double readReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi);
     int readInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi);
+    // The same for the elements read leniently: a missing, malformed or non-finite value reads as
+    // 0 (an integer past the int range too); only a number outside [lo, hi] refuses the element.
+    double readLenientReal(const QXmlStreamReader *xml, const QString &field, double lo, double hi);
+    int readLenientInt(const QXmlStreamReader *xml, const QString &field, int lo, int hi);
     bool readFlag(const QXmlStreamReader *xml, const QString &field);
     // A layer name: numbers must lie in 0..kMaxFileLayer; other text is kept as it is.
     QString readLayer(const QXmlStreamReader *xml, const QString &field);

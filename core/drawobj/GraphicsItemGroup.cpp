@@ -1,4 +1,5 @@
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
 
 #include "drawobj/SceneStructure.h"
 
@@ -479,6 +480,7 @@ bool GraphicsItemGroup::loadPlacement(const QXmlStreamAttributes &attributes)
     setRotation(angle);
     setPos(x, y);
     setProperty("keep", attributes.value(QLatin1String("keep")).toInt() != 0);
+    ItemName::read(this, attributes);
     return true;
 }
 
@@ -500,6 +502,7 @@ void GraphicsItemGroup::saveStartToXml(QXmlStreamWriter *xml)
     xml->writeAttribute(QStringLiteral("y"), exactReal(placed.y()));
     xml->writeAttribute(QStringLiteral("rotate"), exactReal(rotation()));
     xml->writeAttribute(QStringLiteral("keep"), property("keep").toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+    ItemName::write(xml, this);
 }
 
 bool GraphicsItemGroup::saveToXml(QXmlStreamWriter *xml)

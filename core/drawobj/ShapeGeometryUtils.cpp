@@ -145,3 +145,46 @@ void GraphicsBaseShape::createNBezierCurve(const QList<QPointF> &points, QList<Q
         output.append(p);
     }
 }
+
+QList<QPolygonF> subpathPolygons(const QPainterPath &path, const QTransform &matrix)
+{
+    QList<QPolygonF> out;
+    const int n = path.elementCount();
+    int subpaths = 0;
+    for (int i = 0; i < n; ++i)
+        subpaths += path.elementAt(i).isMoveTo();
+    out.reserve(subpaths);
+    for (int start = 0; start < n;) {
+        int end = start + 1;
+        bool curved = false;
+        while (end < n && !path.elementAt(end).isMoveTo()) {
+            curved = curved || path.elementAt(end).isCurveTo();
+            ++end;
+        }
+        if (end - start > 1 && curved) {
+            // Curves are flattened by Qt, one subpath at a time.
+            QPainterPath sub;
+            sub.moveTo(path.elementAt(start));
+            for (int i = start + 1; i < end; ++i) {
+                const QPainterPath::Element &e = path.elementAt(i);
+                if (e.isCurveTo() && i + 2 < end) {
+                    sub.cubicTo(e, path.elementAt(i + 1), path.elementAt(i + 2));
+                    i += 2;
+                } else {
+                    sub.lineTo(e);
+                }
+            }
+            for (QPolygonF poly : sub.toSubpathPolygons(matrix)) {
+                poly.squeeze();
+                out.append(std::move(poly));
+            }
+        } else if (end - start > 1) {
+            QPolygonF poly(end - start);
+            for (int i = start; i < end; ++i)
+                poly[i - start] = matrix.map(QPointF(path.elementAt(i)));
+            out.append(std::move(poly));
+        }
+        start = end;
+    }
+    return out;
+}

@@ -69,6 +69,7 @@ void GraphicsDXFShape::report(SourceStatus status, const QString &text)
 
 void GraphicsDXFShape::readFile()
 {
+    m_reader->setReading(m_reading);
     setDrawing(m_filePath, readDrawing(QString::fromUtf8(m_fileName), m_reader.get()));
 }
 
@@ -141,6 +142,7 @@ void GraphicsDXFShape::writeParam(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
     xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
     xml->writeAttribute(QStringLiteral("dxfPath"), m_filePath);
+    writeReading(xml);
 }
 
 void GraphicsDXFShape::readParam(QXmlStreamReader *xml)
@@ -148,6 +150,7 @@ void GraphicsDXFShape::readParam(QXmlStreamReader *xml)
     m_width = readReal(xml, QStringLiteral("width"), 0, kMaxFileCoordinate);
     m_height = readReal(xml, QStringLiteral("height"), 0, kMaxFileCoordinate);
     m_filePath = xml->attributes().value(QLatin1String("dxfPath")).toString();
+    readReading(xml);
     xml->skipCurrentElement();
 }
 

@@ -32,7 +32,8 @@ dx_coord coord(double x, double y, double z)
 class Collector : public DL_CreationAdapter
 {
 public:
-    explicit Collector(dx_data *data) : m_data(data), m_current(&data->mBlock) {}
+    // modelOnly: the entities of paper space are left out.
+    Collector(dx_data *data, bool modelOnly) : m_data(data), m_current(&data->mBlock), m_modelOnly(modelOnly) {}
 
     void setVariableInt(const std::string &key, int value, int) override
     {
@@ -232,7 +233,7 @@ private:
         endOpen();
         // The entities section also holds the active layout's entities (paper space): only the
         // model is drawn. Vertices and knots that follow such an entity go nowhere.
-        if (m_current == &m_data->mBlock && getAttributes().isInPaperSpace())
+        if (m_modelOnly && m_current == &m_data->mBlock && getAttributes().isInPaperSpace())
             return nullptr;
         m_current->entities.push_back(std::move(e));
         return m_current->entities.back().get();
@@ -243,11 +244,139 @@ private:
     dx_polyline *m_polyline = nullptr;
     dx_spline *m_spline = nullptr;
     std::string m_chunks;
+    bool m_modelOnly;
 };
 
 bool isBinaryDxf(const QByteArray &head)
 {
     return head.startsWith("AutoCAD Binary DXF");
+}
+
+// The sentinel that opens a binary DXF file.
+constexpr char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+constexpr qsizetype kBinaryHead = sizeof(kBinarySentinel); // with its NUL
+
+enum class BinaryValue { String, Double, Int16, Int32, Int64, Bool, Chunk, Unknown };
+
+// How a binary DXF stores the value of a group code.
+BinaryValue binaryValue(int code)
+{
+    if ((code >= 0 && code <= 9) || code == 100 || code == 102 || code == 105 || (code >= 300 && code <= 309)
+        || (code >= 320 && code <= 369) || (code >= 390 && code <= 399) || (code >= 410 && code <= 419)
+        || (code >= 430 && code <= 439) || (code >= 470 && code <= 481) || code == 999
+        || (code >= 1000 && code <= 1009 && code != 1004))
+        return BinaryValue::String;
+    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239)
+        || (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059))
+        return BinaryValue::Double;
+    if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289)
+        || (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070))
+        return BinaryValue::Int16;
+    if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071)
+        return BinaryValue::Int32;
+    if (code >= 160 && code <= 169)
+        return BinaryValue::Int64;
+    if (code >= 290 && code <= 299)
+        return BinaryValue::Bool;
+    if ((code >= 310 && code <= 319) || code == 1004)
+        return BinaryValue::Chunk;
+    return BinaryValue::Unknown;
+}
+
+// The tags of a binary DXF written as its text twin: one code line and one value line each,
+// numbers in a form that reads back exactly. Group codes are one byte (255 before a two-byte
+// code) in files of R12 and before, two bytes after. False, with where it stopped, when the data
+// end inside a tag or hold a code the format does not have.
+bool binaryToText(const QByteArray &bytes, QByteArray *text, qsizetype *stoppedAt)
+{
+    const uchar *d = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype at = kBinaryHead;
+    // The first tag is code 0 or 999: two zero bytes, or 999 in two bytes, when codes take two.
+    const bool wideCodes = n >= at + 2 && ((d[at] == 0 && d[at + 1] == 0) || (d[at] == 0xE7 && d[at + 1] == 0x03));
+    const auto fail = [&] {
+        *stoppedAt = at;
+        return false;
+    };
+    const auto little = [&](int size) {
+        quint64 v = 0;
+        for (int i = size - 1; i >= 0; --i)
+            v = (v << 8) | d[at + i];
+        at += size;
+        return v;
+    };
+    text->clear();
+    text->reserve(n * 2);
+    while (at < n) {
+        int code;
+        if (wideCodes) {
+            if (n - at < 2)
+                return fail();
+            code = int(qint16(little(2)));
+        } else {
+            code = d[at++];
+            if (code == 255) {
+                if (n - at < 2)
+                    return fail();
+                code = int(qint16(little(2)));
+            }
+        }
+        const BinaryValue kind = binaryValue(code);
+        QByteArray value;
+        switch (kind) {
+        case BinaryValue::String: {
+            const uchar *nul = static_cast<const uchar *>(memchr(d + at, 0, size_t(n - at)));
+            if (!nul)
+                return fail();
+            value = QByteArray(reinterpret_cast<const char *>(d + at), nul - (d + at));
+            // A line break inside a value would start a group of its own in the text.
+            value.replace('\r', ' ').replace('\n', ' ');
+            at = nul - d + 1;
+            break;
+        }
+        case BinaryValue::Double: {
+            if (n - at < 8)
+                return fail();
+            const quint64 bits = little(8);
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            value = QByteArray::number(v, 'g', 17);
+            break;
+        }
+        case BinaryValue::Int16:
+        case BinaryValue::Int32:
+        case BinaryValue::Int64:
+        case BinaryValue::Bool: {
+            // Integers of 2, 4 and 8 bytes, and a flag of one, signed as the format stores them.
+            const int size = kind == BinaryValue::Int16 ? 2 : kind == BinaryValue::Int32 ? 4 : kind == BinaryValue::Int64 ? 8 : 1;
+            if (n - at < size)
+                return fail();
+            const quint64 bits = little(size);
+            const int shift = 64 - 8 * size;
+            value = kind == BinaryValue::Bool ? QByteArray::number(int(bits))
+                                              : QByteArray::number(qint64(bits << shift) >> shift);
+            break;
+        }
+        case BinaryValue::Chunk: {
+            if (n - at < 1)
+                return fail();
+            const qsizetype length = d[at++];
+            if (n - at < length)
+                return fail();
+            value = QByteArray(reinterpret_cast<const char *>(d + at), length).toHex().toUpper();
+            at += length;
+            break;
+        }
+        case BinaryValue::Unknown: at -= wideCodes ? 2 : 1; return fail();
+        }
+        text->append(QByteArray::number(code));
+        text->append('\n');
+        text->append(value);
+        text->append('\n');
+        if (code == 0 && value == "EOF")
+            break;
+    }
+    return true;
 }
 
 // Reads a byte buffer in place, a window at a time, telling how far the reading got.
@@ -541,12 +670,11 @@ bool dx_iface::printText(const std::string &fileName, dx_data *data, QPainterPat
         m_error = tr("DXF文件为空: %1").arg(name);
         return false;
     }
-    if (isBinaryDxf(bytes)) {
-        m_error = tr("不支持二进制DXF文件，请另存为文本DXF: %1").arg(name);
-        return false;
-    }
     if (!readMemory(bytes, path)) {
-        m_error = tr("无法读取DXF文件 %1").arg(name);
+        if (m_error.isEmpty())
+            m_error = tr("无法读取DXF文件 %1").arg(name);
+        else
+            m_error += QStringLiteral(": ") + name;
         return false;
     }
     return true;
@@ -561,12 +689,9 @@ bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
         m_error = tr("DXF文件为空");
         return false;
     }
-    if (isBinaryDxf(bytes)) {
-        m_error = tr("不支持二进制DXF文件，请另存为文本DXF");
-        return false;
-    }
     if (!readMemory(bytes, path)) {
-        m_error = tr("无法读取DXF数据");
+        if (m_error.isEmpty())
+            m_error = tr("无法读取DXF数据");
         return false;
     }
     return true;
@@ -574,11 +699,22 @@ bool dx_iface::readBytes(const QByteArray &bytes, QPainterPath &path)
 
 bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
 {
-    const QByteArray bytes = sanitized(source);
+    // A binary file is read as its text twin, with the same bounds.
+    QByteArray twin;
+    if (isBinaryDxf(source)) {
+        qsizetype stoppedAt = 0;
+        if (!binaryToText(source, &twin, &stoppedAt)) {
+            m_error = tr("二进制DXF文件已损坏（第%1字节）").arg(stoppedAt);
+            qWarning().noquote() << kSource << "dx_iface::readMemory:" << m_error;
+            return false;
+        }
+    }
+    const QByteArray bytes = sanitized(twin.isEmpty() ? source : twin);
+    twin = QByteArray();
     const qint64 total = qMax<qint64>(1, bytes.size());
     MemoryBuffer buffer(bytes, [this, total](qint64 done) { report(int(kParseShare * done / total)); });
     std::istream stream(&buffer);
-    Collector collector(m_data.get());
+    Collector collector(m_data.get(), readsSince(SourceReading::kStatedUnits));
     DL_Dxf dxf;
     bool ok = false;
     try {
@@ -593,6 +729,7 @@ bool dx_iface::readMemory(const QByteArray &source, QPainterPath &path)
 bool dx_iface::finishRead(QPainterPath &path)
 {
     m_points = 0;
+    m_laidOut = 0;
     m_truncated = false;
     m_depth = 0;
     m_dropped = 0;

@@ -3,10 +3,12 @@
 #include "dxf/dx_data.h"
 #include "dxf/dx_placedPath.h"
 #include "dxf/dx_recording.h"
+#include "drawobj/SourceReading.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <functional>
@@ -18,8 +20,8 @@
 
 // Reads a DXF drawing (through dxflib) into dx_data and turns its model space into one path of
 // outlines in scene units, y pointing up. Loose LINE, ARC and SPLINE pieces of the model space are
-// welded into contours; blocks are drawn where they are inserted. DWG and binary DXF cannot be
-// read here and are refused with a reason.
+// welded into contours; blocks are drawn where they are inserted. Binary DXF is read as its text
+// twin; DWG cannot be read here and is refused with a reason.
 class dx_iface
 {
     Q_DECLARE_TR_FUNCTIONS(dx_iface)
@@ -49,8 +51,15 @@ public:
     // when everything was drawn.
     QString warningString() const { return m_warning; }
     const dx_data &data() const { return *m_data; }
+    // The points of text outlines the last read laid out, drawn or not: no more than the budget
+    // let it draw and one piece of a line.
+    qint64 laidOutPoints() const { return m_laidOut; }
     // The most points one drawing may give (kMaxPoints unless set).
     void setPointLimit(qint64 points) { m_pointLimit = points; }
+    // The reading a file is read under (SourceReading; the current one unless set): a stored
+    // shape reads its file as it was read when the shape was saved.
+    void setReading(int reading) { m_readingVersion = reading; }
+    int reading() const { return m_readingVersion; }
     // The weld's gap pass compares every two free endpoints instead of looking through its grid
     // of cells; the joins are the same, only slower (a reference for the grid).
     void setPairwiseGapSearch(bool on) { m_pairwiseGaps = on; }
@@ -84,8 +93,9 @@ public:
     // Text bytes of the file: UTF-8 when valid, else GBK; \U+XXXX escapes decoded.
     static QString decodeText(const std::string &bytes);
     // Points of a spline in drawing units: the NURBS samples, or the control (fit) polygon when
-    // the knots cannot carry the curve. Empty when there is nothing to draw.
-    static std::vector<dx_coord> splinePoints(const dx_spline &s);
+    // the knots cannot carry the curve. Empty when there is nothing to draw. pinnedEnds: the
+    // first and last samples are the first and last control points (the unitless reading).
+    static std::vector<dx_coord> splinePoints(const dx_spline &s, bool pinnedEnds = false);
 
 private:
     bool readMemory(const QByteArray &bytes, QPainterPath &path);
@@ -138,21 +148,36 @@ private:
     // The line's ends in the scene; false (and counted as dropped or over budget) when not drawn.
     bool lineEnds(const dx_line *e, QPointF *p1, QPointF *p2);
     // The outlines of a TEXT (one) or MTEXT (a line each, placed about its insertion point, y
-    // up); usable is false where a height is no size, after the lines laid out before it.
+    // up), laid out a line at a time as the point budget lets them: a text never costs more
+    // layout than the points it may still draw. usable is false where a height is no size (the
+    // unitless reading's bound), after the lines laid out before it.
     struct TextLayout
     {
         std::vector<QPainterPath> lines;
+        QStringList text; // the lines still to lay out, the first one next
+        double height = 0;
+        qsizetype next = 0; // index of the next line of the text
         bool usable = true;
+        bool complete() const { return text.isEmpty(); }
     };
-    static TextLayout layoutText(const dx_text *e);
+    // The lines of e, none laid out yet; complete and unusable where e's height is no size.
+    TextLayout startLayout(const dx_text *e) const;
+    // Lays out the next line of layout, while the points it takes are granted by fits (called
+    // with the points laid out so far); false, with nothing added, when they are not.
+    bool layOutLine(TextLayout &layout, const dx_text *e, const std::function<bool(qint64)> &fits);
     // The layout of e, kept for the rest of a read: a block inserted many times lays out its
     // texts once (font hinting costs far more than placing the outline).
-    const TextLayout &textLayout(const dx_text *e);
+    TextLayout &textLayout(const dx_text *e);
+
+    // Whether the reading the file is read under includes what that reading brought.
+    bool readsSince(int reading) const { return m_readingVersion >= reading; }
 
     std::unique_ptr<dx_data> m_data;
+    int m_readingVersion = SourceReading::kCurrent;
     QString m_error;
     QString m_warning;
     qint64 m_points = 0;
+    qint64 m_laidOut = 0;
     qint64 m_pointLimit = kMaxPoints;
     bool m_pairwiseGaps = false;
     std::function<void(int)> m_progress;
@@ -187,8 +212,9 @@ private:
     TextLayout m_layout; // the last layout outside a read
 };
 
-// Point of the NURBS at t (degree p); (0, 0, 0) when the curve is undefined there.
+// Point of the NURBS at t (degree p), t taken into the valid knot span; (0, 0, 0) when the curve
+// is undefined there. pinnedEnds: the first and last control points at and beyond the span's ends.
 dx_coord evaluateNURBS(double t, int p, const std::vector<double> &knots, const std::vector<dx_coord> &control,
-                       const std::vector<double> &weights);
+                       const std::vector<double> &weights, bool pinnedEnds = false);
 // Cox-de Boor basis value N(i, p) at t.
 double basisFunction(int i, int p, double t, const std::vector<double> &knots);

@@ -3,6 +3,7 @@
 #include "services/CommonApi.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -17,8 +18,11 @@ namespace {
 // Degrees above this are not drawn as curves: no drawing needs them, and their cost grows with
 // the square of the degree.
 constexpr int kMaxSplineDegree = 25;
-// Text heights beyond this many points are damage, not lettering.
-constexpr int kMaxTextPoints = 100000;
+// Texts are laid out at this many points at most and scaled beyond: the font engine draws
+// nothing at sizes some way above it, and from a few hundred points up glyphs only scale.
+constexpr int kMaxFontSize = 10000;
+// The unitless reading left texts taller than this many scene units out.
+constexpr double kUnitlessMaxTextSize = 100000;
 
 double toScene(double v)
 {
@@ -248,6 +252,9 @@ void dx_iface::recordAndReplay(const dx_entity *e, QPainterPath &path)
     m_scratch.clear();
     record(e, m_scratch);
     replay(m_scratch, path);
+    // What a text drew is not kept beside the drawing.
+    m_scratch.paths.clear();
+    m_layout = TextLayout();
 }
 
 void dx_iface::addObject(const dx_entity *e, QPainterPath &path)
@@ -454,7 +461,8 @@ void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
 {
     // Meshes (polygon and polyface) are surfaces, drawn as nothing like a 3DFACE: their vertex
     // list is no path.
-    if (e->flags & (16 | 64))
+    const bool mesh = (e->flags & (16 | 64)) != 0;
+    if (mesh && readsSince(SourceReading::kStatedUnits))
         return;
     const std::vector<dx_vertex> &v = e->vertices;
     if (v.empty()) {
@@ -527,7 +535,7 @@ void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
         return;
     // 3-D polylines are drawn in world coordinates; the rest lie in their own plane. A bulge arc
     // reaches past its vertices: the bound holds for what is drawn.
-    const bool world = (e->flags & 8) || isWorld(e->extrusion);
+    const bool world = (e->flags & 8) || mesh || isWorld(e->extrusion);
     const QPainterPath placed = world ? QTransform::fromScale(50, 50).map(local)
                                       : (objectToWorld(e->extrusion, e->elevation) * QTransform::fromScale(50, 50)).map(local);
     if ((!world && !std::isfinite(e->elevation)) || !sceneBounded(placed.boundingRect())) {
@@ -537,7 +545,7 @@ void dx_iface::recordPolyline(const dx_polyline *e, dx_recording &out, bool lw)
     out.addPath(placed);
 }
 
-std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s)
+std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s, bool pinnedEnds)
 {
     const int p = s.degree;
     const size_t k = s.controlPoints.size();
@@ -557,7 +565,7 @@ std::vector<dx_coord> dx_iface::splinePoints(const dx_spline &s)
         out.reserve(n + 1);
         for (size_t i = 0; i <= n; ++i) {
             const double t = i == n ? tmax : tmin + double(i) * (tmax - tmin) / double(n);
-            out.push_back(evaluateNURBS(t, p, s.knots, s.controlPoints, s.weights));
+            out.push_back(evaluateNURBS(t, p, s.knots, s.controlPoints, s.weights, pinnedEnds));
         }
         return out;
     }
@@ -579,7 +587,7 @@ void dx_iface::recordSpline(const dx_spline *e, dx_recording &out)
                                   : qint64(e->controlPoints.empty() ? e->fitPoints.size() : e->controlPoints.size());
     if (expected == 0 || !charge(out, expected + kSubpathPoints))
         return;
-    const std::vector<dx_coord> points = splinePoints(*e);
+    const std::vector<dx_coord> points = splinePoints(*e, !readsSince(SourceReading::kBoundedTexts));
     if (points.empty())
         return;
     for (const dx_coord &c : points) {
@@ -824,20 +832,41 @@ QString dx_iface::decodeText(const std::string &bytes)
 }
 
 namespace {
-// The text's outline with its origin at (0, 0), y down as Qt lays it out; empty when the height
-// is no usable size.
-QPainterPath textOutline(const QString &text, double height, bool *usableHeight)
+// A line is laid out this many characters at a time, each piece charged before the next: a line
+// of a million letters costs no more layout than the points it may draw.
+constexpr qsizetype kLayoutPiece = 256;
+
+// The font of a text height in scene units: its point size is the height's integer part, up to
+// kMaxFontSize; a taller text is laid out at that size and scaled (*scale) to its height.
+QFont textFont(double size, double *scale)
 {
     QFont font;
-    const double size = std::floor(toScene(height));
-    *usableHeight = std::isfinite(size) && size <= kMaxTextPoints;
-    if (!*usableHeight)
-        return {};
+    *scale = 1;
+    if (size > kMaxFontSize) {
+        *scale = size / kMaxFontSize;
+        size = kMaxFontSize;
+    }
     if (size >= 1)
         font.setPointSize(int(size));
+    return font;
+}
+
+// The glyphs of text with their origin at (0, 0), y down as Qt lays them out, their curves
+// flattened: what they cost of the budget is the points the shape will hold.
+QPainterPath flattenedGlyphs(const QFont &font, const QString &text, double x)
+{
     QPainterPath glyphs;
-    glyphs.addText(0, 0, font, text);
-    return glyphs;
+    glyphs.addText(x, 0, font, text);
+    QPainterPath flat;
+    for (const QPolygonF &poly : glyphs.toSubpathPolygons()) {
+        if (poly.size() < 2)
+            continue;
+        flat.moveTo(poly.first());
+        for (qsizetype i = 1; i < poly.size(); ++i)
+            flat.lineTo(poly.at(i));
+        flat.closeSubpath();
+    }
+    return flat;
 }
 
 // What an outline costs of the budget: its points, and its subpaths (each a polyline of its own
@@ -849,11 +878,10 @@ qint64 pointCount(const QPainterPath &p)
         subpaths += p.elementAt(i).isMoveTo();
     return p.elementCount() + subpaths * dx_iface::kSubpathPoints;
 }
-} // namespace
 
-namespace {
-// A glyph's outline costs about this much of the budget (points and contours): a text is charged
-// this much per letter before it is laid out, so that a text far beyond the budget costs no layout.
+// A glyph's outline costs at least about this much of the budget (points and contours): a text
+// is charged this much per letter before it is laid out, so that a text far beyond the budget
+// costs no layout.
 constexpr qint64 kGlyphEstimate = 16;
 
 qint64 glyphEstimate(const dx_text *e)
@@ -865,47 +893,84 @@ qint64 glyphEstimate(const dx_text *e)
 }
 } // namespace
 
-dx_iface::TextLayout dx_iface::layoutText(const dx_text *e)
+dx_iface::TextLayout dx_iface::startLayout(const dx_text *e) const
 {
     TextLayout layout;
+    layout.height = e->height;
+    const double size = std::floor(toScene(e->height));
+    // The unitless reading left out texts taller than the layout's largest size.
+    layout.usable = std::isfinite(size) && (readsSince(SourceReading::kBoundedTexts) || size <= kUnitlessMaxTextSize);
+    if (!layout.usable)
+        return layout;
     if (e->eType == dx_type::Text) {
         const QString text = decodeText(e->text);
-        if (text.contains(QLatin1String("!GENTITLE")) || text.isEmpty())
-            return layout;
-        QPainterPath glyphs = textOutline(text, e->height, &layout.usable);
-        if (layout.usable)
-            layout.lines.push_back(std::move(glyphs));
+        if (!text.contains(QLatin1String("!GENTITLE")) && !text.isEmpty())
+            layout.text.append(text);
         return layout;
     }
     QString text = toNativeString(decodeText(e->text));
     if (text.startsWith(QLatin1String("\\A0;")) || text.startsWith(QLatin1String("\\A1;"))
         || text.startsWith(QLatin1String("\\A2;")))
         text.remove(0, 4);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    const double step = toScene(e->height + 4);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).isEmpty())
-            continue;
-        QPainterPath glyphs = textOutline(lines.at(i), e->height, &layout.usable);
-        if (!layout.usable)
-            break;
-        glyphs.translate(0, double(i) * step);
+    layout.text = text.split(QLatin1Char('\n'));
+    return layout;
+}
+
+bool dx_iface::layOutLine(TextLayout &layout, const dx_text *e, const std::function<bool(qint64)> &fits)
+{
+    while (!layout.text.isEmpty() && layout.text.front().isEmpty()) {
+        layout.text.removeFirst();
+        ++layout.next;
+    }
+    if (layout.text.isEmpty())
+        return false;
+    const QString &line = layout.text.front();
+    double scale = 1;
+    const QFont font = textFont(std::floor(toScene(layout.height)), &scale);
+    QPainterPath glyphs;
+    qint64 points = 0;
+    double x = 0;
+    const QFontMetricsF metrics(font);
+    for (qsizetype at = 0; at < line.size();) {
+        qsizetype n = std::min(kLayoutPiece, line.size() - at);
+        // A piece does not end inside a surrogate pair.
+        if (at + n < line.size() && line.at(at + n - 1).isHighSurrogate())
+            ++n;
+        const QString piece = line.mid(at, n);
+        const QPainterPath part = flattenedGlyphs(font, piece, x);
+        points += pointCount(part);
+        m_laidOut += pointCount(part);
+        if (!fits(points))
+            return false;
+        glyphs.addPath(part);
+        x += metrics.horizontalAdvance(piece);
+        at += n;
+    }
+    if (scale != 1)
+        glyphs = QTransform::fromScale(scale, scale).map(glyphs);
+    if (e->eType == dx_type::Text) {
+        layout.lines.push_back(std::move(glyphs));
+    } else {
+        glyphs.translate(0, double(layout.next) * toScene(e->height + 4));
         const double h = glyphs.boundingRect().height();
         // (x, y) -> (x, -h - y): later lines lie lower.
         layout.lines.push_back(QTransform(1, 0, 0, -1, 0, -h).map(glyphs));
     }
-    return layout;
+    layout.text.removeFirst();
+    ++layout.next;
+    return true;
 }
 
-const dx_iface::TextLayout &dx_iface::textLayout(const dx_text *e)
+dx_iface::TextLayout &dx_iface::textLayout(const dx_text *e)
 {
-    if (!m_reading) {
-        m_layout = layoutText(e);
+    // Only a block's texts are drawn more than once.
+    if (!m_reading || m_expanding.empty()) {
+        m_layout = startLayout(e);
         return m_layout;
     }
     auto it = m_texts.find(e);
     if (it == m_texts.end())
-        it = m_texts.emplace(e, layoutText(e)).first;
+        it = m_texts.emplace(e, startLayout(e)).first;
     return it->second;
 }
 
@@ -923,23 +988,31 @@ void dx_iface::recordText(const dx_text *e, dx_recording &out)
     }
     if (!fits(out, glyphEstimate(e)))
         return;
-    const TextLayout &layout = textLayout(e);
+    TextLayout &layout = textLayout(e);
     if (!layout.usable) {
         drop(out, "text height");
         return;
     }
+    if (layout.lines.empty() && !layout.complete()
+        && !layOutLine(layout, e, [&](qint64 points) { return fits(out, points); }))
+        return;
     if (layout.lines.empty())
         return;
     const QPainterPath &glyphs = layout.lines.front();
-    if (!charge(out, pointCount(glyphs)))
-        return;
     // Mirrored so that it reads upright with y pointing up, turned about its insertion point, in
     // the text's own plane.
     QTransform t;
     t.translate(toScene(e->point.x), toScene(e->point.y));
     t.rotateRadians(e->angle);
     t.scale(1, -1);
-    out.addPath((t * sceneOcs(e->extrusion, e->point.z)).map(glyphs));
+    QPainterPath placed = (t * sceneOcs(e->extrusion, e->point.z)).map(glyphs);
+    if (!sceneBounded(placed.boundingRect())) {
+        drop(out, "text size");
+        return;
+    }
+    if (!charge(out, pointCount(glyphs)))
+        return;
+    out.addPath(placed);
 }
 
 void dx_iface::addMText(const dx_text *e, QPainterPath &path)
@@ -955,13 +1028,21 @@ void dx_iface::recordMText(const dx_text *e, dx_recording &out)
     }
     if (!fits(out, glyphEstimate(e)))
         return;
-    const TextLayout &layout = textLayout(e);
+    TextLayout &layout = textLayout(e);
     const double X = toScene(e->point.x);
     const double Y = toScene(e->point.y);
-    for (const QPainterPath &line : layout.lines) {
-        if (!charge(out, pointCount(line)))
+    for (size_t i = 0;; ++i) {
+        if (i == layout.lines.size()
+            && (layout.complete() || !layOutLine(layout, e, [&](qint64 points) { return fits(out, points); })))
+            break;
+        const QPainterPath placed = layout.lines[i].translated(X, Y);
+        if (!sceneBounded(placed.boundingRect())) {
+            drop(out, "mtext size");
             return;
-        out.addPath(line.translated(X, Y));
+        }
+        if (!charge(out, pointCount(layout.lines[i])))
+            return;
+        out.addPath(placed);
     }
     if (!layout.usable)
         drop(out, "mtext height");
@@ -1035,33 +1116,42 @@ double basisFunction(int i, int p, double t, const std::vector<double> &knots)
 }
 
 // The recursion of basisFunction, evaluated bottom-up over the p + 1 functions that can be
-// non-zero at t: the same values at a cost of p² instead of 2^p.
+// non-zero at t: the same values at a cost of p² instead of 2^p. The curve is defined on its
+// valid span, from knot[p] to knot[count - p - 1]: an unclamped curve starts and ends there, not
+// at its first and last control points; its right end is the limit from within the span.
 dx_coord evaluateNURBS(double t, int p, const std::vector<double> &knots, const std::vector<dx_coord> &control,
-                       const std::vector<double> &weights)
+                       const std::vector<double> &weights, bool pinnedEnds)
 {
     const int n = int(control.size());
     const int count = int(knots.size());
     if (p < 0 || p >= n || count < n + p + 1)
         return {};
-    double tmin = knots[size_t(p)];
-    double tmax = knots[size_t(count - p - 1)];
+    int low = p;
+    int high = count - p - 1;
+    double tmin = knots[size_t(low)];
+    double tmax = knots[size_t(high)];
     if (!(tmin < tmax)) {
+        low = 0;
+        high = count - 1;
         tmin = knots.front();
         tmax = knots.back();
     }
     if (!(tmin < tmax))
         return {};
-    if (t <= tmin)
+    if (pinnedEnds && t <= tmin)
         return control.front();
-    if (t >= tmax)
+    if (pinnedEnds && t >= tmax)
         return control.back();
+    t = std::clamp(t, tmin, tmax);
+    // The span holding t: knot[span] <= t < knot[span + 1], within [low, high), of non-zero length.
+    int span = int(std::upper_bound(knots.begin() + low, knots.begin() + high, t) - knots.begin()) - 1;
+    span = qBound(low, span, high - 1);
+    while (span > low && !(knots[size_t(span)] < knots[size_t(span) + 1]))
+        --span;
     const int last = count - 1;
-    int span = int(std::upper_bound(knots.begin(), knots.end(), t) - knots.begin()) - 1;
-    span = qBound(0, span, last - 1);
     // N[j] holds N(span - p + j, d) for the degree d reached so far.
     std::vector<double> N(size_t(p) + 2, 0.0);
-    if (knots[size_t(span)] <= t && t < knots[size_t(span) + 1])
-        N[size_t(p)] = 1;
+    N[size_t(p)] = 1;
     for (int d = 1; d <= p; ++d) {
         for (int j = 0; j <= p; ++j) {
             const int i = span - p + j;

@@ -219,6 +219,8 @@ double median(std::vector<double> &v)
 
 void dx_iface::placeDrawing()
 {
+    if (!readsSince(SourceReading::kStatedUnits))
+        return;
     // Drawing units of a file that states them become their physical size; the converters take
     // a drawing unit as one user unit (polylines as one millimetre), so the coordinates are
     // scaled to match.

@@ -36,8 +36,10 @@ bool candBefore(const Cand &l, const Cand &r)
     return l.b < r.b;
 }
 
+constexpr double kMeet = 0.01; // endpoints this close meet
 constexpr double kTouch = 0.5; // endpoints this close are one joint
 constexpr double kGap = 10;    // the farthest a gap is bridged
+constexpr double kGapShare = 0.1; // and at most this share of the shorter chain it joins
 // Endpoints crowded beyond this around one point (thousands of lines through one spot) are left
 // unjoined there: every pair of them would be a candidate, and their number grows with the square.
 constexpr qsizetype kMaxCrowd = 1024;
@@ -152,15 +154,6 @@ private:
     int m_shift = 60;
 };
 
-int findRoot(std::vector<int> &root, int x)
-{
-    while (root[size_t(x)] != x) {
-        root[size_t(x)] = root[size_t(root[size_t(x)])];
-        x = root[size_t(x)];
-    }
-    return x;
-}
-
 // Qt's fuzzy comparison of points, per coordinate.
 bool samePoint(const QPointF &a, const QPointF &b)
 {
@@ -181,6 +174,7 @@ public:
     Chains(const std::vector<QPointF> &pts, const std::vector<Piece> &pieces) : m_root(pieces.size())
     {
         m_span.reserve(pieces.size());
+        m_length.reserve(pieces.size());
         for (size_t i = 0; i < pieces.size(); ++i) {
             m_root[i] = int(i);
             const QPointF *p = pts.data() + pieces[i].first;
@@ -188,8 +182,14 @@ public:
             for (qsizetype k = 1; k < pieces[i].count && s.straight; ++k)
                 s = merged(s, Span{p[k], p[k], true});
             m_span.push_back(s);
+            double length = 0;
+            for (qsizetype k = 1; k < pieces[i].count; ++k)
+                length += std::hypot(p[k].x() - p[k - 1].x(), p[k].y() - p[k - 1].y());
+            m_length.push_back(length);
         }
     }
+    // The length of the chain that endpoint a belongs to.
+    double length(int a) { return m_length[size_t(find(a / 2))]; }
     // Whether the endpoints a and b may be joined: not the two ends of a straight chain.
     bool mayJoin(int a, int b)
     {
@@ -203,7 +203,10 @@ public:
             return;
         m_root[size_t(rb)] = ra;
         m_span[size_t(ra)] = merged(m_span[size_t(ra)], m_span[size_t(rb)]);
+        m_length[size_t(ra)] += m_length[size_t(rb)] + distanceBetween;
     }
+    // The gap the next join closes, counted into the joined chain's length.
+    double distanceBetween = 0;
 
 private:
     // The two points farthest apart of a straight chain, and whether it is straight.
@@ -252,13 +255,16 @@ private:
 
     std::vector<int> m_root;
     std::vector<Span> m_span;
+    std::vector<double> m_length;
 };
 
 } // namespace
 
 // Loose LINE, ARC and SPLINE pieces of the model space become continuous chains and contours:
-// endpoints within 0.5 scene units are joined, straightest continuation first; gaps of up to 10
-// are bridged where the pieces run on (score 0.9 and above) or where they are at most 1 apart.
+// endpoints that meet are joined, straightest continuation first, then endpoints within 0.5
+// scene units of each other, nearest first; gaps of up to 10 are bridged where the pieces run on
+// (score 0.9 and above) or where they are at most 1 apart, and the gap is at most a tenth of the
+// shorter chain it joins. A join adds no more than the gap it closes, and no piece is drawn twice.
 void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &entities, QPainterPath &path)
 {
     std::vector<QPointF> pts;
@@ -318,7 +324,7 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                                           : qint64(k ? k : s->fitPoints.size()) + 1;
             if (!budget(expected + kSubpathPoints))
                 break;
-            const std::vector<dx_coord> sp = splinePoints(*s);
+            const std::vector<dx_coord> sp = splinePoints(*s, !readsSince(SourceReading::kBoundedTexts));
             if (!std::all_of(sp.begin(), sp.end(), [](const dx_coord &c) { return usableCoordinate(c.x) && usableCoordinate(c.y); })) {
                 drop("spline");
                 break;
@@ -379,109 +385,49 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
         return -QPointF::dotProduct(tangent[size_t(a)], tangent[size_t(b)]);
     };
 
-    // Clusters: endpoints linked through neighbours within the touch distance.
-    std::vector<int> root(static_cast<size_t>(endpoints));
-    for (int e = 0; e < endpoints; ++e)
-        root[size_t(e)] = e;
-    {
-        const CellIndex cells(ends, all, kTouch);
-        cells.forEachCell([&](const CellIndex::Range &own, const CellIndex::Range *around, qsizetype count) {
-            if (count > kMaxCrowd) {
-                m_crowded += own.end - own.begin;
-                return;
-            }
-            for (const CellIndex::Entry *a = own.begin; a != own.end; ++a) {
-                for (int k = 0; k < 9; ++k) {
-                    for (const CellIndex::Entry *b = around[k].begin; b != around[k].end; ++b) {
-                        if (b->index <= a->index)
-                            continue;
-                        const double dx = a->x - b->x, dy = a->y - b->y;
-                        if (dx * dx + dy * dy > 2 * kTouch * kTouch || std::hypot(dx, dy) > kTouch)
-                            continue;
-                        const int ra = findRoot(root, a->index);
-                        const int rb = findRoot(root, b->index);
-                        if (ra != rb)
-                            root[size_t(rb)] = ra;
-                    }
-                }
-            }
-        });
-    }
     std::vector<int> link(static_cast<size_t>(endpoints), -1);
     Chains chains(pts, pieces);
-    {
-        // Endpoints grouped by root, groups in root order and each in index order (a counting
-        // sort: the roots are endpoint numbers).
-        std::vector<int> start(static_cast<size_t>(endpoints) + 1, 0);
-        for (int e = 0; e < endpoints; ++e) {
-            root[size_t(e)] = findRoot(root, e);
-            ++start[size_t(root[size_t(e)]) + 1];
-        }
-        for (int r = 0; r < endpoints; ++r)
-            start[size_t(r) + 1] += start[size_t(r)];
-        std::vector<std::pair<int, int>> byRoot(static_cast<size_t>(endpoints));
-        {
-            std::vector<int> next(start.begin(), start.end() - 1);
-            for (int e = 0; e < endpoints; ++e)
-                byRoot[size_t(next[size_t(root[size_t(e)])]++)] = {root[size_t(e)], e};
-        }
-        std::vector<Cand> cands;
-        for (size_t i = 0; i < byRoot.size();) {
-            size_t j = i;
-            while (j < byRoot.size() && byRoot[j].first == byRoot[i].first)
-                ++j;
-            if (j - i >= 2 && qsizetype(j - i) <= kMaxCrowd) {
-                cands.clear();
-                for (size_t x = i; x < j; ++x) {
-                    for (size_t y = x + 1; y < j; ++y) {
-                        const int a = byRoot[x].second, b = byRoot[y].second;
-                        cands.push_back(Cand{score(a, b), distance(ends[size_t(a)], ends[size_t(b)]), a, b});
-                    }
-                }
-                std::sort(cands.begin(), cands.end(), candBefore);
-                for (const Cand &c : cands) {
-                    if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0 && chains.mayJoin(c.a, c.b)) {
-                        link[size_t(c.a)] = c.b;
-                        link[size_t(c.b)] = c.a;
-                        chains.join(c.a, c.b);
-                    }
-                }
-            }
-            i = j;
-        }
-    }
-
-    // Gaps: free endpoints of different pieces up to kGap apart, found through cells of kGap.
-    {
+    // Joins free endpoints within reach of each other, in candidate order (best score first).
+    // Only endpoints that lie within reach of each other are candidates: where short pieces lie
+    // within reach of many others, an endpoint is never joined past its neighbour onto a piece
+    // further on, which would run back over what lies between.
+    std::vector<Cand> cands;
+    // nearestFirst: candidates nearer by a meeting distance or more come first, the straightest
+    // among equally near ones: where short pieces lie within reach of one another, joining a
+    // farther end over a nearer one would add the distance between them.
+    const auto joinWithin = [&](double reach, bool gaps, bool nearestFirst) {
         std::vector<int> free;
         for (int e = 0; e < endpoints; ++e) {
             if (link[size_t(e)] < 0)
                 free.push_back(e);
         }
-        std::vector<Cand> cands;
-        // A candidate that turns away (score below 0.9) over more than 1 is never taken: it is not
-        // kept at all.
+        cands.clear();
         const auto consider = [&](int a, int b, double dx, double dy) {
-            if (b <= a || a / 2 == b / 2 || dx * dx + dy * dy > 2 * kGap * kGap)
+            if (b <= a || dx * dx + dy * dy > 2 * reach * reach || (gaps && a / 2 == b / 2))
                 return;
             const double d = std::hypot(dx, dy);
-            if (d > kGap)
+            if (d > reach)
                 return;
             const double s = score(a, b);
-            if (s < 0.9 && d > 1)
+            // Across a gap, a candidate that turns away (score below 0.9) over more than 1 is
+            // never taken: it is not kept at all.
+            if (gaps && s < 0.9 && d > 1)
                 return;
             cands.push_back(Cand{s, d, a, b});
         };
-        if (m_pairwiseGaps) {
+        if (gaps && m_pairwiseGaps) {
             for (int a : free) {
                 for (int b : free)
                     consider(a, b, ends[size_t(a)].x() - ends[size_t(b)].x(), ends[size_t(a)].y() - ends[size_t(b)].y());
             }
         } else {
-            const CellIndex cells(ends, free, kGap);
+            const CellIndex cells(ends, free, reach);
             cells.forEachCell([&](const CellIndex::Range &own, const CellIndex::Range *around, qsizetype count) {
-                if (count > kMaxCrowd)
+                if (count > kMaxCrowd) {
+                    if (!gaps)
+                        m_crowded += own.end - own.begin;
                     return;
+                }
                 for (const CellIndex::Entry *a = own.begin; a != own.end; ++a) {
                     for (int k = 0; k < 9; ++k) {
                         for (const CellIndex::Entry *b = around[k].begin; b != around[k].end; ++b)
@@ -490,15 +436,38 @@ void dx_iface::addWeldedContours(const std::vector<std::unique_ptr<dx_entity>> &
                 }
             });
         }
-        std::sort(cands.begin(), cands.end(), candBefore);
-        for (const Cand &c : cands) {
-            if (link[size_t(c.a)] < 0 && link[size_t(c.b)] < 0 && chains.mayJoin(c.a, c.b)) {
-                link[size_t(c.a)] = c.b;
-                link[size_t(c.b)] = c.a;
-                chains.join(c.a, c.b);
-            }
+        if (nearestFirst) {
+            std::sort(cands.begin(), cands.end(), [](const Cand &l, const Cand &r) {
+                const double nl = std::floor(l.dist / kMeet), nr = std::floor(r.dist / kMeet);
+                return nl != nr ? nl < nr : candBefore(l, r);
+            });
+        } else {
+            std::sort(cands.begin(), cands.end(), candBefore);
         }
-    }
+        for (const Cand &c : cands) {
+            if (link[size_t(c.a)] >= 0 || link[size_t(c.b)] >= 0 || !chains.mayJoin(c.a, c.b))
+                continue;
+            // A gap is bridged only where it is short beside both chains it joins: across the
+            // crowded ends of short pieces, bridges would add more than the pieces draw.
+            if (gaps && c.dist > kGapShare * std::min(chains.length(c.a), chains.length(c.b)))
+                continue;
+            link[size_t(c.a)] = c.b;
+            link[size_t(c.b)] = c.a;
+            chains.distanceBetween = c.dist;
+            chains.join(c.a, c.b);
+        }
+    };
+    // Ends that meet first, straightest continuation first among them; then ends that nearly
+    // meet, nearest first; then gaps. A crowded spot stays open once: what the first pass leaves there is too
+    // crowded for the second as well.
+    const qint64 before = m_crowded;
+    joinWithin(kMeet, false, false);
+    const qint64 meeting = m_crowded;
+    joinWithin(kTouch, false, true);
+    m_crowded = before + std::max(meeting - before, m_crowded - meeting);
+    cands.clear();
+    joinWithin(kGap, true, false);
+    cands = std::vector<Cand>();
 
     path.reserve(path.elementCount() + int(std::min<size_t>(pts.size() + pieces.size(), size_t(INT_MAX / 2))));
     std::vector<char> used(pieces.size(), 0);

@@ -527,6 +527,7 @@ void DrawSceneModule::deleteSelected()
         return;
     QList<ItemState> before = ItemState::captureTree(topLevel, ItemState::Stacking::Record);
     QList<ItemState> after;
+    after.reserve(topLevel.size());
     for (QGraphicsItem *item : std::as_const(topLevel))
         after.append(ItemState::outOfScene(item));
     ItemState::restore(after);

@@ -4,6 +4,7 @@
 #include "drawobj/GraphicsItemGroup.h"
 #include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeEditState.h"
+#include "services/PoolWork.h"
 
 #include <QGraphicsScene>
 #include <QHash>
@@ -149,11 +150,11 @@ ItemState ItemState::capture(QGraphicsItem *item)
 
 ItemState ItemState::outOfScene(QGraphicsItem *item)
 {
-    ItemState s = ItemStateAccess::make(item, nullptr);
-    s.m_scene = nullptr;
-    s.m_parent = nullptr;
-    s.m_parentGuard = nullptr;
-    s.m_followParent = false;
+    // No placement or edits: restore never applies them to an item it takes out of the scene, and
+    // the state that brings the item back places it.
+    ItemState s;
+    s.m_item = item;
+    s.m_guard = asObject(item);
     return s;
 }
 
@@ -246,22 +247,26 @@ QList<ItemState> captureTreeWith(const QList<QGraphicsItem *> &items, ItemState:
                 place.insert(kept.at(i), {qsizetype(id), i});
         }
     }
-    QList<ItemState> out;
-    out.reserve(all.size());
-    for (qsizetype at = 0; at < all.size(); ++at) {
-        QGraphicsItem *item = all.at(at);
-        const QList<QGraphicsItem *> *siblings = nullptr;
-        qsizetype rank = -1;
-        if (direction != 0) {
-            siblings = &lists.front();
-            rank = direction > 0 ? at : all.size() - 1 - at;
-        } else if (const auto it = place.constFind(item); it != place.cend()) {
-            siblings = &lists[size_t(it->first)];
-            rank = it->second;
+    // Capturing only reads the items (a shape's edit state is a copy of shared lists): many are
+    // captured on this thread and the free pool threads together.
+    QList<ItemState> out(all.size());
+    ItemState *states = out.data();
+    PoolWork::forChunks(all.size(), PoolWork::kItemReadChunk, [&](qsizetype from, qsizetype to) {
+        for (qsizetype at = from; at < to; ++at) {
+            QGraphicsItem *item = all.at(at);
+            const QList<QGraphicsItem *> *siblings = nullptr;
+            qsizetype rank = -1;
+            if (direction != 0) {
+                siblings = &lists.front();
+                rank = direction > 0 ? at : all.size() - 1 - at;
+            } else if (const auto it = place.constFind(item); it != place.cend()) {
+                siblings = &lists[size_t(it->first)];
+                rank = it->second;
+            }
+            QGraphicsItem *above = siblings && rank + 1 < siblings->size() ? siblings->at(rank + 1) : nullptr;
+            states[at] = ItemStateAccess::make(item, above, rank, edits);
         }
-        QGraphicsItem *above = siblings && rank + 1 < siblings->size() ? siblings->at(rank + 1) : nullptr;
-        out.append(ItemStateAccess::make(item, above, rank, edits));
-    }
+    });
     if (ranks) {
         ranks->clear();
         ranks->reserve(roots.size());
@@ -408,7 +413,7 @@ void ItemState::restore(const QList<ItemState> &states, Restore what)
             s.m_item->setParentItem(parent);
     }
     for (const ItemState &s : states) {
-        if (!s.alive())
+        if (!s.alive() || !s.inScene())
             continue;
         s.m_item->setTransform(s.m_transform);
         s.m_item->setRotation(s.m_rotation);

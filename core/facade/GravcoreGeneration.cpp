@@ -8,6 +8,7 @@
 #include "drawview/SlicedWork.h"
 #include "facade/GravcorePrivate.h"
 #include "generation/DataGeneration.h"
+#include "generation/JobGate.h"
 #include "services/CommonApi.h"
 #include "services/PoolWork.h"
 
@@ -23,6 +24,9 @@
 
 #include <algorithm>
 #include <atomic>
+
+static_assert(JobGate::kMaxJobWords * 8 + Gravcore::kHeadSize <= qint64(0xFFFFFFFF),
+              "a job the gate lets through fits the 32-bit total of one transfer");
 
 namespace {
 const char *kSource = "core.cpp/Gravcore.cpp";
@@ -82,6 +86,11 @@ double Gravcore::getMarkEVTime() const
     return d->markSeconds;
 }
 
+QString Gravcore::passRefusal(qint64 passes)
+{
+    return JobGate::passRefusal(passes);
+}
+
 QString Gravcore::lastGenerationError() const
 {
     return d->lastError;
@@ -92,7 +101,9 @@ void GravcorePrivate::request(JobKind kind, const s_genDataParam &param, const Q
 {
     // An opening project replaces the canvas while the old drawing is still shown: a job made now
     // would mark what the operator does not see.
-    const QString refusal = jobRefusal();
+    QString refusal = jobRefusal();
+    if (refusal.isEmpty())
+        refusal = JobGate::requestRefusal(param);
     if (!refusal.isEmpty()) {
         refuseJob(kind, refusal);
         return;
@@ -259,8 +270,20 @@ void GravcorePrivate::start(Request r)
             },
             Qt::QueuedConnection);
     };
-    task = QtConcurrent::run(QThreadPool::globalInstance(), [facade, latest, report, r = std::move(r)]() mutable {
-        const Outcome outcome = GravcorePrivate::run(std::move(r), *latest, report);
+    const double widthRatio = r.widthRatio;
+    task = QtConcurrent::run(QThreadPool::globalInstance(), [facade, latest, report, id, kind, widthRatio,
+                                                             r = std::move(r)]() mutable {
+        // Whatever ends the generation (memory running out above all) ends the job, not the program.
+        Outcome outcome;
+        try {
+            outcome = GravcorePrivate::run(std::move(r), *latest, report);
+        } catch (...) {
+            outcome = Outcome();
+            outcome.id = id;
+            outcome.kind = kind;
+            outcome.widthRatio = widthRatio;
+            outcome.error = DataGeneration::failureText(std::current_exception());
+        }
         QMetaObject::invokeMethod(
             facade.data(), [facade, outcome] {
                 if (facade)

@@ -4,6 +4,7 @@
 #include "drawobj/GraphicsBaseShape.h"
 #include "drawobj/GraphicsItem.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/SceneStructure.h"
 #include "drawobj/ShapeRefill.h"
 #include "drawscene/DrawScene.h"
@@ -215,6 +216,16 @@ int Gravcore::itemKind(QGraphicsItem *item) const
     if (GravcorePrivate::isGroup(item) && dynamic_cast<GraphicsItemGroup *>(item))
         return 18;
     return s_itemPropety().objType;
+}
+
+QString Gravcore::itemName(const QGraphicsItem *item)
+{
+    return ItemName::of(item);
+}
+
+void Gravcore::setItemName(QGraphicsItem *item, const QString &name)
+{
+    ItemName::set(item, name);
 }
 
 QMap<QGraphicsItem *, s_itemPropety> Gravcore::selectedItems() const

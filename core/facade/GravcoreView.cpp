@@ -97,6 +97,47 @@ QImage Gravcore::sceneBackground() const
     return d->scene ? d->scene->getBackground() : QImage();
 }
 
+QSizeF Gravcore::workAreaSize() const
+{
+    return d->scene ? d->scene->workAreaRect().size() : QSizeF();
+}
+
+QImage Gravcore::onWorkAreaProportions(const QImage &frame, const QSizeF &area, double opacity)
+{
+    if (frame.isNull())
+        return QImage();
+    QSize size = frame.size();
+    if (area.width() > 0 && area.height() > 0) {
+        const double aspect = area.width() / area.height();
+        if (double(size.width()) / size.height() > aspect)
+            size.setHeight(qRound(size.width() / aspect));
+        else
+            size.setWidth(qRound(size.height() * aspect));
+    }
+    QImage placed(size, QImage::Format_ARGB32_Premultiplied);
+    if (placed.isNull())
+        return QImage();
+    if (size != frame.size())
+        placed.fill(Qt::transparent);
+    QPainter painter(&placed);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (opacity < 1.0) {
+        painter.fillRect(QRect(QPoint(), frame.size()), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setOpacity(opacity);
+    }
+    painter.drawImage(0, 0, frame);
+    painter.end();
+    return placed;
+}
+
+void Gravcore::setSceneCameraBackground(const QImage &frame, double opacity)
+{
+    if (!d->scene)
+        return;
+    d->scene->setBackground(onWorkAreaProportions(frame, d->scene->workAreaRect().size(), opacity));
+}
+
 void Gravcore::setSceneBackground(const QImage &image, double opacity)
 {
     if (!d->scene)

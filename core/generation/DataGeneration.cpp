@@ -90,6 +90,19 @@ QString DataGeneration::refusalReason(const QList<ShapeSnapshot> &shapes, bool w
     return QString();
 }
 
+QString DataGeneration::failureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc &) {
+        return tr("生成加工数据时内存不足，加工已取消");
+    } catch (const std::exception &e) {
+        return tr("生成加工数据失败：%1").arg(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return tr("生成加工数据失败");
+    }
+}
+
 void DataGeneration::fail(const QString &reason)
 {
     if (m_error.isEmpty()) {
@@ -136,8 +149,8 @@ double DataGeneration::encodePower(const DeviceParamSnapshot &device, double fre
     auto duty = [&] { return double(DeviceWords::pwmField(DeviceWords::periodCount(freq), mapped)); };
     if (light == 0)
         return duty();
-    if (laty & 0x3)
-        return mapped * 255.0 / 100.0;
+    if (laty & 0x3) // an 8-bit level; a power table may map past 100 %
+        return (mapped > 0 ? qMin(mapped, 100.0) : 0.0) * 255.0 / 100.0;
     if (laty & 0x4)
         return duty();
     return stored;

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 class QGraphicsItem;
@@ -107,6 +108,18 @@ public:
     // the encoded power in force.
     void gen3DModelData(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments, QPointF &head,
                         double range, double fieldSize, bool keepAxes, bool mirrorX, bool mirrorY, double &time);
+    // The Z steps of a 3D-model shape in pulses as gen3DModelData sends them: one before each layer
+    // after the first, then the return over all of them. As the record makes them: the job gate
+    // refuses steps that are negative, not finite or past the board's 31 bits.
+    struct ModelZPlan
+    {
+        QList<double> steps;
+        double back = 0;
+        double spacingSum = 0; // the listed steps used, before the refractive factor
+    };
+    static ModelZPlan modelZPlan(const ShapeSnapshot &shape);
+    // The user text of a generation ended by an exception (memory running out, above all).
+    static QString failureText(const std::exception_ptr &failure);
     // Threads of the relief layers' private pool; 0: twice the processor count.
     void setImageThreads(int threads) { m_imageThreads = threads; }
     // Grey levels present in a picture, each once, in order of first appearance.

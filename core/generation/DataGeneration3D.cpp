@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 using namespace DeviceWords;
 
@@ -35,7 +36,43 @@ quint64 zWord(quint64 power, qint64 count, bool back)
     return word(ZStep, (power << 46) | (back ? kZReturnBit : 0) | c);
 }
 
+// A planned count as zWord takes it (which keeps 31 bits of it); the job gate refuses counts that
+// are negative or past the 31 bits before a job is made.
+qint64 zCount(double count)
+{
+    if (!(count > 0))
+        return 0;
+    return count < 9.0e18 ? qint64(count) : std::numeric_limits<qint64>::max();
+}
+
 } // namespace
+
+DataGeneration::ModelZPlan DataGeneration::modelZPlan(const ShapeSnapshot &shape)
+{
+    const s_image3DParam &z = shape.param3D;
+    const double refractive = z.refractive;
+    // The uniform step serves shapes without a spacing list (a reloaded project) and any step the
+    // list is too short for.
+    const double uniform = std::trunc(z.scale3D * z.step_deep * refractive);
+    const QList<double> &spaces = shape.spaces3D;
+    ModelZPlan plan;
+    const qsizetype n = shape.layers3D.size();
+    double spacingSum = 0, uniformTravel = 0;
+    for (qsizetype k = 1; k < n; ++k) {
+        if (k - 1 < spaces.size()) {
+            const double e = spaces.at(k - 1);
+            plan.steps.append(std::round(e * refractive));
+            spacingSum += e;
+        } else {
+            plan.steps.append(uniform);
+            uniformTravel += uniform;
+        }
+    }
+    if (n >= 2)
+        plan.back = spaces.isEmpty() ? double(n - 1) * uniform : std::round(spacingSum * refractive) + uniformTravel;
+    plan.spacingSum = spacingSum;
+    return plan;
+}
 
 void DataGeneration::gen3DModelData(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments,
                                     QPointF &head, double range, double fieldSize, bool keepAxes, bool mirrorX,
@@ -52,32 +89,17 @@ void DataGeneration::gen3DModelData(const ShapeSnapshot &shape, QList<quint64> &
 
     const qint64 start = qint64(words.size()) * 8;
     const quint64 dotPower = powerField(p.power);
-    const double refractive = z.refractive;
-    // The uniform step serves shapes without a spacing list (a reloaded project) and any step the
-    // list is too short for.
-    const qint64 uniformCount = qint64(z.scale3D * z.step_deep * refractive);
-    const QList<double> &spaces = shape.spaces3D;
+    const ModelZPlan plan = modelZPlan(shape);
 
     const auto &layers = shape.layers3D;
     const qsizetype n = layers.size();
     QPointF previous = head;
     qint64 prevX = roundedCoordinate(previous.x()), prevY = roundedCoordinate(previous.y());
-    double spacingSum = 0;
-    qint64 uniformTravel = 0;
     for (qsizetype k = 0; k < n; ++k) {
         if (stopRequested())
             break;
-        if (k >= 1) {
-            qint64 count = uniformCount;
-            if (k - 1 < spaces.size()) {
-                const double e = spaces.at(k - 1);
-                count = qint64(std::round(e * refractive));
-                spacingSum += e;
-            } else {
-                uniformTravel += uniformCount;
-            }
-            words.append(zWord(powerField(p.power), count, false));
-        }
+        if (k >= 1)
+            words.append(zWord(powerField(p.power), zCount(plan.steps.at(k - 1)), false));
         for (const QList<QPointF> &contour : layers.at(n - 1 - k)) {
             for (const QPointF &pt : contour) {
                 const QPointF mm(CommonApi::drawToMetric(pt.x() + shape.pos.x()),
@@ -99,11 +121,9 @@ void DataGeneration::gen3DModelData(const ShapeSnapshot &shape, QList<quint64> &
         emit updateProgress(int(k * 100 / n));
     }
     if (n >= 2) {
-        const qint64 total = spaces.isEmpty() ? qint64(n - 1) * uniformCount
-                                              : qint64(std::round(spacingSum * refractive)) + uniformTravel;
-        qDebug() << kSource << "customAllStepDeep:" << spacingSum;
-        qDebug() << kSource << "stepDeep:" << total;
-        words.append(zWord(0, total, true));
+        qDebug() << kSource << "customAllStepDeep:" << plan.spacingSum;
+        qDebug() << kSource << "stepDeep:" << plan.back;
+        words.append(zWord(0, zCount(plan.back), true));
     }
     time += z.estimate_time;
     head = previous;

@@ -3,6 +3,7 @@
 #include "drawImgObj/GraphicsImgShape.h"
 #include "fill/ScanLineHatcher.h"
 #include "generation/DeviceWords.h"
+#include "generation/JobGate.h"
 #include "services/CommonApi.h"
 
 #include <QDebug>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <unordered_map>
 #include <vector>
 
@@ -266,7 +268,7 @@ bool DataGeneration::genImageData(const ShapeSnapshot &shape, QList<quint64> &wo
         if (!lightFlag || (!(laty & 0x3) && (laty & 0x4)))
             return pwmField(period, m);
         if (laty & 0x3)
-            return quint64(m * 255.0 / 100.0);
+            return levelField(m);
         return 0;
     };
 
@@ -483,39 +485,6 @@ struct LayerInput
 
 constexpr quint64 kCentreJump = 0x0800003FFF807FFFULL;
 
-// Z-axis pulses between the board's lowest and highest coordinate ("$M210", "$M211", millimetres)
-// at "$M207" pulses per "$M201" millimetres of lead; 0 when the board does not say.
-double zTravelPulses(const DeviceParamSnapshot &device)
-{
-    const double lead = device.value(QStringLiteral("$M201")).toDouble();
-    const double pulses = device.value(QStringLiteral("$M207")).toDouble();
-    const double low = device.value(QStringLiteral("$M210")).toDouble();
-    const double high = device.value(QStringLiteral("$M211")).toDouble();
-    if (!(lead > 0) || !(pulses > 0) || !(high > low))
-        return 0;
-    return (high - low) * pulses / lead;
-}
-
-// Why the Z steps of a relief of `steps` layer changes cannot be run; empty when they can. The
-// board takes a step as 31 bits of distance with bit 31 for its direction, so a negative step or a
-// return past 31 bits would come out as another move, far beyond the axis.
-QString zMoveRefusal(int stepDeep, int steps, int times, double travel)
-{
-    if (stepDeep == 0 || steps < 1)
-        return QString();
-    if (stepDeep < 0)
-        return DataGeneration::tr("位图分层的步进深度为负数（%1 脉冲），Z轴无法执行，请重新设置步进深度").arg(stepDeep);
-    const qint64 total = qint64(stepDeep) * steps * times;
-    if (total < 0 || total > qint64(0x7FFFFFFF))
-        return DataGeneration::tr("位图分层的Z轴移动共 %1 脉冲，超出板卡可执行的范围，请减小步进深度或每层雕刻次数")
-            .arg(total);
-    if (travel > 0 && double(total) > travel)
-        return DataGeneration::tr("位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数")
-            .arg(total)
-            .arg(qint64(travel));
-    return QString();
-}
-
 LayerResult layerTask(const LayerInput &in, int k)
 {
     LayerResult r;
@@ -570,18 +539,26 @@ LayerResult layerTask(const LayerInput &in, int k)
 class TaskRunnable : public QRunnable
 {
 public:
-    TaskRunnable(const LayerInput &input, int k, QList<QList<quint64>> &layerSlots, double &timeSum, QMutex &mutex)
-        : m_input(input), m_k(k), m_layerSlots(layerSlots), m_timeSum(timeSum), m_mutex(mutex)
+    TaskRunnable(const LayerInput &input, int k, QList<QList<quint64>> &layerSlots, double &timeSum, QMutex &mutex,
+                 std::exception_ptr &failure)
+        : m_input(input), m_k(k), m_layerSlots(layerSlots), m_timeSum(timeSum), m_mutex(mutex), m_failure(failure)
     {
         setAutoDelete(true);
     }
+    // No exception may leave a pool thread: the first one is kept for the generation to report.
     void run() override
     {
-        LayerResult r = layerTask(m_input, m_k);
-        QMutexLocker lock(&m_mutex);
-        m_timeSum += r.time;
-        if (r.index >= 0 && r.index < m_layerSlots.size())
-            m_layerSlots[r.index] = std::move(r.words);
+        try {
+            LayerResult r = layerTask(m_input, m_k);
+            QMutexLocker lock(&m_mutex);
+            m_timeSum += r.time;
+            if (r.index >= 0 && r.index < m_layerSlots.size())
+                m_layerSlots[r.index] = std::move(r.words);
+        } catch (...) {
+            QMutexLocker lock(&m_mutex);
+            if (!m_failure)
+                m_failure = std::current_exception();
+        }
     }
 
 private:
@@ -590,6 +567,7 @@ private:
     QList<QList<quint64>> &m_layerSlots;
     double &m_timeSum;
     QMutex &m_mutex;
+    std::exception_ptr &m_failure;
 };
 
 bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &words, QJsonArray &segments,
@@ -618,7 +596,8 @@ bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &
     const int count = int(gmax - gmin + 1);
     // Checked before any layer is built: the record may come from a project file as it is.
     const int taskCount = count > 1 ? (count - 2) / interval + 1 : 0;
-    const QString zRefusal = zMoveRefusal(ip.stepDeep, taskCount - 1, ip.laminationTimes, zTravelPulses(device()));
+    const QString zRefusal =
+        JobGate::layerZRefusal(ip.stepDeep, taskCount - 1, ip.laminationTimes, JobGate::zTravelPulses(device()));
     if (!zRefusal.isEmpty()) {
         fail(zRefusal);
         return false;
@@ -651,6 +630,7 @@ bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &
     QList<QList<quint64>> layerSlots(256);
     double timeSum = 0;
     QMutex mutex;
+    std::exception_ptr failure;
     QThreadPool pool;
     const int threads = m_imageThreads > 0 ? m_imageThreads : 2 * QThread::idealThreadCount();
     pool.setMaxThreadCount(qMax(1, qMin(layers, threads)));
@@ -664,7 +644,7 @@ bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &
             pool.waitForDone();
             return false;
         }
-        pool.start(new TaskRunnable(in, k, layerSlots, timeSum, mutex));
+        pool.start(new TaskRunnable(in, k, layerSlots, timeSum, mutex, failure));
         ++tasks;
         if (tasks % 4 == 0) {
             pool.waitForDone();
@@ -672,8 +652,22 @@ bool DataGeneration::genImageLayers(const ShapeSnapshot &shape, QList<quint64> &
         }
     }
     pool.waitForDone();
+    if (failure) {
+        fail(failureText(failure));
+        return false;
+    }
 
+    // Every pass of a layer is a copy of its words: the whole must fit one transfer.
+    qint64 layerWords = 0;
+    for (const QList<quint64> &slot : std::as_const(layerSlots))
+        layerWords += slot.size();
+    const qint64 total = words.size() + layerWords * qMax(0, ip.laminationTimes) + 2;
+    if (total > JobGate::kMaxJobWords) {
+        fail(JobGate::sizeRefusal(-1, shape, total));
+        return false;
+    }
     QList<quint64> merged;
+    merged.reserve(qsizetype(layerWords * qMax(0, ip.laminationTimes)));
     for (const QList<quint64> &slot : std::as_const(layerSlots)) {
         if (slot.isEmpty())
             continue;

@@ -2,6 +2,7 @@
 
 #include "generation/DeviceWords.h"
 #include "generation/GCode.h"
+#include "generation/JobGate.h"
 #include "records/DrawShape.h"
 #include "services/ConfigSettings.h"
 
@@ -90,6 +91,10 @@ QList<quint64> DataGeneration::genLaserDate(QList<ShapeSnapshot> shapes, QJsonAr
     beginJobCache();
     const auto endCache = qScopeGuard([this] { m_cacheDeviceValues = false; });
     if (const QString why = refusalReason(shapes); !why.isEmpty()) {
+        fail(why);
+        return {};
+    }
+    if (const QString why = JobGate::shapeRefusal(shapes, m_mode, device()); !why.isEmpty()) {
         fail(why);
         return {};
     }

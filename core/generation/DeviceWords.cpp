@@ -36,6 +36,13 @@ quint64 powerField(double power)
     return quint64(qMin(power, double(kPowerMask))) & kPowerMask;
 }
 
+quint64 levelField(double percent)
+{
+    if (!(percent > 0))
+        return 0;
+    return quint64(qMin(percent, 100.0) * 255.0 / 100.0);
+}
+
 quint64 pointWord(quint64 kind, double x, double y, double power)
 {
     return (kind << 56) | (powerField(power) << 46) | (coordinateField(y) << 23) | coordinateField(x);
@@ -52,7 +59,10 @@ quint64 speedCount(double mmPerSecond, double widthRatio)
     const double count = k * double(float(mmPerSecond)) * 10485760.0;
     if (!(count > 0))
         return 0;
-    return quint64(qMin(count, double(kPayloadMask)));
+    // The payload's top is no double: it rounds up to 2^59, which the mask would turn into 0.
+    if (count >= double(kPayloadMask))
+        return kPayloadMask;
+    return quint64(count);
 }
 
 quint64 speedWord(quint64 kind, double mmPerSecond, double widthRatio)

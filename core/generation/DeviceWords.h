@@ -43,12 +43,15 @@ quint64 coordinateField(double v);
 quint64 truncatedField(double v);
 // Power truncated to an integer; negative or oversized values cannot spill into the kind bits.
 quint64 powerField(double power);
+// 8-bit power level of a percentage, held to 0..255 (a power table may map past 100 %).
+quint64 levelField(double percent);
 
 quint64 pointWord(quint64 kind, double x, double y, double power = 0);
 quint64 truncatedPointWord(quint64 kind, double x, double y);
 
-// Device units per microsecond at 1 mm/s times the speed, scaled by 10 * 2^20. widthRatio is the
-// field scale of the job ($CF07 of a mark job); generation passes its own copy, never a global.
+// Device units per microsecond at 1 mm/s times the speed, scaled by 10 * 2^20, held to the payload.
+// widthRatio is the field scale of the job ($CF07 of a mark job); generation passes its own copy,
+// never a global.
 quint64 speedCount(double mmPerSecond, double widthRatio = 1.0);
 quint64 speedWord(quint64 kind, double mmPerSecond, double widthRatio = 1.0);
 

@@ -7,6 +7,7 @@
 #include "drawLineObj/GraphicsLineItem.h"
 #include "drawdelayobj/GraphicsDelayShape.h"
 #include "drawobj/GraphicsItemGroup.h"
+#include "drawobj/ItemName.h"
 #include "drawobj/LongTagTable.h"
 #include "drawscene/DrawScene.h"
 #include "dxf/GraphicsDXFShape.h"
@@ -600,6 +601,7 @@ bool ProjectLoader::loadElement(QXmlStreamReader *xml, int depth, Node *node)
         codeError = qr->sourceError();
     if (!codeError.isEmpty())
         m_warnings.append(QStringLiteral("Line %1: %2").arg(node->line).arg(codeError));
+    ItemName::read(shape, attributes);
     node->shape = shape;
     return true;
 }

@@ -14,6 +14,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+namespace gravcore {
+
 int CommonApi::max_area_size = 100;
 int CommonApi::scene_area_width = CommonApi::max_area_size * 50;
 int CommonApi::max_scene_area_width = CommonApi::max_area_size * 500;
@@ -310,3 +312,5 @@ bool CommonApi::readWorkbook(const QString &path, QMap<int, QMap<int, QString>> 
     table = rows;
     return true;
 }
+
+} // namespace gravcore

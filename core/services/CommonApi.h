@@ -13,6 +13,10 @@
 
 class QTextCodec;
 
+// The core library keeps its own CommonApi under its own namespace: the application has another
+// class of that name, and one program holding both must fail to build, not mix their layouts.
+namespace gravcore {
+
 // Library-wide values and small services of the core library. Everything is static; the globals
 // carry no lock: the facade writes them on the GUI thread only between generations, and readers
 // copy the (implicitly shared) containers before use.
@@ -72,3 +76,7 @@ private:
 
     static CommonApi *self;
 };
+
+} // namespace gravcore
+
+using gravcore::CommonApi;

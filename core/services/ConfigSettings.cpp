@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace gravcore {
+
 ConfigSettings::ConfigSettings(const QString &fileName)
     : ConfigSettings(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                          + QStringLiteral("/config"),
@@ -55,3 +57,5 @@ bool ConfigSettings::hasKey(const QString &key) const
 {
     return m_settings->contains(key);
 }
+
+} // namespace gravcore

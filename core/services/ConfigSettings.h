@@ -7,6 +7,10 @@
 
 class QSettings;
 
+// The core library keeps its own INI wrapper under its own namespace: the application has another
+// class of that name, and one program holding both must fail to build, not mix their layouts.
+namespace gravcore {
+
 // The core library's INI wrapper: entries are addressed as "/group/key" and every change is written
 // to disk before the call returns. Not a QObject; one thread at a time.
 class ConfigSettings
@@ -32,3 +36,7 @@ private:
     QString m_path;
     std::unique_ptr<QSettings> m_settings;
 };
+
+} // namespace gravcore
+
+using gravcore::ConfigSettings;

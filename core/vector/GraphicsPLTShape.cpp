@@ -199,6 +199,8 @@ void GraphicsPLTShape::writeParam(QXmlStreamWriter *xml) const
     xml->writeAttribute(QStringLiteral("width"), xmlReal(m_width));
     xml->writeAttribute(QStringLiteral("height"), xmlReal(m_height));
     xml->writeAttribute(QStringLiteral("svgPath"), m_filePath);
+    if (!m_filePath.isEmpty())
+        writeReading(xml);
     xml->writeStartElement(QStringLiteral("data"));
     xml->writeAttribute(QStringLiteral("path"), m_commandList.join(QLatin1Char('@')));
     xml->writeEndElement();
@@ -214,6 +216,7 @@ void GraphicsPLTShape::readParam(QXmlStreamReader *xml)
     m_width = readReal(xml, QStringLiteral("width"), 0, c);
     m_height = readReal(xml, QStringLiteral("height"), 0, c);
     m_filePath = xml->attributes().value(QLatin1String("svgPath")).toString();
+    readReading(xml);
 
     // Every step stays inside "param": readNextStartElement stops at its end tag.
     if (!xml->readNextStartElement())
@@ -261,7 +264,7 @@ void GraphicsPLTShape::setFilePTextParam()
             }
             m_filePath = unpacked;
         }
-        setFromVectorFile(VectorFileReader::read(m_filePath));
+        setFromVectorFile(VectorFileReader::read(m_filePath, {}, m_reading));
         return;
     }
     if (!m_filePath.isEmpty()) {

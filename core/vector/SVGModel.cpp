@@ -159,6 +159,11 @@ bool SVGModel::statesPhysicalSize() const
     return m_image && m_image->physicalSize;
 }
 
+bool SVGModel::isDocument() const
+{
+    return m_image && m_image->document;
+}
+
 bool SVGModel::loadText(const QByteArray &utf8)
 {
     svgImageFree(m_image);
@@ -166,7 +171,7 @@ bool SVGModel::loadText(const QByteArray &utf8)
     // Rewriting through the XML reader costs as much as the parse; it is needed only for nested
     // svg elements and for style text in CDATA sections.
     QByteArray buffer = needsFlattening(utf8) ? flattenNestedSVGs(QString::fromUtf8(utf8)).toUtf8() : utf8;
-    m_image = svgParse(buffer.data(), "px", 96.0f);
+    m_image = svgParseContent(buffer.data(), "px", 96.0f, m_unusedContent);
     return m_image != nullptr;
 }
 

@@ -29,6 +29,11 @@ public:
     // Whether the document gives its size in a physical unit (width="60mm"): its pixels are then
     // true 96ths of an inch.
     bool statesPhysicalSize() const;
+    // Whether an svg element was read.
+    bool isDocument() const;
+    // Whether the content of symbols and every child of a switch are drawn where they stand (the
+    // unitless reading), for texts loaded after it is set.
+    void setUnusedContentDrawn(bool on) { m_unusedContent = on; }
 
     // Sampled points one file may give: a few megabytes of path text sample to gigabytes.
     static constexpr qsizetype kMaxPoints = 8000000;
@@ -37,5 +42,6 @@ public:
 
 private:
     SvgImage *m_image = nullptr;
+    bool m_unusedContent = false;
     mutable QString m_errorString;
 };

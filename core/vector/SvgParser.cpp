@@ -1,10 +1,15 @@
 #include "vector/SvgParser.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -420,6 +425,18 @@ struct Parser
     bool defsFlag = false;
     bool styleFlag = false;
     int classDepth = 0; // inside the declarations of a class rule
+    // Elements left out with their content (a symbol, the children of a switch past the one it
+    // draws): above 0 inside one, counting its open elements.
+    int skipDepth = 0;
+    int depth = 0; // open elements that are read
+    struct Switch
+    {
+        int depth;   // the switch's own
+        bool chosen; // a child is drawn
+    };
+    std::vector<Switch> switches;
+    bool unusedContent = false; // symbols and every switch child drawn where they stand
+    std::vector<std::string> languages; // the user's, lower case: "de-de", "de"
 
     ~Parser();
 
@@ -468,6 +485,9 @@ struct Parser
     void parseLine(const char **attr);
     void parsePoly(const char **attr, bool closeFlag);
     void parseSvg(const char **attr);
+    void startReadElement(const char *el, const char **attrs);
+    void endReadElement(const char *el);
+    bool conditionsHold(const char **attrs) const;
     void parseGradient(const char **attr, int8_t type);
     void parseGradientStop(const char **attr);
     void pathArc(float *cpx, float *cpy, const float *args, int rel);
@@ -1578,6 +1598,7 @@ void Parser::parsePoly(const char **attrs, bool closeFlag)
 
 void Parser::parseSvg(const char **attrs)
 {
+    image->document = true;
     for (int i = 0; attrs[i]; i += 2) {
         if (parseAttr(attrs[i], attrs[i + 1]))
             continue;
@@ -1699,7 +1720,96 @@ void Parser::parseGradientStop(const char **attrs)
     }
 }
 
+namespace {
+// Elements whose content is drawn only where something refers to it: a use (not read) for a
+// symbol, a clip, mask, marker or pattern reference (not read either).
+bool holdsContentNotDrawn(const char *el)
+{
+    return std::strcmp(el, "symbol") == 0 || std::strcmp(el, "clipPath") == 0 || std::strcmp(el, "mask") == 0
+           || std::strcmp(el, "marker") == 0 || std::strcmp(el, "pattern") == 0;
+}
+
+const char *attribute(const char **attrs, const char *name)
+{
+    for (int i = 0; attrs[i]; i += 2) {
+        if (std::strcmp(attrs[i], name) == 0)
+            return attrs[i + 1];
+    }
+    return nullptr;
+}
+
+// Whether one of the comma-separated language tags is one of the user's ("en" holds for "en-US").
+bool languageHolds(const char *list, const std::vector<std::string> &languages)
+{
+    std::string tags(list);
+    size_t at = 0;
+    while (at <= tags.size()) {
+        size_t end = tags.find(',', at);
+        if (end == std::string::npos)
+            end = tags.size();
+        std::string tag = tags.substr(at, end - at);
+        tag.erase(0, tag.find_first_not_of(" \t\r\n"));
+        tag.erase(tag.find_last_not_of(" \t\r\n") + 1);
+        for (char &c : tag)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string &l : languages) {
+            if (!tag.empty() && (l == tag || (l.size() > tag.size() && l.compare(0, tag.size(), tag) == 0 && l[tag.size()] == '-')))
+                return true;
+        }
+        at = end + 1;
+    }
+    return false;
+}
+} // namespace
+
+// The conditions of an element (requiredFeatures always holds, as in SVG 2).
+bool Parser::conditionsHold(const char **attrs) const
+{
+    if (attribute(attrs, "requiredExtensions"))
+        return false;
+    const char *language = attribute(attrs, "systemLanguage");
+    return !language || languageHolds(language, languages);
+}
+
 void Parser::startElement(const char *el, const char **attrs)
+{
+    if (skipDepth > 0) {
+        ++skipDepth;
+        return;
+    }
+    if (!unusedContent) {
+        if (!switches.empty() && switches.back().depth == depth) {
+            // A switch draws its first child whose conditions hold, and no other.
+            if (switches.back().chosen || !conditionsHold(attrs)) {
+                skipDepth = 1;
+                return;
+            }
+            switches.back().chosen = true;
+        }
+        if (holdsContentNotDrawn(el)) {
+            skipDepth = 1;
+            return;
+        }
+    }
+    ++depth;
+    if (!unusedContent && std::strcmp(el, "switch") == 0)
+        switches.push_back({depth, false});
+    startReadElement(el, attrs);
+}
+
+void Parser::endElement(const char *el)
+{
+    if (skipDepth > 0) {
+        --skipDepth;
+        return;
+    }
+    if (!switches.empty() && switches.back().depth == depth)
+        switches.pop_back();
+    depth = std::max(0, depth - 1);
+    endReadElement(el);
+}
+
+void Parser::startReadElement(const char *el, const char **attrs)
 {
     if (defsFlag) {
         if (std::strcmp(el, "linearGradient") == 0)
@@ -1759,7 +1869,7 @@ void Parser::startElement(const char *el, const char **attrs)
     }
 }
 
-void Parser::endElement(const char *el)
+void Parser::endReadElement(const char *el)
 {
     if (std::strcmp(el, "g") == 0) {
         if (!defsFlag)
@@ -1789,10 +1899,15 @@ void parseElement(char *s, Parser &p)
     if (!*s || *s == '?' || *s == '!')
         return;
     const char *name = s;
-    while (*s && !isSpace(*s))
+    while (*s && !isSpace(*s) && !(*s == '/' && s[1] == '\0'))
         ++s;
-    if (*s)
+    if (*s == '/') {
+        // "<g/>": an element without content.
+        *s = '\0';
+        end = true;
+    } else if (*s) {
         *s++ = '\0';
+    }
     while (!end && *s && nattr < kMaxTagAttrs * 2) {
         char *attrName = nullptr;
         char *value = nullptr;
@@ -2105,9 +2220,20 @@ void Parser::scaleToViewbox(const char *units)
 
 SvgImage *svgParse(char *input, const char *units, float dpi)
 {
+    return svgParseContent(input, units, dpi, false);
+}
+
+SvgImage *svgParseContent(char *input, const char *units, float dpi, bool unusedContent)
+{
     auto *p = new (std::nothrow) Parser;
     if (!p)
         return nullptr;
+    p->unusedContent = unusedContent;
+    try {
+        for (const QString &language : QLocale().uiLanguages())
+            p->languages.push_back(language.toLower().toStdString());
+    } catch (const std::bad_alloc &) {
+    }
     p->image = new (std::nothrow) SvgImage;
     if (!p->image) {
         delete p;

@@ -69,6 +69,8 @@ struct SvgImage
     float height = 0;
     // The outermost width or height is a physical length (mm, cm, in, pt or pc).
     bool physicalSize = false;
+    // An svg element was read.
+    bool document = false;
     SvgShape *shapes = nullptr;
 };
 
@@ -78,4 +80,9 @@ enum SvgShapeFlags : uint8_t { SvgVisible = 0x01 };
 // owns). units names the output unit ("px", "pt", "pc", "mm", "cm", "in"; anything else: pixels);
 // dpi converts physical units. Null only when memory for the image runs out. Free with svgImageFree.
 SvgImage *svgParse(char *input, const char *units, float dpi);
+// The same; unusedContent: the content of symbols (which only a use draws, and use is not read)
+// and every child of a switch are drawn where they stand, as the unitless reading drew them.
+// Otherwise a switch draws its first child whose conditions hold (requiredExtensions never does,
+// systemLanguage where one of its languages is the user's).
+SvgImage *svgParseContent(char *input, const char *units, float dpi, bool unusedContent);
 void svgImageFree(SvgImage *image);

@@ -55,7 +55,7 @@ bool VectorFileReader::isUsableOutline(const QRectF &r)
     return r.width() > 0 || r.height() > 0;
 }
 
-VectorFileResult VectorFileReader::read(const QString &path, const std::function<void(int)> &progress)
+VectorFileResult VectorFileReader::read(const QString &path, const std::function<void(int)> &progress, int reading)
 {
     if (!QFileInfo::exists(path))
         return failed(VectorSourceStatus::FileMissing, QCoreApplication::translate("GraphicsPLTShape", "The vector file %1 does not exist").arg(path));
@@ -70,16 +70,17 @@ VectorFileResult VectorFileReader::read(const QString &path, const std::function
     file.close();
     if (progress)
         progress(20);
-    return readData(path, bytes, progress);
+    return readData(path, bytes, progress, reading);
 }
 
 VectorFileResult VectorFileReader::readData(const QString &name, const QByteArray &bytes,
-                                            const std::function<void(int)> &progress)
+                                            const std::function<void(int)> &progress, int reading)
 {
     VectorFileResult result;
     QPainterPath source;
     if (isSvgFile(name)) {
         SVGModel model;
+        model.setUnusedContentDrawn(reading < SourceReading::kBoundedTexts);
         // Line ends as a text-mode read would give them.
         QByteArray text = bytes;
         text.replace("\r\n", "\n");
@@ -99,7 +100,8 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
             points += poly.size();
         // Scaled and mirrored polygon by polygon: mapping a finished path would copy it. A
         // document that states its physical size keeps it; the others keep the scale they always had.
-        const double s = model.statesPhysicalSize() ? kSceneUnitsPerPhysicalPixel : kSceneUnitsPerSourceUnit;
+        const double s = model.statesPhysicalSize() && reading >= SourceReading::kStatedUnits ? kSceneUnitsPerPhysicalPixel
+                                                                                                : kSceneUnitsPerSourceUnit;
         QPainterPath yUp;
         yUp.reserve(int(qMin<qsizetype>(points, std::numeric_limits<int>::max())));
         for (QPolygonF poly : contours) {
@@ -111,8 +113,12 @@ VectorFileResult VectorFileReader::readData(const QString &name, const QByteArra
                 pt = QPointF(pt.x() * s, -pt.y() * s);
             yUp.addPolygon(poly);
         }
-        if (yUp.elementCount() == 0)
+        if (yUp.elementCount() == 0 && !model.isDocument())
             return failed(VectorSourceStatus::FileUnreadable, QStringLiteral("not a vector file: %1").arg(name));
+        // A document of texts alone, or of outlines all left out: texts are not read.
+        if (yUp.elementCount() == 0)
+            return failed(VectorSourceStatus::FileUnreadable,
+                          QCoreApplication::translate("GraphicsPLTShape", "文件中没有可绘制的图形: %1").arg(name));
         result.status = VectorSourceStatus::Ok;
         result.yUp = yUp;
         return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawobj/SourceReading.h"
+
 #include <QPainterPath>
 #include <QString>
 
@@ -29,10 +31,13 @@ constexpr double kMaxSourceCoordinate = 1e6;
 // The suffix of the lower-cased name contains "svg" or "ai" (a containment test, as always).
 bool isVectorFile(const QString &name);
 bool isSvgFile(const QString &name);
-// progress, when given, hears the share done in percent (read, outlines, path built).
-VectorFileResult read(const QString &path, const std::function<void(int)> &progress = {});
+// progress, when given, hears the share done in percent (read, outlines, path built); reading
+// is the reading of SourceReading the file is read under.
+VectorFileResult read(const QString &path, const std::function<void(int)> &progress = {},
+                      int reading = SourceReading::kCurrent);
 // The same from bytes already read; name decides the kind and appears in messages.
-VectorFileResult readData(const QString &name, const QByteArray &bytes, const std::function<void(int)> &progress = {});
+VectorFileResult readData(const QString &name, const QByteArray &bytes, const std::function<void(int)> &progress = {},
+                          int reading = SourceReading::kCurrent);
 // An outline worth keeping: finite, not empty in both directions, within the coordinate bound.
 bool isUsableOutline(const QPainterPath &path);
 bool isUsableOutline(const QRectF &bounds);

@@ -3,6 +3,7 @@
 #include "Voxtra.h"
 
 #include <QDebug>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <system_error>
@@ -64,6 +65,28 @@ bool stopRequested()
     if (t_token)
         return t_token->stop.load(std::memory_order_relaxed);
     return g_stop_signal.load();
+}
+
+void forPieces(size_t count, size_t piece, const std::function<void(size_t, size_t)> &body)
+{
+    if (count == 0)
+        return;
+    piece = std::max<size_t>(piece, 1);
+    std::vector<size_t> starts;
+    for (size_t at = 0; at < count; at += piece)
+        starts.push_back(at);
+    if (starts.size() == 1) {
+        body(0, count);
+        return;
+    }
+    const RunToken *token = t_token;
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), starts, [&](size_t at) {
+        const RunToken *outer = t_token;
+        t_token = token;
+        if (!stopRequested())
+            body(at, std::min(count, at + piece));
+        t_token = outer;
+    });
 }
 
 RunScope::RunScope(std::shared_ptr<RunToken> token)

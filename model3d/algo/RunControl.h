@@ -17,6 +17,10 @@ struct RunToken
 
 bool stopRequested();
 
+// Runs body(begin, end) over [0, count) in pieces of at most `piece` on Qt's global pool; the
+// pieces see the stop requests of the calling run. The pieces must not depend on each other.
+void forPieces(size_t count, size_t piece, const std::function<void(size_t, size_t)> &body);
+
 // Makes a token known to the process-wide flag for the run's life and installs it as this
 // thread's token while the scope lives.
 class RunScope

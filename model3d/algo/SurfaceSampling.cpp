@@ -103,16 +103,35 @@ QList<Vertex> incrassationKD_noEigen(const QList<Vertex> &points, int k, int lay
     const float m = std::min({hi.x() - lo.x(), hi.y() - lo.y(), hi.z() - lo.z()});
     const float offset = m > 0 ? m / 1000.0f : 1e-6f;
     const int copies = layers >= 3 ? 3 : std::max(layers, 0);
+    // Every point asks the tree for its neighbours, millions of times for a small model. Asked in
+    // the tree's own order, neighbouring points come one after the other and find the tree's
+    // nodes still in the cache; the pieces run side by side. Each point's direction depends on
+    // the tree alone, so the result is the same as asking one by one in list order.
+    const size_t n = cloud.points.size();
+    std::vector<QVector3D> directions(n);
+    const std::vector<size_t> &treeOrder = tree.vAcc;
+    constexpr size_t kPiece = 16384;
+    forPieces(n, kPiece, [&](size_t from, size_t to) {
+        for (size_t j = from; j < to; ++j) {
+            if ((j & 1023) == 0 && stopRequested())
+                return;
+            const size_t i = treeOrder.size() == n ? treeOrder[j] : j;
+            const PointCloud::Point &p = cloud.points[i];
+            QVector3D d = computeNormal_WeightedDirection(tree, cloud, QVector3D(p.x, p.y, p.z), k);
+            if (QVector3D::dotProduct(d, d) < 1e-12f)
+                d = QVector3D(0, 0, 1);
+            else
+                d = keepOrNormalise(d);
+            directions[i] = d;
+        }
+    });
+    if (stopRequested())
+        return {};
     QList<Vertex> result;
     result.reserve(points.size() * std::max(copies, 1));
-    for (const Vertex &v : points) {
-        if (stopRequested())
-            return {};
-        QVector3D d = computeNormal_WeightedDirection(tree, cloud, v.position, k);
-        if (QVector3D::dotProduct(d, d) < 1e-12f)
-            d = QVector3D(0, 0, 1);
-        else
-            d = keepOrNormalise(d);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const Vertex &v = points.at(i);
+        const QVector3D &d = directions[size_t(i)];
         auto append = [&](const QVector3D &position) {
             Vertex &copy = result.emplaceBack(v);
             copy.normal = d;

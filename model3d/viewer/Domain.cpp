@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -88,6 +87,8 @@ Domain::Domain(QWidget *parent) : QMainWindow(parent), d(std::make_unique<Privat
 
 Domain::~Domain()
 {
+    if (d->loading)
+        QApplication::restoreOverrideCursor();
     // Views go before the objects they use; a manager's destructor waits for its own runs.
     if (d->view)
         d->view->disconnect(this);
@@ -260,8 +261,8 @@ bool Domain::loadModel(const QString &path)
     }
     // The file is read into a loader of its own on the pool, so the page keeps painting and the
     // model shown stays whole until the new one is ready; the window takes no input meanwhile.
+    // The read holds nothing of the window: a window closed meanwhile is never called back.
     auto fresh = std::make_shared<ModelFileLoader>();
-    QString failure;
     const auto read = [fresh, path]() -> QString {
         try {
             return fresh->load(path) ? QString() : fresh->lastError();
@@ -274,30 +275,26 @@ bool Domain::loadModel(const QString &path)
     d->loading = true;
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    QPointer<Domain> self(this);
-    {
-        QFutureWatcher<QString> watcher;
-        QEventLoop wait;
-        connect(&watcher, &QFutureWatcher<QString>::finished, &wait, &QEventLoop::quit);
-        watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), read));
-        if (!watcher.isFinished())
-            wait.exec();
-        failure = watcher.result();
-    }
-    QApplication::restoreOverrideCursor();
-    if (!self)
-        return false;
-    d->loading = false;
-    setEnabled(true);
-    if (!failure.isEmpty()) {
-        qWarning().noquote() << kSource << "loadModel:" << path << failure;
-        QMessageBox::warning(this, tr("错误"), failure);
-        return false;
-    }
-    d->loader = fresh;
-    initModelWidget();
-    initConnections();
-    qDebug() << kSource << "Model loaded successfully.";
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, fresh, path] {
+        const QString failure = watcher->result();
+        watcher->deleteLater();
+        QApplication::restoreOverrideCursor();
+        d->loading = false;
+        setEnabled(true);
+        if (!failure.isEmpty()) {
+            qWarning().noquote() << kSource << "loadModel:" << path << failure;
+            QMessageBox::warning(this, tr("错误"), failure);
+            emit modelOpened(path, false);
+            return;
+        }
+        d->loader = fresh;
+        initModelWidget();
+        initConnections();
+        qDebug() << kSource << "Model loaded successfully.";
+        emit modelOpened(path, true);
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), read));
     return true;
 }
 
@@ -315,10 +312,17 @@ void Domain::on_actionOpenFile_triggered()
                                      tr("3D模型文件 (*.stl *.STL *.glb *.gltf *.GLB *.obj *.OBJ);;所有文件 (*.*)"));
     if (path.isEmpty() || !loadModel(path))
         return;
-    updateCurrentFileLabel(path);
-    refreshUI();
-    qDebug() << kSource << "Model Size: " << d->view->getModelSize(1, 1, 1) << " Crystal Size: "
-             << d->view->getObbSize();
+    connect(
+        this, &Domain::modelOpened, this,
+        [this](const QString &opened, bool ok) {
+            if (!ok)
+                return;
+            updateCurrentFileLabel(opened);
+            refreshUI();
+            qDebug() << kSource << "Model Size: " << d->view->getModelSize(1, 1, 1) << " Crystal Size: "
+                     << d->view->getObbSize();
+        },
+        Qt::SingleShotConnection);
 }
 
 void Domain::rotateXYZ(float x, float y, float z)

@@ -1,5 +1,8 @@
 #include "ModelRTSTranformationDialog.h"
 
+#include "DecimalInput.h"
+#include "DecimalSpinBox.h"
+
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -56,7 +59,7 @@ public:
                     sizes[a]->setObjectName(field);
                     row->addWidget(sizes[a]);
                 } else {
-                    spins[c == 0 ? 0 : c == 1 ? 1 : 2][a] = new QDoubleSpinBox(layoutWidget);
+                    spins[c == 0 ? 0 : c == 1 ? 1 : 2][a] = new DecimalSpinBox(layoutWidget);
                     spins[c == 0 ? 0 : c == 1 ? 1 : 2][a]->setObjectName(field);
                     row->addWidget(spins[c == 0 ? 0 : c == 1 ? 1 : 2][a]);
                 }
@@ -235,7 +238,7 @@ void ModelRTSTranformationDialog::setScaling(float x, float y, float z)
 
 void ModelRTSTranformationDialog::setSize(float x, float y, float z)
 {
-    ui->sizes[0]->setText(QString::number(x, 'f', 3));
-    ui->sizes[1]->setText(QString::number(y, 'f', 3));
-    ui->sizes[2]->setText(QString::number(z, 'f', 3));
+    ui->sizes[0]->setText(DecimalInput::display(x, 3));
+    ui->sizes[1]->setText(DecimalInput::display(y, 3));
+    ui->sizes[2]->setText(DecimalInput::display(z, 3));
 }

@@ -1,5 +1,7 @@
 #include "SlicingSettingsDialog.h"
 
+#include "DecimalInput.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -81,7 +83,7 @@ const char *const kErrorMark = "QLineEdit { border: 2px solid red; background-co
 
 float readFloat(const QLineEdit *edit)
 {
-    return edit->text().toFloat();
+    return float(DecimalInput::toDouble(edit->text()));
 }
 
 } // namespace
@@ -102,10 +104,11 @@ SlicingSettingsDialog::~SlicingSettingsDialog()
 
 void SlicingSettingsDialog::iniUI()
 {
-    signedValidator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?\\d*\\.?\\d+$")), this);
+    const QString point = DecimalInput::pointPattern();
+    signedValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^-?\\d*%1?\\d+$").arg(point)), this);
     nonNegativeValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[+]?([0-9]*\\.?[0-9]+|[0-9]+\\.?[0-9]*)$")), this);
+        QRegularExpression(QStringLiteral("^[+]?([0-9]*%1?[0-9]+|[0-9]+%1?[0-9]*)$").arg(point)), this);
     for (QLineEdit *e : {ui->sliceNormX, ui->sliceNormY, ui->sliceNormZ})
         e->setValidator(signedValidator);
     for (QLineEdit *e : {ui->slicingStride, ui->uniformScaleFactor, ui->ditherCoefficient, ui->mergeCoefficient})

@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>Die Z-Bewegungen der Bitmap-Schichten ergeben zusammen %1 Impulse, mehr als der Z-Achsen-Hub von %2 Impulsen. Verringern Sie die Schritttiefe oder die Durchgänge pro Schicht</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>Beim Erzeugen der Auftragsdaten ging der Speicher aus; der Auftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>Das Erzeugen der Auftragsdaten ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>Das Erzeugen der Auftragsdaten ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>Die Datei enthält nichts Zeichenbares: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Plotdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -696,6 +712,177 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>点坐标解析错误</source>
         <translation>Punktkoordinaten können nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Abgerundetes Rechteck</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Strichcode</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>Farbbild</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>3D-Modell</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>DXF-Zeichnung</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>Vektorpfad</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1: %2 ist %3, außerhalb des zulässigen Bereichs %4 bis %5; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1: %2 ist %3; der Wert muss größer als 0 und höchstens %4 sein; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>Frequenz (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>Pulsbreite (ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>Leistung (%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>Mindestleistung (%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>Höchstleistung (%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Anzahl der Durchgänge</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>Punktverzögerung (μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>Motorgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>%2 der Füllung %1</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>Auflösung (DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>Durchgänge pro Schicht</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>Schritttiefe (Impulse)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: ein Z-Schritt von %2 Impulsen liegt außerhalb dessen, was die Karte ausführen kann (0 bis %3 Impulse); der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: die Z-Bewegungen ergeben zusammen %2 Impulse, außerhalb dessen, was die Karte ausführen kann (0 bis %3 Impulse); der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1: die Z-Bewegungen ergeben zusammen %2 Impulse, mehr als der Z-Achsen-Hub von %3 Impulsen; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1 bei %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>Objekt (%1)</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>Objekt %1 (%2)</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>Die Plattenanzahl ist %1, außerhalb des zulässigen Bereichs 1 bis %2; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>Der Spannfutterdurchmesser von %1 mm ist kein gültiger Durchmesser; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>Die Markieranzahl ist %1, außerhalb des zulässigen Bereichs 0 bis %2; der Auftrag kann nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 erzeugt %2 Byte Daten, mehr als die %3 Byte, die die Karte auf einmal annimmt; verringern Sie die Durchgänge pro Schicht oder die Bildgröße</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Die DXF-Datei ist leer: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Binäre DXF-Dateien werden nicht unterstützt; Zeichnung als Text-DXF speichern: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>Die binäre DXF-Datei ist beschädigt (bei Byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>Die DXF-Datei ist leer</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Binäre DXF-Dateien werden nicht unterstützt; Zeichnung als Text-DXF speichern</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>The Z moves of the bitmap layers add up to %1 pulses, beyond the Z-axis travel of %2 pulses. Reduce the step depth or the passes per layer</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>Memory ran out while generating the job data; the job was cancelled</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>Generating the job data failed: %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>Generating the job data failed</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Do you want to save your changes?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>The file holds nothing that can be drawn: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Cannot read the plot file %1: %2</translation>
     </message>
@@ -696,6 +712,177 @@ Do you want to save your changes?</translation>
     <message>
         <source>点坐标解析错误</source>
         <translation>Cannot parse the point coordinates</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>Colour image</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>3D model</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>DXF drawing</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>Vector path</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1: %2 is %3, outside the allowed range %4 to %5; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1: %2 is %3; it must be above 0 and at most %4; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>pulse width (ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>power (%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>minimum power (%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>maximum power (%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>number of passes</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>dot delay (μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>motor speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>%2 of fill %1</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>resolution (DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>passes per layer</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>step depth (pulses)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: a Z step of %2 pulses is outside what the board can run (0 to %3 pulses); the job cannot be run</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: the Z moves total %2 pulses, outside what the board can run (0 to %3 pulses); the job cannot be run</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1: the Z moves total %2 pulses, more than the Z axis travel of %3 pulses; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1 at %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>Object (%1)</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>Object %1 (%2)</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>The plate count is %1, outside the allowed range 1 to %2; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>The chuck diameter of %1 mm is not a valid diameter; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>The mark count is %1, outside the allowed range 0 to %2; the job cannot be run</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 makes %2 bytes of data, more than the %3 bytes the board takes at once; reduce the passes per layer or the picture size</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Do you want to save your changes?</translation>
         <translation>The DXF file is empty: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Binary DXF files are not supported; save the drawing as text DXF: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>The binary DXF file is damaged (at byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Do you want to save your changes?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>The DXF file is empty</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Binary DXF files are not supported; save the drawing as text DXF</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

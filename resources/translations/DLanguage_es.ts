@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>Los movimientos Z de las capas del mapa de bits suman %1 pulsos, más que el recorrido del eje Z de %2 pulsos. Reduzca la profundidad de paso o las pasadas por capa</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>Se agotó la memoria al generar los datos del trabajo; el trabajo se canceló</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>Error al generar los datos del trabajo: %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>Error al generar los datos del trabajo</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Do you want to save your changes?</source>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>El archivo no contiene nada que se pueda dibujar: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>No se puede leer el archivo de trazado %1: %2</translation>
     </message>
@@ -696,6 +712,177 @@ Do you want to save your changes?</source>
     <message>
         <source>点坐标解析错误</source>
         <translation>No se pueden analizar las coordenadas del punto</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polilínea</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>Imagen en color</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>Modelo 3D</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>Dibujo DXF</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>Trazado vectorial</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1: %2 es %3, fuera del rango permitido de %4 a %5; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1: %2 es %3; debe ser mayor que 0 y como máximo %4; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>velocidad (mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>frecuencia (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>ancho de pulso (ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>potencia (%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>potencia mínima (%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>potencia máxima (%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>número de pasadas</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>retardo de punto (μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>velocidad del motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>%2 del relleno %1</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>resolución (DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>pasadas por capa</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>profundidad de paso (pulsos)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: un paso Z de %2 pulsos está fuera de lo que la tarjeta puede ejecutar (0 a %3 pulsos); el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: los movimientos Z suman %2 pulsos, fuera de lo que la tarjeta puede ejecutar (0 a %3 pulsos); el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1: los movimientos Z suman %2 pulsos, más que el recorrido del eje Z de %3 pulsos; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1 en %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>Objeto (%1)</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>Objeto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>El número de placas es %1, fuera del rango permitido de 1 a %2; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>El diámetro del mandril de %1 mm no es un diámetro válido; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>El número de marcados es %1, fuera del rango permitido de 0 a %2; el trabajo no se puede ejecutar</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 genera %2 bytes de datos, más que los %3 bytes que la tarjeta acepta de una vez; reduzca las pasadas por capa o el tamaño de la imagen</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Do you want to save your changes?</source>
         <translation>El archivo DXF está vacío: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>No se admiten archivos DXF binarios; guarde el dibujo como DXF de texto: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>El archivo DXF binario está dañado (en el byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Do you want to save your changes?</source>
     <message>
         <source>DXF文件为空</source>
         <translation>El archivo DXF está vacío</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>No se admiten archivos DXF binarios; guarde el dibujo como DXF de texto</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>Les déplacements Z des couches du bitmap totalisent %1 impulsions, au-delà de la course de l&apos;axe Z de %2 impulsions. Réduisez la profondeur de pas ou le nombre de passes par couche</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>La mémoire s'est épuisée pendant la génération des données de la tâche ; la tâche a été annulée</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>Échec de la génération des données de la tâche : %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>Échec de la génération des données de la tâche</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>Le fichier ne contient rien de dessinable : %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Impossible de lire le fichier de tracé %1 : %2</translation>
     </message>
@@ -696,6 +712,177 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>点坐标解析错误</source>
         <translation>Impossible de lire les coordonnées des points</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rectangle arrondi</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polyligne</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Code-barres</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Image matricielle</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>Image couleur</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>Modèle 3D</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>Dessin DXF</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>Tracé vectoriel</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Temporisation</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1 : %2 vaut %3, hors de la plage autorisée de %4 à %5 ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1 : %2 vaut %3 ; la valeur doit être supérieure à 0 et au plus %4 ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>vitesse (mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>fréquence (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>largeur d'impulsion (ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>puissance (%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>puissance minimale (%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>puissance maximale (%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>nombre de passes</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>temporisation de point (μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>vitesse du moteur (mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>%2 du remplissage %1</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>résolution (DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>passes par couche</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>profondeur de pas (impulsions)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1 : un pas Z de %2 impulsions dépasse ce que la carte peut exécuter (0 à %3 impulsions) ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1 : les déplacements Z totalisent %2 impulsions, hors de ce que la carte peut exécuter (0 à %3 impulsions) ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1 : les déplacements Z totalisent %2 impulsions, plus que la course de l'axe Z de %3 impulsions ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1 à %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>Objet (%1)</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>Objet %1 (%2)</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>Le nombre de plateaux vaut %1, hors de la plage autorisée de 1 à %2 ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>Le diamètre du mandrin de %1 mm n'est pas un diamètre valide ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>Le nombre de marquages vaut %1, hors de la plage autorisée de 0 à %2 ; la tâche ne peut pas être exécutée</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 produit %2 octets de données, plus que les %3 octets que la carte accepte en une fois ; réduisez les passes par couche ou la taille de l'image</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Le fichier DXF est vide : %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Les fichiers DXF binaires ne sont pas pris en charge ; enregistrez le dessin en DXF texte : %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>Le fichier DXF binaire est endommagé (à l&apos;octet %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>Le fichier DXF est vide</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Les fichiers DXF binaires ne sont pas pris en charge ; enregistrez le dessin en DXF texte</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

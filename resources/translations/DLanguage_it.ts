@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>I movimenti Z degli strati della bitmap sommano %1 impulsi, oltre la corsa dell&apos;asse Z di %2 impulsi. Ridurre la profondità di passo o le passate per strato</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>La memoria si è esaurita durante la generazione dei dati del lavoro; il lavoro è stato annullato</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>Generazione dei dati del lavoro non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>Generazione dei dati del lavoro non riuscita</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Salvare le modifiche?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>Il file non contiene nulla di disegnabile: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Impossibile leggere il file di plot %1: %2</translation>
     </message>
@@ -696,6 +712,177 @@ Salvare le modifiche?</translation>
     <message>
         <source>点坐标解析错误</source>
         <translation>Impossibile leggere le coordinate dei punti</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Rettangolo arrotondato</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellisse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Poligono</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polilinea</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Codice a barre</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>Immagine a colori</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>Modello 3D</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>Disegno DXF</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>Tracciato vettoriale</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Oggetto</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1: %2 è %3, fuori dall'intervallo consentito da %4 a %5; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1: %2 è %3; deve essere maggiore di 0 e al massimo %4; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>velocità (mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>frequenza (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>larghezza d'impulso (ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>potenza (%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>potenza minima (%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>potenza massima (%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>numero di passate</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>ritardo punto (μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>velocità del motore (mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>%2 del riempimento %1</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>risoluzione (DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>passate per strato</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>profondità di passo (impulsi)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: un passo Z di %2 impulsi è fuori da ciò che la scheda può eseguire (da 0 a %3 impulsi); il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: i movimenti Z sommano %2 impulsi, fuori da ciò che la scheda può eseguire (da 0 a %3 impulsi); il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1: i movimenti Z sommano %2 impulsi, più della corsa dell'asse Z di %3 impulsi; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1 in %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>Oggetto (%1)</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>Oggetto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>Il numero di piatti è %1, fuori dall'intervallo consentito da 1 a %2; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>Il diametro del mandrino di %1 mm non è un diametro valido; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>Il numero di marcature è %1, fuori dall'intervallo consentito da 0 a %2; il lavoro non può essere eseguito</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 genera %2 byte di dati, più dei %3 byte che la scheda accetta in una volta; riduci le passate per strato o la dimensione dell'immagine</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Salvare le modifiche?</translation>
         <translation>Il file DXF è vuoto: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>I file DXF binari non sono supportati; salvare il disegno come DXF testo: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>Il file DXF binario è danneggiato (al byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>Il file DXF è vuoto</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>I file DXF binari non sono supportati; salvare il disegno come DXF testo</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

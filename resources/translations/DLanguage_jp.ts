@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>ビットマップのレイヤーのZ軸移動が合計 %1 パルスで、Z軸のストローク %2 パルスを超えています。ステップ深さまたはレイヤーごとの彫刻回数を減らしてください</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>加工データの生成中にメモリが不足したため、加工を中止しました</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>加工データの生成に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>加工データの生成に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Do you want to save your changes?</source>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>ファイルに描画できる図形がありません: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>プロットファイル%1を読み込めません：%2</translation>
     </message>
@@ -696,6 +712,177 @@ Do you want to save your changes?</source>
     <message>
         <source>点坐标解析错误</source>
         <translation>点の座標を解析できません</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>長方形</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>角丸長方形</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>ポリライン</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>ビットマップ</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>カラー画像</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>3Dモデル</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>DXF図形</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>ベクターパス</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>遅延</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1: %2 が %3 です。許容範囲（%4 から %5）外のため加工できません</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1: %2 が %3 です。0 より大きく %4 以下である必要があるため加工できません</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>周波数(kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>パルス幅(ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>出力(%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>最小出力(%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>最大出力(%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>加工回数</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>ドット遅延(μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>モーター速度(mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>塗りつぶし%1の%2</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>解像度(DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>層ごとの彫刻回数</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>ステップ深さ(パルス)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: Z軸のステップ %2 パルスはボードが実行できる範囲（0 から %3 パルス）外のため加工できません</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: Z軸の移動は合計 %2 パルスで、ボードが実行できる範囲（0 から %3 パルス）外のため加工できません</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1: Z軸の移動は合計 %2 パルスで、Z軸のストローク %3 パルスを超えるため加工できません</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1、位置 %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>オブジェクト（%1）</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>%1 番目のオブジェクト（%2）</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>プレート数 %1 は許容範囲（1 から %2）外のため加工できません</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>チャック径 %1 mm は有効な直径ではないため加工できません</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>マーキング回数 %1 は許容範囲（0 から %2）外のため加工できません</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 のデータは %2 バイトで、ボードが一度に受け取れる %3 バイトを超えています。層ごとの彫刻回数または画像サイズを減らしてください</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Do you want to save your changes?</source>
         <translation>DXFファイルが空です：%1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>バイナリDXFファイルには対応していません。図面をテキストDXFとして保存してください：%1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>バイナリDXFファイルが破損しています（%1バイト目）</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Do you want to save your changes?</source>
     <message>
         <source>DXF文件为空</source>
         <translation>DXFファイルが空です</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>バイナリDXFファイルには対応していません。図面をテキストDXFとして保存してください</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -138,6 +138,18 @@
         <source>位图分层的Z轴移动共 %1 脉冲，超出Z轴行程 %2 脉冲，请减小步进深度或每层雕刻次数</source>
         <translation>Os movimentos Z das camadas do bitmap somam %1 pulsos, além do curso do eixo Z de %2 pulsos. Reduza a profundidade de passo ou as passagens por camada</translation>
     </message>
+    <message>
+        <source>生成加工数据时内存不足，加工已取消</source>
+        <translation>A memória esgotou-se ao gerar os dados do trabalho; o trabalho foi cancelado</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败：%1</source>
+        <translation>Falha ao gerar os dados do trabalho: %1</translation>
+    </message>
+    <message>
+        <source>生成加工数据失败</source>
+        <translation>Falha ao gerar os dados do trabalho</translation>
+    </message>
 </context>
 <context>
     <name>Domain</name>
@@ -563,6 +575,10 @@ Deseja salvar as alterações?</translation>
 <context>
     <name>GraphicsPLTShape</name>
     <message>
+        <source>文件中没有可绘制的图形: %1</source>
+        <translation>O arquivo não contém nada que possa ser desenhado: %1</translation>
+    </message>
+    <message>
         <source>Cannot read the plot file %1: %2</source>
         <translation>Não é possível ler o arquivo de plotagem %1: %2</translation>
     </message>
@@ -696,6 +712,177 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>点坐标解析错误</source>
         <translation>Não é possível analisar as coordenadas do ponto</translation>
+    </message>
+</context>
+<context>
+    <name>JobGate</name>
+    <message>
+        <source>直线</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>圆角矩形</source>
+        <translation>Retângulo arredondado</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polilinha</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>二维码</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>条形码</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>彩色图片</source>
+        <translation>Imagem colorida</translation>
+    </message>
+    <message>
+        <source>3D模型</source>
+        <translation>Modelo 3D</translation>
+    </message>
+    <message>
+        <source>DXF图形</source>
+        <translation>Desenho DXF</translation>
+    </message>
+    <message>
+        <source>矢量路径</source>
+        <translation>Caminho vetorial</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，超出允许范围 %4 至 %5，无法加工</source>
+        <translation>%1: %2 é %3, fora do intervalo permitido de %4 a %5; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>%1的%2为%3，须大于 0 且不超过 %4，无法加工</source>
+        <translation>%1: %2 é %3; deve ser maior que 0 e no máximo %4; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>速度(mm/s)</source>
+        <translation>velocidade (mm/s)</translation>
+    </message>
+    <message>
+        <source>频率(kHz)</source>
+        <translation>frequência (kHz)</translation>
+    </message>
+    <message>
+        <source>脉宽(ns)</source>
+        <translation>largura de pulso (ns)</translation>
+    </message>
+    <message>
+        <source>功率(%)</source>
+        <translation>potência (%)</translation>
+    </message>
+    <message>
+        <source>最小功率(%)</source>
+        <translation>potência mínima (%)</translation>
+    </message>
+    <message>
+        <source>最大功率(%)</source>
+        <translation>potência máxima (%)</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>número de passagens</translation>
+    </message>
+    <message>
+        <source>打点延时(μs)</source>
+        <translation>atraso de ponto (μs)</translation>
+    </message>
+    <message>
+        <source>电机速度(mm/s)</source>
+        <translation>velocidade do motor (mm/s)</translation>
+    </message>
+    <message>
+        <source>填充%1的%2</source>
+        <translation>%2 do preenchimento %1</translation>
+    </message>
+    <message>
+        <source>分辨率(DPI)</source>
+        <translation>resolução (DPI)</translation>
+    </message>
+    <message>
+        <source>每层雕刻次数</source>
+        <translation>passagens por camada</translation>
+    </message>
+    <message>
+        <source>步进深度(脉冲)</source>
+        <translation>profundidade do passo (pulsos)</translation>
+    </message>
+    <message>
+        <source>%1的Z轴步进为 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: um passo Z de %2 pulsos está fora do que a placa pode executar (0 a %3 pulsos); o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出板卡可执行的范围（0 至 %3 脉冲），无法加工</source>
+        <translation>%1: os movimentos Z somam %2 pulsos, fora do que a placa pode executar (0 a %3 pulsos); o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>%1的Z轴移动共 %2 脉冲，超出Z轴行程 %3 脉冲，无法加工</source>
+        <translation>%1: os movimentos Z somam %2 pulsos, mais do que o curso do eixo Z de %3 pulsos; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>%1，位于 %2, %3 mm</source>
+        <translation>%1 em %2, %3 mm</translation>
+    </message>
+    <message>
+        <source>对象（%1）</source>
+        <translation>Objeto (%1)</translation>
+    </message>
+    <message>
+        <source>第%1个对象（%2）</source>
+        <translation>Objeto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>加工盘数为 %1，超出允许范围 1 至 %2，无法加工</source>
+        <translation>O número de placas é %1, fora do intervalo permitido de 1 a %2; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>夹具直径为 %1 mm，不是有效的直径，无法加工</source>
+        <translation>O diâmetro da garra de %1 mm não é um diâmetro válido; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>标刻次数为 %1，超出允许范围 0 至 %2，无法加工</source>
+        <translation>O número de marcações é %1, fora do intervalo permitido de 0 a %2; o trabalho não pode ser executado</translation>
+    </message>
+    <message>
+        <source>%1生成的数据共 %2 字节，超出板卡一次可接收的 %3 字节，请减少每层雕刻次数或图片尺寸</source>
+        <translation>%1 gera %2 bytes de dados, mais do que os %3 bytes que a placa aceita de uma vez; reduza as passagens por camada ou o tamanho da imagem</translation>
     </message>
 </context>
 <context>
@@ -1040,8 +1227,8 @@ Deseja salvar as alterações?</translation>
         <translation>O arquivo DXF está vazio: %1</translation>
     </message>
     <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF: %1</source>
-        <translation>Arquivos DXF binários não são suportados; salve o desenho como DXF de texto: %1</translation>
+        <source>二进制DXF文件已损坏（第%1字节）</source>
+        <translation>O arquivo DXF binário está danificado (no byte %1)</translation>
     </message>
     <message>
         <source>无法读取DXF文件 %1</source>
@@ -1050,10 +1237,6 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>DXF文件为空</source>
         <translation>O arquivo DXF está vazio</translation>
-    </message>
-    <message>
-        <source>不支持二进制DXF文件，请另存为文本DXF</source>
-        <translation>Arquivos DXF binários não são suportados; salve o desenho como DXF de texto</translation>
     </message>
     <message>
         <source>无法读取DXF数据</source>

@@ -1193,7 +1193,7 @@ Grund: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>3D-Markierung</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2215,19 +2215,7 @@ Dies kann nicht rückgängig gemacht werden. Fortfahren?</translation>
         <translation>Der Verschmelzungsgrad hat sich geändert: Die gespeicherten Farbnummern gelten nicht mehr, die Konturen wurden neu eingefärbt</translation>
     </message>
     <message>
-        <source>原图</source>
-        <translation>Originalbild</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>Konturvorschau</translation>
-    </message>
-    <message>
         <source>设置色号</source>
-        <translation>Farbnummer</translation>
-    </message>
-    <message>
-        <source>色号</source>
         <translation>Farbnummer</translation>
     </message>
     <message>
@@ -2255,14 +2243,6 @@ Dies kann nicht rückgängig gemacht werden. Fortfahren?</translation>
         <translation>Konturen löschen</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>Farbnummer löschen</translation>
-    </message>
-    <message>
         <source>重新自动配色</source>
         <translation>Automatisch neu einfärben</translation>
     </message>
@@ -2277,14 +2257,6 @@ Dies kann nicht rückgängig gemacht werden. Fortfahren?</translation>
     <message>
         <source>高级</source>
         <translation>Erweitert</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>Farbnummer:</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>Kontur</translation>
     </message>
     <message>
         <source>提取轮廓</source>
@@ -2351,6 +2323,34 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>选择高亮颜色</source>
         <translation>Hervorhebungsfarbe wählen</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>Konturnummer:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Aktuelle Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Farbgruppe:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Farbgruppenname:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Aktuelle Farbnummer löschen</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Hervorhebungsbreite</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@ Möchten Sie fortfahren?</translation>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Materialbibliothek (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>Materialbibliothek</translation>
@@ -3628,6 +3632,10 @@ Davon wurden %1 lokale Ebenen gleichen Namens überschrieben; die alte Konfigura
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Materialbibliothek (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>Bibliotheken zusammenführen</translation>
     </message>
@@ -4132,10 +4140,6 @@ Grund: %2</translation>
         <translation>Abgerundetes Rechteck</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>Eckenrundung</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -4146,14 +4150,6 @@ Grund: %2</translation>
     <message>
         <source>图像处理</source>
         <translation>Bildbearbeitung</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>Bild invertieren</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>Transparenz behalten</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4200,14 +4196,6 @@ Grund: %2</translation>
         <translation>Winkel</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>Vertikaler Scan</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>Horizontaler Scan</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>Füllmodus</translation>
     </message>
@@ -4218,10 +4206,6 @@ Grund: %2</translation>
     <message>
         <source>分层</source>
         <translation>Schichtung</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Schichten</translation>
     </message>
     <message>
         <source>256</source>
@@ -4250,10 +4234,6 @@ Grund: %2</translation>
     <message>
         <source>每层雕刻次数</source>
         <translation>Durchgänge pro Schicht</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>Bild zu Vektor</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@ Grund: %2</translation>
     <message>
         <source>网点(Atkinson)</source>
         <translation>Raster (Atkinson)</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>Bild invertieren</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>PNG-Transparenz behalten</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>Vertikaler Scan</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>Horizontaler Scan</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>Schichtanzahl</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>Bild zu Vektor</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>Eckenrundung</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
         <source>注册成功!请使用新账号登录~</source>
         <translation>Registriert! Bitte mit dem neuen Konto anmelden.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Warnung: Die Verbindung zum Reliefdienst ist unverschlüsselt (http); Anwendungsschlüssel und Zugriffstoken werden im Klartext übertragen</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@ Projekt trotzdem laden? (Die Parameter bleiben erhalten, aber Modell oder Bild k
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Projekt wird geöffnet</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>Neu</translation>
@@ -7521,6 +7537,32 @@ Standard: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>3D-Innengravur-Markierung</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>Das Programm läuft bereits. Bitte verwenden Sie das geöffnete Fenster.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>Konturerkennung prüfen</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>K-Means-Konturerkennung prüfen</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 Farbcluster erkannt, %2 Konturen, %3 Konturpunkte</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

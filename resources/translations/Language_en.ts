@@ -1193,7 +1193,7 @@ Reason: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>3D Mark</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2244,7 +2244,7 @@ This cannot be undone. Continue?</translation>
     </message>
     <message>
         <source>轮廓%1</source>
-        <translation>Contour %1</translation>
+        <translation>Outline%1</translation>
     </message>
     <message>
         <source>无对应色组名</source>
@@ -2256,7 +2256,7 @@ This cannot be undone. Continue?</translation>
     </message>
     <message>
         <source>重新自动配色</source>
-        <translation>Recolour automatically</translation>
+        <translation>Re-Auto Color Matching</translation>
     </message>
     <message>
         <source>这将重置所有轮廓的色号配置，并根据图像颜色重新自动分配。
@@ -2270,43 +2270,15 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>设置色号</source>
-        <translation>Colour no.</translation>
-    </message>
-    <message>
-        <source>色号</source>
-        <translation>Color Number</translation>
+        <translation>Set Color Code</translation>
     </message>
     <message>
         <source>显示所有轮廓号</source>
-        <translation>All numbers</translation>
+        <translation>Show All Contour Numbers</translation>
     </message>
     <message>
         <source>删除轮廓</source>
-        <translation>Delete contours</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>Clear colour number</translation>
-    </message>
-    <message>
-        <source>原图</source>
-        <translation>Original Image</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>Contour Preview</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>Contour</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>Colour no.:</translation>
+        <translation>Delete Contour</translation>
     </message>
     <message>
         <source>未检测到轮廓</source>
@@ -2318,19 +2290,19 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>只显示选中轮廓号</source>
-        <translation>Selected numbers only</translation>
+        <translation>Show Only Selected Contour Number</translation>
     </message>
     <message>
         <source>专注模式</source>
-        <translation>Focus mode</translation>
+        <translation>Focus Mode</translation>
     </message>
     <message>
         <source>设置编号颜色</source>
-        <translation>Number colour</translation>
+        <translation>Set Number Color</translation>
     </message>
     <message>
         <source>设置高亮轮廓颜色</source>
-        <translation>Highlight colour</translation>
+        <translation>Set Highlight Contour Color</translation>
     </message>
     <message>
         <source>高级</source>
@@ -2351,6 +2323,34 @@ Do you want to continue?</translation>
     <message>
         <source>选择高亮颜色</source>
         <translation>Choose the highlight colour</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>Outline Number:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Current Color Group Name:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Color Group Number:</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Color Group Number:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Color Group Name:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Clear The Current Color Code</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Set Highlight Contour Thickness</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@ Do you want to continue?</translation>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Material Library (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>Material library</translation>
@@ -3628,6 +3632,10 @@ Of these, %1 local layers of the same name were overwritten; the old configurati
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Material Library (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>Merge libraries</translation>
     </message>
@@ -4048,24 +4056,12 @@ Reason: %2</translation>
         <translation>Rounded rectangle</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>Corner roundness</translation>
-    </message>
-    <message>
         <source>图片属性</source>
         <translation>Picture properties</translation>
     </message>
     <message>
         <source>图像处理</source>
         <translation>Image processing</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>Invert the image</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>Keep transparent areas</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4108,14 +4104,6 @@ Reason: %2</translation>
         <translation>Angle</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>Vertical scan</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>Horizontal scan</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>Fill mode</translation>
     </message>
@@ -4128,10 +4116,6 @@ Reason: %2</translation>
         <translation>Layering</translation>
     </message>
     <message>
-        <source>层数</source>
-        <translation>Layers</translation>
-    </message>
-    <message>
         <source>步进深度(mm)</source>
         <translation>Step depth (mm)</translation>
     </message>
@@ -4142,10 +4126,6 @@ Reason: %2</translation>
     <message>
         <source>每层雕刻次数</source>
         <translation>Passes per layer</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>Picture to vector</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@ Reason: %2</translation>
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>Invert the image</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>Keep PNG transparency</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>Vertical scan</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>Horizontal scan</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>Layer count</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>Picture to vector</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>Corner roundness</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@ Continue loading the project? (The parameters are kept, but the model or picture
         <source>发起请求：注册，账号：%1</source>
         <translation>Request: register, account: %1</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Warning: the connection to the relief service is not encrypted (http); the application key and the access token travel in the clear</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@ Continue loading the project? (The parameters are kept, but the model or picture
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Opening the project</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>New</translation>
@@ -7521,6 +7537,32 @@ Default: %3</translation>
     <message>
         <source>120</source>
         <translation>120</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>The program is already running. Please use the window that is open.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>Contour Extraction Check</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>K-Means Contour Extraction Check</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 colour clusters found, %2 contours, %3 contour points</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -1193,7 +1193,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marcado 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2215,20 +2215,8 @@ No se puede deshacer. ¿Continuar?</translation>
         <translation>El grado de fusión ha cambiado: los números de color guardados ya no son válidos y los contornos se han vuelto a colorear</translation>
     </message>
     <message>
-        <source>原图</source>
-        <translation>Imagen original</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>Vista previa de contornos</translation>
-    </message>
-    <message>
         <source>设置色号</source>
         <translation>N.º de color</translation>
-    </message>
-    <message>
-        <source>色号</source>
-        <translation>Número de color</translation>
     </message>
     <message>
         <source>显示所有轮廓号</source>
@@ -2255,14 +2243,6 @@ No se puede deshacer. ¿Continuar?</translation>
         <translation>Eliminar contornos</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>Borrar número de color</translation>
-    </message>
-    <message>
         <source>重新自动配色</source>
         <translation>Recolorear automáticamente</translation>
     </message>
@@ -2277,14 +2257,6 @@ No se puede deshacer. ¿Continuar?</translation>
     <message>
         <source>高级</source>
         <translation>Avanzado</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>N.º de color:</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>Contorno</translation>
     </message>
     <message>
         <source>提取轮廓</source>
@@ -2351,6 +2323,34 @@ No se puede deshacer. ¿Continuar?</translation>
     <message>
         <source>选择高亮颜色</source>
         <translation>Elegir el color de resaltado</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N.º de contorno:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Grupo de color actual:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Grupo de color:</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Grupo de color:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nombre del grupo:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Borrar el número de color actual</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Grosor del resaltado</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@ No se puede deshacer. ¿Continuar?</translation>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiales (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>Biblioteca de materiales</translation>
@@ -3628,6 +3632,10 @@ De ellas, se sobrescribieron %1 capas locales con el mismo nombre; la configurac
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiales (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>Combinar bibliotecas</translation>
     </message>
@@ -4132,10 +4140,6 @@ Motivo: %2</translation>
         <translation>Rectángulo redondeado</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>Redondeo de esquinas</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -4146,14 +4150,6 @@ Motivo: %2</translation>
     <message>
         <source>图像处理</source>
         <translation>Procesamiento de imagen</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>Invertir la imagen</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>Mantener transparencia</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4200,14 +4196,6 @@ Motivo: %2</translation>
         <translation>Ángulo</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>Escaneo vertical</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>Escaneo horizontal</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>Modo de relleno</translation>
     </message>
@@ -4217,10 +4205,6 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation>Capas</translation>
-    </message>
-    <message>
-        <source>层数</source>
         <translation>Capas</translation>
     </message>
     <message>
@@ -4250,10 +4234,6 @@ Motivo: %2</translation>
     <message>
         <source>每层雕刻次数</source>
         <translation>Pasadas por capa</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>Imagen a vector</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@ Motivo: %2</translation>
     <message>
         <source>网点(Atkinson)</source>
         <translation>Puntos (Atkinson)</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>Invertir la imagen</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>Mantener transparencia PNG</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>Escaneo vertical</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>Escaneo horizontal</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>N.º de capas</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>Imagen a vector</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>Redondeo de esquinas</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
         <source>注册成功!请使用新账号登录~</source>
         <translation>¡Registrado! Inicie sesión con la nueva cuenta.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Aviso: la conexión con el servicio de relieve no está cifrada (http); la clave de la aplicación y el token de acceso viajan en texto claro</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@ Permita %1 en Ajustes del sistema &gt; Privacidad y seguridad &gt; Cámara y vue
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Abriendo el proyecto</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>Nuevo</translation>
@@ -7521,6 +7537,32 @@ Predeterminado: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marcado de grabado interno 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>El programa ya se está ejecutando. Use la ventana que está abierta.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>Verificación de la extracción de contornos</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>Verificación de la extracción de contornos K-Means</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 grupos de color detectados, %2 contornos, %3 puntos de contorno</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

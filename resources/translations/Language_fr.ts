@@ -1193,7 +1193,7 @@ Raison : %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marquage 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2215,20 +2215,8 @@ Cette action est irréversible. Continuer ?</translation>
         <translation>Le degré de fusion a changé : les numéros de couleur enregistrés ne s&apos;appliquent plus et les contours ont été recolorés</translation>
     </message>
     <message>
-        <source>原图</source>
-        <translation>Image d&apos;origine</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>Aperçu des contours</translation>
-    </message>
-    <message>
         <source>设置色号</source>
         <translation>N° de couleur</translation>
-    </message>
-    <message>
-        <source>色号</source>
-        <translation>Numéro de couleur</translation>
     </message>
     <message>
         <source>显示所有轮廓号</source>
@@ -2255,14 +2243,6 @@ Cette action est irréversible. Continuer ?</translation>
         <translation>Supprimer les contours</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>Effacer le numéro de couleur</translation>
-    </message>
-    <message>
         <source>重新自动配色</source>
         <translation>Recolorer automatiquement</translation>
     </message>
@@ -2277,14 +2257,6 @@ Cette action est irréversible. Continuer ?</translation>
     <message>
         <source>高级</source>
         <translation>Avancé</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>N° de couleur :</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>Contour</translation>
     </message>
     <message>
         <source>提取轮廓</source>
@@ -2351,6 +2323,34 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>选择高亮颜色</source>
         <translation>Choisir la couleur de surbrillance</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N° de contour :</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Groupe de couleur actuel :</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Groupe de couleur :</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Groupe de couleur :</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nom du groupe :</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Effacer le numéro de couleur actuel</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Épaisseur de surbrillance</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@ Voulez-vous continuer ?</translation>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Bibliothèque de matériaux (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>Bibliothèque de matériaux</translation>
@@ -3628,6 +3632,10 @@ Parmi elles, %1 calques locaux de même nom ont été écrasés ; l&apos;ancienn
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Bibliothèque de matériaux (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>Fusionner des bibliothèques</translation>
     </message>
@@ -4132,10 +4140,6 @@ Raison : %2</translation>
         <translation>Rectangle arrondi</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>Arrondi des angles</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -4146,14 +4150,6 @@ Raison : %2</translation>
     <message>
         <source>图像处理</source>
         <translation>Traitement d&apos;image</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>Inverser l&apos;image</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>Garder la transparence</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4200,14 +4196,6 @@ Raison : %2</translation>
         <translation>Angle</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>Balayage vertical</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>Balayage horizontal</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>Mode de remplissage</translation>
     </message>
@@ -4218,10 +4206,6 @@ Raison : %2</translation>
     <message>
         <source>分层</source>
         <translation>Stratification</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Couches</translation>
     </message>
     <message>
         <source>256</source>
@@ -4250,10 +4234,6 @@ Raison : %2</translation>
     <message>
         <source>每层雕刻次数</source>
         <translation>Passes par couche</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>Image en vecteur</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@ Raison : %2</translation>
     <message>
         <source>网点(Atkinson)</source>
         <translation>Tramage (Atkinson)</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>Inverser l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>Garder la transparence PNG</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>Balayage vertical</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>Balayage horizontal</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>Nombre de couches</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>Image en vecteur</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>Arrondi des angles</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@ Continuer le chargement du projet ? (Les paramètres sont conservés, mais le mo
         <source>注册成功!请使用新账号登录~</source>
         <translation>Inscription réussie ! Connectez-vous avec le nouveau compte.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Avertissement : la connexion au service de relief n&apos;est pas chiffrée (http) ; la clé de l&apos;application et le jeton d&apos;accès circulent en clair</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@ Continuer le chargement du projet ? (Les paramètres sont conservés, mais le mo
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Ouverture du projet</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>Nouveau</translation>
@@ -7521,6 +7537,32 @@ Par défaut : %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marquage par gravure interne 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>Le programme est déjà en cours d&apos;exécution. Utilisez la fenêtre déjà ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>Vérification de l&apos;extraction des contours</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>Vérification de l&apos;extraction des contours K-Means</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 groupes de couleurs détectés, %2 contours, %3 points de contour</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

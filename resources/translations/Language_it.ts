@@ -1193,7 +1193,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marcatura 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2215,20 +2215,8 @@ L&apos;operazione non può essere annullata. Continuare?</translation>
         <translation>Il grado di fusione è cambiato: i numeri colore salvati non sono più validi e i contorni sono stati ricolorati</translation>
     </message>
     <message>
-        <source>原图</source>
-        <translation>Immagine originale</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>Anteprima contorni</translation>
-    </message>
-    <message>
         <source>设置色号</source>
         <translation>N. colore</translation>
-    </message>
-    <message>
-        <source>色号</source>
-        <translation>Numero colore</translation>
     </message>
     <message>
         <source>显示所有轮廓号</source>
@@ -2255,14 +2243,6 @@ L&apos;operazione non può essere annullata. Continuare?</translation>
         <translation>Elimina contorni</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>Cancella numero colore</translation>
-    </message>
-    <message>
         <source>重新自动配色</source>
         <translation>Ricolora automaticamente</translation>
     </message>
@@ -2277,14 +2257,6 @@ L&apos;operazione non può essere annullata. Continuare?</translation>
     <message>
         <source>高级</source>
         <translation>Avanzate</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>N. colore:</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>Contorno</translation>
     </message>
     <message>
         <source>提取轮廓</source>
@@ -2351,6 +2323,34 @@ Continuare?</translation>
     <message>
         <source>选择高亮颜色</source>
         <translation>Scegli il colore di evidenziazione</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N. contorno:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Gruppo colore attuale:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Gruppo colore:</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Gruppo colore:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nome gruppo:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Cancella il numero colore attuale</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Spessore evidenziazione</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@ Continuare?</translation>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Libreria materiali (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>Libreria materiali</translation>
@@ -3628,6 +3632,10 @@ Di queste, %1 livelli locali con lo stesso nome sono stati sovrascritti; la conf
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Libreria materiali (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>Unisci librerie</translation>
     </message>
@@ -4132,10 +4140,6 @@ Motivo: %2</translation>
         <translation>Rettangolo arrotondato</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>Arrotondamento angoli</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -4146,14 +4150,6 @@ Motivo: %2</translation>
     <message>
         <source>图像处理</source>
         <translation>Elaborazione immagine</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>Inverti l&apos;immagine</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>Mantieni aree trasparenti</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4200,14 +4196,6 @@ Motivo: %2</translation>
         <translation>Angolo</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>Scansione verticale</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>Scansione orizzontale</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>Modalità di riempimento</translation>
     </message>
@@ -4218,10 +4206,6 @@ Motivo: %2</translation>
     <message>
         <source>分层</source>
         <translation>Stratificazione</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>Strati</translation>
     </message>
     <message>
         <source>256</source>
@@ -4250,10 +4234,6 @@ Motivo: %2</translation>
     <message>
         <source>每层雕刻次数</source>
         <translation>Passate per strato</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>Immagine in vettoriale</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@ Motivo: %2</translation>
     <message>
         <source>网点(Atkinson)</source>
         <translation>Retino (Atkinson)</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>Inverti l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>Mantieni trasparenza PNG</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>Scansione verticale</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>Scansione orizzontale</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>Numero di strati</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>Immagine in vettoriale</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>Arrotondamento angoli</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@ Continuare a caricare il progetto? (I parametri vengono mantenuti, ma il modello
         <source>注册成功!请使用新账号登录~</source>
         <translation>Registrazione riuscita! Accedere con il nuovo account.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Avviso: la connessione al servizio di rilievo non è cifrata (http); la chiave dell&apos;applicazione e il token di accesso viaggiano in chiaro</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@ Continuare a caricare il progetto? (I parametri vengono mantenuti, ma il modello
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Apertura del progetto</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>Nuovo</translation>
@@ -7521,6 +7537,32 @@ Predefinito: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marcatura con incisione interna 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>Il programma è già in esecuzione. Usare la finestra già aperta.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>Verifica dell&apos;estrazione dei contorni</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>Verifica dell&apos;estrazione dei contorni K-Means</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 cluster di colore rilevati, %2 contorni, %3 punti di contorno</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>3Dマーキング</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2215,19 +2215,7 @@
         <translation>融合度が変更されたため、保存済みの色番号は適用できなくなり、輪郭を再配色しました</translation>
     </message>
     <message>
-        <source>原图</source>
-        <translation>元画像</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>輪郭プレビュー</translation>
-    </message>
-    <message>
         <source>设置色号</source>
-        <translation>色番号</translation>
-    </message>
-    <message>
-        <source>色号</source>
         <translation>色番号</translation>
     </message>
     <message>
@@ -2255,14 +2243,6 @@
         <translation>輪郭を削除</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>色番号をクリア</translation>
-    </message>
-    <message>
         <source>重新自动配色</source>
         <translation>自動で再配色</translation>
     </message>
@@ -2277,14 +2257,6 @@
     <message>
         <source>高级</source>
         <translation>詳細</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>色番号：</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>輪郭</translation>
     </message>
     <message>
         <source>提取轮廓</source>
@@ -2351,6 +2323,34 @@
     <message>
         <source>选择高亮颜色</source>
         <translation>ハイライト色を選択</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>輪郭番号：</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>現在の色グループ名：</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>色グループ番号:</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>色グループ番号：</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>色グループ名：</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>現在の色番号をクリア</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>ハイライト線の太さ</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>材料ライブラリ (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>材料ライブラリ</translation>
@@ -3628,6 +3632,10 @@
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>材料ライブラリ (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>ライブラリを統合</translation>
     </message>
@@ -4132,10 +4140,6 @@
         <translation>角丸矩形</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>角の丸み</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -4146,14 +4150,6 @@
     <message>
         <source>图像处理</source>
         <translation>画像処理</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>画像を反転</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>透明部分を保持</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4200,14 +4196,6 @@
         <translation>角度</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>垂直スキャン</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>水平スキャン</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>塗りつぶし方式</translation>
     </message>
@@ -4218,10 +4206,6 @@
     <message>
         <source>分层</source>
         <translation>レイヤー分割</translation>
-    </message>
-    <message>
-        <source>层数</source>
-        <translation>レイヤー数</translation>
     </message>
     <message>
         <source>256</source>
@@ -4250,10 +4234,6 @@
     <message>
         <source>每层雕刻次数</source>
         <translation>レイヤーごとの加工回数</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>画像をベクターに変換</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@
     <message>
         <source>网点(Atkinson)</source>
         <translation>網点(Atkinson)</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>画像を反転</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>PNGの透明部分を保持</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>垂直スキャン</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>水平スキャン</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>レイヤー数</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>画像をベクターに変換</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>角の丸み</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@
         <source>注册成功!请使用新账号登录~</source>
         <translation>登録完了！新しいアカウントでログインしてください。</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>警告：レリーフサービスへの接続は暗号化されていません（http）。アプリケーションキーとアクセストークンは平文で送信されます</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>プロジェクトを開いています</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>新規</translation>
@@ -7521,6 +7537,32 @@
     <message>
         <source>3D内雕打标入口</source>
         <translation>3D内部彫刻マーキング</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>プログラムは既に起動しています。開いているウィンドウを使用してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>輪郭抽出の検証</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>K-Means輪郭抽出の検証</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 個の色クラスタを検出、輪郭 %2 個、輪郭点 %3 個</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

@@ -1193,7 +1193,7 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>3DMark</source>
-        <translation>3DMark</translation>
+        <translation>Marcação 3D</translation>
     </message>
     <message>
         <source>打彩</source>
@@ -2215,20 +2215,8 @@ Não é possível desfazer. Continuar?</translation>
         <translation>O grau de fusão mudou: os números de cor salvos não se aplicam mais e os contornos foram coloridos novamente</translation>
     </message>
     <message>
-        <source>原图</source>
-        <translation>Imagem original</translation>
-    </message>
-    <message>
-        <source>轮廓预览</source>
-        <translation>Visualização dos contornos</translation>
-    </message>
-    <message>
         <source>设置色号</source>
         <translation>N.º da cor</translation>
-    </message>
-    <message>
-        <source>色号</source>
-        <translation>Número da cor</translation>
     </message>
     <message>
         <source>显示所有轮廓号</source>
@@ -2255,14 +2243,6 @@ Não é possível desfazer. Continuar?</translation>
         <translation>Excluir contornos</translation>
     </message>
     <message>
-        <source>删除</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
-        <source>清除色号</source>
-        <translation>Limpar número da cor</translation>
-    </message>
-    <message>
         <source>重新自动配色</source>
         <translation>Recolorir automaticamente</translation>
     </message>
@@ -2277,14 +2257,6 @@ Não é possível desfazer. Continuar?</translation>
     <message>
         <source>高级</source>
         <translation>Avançado</translation>
-    </message>
-    <message>
-        <source>当前色号：</source>
-        <translation>N.º da cor:</translation>
-    </message>
-    <message>
-        <source>轮廓</source>
-        <translation>Contorno</translation>
     </message>
     <message>
         <source>提取轮廓</source>
@@ -2351,6 +2323,34 @@ Deseja continuar?</translation>
     <message>
         <source>选择高亮颜色</source>
         <translation>Escolher a cor de destaque</translation>
+    </message>
+    <message>
+        <source>轮廓号：</source>
+        <translation>N.º do contorno:</translation>
+    </message>
+    <message>
+        <source>当前色组名：</source>
+        <translation>Grupo de cor atual:</translation>
+    </message>
+    <message>
+        <source>色组号:</source>
+        <translation>Grupo de cor:</translation>
+    </message>
+    <message>
+        <source>色组号：</source>
+        <translation>Grupo de cor:</translation>
+    </message>
+    <message>
+        <source>色组名：</source>
+        <translation>Nome do grupo:</translation>
+    </message>
+    <message>
+        <source>清除当前色号</source>
+        <translation>Limpar o número da cor atual</translation>
+    </message>
+    <message>
+        <source>设置高亮轮廓粗细</source>
+        <translation>Espessura do destaque</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2712,10 @@ Deseja continuar?</translation>
 </context>
 <context>
     <name>MaterialDepotWidget</name>
+    <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiais (*.cot)</translation>
+    </message>
     <message>
         <source>材料库</source>
         <translation>Biblioteca de materiais</translation>
@@ -3628,6 +3632,10 @@ Destas, %1 camadas locais com o mesmo nome foram sobrescritas; a configuração 
 <context>
     <name>MergeDepotWidget</name>
     <message>
+        <source>Material Library (*.cot)</source>
+        <translation>Biblioteca de materiais (*.cot)</translation>
+    </message>
+    <message>
         <source>合并库</source>
         <translation>Mesclar bibliotecas</translation>
     </message>
@@ -4132,10 +4140,6 @@ Motivo: %2</translation>
         <translation>Retângulo arredondado</translation>
     </message>
     <message>
-        <source>圆角</source>
-        <translation>Arredondamento dos cantos</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -4146,14 +4150,6 @@ Motivo: %2</translation>
     <message>
         <source>图像处理</source>
         <translation>Processamento de imagem</translation>
-    </message>
-    <message>
-        <source>图像反转</source>
-        <translation>Inverter a imagem</translation>
-    </message>
-    <message>
-        <source>保留透明区域</source>
-        <translation>Manter áreas transparentes</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -4200,14 +4196,6 @@ Motivo: %2</translation>
         <translation>Ângulo</translation>
     </message>
     <message>
-        <source>垂直扫描</source>
-        <translation>Varredura vertical</translation>
-    </message>
-    <message>
-        <source>水平扫描</source>
-        <translation>Varredura horizontal</translation>
-    </message>
-    <message>
         <source>填充方式</source>
         <translation>Modo de preenchimento</translation>
     </message>
@@ -4217,10 +4205,6 @@ Motivo: %2</translation>
     </message>
     <message>
         <source>分层</source>
-        <translation>Camadas</translation>
-    </message>
-    <message>
-        <source>层数</source>
         <translation>Camadas</translation>
     </message>
     <message>
@@ -4250,10 +4234,6 @@ Motivo: %2</translation>
     <message>
         <source>每层雕刻次数</source>
         <translation>Passadas por camada</translation>
-    </message>
-    <message>
-        <source>图片转矢量</source>
-        <translation>Imagem para vetor</translation>
     </message>
     <message>
         <source>二维码属性</source>
@@ -4430,6 +4410,34 @@ Motivo: %2</translation>
     <message>
         <source>网点(Atkinson)</source>
         <translation>Pontos (Atkinson)</translation>
+    </message>
+    <message>
+        <source>图像反色</source>
+        <translation>Inverter a imagem</translation>
+    </message>
+    <message>
+        <source>PNG透明区域不处理</source>
+        <translation>Manter transparência do PNG</translation>
+    </message>
+    <message>
+        <source>竖向扫描</source>
+        <translation>Varredura vertical</translation>
+    </message>
+    <message>
+        <source>横向扫描</source>
+        <translation>Varredura horizontal</translation>
+    </message>
+    <message>
+        <source>分层数</source>
+        <translation>Nº de camadas</translation>
+    </message>
+    <message>
+        <source>图片转矢量图</source>
+        <translation>Imagem para vetor</translation>
+    </message>
+    <message>
+        <source>圆角程度</source>
+        <translation>Arredondamento dos cantos</translation>
     </message>
 </context>
 <context>
@@ -5405,6 +5413,10 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
         <source>注册成功!请使用新账号登录~</source>
         <translation>Registrado! Entre com a nova conta.</translation>
     </message>
+    <message>
+        <source>警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输</source>
+        <translation>Aviso: a conexão com o serviço de relevo não é criptografada (http); a chave do aplicativo e o token de acesso trafegam em texto claro</translation>
+    </message>
 </context>
 <context>
     <name>ReliefJob</name>
@@ -5737,6 +5749,10 @@ Continuar carregando o projeto? (Os parâmetros são mantidos, mas o modelo ou a
 </context>
 <context>
     <name>ShortcutToolbar</name>
+    <message>
+        <source>正在打开工程</source>
+        <translation>Abrindo o projeto</translation>
+    </message>
     <message>
         <source>新建</source>
         <translation>Novo</translation>
@@ -7521,6 +7537,32 @@ Padrão: %3</translation>
     <message>
         <source>3D内雕打标入口</source>
         <translation>Marcação de gravação interna 3D</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>程序已在运行，请使用已打开的窗口。</source>
+        <translation>O programa já está em execução. Use a janela que está aberta.</translation>
+    </message>
+</context>
+<context>
+    <name>ExtractOutlineFromColor</name>
+    <message>
+        <source>轮廓提取验证</source>
+        <translation>Verificação da extração de contornos</translation>
+    </message>
+    <message>
+        <source>K-Means轮廓提取验证</source>
+        <translation>Verificação da extração de contornos K-Means</translation>
+    </message>
+    <message>
+        <source>检测到 %1 个颜色聚类，共 %2 个轮廓，%3 个轮廓点</source>
+        <translation>%1 grupos de cor detectados, %2 contornos, %3 pontos de contorno</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,10 @@ Range 0-255: pixels of the chosen channel above the threshold become 255 (white)
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Source Image Size</source>
+        <translation>Source Image Size</translation>
+    </message>
+    <message>
         <source>单次识别最大匹配个数阈值，规则：
 - 单张图片触发一次识别流程时，系统最多识别并输出该数量的目标
 - 当识别到的目标数量达到该阈值后，立即停止识别剩余目标（即使图片中还有未识别的目标）

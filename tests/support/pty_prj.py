@@ -2,7 +2,7 @@
 """Independent reader of a saved project's shape order.
 
   pty_prj.py FILE  -> JSON list, one entry per element under <canvas> of the ".prj" document packed in
-                      the container: {"tag", "width", "keep", "children": [same, ...]}; a shape's width is read from its
+                      the container: {"tag", "width", "keep", "name", "children": [same, ...]}; a shape's width is read from its
                       "param" record when the element itself has none.
 Container layout: int32 entry count, then per entry int32 name length, UTF-8 name, int32 data length,
 data (signed big-endian int32).
@@ -41,7 +41,7 @@ def is_object(el):
 def describe(el):
     param = el.find("param")
     width = el.get("width") or (param.get("width") if param is not None else None)
-    return {"tag": el.tag, "width": width, "keep": el.get("keep"),
+    return {"tag": el.tag, "width": width, "keep": el.get("keep"), "name": el.get("name"),
             "children": [describe(c) for c in el if is_object(c)]}
 
 

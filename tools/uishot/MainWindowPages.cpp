@@ -40,6 +40,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 // The main window's mark panel on a "KQ-D" board with these device values over its map.
@@ -545,6 +546,46 @@ bool projectSkipped(PageRun &run)
     return true;
 }
 
+// jobrefused
+bool jobRefused(PageRun &run)
+{
+    // A square whose minimum power reads 900 % (as a damaged table or file once left it), started
+    // from the mark panel on a static board: the refusal that names the shape and the field.
+    MarkSettingsWidget *mark = onBoard(run, {{"$LATY", 1}});
+    CommonApi::GlobalDevInfo.devModel = QStringLiteral("KQ-L");
+    Gravcore *lib = run.window.gravcore();
+    lib->setGlobaDevParam(CommonApi::GlobaDevParam);
+    QPainterPath square;
+    square.addRect(-600, -600, 1200, 1200);
+    QGraphicsItem *shape = lib->addScenePathItem(square, true);
+    lib->setSelected(nullptr, false);
+    lib->setSelected(shape, true);
+    MARK_PARAM p = lib->getBaseParam(shape);
+    p.powerMin = 900;
+    lib->setBaseParam(shape, p);
+    run.window.show();
+    PageRun::settle(300);
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, &run.window, [&run, &seen, &watch] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        watch.stop();
+        PageRun::settle(300);
+        box->move(run.window.mapToGlobal(run.window.rect().center()) - box->rect().center());
+        PageRun::settle(100);
+        run.shot = run.grab(box);
+        seen = true;
+        box->accept();
+    });
+    watch.start();
+    mark->genWorkData();
+    PageRun::waitFor([&seen] { return seen; });
+    return seen || run.fail(QStringLiteral("the job was not refused"));
+}
+
 // markcamera
 bool markCamera(PageRun &run)
 {
@@ -639,6 +680,7 @@ QList<PageEntry> MainWindowPages::pages()
         {QStringLiteral("main"), mainWindow},
         {QStringLiteral("tip"), tipDialog},
         {QStringLiteral("projectskipped"), projectSkipped},
+        {QStringLiteral("jobrefused"), jobRefused},
         {QStringLiteral("objlist"), objectList},
         {QStringLiteral("layers"), layers},
         {QStringLiteral("topbar"), topBar},

@@ -2,6 +2,7 @@
 
 #include "EmbosaSettings.h"
 #include "EmbosaWrapper.h"
+#include "ModelOpenWait.h"
 #include "PageRun.h"
 #include "ServiceManage.h"
 #include "StelvinWidget.h"
@@ -70,7 +71,7 @@ bool viewer(PageRun &run)
     writeBinaryStl(model, {{0, 0, 0, 10, 30, 10}, {10, 0, 0, 30, 10, 10}});
     Domain viewer;
     viewer.resize(run.size.isValid() ? run.size : QSize(800, 600));
-    viewer.open3DFile(model);
+    modelReadFinished(viewer, [&] { return viewer.open3DFile(model); });
     viewer.updateCurrentFileLabel(model);
     viewer.statusBar()->show();
     viewer.rotateXYZ(20, 30, 0);
@@ -127,7 +128,10 @@ bool relief3d(PageRun &run)
         }
         out << "endsolid block\n";
         file.close();
-        page->openSourceFile(model);
+        modelReadFinished(*page->domain(), [&] {
+            page->openSourceFile(model);
+            return true;
+        });
     } else {
         const QString picture = run.profile.filePath(QStringLiteral("relief.png"));
         QImage image(600, 400, QImage::Format_RGB32);
@@ -155,7 +159,10 @@ bool inner3d(PageRun &run)
     page->resize(run.size.isValid() ? run.size : QSize(1600, 900));
     page->show();
     page->initLaserSource();
-    page->openModelFile(model);
+    modelReadFinished(*page->domain(), [&] {
+        page->openModelFile(model);
+        return true;
+    });
     if (run.name == QLatin1String("inner3d-service"))
         if (auto *toService = page->findChild<QPushButton *>(QStringLiteral("ImgToRefileBtn")))
             toService->click();

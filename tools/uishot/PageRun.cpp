@@ -1,5 +1,6 @@
 #include "PageRun.h"
 
+#include "DecimalTyping.h"
 #include "Device/ComNetwork.h"
 
 #include <QAbstractEventDispatcher>
@@ -65,7 +66,15 @@ void PageRun::inspect(QWidget *widget)
     for (const QString &line : TextInspector::texts(widget))
         if (!texts.contains(line))
             texts << line;
-    for (const TextInspector::Finding &f : TextInspector::inspect(widget, leftovers))
+    QList<TextInspector::Finding> found = TextInspector::inspect(widget, leftovers);
+    for (const DecimalTyping::Fault &fault : DecimalTyping::check(widget)) {
+        TextInspector::Finding f;
+        f.kind = TextInspector::Finding::Decimal;
+        f.where = fault.where;
+        f.text = QStringLiteral("\"%1\" as %2").arg(fault.typed, fault.read);
+        found << f;
+    }
+    for (const TextInspector::Finding &f : std::as_const(found))
         if (std::none_of(findings.cbegin(), findings.cend(),
                          [&f](const TextInspector::Finding &g) { return g.describe() == f.describe(); }))
             findings << f;

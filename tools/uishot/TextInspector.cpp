@@ -413,7 +413,14 @@ QString TextInspector::Finding::describe() const
         return QStringLiteral("cjk %1: \"%2\"").arg(where, quoted);
     if (kind == Misplaced)
         return QStringLiteral("misplaced %1: %2").arg(where, quoted);
+    if (kind == Decimal)
+        return QStringLiteral("decimal %1: typed and read back %2").arg(where, quoted);
     return QStringLiteral("clipped %1: \"%2\" needs %3 px, has %4 px").arg(where, quoted).arg(need).arg(room);
+}
+
+QString TextInspector::placeOf(const QWidget *w)
+{
+    return where(w);
 }
 
 bool TextInspector::hasCjk(const QString &text)

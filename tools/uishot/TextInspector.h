@@ -15,7 +15,7 @@ class TextInspector
 public:
     struct Finding
     {
-        enum Kind { Clipped, Cjk, Misplaced };
+        enum Kind { Clipped, Cjk, Misplaced, Decimal }; // Decimal: see DecimalTyping
         Kind kind = Clipped;
         QString where; // class and object name
         QString text;
@@ -45,6 +45,8 @@ public:
     // Clipped texts under root; every shown text that leftovers counts as untranslated (Cjk); and
     // a window with a parent window that does not stand centred on it (Misplaced).
     static QList<Finding> inspect(QWidget *root, const Leftovers &leftovers);
+    // A widget as the findings name it: class, then "#" and the object name (or its parent's).
+    static QString placeOf(const QWidget *w);
     static bool hasCjk(const QString &text);
     static bool hasKana(const QString &text);
 };

@@ -23,6 +23,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "DecimalInput.h"
 #include "ServiceManage.h"
 #include "capture/VideoThread.h"
 #include "widgets/GeneralStyleSetting.h"
@@ -386,7 +387,7 @@ void USBCameraWidget::onChangedFrame() {}
 void USBCameraWidget::editToSlider(QSlider *slider, const QString &text)
 {
     // Truncated toward zero: 0.29 is stored as 0.28999…, so the slider takes 28.
-    slider->setValue(int(text.toDouble() * 100));
+    slider->setValue(int(DecimalInput::toDouble(text) * 100));
 }
 
 void USBCameraWidget::on_lineEditExposure_textChanged(const QString &text)

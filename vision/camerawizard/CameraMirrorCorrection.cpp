@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -27,6 +26,7 @@
 
 #include "CameraDevices.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "OpenCvStorageGuard.h"
 #include "ServiceManage.h"
 #include "calibration/CalibrationImageCapturer.h"
@@ -116,8 +116,8 @@ CameraMirrorCorrection::CameraMirrorCorrection(const QString &calibFilePath, QWi
         const QSignalBlocker block(ui->ExposureSlider);
         ui->ExposureSlider->setValue(m_exposure);
     }
-    ui->lineEdit_Exposure->setValidator(new QRegularExpressionValidator(
-        QRegularExpression("^-?[0-9]*\\.?[0-9]$|^-?[0-9]+\\.?$"), ui->lineEdit_Exposure));
+    // Decimals may be typed; only a whole number takes effect.
+    ui->lineEdit_Exposure->setValidator(DecimalInput::validator(true, 1, ui->lineEdit_Exposure));
     ui->lineEdit_Exposure->setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(ui->ExposureSlider, &QSlider::valueChanged, this, [this](int value) {
         const QSignalBlocker block(ui->lineEdit_Exposure);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "viscorrection/ImageViewer.h"
+#include "WholeSpinBox.h"
 
 namespace {
 
@@ -135,14 +136,14 @@ void Ui_CameraMirrorCorrection::setupUi(QWidget *wizard)
 
     auto *params = new QGridLayout();
     label_10 = ::label(wizard, "label_10");
-    spinBox_power = new QSpinBox(wizard);
+    spinBox_power = new WholeSpinBox(wizard);
     spinBox_power->setObjectName("spinBox_power");
     spinBox_power->setRange(0, 100);
     spinBox_power->setValue(90);
     spinBox_power->setMinimumHeight(25);
     label_11 = ::label(wizard, "label_11");
     label_9 = ::label(wizard, "label_9");
-    spinBox_speed = new QSpinBox(wizard);
+    spinBox_speed = new WholeSpinBox(wizard);
     spinBox_speed->setObjectName("spinBox_speed");
     spinBox_speed->setRange(1, 10000);
     spinBox_speed->setSingleStep(500);

@@ -1,8 +1,9 @@
 #include "VisCorAdvanceParamWidget.h"
 
+#include "DecimalInput.h"
+
 #include <QDebug>
 #include <QGridLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,7 +144,7 @@ void VisCorAdvanceParamWidget::initUI()
         row.slider->setTickPosition(QSlider::TicksBelow);
         row.slider->setTickInterval(row.tick);
         updateLineEditFromSlider(row.edit, row.value);
-        row.edit->setValidator(new QIntValidator(3, row.max, row.edit));
+        row.edit->setValidator(DecimalInput::wholeValidator(3, row.max, row.edit));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "VisualCorrection.h"
+#include "DecimalInput.h"
 #include "FileSuffix.h"
 
 #include "OkulonResources.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QDialog>
-#include <QDoubleValidator>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -165,7 +165,7 @@ VisualCorrection::VisualCorrection(QWidget *parent)
         m_ninePointsCorrection->SetFieldMirrorSize(150);
 
     // Validators after the initial text, so that setting it signals nothing to the engine.
-    auto *numbers = new QDoubleValidator(this);
+    auto *numbers = DecimalInput::validator(true, DecimalInput::AnyPlaces, this);
     for (int i = 1; i <= 9; ++i)
         for (const QString &name : {QString("lineEdit_X%1").arg(i), QString("lineEdit_Y%1").arg(i)})
             if (QLineEdit *edit = findChild<QLineEdit *>(name))
@@ -525,7 +525,7 @@ void VisualCorrection::on_visDetectRBtn_clicked()
 void VisualCorrection::on_lineEdit_FieldOfView_textChanged(const QString &text)
 {
     bool ok = false;
-    const double size = text.toDouble(&ok);
+    const double size = DecimalInput::toDouble(text, &ok);
     if (ok && m_ninePointsCorrection)
         m_ninePointsCorrection->SetFieldMirrorSize(size);
 }
@@ -707,13 +707,8 @@ bool VisualCorrection::readPointFields(const QString &suffix, std::vector<Number
             continue;
         bool okX = false, okY = false;
         Number x, y;
-        if constexpr (std::is_same_v<Number, float>) {
-            x = ex->text().toFloat(&okX);
-            y = ey->text().toFloat(&okY);
-        } else {
-            x = ex->text().toDouble(&okX);
-            y = ey->text().toDouble(&okY);
-        }
+        x = Number(DecimalInput::toDouble(ex->text(), &okX));
+        y = Number(DecimalInput::toDouble(ey->text(), &okY));
         if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
             bad = k;
             return false;
@@ -963,7 +958,7 @@ void VisualCorrection::on_GenerateCirclesArrayBtn_clicked()
 void VisualCorrection::on_lineEdit_circleRadius_textChanged(const QString &text)
 {
     bool ok = false;
-    const double radius = text.toDouble(&ok);
+    const double radius = DecimalInput::toDouble(text, &ok);
     m_circleRadius = ok && std::isfinite(radius) ? radius : 0.0;
 }
 

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "DecimalInput.h"
 #include "PercentText.h"
 
 #include <QCheckBox>
@@ -181,9 +182,8 @@ MainWindow::MainWindow(QWidget *parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[1-9]\\d*$|^0$")), this));
     ui->lineEdit_iouThreshold->setPlaceholderText(QStringLiteral("0% - 100%"));
     ui->lineEdit_iouThreshold->setText(percentText(m_iouThreshold));
-    const QRegularExpression percent(QStringLiteral("^(?:\\d{0,3}(?:\\.\\d{0,2})?)?%?$"));
-    m_iouValidator = new QRegularExpressionValidator(percent, this);
-    m_defectValidator = new QRegularExpressionValidator(percent, this);
+    m_iouValidator = DecimalInput::validator(false, 2, this, QStringLiteral("%"));
+    m_defectValidator = DecimalInput::validator(false, 2, this, QStringLiteral("%"));
     ui->lineEdit_iouThreshold->setValidator(m_iouValidator);
     ui->lineEdit_defectRatio->setValidator(m_defectValidator);
     ui->lineEdit_defectRatio->setText(percentText(m_maxDefectRatio));
@@ -302,7 +302,7 @@ void MainWindow::InitStatusBar()
     setStatusBar(bar);
     m_coordinateLabel = new QLabel(tr("坐标:"), this);
     m_grayLabel = new QLabel(tr("灰度值:"), this);
-    m_sizeLabel = new QLabel(QStringLiteral("Source Image Size"), this);
+    m_sizeLabel = new QLabel(tr("Source Image Size"), this);
     bar->addPermanentWidget(m_coordinateLabel);
     bar->addPermanentWidget(m_grayLabel);
     bar->addWidget(m_sizeLabel);

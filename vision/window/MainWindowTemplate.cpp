@@ -1,5 +1,6 @@
 // The vision window's test panel: picture, parameters, masks, training, template files, test run.
 #include "MainWindow.h"
+#include "DecimalInput.h"
 #include "FileSuffix.h"
 #include "PictureFileCheck.h"
 
@@ -150,9 +151,8 @@ void MainWindow::on_lineEdit_Num_textChanged(const QString &text)
 
 void MainWindow::on_lineEdit_Score_textChanged(const QString &text)
 {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    if (!DecimalInput::parse(text, v))
         return;
     m_matchScore = v / 100.0;
     m_matcherParam.minScore = m_matchScore;

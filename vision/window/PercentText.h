@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecimalInput.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -17,9 +19,8 @@ inline std::optional<double> percentValue(const QString &text)
 {
     QString t = text.trimmed();
     t.remove(QLatin1Char('%'), Qt::CaseInsensitive);
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    double v = 0;
+    if (!DecimalInput::parse(t, v))
         return std::nullopt;
     return std::clamp(v, 0.0, 100.0);
 }

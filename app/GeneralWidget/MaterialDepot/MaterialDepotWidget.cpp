@@ -2,6 +2,7 @@
 
 #include "CommonPropertyBar/MaterialParWidget.h"
 #include "ConfigSettings.h"
+#include "DecimalSpinBox.h"
 #include "Gravcore.h"
 #include "LaserTool/MaterialTest/CuttingSettingsWidget.h"
 #include "GeneralWidget/MaterialDepot/MaterialLibrarySaver.h"
@@ -49,7 +50,6 @@ QString missingMark()
 {
     return MaterialDepotWidget::tr("(文件缺失)");
 }
-const QString kFilter = QStringLiteral("Material Library (*.cot)");
 
 QList<MaterialDepotWidget *> &liveWindows()
 {
@@ -223,7 +223,7 @@ void MaterialDepotWidget::buildForm()
     checkBox_NoThickness->setObjectName(QStringLiteral("checkBox_NoThickness"));
     ep->addWidget(checkBox_NoThickness);
     auto *thick = new QHBoxLayout;
-    doubleSpinBox_Thickness = new QDoubleSpinBox(entryPage);
+    doubleSpinBox_Thickness = new DecimalSpinBox(entryPage);
     doubleSpinBox_Thickness->setObjectName(QStringLiteral("doubleSpinBox_Thickness"));
     doubleSpinBox_Thickness->setRange(0, 99.99);
     doubleSpinBox_Thickness->setDecimals(2);
@@ -884,6 +884,8 @@ void MaterialDepotWidget::saveLibraryAs()
     addEntryText(QFileInfo(path).completeBaseName());
     selectEntryText(QFileInfo(path).completeBaseName());
     m_currentLibraryPath = path;
+    // The file holds the whole tree now.
+    m_isDirty = false;
     showMessageBox(tr("保存成功！"));
 }
 
@@ -1064,6 +1066,9 @@ void MaterialDepotWidget::removeLeafAndEmptyParents(QStandardItem *leaf)
 void MaterialDepotWidget::on_CreateFromLayerBtn_clicked()
 {
     stackedWidget->setCurrentIndex(1);
+    // The page keeps the last entry's texts: selected, typing replaces them instead of adding to them.
+    lineEdit_MaterialName->selectAll();
+    lineEdit_MaterialName->setFocus(Qt::TabFocusReason);
 }
 
 void MaterialDepotWidget::on_editSpecificationBtn_clicked()
@@ -1350,6 +1355,7 @@ QString MaterialDepotWidget::chooseFile(FileDialog kind, const QString &title, c
 {
     if (fileChooser)
         return fileChooser(kind, title, proposed);
-    return kind == FileDialog::Open ? QFileDialog::getOpenFileName(this, title, proposed, kFilter)
-                                    : QFileDialog::getSaveFileName(this, title, proposed, kFilter);
+    const QString filter = tr("Material Library (*.cot)");
+    return kind == FileDialog::Open ? QFileDialog::getOpenFileName(this, title, proposed, filter)
+                                    : QFileDialog::getSaveFileName(this, title, proposed, filter);
 }

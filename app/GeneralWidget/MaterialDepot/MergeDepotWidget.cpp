@@ -111,7 +111,7 @@ void MergeDepotWidget::on_saveBtn_clicked()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     const QString chosen = fileChooser ? fileChooser(title, folder)
                                        : QFileDialog::getSaveFileName(this, title, folder,
-                                                                      QStringLiteral("Material Library (*.cot)"));
+                                                                      tr("Material Library (*.cot)"));
     const QString path = MaterialLibrary::ensureCotSuffix(chosen);
     if (path.isEmpty())
         return;

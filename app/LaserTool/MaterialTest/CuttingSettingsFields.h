@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DecimalInput.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
@@ -61,10 +63,10 @@ inline std::optional<double> toNumber(const QVariant &value)
     return d;
 }
 
-// Line-edit text as a number; text that is no finite number reads as 0.
+// Line-edit text as a number (either point); text that is no finite number reads as 0.
 inline double numberFromText(const QString &text)
 {
-    return toNumber(text).value_or(0.0);
+    return DecimalInput::toDouble(text);
 }
 
 // Whole numbers saturate instead of overflowing; the controls clamp them further.

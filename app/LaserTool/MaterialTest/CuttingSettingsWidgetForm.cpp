@@ -1,5 +1,8 @@
 #include "LaserTool/MaterialTest/CuttingSettingsWidgetForm.h"
 
+#include "DecimalSpinBox.h"
+#include "WholeSpinBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -118,13 +121,13 @@ void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
     };
     s.source = named(new QComboBox(s.page), n.source);
     labelled(0, s.sourceLabel, n.sourceLabel, s.source);
-    s.frequence = named(new QDoubleSpinBox(s.page), n.frequence);
+    s.frequence = named(new DecimalSpinBox(s.page), n.frequence);
     labelled(1, s.frequenceLabel, n.frequenceLabel, s.frequence);
-    s.speed = named(new QDoubleSpinBox(s.page), n.speed);
+    s.speed = named(new DecimalSpinBox(s.page), n.speed);
     labelled(2, s.speedLabel, n.speedLabel, s.speed);
-    s.power = named(new QDoubleSpinBox(s.page), n.power);
+    s.power = named(new DecimalSpinBox(s.page), n.power);
     labelled(3, s.powerLabel, n.powerLabel, s.power);
-    s.pulse = named(new QDoubleSpinBox(s.page), n.pulse);
+    s.pulse = named(new DecimalSpinBox(s.page), n.pulse);
     labelled(4, s.pulseLabel, n.pulseLabel, s.pulse);
 
     s.modeRow = named(new QHBoxLayout(), n.modeRow);
@@ -145,12 +148,12 @@ void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
     s.linePage = named(new QWidget(s.innerStack), n.linePage);
     s.lineGrid = named(new QGridLayout(s.linePage), n.lineGrid);
     s.linePassLabel = named(new QLabel(s.linePage), n.linePassLabel);
-    s.linePassTimes = named(new QSpinBox(s.linePage), n.linePassTimes);
+    s.linePassTimes = named(new WholeSpinBox(s.linePage), n.linePassTimes);
     s.linePassTimes->setMinimumHeight(25);
     s.lineGrid->addWidget(s.linePassLabel, 0, 0, 1, 2);
     s.lineGrid->addWidget(s.linePassTimes, 0, 2);
     s.offsetLabel = named(new QLabel(s.linePage), n.offsetLabel);
-    s.incisionOffset = named(new QDoubleSpinBox(s.linePage), n.incisionOffset);
+    s.incisionOffset = named(new DecimalSpinBox(s.linePage), n.incisionOffset);
     s.incisionOffset->setMinimumHeight(25);
     s.offsetDirection = named(new QLabel(s.linePage), n.offsetDirection);
     s.lineGrid->addWidget(s.offsetLabel, 1, 0, 1, 2);
@@ -186,7 +189,7 @@ void buildSet(CuttingSetForm &s, const SetNames &n, QStackedWidget *stack)
     s.fillMode = named(new QComboBox(s.fillPage), n.fillMode);
     s.fillMode->setMinimumHeight(25);
     fillRow(5, s.fillModeLabel, n.fillModeLabel, s.fillMode);
-    s.fillPassTimes = named(new QSpinBox(s.fillPage), n.fillPassTimes);
+    s.fillPassTimes = named(new WholeSpinBox(s.fillPage), n.fillPassTimes);
     s.fillPassTimes->setMinimumHeight(25);
     fillRow(6, s.fillPassLabel, n.fillPassLabel, s.fillPassTimes);
     s.innerStack->addWidget(s.fillPage);

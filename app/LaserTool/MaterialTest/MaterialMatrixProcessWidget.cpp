@@ -1,4 +1,6 @@
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidget.h"
+#include "DecimalSpinBox.h"
+#include "GeneralWidget/ListPopupStyle.h"
 #include "GeneralWidget/SpinBoxArrowState.h"
 
 #include "CommonApi.h"
@@ -10,6 +12,7 @@
 #include "LaserTool/MaterialTest/MarerialCutPreviewWindow.h"
 #include "LaserTool/MaterialTest/MaterialMatrixProcessWidgetForm.h"
 #include "ServiceManage.h"
+#include "WholeSpinBox.h"
 
 #include <QDebug>
 #include <QDialog>
@@ -48,6 +51,13 @@ const ParameterSpec kParameters[] = {
 QString trm(const char *text)
 {
     return QCoreApplication::translate("MaterialMatrixProcessWidget", text);
+}
+
+QLabel *namedLabel(const QString &text, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -170,7 +180,7 @@ void MaterialMatrixProcessWidget::setupForm()
     auto *grid = new QGridLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(tr("预设"), this));
+    top->addWidget(namedLabel(tr("预设"), "label", this));
     ui->comboBox_preinstall = new QComboBox(this);
     ui->comboBox_preinstall->setMinimumSize(271, 25);
     top->addWidget(ui->comboBox_preinstall, 1);
@@ -187,15 +197,15 @@ void MaterialMatrixProcessWidget::setupForm()
     ui->ImportPresetBtn->setObjectName(QStringLiteral("ImportPresetBtn"));
     ui->ExportPresetBtn->setObjectName(QStringLiteral("ExportPresetBtn"));
     top->addSpacing(12);
-    top->addWidget(new QLabel(tr("标题"), this));
+    top->addWidget(namedLabel(tr("标题"), "label_17", this));
     ui->lineEdit_headLine = new QLineEdit(this);
     ui->lineEdit_headLine->setMinimumHeight(25);
     top->addWidget(ui->lineEdit_headLine, 1);
     grid->addLayout(top, 0, 0, 1, 3);
 
-    grid->addWidget(new QLabel(tr("垂直/行"), this), 1, 0);
-    grid->addWidget(new QLabel(tr("水平/列"), this), 1, 1);
-    grid->addWidget(new QLabel(tr("激光"), this), 1, 2);
+    grid->addWidget(namedLabel(tr("垂直/行"), "label_2", this), 1, 0);
+    grid->addWidget(namedLabel(tr("水平/列"), "label_3", this), 1, 1);
+    grid->addWidget(namedLabel(tr("激光"), "label_4", this), 1, 2);
 
     auto axisGroup = [this](QGroupBox *&group, const char *groupName, QSpinBox *&num, QComboBox *&parameter,
                             QDoubleSpinBox *&minBox, QDoubleSpinBox *&maxBox, QDoubleSpinBox *&size,
@@ -206,17 +216,17 @@ void MaterialMatrixProcessWidget::setupForm()
         auto *g = new QGridLayout(group);
         g->setColumnStretch(0, 1);
         g->setColumnStretch(1, 2);
-        num = new QSpinBox(group);
+        num = new WholeSpinBox(group);
         num->setObjectName(QStringLiteral("spinBox_%1Num").arg(prefix));
         parameter = new QComboBox(group);
         parameter->setObjectName(QStringLiteral("comboBox_%1Parameter").arg(prefix));
-        minBox = new QDoubleSpinBox(group);
+        minBox = new DecimalSpinBox(group);
         minBox->setObjectName(QStringLiteral("doubleSpinBox_%1MinValue").arg(prefix));
-        maxBox = new QDoubleSpinBox(group);
+        maxBox = new DecimalSpinBox(group);
         maxBox->setObjectName(QStringLiteral("doubleSpinBox_%1MaxValue").arg(prefix));
-        size = new QDoubleSpinBox(group);
+        size = new DecimalSpinBox(group);
         size->setObjectName(sizeName);
-        centre = new QDoubleSpinBox(group);
+        centre = new DecimalSpinBox(group);
         centre->setObjectName(centreName);
         const QList<std::pair<QString, QWidget *>> rows{{tr("数量："), num},       {tr("参数："), parameter},
                                                        {tr("最小："), minBox},    {tr("最大："), maxBox},
@@ -536,41 +546,18 @@ void MaterialMatrixProcessWidget::updateDoubleSpinBoxBtnIcon(QDoubleSpinBox *box
 
 void MaterialMatrixProcessWidget::initSpinBoxStyle()
 {
-    int n = 0;
-    for (QSpinBox *box : findChildren<QSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("spinBox_%1").arg(n++));
-        updateSpinBoxBtnIcon(box);
-        connect(box, &QSpinBox::valueChanged, this, [this, box] { updateSpinBoxBtnIcon(box); });
-    }
-    n = 0;
-    for (QDoubleSpinBox *box : findChildren<QDoubleSpinBox *>()) {
-        if (box->objectName().isEmpty())
-            box->setObjectName(QStringLiteral("doubleSpinBox_%1").arg(n++));
-        updateDoubleSpinBoxBtnIcon(box);
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this, box] { updateDoubleSpinBoxBtnIcon(box); });
-    }
+    trackSpinBoxArrows(this);
 }
 
 void MaterialMatrixProcessWidget::initComboBoxStyle()
 {
     for (QComboBox *combo : findChildren<QComboBox *>()) {
-        auto *view = new QListView(combo);
-        view->setTextElideMode(Qt::ElideNone);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view->setStyleSheet(QStringLiteral(
+        applyListPopupStyle(combo, QStringLiteral(
             "QListView{background:white;border:1px solid rgb(230,230,230);border-radius:4px;padding-top:6px;"
             "padding-left:6px;padding-bottom:6px;}"
             "QListView::item{min-width:64px;min-height:32px;font-size:14px;color:black;padding-left:16px;}"
             "QListView::item:selected{background:#158cc5;color:white;border-bottom:2px solid white;}"));
-        combo->setView(view);
         combo->setMaxVisibleItems(6);
-        if (QWidget *container = view->parentWidget()) {
-            container->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-            container->setAttribute(Qt::WA_TranslucentBackground);
-            container->setStyleSheet(
-                QStringLiteral("background-color: transparent; border: none;border-radius: 4px;"));
-        }
     }
 }
 

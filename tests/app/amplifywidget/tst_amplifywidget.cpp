@@ -98,7 +98,10 @@ void TestAmplifyWidget::stepDistanceGoesToTheActiveLensKey()
     QCOMPARE(steps.at(0).at(0).toDouble(), 12.5);
     QVERIFY(m_link.settle());
     const QByteArray head = key.toUtf8() + '=';
-    QCOMPARE(m_link.received(head), (QList<QByteArray>{head + "12.5", head + "12.500"}));
+    // One command per edit: the value used to go out twice, as typed and as shown.
+    emit step->editingFinished();
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received(head), QList<QByteArray>{head + "12.500"});
     QCOMPARE(m_link.board->parameters().value(key), QStringLiteral("12.500"));
     QCOMPARE(CommonApi::GlobaDevParam.value(key).toString(), QStringLiteral("12.500"));
 }

@@ -1,8 +1,10 @@
 #include "ProgramStyle.h"
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "DeviceInfo/AreaMirrorCorrect.h"
 #include "DeviceInfo/CalMirrorRotia.h"
 #include "DeviceInfo/ConfirmedCommandQueue.h"
+#include "OperatorTyping.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
 #include "WindowPlacement.h"
@@ -122,6 +124,8 @@ private slots:
     void editedWorkingRangeEntersTheMapOnceConfirmed();
     void refusedFieldIsToldAndLeftOutOfTheMap();
     void focusLossSendsOnlyThePagesOwnFields();
+    void typedDecimalCommaGoesOnceAsAPoint_data();
+    void typedDecimalCommaGoesOnceAsAPoint();
     void axisBoxesSendTheirBits();
     void visualCorrectionFollowsTheBoard();
     void testColumnShowsEveryCaptionWhole_data();
@@ -164,6 +168,7 @@ void TestAreaMirrorCorrect::init()
 
 void TestAreaMirrorCorrect::cleanup()
 {
+    DecimalInput::setLanguage(0);
     m_link.disconnect();
     CommonApi::GlobaDevStatus.remove("fm");
 }
@@ -329,7 +334,7 @@ void TestAreaMirrorCorrect::fieldsKeepTheirNumberForms_data()
     QTest::newRow("offset takes a sign") << "line_OF00" << "-0.5" << true;
     QTest::newRow("lens 2 offset takes a sign") << "line_OF25" << "-3" << true;
     QTest::newRow("range: three decimals") << "line_FM01" << "1.2345" << false;
-    QTest::newRow("range: trailing point") << "line_FM11" << "12." << true;
+    QTest::newRow("range: trailing point waits for its digits") << "line_FM11" << "12." << false;
     QTest::newRow("pincushion: six decimals") << "line_CF01" << "1.234567" << true;
     QTest::newRow("pincushion: seven decimals") << "line_CF01" << "1.2345678" << false;
     QTest::newRow("focal distance refuses a sign") << "line_OF06" << "-160" << false;
@@ -408,6 +413,49 @@ void TestAreaMirrorCorrect::focusLossSendsOnlyThePagesOwnFields()
     emit qApp->focusChanged(offset, &foreign);
     QTRY_COMPARE(CommonApi::GlobaDevParam.value("$OF01").toString(), QString("0.125"));
     QCOMPARE(m_link.received("$OF01="), QList<QByteArray>{"$OF01=0.125"});
+}
+
+void TestAreaMirrorCorrect::typedDecimalCommaGoesOnceAsAPoint_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("sent"); // what reaches the board, start of the lines
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::newRow("de pincushion") << 6 << "line_CF01" << "0,0125" << QByteArray("$CF01=")
+                                   << QList<QByteArray>{"$CF01=0.0125"};
+    QTest::newRow("pt working range") << 2 << "line_FM01" << "110,5" << QByteArray("$FM0")
+                                      << QList<QByteArray>{"$FM02=110.5", "$FM01=110.5"};
+    QTest::newRow("fr ratio") << 4 << "line_CF09" << "1,02" << QByteArray("$CF09=") << QList<QByteArray>{"$CF09=1.02"};
+    QTest::newRow("it offset") << 7 << "line_OF01" << "-0,5" << QByteArray("$OF01=") << QList<QByteArray>{"$OF01=-0.5"};
+    QTest::newRow("es point") << 3 << "line_CF02" << "0.75" << QByteArray("$CF02=") << QList<QByteArray>{"$CF02=0.75"};
+}
+
+void TestAreaMirrorCorrect::typedDecimalCommaGoesOnceAsAPoint()
+{
+    // "0,0125" went out as "$CF01=00125" and "110,5" sized the field to 1105 mm, each once on
+    // Return and again when the field lost the focus.
+    QFETCH(int, language);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, sent);
+    QFETCH(QList<QByteArray>, lines);
+    DecimalInput::setLanguage(language);
+    QVERIFY(connectQuiet(m_link));
+    AreaMirrorCorrect page(0, nullptr);
+    page.show();
+    QVERIFY(quiet(m_link));
+    auto *edit = page.findChild<QLineEdit *>(field);
+    auto *next = page.findChild<QLineEdit *>("line_CF12");
+    QVERIFY(edit && next);
+    QVERIFY(typeAndLeave(edit, next, typed));
+    QTRY_VERIFY(!page.commandQueue()->isSending());
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received(sent), lines);
+    QVERIFY(m_link.received("$CF12=").isEmpty());
+    const QByteArray last = lines.last();
+    QCOMPARE(m_link.board->parameters().value(QString::fromLatin1(last.left(last.indexOf('=')))),
+             QString::fromLatin1(last.mid(last.indexOf('=') + 1)));
 }
 
 void TestAreaMirrorCorrect::axisBoxesSendTheirBits()

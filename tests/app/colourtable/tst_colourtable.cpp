@@ -50,6 +50,8 @@ private slots:
     void init();
     void handMadeFilesReadAsTheirGroupsSay_data();
     void handMadeFilesReadAsTheirGroupsSay();
+    void markingValuesAreHeldToTheirBounds_data();
+    void markingValuesAreHeldToTheirBounds();
     void readingNeverWritesTheFileBack();
     void writtenEntryReadsBackThroughAnIndependentReader();
     void builtInNamesOnlyUnderTheirOwnKey();
@@ -124,6 +126,33 @@ void TestColourTable::handMadeFilesReadAsTheirGroupsSay()
     QTEST(e.color, "colour");
     QTEST(e.markParam.speed, "speed");
     QTEST(e.fillParam.enableFill, "fill");
+}
+
+void TestColourTable::markingValuesAreHeldToTheirBounds_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<double>("value"); // the field the line sets, as read
+    // A colour number's values went to its regions as the file held them: POWER_MIN 900 was nine
+    // times full power.
+    QTest::newRow("power 900") << QByteArray("POWER_MIN=900") << 100.0;
+    QTest::newRow("power -20") << QByteArray("POWER_MIN=-20") << 0.0;
+    QTest::newRow("passes 1e12") << QByteArray("REPEAT=1e12") << 1e6;
+    QTest::newRow("frequency 1e9") << QByteArray("FREQ=1e9") << 1e5;
+    QTest::newRow("speed not finite keeps the default") << QByteArray("SPEED=nan") << 1000.0;
+    QTest::newRow("in range as written") << QByteArray("POWER_MIN=55.5") << 55.5;
+}
+
+void TestColourTable::markingValuesAreHeldToTheirBounds()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(double, value);
+    // A file of its own: the settings cache would take a rewrite of the same size and second for the last one.
+    const QString path = m_dir + QStringLiteral("/%1.ini").arg(qHash(line));
+    writeText(path, "[Item_3_MarkParam]\n" + line + "\n");
+    const MARK_PARAM m = ColourTable::loadColourTable(path).value(3).markParam;
+    const QByteArray key = line.left(line.indexOf('='));
+    const double read = key == "POWER_MIN" ? m.powerMin : key == "REPEAT" ? m.repeat : key == "FREQ" ? m.freq : m.speed;
+    QCOMPARE(read, value);
 }
 
 void TestColourTable::readingNeverWritesTheFileBack()

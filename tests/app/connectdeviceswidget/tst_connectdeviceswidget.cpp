@@ -111,6 +111,7 @@ private slots:
     void networkJobsGoOutAsGenerated();
     void staticUsbJobIsRepeatedForThePasses_data();
     void staticUsbJobIsRepeatedForThePasses();
+    void oversizedUsbJobSaysWhyItIsNotSent_data();
     void oversizedUsbJobSaysWhyItIsNotSent();
     void staticUsbJobOutlivesRepliesDuringItsTransfer_data();
     void staticUsbJobOutlivesRepliesDuringItsTransfer();
@@ -124,6 +125,7 @@ private slots:
     void foreignFirmwareAsksFirst_data();
     void foreignFirmwareAsksFirst();
     void generatedSquareIsMarkedOncePerPass();
+    void refusedJobSaysWhyOnTheStatusLine();
     void estimateOfTheBoardsDefaultsIsSeconds();
     void garbageStoredSettingsGiveDefaults();
 
@@ -977,17 +979,33 @@ void TestConnectDevicesWidget::staticUsbJobIsRepeatedForThePasses()
 }
 
 // A continuous USB job over the 32-bit frame total ended on "USB连接失败", hiding the real reason.
+void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent_data()
+{
+    QTest::addColumn<bool>("continuous");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("999 passes of 5 MB: about 5 GB") << true << 1 << 5'000'000 << "数据过大，请减少标刻次数";
+    // Sent two million times over: the count is beyond what the mark-count editors offer.
+    QTest::newRow("two million passes of 1 KB")
+        << false << 2'000'000 << 1000 << "标刻次数为 2000000，超出允许范围 0 至 1000000，无法加工";
+}
+
 void TestConnectDevicesWidget::oversizedUsbJobSaysWhyItIsNotSent()
 {
+    QFETCH(bool, continuous);
+    QFETCH(int, passes);
+    QFETCH(int, bytes);
+    QFETCH(QString, why);
     startBoard(QStringLiteral("KQ-L"), true);
     connectUsb();
-    continuousMarking = true;  // 999 passes of 5 MB: about 5 GB
+    continuousMarking = continuous;
+    MarkTimes = passes;
     QSignalSpy lost(m_net, &ComNetwork::sendOpenFail);
     QSignalSpy progress(m_panel.get(), &ConnectDevicesWidget::sendProgressDialogSignal);
-    m_core->markResult = jobBuffer(5'000'000);
+    m_core->markResult = jobBuffer(bytes);
     m_panel->m_pendingRequest = 2;
     emit m_core->genMDataFinish();
-    const QString why = QStringLiteral("数据过大，请减少标刻次数");
     QCOMPARE(m_panel->connectionLine()->text(), why);
     QCOMPARE(lost.size(), 0);
     QCOMPARE(progress.size(), 1);
@@ -1241,6 +1259,29 @@ void TestConnectDevicesWidget::generatedSquareIsMarkedOncePerPass()
         QCOMPARE(sent.at(i).from, once.at(i % once.size()).from);
         QCOMPARE(sent.at(i).to, once.at(i % once.size()).to);
     }
+}
+
+// A job refused by the generation (as the board's start key or a calibration mark asks for one)
+// was only logged: nothing went out and nothing said why.
+void TestConnectDevicesWidget::refusedJobSaysWhyOnTheStatusLine()
+{
+    startBoard(QStringLiteral("KQ-L"), true);
+    connectUsb();
+    QPainterPath square;
+    square.addRect(0, 0, 500, 500);
+    QGraphicsItem *shape = m_core->addScenePathItem(square, false);
+    QVERIFY(shape);
+    MARK_PARAM p = m_core->getBaseParam(shape);
+    p.powerMin = 900;
+    m_core->setBaseParam(shape, p);
+    QSignalSpy failed(m_core, &Gravcore::genMDataFailed);
+    m_panel->m_pendingRequest = 2;
+    m_core->genMarkProject(s_genDataParam(), {shape}, true);
+    QVERIFY(failed.wait(EventTimeoutMs));
+    delete shape;
+    QCOMPARE(m_panel->connectionLine()->text(), failed.first().first().toString());
+    QVERIFY(m_panel->connectionLine()->text().contains(QStringLiteral("最小功率(%)")));
+    QCOMPARE(m_board->transfersReceived(), 0);
 }
 
 // The simulated board served a jump speed of 20 mm/s, so a small square was estimated at seconds.

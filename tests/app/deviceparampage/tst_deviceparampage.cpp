@@ -41,7 +41,7 @@ private slots:
     void editsReachTheBoardAndTheMap();
     void refusedTextIsNeitherSentNorStored();
     void maxSpeedIsAnnouncedAfterItIsStored();
-    void leavingOwnFieldResendsButForeignFieldsAreLeftAlone();
+    void leavingAFieldSendsOnlyItsEditAndLeavesForeignFieldsAlone();
     void bitKeysKeepOtherBits();
     void testRunAndCloseSetTheMarkingMode();
     void linkDownLeavesEverythingAndTellsOnce();
@@ -215,8 +215,9 @@ void TestDeviceParamPage::maxSpeedIsAnnouncedAfterItIsStored()
     QTRY_COMPARE(m_link.board->parameters().value("$M409"), QStringLiteral("250"));
 }
 
-void TestDeviceParamPage::leavingOwnFieldResendsButForeignFieldsAreLeftAlone()
+void TestDeviceParamPage::leavingAFieldSendsOnlyItsEditAndLeavesForeignFieldsAlone()
 {
+    // Leaving a field used to send its value again, changed or not.
     GrabPlateWidget *page = openPage();
     QLineEdit *own = page->findChild<QLineEdit *>("reductionRatio_M404");
     QLineEdit foreign;
@@ -224,8 +225,12 @@ void TestDeviceParamPage::leavingOwnFieldResendsButForeignFieldsAreLeftAlone()
     page->onFocusChanged(&foreign, own);
     QCOMPARE(foreignFinished.size(), 0);
     page->onFocusChanged(own, &foreign);
+    own->setText(QStringLiteral("12"));
+    emit own->editingFinished();  // Return
+    page->onFocusChanged(own, &foreign);
+    emit own->editingFinished();  // the field's own end of editing on focus loss
     QVERIFY(m_link.settle());
-    QCOMPARE(m_link.received("$M404="), QList<QByteArray>{"$M404=10.0000"});
+    QCOMPARE(m_link.received("$M404="), QList<QByteArray>{"$M404=12"});
 }
 
 void TestDeviceParamPage::bitKeysKeepOtherBits()

@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "stl3D/Engrave3DJob.h"
@@ -46,6 +47,7 @@ private slots:
     void previewFrameFollowsViewDirection();
 
     void modelFileEngravesAtItsScaledSize();
+    void builtShapeIsAnnouncedSelected();
 
     void previewReachesBoardAndStartsOnce_data();
     void previewReachesBoardAndStartsOnce();
@@ -58,6 +60,7 @@ private slots:
     void reconnectRetryGivesUpAfterFourTicks();
     void unusableResultsAndBoardsAreRefused_data();
     void unusableResultsAndBoardsAreRefused();
+    void refusedGenerationEndsTheJobWithItsReason();
 
 private:
     bool connectBoard(const QString &model, bool usb);
@@ -282,6 +285,19 @@ void TestEngrave3DJob::previewFrameFollowsViewDirection()
 
 // ---- a model file, sliced and generated --------------------------------------------------------------------
 
+// The shape came in selected without a word: the object list kept another row highlighted.
+void TestEngrave3DJob::builtShapeIsAnnouncedSelected()
+{
+    const Stack layers{{{QPointF(0, 0), QPointF(2, 1)}}, {{QPointF(1, 1)}}};
+    QSignalSpy announced(m_core, &Gravcore::itemSelected);
+    QGraphicsItem *item = m_job->buildShape(layers, 0.1f, {0.1f}, Engrave3DJob::Controls(), Engrave3DJob::Motion());
+    QVERIFY(item);
+    QVERIFY(announced.size() >= 1);
+    const auto selected = m_core->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.firstKey(), item);
+}
+
 void TestEngrave3DJob::modelFileEngravesAtItsScaledSize()
 {
     QTemporaryDir dir;
@@ -289,7 +305,7 @@ void TestEngrave3DJob::modelFileEngravesAtItsScaledSize()
     QVERIFY(ModelFileFixtures::writeFile(
         path, ModelFileFixtures::binaryStl(ModelFileFixtures::boxTriangles({0, 0, 0}, {4, 3, 1}))));
     Domain view;
-    QVERIFY(view.open3DFile(path));
+    QVERIFY(modelShown(&view, [&] { QVERIFY(view.open3DFile(path)); }));
     const double scale = 2.0;
     view.uniformScale(float(scale));
     Engrave3DJob::Controls c;
@@ -567,6 +583,25 @@ void TestEngrave3DJob::unusableResultsAndBoardsAreRefused()
     QCOMPARE(closed.size(), requestRefused ? 0 : 1);
     QTest::qWait(100);
     QCOMPARE(generated.size(), 0);
+}
+
+// The page's power typed as 900 % was generated and sent; a refused generation now ends the job
+// with the generation's reason instead of leaving it waiting.
+void TestEngrave3DJob::refusedGenerationEndsTheJobWithItsReason()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    QSignalSpy refused(m_job.get(), &Engrave3DJob::refused);
+    QSignalSpy closed(m_job.get(), &Engrave3DJob::progressClosed);
+    Engrave3DJob::Controls c;
+    c.power = QStringLiteral("900");
+    QVERIFY(m_job->requestMark(c) != 0);
+    m_job->takeSlicingResult(squares(3), 0.1f, {0.1f, 0.1f});
+    QVERIFY(refused.wait(10000));
+    QVERIFY2(refused.first().first().toString().contains(QStringLiteral("最小功率(%)")),
+             qPrintable(refused.first().first().toString()));
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!stl3DMode);
+    QVERIFY(m_transfers.isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestEngrave3DJob)

@@ -146,7 +146,12 @@ void TestItemArrayDialog::closingLeavesTheShapeAsItWas()
 void TestItemArrayDialog::chosenCopiesShowAndTakeTheirOffsets()
 {
     open(2, 2, {{0, 0.5}, {1.25, 0}}, {{0, 0}, {-2, 0}});
+    // Before a copy is chosen a typed offset went nowhere: the fields take none until then.
+    QVERIFY(!edit("offsetXLineEdit")->isEnabled());
+    QVERIFY(!edit("offsetYLineEdit")->isEnabled());
     m_dialog->ArrayItemClicked({{0, 1}, {1, 0}, {7, 7}});
+    QVERIFY(edit("offsetXLineEdit")->isEnabled());
+    QVERIFY(edit("offsetYLineEdit")->isEnabled());
     QCOMPARE(edit("offsetXLineEdit")->text(), QStringLiteral("1.25"));
     QCOMPARE(edit("offsetYLineEdit")->text(), QStringLiteral("-2.00"));
     emit edit("offsetXLineEdit")->textEdited(QStringLiteral("3"));
@@ -154,6 +159,7 @@ void TestItemArrayDialog::chosenCopiesShowAndTakeTheirOffsets()
     m_dialog->ArrayItemClicked({});
     QCOMPARE(edit("offsetXLineEdit")->text(), QStringLiteral("0.00"));
     QCOMPARE(edit("offsetYLineEdit")->text(), QStringLiteral("0.00"));
+    QVERIFY(!edit("offsetXLineEdit")->isEnabled());
 }
 
 void TestItemArrayDialog::singleCopyOffsetSnapsBack()

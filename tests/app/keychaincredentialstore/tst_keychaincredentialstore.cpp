@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "FileTextScan.h"
 #include "TestEnvironment.h"
 #include "stl3D/KeychainCredentialStore.h"
 
@@ -21,21 +21,6 @@ private slots:
 private:
     QProcess m_bus;
 };
-
-namespace {
-
-bool anyFileHolds(const QString &folder, const QByteArray &text)
-{
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void TestKeychainCredentialStore::noSessionBusRemembersNothing()
 {

@@ -1,7 +1,9 @@
 #include "CommonApi.h"
 #include "ConfigSettings.h"
+#include "DecimalInput.h"
 #include "DeviceInfo/LaserSources.h"
 #include "DeviceInfo/PowerMapping.h"
+#include "OperatorTyping.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
 
@@ -32,6 +34,7 @@ private slots:
     void speedFieldsAreLimited_data();
     void speedFieldsAreLimited();
     void limitedSpeedReachesTheBoard();
+    void typedDecimalCommaGoesOnceAsAPoint();
     void linkDownLeavesKindAndTellsOnce();
     void closingStoresTheTab();
     void powerMapButtonsOpenTheirLightsTable_data();
@@ -70,6 +73,7 @@ void TestLaserSources::init()
 
 void TestLaserSources::cleanup()
 {
+    DecimalInput::setLanguage(0);
     m_page.reset();
     m_link.disconnect();
 }
@@ -178,6 +182,25 @@ void TestLaserSources::limitedSpeedReachesTheBoard()
     QCOMPARE(speed->text(), QStringLiteral("10000.0"));
     emit speed->editingFinished();
     QTRY_COMPARE(m_link.board->parameters().value("$L300"), QStringLiteral("10000.0"));
+}
+
+void TestLaserSources::typedDecimalCommaGoesOnceAsAPoint()
+{
+    // German dropped the comma ("$L101=35005") and every edit went out twice (Return, then focus loss).
+    DecimalInput::setLanguage(6);
+    LaserSources *page = openPage();
+    QLineEdit *jump = page->findChild<QLineEdit *>("line_L101");
+    QLineEdit *mark = page->findChild<QLineEdit *>("line_L105");
+    QVERIFY(typeAndLeave(jump, mark, QStringLiteral("3500,5")));
+    QCOMPARE(jump->text(), QStringLiteral("3500,5"));
+    // Leaving a field that was not changed sends nothing.
+    jump->setFocus();
+    mark->setFocus();
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received("$L101="), QList<QByteArray>{"$L101=3500.5"});
+    QVERIFY(m_link.received("$L105=").isEmpty());
+    QCOMPARE(m_link.board->parameters().value("$L101"), QStringLiteral("3500.5"));
+    QCOMPARE(CommonApi::GlobaDevParam.value("$L101").toString(), QStringLiteral("3500.5"));
 }
 
 void TestLaserSources::linkDownLeavesKindAndTellsOnce()

@@ -102,6 +102,8 @@ private slots:
     void capturedFrameFollowsCameraLinkAndSwitch_data();
     void capturedFrameFollowsCameraLinkAndSwitch();
     void backgroundSwitchDoesNotBringAnOldFrameBack();
+    void pictureKeepsItsAspectOnTheWorkArea_data();
+    void pictureKeepsItsAspectOnTheWorkArea();
     void closingTheCameraBlanksTheCanvasWhenTheWindowReportsIt();
     void bulkFillMovesTheLightThenMatches();
     void bulkFillWithoutCommandLinkRefusesAndSendsNothing();
@@ -113,6 +115,7 @@ private:
     void connectBoard();
     bool settle();
     void openCamera();
+    bool laidOnTheWorkArea(const QImage &shown) const;
     QList<QByteArray> commands() const;
     bool cameraRunning() const;
 
@@ -353,12 +356,53 @@ void TestMarkCameraConsole::capturedFrameFollowsCameraLinkAndSwitch()
     } else if (!cameraOpen) {
         QVERIFY(shown.isNull());
     } else {
-        QCOMPARE(shown.size(), m_frame.size());
-        for (const QPoint p : {QPoint(0, 0), QPoint(639, 0), QPoint(0, 479), QPoint(639, 479), QPoint(321, 117),
-                               QPoint(77, 400)})
-            QCOMPARE(QColor(shown.pixel(p)), QColor(m_frame.pixel(p)));
+        QVERIFY(laidOnTheWorkArea(shown));
     }
     QVERIFY(m_dialogs->texts.isEmpty());
+}
+
+// The canvas stretches its background over the square work area: a 4:3 frame showed a square as
+// a rectangle. The frame now sits at the top-left of a picture of the work area's proportions,
+// pixel for pixel, the rest left clear.
+bool TestMarkCameraConsole::laidOnTheWorkArea(const QImage &shown) const
+{
+    const QSizeF area = m_core->workAreaSize();
+    if (shown.isNull() || area.isEmpty())
+        return false;
+    if (qAbs(double(shown.width()) / shown.height() - area.width() / area.height()) > 0.01)
+        return false;
+    for (const QPoint p : {QPoint(0, 0), QPoint(639, 0), QPoint(0, 479), QPoint(639, 479), QPoint(321, 117),
+                           QPoint(77, 400)})
+        if (QColor(shown.pixel(p)) != QColor(m_frame.pixel(p)))
+            return false;
+    return shown.height() <= m_frame.height() || qAlpha(shown.pixel(320, shown.height() - 1)) == 0;
+}
+
+void TestMarkCameraConsole::pictureKeepsItsAspectOnTheWorkArea_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<QSize>("laid");
+    QTest::newRow("4:3 on a square") << QSize(640, 480) << QSizeF(5000, 5000) << QSize(640, 640);
+    QTest::newRow("3:4 on a square") << QSize(480, 640) << QSizeF(5000, 5000) << QSize(640, 640);
+    QTest::newRow("square on a square") << QSize(300, 300) << QSizeF(5000, 5000) << QSize(300, 300);
+    QTest::newRow("square on a wide roller area") << QSize(300, 300) << QSizeF(5000, 2500) << QSize(600, 300);
+}
+
+void TestMarkCameraConsole::pictureKeepsItsAspectOnTheWorkArea()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QSizeF, area);
+    QFETCH(QSize, laid);
+    QImage picture(frame, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QImage placed = Gravcore::onWorkAreaProportions(picture, area, 1.0);
+    QCOMPARE(placed.size(), laid);
+    // Stretched over the area, one picture pixel covers as much of it across as down.
+    QCOMPARE(area.width() / placed.width(), area.height() / placed.height());
+    QCOMPARE(QColor(placed.pixel(frame.width() - 1, frame.height() - 1)), QColor(Qt::black));
+    if (laid != frame)
+        QCOMPARE(qAlpha(placed.pixel(laid.width() - 1, laid.height() - 1)), 0);
 }
 
 void TestMarkCameraConsole::backgroundSwitchDoesNotBringAnOldFrameBack()
@@ -366,7 +410,7 @@ void TestMarkCameraConsole::backgroundSwitchDoesNotBringAnOldFrameBack()
     QCheckBox *box = m_panel->form()->checkBox_CancelBackgroundImage;
     QSignalSpy closed(m_panel.get(), &MarkSettingsWidget::SendCloseBackgroudImg);
     m_panel->showCameraFrame(m_frame);
-    QCOMPARE(m_core->sceneBackground().size(), m_frame.size());
+    QVERIFY(laidOnTheWorkArea(m_core->sceneBackground()));
 
     box->setChecked(true);
     QVERIFY(isBlank(m_core->sceneBackground()));

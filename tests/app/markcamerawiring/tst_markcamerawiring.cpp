@@ -71,8 +71,10 @@ void TestMarkCameraWiring::switchedOffBackgroundKeepsMatchPicturesOffTheCanvas()
     QCOMPARE(shownBackground(), MarkSettingsWidget::blankBackground());
     box->setChecked(false);
     emit w->visionWindow()->SendResultImg(picture);
-    QCOMPARE(w->gravcore()->sceneBackground().size(), picture.size());
+    // On the square field the 64 x 48 picture sits at the top of a square one, unscaled.
+    QCOMPARE(w->gravcore()->sceneBackground().size(), QSize(64, 64));
     QCOMPARE(QColor(w->gravcore()->sceneBackground().pixel(10, 10)), QColor(Qt::darkCyan));
+    QCOMPARE(qAlpha(w->gravcore()->sceneBackground().pixel(10, 60)), 0);
 }
 
 VARNEX_TEST_MAIN(TestMarkCameraWiring)

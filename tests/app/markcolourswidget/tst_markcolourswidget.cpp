@@ -10,11 +10,14 @@
 #include <QGraphicsPathItem>
 #include <QDoubleSpinBox>
 #include <QCheckBox>
+#include <QLayout>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QUndoStack>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -53,11 +56,15 @@ private slots:
     void openingWithAnotherDegreeMatchesAfresh();
     void deletedContourIsStoredAndGetsNoShape();
     void selectedOutlineShowsTheHighlightColour();
+    void colourNumberListLeavesThePreviewsTheirWidth();
     void imageWithoutContoursShowsTheEmptyState();
     void labelsStayOnTheirContoursAndFollowTheDisplayOptions();
     void outdatedExtractionsEndBeforeTheDialogGoes();
     void deletingTheLastRowSelectsThePrecedingContour();
     void manyRegionsAreShownWholeAndANewImageStopsTheOlderDisplay();
+    void formFollowsItsTable_data();
+    void formFollowsItsTable();
+    void formDefaultsAndSwitches();
 
 private:
     QGraphicsItem *addBlobImage();
@@ -416,6 +423,30 @@ void TestMarkColoursWidget::selectedOutlineShowsTheHighlightColour()
     m_dialog->close();
 }
 
+// Ticking the colour-number box showed a list as wide as its longest name: the column beside the
+// previews widened and both pictures were cut.
+void TestMarkColoursWidget::colourNumberListLeavesThePreviewsTheirWidth()
+{
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    m_dialog->resize(1100, 680);
+    auto *original = m_dialog->findChild<QGraphicsView *>(QStringLiteral("originalGraphicsView"));
+    auto *selected = m_dialog->findChild<QGraphicsView *>(QStringLiteral("selectedGraphicsView"));
+    auto *number = m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_setColorNumber"));
+    QVERIFY(original && selected && number);
+    QTRY_VERIFY(selected->isVisible());
+    QCoreApplication::sendPostedEvents();
+    const int before[2] = {original->width(), selected->width()};
+    number->setChecked(true);
+    QCoreApplication::sendPostedEvents();
+    m_dialog->layout()->activate();
+    QCOMPARE(original->width(), before[0]);
+    QCOMPARE(selected->width(), before[1]);
+    QCOMPARE(selected->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(m_dialog->findChild<QWidget *>(QStringLiteral("widget_colourNum"))->isVisible());
+    m_dialog->close();
+}
+
 void TestMarkColoursWidget::imageWithoutContoursShowsTheEmptyState()
 {
     // No colour-image shape: nothing is extracted and the dialog can still be closed.
@@ -491,10 +522,10 @@ void TestMarkColoursWidget::labelsStayOnTheirContoursAndFollowTheDisplayOptions(
     for (int k = 0; k < count; ++k)
         QCOMPARE(m_dialog->labelOf(k)->defaultTextColor(),
                  k == selected ? m_dialog->highlightColour() : QColor(0, 200, 0));
-    m_dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_highlightWidth"))->setValue(5.5);
+    m_dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_highlightWidth"))->setValue(7.5);
     bool widened = false;
     for (QGraphicsPathItem *outline : outlines)
-        widened |= outline->pen().widthF() == 5.5 && outline->pen().color() == m_dialog->highlightColour();
+        widened |= outline->pen().widthF() == 7.5 && outline->pen().color() == m_dialog->highlightColour();
     QVERIFY(widened);
 }
 
@@ -524,6 +555,83 @@ void TestMarkColoursWidget::outdatedExtractionsEndBeforeTheDialogGoes()
     m_core->newProject();
     QTest::qWait(100);
     m_dialog = std::make_unique<MarkColoursWidget>();
+}
+
+void TestMarkColoursWidget::formFollowsItsTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("contour") << "label" << "轮廓号：";
+    QTest::newRow("current name") << "label_3" << "当前色组名：";
+    QTest::newRow("set number") << "checkBox_setColorNumber" << "设置色号";
+    QTest::newRow("advanced") << "AdvanceBtn" << "高级";
+    QTest::newRow("group number") << "label_2" << "色组号:";
+    QTest::newRow("group number chooser") << "label_6" << "色组号：";
+    QTest::newRow("group name") << "label_5" << "色组名：";
+    QTest::newRow("clear") << "ClearColourBtn" << "清除当前色号";
+    QTest::newRow("recolour") << "RecoloringBtn" << "重新自动配色";
+    QTest::newRow("delete mode") << "checkBox_deleteContour" << "删除轮廓";
+    QTest::newRow("delete") << "deleteCounterBtn" << "删除轮廓";
+    QTest::newRow("all numbers") << "checkBox_showLabel" << "显示所有轮廓号";
+    QTest::newRow("selected number") << "checkBox_showCurrentLabel" << "只显示选中轮廓号";
+    QTest::newRow("number colour") << "SetNumberingColorBtn" << "设置编号颜色";
+    QTest::newRow("focus") << "checkBox_showOnlySelected" << "专注模式";
+    QTest::newRow("highlight colour") << "btn_highlightColor" << "设置高亮轮廓颜色";
+    QTest::newRow("highlight width") << "label_4" << "设置高亮轮廓粗细";
+    QTest::newRow("ok") << "btn_ok" << "确定";
+}
+
+void TestMarkColoursWidget::formFollowsItsTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *w = m_dialog->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->property("text").toString(), text);
+}
+
+void TestMarkColoursWidget::formDefaultsAndSwitches()
+{
+    QCOMPARE(m_dialog->size(), QSize(1132, 555));
+    QCOMPARE(m_dialog->numberingColour(), QColor(Qt::white));
+    auto *width = m_dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBox_highlightWidth"));
+    QCOMPARE(width->value(), 5.5);
+    QCOMPARE(width->minimum(), 1.0);
+    QCOMPARE(width->decimals(), 1);
+    // Only the form's buttons: no cancel button beside OK.
+    QStringList buttons;
+    for (QPushButton *b : m_dialog->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+        buttons << b->objectName();
+    for (QPushButton *b : m_dialog->findChild<QWidget *>(QStringLiteral("widget"))->findChildren<QPushButton *>(
+             Qt::FindDirectChildrenOnly))
+        buttons << b->objectName();
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"AdvanceBtn", "ClearColourBtn", "RecoloringBtn", "SetNumberingColorBtn", "btn_highlightColor",
+                                   "btn_ok", "deleteCounterBtn"}));
+
+    m_dialog->show();
+    auto visible = [this](const char *name) { return m_dialog->findChild<QWidget *>(QLatin1String(name))->isVisible(); };
+    for (const char *hidden : {"label_2", "label_5", "label_colorName", "comboBox_colourNum", "label_6",
+                               "widget_colourNum", "deleteCounterBtn"})
+        QVERIFY2(!visible(hidden), hidden);
+    m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_setColorNumber"))->setChecked(true);
+    QVERIFY(visible("label_6") && visible("widget_colourNum") && !visible("comboBox_colourNum"));
+    m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_deleteContour"))->setChecked(true);
+    QVERIFY(visible("deleteCounterBtn"));
+    m_dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_deleteContour"))->setChecked(false);
+    QVERIFY(!visible("deleteCounterBtn"));
+    m_dialog->hide();
+
+    // The highlighted outline is drawn at the default width.
+    QGraphicsItem *image = addBlobImage();
+    openAndWait(image);
+    auto *view = m_dialog->findChild<QGraphicsView *>(QStringLiteral("selectedGraphicsView"));
+    int highlighted = 0;
+    for (QGraphicsItem *item : view->scene()->items())
+        if (auto *outline = qgraphicsitem_cast<QGraphicsPathItem *>(item))
+            highlighted += outline->pen().widthF() == 5.5;
+    QCOMPARE(highlighted, 1);
+    m_dialog->close();
 }
 
 VARNEX_TEST_MAIN(TestMarkColoursWidget)

@@ -102,6 +102,8 @@ private slots:
     void failedOverwritingRenameKeepsTheOtherFile();
     void selectorListsSortsAndUnlinks();
     void unsavedTreeIsSavedUnderTheTypedName();
+    void newEntryTypingReplacesTheLastEntrysTexts();
+    void librarySavedAsIsNoLongerUnsaved();
     void unboundTreeIsAskedAboutBeforeQuitting();
     void failedMergeWriteKeepsTheDialogOpen();
     void mergeLoadsTheMergedLibrary();
@@ -595,6 +597,54 @@ void TestMaterialDepotWidget::unsavedTreeIsSavedUnderTheTypedName()
     QVERIFY(w->currentLibraryPath().isEmpty());
     QCOMPARE(w->comboBox_depot->currentIndex(), 0);
     QCOMPARE(leavesInFile(mine), QStringList{"Wood/2.50 mm/cut"});
+}
+
+// The page kept the last entry's texts with the cursor at their end: a name typed for the next
+// entry was appended to the old one ("Acier inoxAluminium") and saved so.
+void TestMaterialDepotWidget::newEntryTypingReplacesTheLastEntrysTexts()
+{
+    auto w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Acier inox"), QStringLiteral("1.00 mm"), QStringLiteral("marquage"));
+    QCOMPARE(w->stackedWidget->currentIndex(), 0);
+
+    w->CreateFromLayerBtn->click();
+    QCOMPARE(w->stackedWidget->currentIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w->lineEdit_MaterialName);
+    QTest::keyClicks(w->lineEdit_MaterialName, QStringLiteral("Aluminium"));
+    QCOMPARE(w->lineEdit_MaterialName->text(), QStringLiteral("Aluminium"));
+    // Tabbing on selects each field's old text too.
+    QWidget *next = w->lineEdit_MaterialName;
+    for (int tabs = 0; tabs < 10 && next && next != w->lineEdit_Describe; ++tabs) {
+        QTest::keyClick(next, Qt::Key_Tab);
+        next = QApplication::focusWidget();
+    }
+    QCOMPARE(next, w->lineEdit_Describe);
+    QTest::keyClicks(w->lineEdit_Describe, QStringLiteral("coupe"));
+    w->OKBtn->click();
+    QCOMPARE(leavesInModel(w->treeModel()), (QStringList{"Acier inox/1.00 mm/marquage", "Aluminium/1.00 mm/coupe"}));
+}
+
+// A tree saved under a new name kept its unsaved mark: once unbound, switching libraries asked
+// to save an empty tree.
+void TestMaterialDepotWidget::librarySavedAsIsNoLongerUnsaved()
+{
+    library(QStringLiteral("Other"), {{"O", {{"T", {{"a", {}}}}}}});
+    auto w = window();
+    w->CreateFromLayerBtn->click();
+    enter(*w, QStringLiteral("Wood"), QStringLiteral("2.50 mm"), QStringLiteral("cut"));
+    QVERIFY(w->isDirty());
+    m_chosen << m_folder + QStringLiteral("/Saved");
+    w->saveLibraryAs();
+    QCOMPARE(w->currentLibraryPath(), m_folder + QStringLiteral("/Saved.cot"));
+    QVERIFY(!w->isDirty());
+    QVERIFY(w->maybeSave());
+    w->comboBox_depot->setCurrentIndex(0);
+    w->comboBox_depot->setCurrentIndex(w->comboBox_depot->findText(QStringLiteral("Other")));
+    QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.value(0).join(QLatin1Char(' '))));
+    QCOMPARE(leavesInModel(w->treeModel()), QStringList{"O/T/a"});
 }
 
 // A material made with no library open was lost on quit without a question.

@@ -139,6 +139,8 @@ private slots:
     void eachPreviewClickOpensOneMoreWindow();
     void kqDBoardMarksTheMatrixThroughTheMarkPanel();
     void nextRunReplacesTheEarlierRunsShapes();
+    void captionsCarryTheirNames_data();
+    void captionsCarryTheirNames();
 
 private:
     MaterialMatrixProcessWidget *newWindow(const QList<int> &codes = {});
@@ -886,6 +888,27 @@ void TestMaterialMatrixProcessWidget::kqDBoardMarksTheMatrixThroughTheMarkPanel(
     QCOMPARE(int(pairs.size()), 6);
     QTRY_VERIFY(!m_window->progressDialog()->isVisible());
     ServiceManage::Delete(QStringLiteral("MaterialParWidget"));
+}
+
+void TestMaterialMatrixProcessWidget::captionsCarryTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("preset") << "label" << "预设";
+    QTest::newRow("rows") << "label_2" << "垂直/行";
+    QTest::newRow("columns") << "label_3" << "水平/列";
+    QTest::newRow("laser") << "label_4" << "激光";
+    QTest::newRow("title") << "label_17" << "标题";
+}
+
+void TestMaterialMatrixProcessWidget::captionsCarryTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    newWindow();
+    auto *label = m_window->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(label, qPrintable(name));
+    QCOMPARE(label->text(), text);
 }
 
 VARNEX_TEST_MAIN(TestMaterialMatrixProcessWidget)

@@ -149,7 +149,10 @@ private slots:
     void splitPiecesTakeTheObjectsRow();
     void splitOfAShapeWithOneOutlineKeepsItsRow();
     void pasteAddsRowsForThePastedObjects();
+    void pasteOfManySelectsTheirRowsAndTellsTheLightOnce();
     void renameStoresTheNameInTheRow();
+    void namesAndPlacesSurviveAnUndoneDelete();
+    void namesAreSavedWithTheirObjects();
     // layer files
     void layerFileSetsFillAndMarkingValues_data();
     void layerFileSetsFillAndMarkingValues();
@@ -1334,6 +1337,29 @@ void TestObjListWidget::pasteAddsRowsForThePastedObjects()
         QVERIFY(!list()->item(r)->isSelected());
 }
 
+// Pasted row by row, the selection model merged once a row and the board got a light command for
+// each pasted object.
+void TestObjListWidget::pasteOfManySelectsTheirRowsAndTellsTheLightOnce()
+{
+    QList<int> lights;
+    for (int i = 0; i < 60; ++i)
+        lights << i % 2;
+    const Items items = build(lights);
+    connectBoard();
+    group(items, false);
+    m_core->itemCopy();
+    m_core->itemPaste(nullptr);
+    QVERIFY(settle());
+    const qsizetype sentBefore = lightCommands().size();
+    m_panel->onPasteObj();
+    QVERIFY(settle());
+    QCOMPARE(list()->count(), 120);
+    for (int r = 0; r < list()->count(); ++r)
+        QCOMPARE(list()->item(r)->isSelected(), r >= 60);
+    QCOMPARE(list()->firstSelectedRow(), list()->item(60));
+    QCOMPARE(lightCommands().size(), sentBefore + 1);
+}
+
 void TestObjListWidget::renameStoresTheNameInTheRow()
 {
     build({1, 1});
@@ -1350,6 +1376,96 @@ void TestObjListWidget::renameStoresTheNameInTheRow()
     QVERIFY(list()->item(0)->data(NameRole).toString().isEmpty());
     m_panel->onItemName(QStringLiteral("板"));
     QCOMPARE(list()->item(1)->data(NameRole).toString(), QStringLiteral("板"));
+}
+
+// Any undo rebuilt the rows without their names, and an undone delete on a canvas that had never
+// been rebuilt put the rows back in the scene's order.
+void TestObjListWidget::namesAndPlacesSurviveAnUndoneDelete()
+{
+    Items items;
+    for (int i = 0; i < 4; ++i) {
+        items << addSquare(1);
+        m_panel->InsertCustemItem(14, QString(), 1, items.last());
+    }
+    m_core->setSelected(nullptr, false);
+    // A to the bottom by a drop: B, C, D, A.
+    clickRow(0);
+    const QRect last = list()->visualItemRect(list()->item(3));
+    dropAt(list(), QPoint(last.center().x(), last.bottom() + 20));
+    const Items dropped{items[1], items[2], items[3], items[0]};
+    QCOMPARE(rowObjects(), dropped);
+    clickRow(0);
+    m_panel->onItemName(QStringLiteral("Bord"));
+    clickRow(3);
+    m_panel->onItemName(QStringLiteral("Ancre"));
+
+    clickRow(1);
+    list()->DeleteObj();
+    QCOMPARE(rowObjects(), (Items{items[1], items[3], items[0]}));
+    m_core->setSelected(nullptr, false);
+    m_stack->undo();
+    m_panel->onUndo();
+    QCOMPARE(rowObjects(), dropped);
+    const auto names = [this] {
+        QStringList out;
+        for (int r = 0; r < list()->count(); ++r)
+            out << list()->item(r)->data(NameRole).toString();
+        return out;
+    };
+    QCOMPARE(names(), (QStringList{"Bord", "", "", "Ancre"}));
+    m_stack->redo();
+    m_panel->onRedo();
+    QCOMPARE(rowObjects(), (Items{items[1], items[3], items[0]}));
+    QCOMPARE(names(), (QStringList{"Bord", "", "Ancre"}));
+    // Rows rebuilt from the scene (in its order) find the names on their objects.
+    m_panel->onOpenProject();
+    QStringList byObject;
+    for (QGraphicsItem *o : {items[0], items[1], items[3]})
+        byObject << list()->item(int(rowObjects().indexOf(o)))->data(NameRole).toString();
+    QCOMPARE(byObject, (QStringList{"Ancre", "Bord", ""}));
+}
+
+void TestObjListWidget::namesAreSavedWithTheirObjects()
+{
+    if (!havePython())
+        QSKIP("python3 reads the saved project");
+    const Items items = build({1, 1, 1, 0});
+    QGraphicsItem *kept = group({items[2], items[3]}, true);
+    QVERIFY(kept);
+    m_panel->onOpenProject();
+    const QString typed = QStringLiteral("Plaque <\"1\"> & gravure");
+    clickRow(0);
+    m_panel->onItemName(typed);
+    const int groupRow = int(rowObjects().indexOf(kept));
+    QVERIFY(groupRow >= 0);
+    clickRow(groupRow);
+    m_panel->onItemName(QStringLiteral("Gruppo"));
+
+    const QString path = TestEnvironment::root() + QStringLiteral("/names.pty");
+    QSignalSpy saved(m_core, &Gravcore::projectSaved);
+    m_panel->onFSaveProject(path);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+    QVERIFY(saved.first().at(0).toBool());
+    QJsonArray raw;
+    savedWidths(path, &raw);
+    QStringList written;
+    for (const QJsonValue &v : std::as_const(raw))
+        written << v.toObject().value("name").toString();
+    QCOMPARE(written, (QStringList{typed, "", "Gruppo"}));
+    // An unnamed object writes no attribute at all.
+    QVERIFY(raw.at(1).toObject().value("name").isNull());
+
+    m_core->newProject();
+    m_panel->onNewProject();
+    QSignalSpy opened(m_core, &Gravcore::projectOpened);
+    QVERIFY(m_core->openProject(path));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 20000);
+    QVERIFY(opened.first().at(0).toBool());
+    m_panel->onOpenProject();
+    QStringList shown;
+    for (int r = 0; r < list()->count(); ++r)
+        shown << list()->item(r)->data(NameRole).toString();
+    QCOMPARE(shown, written);
 }
 
 // ---- layer files --------------------------------------------------------------------------------

@@ -170,6 +170,8 @@ private slots:
     void markingModeResetsTheBitmapFillLayer_data();
     void markingModeResetsTheBitmapFillLayer();
     void configureHandsTheColourImageToTheColourWindow();
+    void pageCaptionsFollowTheForm_data();
+    void pageCaptionsFollowTheForm();
 
 private:
     QGraphicsItem *add(int kind);
@@ -1398,6 +1400,33 @@ void TestObjPrivatePropertyBar::configureHandsTheColourImageToTheColourWindow()
     QVERIFY(colours->contourCount() >= 2);
     colours->hide();
     ServiceManage::Delete(QStringLiteral("MarkColoursWidget"));
+}
+
+void TestObjPrivatePropertyBar::pageCaptionsFollowTheForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("item"); // -1: the widget's own text
+    QTest::addColumn<QString>("text");
+    QTest::newRow("invert") << "checkBox" << -1 << "图像反色";
+    QTest::newRow("transparency") << "checkBox_bKeepTransparency" << -1 << "PNG透明区域不处理";
+    QTest::newRow("vertical scan") << "AngleComboBox" << 0 << "竖向扫描";
+    QTest::newRow("horizontal scan") << "AngleComboBox" << 1 << "横向扫描";
+    QTest::newRow("layer count") << "label_89" << -1 << "分层数";
+    QTest::newRow("to vector") << "pushButton" << -1 << "图片转矢量图";
+    QTest::newRow("rounding") << "label_5" << -1 << "圆角程度";
+}
+
+void TestObjPrivatePropertyBar::pageCaptionsFollowTheForm()
+{
+    QFETCH(QString, name);
+    QFETCH(int, item);
+    QFETCH(QString, text);
+    QWidget *w = m_bar->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    if (item < 0)
+        QCOMPARE(w->property("text").toString(), text);
+    else
+        QCOMPARE(qobject_cast<QComboBox *>(w)->itemText(item), text);
 }
 
 VARNEX_TEST_MAIN(TestObjPrivatePropertyBar)

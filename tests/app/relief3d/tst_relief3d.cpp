@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
 #include "stl3D/Relief3D.h"
@@ -29,6 +30,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +53,7 @@ private slots:
     void undecodablePictureLeavesPageUnchanged();
     void modelIsAutoFittedTo40mm_data();
     void modelIsAutoFittedTo40mm();
+    void pageClosedWhileItsModelIsReadIsNotCalledBack();
     void widthEditKeepsPictureRatio();
     void modelSnapshotIsBorderedAndUpright();
     void projectRoundTripRestoresControls();
@@ -61,6 +65,7 @@ private slots:
     void zoomStaysWithinBoundsAndResets();
     void previewAndMarkNeedACommandLink();
 
+    void refusedGenerationEndsTheJobWithItsReason();
     void markReachesBoardByFamily_data();
     void markReachesBoardByFamily();
     void previewReachesBoardByFamily_data();
@@ -221,7 +226,7 @@ void TestRelief3D::modelIsAutoFittedTo40mm_data()
 void TestRelief3D::modelIsAutoFittedTo40mm()
 {
     QFETCH(QVector3D, extent);
-    m_page->openSourceFile(cube(extent.x(), extent.y(), extent.z()));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(cube(extent.x(), extent.y(), extent.z())); }));
     QCOMPARE(m_page->reliefType(), 1);
     QCOMPARE(ui->stackedWidget->currentIndex(), 0);
     QVERIFY(!ui->groupBox_2->isHidden());
@@ -248,6 +253,22 @@ void TestRelief3D::widthEditKeepsPictureRatio()
     QCOMPARE(ui->lineEdit_ModelSize->text(), QStringLiteral("0.80"));
 }
 
+// The page can close while the view reads its model: nothing may run inside the open call, and the
+// read's end must not reach the page (a nested event loop let a close delete the page under it).
+void TestRelief3D::pageClosedWhileItsModelIsReadIsNotCalledBack()
+{
+    bool closed = false;
+    QTimer::singleShot(0, this, [&] {
+        m_page.reset();
+        closed = true;
+    });
+    m_page->openSourceFile(cube(10, 20, 5));
+    QVERIFY(!closed);
+    QTRY_VERIFY(closed);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
 void TestRelief3D::modelSnapshotIsBorderedAndUpright()
 {
     // An L-shaped block seen from the top: its top-right quarter is empty.
@@ -258,7 +279,7 @@ void TestRelief3D::modelSnapshotIsBorderedAndUpright()
     m_page->resize(1400, 900);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    m_page->openSourceFile(path);
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(path); }));
     ui->lineEdit_ModelSize->setText(QStringLiteral("1"));
     emit ui->lineEdit_ModelSize->editingFinished();
     ReliefJob::Controls c = m_page->controls();
@@ -447,6 +468,19 @@ void TestRelief3D::previewAndMarkNeedACommandLink()
     QVERIFY(!stlRelief);
 }
 
+// A refused generation left the page generating, its progress open and nothing said.
+void TestRelief3D::refusedGenerationEndsTheJobWithItsReason()
+{
+    QVERIFY(connectBoard(QStringLiteral("KQ-D"), false));
+    m_page->openSourceFile(picture(QStringLiteral("refused.png"), QSize(60, 30)));
+    ui->lineEdit_speed_2->setText(QStringLiteral("0"));
+    ui->markBtn_2->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, 15000);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("速度(mm/s)")), qPrintable(m_messages.first()));
+    QVERIFY(!stlRelief);
+    QVERIFY(m_transfers.isEmpty());
+}
+
 void TestRelief3D::markReachesBoardByFamily_data()
 {
     QTest::addColumn<QString>("model");
@@ -472,7 +506,7 @@ void TestRelief3D::markReachesBoardByFamily()
         m_page->resize(1400, 900);
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-        m_page->openSourceFile(cube(10, 6, 4));
+        QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(cube(10, 6, 4)); }));
         ui->lineEdit_ModelSize->setText(QStringLiteral("1"));
         emit ui->lineEdit_ModelSize->editingFinished();
     } else {
@@ -507,7 +541,7 @@ void TestRelief3D::previewReachesBoardByFamily()
 {
     QFETCH(QString, model);
     QVERIFY(connectBoard(model, false));
-    m_page->openSourceFile(cube(10, 20, 5));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openSourceFile(cube(10, 20, 5)); }));
     ui->previewBtn_2->click();
     QVERIFY(stlRelief);
     if (model == QLatin1String("KQ-L")) {

@@ -248,6 +248,26 @@ private slots:
         QCOMPARE(m_store->entries().value(QStringLiteral("wang")), storeAvailable ? QStringLiteral("old-pass") : QString());
     }
 
+    // Plain http to another machine is said on the page, in red, each time it is built.
+    void plainHttpIsWarnedOnThePage()
+    {
+        makePanel(true, false);
+        const QString warning = ReliefAccountPanel::tr("警告：浮雕服务的连接未加密（http），应用密钥和访问令牌以明文传输");
+        QVERIFY(!log().contains(warning)); // this machine's own address
+        m_panel.reset();
+        m_facade.reset();
+        const QString path = m_dir.filePath(QStringLiteral("relief.ini"));
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Service/Host"), QStringLiteral("relief-lab.test"));
+            ini.setValue(QStringLiteral("Service/PlainHttpHost"), QStringLiteral("relief-lab.test"));
+        }
+        m_facade = std::make_unique<EmbosaWrapper>(EmbosaSettings::fromFile(path));
+        makePanel(true, false);
+        QVERIFY(log().contains(warning));
+        QVERIFY(child<QTextEdit>("m_logTextEdit")->toHtml().contains(QLatin1String("#ff0000")));
+    }
+
     void logEscapesServiceTextAndKeepsItsLength()
     {
         makePanel(true, false);

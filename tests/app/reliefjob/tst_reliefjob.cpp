@@ -482,6 +482,7 @@ void TestReliefJob::markBufferRepeatsBodyKeepsTail_data()
     QTest::newRow("tail only") << 8 << 5 << 8;
     QTest::newRow("shorter than tail") << 7 << 1 << -1;
     QTest::newRow("beyond 32-bit total") << 1024 << 5000000 << -1;
+    QTest::newRow("more passes than the editors offer") << 9 << 1000001 << -1;
 }
 
 void TestReliefJob::markBufferRepeatsBodyKeepsTail()

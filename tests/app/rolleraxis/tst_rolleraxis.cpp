@@ -1,7 +1,9 @@
 #include "CommonApi.h"
+#include "DecimalInput.h"
 #include "DeviceInfo/DeviceInformationWidget.h"
 #include "DeviceInfo/RollerAxis.h"
 #include "Globals.h"
+#include "OperatorTyping.h"
 #include "SimulatedBoardLink.h"
 #include "TestEnvironment.h"
 
@@ -26,6 +28,8 @@ private slots:
     void testMoveDistanceInGeneralFormat_data();
     void testMoveDistanceInGeneralFormat();
     void switchWordAndClose();
+    void typedDecimalCommaGoesOnceAsAPoint_data();
+    void typedDecimalCommaGoesOnceAsAPoint();
 
 private:
     RollerAxis *openPage();
@@ -46,6 +50,7 @@ void TestRollerAxis::init()
 
 void TestRollerAxis::cleanup()
 {
+    DecimalInput::setLanguage(0);
     m_page.reset();
     m_link.disconnect();
 }
@@ -122,6 +127,34 @@ void TestRollerAxis::switchWordAndClose()
     page->close();
     QTRY_COMPARE(m_link.board->markMode(), 2);
     QTRY_VERIFY(!hub.findChild<RollerAxis *>());
+}
+
+void TestRollerAxis::typedDecimalCommaGoesOnceAsAPoint_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("de comma") << 6 << "12,5" << QByteArray("$M303=12.5");
+    QTest::newRow("pt comma") << 2 << "0,25" << QByteArray("$M303=0.25");
+    QTest::newRow("it point") << 7 << "12.5" << QByteArray("$M303=12.5");
+    QTest::newRow("en point") << 1 << "7.75" << QByteArray("$M303=7.75");
+}
+
+void TestRollerAxis::typedDecimalCommaGoesOnceAsAPoint()
+{
+    // The pitch "12,5" went out as "$M303=125", twice (Return, then focus loss).
+    QFETCH(int, language);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    DecimalInput::setLanguage(language);
+    RollerAxis *page = openPage();
+    QLineEdit *pitch = page->findChild<QLineEdit *>("leads_M303");
+    QLineEdit *next = page->findChild<QLineEdit *>("reductionRatio_M304");
+    QVERIFY(pitch && next);
+    QVERIFY(typeAndLeave(pitch, next, typed));
+    QVERIFY(m_link.settle());
+    QCOMPARE(m_link.received("$M303="), QList<QByteArray>{line});
+    QVERIFY(m_link.received("$M304=").isEmpty());
 }
 
 VARNEX_TEST_MAIN(TestRollerAxis)

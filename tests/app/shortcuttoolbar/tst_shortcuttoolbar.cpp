@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include "CommonPropertyBar/LaserProgressDialog.h"
 #include <QtTest>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ private slots:
     void manualUpdateOnlyForVariableShapesOrNothing();
     void openReportsEachFailureAndAnnouncesSuccess_data();
     void openReportsEachFailureAndAnnouncesSuccess();
+    void openShowsItsProgressUntilTheProjectIsThere();
     void scalingSetsFontsIconsAndLimits_data();
     void scalingSetsFontsIconsAndLimits();
     void narrowScreenKeepsLabelsWhole_data();
@@ -560,6 +562,40 @@ void TestShortcutToolbar::openReportsEachFailureAndAnnouncesSuccess()
     } else {
         QVERIFY(order.isEmpty());
     }
+}
+
+// A project that took twenty seconds to open showed nothing, and the clicks meanwhile were lost.
+void TestShortcutToolbar::openShowsItsProgressUntilTheProjectIsThere()
+{
+    const QString path = TestEnvironment::root() + QStringLiteral("/progress.pty");
+    {
+        QSignalSpy done(m_core, &Gravcore::projectSaved);
+        QVERIFY(m_core->saveProject(path, {polygon(0, 0, 5), polygon(10, 0, 5)}));
+        QVERIFY(done.wait(10000));
+    }
+    m_core->newProject();
+    m_bar->setProjectChooser([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    QStringList seen;
+    const auto look = [&] {
+        auto *dialog = m_bar->window()->findChild<LaserProgressDialog *>(QStringLiteral("openProgress"));
+        seen << (dialog && dialog->isVisible() && dialog->isModal() ? dialog->progressText() : QStringLiteral("none"));
+    };
+    connect(m_core, &Gravcore::projectProgress, this, look);
+    connect(m_core, &Gravcore::projectOpened, this, look);
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->done(QMessageBox::Ok);
+    });
+    answer.start();
+    m_bar->OpenBtn->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_core->getGraphicsItems().size(), 2, 20000);
+    answer.stop();
+    disconnect(m_core, nullptr, this, nullptr);
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(!seen.contains(QStringLiteral("none")), qPrintable(seen.join(QLatin1Char(' '))));
+    QTRY_VERIFY(!m_bar->window()->findChild<LaserProgressDialog *>(QStringLiteral("openProgress")));
 }
 
 void TestShortcutToolbar::scalingSetsFontsIconsAndLimits_data()

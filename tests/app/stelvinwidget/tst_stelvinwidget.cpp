@@ -35,6 +35,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -132,7 +133,7 @@ private slots:
     void selectionKindsOpenThePrivatePages();
     void zoomWidgetPlacement_data();
     void zoomWidgetPlacement();
-    void wheelNeverChangesCombosOrTabs();
+    void wheelOverAControlScrollsItsPanelUntilTheControlHasFocus();
     void jobButtonRowFollowsAutoSend();
     void pauseButtonFollowsTheMarkPanel();
     void gridToggleStoresAndShows();
@@ -479,32 +480,74 @@ void TestStelvinWidget::zoomWidgetPlacement()
     QCOMPARE(StelvinWidget::zoomWidgetPosition(window, zoom), at);
 }
 
-void TestStelvinWidget::wheelNeverChangesCombosOrTabs()
+// Only the mark panel's combo boxes and sliders were guarded: the wheel over the bitmap page's fill
+// mode changed it while the operator scrolled the page.
+void TestStelvinWidget::wheelOverAControlScrollsItsPanelUntilTheControlHasFocus()
 {
+    const auto wheelDown = [](QWidget *target) {
+        QWheelEvent down(QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &down);
+    };
     auto *combo = new QComboBox(w->markSettingsWidget());
     combo->addItems({"a", "b", "c"});
     combo->setCurrentIndex(1);
-    w->installWheelEventFilterRecursive(w->markSettingsWidget());
-    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(combo, &down);
+    wheelDown(combo);
     QCOMPARE(combo->currentIndex(), 1);
-
     QTabBar *tabs = w->panelTabs()->tabBar();
     const int tab = tabs->currentIndex();
-    QWheelEvent again(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(tabs, &again);
+    wheelDown(tabs);
     QCOMPARE(tabs->currentIndex(), tab);
     delete combo;
 
-    // A combo box elsewhere in the program still follows the wheel.
+    // The private bar's pages scroll; their controls are made with the bar.
+    ObjPrivatePropertyBar *bar = w->privatePropertyBar();
+    auto *fillMode = bar->findChild<QComboBox *>(QStringLiteral("FillModeComboBox"));
+    auto *page = bar->findChild<QScrollArea *>(QStringLiteral("pageScroll"));
+    QVERIFY(fillMode && page);
+    fillMode->clear();
+    fillMode->addItems({"one way", "two way", "contour"});
+    fillMode->setCurrentIndex(0);
+    bar->show();
+    page->resize(page->width(), 120);
+    page->verticalScrollBar()->setValue(0);
+    QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+    wheelDown(fillMode);
+    QCOMPARE(fillMode->currentIndex(), 0);
+    QVERIFY(page->verticalScrollBar()->value() > 0);
+    QCOMPARE(fillMode->focusPolicy(), Qt::StrongFocus);
+    bar->hide();
+
+    // Any scrolled panel of the program: a spin box passed over scrolls it, one clicked into
+    // takes the wheel.
+    QScrollArea area;
+    auto *content = new QWidget;
+    content->setMinimumHeight(2000);
+    auto *spin = new QSpinBox(content);
+    spin->setRange(0, 100);
+    spin->setValue(50);
+    area.setWidget(content);
+    area.resize(200, 150);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowActive(&area));
+    auto *elsewhere = new QLineEdit(content);
+    elsewhere->move(0, 60);
+    elsewhere->show();
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    wheelDown(spin);
+    QCOMPARE(spin->value(), 50);
+    QVERIFY(area.verticalScrollBar()->value() > 0);
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    wheelDown(spin);
+    QCOMPARE(spin->value(), 49);
+
+    // A combo box outside any scrolled panel still follows the wheel.
     QComboBox other;
     other.addItems({"a", "b", "c"});
     other.setCurrentIndex(1);
-    QWheelEvent third(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&other, &third);
+    wheelDown(&other);
     QCOMPARE(other.currentIndex(), 2);
 }
 

@@ -6,7 +6,9 @@
 #include "Globals.h"
 #include "Gravcore.h"
 #include "EmbosaWrapper.h"
+#include "BoxAnswerer.h"
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "ReliefSim.h"
 #include "ServiceManage.h"
 #include "TestEnvironment.h"
@@ -28,6 +30,10 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include "AppStyle.h"
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +67,8 @@ private slots:
     void barShowsWithPageOnlyAfterAModel();
     void markButtonRunsModelToBoardAndTipDialog();
     void servicePageSignsInThroughTheFacade();
+    void controlsFitThePanelInEveryLanguage_data();
+    void controlsFitThePanelInEveryLanguage();
 
 private:
     QString cubeFile(double x, double y, double z);
@@ -211,7 +219,7 @@ void TestStl3DModelWidget::densityBoxesHaveRangesAndTooltips()
     QCOMPARE(stl3DModelWidget::calculateDecimals(0.00005f), 7);
     QCOMPARE(stl3DModelWidget::calculateDecimals(std::nanf("")), 7);
 
-    m_page->openModelFile(cubeFile(5, 5, 5));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(5, 5, 5)); }));
     QCOMPARE(ui->doubleSpinBox_objDensity->value(), 4488.2);
 }
 
@@ -229,7 +237,7 @@ void TestStl3DModelWidget::previewAndMarkNeedAModel()
 void TestStl3DModelWidget::openingAModelSizesCrystalAndResetsScale()
 {
     ui->doubleSpinBox_ScaleModel->setValue(3);
-    m_page->openModelFile(cubeFile(10, 20, 30));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(10, 20, 30)); }));
     QVERIFY(m_page->modelLoaded());
     QCOMPARE(ui->doubleSpinBox_ScaleModel->value(), 1.0);
     const QVector3D size = m_page->domain()->getModelSize(1.0f);
@@ -243,24 +251,22 @@ void TestStl3DModelWidget::openingAModelSizesCrystalAndResetsScale()
 
 void TestStl3DModelWidget::unreadableModelLeavesPageUnchanged()
 {
-    m_page->openModelFile(cubeFile(4, 4, 4));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(4, 4, 4)); }));
     const QString before = ui->lineEdit_ReliefFile->text();
     ui->doubleSpinBox_ScaleModel->setValue(2);
     const QString broken = m_dir.filePath(QStringLiteral("broken.stl"));
     ModelFileFixtures::writeFile(broken, "solid x\n facet normal nonsense\n");
     // The view reports the failure in its own message box.
-    QTimer::singleShot(100, this, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->close();
-    });
-    m_page->openModelFile(broken);
+    BoxAnswerer answer;
+    QVERIFY(!modelShown(m_page->domain(), [&] { m_page->openModelFile(broken); }));
+    QCOMPARE(answer.texts.size(), 1);
     QCOMPARE(ui->lineEdit_ReliefFile->text(), before);
     QCOMPARE(ui->doubleSpinBox_ScaleModel->value(), 2.0);
 }
 
 void TestStl3DModelWidget::sizeEditScalesAllThreeAxes()
 {
-    m_page->openModelFile(cubeFile(10, 20, 30));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(10, 20, 30)); }));
     const QVector3D unscaled = m_page->domain()->getModelSize(1.0f);
     ui->doubleSpinBox_ModelXSize->setValue(2 * unscaled.x());
     emit ui->doubleSpinBox_ModelXSize->editingFinished();
@@ -292,7 +298,7 @@ void TestStl3DModelWidget::previewFrameFollowsBarDirection()
     QFETCH(int, view);
     QFETCH(int, width);
     QFETCH(int, height);
-    m_page->openModelFile(cubeFile(10, 20, 30));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(10, 20, 30)); }));
     ui->doubleSpinBox_ScaleModel->setValue(2);
     ui->doubleSpinBox_skewX->setValue(1);
     ui->doubleSpinBox_skewY->setValue(2);
@@ -369,7 +375,7 @@ void TestStl3DModelWidget::barShowsWithPageOnlyAfterAModel()
     m_page->show();
     QVERIFY(!m_page->operationBar()->isVisible());
     m_page->close();
-    m_page->openModelFile(cubeFile(5, 5, 5));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(5, 5, 5)); }));
     m_page->show();
     QVERIFY(m_page->operationBar()->isVisible());
     m_page->close();
@@ -401,7 +407,7 @@ void TestStl3DModelWidget::markButtonRunsModelToBoardAndTipDialog()
     connect(&board, &BoardSimulator::commandReceived, this, [&](const QByteArray &l) { lines << l; });
     QSignalSpy reset(m_page.get(), &stl3DModelWidget::SendResetTimeSignal);
 
-    m_page->openModelFile(cubeFile(2, 2, 1));
+    QVERIFY(modelShown(m_page->domain(), [&] { m_page->openModelFile(cubeFile(2, 2, 1)); }));
     ui->markBtn->click();
     QVERIFY(stl3DMode);
     QVERIFY(m_page->progressDialog()->isVisible());
@@ -454,6 +460,41 @@ void TestStl3DModelWidget::servicePageSignsInThroughTheFacade()
     QVERIFY(!ui->orderGroup->isVisibleTo(ui->page_2));
     ui->Engraving3DBtn->click();
     QCOMPARE(ui->stackedWidget->currentIndex(), 0);
+}
+
+void TestStl3DModelWidget::controlsFitThePanelInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *l : {"en", "pt", "es", "fr", "jp", "de", "it"})
+        QTest::newRow(l) << QString::fromLatin1(l);
+}
+
+// In Italian the panel's controls were wider than the panel: the file button and "Giù" could be
+// reached only by scrolling sideways.
+void TestStl3DModelWidget::controlsFitThePanelInEveryLanguage()
+{
+    QFETCH(QString, language);
+    // The program's own font and style: the widths to fit are those the operator sees.
+    applyApplicationStyle(qApp);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/image/Language/Language_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    m_page = std::make_unique<stl3DModelWidget>();
+    m_page->setWindowModality(Qt::NonModal);
+    m_page->resize(1366, 768);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    ui = m_page->form();
+    QScrollArea *panel = ui->scrollArea;
+    QTRY_VERIFY(panel->viewport()->width() > 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(panel->horizontalScrollBar()->maximum(), 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->openReliefFileBtn, ui->downwardBtn, ui->upwardBtn,
+                                                       ui->doubleSpinBox_skewZ, ui->stopBtn}) {
+        const QRect at(w->mapTo(panel->viewport(), QPoint()), w->size());
+        QVERIFY2(panel->viewport()->rect().contains(at), qPrintable(w->objectName()));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 VARNEX_TEST_MAIN(TestStl3DModelWidget)

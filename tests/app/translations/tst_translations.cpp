@@ -56,6 +56,8 @@ private slots:
     void everyFamilyIsCompiledIn();
     void textsComeOutTranslated_data();
     void textsComeOutTranslated();
+    void englishSourcesComeOutTranslated_data();
+    void englishSourcesComeOutTranslated();
 };
 
 void TestTranslations::pathTables_data()
@@ -216,6 +218,37 @@ void TestTranslations::textsComeOutTranslated()
         got.sort();
         QVERIFY2(want == got, qPrintable(where));
     }
+}
+
+void TestTranslations::englishSourcesComeOutTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    const char *const names[] = {"", "en", "pt", "es", "fr", "jp", "de", "it"};
+    for (int language = 2; language <= 7; ++language)
+        QTest::newRow(names[language]) << language;
+}
+
+// Texts whose source is English were shown in English in every language.
+void TestTranslations::englishSourcesComeOutTranslated()
+{
+    QFETCH(int, language);
+    {
+        QSettings s(systemSettingsPath(), QSettings::IniFormat);
+        s.setValue("System/currentLanguage", language);
+    }
+    QVERIFY(applyTranslation(qApp, QStringLiteral("Varnex")));
+    static const char *const texts[][2] = {
+        {"MainWindow", "Source Image Size"},               // vision window before its first picture
+        {"DrawToolBar", "3DMark"},                         // left bar
+        {"MaterialDepotWidget", "Material Library (*.cot)"}, // library file dialogs
+        {"MergeDepotWidget", "Material Library (*.cot)"},
+    };
+    for (const auto &text : texts) {
+        const QString shown = QCoreApplication::translate(text[0], text[1]);
+        QVERIFY2(!shown.isEmpty() && shown != QLatin1String(text[1]), qPrintable(QLatin1String(text[0]) + QStringLiteral(": ") + shown));
+    }
+    // The filter's pattern stays what the dialog matches files with.
+    QVERIFY(QCoreApplication::translate("MaterialDepotWidget", "Material Library (*.cot)").endsWith(QLatin1String("(*.cot)")));
 }
 
 VARNEX_TEST_MAIN(TestTranslations)

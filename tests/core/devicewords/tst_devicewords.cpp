@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 // Word values, encodings and generator settings of the device word format.
 class TestDeviceWords : public QObject
 {
@@ -26,6 +28,8 @@ private slots:
     void powerAboveFullStaysInDutyBits();
     void zeroFrequencyUsesLongestPeriod();
     void tooLowFrequencyIsClampedBelowKindBits();
+    void oversizedSpeedSaturatesInsteadOfWrapping_data();
+    void oversizedSpeedSaturatesInsteadOfWrapping();
     void emptyJobIsEndWordAtHome();
 };
 
@@ -231,6 +235,27 @@ void TestDeviceWords::tooLowFrequencyIsClampedBelowKindBits()
     const quint64 w = DeviceWords::pointWord(DeviceWords::Mark, 0, 0, power);
     QCOMPARE(w >> 59, quint64(0x10 >> 3));
     QCOMPARE(DeviceWords::periodWord(0.5), DeviceWords::word(DeviceWords::PulsePeriod, 131070));
+}
+
+void TestDeviceWords::oversizedSpeedSaturatesInsteadOfWrapping_data()
+{
+    QTest::addColumn<double>("speed");
+    // About 6,872 counts per mm/s on a 100 mm field: 8.4e13 mm/s reach the 59-bit payload.
+    QTest::newRow("just past the payload") << 1e14;
+    QTest::newRow("1e30 mm/s") << 1e30;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+}
+
+// The saturation was the double nearest the payload's top, 2^59, which the mask turned into 0:
+// an oversized speed was sent as speed 0.
+void TestDeviceWords::oversizedSpeedSaturatesInsteadOfWrapping()
+{
+    QFETCH(double, speed);
+    QCOMPARE(DeviceWords::speedCount(speed), DeviceWords::kPayloadMask);
+    const quint64 w = DeviceWords::speedWord(DeviceWords::MarkSpeed, speed);
+    QCOMPARE(w >> 59, quint64(DeviceWords::MarkSpeed) >> 3);
+    QCOMPARE(w & DeviceWords::kPayloadMask, DeviceWords::kPayloadMask);
+    QVERIFY(DeviceWords::speedCount(8e13) < DeviceWords::kPayloadMask);
 }
 
 void TestDeviceWords::emptyJobIsEndWordAtHome()

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <random>
 
 namespace {
 constexpr double kScene = 50; // scene units per drawing unit (millimetre)
@@ -138,6 +139,27 @@ std::vector<std::unique_ptr<dx_entity>> lineEntities(const QList<QLineF> &lines)
     return out;
 }
 
+// A binary DXF (two-byte group codes) written tag by tag.
+struct BinaryDxf
+{
+    QByteArray bytes = QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    BinaryDxf &code(int c)
+    {
+        bytes.append(char(c & 0xFF)).append(char(c >> 8));
+        return *this;
+    }
+    BinaryDxf &tag(int c, const QByteArray &text)
+    {
+        code(c).bytes.append(text).append('\0');
+        return *this;
+    }
+    BinaryDxf &real(int c, double v)
+    {
+        code(c).bytes.append(reinterpret_cast<const char *>(&v), 8);
+        return *this;
+    }
+};
+
 // An INSERT of a block as the DXF codes give it, and its copies worked out by hand.
 struct Insert
 {
@@ -235,6 +257,8 @@ private slots:
         QTest::newRow("insert array 2 x 3, turned and scaled") << "insert_array" << 6 << 6;
         QTest::newRow("entities facing down") << "ocs_down" << -1 << -1;
         QTest::newRow("entities in a tilted plane") << "ocs_tilted" << -1 << -1;
+        // Broke: the curve began and ended with straight spikes to its first and last control points.
+        QTest::newRow("unclamped spline on its valid span") << "spline_unclamped" << 1 << 0;
     }
     void drawingsMatchTheReferenceGeometry()
     {
@@ -1211,6 +1235,247 @@ private slots:
         QPainterPath kept;
         QVERIFY(near.readBytes(dxfText(line(0, 0, 1, 0) + line(x0, y0, x0 + 1, y0) + line(0, 5, 1, 5)), kept));
         QCOMPARE(roundedMillimetres(kept), QList<QPolygonF>({QPolygonF({{0, 0}, {1, 0}}), QPolygonF({{0, 5}, {1, 5}})}));
+    }
+
+    void unitlessReadingKeepsWhatItDrew()
+    {
+        // What a stored shape of the builds before stated units saw: the units ignored, paper
+        // space and meshes drawn, a tall text left out, an unclamped spline pinned to its ends.
+        const QByteArray header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n1\n0\nENDSEC\n";
+        const QByteArray paper = "0\nLINE\n8\n0\n67\n1\n10\n0\n20\n20\n11\n2\n21\n20\n";
+        QByteArray mesh = "0\nPOLYLINE\n8\n0\n66\n1\n70\n64\n71\n3\n72\n1\n";
+        for (const QPointF &p : {QPointF(0, 30), QPointF(1, 30), QPointF(1, 31)})
+            mesh += QStringLiteral("0\nVERTEX\n8\n0\n10\n%1\n20\n%2\n30\n0\n70\n192\n").arg(p.x()).arg(p.y()).toLatin1();
+        mesh += "0\nSEQEND\n8\n0\n";
+        const QByteArray tall = "0\nTEXT\n8\n0\n10\n0\n20\n50\n40\n3000\n1\nT\n";
+        const QByteArray entities = line(0, 0, 2, 0) + paper + mesh + tall;
+        dx_iface current, unitless;
+        unitless.setReading(SourceReading::kUnitless);
+        QPainterPath now, then;
+        QVERIFY(current.readBytes(header + dxfText(entities), now));
+        QVERIFY(unitless.readBytes(header + dxfText(entities), then));
+        const QList<QPolygonF> thenParts = roundedMillimetres(then);
+        QVERIFY(thenParts.contains(QPolygonF({{0, 0}, {2, 0}})));
+        QVERIFY(thenParts.contains(QPolygonF({{0, 20}, {2, 20}})));
+        QVERIFY(thenParts.contains(QPolygonF({{0, 30}, {1, 30}, {1, 31}})));
+        QCOMPARE(thenParts.size(), 3);
+        QVERIFY(unitless.warningString().contains(QStringLiteral("1个图元")));
+        // Now: inches, only the model, no mesh, the text drawn at its 76.2 m.
+        QVERIFY(current.warningString().isEmpty());
+        QVERIFY(roundedMillimetres(now).contains(QPolygonF({{0, 0}, {50.8, 0}})));
+        const QList<QPolygonF> nowParts = inMillimetres(now);
+        QVERIFY(std::any_of(nowParts.cbegin(), nowParts.cend(), [](const QPolygonF &p) { return p.boundingRect().height() > 30000; }));
+
+        const std::vector<double> knots{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        const std::vector<dx_coord> control{{0, 0}, {3, 6}, {6, -2}, {9, 4}, {12, 0}, {15, 5}};
+        const dx_coord pinned = evaluateNURBS(3, 3, knots, control, {}, true);
+        const dx_coord onSpan = evaluateNURBS(3, 3, knots, control, {});
+        QCOMPARE(QPointF(pinned.x, pinned.y), QPointF(0, 0));
+        QVERIFY(std::abs(onSpan.x - 3) < 1e-12 && std::abs(onSpan.y - 11.0 / 3) < 1e-12);
+    }
+
+    void binaryDrawingsReadLikeTheirTextTwins_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("R12, one-byte group codes") << "binary_r12";
+        QTest::newRow("R2000, two-byte group codes") << "binary_r2000";
+    }
+    void binaryDrawingsReadLikeTheirTextTwins()
+    {
+        QFETCH(QString, name);
+        dx_iface text, binary;
+        QPainterPath fromText, fromBinary;
+        QVERIFY(readFile(fixture(name + QStringLiteral(".dxf")), &fromText, &text));
+        QVERIFY2(readFile(fixture(name + QStringLiteral("_bin.dxf")), &fromBinary, &binary), qPrintable(binary.errorString()));
+        QVERIFY(fromText.elementCount() > 100);
+        QCOMPARE(fromBinary, fromText);
+        QCOMPARE(binary.warningString(), text.warningString());
+        QCOMPARE(binary.data().insUnits, text.data().insUnits);
+        QCOMPARE(binary.data().layers, text.data().layers);
+        QCOMPARE(binary.data().blocks.size(), text.data().blocks.size());
+    }
+
+    void damagedBinaryDrawingIsRefusedWithWhereItStopped_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile f(fixture(QStringLiteral("binary_r2000_bin.dxf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray whole = f.readAll();
+        QTest::newRow("cut inside a tag") << whole.left(whole.size() / 2 + 3);
+        BinaryDxf unknown;
+        unknown.tag(0, "SECTION").tag(2, "ENTITIES").tag(0, "LINE").tag(1200, "?").tag(0, "ENDSEC").tag(0, "EOF");
+        QTest::newRow("a code the format does not have") << unknown.bytes;
+        QTest::newRow("sentinel alone") << BinaryDxf().bytes + QByteArray(2, '\0');
+    }
+    void damagedBinaryDrawingIsRefusedWithWhereItStopped()
+    {
+        QFETCH(QByteArray, bytes);
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(!iface.readBytes(bytes, path));
+        QVERIFY2(iface.errorString().contains(QStringLiteral("二进制DXF文件已损坏")), qPrintable(iface.errorString()));
+        QVERIFY(path.isEmpty());
+    }
+
+    void binaryStringsCannotStartGroupsOfTheirOwn()
+    {
+        // A layer name holding line breaks and the text of a LINE: in the text twin it would
+        // become groups of its own.
+        BinaryDxf bin;
+        bin.tag(0, "SECTION").tag(2, "ENTITIES").tag(0, "LINE");
+        bin.tag(8, "0\n0\nLINE\n8\n0\n10\n100\n20\n100\n11\n200\n21\n200");
+        bin.real(10, 0).real(20, 0).real(11, 3).real(21, 4).tag(0, "ENDSEC").tag(0, "EOF");
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY2(iface.readBytes(bin.bytes, path), qPrintable(iface.errorString()));
+        QCOMPARE(roundedMillimetres(path), QList<QPolygonF>({QPolygonF({{0, 0}, {3, 4}})}));
+    }
+
+    void textsOfMetreAndInchDrawingsAreDrawn_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<double>("height"); // drawing units
+        QTest::addColumn<QByteArray>("entity");
+        // Broke: every text taller than 2 m in the scene was left out as invalid data.
+        QTest::newRow("metres, TEXT 3 m") << 6 << 3.0 << QByteArray("TEXT");
+        QTest::newRow("metres, MTEXT 2.5 m") << 6 << 2.5 << QByteArray("MTEXT");
+        QTest::newRow("inches, TEXT 100 in") << 1 << 100.0 << QByteArray("TEXT");
+    }
+    void textsOfMetreAndInchDrawingsAreDrawn()
+    {
+        QFETCH(int, units);
+        QFETCH(double, height);
+        QFETCH(QByteArray, entity);
+        const QByteArray header = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n" + QByteArray::number(units) + "\n0\nENDSEC\n";
+        const QByteArray text = "0\n" + entity + "\n8\n0\n10\n0\n20\n0\n40\n" + QByteArray::number(height) + "\n1\nHE\n";
+        dx_iface iface;
+        QPainterPath path;
+        QVERIFY(iface.readBytes(header + dxfText(text + line(0, 0, 10 * height, 0)), path));
+        QVERIFY2(iface.warningString().isEmpty(), qPrintable(iface.warningString()));
+        const QList<QPolygonF> parts = inMillimetres(path);
+        QRectF glyphs;
+        for (const QPolygonF &p : parts) {
+            if (p.boundingRect().height() > 0)
+                glyphs |= p.boundingRect();
+        }
+        // Capitals stand about 0.7 of the height tall, at the size the drawing states.
+        const double mm = (units == 6 ? 1000 : 25.4) * height;
+        QVERIFY2(glyphs.height() > 0.5 * mm && glyphs.height() < 1.2 * mm, qPrintable(QString::number(glyphs.height())));
+    }
+
+    void textLayoutStopsAtThePointBudget()
+    {
+        // 400 lines of 40 ideographs (millions of points laid out): one budget for the
+        // whole read stops the layout where the points run out, not after the last line.
+        QString lines;
+        for (int i = 0; i < 400; ++i) {
+            for (int k = 0; k < 40; ++k)
+                lines += QChar(0x4E00 + (i * 40 + k) % 20000);
+            lines += QStringLiteral("\\P");
+        }
+        const QByteArray mtext = "0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n1\n" + lines.toUtf8() + "\n";
+        constexpr qint64 kLimit = 400000;
+        dx_iface iface;
+        iface.setPointLimit(kLimit);
+        QPainterPath path;
+        QVERIFY(iface.readBytes(dxfText(mtext), path));
+        QVERIFY(iface.warningString().contains(QString::number(kLimit)));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(path.elementCount() <= kLimit);
+        // One line's layout at most past what was drawn.
+        QVERIFY2(iface.laidOutPoints() < 2 * kLimit, qPrintable(QString::number(iface.laidOutPoints())));
+    }
+
+    void denseLineMapsAreMarkedAsDrawn_data()
+    {
+        QTest::addColumn<QList<QLineF>>("lines"); // scene units
+        QRandomGenerator rng(20261228);
+        // A coastline exploded into 10,000 lines, most shorter than the 0.5 touch distance, with
+        // a ragged course (turns of up to 150 degrees), shuffled and every third one reversed.
+        const auto ragged = [&](QPointF at, int count, double step, QList<QLineF> *out) {
+            double heading = rng.bounded(2 * M_PI);
+            for (int i = 0; i < count; ++i) {
+                heading += (rng.bounded(2.0) - 1) * 2.6;
+                const QPointF next = at + (0.1 + rng.bounded(step)) * QPointF(std::cos(heading), std::sin(heading));
+                out->append(i % 3 == 0 ? QLineF(next, at) : QLineF(at, next));
+                at = next;
+            }
+        };
+        QList<QLineF> coast;
+        ragged(QPointF(0, 0), 10000, 0.6, &coast);
+        std::shuffle(coast.begin(), coast.end(), std::mt19937(7));
+        QTest::newRow("one ragged coastline") << coast;
+        // The same with its ends written less exactly: each off by up to 0.05, a sixth of a line.
+        QList<QLineF> rounded = coast;
+        for (QLineF &l : rounded) {
+            l = QLineF(l.p1() + QPointF(rng.bounded(0.1) - 0.05, rng.bounded(0.1) - 0.05),
+                       l.p2() + QPointF(rng.bounded(0.1) - 0.05, rng.bounded(0.1) - 0.05));
+        }
+        QTest::newRow("coastline, ends off by up to 0.05") << rounded;
+        // States on an 8 x 8 grid, each outline drawn on its own from ragged borders of 40 lines
+        // (0.3 long on average): a border between two states is drawn twice, the second copy the
+        // other way round and off by up to 0.02 (another rounding of the same points).
+        constexpr int kStates = 8;
+        constexpr double kCell = 12;
+        const auto border = [&](const QPointF &from, const QPointF &to) {
+            QPolygonF poly;
+            const QPointF d = (to - from) / 40;
+            const QPointF n(-d.y() / std::hypot(d.x(), d.y()), d.x() / std::hypot(d.x(), d.y()));
+            for (int i = 0; i <= 40; ++i)
+                poly << from + i * d + (i % 40 ? (rng.bounded(0.3) - 0.15) * n : QPointF());
+            return poly;
+        };
+        QHash<QString, QPolygonF> borders;
+        const auto shared = [&](const QPointF &a, const QPointF &b) {
+            const QString key = QStringLiteral("%1,%2-%3,%4");
+            if (const auto it = borders.constFind(key.arg(b.x()).arg(b.y()).arg(a.x()).arg(a.y())); it != borders.cend()) {
+                QPolygonF copy(it->crbegin(), it->crend());
+                for (QPointF &p : copy)
+                    p += QPointF(rng.bounded(0.04) - 0.02, rng.bounded(0.04) - 0.02);
+                return copy;
+            }
+            return *borders.insert(key.arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y()), border(a, b));
+        };
+        QList<QLineF> states;
+        for (int i = 0; i < kStates; ++i) {
+            for (int j = 0; j < kStates; ++j) {
+                const QPointF c[4] = {{i * kCell, j * kCell}, {(i + 1) * kCell, j * kCell},
+                                      {(i + 1) * kCell, (j + 1) * kCell}, {i * kCell, (j + 1) * kCell}};
+                QPolygonF outline;
+                for (int k = 0; k < 4; ++k) {
+                    const QPolygonF b = shared(c[k], c[(k + 1) % 4]);
+                    outline << (outline.isEmpty() ? b : QPolygonF(b.mid(1)));
+                }
+                outline.last() = outline.first();
+                for (qsizetype k = 0; k + 1 < outline.size(); ++k)
+                    states << (states.size() % 3 == 0 ? QLineF(outline[k + 1], outline[k]) : QLineF(outline[k], outline[k + 1]));
+            }
+        }
+        std::shuffle(states.begin(), states.end(), std::mt19937(11));
+        QTest::newRow("states drawn each on its own") << states;
+    }
+    void denseLineMapsAreMarkedAsDrawn()
+    {
+        QFETCH(QList<QLineF>, lines);
+        double drawn = 0;
+        for (const QLineF &l : lines)
+            drawn += l.length();
+        dx_iface iface;
+        QPainterPath path;
+        iface.addWeldedContours(lineEntities(lines), path);
+        double marked = 0;
+        qsizetype points = 0;
+        const QList<QPolygonF> chains = path.toSubpathPolygons();
+        for (const QPolygonF &poly : chains) {
+            points += poly.size();
+            for (qsizetype i = 0; i + 1 < poly.size(); ++i)
+                marked += QLineF(poly[i], poly[i + 1]).length();
+        }
+        qInfo("%s: drawn %.1f, marked %.1f (%+.2f %%), %lld subpaths", QTest::currentDataTag(), drawn, marked,
+              100 * (marked - drawn) / drawn, qlonglong(chains.size()));
+        // No piece twice: at most every line's two points (fewer where they join) and a closing one.
+        QVERIFY(points <= 2 * lines.size() + chains.size());
+        QVERIFY2(std::abs(marked - drawn) <= 0.02 * drawn, qPrintable(QString::number(marked / drawn)));
     }
 
     void imagesKeepTheirFileAndDrawNothing()

@@ -3,6 +3,7 @@
 #include "DeviceWordDecoder.h"
 #include "DrawingImport.h"
 #include "GenerationFixtures.h"
+#include "StoredElement.h"
 #include "Gravcore.h"
 #include "drawscene/DrawScene.h"
 #include "drawview/DrawView.h"
@@ -83,6 +84,27 @@ QRectF outlineBounds(const GraphicsBaseShape &shape)
     for (const QPolygonF &p : shape.getListPolygon())
         r |= p.boundingRect();
     return r;
+}
+
+// A "dxf" element as the builds before stated units wrote it (reading attribute unknown to them):
+// a shape placed at (100, 200), scaled twice its size; its stored size is width x height.
+QString elementOfOldBuilds(const QString &path, const QString &width, const QString &height, const QString &paramExtra = {})
+{
+    const QString fill = QStringLiteral("dist%1=\"0.1\" type%1=\"0\" angle%1=\"0\" enableFill%1=\"0\" enableOutline%1=\"1\" "
+                                        "indent%1=\"0\" index%1=\"0\" useCustom%1=\"0\" speed%1=\"500\" power%1=\"50\" "
+                                        "freq%1=\"30\" pulse%1=\"200\" enbaleindentOutline%1=\"0\" fillLayer%1=\"1\" ");
+    return QStringLiteral("<dxf rotate=\"0\" x=\"100\" y=\"200\" z=\"0\" DPI=\"1000\" SPEED=\"500\" DDELAY=\"0\" REPEAT=\"1\" "
+                          "POWER_MAX=\"50\" POWER_MIN=\"0\" FREQ=\"30\" BLUE_LIGHT=\"0\" PLUSE=\"200\" MSPEED=\"2000\" "
+                          "m_m11=\"2\" m_m12=\"0\" m_m13=\"0\" m_m21=\"0\" m_m22=\"2\" m_m23=\"0\" m_m31=\"0\" m_m32=\"0\" "
+                          "m_m33=\"1\" bVarText=\"0\" useLayer=\"0\">"
+                          "<property m_rotate=\"0\" m_shear=\"0\" m_bVmirror=\"0\" m_bHmirror=\"0\" m_bPrint=\"1\" "
+                          "m_bInterval=\"0\" m_iInterval=\"0\" m_indexlayer=\"1\" m_dx=\"0\" m_dy=\"0\"/>"
+                          "<array m_array_cols=\"1\" m_array_rows=\"1\" m_array_col_margin=\"0\" m_array_row_margin=\"0\" "
+                          "m_array_mode=\"0\"><array_offset><data0 x0=\"0\" y0=\"0\"/></array_offset></array>"
+                          "<param width=\"%1\" height=\"%2\" dxfPath=\"%3\"%4/>"
+                          "<fill %5%6%7dist=\"0.1\" type=\"0\" angle=\"0\" enableFill=\"0\" enableOutline=\"1\" indent=\"0\" "
+                          "index=\"0\"/></dxf>")
+        .arg(width, height, path, paramExtra, fill.arg(0), fill.arg(1), fill.arg(2));
 }
 
 // Marks of a job of the shapes, in scene millimetres.
@@ -244,6 +266,76 @@ private slots:
         layered.setSourceFolder(dir.path());
         QVERIFY(load(&layered, zero));
         QCOMPARE(layered.getIndexlayer(), QStringLiteral("1"));
+    }
+
+    void storedShapesReopenAsTheyWereSaved_data()
+    {
+        QTest::addColumn<int>("units");       // $INSUNITS of the file
+        QTest::addColumn<QString>("width");   // stored, scene units
+        QTest::addColumn<QString>("reading"); // the param attribute; empty: none
+        QTest::addColumn<int>("kept");        // the reading it reopens under
+        // A 10-unit square, saved at twice its size: 1000 scene units (20 mm) as the builds
+        // before stated units read it. Broke: it reopened at 25.4 and 1000 times that.
+        QTest::newRow("inches, saved before stated units") << 1 << "1000" << QString() << 0;
+        QTest::newRow("metres, saved before stated units") << 6 << "1000" << QString() << 0;
+        // The builds that first honoured stated units wrote no reading either.
+        QTest::newRow("inches, saved when units were first honoured") << 1 << "25400" << QString() << 1;
+        QTest::newRow("inches, saved under reading 0") << 1 << "1000" << "0" << 0;
+        QTest::newRow("inches, saved under reading 2") << 1 << "25400" << "2" << 2;
+        QTest::newRow("no units, saved before stated units") << 0 << "1000" << QString() << 0;
+    }
+    void storedShapesReopenAsTheyWereSaved()
+    {
+        QFETCH(int, units);
+        QFETCH(QString, width);
+        QFETCH(QString, reading);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        QByteArray square = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n" + QByteArray::number(units) + "\n0\nENDSEC\n"
+                            "0\nSECTION\n2\nENTITIES\n";
+        for (const QLineF &l : {QLineF(0, 0, 10, 0), QLineF(10, 0, 10, 10), QLineF(10, 10, 0, 10), QLineF(0, 10, 0, 0)})
+            square += QStringLiteral("0\nLINE\n8\n0\n10\n%1\n20\n%2\n11\n%3\n21\n%4\n").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()).toLatin1();
+        writeFile(dir.filePath(QStringLiteral("square.dxf")), square + "0\nENDSEC\n0\nEOF\n");
+        const QString extra = reading.isEmpty() ? QString() : QStringLiteral(" reading=\"%1\"").arg(reading);
+        const QString element = elementOfOldBuilds(QStringLiteral("/old/place/square.dxf"), width, width, extra);
+        ProjectLoader::Result result = loadStoredElement(element.toUtf8(), dir.path());
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.nodes.size(), 1);
+        auto *shape = dynamic_cast<GraphicsDXFShape *>(result.nodes.first().shape);
+        QVERIFY(shape);
+        QVERIFY(shape->isRead());
+        const double w = width.toDouble();
+        QVERIFY2(std::abs(shape->width() - w) < 1e-6 * w && std::abs(shape->height() - w) < 1e-6 * w,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shape->width()).arg(shape->height())));
+        QCOMPARE(shape->pos(), QPointF(100, 200));
+        const QRectF r = outlineBounds(*shape);
+        QVERIFY(std::abs(r.width() - w) < 1e-6 * w && std::abs(r.center().x()) < 1e-6 * w && std::abs(r.center().y()) < 1e-6 * w);
+        QCOMPARE(shape->reading(), kept);
+        // Saved again, it states the reading it keeps.
+        QVERIFY(save(shape).contains(QStringLiteral("reading=\"%1\"").arg(kept)));
+        result.discard();
+    }
+
+    void storedShapeWithoutItsFileKeepsItsElement()
+    {
+        QTemporaryDir dir;
+        const QString element = elementOfOldBuilds(QStringLiteral("/old/place/gone.dxf"), QStringLiteral("1000"), QStringLiteral("500"));
+        ProjectLoader::Result result = loadStoredElement(element.toUtf8(), dir.path());
+        QVERIFY2(result.ok, qPrintable(result.error));
+        auto *shape = dynamic_cast<GraphicsDXFShape *>(result.nodes.first().shape);
+        QVERIFY(shape && !shape->isRead());
+        QCOMPARE(shape->width(), 1000.0);
+        QCOMPARE(shape->height(), 500.0);
+        // Its reading cannot be told without the file: none is written, so a later open still can.
+        QVERIFY(!save(shape).contains(QStringLiteral("reading=")));
+        result.discard();
+    }
+
+    void newImportsSaveTheCurrentReading()
+    {
+        GraphicsDXFShape shape(fixture(QStringLiteral("rect_lines.dxf")), true);
+        QCOMPARE(shape.reading(), SourceReading::kCurrent);
+        QVERIFY(save(&shape).contains(QStringLiteral("dxfPath=\"%1\" reading=\"%2\"").arg(fixture(QStringLiteral("rect_lines.dxf"))).arg(SourceReading::kCurrent)));
     }
 
     void duplicateKeepsEverything()

@@ -405,7 +405,7 @@ void TestImageJob::zeroResolutionRefusesJob()
     QJsonArray segments;
     const QList<quint64> words = gen.genLaserDate({shape.get()}, segments, 1);
     QVERIFY(words.isEmpty());
-    QVERIFY2(gen.error().contains(QLatin1String("resolution")), qPrintable(gen.error()));
+    QVERIFY2(gen.error().contains(QLatin1String("(DPI)")), qPrintable(gen.error()));
 }
 
 void TestImageJob::markJobCarriesImageAfterItsParameters()

@@ -752,12 +752,14 @@ void TestMarkJob::missingSpeedsKeepEstimateFinite()
     CommonApi::GlobaDevParam.remove(QStringLiteral("$L101"));
     auto square = GenFixtures::pathShape(GenFixtures::squarePath(10));
     square->setPos(GenFixtures::sceneAt(500, 500));
-    MARK_PARAM p = square->getBaseParam();
-    p.speed = 0;
-    square->setBaseParam(p);
     const Job job = generate({square.get()});
     QVERIFY(std::isfinite(job.time));
     QVERIFY(job.time > 0);
+    // A mark speed of 0 never reaches the estimate: the job is refused.
+    MARK_PARAM p = square->getBaseParam();
+    p.speed = 0;
+    square->setBaseParam(p);
+    QVERIFY(generate({square.get()}).words.isEmpty());
 }
 
 void TestMarkJob::deviceValuesAreReadAgainForEachJob()

@@ -8,9 +8,30 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <numeric>
 #include <vector>
+
+// Sets the global pool's thread count for one test and puts the old count back however it ends.
+class PoolSize
+{
+public:
+    explicit PoolSize(int threads) : m_saved(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    }
+    ~PoolSize()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_saved);
+    }
+    PoolSize(const PoolSize &) = delete;
+    PoolSize &operator=(const PoolSize &) = delete;
+
+private:
+    int m_saved;
+};
 
 class TestPoolWork : public QObject
 {
@@ -42,9 +63,7 @@ void TestPoolWork::everyIndexOnceAndInOrder()
     QFETCH(int, count);
     QFETCH(int, chunk);
     QFETCH(int, threads);
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int saved = pool->maxThreadCount();
-    pool->setMaxThreadCount(threads);
+    const PoolSize pool(threads);
 
     std::vector<std::atomic<int>> seen(static_cast<size_t>(count));
     std::atomic<bool> badStretch{false};
@@ -70,16 +89,13 @@ void TestPoolWork::everyIndexOnceAndInOrder()
             expected.append(i);
     }
     QCOMPARE(joined, expected);
-    pool->setMaxThreadCount(saved);
 }
 
 // Work this short is done before most helpers wake: they must find it closed and leave, and the
 // caller must neither wait for them nor let them run the work after it returned.
 void TestPoolWork::shortWorkReturnsBeforeLateHelpers()
 {
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int saved = pool->maxThreadCount();
-    pool->setMaxThreadCount(std::max(4, saved));
+    const PoolSize pool(std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
     for (int round = 0; round < 2000; ++round) {
         std::atomic<int> calls{0};
         std::atomic<qsizetype> next{0};
@@ -93,8 +109,6 @@ void TestPoolWork::shortWorkReturnsBeforeLateHelpers()
         QCOMPARE(done, qsizetype(1));
         QVERIFY(calls.load() >= 1 && calls.load() <= 4);
     }
-    pool->waitForDone();
-    pool->setMaxThreadCount(saved);
 }
 
 void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft_data()
@@ -109,12 +123,17 @@ void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft_data()
 void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft()
 {
     QFETCH(bool, onCaller);
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int saved = pool->maxThreadCount();
-    pool->setMaxThreadCount(std::max(4, saved));
+    const PoolSize pool(std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
     const QThread *caller = QThread::currentThread();
     std::atomic<int> inside{0};
     std::atomic<int> helpersIn{0};
+    std::atomic<bool> thrown{false};
+    // Waits for an event of the other threads; the deadline only keeps a broken run from hanging.
+    const auto waitFor = [](const std::function<bool()> &happened) {
+        QDeadlineTimer deadline(10000);
+        while (!happened() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+    };
     bool caught = false;
     try {
         PoolWork::alongside(3, [&] {
@@ -124,13 +143,13 @@ void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft()
                 helpersIn.fetch_add(1);
             if (mine == onCaller) {
                 // Throw once a helper is inside, so that there is one to wait for.
-                QDeadlineTimer deadline(10000);
-                while (helpersIn.load() == 0 && !deadline.hasExpired())
-                    QThread::yieldCurrentThread();
+                waitFor([&] { return helpersIn.load() > 0; });
                 inside.fetch_sub(1);
+                thrown = true;
                 throw std::runtime_error("work failed");
             }
-            QThread::msleep(50);
+            // The others are still inside when the work throws, and leave only after it.
+            waitFor([&] { return thrown.load(); });
             inside.fetch_sub(1);
         });
     } catch (const std::runtime_error &e) {
@@ -139,8 +158,6 @@ void TestPoolWork::thrownWorkIsRethrownAfterTheHelpersLeft()
     }
     QVERIFY(caught);
     QVERIFY(helpersIn.load() > 0);
-    pool->waitForDone();
-    pool->setMaxThreadCount(saved);
 }
 
 VARNEX_TEST_MAIN(TestPoolWork)

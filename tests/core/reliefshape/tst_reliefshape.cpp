@@ -2,6 +2,7 @@
 
 #include "draw3DObj/Graphics3DShape.h"
 #include "drawImgObj/GraphicsColorImgShape.h"
+#include "drawImgObj/ImageElementXml.h"
 #include "project/ProjectLoader.h"
 #include "services/CommonApi.h"
 
@@ -30,6 +31,8 @@ private slots:
     void shapeBuiltWithoutGenerationIsEmpty();
     void resizeIsUndoneByGeneration();
     void outlineIsTheContoursBoundingRectangleAndDotsArePainted();
+    void dotsMatchDrawnPointsAtAnyScale_data();
+    void dotsMatchDrawnPointsAtAnyScale();
     void duplicateIsIndependent();
     void parametersHoldUntilNextGeneration();
     void processRingLimitsEdgeLength_data();
@@ -43,6 +46,9 @@ private slots:
     void elementReadsPinnedValues();
     void malformedPointRefusesElement_data();
     void malformedPointRefusesElement();
+    void largeLayersAreStoredPackedAndReadBack();
+    void damagedPackedLayerRefusesElement_data();
+    void damagedPackedLayerRefusesElement();
     void projectLoaderBuildsBothKinds();
 
 private:
@@ -156,6 +162,73 @@ void TestReliefShape::outlineIsTheContoursBoundingRectangleAndDotsArePainted()
     for (const QPoint &at : {QPoint(20, 10), QPoint(80, 30), QPoint(50, 20)})
         QCOMPARE(QColor(canvas.pixel(at)).red() > 200 && QColor(canvas.pixel(at)).green() < 100, true);
     QCOMPARE(canvas.pixel(35, 15), qRgb(255, 255, 255));
+}
+
+void TestReliefShape::dotsMatchDrawnPointsAtAnyScale_data()
+{
+    QTest::addColumn<QTransform>("view");
+    QTest::newRow("field view") << QTransform::fromTranslate(150.4, 90.7).scale(0.14, 0.14);
+    QTest::newRow("zoomed in") << QTransform::fromTranslate(40.2, 30.9).scale(1.7, 1.7);
+    QTest::newRow("mirrored") << QTransform::fromTranslate(250.5, 60.5).scale(-0.9, 0.9);
+    QTest::newRow("turned") << QTransform::fromTranslate(150, 100).rotate(30).scale(0.5, 0.5);
+}
+
+// A repaint drew every one of millions of dots: the canvas under a closing window stayed white
+// for a second. The dots now come from a picture at the view's scale; they must land where the
+// points would have been drawn.
+void TestReliefShape::dotsMatchDrawnPointsAtAnyScale()
+{
+    QFETCH(QTransform, view);
+    Groups groups;
+    QList<Points> layer;
+    Points ring;
+    for (int i = 0; i < 3000; ++i)
+        ring << QPointF(120 * std::cos(i * 0.021) + 0.37 * (i % 17), 80 * std::sin(i * 0.013) - 0.29 * (i % 11));
+    layer << ring;
+    groups << layer;
+    Graphics3DShape shape(groups, 1, 1.0f, true);
+    const auto render = [&](bool points) {
+        QImage canvas(300, 200, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setTransform(view);
+        if (points) {
+            painter.setPen(QPen(Qt::black, 0));
+            for (const Points &contour : layer)
+                painter.drawPoints(contour.constData(), int(contour.size()));
+        } else {
+            QStyleOptionGraphicsItem option;
+            shape.paint(&painter, &option, nullptr);
+        }
+        painter.end();
+        return canvas;
+    };
+    const QImage dots = render(false), points = render(true);
+    const auto near = [](const QImage &image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (image.rect().contains(x + dx, y + dy) && image.pixel(x + dx, y + dy) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    };
+    int lit = 0;
+    // A dot may sit a pixel off its point, so the canvas's edge pixels are left out.
+    for (int y = 1; y + 1 < dots.height(); ++y)
+        for (int x = 1; x + 1 < dots.width(); ++x) {
+            if (dots.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++lit;
+                QVERIFY2(near(points, x, y), qPrintable(QStringLiteral("dot at %1,%2 with no point near").arg(x).arg(y)));
+            }
+            if (points.pixel(x, y) != qRgb(255, 255, 255))
+                QVERIFY2(near(dots, x, y), qPrintable(QStringLiteral("point at %1,%2 with no dot near").arg(x).arg(y)));
+        }
+    QVERIFY(lit > 50);
+    // A second paint at the same scale, shifted by whole pixels, lands shifted with it.
+    view = view * QTransform::fromTranslate(3, 2);
+    const QImage again = render(false);
+    for (int y = 1; y + 3 < dots.height(); ++y)
+        for (int x = 1; x + 4 < dots.width(); ++x)
+            QCOMPARE(again.pixel(x + 3, y + 2), dots.pixel(x, y));
 }
 
 void TestReliefShape::duplicateIsIndependent()
@@ -357,6 +430,67 @@ void TestReliefShape::malformedPointRefusesElement()
     auto shape = loadXml(QStringLiteral("<model3D><param><contourGroups><contourGroup><contour>%1"
                                         "</contour></contourGroup></contourGroups></param></model3D>")
                              .arg(point),
+                         &why);
+    QVERIFY(!shape);
+    QCOMPARE(why, QStringLiteral("点坐标解析错误"));
+}
+
+// Every dot of a sliced model was written as an element of its own: a 20 x 20 x 12 mm block made
+// a project of about 400 MB that took 20 s to open.
+void TestReliefShape::largeLayersAreStoredPackedAndReadBack()
+{
+    Groups groups;
+    Points ring;
+    for (int i = 0; i < 20000; ++i) {
+        const double a = i * 0.0031;
+        ring << QPointF(1000 * std::cos(a) + 0.0004 * i, -750 * std::sin(a) - 123456.789);
+    }
+    Points small{{0, 0}, {1.5, -2.25}};
+    groups << QList<Points>{ring, small} << QList<Points>{Points{}};
+    Graphics3DShape shape(groups, 3, 0.1f, true, nullptr, {});
+    const QString xml = save(&shape);
+    // Well under ten bytes a point, where an element a point takes about seventy.
+    QVERIFY2(xml.size() < 10 * 20000, qPrintable(QString::number(xml.size())));
+    QCOMPARE(xml.count(QLatin1String("packed=\"qz1\"")), 1);
+    QCOMPARE(xml.count(QLatin1String("<point ")), 2); // short contours stay as they were
+    auto loaded = loadXml(xml);
+    QVERIFY(loaded);
+    const Groups back = loaded->contourGroups();
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].size(), 2);
+    QCOMPARE(back[0][0].size(), ring.size());
+    for (qsizetype i = 0; i < ring.size(); ++i) {
+        QVERIFY(std::fabs(back[0][0][i].x() - ring[i].x()) <= 0.0005);
+        QVERIFY(std::fabs(back[0][0][i].y() - ring[i].y()) <= 0.0005);
+    }
+    QCOMPARE(back[0][1], small);
+    QVERIFY(back[1][0].isEmpty());
+    QCOMPARE(save(loaded.get()), xml);
+}
+
+void TestReliefShape::damagedPackedLayerRefusesElement_data()
+{
+    QTest::addColumn<QString>("contour");
+    const QByteArray good = ImageElementXml::packPoints(Points{{1, 2}, {3, 4}, {5, 6}}).toBase64();
+    QByteArray bomb = qCompress(QByteArray(8 << 20, '\0'), 9);
+    QTest::newRow("count too high") << QStringLiteral("<contour count=\"4\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("count too low") << QStringLiteral("<contour count=\"2\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("no count") << QStringLiteral("<contour packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("unknown packing") << QStringLiteral("<contour count=\"3\" packed=\"qz9\">%1</contour>").arg(QString::fromLatin1(good));
+    QTest::newRow("not base64") << QStringLiteral("<contour count=\"3\" packed=\"qz1\">@@@@</contour>");
+    QTest::newRow("truncated") << QStringLiteral("<contour count=\"3\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(good.left(12)));
+    // A few hundred bytes that would unpack to megabytes of zeros: refused before unpacking.
+    QTest::newRow("expands far beyond its size") << QStringLiteral("<contour count=\"4000000\" packed=\"qz1\">%1</contour>").arg(QString::fromLatin1(bomb.toBase64()));
+}
+
+void TestReliefShape::damagedPackedLayerRefusesElement()
+{
+    QFETCH(QString, contour);
+    QString why;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refuseLoad")));
+    auto shape = loadXml(QStringLiteral("<model3D><param><contourGroups><contourGroup>%1"
+                                        "</contourGroup></contourGroups></param></model3D>")
+                             .arg(contour),
                          &why);
     QVERIFY(!shape);
     QCOMPARE(why, QStringLiteral("点坐标解析错误"));

@@ -3,6 +3,7 @@
 
 #include "drawobj/ShapeGeometryUtils.h"
 
+#include <QPainterPath>
 #include <QtTest>
 
 class TestShapeGeometry : public QObject
@@ -18,6 +19,7 @@ private slots:
     void shortFillListIsKept();
     void bezierSamplesBernstein();
     void bezierWithNonPositiveStepEnds();
+    void subpathPolygonsAreQtsAtTheirOwnSize();
 };
 
 void TestShapeGeometry::pointsOnOneLineReadAsStraight_data()
@@ -111,6 +113,31 @@ void TestShapeGeometry::bezierWithNonPositiveStepEnds()
     QVERIFY(out.isEmpty());
     GraphicsBaseShape::createNBezierCurve({}, out, 0.5);
     QVERIFY(out.isEmpty());
+}
+
+void TestShapeGeometry::subpathPolygonsAreQtsAtTheirOwnSize()
+{
+    // A long subpath, then many short ones, a move alone, a closed one and a curve.
+    QPainterPath path;
+    path.moveTo(0, 0);
+    for (int i = 1; i < 5000; ++i)
+        path.lineTo(i, i % 7);
+    for (int i = 0; i < 200; ++i) {
+        path.moveTo(i, -10);
+        path.lineTo(i + 0.5, -11);
+    }
+    path.moveTo(3, 3);
+    path.addRect(0, -40, 5, 5);
+    path.moveTo(0, 50);
+    path.cubicTo(10, 60, 20, 40, 30, 50);
+    path.lineTo(40, 50);
+    const QTransform t = QTransform().rotate(30).scale(2, -1);
+    const QList<QPolygonF> ours = subpathPolygons(path, t);
+    QCOMPARE(ours, path.toSubpathPolygons(t));
+    // Broke: Qt's own gave each short polygon the capacity of the long one before it (memory of
+    // gigabytes for a drawing of many small contours).
+    for (const QPolygonF &p : ours)
+        QVERIFY2(p.capacity() <= 2 * p.size() + 16, qPrintable(QStringLiteral("%1 of %2").arg(p.capacity()).arg(p.size())));
 }
 
 VARNEX_TEST_MAIN(TestShapeGeometry)

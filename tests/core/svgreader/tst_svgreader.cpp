@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -96,6 +98,25 @@ QImage renderContours(const QList<QPolygonF> &polygons, const QSizeF &size, doub
     return img;
 }
 
+// librsvg's picture of the file at the raster scale (rsvg-convert, in the C locale); null when
+// it is not installed or fails.
+QImage renderWithLibrsvg(const QString &file, const QSizeF &size)
+{
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty())
+        return {};
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    p.setProcessEnvironment(env);
+    p.start(rsvg, {QStringLiteral("-w"), QString::number(qCeil(size.width() * kRasterScale)), QStringLiteral("-h"),
+                   QString::number(qCeil(size.height() * kRasterScale)), file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 double intersectionOverUnion(const QImage &a, const QImage &b, qint64 *unionPixels)
 {
     qint64 both = 0, either = 0;
@@ -165,6 +186,46 @@ private slots:
         }
         QVERIFY(area > 1000);
         QVERIFY2(iou >= 0.98, qPrintable(QStringLiteral("IoU %1").arg(iou)));
+    }
+
+    void symbolsAndSwitchesMatchLibrsvg_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("contours"); // what the unitless reading drew as well
+        // Broke: unused 1000 x 1000 symbol rectangles covered the canvas; a switch drew every child.
+        QTest::newRow("unused symbol, clip and marker") << "symbols.svg" << 6;
+        QTest::newRow("switch draws its first child that holds") << "switch.svg" << 6;
+    }
+    void symbolsAndSwitchesMatchLibrsvg()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, contours);
+        const QSizeF size(200, 100);
+        SVGModel model;
+        QVERIFY(model.loadFile4Rendering(fixture(file)));
+        const QList<QPolygonF> polygons = model.extractContours();
+        QVERIFY(!polygons.isEmpty());
+        const QImage theirs = renderWithLibrsvg(fixture(file), size);
+        if (theirs.isNull())
+            QSKIP("rsvg-convert is not installed");
+        const QImage ours = renderContours(polygons, size, 0);
+        QCOMPARE(theirs.size(), ours.size());
+        qint64 area = 0;
+        const double iou = intersectionOverUnion(ours, theirs, &area);
+        qInfo("%s: IoU with librsvg %.4f", qPrintable(file), iou);
+        QVERIFY(area > 1000);
+        QVERIFY2(iou >= 0.98, qPrintable(QStringLiteral("IoU %1").arg(iou)));
+
+        // A stored shape of the unitless reading keeps what it drew: every symbol and switch child.
+        QFile f(fixture(file));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray text = f.readAll();
+        Image unitless(svgParseContent(text.data(), "px", 96.0f, true));
+        QVERIFY(unitless);
+        int paths = 0;
+        for (const SvgShape *shape : shapesOf(unitless.get()))
+            paths += int(pathsOf(shape).size());
+        QCOMPARE(paths, contours);
     }
 
     void circleIsSampledTo121PointsTouchingTheOrigin()

@@ -1,5 +1,6 @@
 #include "BusyPool.h"
 #include "GenerationFixtures.h"
+#include "StoredElement.h"
 #include "Gravcore.h"
 #include "TestEnvironment.h"
 
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 namespace {
@@ -76,6 +78,28 @@ QList<QGraphicsItem *> shapes(Gravcore *core)
             out.append(item);
     }
     return out;
+}
+
+// A "plt" element of a vector file as the builds before stated sizes wrote it (the reading
+// attribute unknown to them): a shape at (100, 200) whose stored size is width x height.
+QByteArray pltElementOfOldBuilds(const QString &path, const QString &width, const QString &height, const QString &paramExtra = {})
+{
+    const QString fill = QStringLiteral("dist%1=\"0\" type%1=\"0\" angle%1=\"0\" enableFill%1=\"0\" enableOutline%1=\"1\" "
+                                        "indent%1=\"0\" index%1=\"0\" useCustom%1=\"0\" speed%1=\"500\" power%1=\"50\" "
+                                        "freq%1=\"30\" pulse%1=\"200\" enbaleindentOutline%1=\"0\" fillLayer%1=\"1\" ");
+    return QStringLiteral("<plt rotate=\"0\" x=\"100\" y=\"200\" z=\"0\" DPI=\"1000\" SPEED=\"500\" DDELAY=\"0\" REPEAT=\"1\" "
+                          "POWER_MAX=\"50\" POWER_MIN=\"0\" PLUSE=\"200\" FREQ=\"30\" BLUE_LIGHT=\"0\" MSPEED=\"2000\" "
+                          "m_m11=\"1\" m_m12=\"0\" m_m13=\"0\" m_m21=\"0\" m_m22=\"1\" m_m23=\"0\" m_m31=\"0\" m_m32=\"0\" "
+                          "m_m33=\"1\" bVarText=\"0\" useLayer=\"0\">"
+                          "<property m_rotate=\"0\" m_shear=\"0\" m_bVmirror=\"0\" m_bHmirror=\"0\" m_bPrint=\"1\" "
+                          "m_bInterval=\"0\" m_iInterval=\"0\" m_indexlayer=\"1\" m_dx=\"0\" m_dy=\"0\"/>"
+                          "<array m_array_cols=\"1\" m_array_rows=\"1\" m_array_col_margin=\"0\" m_array_row_margin=\"0\" "
+                          "m_array_mode=\"0\"><array_offset><data0 x0=\"0\" y0=\"0\"/></array_offset></array>"
+                          "<param width=\"%1\" height=\"%2\" svgPath=\"%3\"%4><data path=\"\"/><data1 len=\"0\"/></param>"
+                          "<fill %5%6%7dist=\"0\" type=\"0\" angle=\"0\" enableFill=\"0\" enableOutline=\"1\" indent=\"0\" "
+                          "index=\"0\"/></plt>")
+        .arg(width, height, path, paramExtra, fill.arg(0), fill.arg(1), fill.arg(2))
+        .toUtf8();
 }
 
 } // namespace
@@ -207,6 +231,59 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
     }
 
+    void storedSvgShapesReopenAsTheyWereSaved_data()
+    {
+        QTest::addColumn<QString>("width");   // stored, scene units
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("reading"); // the param attribute; empty: none
+        QTest::addColumn<int>("kept");
+        // A "60mm" document: 181.4 mm wide as the builds before stated sizes read it (a pixel 40
+        // scene units). Broke: it reopened at 60 mm.
+        QTest::newRow("saved before stated sizes") << "9070.87" << "4535.43" << QString() << 0;
+        QTest::newRow("saved when sizes were first honoured") << "3000" << "1500" << QString() << 1;
+        QTest::newRow("saved under reading 2") << "3000" << "1500" << "2" << 2;
+    }
+    void storedSvgShapesReopenAsTheyWereSaved()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QFETCH(QString, reading);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("sixty.svg")),
+                  "<svg width=\"60mm\" height=\"30mm\" viewBox=\"0 0 60 30\"><rect width=\"60\" height=\"30\"/></svg>");
+        const QString extra = reading.isEmpty() ? QString() : QStringLiteral(" reading=\"%1\"").arg(reading);
+        ProjectLoader::Result result
+            = loadStoredElement(pltElementOfOldBuilds(QStringLiteral("/old/place/sixty.svg"), width, height, extra), dir.path());
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.nodes.size(), 1);
+        auto *shape = dynamic_cast<GraphicsPLTShape *>(result.nodes.first().shape);
+        QVERIFY(shape);
+        QCOMPARE(shape->sourceStatus(), VectorSourceStatus::Ok);
+        const double w = width.toDouble(), h = height.toDouble();
+        QVERIFY2(std::abs(shape->width() - w) < 1e-5 * w && std::abs(shape->height() - h) < 1e-5 * h,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shape->width()).arg(shape->height())));
+        QCOMPARE(shape->pos(), QPointF(100, 200));
+        QVERIFY(std::abs(bounds(shape->getListPolygon()).width() - w) < 1e-5 * w);
+        QCOMPARE(shape->reading(), kept);
+        QString saved;
+        QXmlStreamWriter writer(&saved);
+        shape->saveToXml(&writer);
+        QVERIFY(saved.contains(QStringLiteral("reading=\"%1\"").arg(kept)));
+        result.discard();
+    }
+
+    void svgOfTextsAloneSaysItHoldsNothingDrawable()
+    {
+        const VectorFileResult texts = VectorFileReader::readData(
+            QStringLiteral("label.svg"), "<svg width=\"40\" height=\"20\"><text x=\"2\" y=\"12\">Label</text></svg>");
+        QCOMPARE(texts.status, VectorSourceStatus::FileUnreadable);
+        QVERIFY2(texts.error.contains(QStringLiteral("没有可绘制的图形")), qPrintable(texts.error));
+        QVERIFY(texts.error.contains(QStringLiteral("label.svg")));
+        const VectorFileResult notSvg = VectorFileReader::readData(QStringLiteral("note.svg"), "just some words");
+        QVERIFY(notSvg.error.contains(QStringLiteral("not a vector file")));
+    }
+
     void svgOutlineIsTheModelsContoursScaled()
     {
         const QString file = m_dir.filePath(QStringLiteral("circle.svg"));
@@ -256,7 +333,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing svg") << "" << QByteArray() << "does not exist";
-        QTest::newRow("svg without shapes") << "empty.svg" << QByteArray("<svg/>") << "not a vector file";
+        QTest::newRow("svg without shapes") << "empty.svg" << QByteArray("<svg/>") << "没有可绘制的图形";
         QTest::newRow("svg not xml") << "junk.svg" << QByteArray("\x89PNG....") << "not a vector file";
         QTest::newRow("ai without paths") << "text.ai" << QByteArray("%!PS-Adobe-3.0\n(hello) show\n")
                                           << "未能从文件中提取到矢量路径";

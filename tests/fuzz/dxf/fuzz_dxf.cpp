@@ -1,6 +1,6 @@
-// DXF text through dxflib, the adapter, the conversion and the weld: a refused drawing says why and
-// draws nothing; a read one gives finite outlines inside the coordinate bound, no more points than
-// the limit allows, and the same outlines when read again.
+// DXF text (or binary DXF, read as its text twin) through dxflib, the adapter, the conversion and
+// the weld: a refused drawing says why and draws nothing; a read one gives finite outlines inside
+// the coordinate bound, no more points than the limit allows, and the same outlines when read again.
 #include "FuzzSupport.h"
 
 #include "dxf/dx_iface.h"

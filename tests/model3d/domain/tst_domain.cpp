@@ -1,4 +1,5 @@
 #include "ModelFileFixtures.h"
+#include "ModelOpenWait.h"
 #include "TestEnvironment.h"
 
 #include "Voxtra.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ModelFileFixtures;
@@ -79,7 +82,7 @@ private slots:
         QFETCH(float, threshold);
         QFETCH(int, expected);
         Domain window;
-        window.open3DFile(m_dir.filePath("cube.stl"));
+        QVERIFY(modelShown(&window, [&] { window.open3DFile(m_dir.filePath("cube.stl")); }));
         QCOMPARE(window.getModelSize(1), QVector3D(10, 20, 30));
         engraveParams p;
         p.uniformScaleCoefficient = 2.5f;
@@ -96,20 +99,38 @@ private slots:
         QCOMPARE(record.upAxis, QVector3D(0, 1, 0));
     }
 
+    // The read runs on the pool: the call returns without turning the event loop, and the window
+    // closed before the read ends is never called back.
+    void openRunsNoEventLoopAndOutlivesNoWindow()
+    {
+        auto window = std::make_unique<Domain>();
+        bool turned = false;
+        QTimer::singleShot(0, this, [&] { turned = true; });
+        QVERIFY(window->open3DFile(m_dir.filePath("cube.stl")));
+        QVERIFY(!turned);
+        QVERIFY(!window->open3DFile(m_dir.filePath("cube.stl"))); // one read at a time
+        QSignalSpy opened(window.get(), &Domain::modelOpened);
+        window.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QTRY_VERIFY(turned);
+        QCOMPARE(opened.size(), 0);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void secondOpenGivesAFreshCamera()
     {
         Domain window;
-        window.open3DFile(m_dir.filePath("cube.stl"));
+        QVERIFY(modelShown(&window, [&] { window.open3DFile(m_dir.filePath("cube.stl")); }));
         window.setFront();
         QVERIFY(window.buildExtractionParams(engraveParams()).viewDirection != QVector3D(0, 0, 1));
-        window.open3DFile(m_dir.filePath("cube.stl"));
+        QVERIFY(modelShown(&window, [&] { window.open3DFile(m_dir.filePath("cube.stl")); }));
         QCOMPARE(window.buildExtractionParams(engraveParams()).viewDirection, QVector3D(0, 0, 1));
     }
 
     void exportedTurnsAndTransformsGoThroughTheTools()
     {
         Domain window;
-        window.open3DFile(m_dir.filePath("cube.stl"));
+        QVERIFY(modelShown(&window, [&] { window.open3DFile(m_dir.filePath("cube.stl")); }));
         window.setFront();
         window.setTop();
         QCOMPARE(window.buildExtractionParams(engraveParams()).viewDirection, QVector3D(0, 0, 1));
@@ -129,7 +150,7 @@ private slots:
     void confirmedSlicingSettingsStartAnExtraction()
     {
         Domain window;
-        window.open3DFile(m_dir.filePath("cube.stl"));
+        QVERIFY(modelShown(&window, [&] { window.open3DFile(m_dir.filePath("cube.stl")); }));
         QSignalSpy progress(&window, &Domain::sendAlgoProgress);
         QMetaObject::invokeMethod(&window, "on_actionContoursExtraction_triggered");
         auto *normalZ = window.findChild<QLineEdit *>("sliceNormZ");
@@ -143,7 +164,7 @@ private slots:
     void resultsArriveOnTheGuiThread()
     {
         Domain window;
-        window.open3DFile(m_dir.filePath("cube.stl"));
+        QVERIFY(modelShown(&window, [&] { window.open3DFile(m_dir.filePath("cube.stl")); }));
         QThread *seen = nullptr;
         connect(&window, &Domain::sendAllContours, this, [&](const Stacks &, float, const QList<float> &) {
             seen = QThread::currentThread();

@@ -53,6 +53,7 @@ private slots:
     void copiesFollowLayerCount();
     void sphereIsThickenedInward();
     void weightedDirectionUsesTrueNearestNeighbours();
+    void thickeningInPiecesGivesEveryPointItsOwnDirection();
     void estimatorsUseOnlyNeighboursFound();
     void smallestEigenvectorPicksSmallestDiagonal_data();
     void smallestEigenvectorPicksSmallestDiagonal();
@@ -199,6 +200,35 @@ void TestSurfaceSampling::weightedDirectionUsesTrueNearestNeighbours()
             v += (samples[all[j].second].position - query) / (all[j].first + 1e-6f);
         const QVector3D got = computeNormal_WeightedDirection(tree, cloud, query, 12);
         QVERIFY2((got - v.normalized()).length() < 1e-3f, qPrintable(QString::number(q)));
+    }
+}
+
+// The thickening asks the tree in its own order and in pieces side by side: every point must
+// still get the direction asked for it, in the input's order.
+void TestSurfaceSampling::thickeningInPiecesGivesEveryPointItsOwnDirection()
+{
+    QList<Vertex> samples;
+    samplePointsOnMesh(icosphere(3), 0.012f, samples);
+    QVERIFY(samples.size() > 40000); // several pieces
+    const QList<Vertex> thick = incrassationKD_noEigen(samples, 12, 1);
+    QCOMPARE(thick.size(), samples.size());
+    PointCloud cloud;
+    QVector3D lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+    for (const Vertex &v : samples) {
+        cloud.points.push_back({v.position.x(), v.position.y(), v.position.z()});
+        for (int a = 0; a < 3; ++a) {
+            lo[a] = std::min(lo[a], v.position[a]);
+            hi[a] = std::max(hi[a], v.position[a]);
+        }
+    }
+    PointCloudTree tree(3, cloud, nanoflann::KDTreeSingleIndexAdaptorParams(10));
+    const float offset = std::min({hi.x() - lo.x(), hi.y() - lo.y(), hi.z() - lo.z()}) / 1000.0f;
+    for (qsizetype i = 0; i < samples.size(); i += 7) {
+        QVector3D d = computeNormal_WeightedDirection(tree, cloud, samples[i].position, 12);
+        if (QVector3D::dotProduct(d, d) < 1e-12f)
+            d = QVector3D(0, 0, 1);
+        QCOMPARE(thick[i].normal, d);
+        QCOMPARE(thick[i].position, samples[i].position - offset * d);
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QNetworkProxy>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -81,6 +83,18 @@ private:
         QFile::remove(path);
         m_sim->writeClientConfig(path);
         return EmbosaSettings::fromFile(path);
+    }
+
+    // The stand-in's client settings with some keys of group "Service" changed.
+    QString settingsFileWith(const QString &name, const QMap<QString, QString> &changes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        m_sim->writeClientConfig(path);
+        QSettings ini(path, QSettings::IniFormat);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            ini.setValue(QStringLiteral("Service/") + it.key(), it.value());
+        return path;
     }
 
     // Brings the client to the state asked: 0 nothing held, 1 token, 2 token and key.
@@ -571,6 +585,51 @@ private slots:
         QCOMPARE(failed.first().at(1).toString(), QStringLiteral("网络错误：请求超时"));
     }
 
+    // Plain http to another machine is taken only for the host the settings name, with a warning;
+    // the requests go to the stand-in as a proxy, so the named host needs no address of its own.
+    void plainHttpReachesOnlyTheNamedHost_data()
+    {
+        QTest::addColumn<QString>("allowed");
+        QTest::addColumn<bool>("reached");
+        QTest::newRow("named") << QStringLiteral("relief-lab.test") << true;
+        QTest::newRow("named in capitals") << QStringLiteral("RELIEF-LAB.TEST") << true;
+        QTest::newRow("another host named") << QStringLiteral("other.test") << false;
+        QTest::newRow("none named") << QString() << false;
+    }
+
+    void plainHttpReachesOnlyTheNamedHost()
+    {
+        QFETCH(QString, allowed);
+        QFETCH(bool, reached);
+        QMap<QString, QString> changes{{QStringLiteral("Host"), QStringLiteral("relief-lab.test")}};
+        if (!allowed.isEmpty())
+            changes.insert(QStringLiteral("PlainHttpHost"), allowed);
+        const QString path = settingsFileWith(QStringLiteral("plain.ini"), changes);
+        const QNetworkProxy previous = QNetworkProxy::applicationProxy();
+        const auto restore = qScopeGuard([previous] { QNetworkProxy::setApplicationProxy(previous); });
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_sim->port()));
+        g_log.clear();
+        Embosa client(EmbosaSettings::fromFile(path), nullptr);
+        QCOMPARE(client.isConfigured(), reached);
+        QCOMPARE(client.sendsInTheClear(), reached);
+        const bool warned = std::any_of(g_log.cbegin(), g_log.cend(),
+                                        [](const QString &line) { return line.contains(QLatin1String("unencrypted")); });
+        QCOMPARE(warned, reached);
+        QSignalSpy token(&client, &Embosa::tokenGot);
+        QSignalSpy failed(&client, &Embosa::apiFailed);
+        client.getAccessToken();
+        if (reached) {
+            QVERIFY(token.wait(5000));
+            QCOMPARE(m_sim->requests().size(), 1);
+            QCOMPARE(m_sim->requests().first().headers.value("host"),
+                     QByteArray("relief-lab.test:") + QByteArray::number(m_sim->port()));
+        } else {
+            QCOMPARE(failed.size(), 1);
+            QVERIFY(m_sim->requests().isEmpty());
+        }
+    }
+
     void malformedSettingsSendNothingAndHideTheSecret_data()
     {
         QTest::addColumn<QString>("key");
@@ -587,13 +646,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        const QString path = m_dir.filePath(QStringLiteral("bad.ini"));
-        QFile::remove(path);
-        m_sim->writeClientConfig(path);
-        {
-            QSettings ini(path, QSettings::IniFormat);
-            ini.setValue(QStringLiteral("Service/") + key, value);
-        }
+        const QString path = settingsFileWith(QStringLiteral("bad.ini"), {{key, value}});
         g_log.clear();
         Embosa client(EmbosaSettings::fromFile(path), nullptr);
         QVERIFY(!client.isConfigured());

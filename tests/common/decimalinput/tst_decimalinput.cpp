@@ -16,6 +16,8 @@ private slots:
     void typedTextIsANumberOnlyWithOnePoint();
     void validatorTakesTheSeparatorsItParses_data();
     void validatorTakesTheSeparatorsItParses();
+    void plainTextKeepsTheDigitsWithAPoint_data();
+    void plainTextKeepsTheDigitsWithAPoint();
 };
 
 void TestDecimalInput::typedTextIsANumberOnlyWithOnePoint_data()
@@ -90,6 +92,29 @@ void TestDecimalInput::validatorTakesTheSeparatorsItParses()
     double value = 0;
     if (state == QValidator::Acceptable)
         QVERIFY(DecimalInput::parse(text, value));
+}
+
+void TestDecimalInput::plainTextKeepsTheDigitsWithAPoint_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("de comma") << 6 << "3500,5" << "3500.5";
+    QTest::newRow("de point") << 6 << "3500.5" << "3500.5";
+    QTest::newRow("pt trailing zeros kept") << 2 << " 0,0125 " << "0.0125";
+    QTest::newRow("fr whole") << 4 << "-12" << "-12";
+    QTest::newRow("it both marks") << 7 << "1.000,5" << "";
+    QTest::newRow("en comma") << 1 << "12,5" << "";
+    QTest::newRow("empty") << 6 << "" << "";
+}
+
+void TestDecimalInput::plainTextKeepsTheDigitsWithAPoint()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, plain);
+    DecimalInput::setLanguage(language);
+    QCOMPARE(DecimalInput::plain(text), plain);
 }
 
 VARNEX_TEST_MAIN(TestDecimalInput)

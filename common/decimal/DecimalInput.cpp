@@ -1,0 +1,96 @@
+#include "DecimalInput.h"
+
+#include <QIntValidator>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace {
+QLocale::Language localeLanguage(int language)
+{
+    static const QLocale::Language languages[8] = {QLocale::Chinese,    QLocale::English, QLocale::Portuguese,
+                                                   QLocale::Spanish,    QLocale::French,  QLocale::Japanese,
+                                                   QLocale::German,     QLocale::Italian};
+    return language >= 0 && language < 8 ? languages[language] : QLocale::Chinese;
+}
+} // namespace
+
+void DecimalInput::setLanguage(int language)
+{
+    QLocale::setDefault(QLocale(localeLanguage(language)));
+}
+
+QChar DecimalInput::separator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.at(0) : QLatin1Char('.');
+}
+
+QString DecimalInput::pointPattern()
+{
+    const QChar sep = separator();
+    // "[..]" would be read as a collating element: the point alone needs no class.
+    if (sep == QLatin1Char('.'))
+        return QStringLiteral("\\.");
+    return QStringLiteral("[.") + QRegularExpression::escape(QString(sep)) + QLatin1Char(']');
+}
+
+bool DecimalInput::parse(const QString &text, double &value)
+{
+    QString t = text.trimmed();
+    const QChar sep = separator();
+    if (sep != QLatin1Char('.')) {
+        if (t.contains(QLatin1Char('.')) && t.contains(sep))
+            return false;
+        t.replace(sep, QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok); // the C locale, which takes no group separators
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+double DecimalInput::toDouble(const QString &text, bool *ok)
+{
+    double value = 0;
+    const bool parsed = parse(text, value);
+    if (ok)
+        *ok = parsed;
+    return parsed ? value : 0;
+}
+
+QString DecimalInput::plain(const QString &text)
+{
+    double value = 0;
+    if (!parse(text, value))
+        return QString();
+    return text.trimmed().replace(separator(), QLatin1Char('.'));
+}
+
+QString DecimalInput::display(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator());
+}
+
+QRegularExpressionValidator *DecimalInput::validator(bool sign, int decimals, QObject *parent, const QString &unit)
+{
+    const QString point = pointPattern();
+    const QString minus = sign ? QStringLiteral("-?") : QString();
+    const QString places = decimals == AnyPlaces ? QStringLiteral("[0-9]+") : QStringLiteral("[0-9]{1,%1}").arg(decimals);
+    const QString after = unit.isEmpty() ? QString() : QStringLiteral("(?:%1)?").arg(QRegularExpression::escape(unit));
+    const QString pattern = QStringLiteral("^%1(?:[0-9]+(?:%2%3)?|%2%3)%4$").arg(minus, point, places, after);
+    return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
+}
+
+QIntValidator *DecimalInput::wholeValidator(int bottom, int top, QObject *parent)
+{
+    auto *v = new QIntValidator(bottom, top, parent);
+    QLocale digits = QLocale::c();
+    digits.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    v->setLocale(digits);
+    return v;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class QIntValidator;
+class QObject;
+class QRegularExpressionValidator;
+
+// Numbers the operator types into the panels: the decimal point may be "." or the decimal
+// separator of the language in use ("," in French or German); group separators are not numbers.
+// The language is the application's default locale, so that every deliverable of the process
+// (the application and the libraries it loads) reads numbers alike.
+class DecimalInput
+{
+public:
+    // The language in use, as its index in "currentLanguage" (0 Chinese ... 7 Italian); it becomes
+    // the default locale, which new widgets take.
+    static void setLanguage(int language);
+    static QChar separator();
+    // The decimal point in a regular expression: "\\." or a class of "." and the separator.
+    static QString pointPattern();
+
+    // False, leaving value alone, for anything but a finite decimal number.
+    static bool parse(const QString &text, double &value);
+    // As QString::toDouble: 0 when the text is no number.
+    static double toDouble(const QString &text, bool *ok = nullptr);
+    // The typed number as files and boards take it (trimmed, "." as the point, the digits as
+    // typed); empty when the text is no number.
+    static QString plain(const QString &text);
+    // A value as a field shows it: fixed with that many decimals, the language's separator.
+    static QString display(double value, int decimals);
+
+    // The typing pattern of a decimal with at most `decimals` places (AnyPlaces: no limit), a
+    // leading "-" when signed and an optional unit text after it; the field keeps the validator.
+    static constexpr int AnyPlaces = -1;
+    static QRegularExpressionValidator *validator(bool sign, int decimals, QObject *parent,
+                                                  const QString &unit = QString());
+    // Whole numbers within the range, digits only: Qt's own validator of the language in use
+    // takes a group separator ("1.500" in German), which QString::toInt then refuses.
+    static QIntValidator *wholeValidator(int bottom, int top, QObject *parent);
+};

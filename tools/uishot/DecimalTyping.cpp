@@ -1,0 +1,113 @@
+#include "DecimalTyping.h"
+
+#include "DecimalInput.h"
+#include "TextInspector.h"
+
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QValidator>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+QString where(const QWidget *w) { return TextInspector::placeOf(w); }
+
+bool takes(const QValidator *validator, QString text)
+{
+    int pos = 0;
+    return validator && validator->validate(text, pos) == QValidator::Acceptable;
+}
+
+// Types the text key by key over the selection, as the keyboard does: each insertion passes the
+// field's validator.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    for (const QChar c : text)
+        edit->insert(QString(c));
+}
+
+bool readsOneAndAHalf(double value) { return std::abs(value - 1.5) < 1e-9; }
+
+// A line edit of its own: empty when it reads 1.5 back.
+QString checkField(QLineEdit *edit, const QString &typed)
+{
+    const QSignalBlocker block(edit);
+    const QString before = edit->text();
+    const bool modified = edit->isModified();
+    edit->selectAll();
+    typeInto(edit, typed);
+    const QString after = edit->text();
+    double value = 0;
+    const bool fine = after == typed && DecimalInput::parse(after, value) && readsOneAndAHalf(value)
+        && takes(edit->validator(), after);
+    edit->setText(before);
+    edit->setModified(modified);
+    return fine ? QString() : QStringLiteral("\"%1\"").arg(after);
+}
+
+template <class Box>
+QString checkBox(Box *box, QLineEdit *edit, const QString &typed)
+{
+    const QSignalBlocker blockBox(box);
+    const QSignalBlocker blockEdit(edit);
+    const auto before = box->value();
+    box->selectAll(); // the number, between prefix and suffix
+    typeInto(edit, typed);
+    const QString shown = edit->text();
+    box->interpretText();
+    const double value = double(box->value());
+    box->setValue(before);
+    return readsOneAndAHalf(value) ? QString() : QStringLiteral("\"%1\", value %2").arg(shown).arg(value);
+}
+} // namespace
+
+QList<DecimalTyping::Fault> DecimalTyping::check(QWidget *root)
+{
+    QList<Fault> faults;
+    const QChar sep = DecimalInput::separator();
+    if (!root || sep == QLatin1Char('.'))
+        return faults;
+    const QStringList typings{QStringLiteral("1") + sep + QStringLiteral("5"), QStringLiteral("1.5")};
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(root);
+    for (QWidget *w : std::as_const(all)) {
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(w)) {
+            auto *edit = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+            if (!edit || box->isReadOnly())
+                continue;
+            QString probe = QStringLiteral("1.5");
+            int pos = 0;
+            if (box->validate(probe, pos) != QValidator::Acceptable)
+                continue;
+            for (const QString &typed : typings) {
+                QString read;
+                if (auto *d = qobject_cast<QDoubleSpinBox *>(box))
+                    read = checkBox(d, edit, typed);
+                else if (auto *s = qobject_cast<QSpinBox *>(box))
+                    read = checkBox(s, edit, typed);
+                if (!read.isEmpty()) {
+                    faults.append({where(box), typed, read});
+                    break;
+                }
+            }
+            continue;
+        }
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) || edit->isReadOnly()
+            || !edit->inputMask().isEmpty() || !takes(edit->validator(), QStringLiteral("1.5")))
+            continue;
+        for (const QString &typed : typings) {
+            const QString read = checkField(edit, typed);
+            if (!read.isEmpty()) {
+                faults.append({where(edit), typed, read});
+                break;
+            }
+        }
+    }
+    return faults;
+}

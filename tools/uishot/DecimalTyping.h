@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Types "1,5" (the language's decimal separator) and "1.5" into every field and spin box under
+// root that takes "1.5", and reads the value back: a field that refuses either point, or reads the
+// text as anything but 1.5, is found. Each one is put back as it was, with its signals held.
+class DecimalTyping
+{
+public:
+    struct Fault
+    {
+        QString where; // class and object name
+        QString typed;
+        QString read;  // what the field holds after the typing
+    };
+    // Nothing when the language writes "." itself.
+    static QList<Fault> check(QWidget *root);
+};
