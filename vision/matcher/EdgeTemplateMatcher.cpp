@@ -1761,6 +1761,10 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                                    2 * margin + 1, 2 * margin + 1);
             search[1].ensure(boxes);
             const LevelView upper = search[1].view();
+            // Its half size must agree as a sharp copy's full size does, halfway from the minimum to
+            // a full score: a copy lacking a part (its text) fails the full size for want of those
+            // edges and agrees on the half size only about as well.
+            const float rescueScore = 0.5f * (1.0f + minScore);
             {
                 std::vector<cv::Rect> full;
                 const int m0 = featureReach(templ) + 4 * static_cast<int>(kRefineWalk) + 6;
@@ -1773,7 +1777,7 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
                     eMatchResult &result = work[failed[static_cast<size_t>(k)]];
                     eMatchResult onHalf {result.x * 0.5f, result.y * 0.5f, result.angle, 0.0f};
                     refinePose(upper, half.features, onHalf, kRefineWalk, kRefineFeatures, -1.0f, true);
-                    if (onHalf.score < minScore)
+                    if (onHalf.score < rescueScore)
                         continue;
                     // Placed on the full size's interpolated scores from there, scored as on the
                     // half size.

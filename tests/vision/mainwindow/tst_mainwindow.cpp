@@ -148,6 +148,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    // Matching and frame correction run as tasks of the global pool.
+    TestEnvironment::threadedPool();
     qputenv("VARNEX_TEST_CAMERAS", "@" + camerasFile().toUtf8());
     declareCameras(QByteArray());
     const cv::Mat templ = matchscene::texturedTemplate(kTemplSize);
