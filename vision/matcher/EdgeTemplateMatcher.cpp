@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include <opencv2/core/hal/intrin.hpp>
@@ -760,22 +761,25 @@ QImage imageOf(const cv::Mat &grey)
 }
 
 // A level's gradient maps (as computeGradients gives them), worked out by tiles where a search reads
-// them: the finer levels of a large frame are read only around the candidates. The maps' storage
-// stays with the thread from call to call.
+// them: the finer levels of a large frame are read only around the candidates. The maps live in the
+// matcher's storage from call to call (fresh pages cost more than the tiles on a large frame), left
+// uninitialised, so only the tiles ever worked out take memory.
 class LazyGradients
 {
 public:
     static constexpr int kTile = 32;
 
-    void reset(const cv::Mat &grey, std::vector<float> &storage)
+    void reset(const cv::Mat &grey, EdgeTemplateMatcher::MapStorage &storage)
     {
         image = grey;
         w = grey.cols;
         h = grey.rows;
         const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-        if (storage.size() < 3 * count)
-            storage.resize(3 * count);
-        gx = storage.data();
+        if (storage.capacity < 3 * count) {
+            storage.values = std::make_unique_for_overwrite<float[]>(3 * count);
+            storage.capacity = 3 * count;
+        }
+        gx = storage.values.get();
         gy = gx + count;
         mag = gy + count;
         tilesX = (w + kTile - 1) / kTile;
@@ -1473,16 +1477,15 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
     const int levels = std::min<int>(numLevels, static_cast<int>(templatePyramid.size()));
     // The grey levels, each half the one below; the coarsest level's gradients in full, the finer
     // ones' around the candidates as the search reaches them.
-    thread_local std::vector<std::vector<float>> storage;
-    if (storage.size() < static_cast<size_t>(levels))
-        storage.resize(static_cast<size_t>(levels));
     std::vector<cv::Mat> greys(static_cast<size_t>(std::max(levels, 1)));
     greys[0] = searchGray.empty() ? cv::Mat(0, 0, CV_8UC1) : searchGray;
     for (int i = 1; i < levels; ++i)
         greys[static_cast<size_t>(i)] = halved(greys[static_cast<size_t>(i) - 1]);
     std::vector<LazyGradients> search(static_cast<size_t>(levels));
+    if (levelMaps.size() < static_cast<size_t>(levels))
+        levelMaps.resize(static_cast<size_t>(levels));
     for (int i = 0; i < levels; ++i)
-        search[static_cast<size_t>(i)].reset(greys[static_cast<size_t>(i)], storage[static_cast<size_t>(i)]);
+        search[static_cast<size_t>(i)].reset(greys[static_cast<size_t>(i)], levelMaps[static_cast<size_t>(i)]);
     const auto logLevel = [&](int i) {
         const LazyGradients &g = search[static_cast<size_t>(i)];
         qDebug() << "搜索图第" << i << "层: 尺寸" << g.view().width << "x" << g.view().height << "非零梯度" << g.nonZero
