@@ -1534,12 +1534,14 @@ QList<eMatchResult> EdgeTemplateMatcher::match(const QImage &image, float minSco
             const int spreadRadius = std::max(1, partStep / 2);
             const int step = 2 * spreadRadius + 1;
             const int featureCount = static_cast<int>(templ.features.size());
-            // A turn by half a step moves no feature farther than the spread reaches: finer steps
-            // would only find the same poses again (and on a small template cost the most).
+            // A turn by half a step moves the farthest feature by one and a half times the spread's
+            // reach: its nearer features still agree, and the placement below turns the grid pose
+            // half a step either way. Finer steps found the same poses again, at up to twice the
+            // cost of the whole search on a template of a few hundred features.
             float farthest = 0.0f;
             for (const EdgeFeature &f : templ.features)
                 farthest = std::max(farthest, std::hypot(f.x, f.y));
-            const int turnStep = farthest > 0.0f ? static_cast<int>(2.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
+            const int turnStep = farthest > 0.0f ? static_cast<int>(3.0f * spreadRadius / farthest * 180.0f / kPi) : 0;
             const int angleStep = std::clamp(turnStep, featureCount < 20 ? 10 : (featureCount < 60 ? 5 : 2), 10);
             qDebug() << "顶层模式: 全图粗搜索 step=" << step << "angleStep=" << angleStep << "(短边" << shorter
                      << "特征点" << featureCount << ")";
